@@ -7,22 +7,51 @@ namespace engine {
 
 enum class LogType { Log, Warning, Error, Assert, Exception };
 
+// Declared here so that Log.h needs no events header (the Event template logs
+// through Log); include "engine/events/Event.h" to subscribe to OnMessage.
+template <typename... Args>
+class Event;
+
 // The engine's log sink. Every line of the program goes through Write: the
-// default sink prints to stderr (and optionally a file), and OnMessage lets
-// the game's logger and test recorders follow the lines.
+// default sinks print to stderr and, once SetFile was called, to a file; and
+// OnMessage lets the game's logger and test recorders follow the lines.
 //
-// Write may be called from any thread. On the main thread the line is raised
-// at once; from other threads it is queued and raised in the next frame's post
-// phase, in order.
+// Write may be called from any thread; the sinks print at once (serialised).
+// OnMessage is raised on the main thread only: a line written there is raised
+// before Write returns, a line written on another thread is queued through
+// MainThread::Post and raised in the next frame's post phase, in write order.
+//
+// A line written by an OnMessage subscriber while it handles a line goes to
+// the sinks but is not raised again, so a logging subscriber cannot recurse.
 class Log {
 public:
+    using MessageEvent = Event<const std::string&, const std::string&, LogType>;
+
     static void Write(LogType type, std::string_view message, std::string_view stackTrace = "");
 
-    // Shorthands used by engine code.
+    // Shorthands used by engine code. Debug writes a LogType::Log line that the
+    // sinks print only in verbose mode; OnMessage raises it in any case, and
+    // IsDebugLine() reads true while it is being raised.
     static void Debug(std::string_view message);
     static void Info(std::string_view message) { Write(LogType::Log, message); }
     static void Warn(std::string_view message) { Write(LogType::Warning, message); }
     static void Error(std::string_view message) { Write(LogType::Error, message); }
+
+    // Raised with (message, stackTrace, type) for every line, on the main
+    // thread. The event lives for the whole process.
+    static MessageEvent& OnMessage();
+
+    // True while OnMessage is raising a line written by Debug; false otherwise.
+    static bool IsDebugLine();
+
+    // Verbose mode prints Debug lines to the sinks too. Off by default.
+    static void SetVerbose(bool verbose);
+    static bool Verbose();
+
+    // Appends every printed line to the file at path as well, replacing an
+    // earlier file; an empty path stops the file sink. Returns false (and
+    // writes an Error line) when the file cannot be opened.
+    static bool SetFile(const std::string& path);
 };
 
 }  // namespace engine

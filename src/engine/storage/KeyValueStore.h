@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+// The device's key-value store: small typed settings and progress that must
+// survive a restart (sound on/off, last login, cached counters).
+//
+// Every value is one of three types (32-bit int, float, UTF-8 string), kept
+// with its key in one SQLite table `prefs (key TEXT PRIMARY KEY, type, value)`
+// in `prefs.sqlite` of the persistent data folder. Reading a key with another
+// type than it was stored with gives the caller's default and a Debug line;
+// 64-bit numbers are the caller's business (store them as decimal strings).
+//
+// Writes go to an in-memory map first, so a read sees them at once; Save()
+// writes every change since the last successful Save in one transaction. The
+// app calls Save() at pause and at quit, and the destructor saves what is
+// still pending. Keys and values only ever reach SQLite as bound parameters,
+// so any text (quotes, `';--`, NUL bytes) is stored verbatim.
+//
+// A file that is not a sound database of this shape is renamed aside to
+// `<file>.corrupt-<time>` with an Error line and the store starts empty; a
+// file that merely cannot be opened (locked, no permission) is left as it is
+// and Open fails. Stored data is never thrown away silently.
+//
+// Main thread only; not copyable. Not meant for large blobs or many thousands
+// of keys: everything is held in memory.
+class KeyValueStore {
+public:
+    // The file name inside the persistent data folder.
+    static constexpr const char* FileName = "prefs.sqlite";
+
+    // Opens (creating it if needed, with its parent folders) the store at
+    // `path`. A damaged file is moved aside as described above and a fresh
+    // store is returned. Returns nullptr, with an Error line, when no usable
+    // store can be had there (folder not creatable, file locked or unreadable,
+    // damaged file that cannot be moved aside). The caller owns the store.
+    static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& path);
+
+    // Opens `Paths::PersistentData() / FileName`; fails like Open.
+    static std::unique_ptr<KeyValueStore> OpenDefault();
+
+    // A store with no file behind it, for tests. Never fails.
+    static std::unique_ptr<KeyValueStore> OpenInMemory();
+
+    // Saves pending changes (logging a failure), then closes the database.
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Stores the value under `key`, replacing any value of any type.
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    // The value stored under `key`, or `defaultValue` when the key is absent
+    // or holds another type (the latter with a Debug line).
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+
+    // True when `key` holds a value of any type.
+    bool HasKey(std::string_view key) const;
+
+    // Removes `key` (nothing happens when it is absent) / every key.
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the changes since the last successful Save to the database in one
+    // transaction. Returns true when they are on disk (or there were none).
+    // On failure it logs an Error, keeps the changes in memory and pending,
+    // and a later Save tries again; nothing already on disk is lost.
+    bool Save();
+
+    // True while changes wait for Save.
+    bool HasUnsavedChanges() const { return m_clearAllPending || !m_dirtyKeys.empty(); }
+
+private:
+    enum class ValueType { Int, Float, String };
+    using Value = std::variant<int32_t, float, std::string>;
+
+    KeyValueStore(sqlite3* db, std::filesystem::path path);
+
+    void Put(std::string_view key, Value value);
+    const Value* Find(std::string_view key, ValueType wanted) const;
+    int Load();  // SQLITE_DONE when every row was read
+    bool WritePending();
+
+    sqlite3* m_db = nullptr;
+    std::filesystem::path m_path;
+    std::map<std::string, Value, std::less<>> m_values;
+    // Keys changed since the last Save: present in m_values means upsert,
+    // absent means delete.
+    std::set<std::string, std::less<>> m_dirtyKeys;
+    bool m_clearAllPending = false;
+    std::string m_lastError;  // SQLite's message for the last failed write
+};
+
+}  // namespace engine
