@@ -6,10 +6,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/core/ClockSource.h"
 #include "engine/core/Duration.h"
+#include "engine/core/Screen.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/events/Event.h"
 
 namespace engine {
+
+class Lifecycle;
+class SceneList;
+class Renderer;
 
 // The clocks of the current frame, as the loop advanced them in its begin
 // phase. Scaled and unscaled deltas are clamped to the maximum delta; real
@@ -27,6 +35,10 @@ struct FrameTimes {
 // All engine state of one running program (objects, scenes, systems, clocks).
 // The app makes one; tests make a fresh one per test. Process-wide registries
 // (component types, scene and template registrations) outlive worlds.
+//
+// Destroying a world frees every object without running component hooks
+// (systems still hear OnDestroying; use Loop::Shutdown for the orderly end of
+// a run), then the systems, drops posted main-thread work, and raises OnReset.
 class World {
 public:
     World();
@@ -48,7 +60,8 @@ public:
     template <typename S>
     S& System() {
         auto it = m_systemsByType.find(std::type_index(typeid(S)));
-        if (it != m_systemsByType.end()) return static_cast<S&>(*it->second);
+        if (it != m_systemsByType.end())
+            return static_cast<S&>(*it->second);
         auto owned = std::make_unique<S>();
         S& ref = *owned;
         AddSystem(std::type_index(typeid(S)), std::move(owned));
@@ -64,6 +77,35 @@ public:
     // Systems in phase order (stable by creation among equal orders).
     const std::vector<WorldSystem*>& Systems() const { return m_systemsInOrder; }
 
+    // Raised at the end of every world's destruction, so that process-wide
+    // game state (singleton Instance statics, class-wide registries) can
+    // clear itself between tests. Process-wide; subscribers stay.
+    static Event<>& OnReset();
+
+    // --- state behind the engine's static facades ------------------------
+    engine::Lifecycle& ObjectLifecycle() { return *m_lifecycle; }
+    SceneList& Scenes() { return *m_scenes; }
+    const SceneList& Scenes() const { return *m_scenes; }
+
+    // The clock source (SystemClock until replaced). Replacing it restarts
+    // real time since startup at zero.
+    const ClockSource& Clocks() const { return *m_clock; }
+    void SetClockSource(std::unique_ptr<ClockSource> source);
+    Duration StartMonotonic() const { return m_startMonotonic; }
+    // The wall clock (UTC) as sampled in this frame's begin phase.
+    std::chrono::system_clock::time_point FrameUtc() const { return m_frameUtc; }
+    void SetFrameUtc(std::chrono::system_clock::time_point utc) { m_frameUtc = utc; }
+
+    ScreenState& ScreenInfo() { return m_screen; }
+    const ScreenState& ScreenInfo() const { return m_screen; }
+    ApplicationState& App() { return m_app; }
+    const ApplicationState& App() const { return m_app; }
+
+    // The renderer of the render phase (a NullRenderer until replaced; a null
+    // argument restores it).
+    Renderer& GetRenderer() { return *m_renderer; }
+    void SetRenderer(std::unique_ptr<Renderer> renderer);
+
 private:
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
 
@@ -72,6 +114,14 @@ private:
     std::unordered_map<std::type_index, WorldSystem*> m_systemsByType;
     std::vector<WorldSystem*> m_systemsInOrder;
     World* m_previous = nullptr;
+    std::unique_ptr<ClockSource> m_clock;
+    Duration m_startMonotonic{0};
+    std::chrono::system_clock::time_point m_frameUtc;
+    ScreenState m_screen;
+    ApplicationState m_app;
+    std::unique_ptr<Renderer> m_renderer;
+    std::unique_ptr<SceneList> m_scenes;
+    std::unique_ptr<engine::Lifecycle> m_lifecycle;
 };
 
 }  // namespace engine

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+// Whether reparenting keeps the world placement (recomputing the local
+// values) or the local values (so the world placement follows the new
+// parent). There is no default: templates and reparenting need opposite
+// choices.
+enum class KeepWorld { No, Yes };
+
+// The placement of a GameObject (local position, rotation, scale) and its
+// place in the hierarchy. The transform holds, and owns, the object's
+// children in sibling order; it lives and dies with its GameObject.
+//
+// Rotations are quaternions; the Euler accessors use degrees, applied Z, then
+// X, then Y, and read back in [0, 360). World values are computed from the
+// chain of parents on each call.
+class Transform : public Object {
+public:
+    explicit Transform(engine::GameObject& owner);
+    ~Transform() override;
+
+    engine::GameObject& GameObject() const { return *m_gameObject; }
+
+    // --- hierarchy -----------------------------------------------------
+    Transform* Parent() const { return m_parent; }
+    int ChildCount() const { return static_cast<int>(m_children.size()); }
+    // The child at sibling index i, or nullptr when out of range.
+    Transform* GetChild(int i) const;
+    // A snapshot of the children in sibling order (safe to keep iterating
+    // while the hierarchy changes).
+    std::vector<Transform*> Children() const;
+    Transform& Root();
+
+    // Moves this object under `parent` as its last child; a null parent makes
+    // it a root of its current scene. Refused with an Error line (nothing
+    // changes) when `parent` is this object or one of its descendants, or
+    // when the object would lose its owner (a detached root: use
+    // GameObject::Attach; a child of a detached tree given a null parent).
+    // Activity hooks run if the move changes ActiveInHierarchy.
+    void SetParent(Transform* parent, KeepWorld keep);
+    int SiblingIndex() const;
+    // Clamped into the valid range.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    // Makes the object a root of its scene at once, keeping its world
+    // placement, so the former parent's child count drops in this frame (call
+    // next to Destroy). A child of a detached tree stays where it is (Warn).
+    void DetachFromParent();
+    // Requests Destroy for every child (deferred like any Destroy).
+    void DestroyChildren();
+
+    // The direct child with exactly this name, or nullptr.
+    Transform* FindChild(std::string_view name) const;
+    // Follows "A/B/C" through direct children from this transform, or nullptr.
+    Transform* FindByPath(std::string_view path) const;
+    // Depth-first search of the whole subtree (not this object), first match
+    // of the exact, case-sensitive name, or nullptr.
+    Transform* FindDeepChild(std::string_view name) const;
+
+    // --- placement -----------------------------------------------------
+    virtual Vector3 LocalPosition() const { return m_localPosition; }
+    virtual void SetLocalPosition(Vector3 position) { m_localPosition = position; }
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+
+    Quaternion LocalRotation() const { return m_localRotation; }
+    void SetLocalRotation(const Quaternion& rotation) { m_localRotation = rotation.Normalized(); }
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+
+    Vector3 LocalScale() const { return m_localScale; }
+    void SetLocalScale(Vector3 scale) { m_localScale = scale; }
+    // The product of the local scales up the chain (exact without rotated
+    // non-uniform parents).
+    Vector3 LossyScale() const;
+
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const;
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 InverseTransformPoint(Vector3 worldPoint) const;
+
+private:
+    friend class engine::GameObject;
+    friend class Lifecycle;
+    friend class SceneList;
+
+    // The list that holds this object (parent's children or scene roots), or
+    // nullptr for a detached root.
+    std::vector<std::unique_ptr<engine::GameObject>>* SiblingList() const;
+    bool IsAncestorOf(const Transform& other) const;
+    std::unique_ptr<engine::GameObject> TakeFromSiblings();
+    void AddChild(std::unique_ptr<engine::GameObject> child);
+
+    engine::GameObject* m_gameObject;
+    Transform* m_parent = nullptr;
+    std::vector<std::unique_ptr<engine::GameObject>> m_children;
+    Vector3 m_localPosition;
+    Quaternion m_localRotation;
+    Vector3 m_localScale = Vector3::One();
+};
+
+}  // namespace engine

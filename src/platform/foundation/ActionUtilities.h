@@ -1,0 +1,31 @@
+#pragma once
+
+#include <utility>
+
+#include "engine/events/Event.h"
+
+// The guarded invocation of event subscribers that the whole game uses:
+// subscribers run one by one in subscription order, over a snapshot taken
+// when the pass starts; one that throws is logged as an Error line
+// "Exception when invoking Action. Exception: " followed by the exception's
+// type and text, and the pass goes on. Nothing reaches the caller.
+//
+// A thin layer over engine::Event::Invoke, which already guards each call;
+// it exists so that call sites read alike and accept an absent event.
+// Main thread only.
+class ActionUtilities {
+public:
+    ActionUtilities() = delete;
+
+    // Does nothing when action is null.
+    template <typename... Args, typename... Given>
+    static void SafeInvoke(engine::Event<Args...>* action, Given&&... args) {
+        if (action != nullptr)
+            action->Invoke(std::forward<Given>(args)...);
+    }
+
+    template <typename... Args, typename... Given>
+    static void SafeInvoke(engine::Event<Args...>& action, Given&&... args) {
+        action.Invoke(std::forward<Given>(args)...);
+    }
+};

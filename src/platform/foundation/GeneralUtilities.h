@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// Seconds to the millisecond counts that awaited delays take, and the
+// empty-text test.
+class GeneralUtilities {
+public:
+    GeneralUtilities() = delete;
+
+    // Whole milliseconds, truncated toward zero: 1.5 -> 1500, -0.25 -> -250,
+    // 0.0004 -> 0. The product is taken in single precision. When the
+    // magnitude does not fit a signed 32-bit integer (beyond about 24.8 days),
+    // or the input is infinite or NaN, writes the Error line "Time convert to
+    // milliseconds has failed" and returns 0. A caller whose wait may be
+    // longer than that must wait with an engine::Duration instead (or treat
+    // the value as "no time-out"), never with this 0. Main thread (it logs).
+    static int32_t ToMiliseconds(float seconds);
+
+    // True for a null or empty text and for a text whose every character has
+    // the Unicode White_Space property (blanks, tabs, line breaks, U+00A0,
+    // U+3000 ...). Text is UTF-8; an ill-formed byte is not white space.
+    static bool IsEmptyOrWhiteSpace(const char* text);
+    static bool IsEmptyOrWhiteSpace(std::string_view text);
+};

@@ -1,0 +1,24 @@
+#include "platform/foundation/JsonUtils.h"
+
+#include "platform/foundation/QuarloLogger.h"
+
+bool JsonUtils::IsNullOrEmpty(const nlohmann::json* token) {
+    if (token == nullptr) {
+        QuarloLogger::Warn("json is empty.");
+        return true;
+    }
+    return IsNullOrEmpty(*token);
+}
+
+bool JsonUtils::IsNullOrEmpty(const nlohmann::json& token) {
+    if (token.is_null() || token.is_discarded()) {
+        QuarloLogger::Warn("json is empty.");
+        return true;
+    }
+    // Exactly the tokens that print as "{}" or "[]".
+    if ((token.is_object() || token.is_array()) && token.empty()) {
+        QuarloLogger::Warn("json is empty array");
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,103 @@
+#include "support/EngineFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/NullRenderer.h"
+
+void EngineFixture::SetUp() {
+    m_logs = std::make_unique<LogRecorder>();
+    m_world = std::make_unique<engine::World>();
+    auto clock = std::make_unique<engine::ManualClock>();
+    m_clock = clock.get();
+    m_world->SetClockSource(std::move(clock));
+    m_world->SetRenderer(std::make_unique<engine::NullRenderer>());
+    engine::Screen::SetSize(1920, 1080);
+    engine::Random::Seed(kRandomSeed);
+    m_loop = std::make_unique<engine::Loop>(*m_world);
+}
+
+void EngineFixture::TearDown() {
+    if (m_checkLogs)
+        m_logs->ExpectNoErrorsExcept(m_allowedErrors);
+    m_loop.reset();
+    m_world.reset();
+    m_clock = nullptr;
+    m_logs.reset();
+}
+
+void EngineFixture::Step(engine::Duration dt) {
+    m_clock->Advance(dt);
+    m_loop->Step(dt);
+}
+
+void EngineFixture::StepFrames(int frames, engine::Duration dt) {
+    for (int i = 0; i < frames; ++i)
+        Step(dt);
+}
+
+int EngineFixture::StepFor(engine::Duration total, engine::Duration dt) {
+    int frames = 0;
+    for (engine::Duration elapsed{0}; elapsed < total; elapsed += dt) {
+        Step(dt);
+        ++frames;
+    }
+    return frames;
+}
+
+bool EngineFixture::StepUntil(const std::function<bool()>& pred, engine::Duration maxGameTime,
+                              engine::Duration dt) {
+    for (engine::Duration elapsed{0};; elapsed += dt) {
+        if (pred())
+            return true;
+        if (elapsed >= maxGameTime)
+            return false;
+        Step(dt);
+    }
+}
+
+void EngineFixture::AdvanceWallClock(engine::Duration amount) {
+    m_clock->Advance(amount);
+}
+
+void EngineFixture::GoToBackground() {
+    engine::Application::SetPaused(true);
+}
+
+void EngineFixture::ReturnFromBackground() {
+    engine::Application::SetPaused(false);
+}
+
+void EngineFixture::SetTimeScale(double scale) {
+    engine::Time::SetTimeScale(scale);
+}
+
+bool EngineFixture::PumpUntil(const std::function<bool()>& pred, engine::Duration realTimeout,
+                              engine::Duration dt) {
+    using Wall = std::chrono::steady_clock;
+    const Wall::time_point deadline =
+        Wall::now() + std::chrono::duration_cast<Wall::duration>(realTimeout);
+    Wall::time_point last = Wall::now();
+    while (true) {
+        if (pred())
+            return true;
+        if (Wall::now() >= deadline)
+            return false;
+        engine::Duration advance = dt;
+        if (m_clockMode == ClockMode::FollowWall) {
+            const Wall::time_point now = Wall::now();
+            advance = std::chrono::duration_cast<engine::Duration>(now - last);
+            last = now;
+        }
+        Step(advance);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void EngineFixture::ExpectErrors(std::vector<std::string> patterns) {
+    m_allowedErrors.insert(m_allowedErrors.end(), patterns.begin(), patterns.end());
+}
