@@ -1,0 +1,77 @@
+#include "platform/foundation/GeneralUtilities.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/foundation/QuarloLogger.h"
+#include "support/LogRecorder.h"
+
+namespace {
+
+class GeneralUtilitiesTest : public testing::Test {
+protected:
+    void SetUp() override { QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info); }
+    LogRecorder log;
+};
+
+TEST_F(GeneralUtilitiesTest, ToMilisecondsTruncatesTowardZero) {
+    const std::pair<float, int32_t> cases[] = {
+        {1.5f, 1500},
+        {0.25f, 250},
+        {-0.25f, -250},
+        {-2.0f, -2000},
+        {0.0f, 0},
+        {-0.0f, 0},
+        {0.0004f, 0},
+        {-0.0004f, 0},
+        {0.0019f, 1},
+        {-0.0019f, -1},
+        {2147483.5f, 2147483520},
+        {-2147483.5f, -2147483520},
+    };
+    for (const auto& [seconds, ms] : cases) {
+        EXPECT_EQ(GeneralUtilities::ToMiliseconds(seconds), ms) << seconds;
+    }
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
+TEST_F(GeneralUtilitiesTest, ToMilisecondsOutOfRangeGivesZeroWithAnError) {
+    const float cases[] = {
+        3000000.0f,
+        -3000000.0f,
+        2147483.648f,   // 2^31 ms: one past the largest count
+        2147483647.0f,  // the "never" threshold some timers use
+        std::numeric_limits<float>::infinity(),
+        -std::numeric_limits<float>::infinity(),
+        std::numeric_limits<float>::quiet_NaN(),
+    };
+    for (float seconds : cases) {
+        log.Clear();
+        EXPECT_EQ(GeneralUtilities::ToMiliseconds(seconds), 0) << seconds;
+        ASSERT_EQ(log.Count(engine::LogType::Error), 1u) << seconds;
+        EXPECT_TRUE(log.Contains("Time convert to milliseconds has failed"));
+    }
+}
+
+TEST_F(GeneralUtilitiesTest, IsEmptyOrWhiteSpace) {
+    const std::pair<const char*, bool> cases[] = {
+        {nullptr, true},
+        {"", true},
+        {" ", true},
+        {" \t\r\n\v\f", true},
+        {"\u00A0\u3000\u2028", true},  // no-break space, ideographic space, line separator
+        {" a ", false},
+        {"x", false},
+        {"\u200B", false},  // zero-width space is not white space
+        {"\xFF", false},    // an ill-formed byte
+    };
+    for (const auto& [text, empty] : cases) {
+        EXPECT_EQ(GeneralUtilities::IsEmptyOrWhiteSpace(text), empty) << (text ? text : "(null)");
+    }
+    EXPECT_TRUE(GeneralUtilities::IsEmptyOrWhiteSpace(std::string(" \n ")));
+    EXPECT_FALSE(GeneralUtilities::IsEmptyOrWhiteSpace(std::string_view("a")));
+}
+
+}  // namespace
