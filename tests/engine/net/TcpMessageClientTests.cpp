@@ -1,0 +1,402 @@
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "NetTestWaits.h"
+#include "engine/net/TcpMessageClient.h"
+#include "support/TestTcpPeer.h"
+
+namespace {
+
+using engine::TcpMessageClient;
+using EventType = TcpMessageClient::EventType;
+using namespace std::chrono_literals;
+
+constexpr auto kWait = 5000ms;
+
+std::string Text(const engine::Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
+
+int ThreadCount() {
+    int count = 0;
+    DIR* tasks = ::opendir("/proc/self/task");
+    if (tasks == nullptr)
+        return -1;
+    while (const dirent* entry = ::readdir(tasks)) {
+        if (entry->d_name[0] != '.')
+            ++count;
+    }
+    ::closedir(tasks);
+    return count;
+}
+
+// Log lines the client writes from its threads.
+class HookRecorder {
+public:
+    void Attach(TcpMessageClient& client) {
+        client.SetLogHooks([this](const std::string& l) { Add("info", l); },
+                           [this](const std::string& l) { Add("warn", l); },
+                           [this](const std::string& l) { Add("error", l); });
+    }
+    int Count(const std::string& level) const {
+        std::lock_guard lock(m_mutex);
+        int n = 0;
+        for (const auto& [l, text] : m_lines)
+            n += l == level ? 1 : 0;
+        return n;
+    }
+
+private:
+    void Add(const std::string& level, const std::string& line) {
+        std::lock_guard lock(m_mutex);
+        m_lines.emplace_back(level, line);
+    }
+    mutable std::mutex m_mutex;
+    std::vector<std::pair<std::string, std::string>> m_lines;
+};
+
+class TcpMessageClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(TcpMessageClient::SetHeaderSize(2));
+        port = peer.Listen();
+        ASSERT_NE(port, 0);
+        client = std::make_unique<TcpMessageClient>();
+        client->SetMaxMessageSize(65536);
+        client->SetNoDelay(true);
+        hooks.Attach(*client);
+    }
+
+    std::optional<TcpMessageClient::Message> NextEvent(std::chrono::milliseconds timeout = kWait) {
+        TcpMessageClient::Message message;
+        if (PollUntil([&] { return client->GetNextMessage(message); }, timeout))
+            return message;
+        return std::nullopt;
+    }
+
+    // Connects and takes the Connected event; the peer has accepted.
+    void ConnectAndAccept() {
+        client->Connect("127.0.0.1", port);
+        const auto event = NextEvent();
+        ASSERT_TRUE(event.has_value());
+        ASSERT_EQ(event->eventType, EventType::Connected);
+        ASSERT_TRUE(peer.AcceptOne(kWait));
+    }
+
+    // Everything still queued, once the client's threads are gone.
+    std::vector<TcpMessageClient::Message> DrainAfterJoin() {
+        client->Disconnect();
+        std::vector<TcpMessageClient::Message> rest;
+        TcpMessageClient::Message message;
+        while (client->GetNextMessage(message))
+            rest.push_back(message);
+        return rest;
+    }
+
+    TestTcpPeer peer;
+    uint16_t port = 0;
+    HookRecorder hooks;
+    std::unique_ptr<TcpMessageClient> client;
+};
+
+TEST_F(TcpMessageClientTest, ConnectQueuesOneConnectedWithTheSocketId) {
+    client->Connect("localhost", port);
+    const auto event = NextEvent();
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->eventType, EventType::Connected);
+    EXPECT_TRUE(event->payload.empty());
+    EXPECT_TRUE(client->Connected());
+    EXPECT_NE(client->ConnectionId(), 0);
+    EXPECT_EQ(event->connectionId, client->ConnectionId());
+    EXPECT_TRUE(peer.AcceptOne(kWait));
+}
+
+TEST_F(TcpMessageClientTest, FramesEachPayloadWithItsBigEndianLength) {
+    ConnectAndAccept();
+    struct Case {
+        std::string payload;
+        std::string header;
+    };
+    const std::vector<Case> cases = {
+        {"XX{}", std::string("\x00\x04", 2)},
+        {std::string(300, 'm'), "\x01\x2C"},
+        {"", std::string("\x00\x00", 2)},
+        {std::string(65535, 'z'), "\xFF\xFF"},
+    };
+    std::string expected;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(client->Send(c.payload));
+        const auto frame = peer.NextFrame(kWait);
+        ASSERT_TRUE(frame.has_value());
+        EXPECT_EQ(*frame, c.payload);
+        expected += c.header + c.payload;
+    }
+    EXPECT_EQ(peer.ReceivedBytes(), expected);  // nothing between the frames
+}
+
+TEST_F(TcpMessageClientTest, ReassemblesFramesSplitOverReadsAndSplitsMergedOnes) {
+    ConnectAndAccept();
+    const std::string first = TestTcpPeer::FrameOf("L1{\"a\":1}");
+    const std::string second = TestTcpPeer::FrameOf("XX{}");
+    const std::string third = TestTcpPeer::FrameOf(std::string(1000, 'q'));
+    // One frame in three reads (the first cuts the header in half), then
+    // two frames in one read, then a frame whose header shares a read with
+    // the end of the one before.
+    ASSERT_TRUE(peer.SendRaw(first, {1, 4}));
+    ASSERT_TRUE(peer.SendRaw(second + third.substr(0, 1), {}));
+    ASSERT_TRUE(peer.SendRaw(third.substr(1) + second, {}));
+
+    const std::vector<std::string> expected = {"L1{\"a\":1}", "XX{}", std::string(1000, 'q'),
+                                               "XX{}"};
+    for (const std::string& payload : expected) {
+        const auto event = NextEvent();
+        ASSERT_TRUE(event.has_value());
+        EXPECT_EQ(event->eventType, EventType::Data);
+        EXPECT_EQ(Text(event->payload), payload);
+        EXPECT_EQ(event->connectionId, client->ConnectionId());
+    }
+}
+
+TEST_F(TcpMessageClientTest, ReceivesTheLargestPayloadAFrameCanCarry) {
+    ConnectAndAccept();
+    const std::string big(65535, 'b');
+    ASSERT_TRUE(peer.Send(big));
+    const auto event = NextEvent();
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->eventType, EventType::Data);
+    EXPECT_EQ(Text(event->payload), big);
+}
+
+TEST_F(TcpMessageClientTest, ScriptedPeerRepliesReachTheClientInOrder) {
+    peer.AutoEcho("XX");
+    peer.OnCode("L1", [](const std::string&) {
+        return std::vector<std::string>{"L2{ok}", "L3{}"};
+    });
+    ConnectAndAccept();
+    ASSERT_TRUE(client->Send("XX{}"));
+    ASSERT_TRUE(client->Send("L1{}"));
+    for (const char* payload : {"XX{}", "L2{ok}", "L3{}"}) {
+        const auto event = NextEvent();
+        ASSERT_TRUE(event.has_value());
+        EXPECT_EQ(Text(event->payload), payload);
+    }
+    // Switched off, an XX frame gets no echo: the next thing the client
+    // reads is the reply to the L1 sent after it.
+    peer.AutoEcho("XX", false);
+    ASSERT_TRUE(client->Send("XX{}"));
+    ASSERT_TRUE(client->Send("L1{}"));
+    for (const char* payload : {"L2{ok}", "L3{}"}) {
+        const auto event = NextEvent();
+        ASSERT_TRUE(event.has_value());
+        EXPECT_EQ(Text(event->payload), payload);
+    }
+}
+
+TEST_F(TcpMessageClientTest, SendRefusesAnOversizePayloadWithAnErrorLine) {
+    ConnectAndAccept();
+    EXPECT_FALSE(client->Send(std::string(65536, 'x')));
+    EXPECT_EQ(hooks.Count("error"), 1);
+    EXPECT_TRUE(client->Connected());
+    // Nothing of the refused payload went out: the next frame is the first.
+    ASSERT_TRUE(client->Send("XX{}"));
+    ASSERT_EQ(peer.NextFrame(kWait), "XX{}");
+    EXPECT_EQ(peer.ReceivedBytes(), std::string("\x00\x04XX{}", 6));
+}
+
+TEST_F(TcpMessageClientTest, SendWhileNotConnectedIsDroppedWithAWarnLine) {
+    EXPECT_FALSE(client->Send("XX{}"));
+    EXPECT_EQ(hooks.Count("warn"), 1);
+    EXPECT_EQ(client->ConnectionId(), 0);
+}
+
+TEST_F(TcpMessageClientTest, PeerCloseGivesExactlyOneDisconnected) {
+    ConnectAndAccept();
+    const int32_t id = client->ConnectionId();
+    ASSERT_TRUE(peer.Send("A1{}"));
+    ASSERT_TRUE(peer.Send("A2{}"));
+    peer.CloseConnection();
+
+    for (const char* payload : {"A1{}", "A2{}"}) {
+        const auto event = NextEvent();
+        ASSERT_TRUE(event.has_value());
+        EXPECT_EQ(event->eventType, EventType::Data);
+        EXPECT_EQ(Text(event->payload), payload);
+    }
+    const auto end = NextEvent();
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->eventType, EventType::Disconnected);
+    EXPECT_EQ(end->connectionId, id);
+    EXPECT_FALSE(client->Connected());
+    EXPECT_EQ(client->ConnectionId(), 0);
+    EXPECT_FALSE(client->Send("XX{}"));
+    EXPECT_TRUE(DrainAfterJoin().empty());  // no second Disconnected, even from Disconnect
+}
+
+TEST_F(TcpMessageClientTest, RefusedPortGivesExactlyOneDisconnectedAndNoConnected) {
+    TestTcpPeer closed;
+    const uint16_t refusedPort = closed.Listen();
+    closed.Stop();
+
+    client->Connect("127.0.0.1", refusedPort);
+    const auto event = NextEvent();
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->eventType, EventType::Disconnected);
+    EXPECT_FALSE(client->Connected());
+    EXPECT_GE(hooks.Count("error"), 1);
+    EXPECT_TRUE(DrainAfterJoin().empty());
+}
+
+TEST_F(TcpMessageClientTest, PeerThatClosesRightAfterAcceptGivesConnectedThenDisconnected) {
+    peer.RefuseNext(1);
+    client->Connect("127.0.0.1", port);
+    const auto first = NextEvent();
+    const auto second = NextEvent();
+    ASSERT_TRUE(first.has_value() && second.has_value());
+    EXPECT_EQ(first->eventType, EventType::Connected);
+    EXPECT_EQ(second->eventType, EventType::Disconnected);
+    EXPECT_EQ(first->connectionId, second->connectionId);
+    EXPECT_EQ(peer.AcceptedCount(), 0);
+    EXPECT_TRUE(DrainAfterJoin().empty());
+}
+
+TEST_F(TcpMessageClientTest, UnresolvableHostGivesOneDisconnected) {
+    client->Connect("no-such-host.invalid", port);
+    const auto event = NextEvent(15000ms);
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->eventType, EventType::Disconnected);
+    EXPECT_TRUE(DrainAfterJoin().empty());
+}
+
+TEST_F(TcpMessageClientTest, DisconnectWhileIdleQueuesNothing) {
+    client->Disconnect();
+    TcpMessageClient::Message message;
+    EXPECT_FALSE(client->GetNextMessage(message));
+
+    // Nor after a connection that already ended and was reported.
+    ConnectAndAccept();
+    client->Disconnect();
+    ASSERT_EQ(NextEvent().value().eventType, EventType::Disconnected);
+    client->Disconnect();
+    EXPECT_FALSE(client->GetNextMessage(message));
+}
+
+TEST_F(TcpMessageClientTest, DisconnectClosesTheSocketAndQueuesOneDisconnectedAtOnce) {
+    ConnectAndAccept();
+    const int32_t id = client->ConnectionId();
+    client->Disconnect();
+    EXPECT_FALSE(client->Connected());
+    EXPECT_EQ(client->ConnectionId(), 0);
+    // Queued before Disconnect returned.
+    TcpMessageClient::Message message;
+    ASSERT_TRUE(client->GetNextMessage(message));
+    EXPECT_EQ(message.eventType, EventType::Disconnected);
+    EXPECT_EQ(message.connectionId, id);
+    EXPECT_FALSE(client->GetNextMessage(message));
+    EXPECT_TRUE(peer.WaitForClientClose(kWait));
+    EXPECT_EQ(hooks.Count("error"), 0);
+}
+
+TEST_F(TcpMessageClientTest, ReconnectGetsANewIdAndItsOwnEvents) {
+    ConnectAndAccept();
+    const int32_t firstId = client->ConnectionId();
+    // Connect on a connected client ends the first connection first.
+    client->Connect("127.0.0.1", port);
+    const auto end = NextEvent();
+    const auto start = NextEvent();
+    ASSERT_TRUE(end.has_value() && start.has_value());
+    EXPECT_EQ(end->eventType, EventType::Disconnected);
+    EXPECT_EQ(end->connectionId, firstId);
+    EXPECT_EQ(start->eventType, EventType::Connected);
+    EXPECT_NE(start->connectionId, firstId);
+    ASSERT_TRUE(peer.AcceptOne(kWait));
+    ASSERT_TRUE(client->Send("XX{}"));
+    EXPECT_EQ(peer.NextFrame(kWait), "XX{}");
+}
+
+TEST_F(TcpMessageClientTest, FrameOverTheMaximumMessageSizeClosesWithAnErrorLine) {
+    client->SetMaxMessageSize(100);
+    ConnectAndAccept();
+    ASSERT_TRUE(peer.Send(std::string(100, 'k')));  // at the limit: accepted
+    ASSERT_TRUE(peer.Send(std::string(101, 'k')));
+    const auto data = NextEvent();
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->eventType, EventType::Data);
+    EXPECT_EQ(data->payload.size(), 100u);
+    const auto end = NextEvent();
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ(end->eventType, EventType::Disconnected);
+    EXPECT_EQ(hooks.Count("error"), 1);
+    EXPECT_TRUE(peer.WaitForClientClose(kWait));
+}
+
+TEST_F(TcpMessageClientTest, ReplacingAConnectedClientLeavesNoThread) {
+    const int before = ThreadCount();
+    ASSERT_GT(before, 0);
+    ConnectAndAccept();
+    ASSERT_TRUE(client->Send("XX{}"));
+    ASSERT_TRUE(peer.NextFrame(kWait).has_value());
+    EXPECT_EQ(ThreadCount(), before + 2);  // one receive and one send thread
+
+    client = std::make_unique<TcpMessageClient>();  // the old one is destroyed
+    EXPECT_EQ(ThreadCount(), before);
+    EXPECT_TRUE(peer.WaitForClientClose(kWait));
+}
+
+// A loopback listener that never accepts, with its accept queue filled by one
+// connection: a further connect stays unanswered in the SYN stage.
+class StalledListener {
+public:
+    StalledListener() {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(m_listener, 0);
+        socklen_t length = sizeof address;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        m_filler = ::socket(AF_INET, SOCK_STREAM, 0);
+        ::connect(m_filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    ~StalledListener() {
+        ::close(m_filler);
+        ::close(m_listener);
+    }
+    uint16_t port = 0;
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+};
+
+TEST_F(TcpMessageClientTest, DisconnectWhileConnectingStopsTheAttemptWithOneDisconnected) {
+    StalledListener stalled;
+    client->Connect("127.0.0.1", stalled.port);
+    EXPECT_FALSE(NextEvent(100ms).has_value());  // still connecting
+    const auto started = std::chrono::steady_clock::now();
+    client->Disconnect();  // must not wait for the operating system's time-out
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 2000ms);
+    EXPECT_FALSE(client->Connected());
+    const std::vector<TcpMessageClient::Message> events = DrainAfterJoin();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].eventType, EventType::Disconnected);
+}
+
+TEST(TcpMessageClientHeaderTest, OnlyTheTwoByteHeaderIsSupported) {
+    EXPECT_TRUE(TcpMessageClient::SetHeaderSize(2));
+    EXPECT_FALSE(TcpMessageClient::SetHeaderSize(4));
+    EXPECT_FALSE(TcpMessageClient::SetHeaderSize(1));
+}
+
+}  // namespace
