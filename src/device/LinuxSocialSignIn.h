@@ -1,0 +1,26 @@
+#pragma once
+
+#include "device/SocialSignIn.h"
+
+namespace device {
+
+// The desktop has no social sign-in: every call answers "not available"
+// (SignInStatus::NotAvailable), nobody is ever logged in, and Graph requests
+// give null.
+class LinuxSocialSignIn : public SocialSignIn {
+public:
+    engine::Task<bool> FacebookInitialize() override;
+    void FacebookActivateApp() override {}
+    bool FacebookIsLoggedIn() override { return false; }
+    engine::Task<SignInResult> FacebookLogIn(std::vector<std::string> permissions) override;
+    engine::Task<nlohmann::json> FacebookGraphRequest(std::string path) override;
+    void FacebookLogOut() override {}
+    void GoogleConfigure(const std::string& webClientId, bool requestIdToken) override;
+    engine::Task<SignInResult> GoogleSignInSilently() override;
+    engine::Task<SignInResult> GoogleSignIn() override;
+    engine::Task<SignInResult> GoogleSignOut() override;
+    engine::Task<SignInResult> AppleQuickLogin() override;
+    engine::Task<SignInResult> AppleLoginWithAppleId() override;
+};
+
+}  // namespace device

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "device/Services.h"
+#include "support/RecordingHaptics.h"
+
+// Fakes of every device service, scripted by the test and recording what the
+// code under test asked of them. Install() puts them into
+// device::Services::Current() (Services() gives the set for a holder of its
+// own); the fakes share their state with this object, so they stay usable
+// after it is gone.
+//
+// Defaults: the SDK initialises at once with every consent granted, no ad is
+// available, no review can be shown, every sign-in answers "not available",
+// remote-settings fetches succeed at once with an empty document, tracking
+// is Authorized, notification permission is granted. OpenUrl follows the
+// same policy as the desktop (http and https only).
+//
+// Each fake appends one line per call to Calls(), as "Service.Operation(args)"
+// e.g. "System.OpenUrl(https://a.example)". Main thread only.
+class FakeDevice {
+public:
+    enum class SdkInitialization { AtOnce, Never };
+    // How a remote-settings fetch answers: at once with the scripted
+    // document, at once with a failure, or not until ReleaseFetches.
+    enum class FetchAnswer { Succeed, Fail, Hold };
+    enum class Remote { AppSettings, Cloud };
+
+    struct AnalyticsEvent {
+        std::string name;
+        nlohmann::json params;
+        std::vector<device::AnalyticsService> providers;
+    };
+    struct DebugReport {
+        std::string text;
+        bool attachScreenshot = false;
+    };
+    struct State;
+
+    FakeDevice();
+    ~FakeDevice();
+    FakeDevice(const FakeDevice&) = delete;
+    FakeDevice& operator=(const FakeDevice&) = delete;
+
+    // The fakes as a set, and the same installed as the current set.
+    device::Services Services() const;
+    void Install() const;
+
+    // --- scripted answers -------------------------------------------------
+    void SetSdkInitialization(SdkInitialization mode, device::ConsentFlags flags = AllConsent());
+    // Answers an Initialize held by SdkInitialization::Never; false when none
+    // is waiting.
+    bool FinishSdkInitialization();
+    void SetRewarded(bool available, device::RewardedResult result);
+    void SetInterstitial(bool available, bool result);
+    // What RequestReview yields (nullopt: no review) and LaunchReview yields.
+    void SetReviewFlow(std::optional<device::ReviewInfo> info, bool launched);
+    // What every sign-in call yields from now on.
+    void SetSignInResult(device::SignInResult result);
+    void SetFacebookGraphAnswer(nlohmann::json answer);
+    // The values in hand (as kept from an earlier run), and the document the
+    // next fetches bring.
+    void SetRemoteValues(Remote which, nlohmann::json values);
+    void SetFetchedValues(Remote which, nlohmann::json document);
+    void SetFetchAnswer(Remote which, FetchAnswer answer);
+    // Answers every held fetch of that service; returns how many.
+    int ReleaseFetches(Remote which, bool success);
+    void SetTrackingStatus(device::TrackingStatus status);
+    void SetNotificationPermission(device::NotificationPermission permission, bool requestAnswer);
+    void SetDebugReportResult(bool accepted);
+
+    // --- recorded calls ---------------------------------------------------
+    const std::vector<std::string>& Calls() const;
+    bool Called(const std::string& line) const;
+    // URLs that OpenUrl started the browser for, and those it refused.
+    const std::vector<std::string>& OpenedUrls() const;
+    const std::vector<std::string>& RefusedUrls() const;
+    // Notifications scheduled now (a rescheduled id replaces its entry), every
+    // Schedule call in order, and the ids passed to Cancel.
+    const std::vector<device::LocalNotification>& ScheduledNotifications() const;
+    const std::vector<device::LocalNotification>& ScheduleHistory() const;
+    const std::vector<int32_t>& CancelledNotifications() const;
+    int CancelAllScheduledCount() const;
+    const std::vector<AnalyticsEvent>& AnalyticsEvents() const;
+    const std::vector<DebugReport>& DebugReports() const;
+    RecordingHaptics& Haptics() const;
+
+    static device::ConsentFlags AllConsent();
+
+private:
+    std::shared_ptr<State> m_state;
+    device::Services m_services;
+};
