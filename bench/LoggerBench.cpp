@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/ManualClock.h"
+#include "engine/core/World.h"
+#include "platform/foundation/LoggingLevel.h"
+#include "platform/foundation/QuarloLogQueue.h"
+#include "platform/foundation/QuarloLogger.h"
+
+namespace {
+
+// The sinks would measure the terminal; /dev/null keeps the cost the logger's.
+struct QuietStderr {
+    QuietStderr() { std::freopen("/dev/null", "w", stderr); }
+};
+
+class BenchSocket {
+public:
+    void Received(int code, int size) {
+        QuarloLogger::Log("Socket received message {0} of {1} bytes", LoggingLevel::Info, code,
+                          size);
+    }
+};
+
+// One game log line: filtered, formatted with the frame's time and the
+// caller, written through the engine's sink and kept by the bug-report queue.
+void BM_LoggerLineFormattedAndQueued(benchmark::State& state) {
+    static QuietStderr quiet;
+    engine::World world;
+    world.SetClockSource(std::make_unique<engine::ManualClock>());
+    QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info);
+    QuarloLogQueue::SetQueueSize(1000);
+    BenchSocket socket;
+    int i = 0;
+    for (auto _ : state) {
+        socket.Received(i++, 128);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LoggerLineFormattedAndQueued);
+
+// The limit: the same text put together by snprintf alone.
+void BM_SnprintfSameLine(benchmark::State& state) {
+    char buffer[256];
+    int i = 0;
+    for (auto _ : state) {
+        int n = std::snprintf(buffer, sizeof buffer,
+                              "[%02d:%02d:%02d.%03d] Socket received message %d of %d bytes "
+                              "[BenchSocket:Received]",
+                              13, 45, 7, 123, i++, 128);
+        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(buffer);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SnprintfSameLine);
+
+}  // namespace
