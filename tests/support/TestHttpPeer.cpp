@@ -84,10 +84,15 @@ TestHttpPeer::~TestHttpPeer() {
     Stop();
 }
 
-uint16_t TestHttpPeer::Listen() {
+uint16_t TestHttpPeer::Listen(uint16_t wanted) {
     if (m_thread.joinable())
         return m_port;
-    const int port = m_server->bind_to_any_port("127.0.0.1");
+    int port = wanted;
+    if (wanted == 0) {
+        port = m_server->bind_to_any_port("127.0.0.1");
+    } else if (!m_server->bind_to_port("127.0.0.1", wanted)) {
+        port = 0;
+    }
     if (port <= 0)
         return 0;
     m_port = static_cast<uint16_t>(port);

@@ -72,8 +72,9 @@ public:
     TestHttpPeer(const TestHttpPeer&) = delete;
     TestHttpPeer& operator=(const TestHttpPeer&) = delete;
 
-    // Starts the server. Returns the port, or 0 on failure.
-    uint16_t Listen();
+    // Starts the server on 127.0.0.1 (on `port`, or a free one for 0).
+    // Returns the port, or 0 on failure.
+    uint16_t Listen(uint16_t port = 0);
     uint16_t Port() const { return m_port; }
     // "http://127.0.0.1:{port}".
     std::string BaseUrl() const;

@@ -28,7 +28,7 @@ std::string TestTcpPeer::FrameOf(const std::string& text) {
     return frame;
 }
 
-uint16_t TestTcpPeer::Listen() {
+uint16_t TestTcpPeer::Listen(uint16_t port) {
     if (m_thread.joinable())
         return m_port;
     int pipeEnds[2];
@@ -45,7 +45,7 @@ uint16_t TestTcpPeer::Listen() {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
+    address.sin_port = htons(port);
     if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(m_listener, 16) != 0) {
         ::close(m_listener);

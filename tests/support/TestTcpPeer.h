@@ -39,9 +39,9 @@ public:
     TestTcpPeer(const TestTcpPeer&) = delete;
     TestTcpPeer& operator=(const TestTcpPeer&) = delete;
 
-    // Starts listening and the peer's thread. Returns the port, or 0 when the
-    // socket could not be set up.
-    uint16_t Listen();
+    // Starts listening on 127.0.0.1 (on `port`, or a free one for 0) and the
+    // peer's thread. Returns the port, or 0 when the socket could not be set up.
+    uint16_t Listen(uint16_t port = 0);
     uint16_t Port() const { return m_port; }
 
     // Waits until a connection was accepted that no earlier AcceptOne

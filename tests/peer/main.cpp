@@ -1,0 +1,54 @@
+// gondel-peer: the loopback stand-in for the game's servers, for running the
+// client against the "Local" environment. It serves the content host from a
+// folder over HTTP and answers the socket's keep-alive; what else it serves
+// grows with the fake server in tests/support/.
+#include <CLI/CLI.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "support/TestHttpPeer.h"
+#include "support/TestTcpPeer.h"
+
+namespace {
+std::atomic<bool> g_stop{false};
+void OnSignal(int) { g_stop = true; }
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"gondel-peer: loopback game server for local runs"};
+    uint16_t httpPort = 18080;
+    uint16_t tcpPort = 18081;
+    std::string cdn = GONDEL_SOURCE_DIR "/tests/fixtures/peer/cdn";
+    app.add_option("--http-port", httpPort, "HTTP port on 127.0.0.1 (REST and content host)");
+    app.add_option("--tcp-port", tcpPort, "socket port on 127.0.0.1");
+    app.add_option("--cdn", cdn, "folder served under /cdn");
+    CLI11_PARSE(app, argc, argv);
+
+    TestHttpPeer http;
+    http.ServeFolder("/cdn", cdn);
+    if (http.Listen(httpPort) == 0) {
+        std::fprintf(stderr, "gondel-peer: cannot listen on 127.0.0.1:%u\n", httpPort);
+        return 1;
+    }
+    TestTcpPeer tcp;
+    tcp.AutoEcho("XX");
+    if (tcp.Listen(tcpPort) == 0) {
+        std::fprintf(stderr, "gondel-peer: cannot listen on 127.0.0.1:%u\n", tcpPort);
+        return 1;
+    }
+    std::printf("gondel-peer: http 127.0.0.1:%u (content host /cdn from %s), socket 127.0.0.1:%u\n",
+                httpPort, cdn.c_str(), tcpPort);
+    std::fflush(stdout);
+
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    while (!g_stop)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    tcp.Stop();
+    http.Stop();
+    return 0;
+}
