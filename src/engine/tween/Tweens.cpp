@@ -1,0 +1,183 @@
+#include "engine/tween/Tweens.h"
+
+#include <memory>
+
+#include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/tween/PunchTween.h"
+#include "engine/tween/RotationTween.h"
+#include "engine/tween/SequenceCore.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/ValueTween.h"
+
+namespace engine::Tweens {
+
+namespace {
+
+Tween Start(std::shared_ptr<detail::TweenCore> core, Duration duration, const Object* target) {
+    core->duration = std::max(duration, Duration::zero());
+    if (target)
+        core->SetTarget(target);
+    World::Current().System<TweenManager>().Add(core);
+    return Tween(std::move(core));
+}
+
+template <typename T>
+Tween StartValue(std::function<T()> getter, std::function<void(T)> setter, T end, Duration duration,
+                 const Object* target) {
+    return Start(std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), end),
+                 duration, target);
+}
+
+}  // namespace
+
+Tween To(std::function<float()> getter, std::function<void(float)> setter, float end,
+         Duration duration) {
+    return StartValue<float>(std::move(getter), std::move(setter), end, duration, nullptr);
+}
+
+Tween To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+         Duration duration) {
+    return StartValue<Vector2>(std::move(getter), std::move(setter), end, duration, nullptr);
+}
+
+Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+         Duration duration) {
+    return StartValue<Vector3>(std::move(getter), std::move(setter), end, duration, nullptr);
+}
+
+Tween To(std::function<engine::Color()> getter, std::function<void(engine::Color)> setter,
+         engine::Color end, Duration duration) {
+    return StartValue<engine::Color>(std::move(getter), std::move(setter), end, duration, nullptr);
+}
+
+// The shortcuts' lambdas hold plain pointers: a tween never touches its
+// target once the target is destroyed (it is killed first).
+
+Tween AnchorPos(RectTransform& target, Vector2 end, Duration duration) {
+    RectTransform* t = &target;
+    return StartValue<Vector2>([t] { return t->AnchoredPosition(); },
+                               [t](Vector2 v) { t->SetAnchoredPosition(v); }, end, duration, t);
+}
+
+Tween AnchorPosX(RectTransform& target, float end, Duration duration) {
+    RectTransform* t = &target;
+    return StartValue<float>([t] { return t->AnchoredPosition().x; },
+                             [t](float x) {
+                                 t->SetAnchoredPosition({x, t->AnchoredPosition().y});
+                             },
+                             end, duration, t);
+}
+
+Tween AnchorPosY(RectTransform& target, float end, Duration duration) {
+    RectTransform* t = &target;
+    return StartValue<float>([t] { return t->AnchoredPosition().y; },
+                             [t](float y) {
+                                 t->SetAnchoredPosition({t->AnchoredPosition().x, y});
+                             },
+                             end, duration, t);
+}
+
+Tween AnchorPos3D(RectTransform& target, Vector3 end, Duration duration) {
+    RectTransform* t = &target;
+    return StartValue<Vector3>([t] { return t->AnchoredPosition3D(); },
+                               [t](Vector3 v) { t->SetAnchoredPosition3D(v); }, end, duration, t);
+}
+
+Tween SizeDelta(RectTransform& target, Vector2 end, Duration duration) {
+    RectTransform* t = &target;
+    return StartValue<Vector2>([t] { return t->SizeDelta(); },
+                               [t](Vector2 v) { t->SetSizeDelta(v); }, end, duration, t);
+}
+
+Tween LocalMove(Transform& target, Vector3 end, Duration duration) {
+    Transform* t = &target;
+    return StartValue<Vector3>([t] { return t->LocalPosition(); },
+                               [t](Vector3 v) { t->SetLocalPosition(v); }, end, duration, t);
+}
+
+Tween Move(Transform& target, Vector3 end, Duration duration) {
+    Transform* t = &target;
+    return StartValue<Vector3>([t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); },
+                               end, duration, t);
+}
+
+Tween MoveX(Transform& target, float end, Duration duration) {
+    Transform* t = &target;
+    return StartValue<float>([t] { return t->Position().x; },
+                             [t](float x) {
+                                 Vector3 p = t->Position();
+                                 p.x = x;
+                                 t->SetPosition(p);
+                             },
+                             end, duration, t);
+}
+
+Tween MoveY(Transform& target, float end, Duration duration) {
+    Transform* t = &target;
+    return StartValue<float>([t] { return t->Position().y; },
+                             [t](float y) {
+                                 Vector3 p = t->Position();
+                                 p.y = y;
+                                 t->SetPosition(p);
+                             },
+                             end, duration, t);
+}
+
+Tween Scale(Transform& target, float end, Duration duration) {
+    return Scale(target, Vector3(end, end, end), duration);
+}
+
+Tween Scale(Transform& target, Vector3 end, Duration duration) {
+    Transform* t = &target;
+    return StartValue<Vector3>([t] { return t->LocalScale(); },
+                               [t](Vector3 v) { t->SetLocalScale(v); }, end, duration, t);
+}
+
+Tween LocalRotate(Transform& target, Vector3 endEuler, Duration duration, RotateMode) {
+    Transform* t = &target;
+    return Start(std::make_shared<detail::RotationTween>(
+                     [t] { return t->LocalRotation(); },
+                     [t](Quaternion q) { t->SetLocalRotation(q); }, endEuler),
+                 duration, t);
+}
+
+Tween Rotate(Transform& target, Vector3 endEuler, Duration duration, RotateMode) {
+    Transform* t = &target;
+    return Start(
+        std::make_shared<detail::RotationTween>([t] { return t->Rotation(); },
+                                                [t](Quaternion q) { t->SetRotation(q); }, endEuler),
+        duration, t);
+}
+
+Tween PunchScale(Transform& target, Vector3 punch, Duration duration, int vibrato,
+                 float elasticity) {
+    Transform* t = &target;
+    return Start(std::make_shared<detail::PunchTween>([t] { return t->LocalScale(); },
+                                                      [t](Vector3 v) { t->SetLocalScale(v); },
+                                                      punch, vibrato, elasticity),
+                 duration, t);
+}
+
+engine::Sequence Sequence() {
+    auto core = std::make_shared<detail::SequenceCore>();
+    World::Current().System<TweenManager>().Add(core);
+    return SequenceFactory::Make(std::move(core));
+}
+
+int Kill(const Object& target, bool complete) {
+    if (!World::HasCurrent())
+        return 0;
+    TweenManager* manager = World::Current().FindSystem<TweenManager>();
+    return manager ? manager->KillByTarget(target, complete) : 0;
+}
+
+int KillById(std::string_view id, bool complete) {
+    if (!World::HasCurrent())
+        return 0;
+    TweenManager* manager = World::Current().FindSystem<TweenManager>();
+    return manager ? manager->KillById(id, complete) : 0;
+}
+
+}  // namespace engine::Tweens
