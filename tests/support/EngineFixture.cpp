@@ -1,6 +1,10 @@
 #include "support/EngineFixture.h"
 
+#include <stdlib.h>
+
 #include <chrono>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -8,6 +12,13 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Prefs.h"
+
+std::filesystem::path EngineFixture::FixtureAssetsDir() {
+    return std::filesystem::path(GONDEL_SOURCE_DIR) / "tests" / "fixtures" / "assets";
+}
 
 void EngineFixture::SetUp() {
     m_logs = std::make_unique<LogRecorder>();
@@ -19,6 +30,14 @@ void EngineFixture::SetUp() {
     engine::Screen::SetSize(1920, 1080);
     engine::Random::Seed(kRandomSeed);
     m_loop = std::make_unique<engine::Loop>(*m_world);
+    std::string pattern = (std::filesystem::temp_directory_path() / "gondel-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()))
+        m_persistentDir = pattern;
+    else
+        ADD_FAILURE() << "cannot create a temporary persistent folder";
+    engine::Paths::SetPersistentData(m_persistentDir);
+    engine::Paths::SetReadOnlyAssets(FixtureAssetsDir());
+    engine::Prefs::Use(engine::KeyValueStore::OpenInMemory());
 }
 
 void EngineFixture::TearDown() {
@@ -28,6 +47,11 @@ void EngineFixture::TearDown() {
     m_world.reset();
     m_clock = nullptr;
     m_logs.reset();
+    engine::Paths::ResetOverrides();
+    if (!m_persistentDir.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(m_persistentDir, ec);
+    }
 }
 
 void EngineFixture::Step(engine::Duration dt) {

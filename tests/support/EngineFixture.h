@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,9 +16,11 @@
 #include "support/LogRecorder.h"
 
 // GoogleTest base of every engine-level test: a fresh World per test with a
-// ManualClock, a 1920 x 1080 screen, the null renderer and a seeded Random,
-// and a LogRecorder whose Error/Exception/Assert lines fail the test in
-// TearDown unless ExpectErrors allowed them.
+// ManualClock, a 1920 x 1080 screen, the null renderer, a seeded Random, a
+// key-value store in memory (Prefs), a temporary persistent folder (removed
+// afterwards), the read-only assets folder tests/fixtures/assets, and a
+// LogRecorder whose Error/Exception/Assert lines fail the test in TearDown
+// unless ExpectErrors allowed them.
 //
 // Every stepping call runs whole frames; nothing sleeps for game time. The
 // manual clock moves by each frame's dt, so real-time waits progress with the
@@ -39,6 +42,10 @@ protected:
     engine::ManualClock& Clock() { return *m_clock; }
     engine::Loop& Loop() { return *m_loop; }
     LogRecorder& Logs() { return *m_logs; }
+    // The temporary folder Paths::PersistentData() points at during the test.
+    const std::filesystem::path& PersistentDir() const { return m_persistentDir; }
+    // tests/fixtures/assets, which Paths::ReadOnlyAssets() points at.
+    static std::filesystem::path FixtureAssetsDir();
 
     // One frame of dt (the clock moves by dt first). While the application is
     // paused only the clock moves.
@@ -73,6 +80,7 @@ private:
     std::unique_ptr<engine::World> m_world;
     std::unique_ptr<engine::Loop> m_loop;
     engine::ManualClock* m_clock = nullptr;
+    std::filesystem::path m_persistentDir;
     ClockMode m_clockMode = ClockMode::Manual;
     std::vector<std::string> m_allowedErrors;
     bool m_checkLogs = true;

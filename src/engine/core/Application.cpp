@@ -1,5 +1,8 @@
 #include "engine/core/Application.h"
 
+#include <vector>
+
+#include "engine/core/ExceptionGuard.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/World.h"
 
@@ -15,6 +18,11 @@ void Application::SetPaused(bool paused) {
         return;
     world.App().paused = paused;
     world.ObjectLifecycle().BroadcastPause(paused);
+    const std::vector<WorldSystem*> systems = world.Systems();
+    for (WorldSystem* system : systems) {
+        ExceptionGuard::Run(typeid(*system), "OnApplicationPause",
+                            [&] { system->OnApplicationPause(paused); });
+    }
 }
 
 bool Application::IsPaused() {

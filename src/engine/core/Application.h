@@ -11,8 +11,10 @@ class Application {
 public:
     // Going to (true) or returning from (false) the background. Calls
     // ApplicationPause(paused) on every started component of an active
-    // object; while paused, no frame runs (Loop::Step does nothing), and real
-    // and wall time keep going. Setting the current state again does nothing.
+    // object, then OnApplicationPause on every world system (the key-value
+    // store saves when going to the background); while paused, no frame runs
+    // (Loop::Step does nothing), and real and wall time keep going. Setting
+    // the current state again does nothing.
     static void SetPaused(bool paused);
     static bool IsPaused();
     // Focus gained or lost: ApplicationFocus(focused) on the same components.
@@ -20,7 +22,8 @@ public:
     static bool IsFocused();
 
     // Ends Loop::Run after the current frame. Shutdown then runs the
-    // ApplicationQuit hooks, sets IsQuitting, and destroys every scene.
+    // ApplicationQuit hooks, sets IsQuitting, destroys every scene, and last
+    // calls the systems' OnShutdown (the key-value store saves).
     static void Quit();
     static bool IsQuitRequested();
     static bool IsQuitting();

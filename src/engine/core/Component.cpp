@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/World.h"
+#include "engine/tasks/Routine.h"
+#include "engine/tasks/RoutineRunner.h"
 
 namespace engine {
 
@@ -19,6 +21,20 @@ void Component::SetEnabled(bool enabled) {
     if (!IsAlive())
         return;
     World::Current().ObjectLifecycle().EnabledFlagChanged(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return World::Current().System<RoutineRunner>().Start(*this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    if (RoutineRunner* runner = World::Current().FindSystem<RoutineRunner>())
+        runner->Stop(*this, handle);
+}
+
+void Component::StopAllRoutines() {
+    if (RoutineRunner* runner = World::Current().FindSystem<RoutineRunner>())
+        runner->StopAll(*this);
 }
 
 }  // namespace engine

@@ -1,12 +1,26 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
 #include "engine/core/Object.h"
+#include "engine/tasks/RoutineHandle.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
 class Lifecycle;
+class Component;
+class Routine;
+
+namespace detail {
+class TaskStateBase;
+// Defined with OwnedTasks (engine/tasks/OwnedTasks.h).
+void AdoptOwnedTask(Component& owner, std::shared_ptr<TaskStateBase> state);
+}  // namespace detail
 
 // Base of every behaviour attached to a GameObject. The object owns its
 // components; a component lives until the destroy phase of the frame in which
@@ -37,6 +51,30 @@ public:
 
     bool IsDestroyRequested() const { return m_destroyRequested; }
 
+    // Starts an owned task: calls body(args...) (a coroutine returning
+    // Task<T>: a plain function, or a member function pointer with the object
+    // as first argument), which runs at once up to its first await, and ties
+    // the task to this component. When the component is destroyed while the
+    // body is suspended, the body never resumes: its frame is destroyed in the
+    // destroy phase and the returned task ends as cancelled (awaiters see
+    // OperationCanceled; Forget logs at Debug). Deactivation does not stop it.
+    // On a component already destroyed the body does not run and the task is
+    // cancelled. Arguments are passed as given: take parameters by value in
+    // the body, since references would dangle across its awaits.
+    template <typename Body, typename... Args>
+    auto Run(Body&& body, Args&&... args) -> std::invoke_result_t<Body, Args...>;
+
+    // Starts a frame routine on this component and runs its first step at
+    // once. On an object not active in the hierarchy it writes an Error line,
+    // drops the routine unrun and returns an invalid handle. The routine
+    // stops when the object becomes inactive in the hierarchy or the
+    // component is destroyed, but not on SetEnabled(false).
+    RoutineHandle StartRoutine(Routine routine);
+    // Stops one of this component's routines (with the routine it waits on);
+    // an unknown or finished handle does nothing.
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
 protected:
     Component() = default;
 
@@ -64,5 +102,21 @@ private:
     bool m_destroyedRun = false;
     bool m_destroyRequested = false;
 };
+
+template <typename Body, typename... Args>
+auto Component::Run(Body&& body, Args&&... args) -> std::invoke_result_t<Body, Args...> {
+    using TaskType = std::invoke_result_t<Body, Args...>;
+    using State =
+        typename std::remove_cvref_t<decltype(std::declval<TaskType>().State())>::element_type;
+    if (!IsAlive() || m_destroyedRun) {
+        auto cancelled = std::make_shared<State>();
+        cancelled->TryCancel();
+        return TaskType(std::move(cancelled));
+    }
+    TaskType task = std::invoke(std::forward<Body>(body), std::forward<Args>(args)...);
+    if (task.State() && !task.Completed())
+        detail::AdoptOwnedTask(*this, task.State());
+    return task;
+}
 
 }  // namespace engine

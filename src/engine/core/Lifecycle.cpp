@@ -219,6 +219,7 @@ void Lifecycle::DestroyNow(GameObject& root) {
         for (Component* c : ComponentsOf(*go))
             NotifyDestroying(*c);
     }
+    NotifyAfterDestroying();
     // 4. Refs read null; memory goes at the end of the phase.
     Kill(root);
 }
@@ -236,6 +237,7 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     if (!c.IsAlive())
         return;
     NotifyDestroying(c);
+    NotifyAfterDestroying();
     if (!c.IsAlive())
         return;
     std::unique_ptr<Component> owned = c.GameObject().RemoveComponent(c);
@@ -248,6 +250,13 @@ void Lifecycle::NotifyDestroying(Object& object) {
     std::vector<WorldSystem*> systems = m_world.Systems();
     for (WorldSystem* system : systems) {
         ExceptionGuard::Run(typeid(*system), "OnDestroying", [&] { system->OnDestroying(object); });
+    }
+}
+
+void Lifecycle::NotifyAfterDestroying() {
+    std::vector<WorldSystem*> systems = m_world.Systems();
+    for (WorldSystem* system : systems) {
+        ExceptionGuard::Run(typeid(*system), "AfterDestroying", [&] { system->AfterDestroying(); });
     }
 }
 
@@ -278,9 +287,17 @@ void Lifecycle::FreeGraveyard() {
 void Lifecycle::UnloadScene(Scene& scene) {
     for (GameObject* root : scene.GetRootGameObjects())
         DestroyNow(*root);
-    // Roots a Destroyed hook added to the scene go without hooks.
-    for (GameObject* root : scene.GetRootGameObjects())
+    // Roots a Destroyed hook added to the scene go without hooks; the
+    // systems still hear of them, so nothing they run outlives its target.
+    for (GameObject* root : scene.GetRootGameObjects()) {
+        for (GameObject* go : CollectAll(*root)) {
+            NotifyDestroying(*go);
+            for (Component* c : ComponentsOf(*go))
+                NotifyDestroying(*c);
+        }
+        NotifyAfterDestroying();
         Kill(*root);
+    }
     scene.m_loaded = false;
     if (std::unique_ptr<Scene> owned = m_world.Scenes().Remove(scene)) {
         m_deadScenes.push_back(std::move(owned));
@@ -297,6 +314,7 @@ void Lifecycle::DiscardAll() {
                 for (Component* c : ComponentsOf(*go))
                     NotifyDestroying(*c);
             }
+            NotifyAfterDestroying();
             Kill(*root);
         }
         if (std::unique_ptr<Scene> owned = scenes.Remove(*scene)) {

@@ -77,6 +77,7 @@ private:
     void RunDisabled(Component& component);
     void DestroyComponentNow(Component& component);
     void NotifyDestroying(Object& object);
+    void NotifyAfterDestroying();
     void Kill(GameObject& root);
     // Started components on active objects of every loaded scene, in update
     // order; enabledOnly keeps those that are also enabled.

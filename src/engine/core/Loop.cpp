@@ -122,6 +122,10 @@ void Loop::Shutdown() {
         lifecycle.UnloadScene(*scene);
     lifecycle.RunDestroyPhase();
     lifecycle.FreeGraveyard();
+    const std::vector<WorldSystem*> systems = m_world.Systems();
+    for (WorldSystem* system : systems) {
+        ExceptionGuard::Run(typeid(*system), "OnShutdown", [&] { system->OnShutdown(); });
+    }
 }
 
 }  // namespace engine

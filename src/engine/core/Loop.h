@@ -34,7 +34,8 @@ public:
 
     // The orderly end of a run: ApplicationQuit hooks, then IsQuitting reads
     // true, then every scene (the persistent one too) is destroyed by the
-    // destroy-phase rules. Runs once; later calls do nothing.
+    // destroy-phase rules, then the systems hear OnShutdown (the key-value
+    // store is saved). Runs once; later calls do nothing.
     void Shutdown();
 
 private:

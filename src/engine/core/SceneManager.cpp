@@ -1,6 +1,8 @@
 #include "engine/core/SceneManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 
 #include "engine/core/ExceptionGuard.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +10,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneList.h"
+#include "engine/core/SceneOperations.h"
 #include "engine/core/World.h"
+#include "engine/tasks/CancellationTokenRegistration.h"
+#include "engine/tasks/TaskState.h"
 
 namespace engine {
 
@@ -57,7 +62,89 @@ void Unload(Scene& scene) {
     world.Scenes().sceneUnloaded.Invoke(scene);
 }
 
+// One pending asynchronous load: the wait its caller sees, which may end
+// early at the token while the load itself goes on.
+struct AsyncLoad {
+    std::shared_ptr<detail::TaskState<void>> state = std::make_shared<detail::TaskState<void>>();
+    Progress progress;
+    CancellationTokenRegistration registration;
+    OnCancel onCancel = OnCancel::Return;
+
+    void Report(float value) {
+        if (!progress)
+            return;
+        ExceptionGuard::Run(typeid(SceneManager), "LoadSceneAsync progress",
+                            [&] { progress(value); });
+    }
+    void EndAtToken() {
+        registration.Dispose();
+        progress = nullptr;
+        if (onCancel == OnCancel::Throw)
+            state->TryCancel();
+        else
+            state->TrySetResult();
+    }
+};
+
+Task<void> StartAsyncLoad(int index, LoadMode mode, Progress progress,
+                          const CancellationToken& token, OnCancel onCancel) {
+    auto load = std::make_shared<AsyncLoad>();
+    load->progress = std::move(progress);
+    load->onCancel = onCancel;
+    const std::string name = Registry()[static_cast<std::size_t>(index)].name;
+    World::Current().System<SceneOperations>().Enqueue([load, name, mode] {
+        SceneManager::LoadScene(name, mode);
+        load->registration.Dispose();
+        if (load->state->Completed())
+            return;  // the wait already ended at the token
+        load->Report(1.0f);
+        load->state->TrySetResult();
+    });
+    load->Report(0.0f);
+    if (token.IsCancellationRequested()) {
+        load->EndAtToken();
+    } else if (token.CanBeCanceled()) {
+        std::weak_ptr<AsyncLoad> weak = load;
+        load->registration = token.Register([weak] {
+            if (auto l = weak.lock())
+                l->EndAtToken();
+        });
+    }
+    return Task<void>(load->state);
+}
+
+Task<void> FailedLoad(const std::string& what) {
+    Log::Error("LoadSceneAsync: " + what);
+    auto state = std::make_shared<detail::TaskState<void>>();
+    state->TryFault(std::make_exception_ptr(std::invalid_argument(what)));
+    return Task<void>(state);
+}
+
 }  // namespace
+
+Task<void> SceneManager::LoadSceneAsync(std::string_view name, LoadMode mode, Progress progress,
+                                        CancellationToken token, OnCancel onCancel) {
+    const int index = FindRegistration(name);
+    if (index < 0)
+        return FailedLoad("no scene registered as '" + std::string(name) + "'");
+    return StartAsyncLoad(index, mode, std::move(progress), token, onCancel);
+}
+
+Task<void> SceneManager::LoadSceneAsync(int buildIndex, LoadMode mode, Progress progress,
+                                        CancellationToken token, OnCancel onCancel) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(Registry().size()))
+        return FailedLoad("no scene at build index " + std::to_string(buildIndex));
+    return StartAsyncLoad(buildIndex, mode, std::move(progress), token, onCancel);
+}
+
+Task<void> SceneManager::UnloadSceneAsync(std::string_view name) {
+    auto state = std::make_shared<detail::TaskState<void>>();
+    World::Current().System<SceneOperations>().Enqueue([state, name = std::string(name)] {
+        SceneManager::UnloadScene(name);
+        state->TrySetResult();
+    });
+    return Task<void>(state);
+}
 
 bool SceneManager::Register(std::string name, SceneSource source) {
     if (!source.factory) {

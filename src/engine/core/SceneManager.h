@@ -7,6 +7,10 @@
 #include "engine/core/LoadMode.h"
 #include "engine/core/SceneSource.h"
 #include "engine/events/Event.h"
+#include "engine/tasks/CancellationToken.h"
+#include "engine/tasks/OnCancel.h"
+#include "engine/tasks/Progress.h"
+#include "engine/tasks/Task.h"
 
 namespace engine {
 
@@ -35,6 +39,24 @@ public:
     // when the name is not registered. A throwing factory is logged and the
     // scene keeps what it built.
     static Scene* LoadScene(std::string_view name, LoadMode mode = LoadMode::Single);
+    // Asynchronous load: progress receives 0 at the call; the load itself
+    // takes effect in the scenes phase of the next frame (as LoadScene, so
+    // the scene's Created and Enabled hooks and SceneLoaded run there); then
+    // progress receives 1 and the task completes, resuming its awaiters in
+    // that phase. A cancelled token ends the wait at once, by onCancel (Return:
+    // the task completes; Throw: OperationCanceled), and progress hears no
+    // more; the load still happens. An unknown name or build index writes an
+    // Error line and the task fails with std::invalid_argument.
+    static Task<void> LoadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Single,
+                                     Progress progress = {}, CancellationToken token = {},
+                                     OnCancel onCancel = OnCancel::Return);
+    static Task<void> LoadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Single,
+                                     Progress progress = {}, CancellationToken token = {},
+                                     OnCancel onCancel = OnCancel::Return);
+    // Unloads as UnloadScene in the scenes phase of the next frame and then
+    // completes (a scene not loaded gives UnloadScene's Debug line).
+    static Task<void> UnloadSceneAsync(std::string_view name);
+
     // Unloads the first loaded scene of this name. A scene that is not loaded
     // (or the persistent scene) gives a Debug line and false. When the active
     // scene goes, the first remaining scene becomes active.

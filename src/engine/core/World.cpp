@@ -31,6 +31,7 @@ World::World()
 }
 
 World::~World() {
+    m_tearingDown = true;
     // Objects first, while the systems can still hear OnDestroying for them.
     m_lifecycle->DiscardAll();
     // Systems go next, newest first, while the world is still current.
@@ -40,7 +41,8 @@ World::~World() {
         std::unique_ptr<WorldSystem> last = std::move(m_systems.back());
         m_systems.pop_back();
         std::erase(m_systemsInOrder, last.get());
-        std::erase_if(m_systemsByType, [&](const auto& entry) { return entry.second == last.get(); });
+        std::erase_if(m_systemsByType,
+                      [&](const auto& entry) { return entry.second == last.get(); });
         last.reset();
     }
     MainThread::Clear();

@@ -52,6 +52,10 @@ public:
     static World& Current();
     static bool HasCurrent();
 
+    // True while the world is being destroyed: systems that hear OnDestroying
+    // then drop what they run without running more game code.
+    bool IsTearingDown() const { return m_tearingDown; }
+
     const FrameTimes& Times() const { return m_times; }
     FrameTimes& MutableTimes() { return m_times; }
 
@@ -114,6 +118,7 @@ private:
     std::unordered_map<std::type_index, WorldSystem*> m_systemsByType;
     std::vector<WorldSystem*> m_systemsInOrder;
     World* m_previous = nullptr;
+    bool m_tearingDown = false;
     std::unique_ptr<ClockSource> m_clock;
     Duration m_startMonotonic{0};
     std::chrono::system_clock::time_point m_frameUtc;

@@ -42,9 +42,22 @@ public:
     // read null), so routines, owned tasks and tweens aimed at it stop.
     virtual void OnDestroying(Object&) {}
 
+    // Destroy phase, end of step 3: every object and component of the subtree
+    // (or the single component) has been through OnDestroying. Work that must
+    // not run before everything aimed at the subtree has stopped goes here
+    // (destroy tokens are cancelled here, after owned tasks were stopped).
+    virtual void AfterDestroying() {}
+
     // Called for each game object of a subtree that stops being active in the
     // hierarchy (routines of its components stop).
     virtual void OnDeactivated(GameObject&) {}
+
+    // Application::SetPaused changed the state, after the components'
+    // ApplicationPause hooks (the key-value store saves on true).
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // Loop::Shutdown, after every scene was destroyed: the last call of a run.
+    virtual void OnShutdown() {}
 
     // Order among systems within one phase: lower runs first. Animators run
     // before tweens in the animate phase, for instance.

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/tasks/Waits.h"
 
 namespace engine {
 
@@ -220,6 +221,11 @@ std::optional<std::chrono::system_clock::time_point> Files::LastWriteTime(const 
     }
     return std::chrono::time_point_cast<std::chrono::system_clock::duration>(
         std::chrono::file_clock::to_sys(time));
+}
+
+Task<std::optional<Files::Bytes>> Files::ReadAsync(std::filesystem::path path) {
+    co_await NextFrame();
+    co_return ReadBytes(path);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/tasks/Task.h"
+
 namespace engine {
 
 // Plain file operations with the engine's failure rules: nothing throws; a
@@ -21,7 +23,8 @@ namespace engine {
 // crash sees either the old content or the new, never a torn file. The
 // target's folder must exist (see CreateDirectories).
 //
-// Paths built from server data must come from Paths::SafeJoin. Any thread.
+// Paths built from server data must come from Paths::SafeJoin. Any thread,
+// except ReadAsync.
 class Files {
 public:
     using Bytes = std::vector<uint8_t>;
@@ -29,6 +32,11 @@ public:
     // The whole content of the file, or nullopt when it cannot be read.
     static std::optional<Bytes> ReadBytes(const std::filesystem::path& path);
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
+
+    // ReadBytes in the tasks phase of the next frame (never at once, like a
+    // web request): the content, or nullopt with ReadBytes' log line. Main
+    // thread only; needs a current World.
+    static Task<std::optional<Bytes>> ReadAsync(std::filesystem::path path);
 
     // True when something (file or folder) is at `path`.
     static bool Exists(const std::filesystem::path& path);

@@ -10,7 +10,7 @@ class FrameRegistry;
 // The part of every task coroutine's promise that the scheduler needs: the
 // frame's entry in its world's registry of live frames, and the wait it is
 // suspended on. Together they let a suspended frame be taken out of its wait
-// and destroyed without being resumed (world teardown now; owned tasks later).
+// and destroyed without being resumed (world teardown, owned tasks).
 //
 // The frame is registered with the current world's TaskScheduler when the
 // coroutine is created (not at all when no world exists) and leaves the
@@ -35,6 +35,12 @@ public:
     void SetPendingWait(PendingWait* wait) { m_pendingWait = wait; }
     bool IsSuspendedOnWait() const { return m_pendingWait != nullptr; }
 
+    // For a frame whose owner went away while the frame was running (its
+    // body destroyed the owner synchronously): the frame is destroyed at its
+    // next suspension on an engine await instead of waiting there.
+    void MarkAbandoned() { m_abandoned = true; }
+    bool IsAbandoned() const { return m_abandoned; }
+
     // Detaches the frame from its pending wait and destroys it: the locals are
     // destructed and no code after the await runs. The task's state stays as
     // it is (pending); an owner that wants it cancelled cancels it itself.
@@ -50,6 +56,7 @@ private:
 
     std::coroutine_handle<> m_handle;
     PendingWait* m_pendingWait = nullptr;
+    bool m_abandoned = false;
     FrameRegistry* m_registry = nullptr;
     PromiseBase* m_prev = nullptr;
     PromiseBase* m_next = nullptr;

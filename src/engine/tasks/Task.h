@@ -31,12 +31,21 @@ public:
     bool await_ready() const noexcept { return !m_state || m_state->Completed(); }
 
     template <typename P>
-    void await_suspend(std::coroutine_handle<P> handle) {
+    bool await_suspend(std::coroutine_handle<P> handle) {
+        if constexpr (std::is_base_of_v<PromiseBase, P>) {
+            if (handle.promise().IsAbandoned()) {
+                // The owner is gone: the frame ends here, never resumed. Nothing
+                // of this awaiter (part of the frame) is touched afterwards.
+                handle.destroy();
+                return true;
+            }
+        }
         m_id = m_state->AddWaiter(handle);
         if constexpr (std::is_base_of_v<PromiseBase, P>) {
             m_promise = &handle.promise();
             m_promise->SetPendingWait(this);
         }
+        return true;
     }
 
     T await_resume() {
