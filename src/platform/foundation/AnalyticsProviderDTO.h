@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/foundation/IConfigDeepCopyable.h"
+
+#include <nlohmann/json.hpp>
+
+// An analytics provider and the channels it serves.
+struct AnalyticsProviderDTO : IConfigDeepCopyable<AnalyticsProviderDTO> {
+    std::string name;
+    std::vector<std::string> channels;
+
+    AnalyticsProviderDTO() = default;
+    AnalyticsProviderDTO(std::string name, std::vector<std::string> channels)
+        : name(std::move(name)), channels(std::move(channels)) {}
+    AnalyticsProviderDTO GetDeepCopy() const override { return *this; }
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AnalyticsProviderDTO, name, channels)

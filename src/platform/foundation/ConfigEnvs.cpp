@@ -1,0 +1,49 @@
+#include "platform/foundation/ConfigEnvs.h"
+
+#include <string>
+
+#include "platform/foundation/ConfigJson.h"
+
+ConfigEnvs::ConfigEnvs() {
+    envsList.emplace_back("QA", std::vector<ServerDetails>{}, true, false, "");
+    envsList.emplace_back("Prod", std::vector<ServerDetails>{}, false, true, "");
+}
+
+const ServerEnvironment* ConfigEnvs::GetDefaultProd() const {
+    for (const auto& env : envsList)
+        if (env.defaultProd)
+            return &env;
+    return nullptr;
+}
+
+void ConfigEnvs::UpdateFromJson(const nlohmann::json& document) {
+    const auto& envs = ConfigJson::Member(document, "Envs");
+    if (!envs.is_array())
+        return;
+    std::vector<ServerEnvironment> list;
+    for (const auto& element : envs) {
+        ServerEnvironment env;
+        env.UpdateFromJson(document, element);
+        list.push_back(std::move(env));
+    }
+    envsList = std::move(list);
+}
+
+void to_json(nlohmann::json& out, const ConfigEnvs& envs) {
+    // The key is written as it was read; whoever writes a file out of this
+    // must treat it as a secret.
+    out = nlohmann::json{{"_fetchUserProfileStatsFromJava", envs._fetchUserProfileStatsFromJava},
+                         {"_dp", std::string(envs._dp.begin(), envs._dp.end())},
+                         {"envsList", envs.envsList}};
+}
+
+void from_json(const nlohmann::json& in, ConfigEnvs& envs) {
+    ConfigJson::Read(in, "_fetchUserProfileStatsFromJava", envs._fetchUserProfileStatsFromJava);
+    std::string key;
+    ConfigJson::Read(in, "_dp", key);
+    envs._dp.assign(key.begin(), key.end());
+    if (in.contains("envsList")) {
+        envs.envsList.clear();
+        ConfigJson::Read(in, "envsList", envs.envsList);
+    }
+}

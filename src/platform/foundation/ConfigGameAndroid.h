@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// Android build signing and icon settings; no run-time reader. The two
+// passwords are secrets of the build: they come from the configuration file
+// and are never logged.
+struct ConfigGameAndroid {
+    std::string adaptiveIconBackPath;
+    std::string adaptiveIconFrontPath;
+    std::string keyAliasName;
+    std::string keyAliasPass;
+    std::string keyStoreName;
+    std::string keyStorePass;
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigGameAndroid, adaptiveIconBackPath,
+                                                adaptiveIconFrontPath, keyAliasName, keyAliasPass,
+                                                keyStoreName, keyStorePass)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// Asset keys of the popups that the lobby menu buttons open.
+struct ConfigLobby {
+    std::string settingsPopupAssetKey;
+    std::string supportPopupAssetKey;
+    std::string tutorialPopupAssetKey;
+
+    const std::string& SettingsPopupAssetKey() const { return settingsPopupAssetKey; }
+    const std::string& SupportPopupAssetKey() const { return supportPopupAssetKey; }
+    const std::string& TutorialPopupAssetKey() const { return tutorialPopupAssetKey; }
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigLobby, settingsPopupAssetKey,
+                                                supportPopupAssetKey, tutorialPopupAssetKey)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/foundation/LayersPair.h"
+
+#include <nlohmann/json.hpp>
+
+// The layer pairs whose collisions the physics start-up state switches on.
+// An empty list stands for none.
+struct ConfigPhysics {
+    std::vector<LayersPair> collisionPairs;
+
+    // A copy of the pairs: changing it leaves the configuration unchanged.
+    std::vector<LayersPair> CollisionPairs() const { return collisionPairs; }
+};
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigPhysics, collisionPairs)

@@ -1,0 +1,16 @@
+#include "platform/foundation/QuarloConfigComponentAwaiter.h"
+
+#include "engine/tasks/Forget.h"
+#include "platform/foundation/QuarloConfigManager.h"
+
+void QuarloConfigComponentAwaiter::Start() {
+    engine::Forget(Wait(engine::Ref<QuarloConfigComponentAwaiter>(this)),
+                   "QuarloConfigComponentAwaiter");
+}
+
+engine::Task<void> QuarloConfigComponentAwaiter::Wait(
+    engine::Ref<QuarloConfigComponentAwaiter> self) {
+    co_await QuarloConfigManager::QuarloConfigLoaded();
+    if (auto* component = self.Get())
+        component->OnQuarloConfigLoaded();
+}

@@ -1,0 +1,9 @@
+#include "platform/foundation/ResponseStatusExtensions.h"
+
+bool ResponseStatusExtensions::IsSuccess(ResponseStatus status) {
+    return status == ResponseStatus::Success;
+}
+
+bool ResponseStatusExtensions::IsNetworkError(ResponseStatus status) {
+    return status == ResponseStatus::NetworkError || status == ResponseStatus::Timeout;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/foundation/ResponseStatus.h"
+
+// The two tests feature modules make on a ResponseStatus.
+class ResponseStatusExtensions {
+public:
+    ResponseStatusExtensions() = delete;
+
+    // True exactly for Success.
+    static bool IsSuccess(ResponseStatus status);
+    // True exactly for NetworkError and Timeout.
+    static bool IsNetworkError(ResponseStatus status);
+};

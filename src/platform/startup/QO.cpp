@@ -1,0 +1,7 @@
+#include "platform/startup/QO.h"
+
+#include "platform/foundation/QuarloConfigManager.h"
+
+const QuarloConfig* QO::Config() {
+    return QuarloConfigManager::QuarloConfig();
+}

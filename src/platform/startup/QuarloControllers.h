@@ -1,0 +1,76 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+
+#include "engine/core/InstanceSlot.h"
+#include "platform/foundation/QuarloEnvController.h"
+#include "platform/foundation/RemoteConfigProvider.h"
+
+// The registry of the platform's controllers behind QO::C(). Created on
+// first use and never emptied while the world lives.
+//
+// Three kinds of entries:
+//   - lazy controllers, made on first access and kept: Get<T>() (T default-
+//     constructible; each T is made once);
+//   - the singletons of other classes, handed out: Env(),
+//     RemoteConfigProvider();
+//   - components that register themselves when they are created (first
+//     instance wins): Claim(component) and Find<T>(). A second live instance
+//     is refused and should destroy itself; once the holder is destroyed a
+//     later one may claim the slot.
+//
+// Forgotten when a world is destroyed (tests). Main thread only.
+class QuarloControllers {
+public:
+    // The registry, created on first use.
+    static QuarloControllers& Instance();
+
+    QuarloControllers(const QuarloControllers&) = delete;
+    QuarloControllers& operator=(const QuarloControllers&) = delete;
+
+    QuarloEnvController& Env() { return QuarloEnvController::Instance(); }
+    // The chosen remote-settings provider (choosing it on first use).
+    ::RemoteConfigProvider& RemoteConfigProvider() {
+        if (auto* chosen = ::RemoteConfigProvider::Instance())
+            return *chosen;
+        return ::RemoteConfigProvider::GetRemoteConfigProvider();
+    }
+
+    // The one T of the process, made on first access.
+    template <typename T>
+    T& Get() {
+        auto& entry = m_lazy[std::type_index(typeid(T))];
+        if (!entry.has_value())
+            entry = std::make_shared<T>();
+        return *std::any_cast<std::shared_ptr<T>&>(entry);
+    }
+
+    // True when component now holds its type's slot (or already did); false
+    // when another live instance holds it or component is null.
+    template <typename T>
+    bool Claim(T* component) {
+        return SlotOf<T>().Claim(component);
+    }
+    // The live registered component of type T, or null.
+    template <typename T>
+    T* Find() {
+        return SlotOf<T>().Get();
+    }
+
+private:
+    QuarloControllers() = default;
+
+    template <typename T>
+    engine::InstanceSlot<T>& SlotOf() {
+        auto& entry = m_slots[std::type_index(typeid(T))];
+        if (!entry.has_value())
+            entry = std::make_shared<engine::InstanceSlot<T>>();
+        return *std::any_cast<std::shared_ptr<engine::InstanceSlot<T>>&>(entry);
+    }
+
+    std::unordered_map<std::type_index, std::any> m_lazy;
+    std::unordered_map<std::type_index, std::any> m_slots;
+};
