@@ -1,0 +1,322 @@
+#include "engine/input/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/ExecuteEvents.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiRegistry.h"
+#include "engine/ui/UiSelection.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kDoubleClickSeconds = 0.3;
+
+float Distance(Vector2 a, Vector2 b) {
+    const Vector2 d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+bool IsSelfOrAncestor(const engine::GameObject& candidate, const engine::GameObject& of) {
+    for (const Transform* t = &of.Transform(); t; t = t->Parent()) {
+        if (&t->GameObject() == &candidate)
+            return true;
+    }
+    return false;
+}
+
+engine::GameObject* CommonRoot(engine::GameObject* a, engine::GameObject* b) {
+    if (!a || !b)
+        return nullptr;
+    for (engine::Transform* t = &a->Transform(); t; t = t->Parent()) {
+        if (IsSelfOrAncestor(t->GameObject(), *b))
+            return &t->GameObject();
+    }
+    return nullptr;
+}
+
+int Depth(const engine::GameObject* object) {
+    int depth = 0;
+    if (!object)
+        return depth;
+    for (const Transform* t = object->Transform().Parent(); t; t = t->Parent())
+        ++depth;
+    return depth;
+}
+
+engine::GameObject* HitTest(Vector2 position) {
+    if (auto* registry = World::Current().FindSystem<UiRegistry>())
+        registry->UpdateCanvases();
+    return UiRaycaster::Raycast(position);
+}
+
+}  // namespace
+
+EventSystem* EventSystem::Current() {
+    if (!World::HasCurrent())
+        return nullptr;
+    InputSystem* input = World::Current().FindSystem<InputSystem>();
+    return input ? input->CurrentEventSystem() : nullptr;
+}
+
+void EventSystem::Enabled() {
+    World::Current().System<InputSystem>().Add(*this);
+}
+
+void EventSystem::Disabled() {
+    World::Current().System<InputSystem>().Remove(*this);
+}
+
+bool EventSystem::IsPointerOverUI() const {
+    return IsPointerOverUI(0);
+}
+
+bool EventSystem::IsPointerOverUI(int32_t pointerId) const {
+    auto it = m_pointers.find(pointerId);
+    if (it == m_pointers.end())
+        return false;
+    const Pointer& p = it->second;
+    if (!p.pressed && !p.data.IsMouse)
+        return false;
+    return UiRaycaster::Raycast(p.data.Position) != nullptr;
+}
+
+engine::GameObject* EventSystem::CurrentSelectedGameObject() const {
+    return UiSelection::Current().Selected();
+}
+
+void EventSystem::SetSelectedGameObject(engine::GameObject* object) {
+    UiSelection::Current().Select(object);
+}
+
+const PointerEventData* EventSystem::PointerData(int32_t pointerId) const {
+    auto it = m_pointers.find(pointerId);
+    return it == m_pointers.end() ? nullptr : &it->second.data;
+}
+
+EventSystem::Pointer& EventSystem::PointerFor(int32_t id, bool isMouse) {
+    Pointer& p = m_pointers[id];
+    p.data.PointerId = id;
+    p.data.IsMouse = isMouse;
+    return p;
+}
+
+void EventSystem::Process(const std::vector<InputEvent>& events) {
+    using Kind = InputEvent::Kind;
+    for (const InputEvent& e : events) {
+        if (!IsAlive())
+            return;
+        switch (e.kind) {
+            case Kind::PointerDown: {
+                Pointer& p = PointerFor(e.pointerId, e.isMouse);
+                if (p.pressed)
+                    HandleUp(p, p.data.Position, true);
+                HandleDown(p, e.position);
+                break;
+            }
+            case Kind::PointerMove: {
+                Pointer& p = PointerFor(e.pointerId, e.isMouse);
+                if (p.pressed || e.isMouse)
+                    HandleMove(p, e.position);
+                break;
+            }
+            case Kind::PointerUp:
+            case Kind::PointerCancel: {
+                auto it = m_pointers.find(e.pointerId);
+                if (it != m_pointers.end() && it->second.pressed)
+                    HandleUp(it->second, e.position, e.kind == Kind::PointerCancel);
+                break;
+            }
+            case Kind::KeyDown:
+                if (e.key == KeyCode::Return) {
+                    ExecuteEvents::Execute<ITextInputHandler>(
+                        CurrentSelectedGameObject(), "OnSubmitKey",
+                        [](ITextInputHandler& h) { h.OnSubmitKey(); });
+                }
+                break;
+            case Kind::Text:
+                ExecuteEvents::Execute<ITextInputHandler>(
+                    CurrentSelectedGameObject(), "OnTextInput",
+                    [&](ITextInputHandler& h) { h.OnTextInput(e.text); });
+                break;
+        }
+    }
+}
+
+void EventSystem::ClearSelectionUnlessPressedOn(engine::GameObject* hit) {
+    engine::GameObject* selected = CurrentSelectedGameObject();
+    if (!selected)
+        return;
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected)
+        SetSelectedGameObject(nullptr);
+}
+
+void EventSystem::HandleDown(Pointer& p, Vector2 position) {
+    PointerEventData& d = p.data;
+    p.pressed = true;
+    d.Delta = position - d.Position;
+    d.Position = position;
+    d.PressPosition = position;
+    d.EligibleForClick = true;
+    d.Dragging = false;
+
+    engine::GameObject* hit = HitTest(position);
+    d.PointerCurrentRaycast = hit;
+    HandleEnterExit(d, hit);
+    ClearSelectionUnlessPressedOn(hit);
+
+    engine::GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, "OnPointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    if (!pressed)
+        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+
+    const double now = Time::UnscaledTime();
+    if (pressed && pressed == p.lastPress.Get() && now - d.ClickTime < kDoubleClickSeconds)
+        ++d.ClickCount;
+    else
+        d.ClickCount = 1;
+    d.ClickTime = now;
+    p.lastPress = pressed;
+
+    d.PointerPress = pressed;
+    d.RawPointerPress = hit;
+    d.PointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        d.PointerDrag.Get(), "OnInitializePotentialDrag",
+        [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+}
+
+void EventSystem::HandleMove(Pointer& p, Vector2 position) {
+    PointerEventData& d = p.data;
+    d.Delta = position - d.Position;
+    d.Position = position;
+    engine::GameObject* hit = HitTest(position);
+    d.PointerCurrentRaycast = hit;
+    HandleEnterExit(d, hit);
+    if (p.pressed)
+        HandleDrag(p);
+}
+
+void EventSystem::HandleDrag(Pointer& p) {
+    PointerEventData& d = p.data;
+    engine::GameObject* drag = d.PointerDrag.Get();
+    if (!drag)
+        return;
+    if (!d.Dragging &&
+        Distance(d.Position, d.PressPosition) > static_cast<float>(m_dragThreshold)) {
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, "OnBeginDrag",
+                                                  [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        d.Dragging = true;
+    }
+    if (!d.Dragging)
+        return;
+    // A drag taken by another object ends the press: the press target is
+    // released now and cannot click.
+    if (engine::GameObject* press = d.PointerPress.Get(); press && press != d.PointerDrag.Get()) {
+        ExecuteEvents::Execute<IPointerUpHandler>(press, "OnPointerUp",
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+        d.EligibleForClick = false;
+        d.PointerPress = nullptr;
+        d.RawPointerPress = nullptr;
+    }
+    ExecuteEvents::Execute<IDragHandler>(d.PointerDrag.Get(), "OnDrag",
+                                         [&](IDragHandler& h) { h.OnDrag(d); });
+}
+
+void EventSystem::HandleUp(Pointer& p, Vector2 position, bool canceled) {
+    PointerEventData& d = p.data;
+    if (position != d.Position)
+        HandleMove(p, position);
+    engine::GameObject* hit = HitTest(position);
+    d.PointerCurrentRaycast = hit;
+
+    ExecuteEvents::Execute<IPointerUpHandler>(d.PointerPress.Get(), "OnPointerUp",
+                                              [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+    engine::GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    engine::GameObject* press = d.PointerPress.Get();
+    if (!canceled && press && press == clickHandler && d.EligibleForClick) {
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            press, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+    }
+    if (d.Dragging) {
+        ExecuteEvents::Execute<IEndDragHandler>(d.PointerDrag.Get(), "OnEndDrag",
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+    }
+
+    p.pressed = false;
+    d.EligibleForClick = false;
+    d.PointerPress = nullptr;
+    d.RawPointerPress = nullptr;
+    d.PointerDrag = nullptr;
+    d.Dragging = false;
+
+    if (d.IsMouse) {
+        if (hit != d.PointerEnter.Get())
+            HandleEnterExit(d, hit);
+    } else {
+        HandleEnterExit(d, nullptr);
+        d.PointerCurrentRaycast = nullptr;
+    }
+}
+
+void EventSystem::HandleEnterExit(PointerEventData& d, engine::GameObject* newEnter) {
+    auto exit = [&](engine::GameObject* object) {
+        ExecuteEvents::Execute<IPointerExitHandler>(
+            object, "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+    };
+    auto enter = [&](engine::GameObject* object) {
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            object, "OnPointerEnter", [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
+    };
+
+    if (!newEnter || !d.PointerEnter) {
+        std::vector<Ref<engine::GameObject>> hovered = std::move(d.Hovered);
+        d.Hovered.clear();
+        // Innermost first, as a walk up from the old target would go.
+        std::stable_sort(hovered.begin(), hovered.end(), [](const auto& a, const auto& b) {
+            return Depth(a.Get()) > Depth(b.Get());
+        });
+        for (const Ref<engine::GameObject>& h : hovered)
+            exit(h.Get());
+        if (!newEnter) {
+            d.PointerEnter = nullptr;
+            return;
+        }
+    }
+    if (d.PointerEnter.Get() == newEnter)
+        return;
+
+    engine::GameObject* old = d.PointerEnter.Get();
+    engine::GameObject* common = CommonRoot(old, newEnter);
+    if (old) {
+        for (engine::Transform* t = &old->Transform(); t; t = t->Parent()) {
+            engine::GameObject* object = &t->GameObject();
+            if (object == common)
+                break;
+            exit(object);
+            std::erase_if(d.Hovered,
+                          [&](const Ref<engine::GameObject>& h) { return h.Get() == object; });
+        }
+    }
+    d.PointerEnter = newEnter;
+    std::vector<engine::GameObject*> chain;
+    for (engine::Transform* t = &newEnter->Transform(); t; t = t->Parent()) {
+        if (&t->GameObject() == common)
+            break;
+        chain.push_back(&t->GameObject());
+    }
+    for (engine::GameObject* object : chain) {
+        if (!object->IsAlive())
+            continue;
+        enter(object);
+        d.Hovered.emplace_back(object);
+    }
+}
+
+}  // namespace engine

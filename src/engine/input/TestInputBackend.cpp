@@ -1,0 +1,49 @@
+#include "engine/input/TestInputBackend.h"
+
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+
+void Pointer(InputEvent::Kind kind, int32_t id, Vector2 position) {
+    InputEvent e;
+    e.kind = kind;
+    e.pointerId = id;
+    e.position = position;
+    Input::Enqueue(std::move(e));
+}
+
+}  // namespace
+
+void TestInputBackend::PointerDown(int32_t pointerId, Vector2 position) {
+    Pointer(InputEvent::Kind::PointerDown, pointerId, position);
+}
+
+void TestInputBackend::PointerMove(int32_t pointerId, Vector2 position) {
+    Pointer(InputEvent::Kind::PointerMove, pointerId, position);
+}
+
+void TestInputBackend::PointerUp(int32_t pointerId, Vector2 position) {
+    Pointer(InputEvent::Kind::PointerUp, pointerId, position);
+}
+
+void TestInputBackend::PointerCancel(int32_t pointerId, Vector2 position) {
+    Pointer(InputEvent::Kind::PointerCancel, pointerId, position);
+}
+
+void TestInputBackend::KeyDown(KeyCode key) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::KeyDown;
+    e.key = key;
+    Input::Enqueue(std::move(e));
+}
+
+void TestInputBackend::TypeText(const std::string& text) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Text;
+    e.text = text;
+    Input::Enqueue(std::move(e));
+}
+
+}  // namespace engine

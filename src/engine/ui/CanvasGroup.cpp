@@ -1,0 +1,56 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+namespace {
+
+// Calls visit(group) for the enabled groups from `object` upwards until a
+// group that ignores its parents (included) or until visit returns false.
+template <typename Visit>
+void VisitGroups(const GameObject& object, Visit&& visit) {
+    for (const Transform* t = &object.Transform(); t; t = t->Parent()) {
+        bool stop = false;
+        for (CanvasGroup* group : t->GameObject().GetComponents<CanvasGroup>()) {
+            if (!group->IsEnabled())
+                continue;
+            if (!visit(*group))
+                return;
+            stop = stop || group->IgnoreParentGroups();
+        }
+        if (stop)
+            return;
+    }
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) {
+    m_alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+bool CanvasGroup::AllowsInteraction(const engine::GameObject& object) {
+    bool allowed = true;
+    VisitGroups(object, [&](const CanvasGroup& g) { return allowed = g.Interactable(); });
+    return allowed;
+}
+
+bool CanvasGroup::AllowsRaycasts(const engine::GameObject& object) {
+    bool allowed = true;
+    VisitGroups(object, [&](const CanvasGroup& g) { return allowed = g.BlocksRaycasts(); });
+    return allowed;
+}
+
+float CanvasGroup::CombinedAlpha(const engine::GameObject& object) {
+    float alpha = 1;
+    VisitGroups(object, [&](const CanvasGroup& g) {
+        alpha *= g.Alpha();
+        return true;
+    });
+    return alpha;
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Settings for a whole UI subtree: Alpha multiplies the drawn alpha of every
+// graphic below; Interactable false makes every selectable below
+// non-interactable; BlocksRaycasts false takes the subtree out of hit tests.
+// Groups combine up the hierarchy until one with IgnoreParentGroups. A
+// disabled group has no effect.
+class CanvasGroup : public Component {
+public:
+    // Clamped to 0..1.
+    float Alpha() const { return m_alpha; }
+    void SetAlpha(float alpha);
+    bool Interactable() const { return m_interactable; }
+    void SetInteractable(bool value) { m_interactable = value; }
+    bool BlocksRaycasts() const { return m_blocksRaycasts; }
+    void SetBlocksRaycasts(bool value) { m_blocksRaycasts = value; }
+    bool IgnoreParentGroups() const { return m_ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool value) { m_ignoreParentGroups = value; }
+
+    // Whether the groups on `object` and above let it be interacted with.
+    static bool AllowsInteraction(const engine::GameObject& object);
+    // Whether the groups on `object` and above let hit tests reach it.
+    static bool AllowsRaycasts(const engine::GameObject& object);
+    // The product of the alphas of the groups on `object` and above.
+    static float CombinedAlpha(const engine::GameObject& object);
+
+private:
+    float m_alpha = 1;
+    bool m_interactable = true;
+    bool m_blocksRaycasts = true;
+    bool m_ignoreParentGroups = false;
+};
+
+}  // namespace engine

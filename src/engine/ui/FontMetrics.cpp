@@ -1,0 +1,129 @@
+#include "engine/ui/FontMetrics.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct FontKey {
+    std::string file;
+    int size;
+    bool bold;
+    bool italic;
+    friend bool operator<(const FontKey& a, const FontKey& b) {
+        return std::tie(a.file, a.size, a.bold, a.italic) <
+               std::tie(b.file, b.size, b.bold, b.italic);
+    }
+};
+
+class FontCache {
+public:
+    ~FontCache() {
+        for (auto& [key, font] : m_fonts) {
+            if (font)
+                TTF_CloseFont(font);
+        }
+        if (m_initialised)
+            TTF_Quit();
+    }
+
+    // The open font, or nullptr (after one Warn per file) when it cannot open.
+    TTF_Font* Get(const std::filesystem::path& file, float size, bool bold, bool italic) {
+        const int pixels = std::clamp(static_cast<int>(std::lround(size)), 1, 1024);
+        std::filesystem::path chosen = file;
+        bool syntheticBold = bold;
+        if (bold) {
+            std::filesystem::path boldFile = file;
+            boldFile.replace_filename(file.stem().string() + "-Bold" + file.extension().string());
+            std::error_code ec;
+            if (std::filesystem::exists(boldFile, ec)) {
+                chosen = boldFile;
+                syntheticBold = false;
+            }
+        }
+        const FontKey key{chosen.string(), pixels, syntheticBold, italic};
+        if (auto it = m_fonts.find(key); it != m_fonts.end())
+            return it->second;
+        TTF_Font* font = nullptr;
+        if (Init())
+            font = TTF_OpenFont(key.file.c_str(), pixels);
+        if (!font) {
+            if (m_warned.insert(key.file).second)
+                Log::Warn("Font '" + key.file +
+                          "' could not be opened; text uses fixed fallback metrics");
+        } else {
+            int style = TTF_STYLE_NORMAL;
+            if (syntheticBold)
+                style |= TTF_STYLE_BOLD;
+            if (italic)
+                style |= TTF_STYLE_ITALIC;
+            TTF_SetFontStyle(font, style);
+        }
+        m_fonts.emplace(key, font);
+        return font;
+    }
+
+private:
+    bool Init() {
+        if (!m_initialised)
+            m_initialised = TTF_Init() == 0;
+        return m_initialised;
+    }
+
+    bool m_initialised = false;
+    std::map<FontKey, TTF_Font*> m_fonts;
+    std::set<std::string> m_warned;
+};
+
+FontCache& Cache() {
+    static FontCache cache;
+    return cache;
+}
+
+}  // namespace
+
+const std::filesystem::path& FontMetrics::DefaultFontFile() {
+    static const std::filesystem::path file = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    return file;
+}
+
+float FontMetrics::Advance(const std::filesystem::path& file, float size, bool bold, bool italic,
+                           char32_t codePoint) {
+    TTF_Font* font = Cache().Get(file, size, bold, italic);
+    if (!font)
+        return 0.6f * size;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(codePoint), &minX, &maxX, &minY, &maxY,
+                           &advance) != 0)
+        return 0.6f * size;
+    // Metrics are for the rounded pixel size; scale to the exact one.
+    const float opened =
+        static_cast<float>(std::clamp(static_cast<int>(std::lround(size)), 1, 1024));
+    return static_cast<float>(advance) * size / opened;
+}
+
+float FontMetrics::LineHeight(const std::filesystem::path& file, float size, bool bold,
+                              bool italic) {
+    TTF_Font* font = Cache().Get(file, size, bold, italic);
+    if (!font)
+        return 1.2f * size;
+    const float opened =
+        static_cast<float>(std::clamp(static_cast<int>(std::lround(size)), 1, 1024));
+    return static_cast<float>(TTF_FontLineSkip(font)) * size / opened;
+}
+
+bool FontMetrics::Available(const std::filesystem::path& file) {
+    return Cache().Get(file, 16, false, false) != nullptr;
+}
+
+}  // namespace engine

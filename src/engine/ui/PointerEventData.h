@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+// What the event system knows about one pointer (a finger or the mouse),
+// handed to every pointer handler. Positions are screen pixels, y up.
+// The objects are Refs: a handler may destroy what it was told about.
+struct PointerEventData {
+    int32_t PointerId = 0;
+    Vector2 Position;
+    // Movement since the previous event of this pointer.
+    Vector2 Delta;
+    Vector2 PressPosition;
+    // 1 for a single click, 2 for a double click (within 0.3 s), ...
+    int32_t ClickCount = 0;
+    // Unscaled time of the last press, in seconds.
+    double ClickTime = 0;
+    // The object that took the press (handled the down, or else the nearest
+    // click handler); cleared when a drag by another object begins.
+    Ref<GameObject> PointerPress;
+    // The nearest drag handler at the press.
+    Ref<GameObject> PointerDrag;
+    // The object the pointer is over (the hit object).
+    Ref<GameObject> PointerEnter;
+    bool Dragging = false;
+
+    // The hit object at the press, whatever handled it.
+    Ref<GameObject> RawPointerPress;
+    // The hit object under the pointer at this event.
+    Ref<GameObject> PointerCurrentRaycast;
+    // Whether a release can still click.
+    bool EligibleForClick = false;
+    // The objects that got an enter and no exit yet, innermost first.
+    std::vector<Ref<GameObject>> Hovered;
+    // Whether this is the mouse (it hovers while up) rather than a touch.
+    bool IsMouse = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+class Camera;
+
+// Clips everything below it to its object's rectangle: hit tests outside
+// the rectangle miss every graphic of the subtree, so a button scrolled out
+// of a viewport cannot be pressed. (Drawing clips too, in the renderer.)
+// A disabled mask clips nothing.
+class RectMask2D : public Component {
+public:
+    // Whether the screen point falls inside the mask's rectangle.
+    bool IsRaycastLocationValid(Vector2 screen, const Camera* camera) const;
+};
+
+}  // namespace engine

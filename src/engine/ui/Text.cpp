@@ -1,0 +1,254 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Font.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Text.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/TextSpriteSet.h"
+
+namespace engine {
+
+void Text::Changed() {
+    m_parsedValid = false;
+    SetLayoutDirty();
+}
+
+void Text::SetText(std::string text) {
+    if (text == m_text)
+        return;
+    m_text = std::move(text);
+    m_warnedMissing = false;
+    Changed();
+}
+
+void Text::SetFont(std::shared_ptr<const engine::Font> font) {
+    m_font = std::move(font);
+    Changed();
+}
+
+void Text::SetFontSize(float size) {
+    m_fontSize = std::max(size, 0.0f);
+    Changed();
+}
+
+void Text::SetFontStyle(FontStyles style) {
+    m_fontStyle = style;
+    Changed();
+}
+
+void Text::SetAutoSize(bool value) {
+    m_autoSize = value;
+    Changed();
+}
+
+void Text::SetFontSizeMin(float size) {
+    m_fontSizeMin = std::max(size, 0.0f);
+    Changed();
+}
+
+void Text::SetFontSizeMax(float size) {
+    m_fontSizeMax = std::max(size, 0.0f);
+    Changed();
+}
+
+void Text::SetAlignment(TextAnchor alignment) {
+    m_alignment = alignment;
+}
+
+Text::HorizontalAlignment Text::GetHorizontalAlignment() const {
+    return static_cast<HorizontalAlignment>(static_cast<int>(m_alignment) % 3);
+}
+
+void Text::SetHorizontalAlignment(HorizontalAlignment alignment) {
+    const int row = static_cast<int>(m_alignment) / 3;
+    m_alignment = static_cast<TextAnchor>(row * 3 + static_cast<int>(alignment));
+}
+
+Text::VerticalAlignment Text::GetVerticalAlignment() const {
+    return static_cast<VerticalAlignment>(static_cast<int>(m_alignment) / 3);
+}
+
+void Text::SetVerticalAlignment(VerticalAlignment alignment) {
+    const int column = static_cast<int>(m_alignment) % 3;
+    m_alignment = static_cast<TextAnchor>(static_cast<int>(alignment) * 3 + column);
+}
+
+void Text::SetWordWrap(bool value) {
+    m_wordWrap = value;
+    Changed();
+}
+
+void Text::SetLineSpacing(float spacing) {
+    m_lineSpacing = spacing;
+    Changed();
+}
+
+void Text::SetRichText(bool value) {
+    m_richText = value;
+    Changed();
+}
+
+void Text::SetSpriteSet(std::shared_ptr<const TextSpriteSet> set) {
+    m_spriteSet = std::move(set);
+    m_warnedMissing = false;
+    Changed();
+}
+
+const std::string& Text::FontFile() const {
+    static const std::string defaultFile = FontMetrics::DefaultFontFile().string();
+    if (m_font && !m_font->File().empty())
+        return m_font->File().native();
+    return defaultFile;
+}
+
+void Text::EnsureParsed() const {
+    if (m_parsedValid)
+        return;
+    TextStyle base;
+    base.size = m_fontSize;
+    base.bold = m_fontStyle == FontStyles::Bold || m_fontStyle == FontStyles::BoldAndItalic;
+    base.italic = m_fontStyle == FontStyles::Italic || m_fontStyle == FontStyles::BoldAndItalic;
+    base.color = Color();
+    m_parsed = RichTextParser::Parse(m_text, m_richText, base, m_spriteSet.get());
+    m_parsedValid = true;
+    if (!m_parsed.missingSprites.empty() && !m_warnedMissing) {
+        m_warnedMissing = true;
+        Log::Warn("Text on '" + GameObject().Path() + "' shows no sprite for '" +
+                  m_parsed.missingSprites.front() + "': it is not in the text's sprite set");
+    }
+}
+
+const ParsedRichText& Text::Parsed() const {
+    EnsureParsed();
+    return m_parsed;
+}
+
+const std::string& Text::ParsedText() const {
+    return Parsed().plainText;
+}
+
+int Text::CharacterCount() const {
+    return static_cast<int>(Parsed().elements.size());
+}
+
+void Text::ForceLayout() {
+    m_parsedValid = false;
+    EnsureParsed();
+}
+
+float Text::RectWidth() const {
+    const engine::RectTransform* rect = RectTransform();
+    return rect ? rect->Rect().width : 0;
+}
+
+float Text::RectHeight() const {
+    const engine::RectTransform* rect = RectTransform();
+    return rect ? rect->Rect().height : 0;
+}
+
+Text::Measure Text::MeasureAt(float scale, float maxWidth) const {
+    EnsureParsed();
+    const std::filesystem::path file = FontFile();
+    Measure m;
+    if (m_parsed.elements.empty())
+        return m;
+    const float baseSize = m_fontSize * scale;
+    auto endLine = [&](float width, float maxSize) {
+        const float size = maxSize > 0 ? maxSize : baseSize;
+        m.width = std::max(m.width, width);
+        m.height += FontMetrics::LineHeight(file, size, false, false) + m_lineSpacing * size / 100;
+        ++m.lines;
+    };
+    float lineWidth = 0;
+    float lineMax = 0;
+    float breakWidth = -1;
+    float breakMax = 0;
+    float afterWidth = 0;
+    float afterMax = 0;
+    for (const TextElement& e : m_parsed.elements) {
+        const float size = e.size * scale;
+        if (e.kind == TextElement::Kind::LineBreak) {
+            endLine(lineWidth, lineMax > 0 ? lineMax : size);
+            lineWidth = lineMax = afterWidth = afterMax = 0;
+            breakWidth = -1;
+            continue;
+        }
+        const bool space = e.kind == TextElement::Kind::Character && IsWhiteSpace(e.codePoint);
+        const float advance = e.kind == TextElement::Kind::Sprite
+                                  ? size
+                                  : FontMetrics::Advance(file, size, e.bold, e.italic, e.codePoint);
+        if (maxWidth >= 0 && !space && lineWidth > 0 && lineWidth + advance > maxWidth + 0.01f) {
+            if (breakWidth >= 0) {
+                endLine(breakWidth, breakMax);
+                lineWidth = afterWidth;
+                lineMax = afterMax;
+            } else {
+                endLine(lineWidth, lineMax);
+                lineWidth = lineMax = afterWidth = afterMax = 0;
+            }
+            breakWidth = -1;
+        }
+        if (space) {
+            breakWidth = lineWidth;
+            breakMax = lineMax;
+        }
+        lineWidth += advance;
+        lineMax = std::max(lineMax, size);
+        if (space) {
+            afterWidth = afterMax = 0;
+        } else {
+            afterWidth += advance;
+            afterMax = std::max(afterMax, size);
+        }
+    }
+    endLine(lineWidth, lineMax);
+    return m;
+}
+
+float Text::EffectiveFontSize() const {
+    if (!m_autoSize || m_fontSize <= 0)
+        return m_fontSize;
+    const int lo = static_cast<int>(std::ceil(std::min(m_fontSizeMin, m_fontSizeMax)));
+    const int hi = static_cast<int>(std::floor(std::max(m_fontSizeMin, m_fontSizeMax)));
+    const float width = RectWidth();
+    const float height = RectHeight();
+    auto fits = [&](int size) {
+        const Measure m = MeasureAt(static_cast<float>(size) / m_fontSize, m_wordWrap ? width : -1);
+        return m.width <= width + 0.01f && m.height <= height + 0.01f;
+    };
+    int best = lo;
+    int a = lo;
+    int b = hi;
+    while (a <= b) {
+        const int mid = a + (b - a) / 2;
+        if (fits(mid)) {
+            best = mid;
+            a = mid + 1;
+        } else {
+            b = mid - 1;
+        }
+    }
+    return static_cast<float>(best);
+}
+
+int Text::LineCount() const {
+    const float scale = m_fontSize > 0 ? EffectiveFontSize() / m_fontSize : 1;
+    return MeasureAt(scale, m_wordWrap ? RectWidth() : -1).lines;
+}
+
+float Text::PreferredWidth() const {
+    const float scale = m_fontSize > 0 ? EffectiveFontSize() / m_fontSize : 1;
+    return MeasureAt(scale, -1).width;
+}
+
+float Text::PreferredHeight() const {
+    const float scale = m_fontSize > 0 ? EffectiveFontSize() / m_fontSize : 1;
+    return MeasureAt(scale, m_wordWrap ? RectWidth() : -1).height;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/RichTextParser.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+class Font;
+struct TextSpriteSet;
+
+// A graphic that shows a string in one font, with rich-text tags (see
+// RichTextParser) unless RichText is off. Turn RichText off for strings a
+// player typed (names, nicknames), so that their tags show as written.
+//
+// Metrics come from the font file through FontMetrics (DejaVu Sans unless
+// Font names another file): layout needs no renderer. Lines break at "\n"
+// and <br>, and with WordWrap at spaces (a word wider than the rectangle
+// breaks where it must). A line is LineHeight of its largest size tall, plus
+// LineSpacing hundredths of an em. PreferredWidth is the widest line without
+// wrapping; PreferredHeight the height wrapped at the current width. With
+// AutoSize the font size is the largest whole size in FontSizeMin..
+// FontSizeMax that fits the rectangle (FontSizeMin when none fits).
+// Inline sprites take one em square.
+//
+// A sprite tag naming no sprite of the SpriteSet draws nothing and writes
+// one Warn per text value. Nothing in a text can fail its layout.
+// Overflow, RightToLeft and the alignment are kept for the renderer.
+class Text : public Graphic, public ILayoutElement {
+public:
+    enum class FontStyles { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+    enum class OverflowMode { Overflow, Truncate, Ellipsis };
+    enum class HorizontalAlignment { Left, Center, Right };
+    enum class VerticalAlignment { Top, Middle, Bottom };
+
+    // (Named GetText because Text is the class.)
+    const std::string& GetText() const { return m_text; }
+    void SetText(std::string text);
+
+    // Null is the default font.
+    const std::shared_ptr<const engine::Font>& Font() const { return m_font; }
+    void SetFont(std::shared_ptr<const engine::Font> font);
+    float FontSize() const { return m_fontSize; }
+    void SetFontSize(float size);
+    FontStyles FontStyle() const { return m_fontStyle; }
+    void SetFontStyle(FontStyles style);
+
+    bool AutoSize() const { return m_autoSize; }
+    void SetAutoSize(bool value);
+    float FontSizeMin() const { return m_fontSizeMin; }
+    void SetFontSizeMin(float size);
+    float FontSizeMax() const { return m_fontSizeMax; }
+    void SetFontSizeMax(float size);
+    TextAnchor Alignment() const { return m_alignment; }
+    void SetAlignment(TextAnchor alignment);
+    HorizontalAlignment GetHorizontalAlignment() const;
+    void SetHorizontalAlignment(HorizontalAlignment alignment);
+    VerticalAlignment GetVerticalAlignment() const;
+    void SetVerticalAlignment(VerticalAlignment alignment);
+    bool WordWrap() const { return m_wordWrap; }
+    void SetWordWrap(bool value);
+    OverflowMode Overflow() const { return m_overflow; }
+    void SetOverflow(OverflowMode mode) { m_overflow = mode; }
+    float LineSpacing() const { return m_lineSpacing; }
+    void SetLineSpacing(float spacing);
+    bool RichText() const { return m_richText; }
+    void SetRichText(bool value);
+    bool RightToLeft() const { return m_rightToLeft; }
+    void SetRightToLeft(bool value) { m_rightToLeft = value; }
+    const std::shared_ptr<const TextSpriteSet>& SpriteSet() const { return m_spriteSet; }
+    void SetSpriteSet(std::shared_ptr<const TextSpriteSet> set);
+
+    // --- layout results (computed on demand) ---------------------------
+    // The text without its tags (<br> as "\n", sprites left out).
+    const std::string& ParsedText() const;
+    // Code points, line breaks and sprites shown.
+    int CharacterCount() const;
+    // The parsed elements.
+    const ParsedRichText& Parsed() const;
+    // The size in use: FontSize, or the fitted size with AutoSize.
+    float EffectiveFontSize() const;
+    // Number of lines at the current width.
+    int LineCount() const;
+    // Re-parses and re-measures now.
+    void ForceLayout();
+
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float MinWidth() const override { return 0; }
+    float PreferredWidth() const override;
+    float FlexibleWidth() const override { return -1; }
+    float MinHeight() const override { return 0; }
+    float PreferredHeight() const override;
+    float FlexibleHeight() const override { return -1; }
+    int LayoutPriority() const override { return 0; }
+
+private:
+    struct Measure {
+        float width = 0;
+        float height = 0;
+        int lines = 0;
+    };
+    void Changed();
+    void EnsureParsed() const;
+    const std::string& FontFile() const;
+    // Lays the parsed text out at `scale` x its sizes, wrapping at maxWidth
+    // (no wrap when negative).
+    Measure MeasureAt(float scale, float maxWidth) const;
+    float RectWidth() const;
+    float RectHeight() const;
+
+    std::string m_text;
+    std::shared_ptr<const engine::Font> m_font;
+    float m_fontSize = 36;
+    FontStyles m_fontStyle = FontStyles::Normal;
+    bool m_autoSize = false;
+    float m_fontSizeMin = 18;
+    float m_fontSizeMax = 72;
+    TextAnchor m_alignment = TextAnchor::UpperLeft;
+    bool m_wordWrap = true;
+    OverflowMode m_overflow = OverflowMode::Overflow;
+    float m_lineSpacing = 0;
+    bool m_richText = true;
+    bool m_rightToLeft = false;
+    std::shared_ptr<const TextSpriteSet> m_spriteSet;
+
+    mutable bool m_parsedValid = false;
+    mutable ParsedRichText m_parsed;
+    mutable bool m_warnedMissing = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Rect.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class RectTransform;
+class Canvas;
+class EventSystem;
+class Image;
+class Button;
+}  // namespace engine
+
+// A screen-space overlay canvas (world coordinates = screen pixels) and an
+// event system, as the UI tests need them. The objects belong to the active
+// scene of the current world.
+struct UiRoot {
+    engine::GameObject* canvasObject = nullptr;
+    engine::Canvas* canvas = nullptr;
+    engine::RectTransform* rect = nullptr;
+    engine::EventSystem* eventSystem = nullptr;
+};
+
+// Builds the canvas "Canvas" and the event system "EventSystem".
+UiRoot MakeUi(int sortingOrder = 0);
+
+// A child rectangle at `area`, given in the parent's rectangle with the
+// origin at its bottom-left corner (for a child of an overlay canvas: screen
+// pixels). Anchors and pivot at the bottom left.
+engine::RectTransform& MakeRect(engine::Transform& parent, const std::string& name,
+                                engine::Rect area);
+// MakeRect with an Image (a raycast target).
+engine::Image& MakeImage(engine::Transform& parent, const std::string& name, engine::Rect area);
+// MakeImage with a Button whose target graphic is the image.
+engine::Button& MakeButton(engine::Transform& parent, const std::string& name, engine::Rect area);
