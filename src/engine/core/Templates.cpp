@@ -1,5 +1,6 @@
 #include "engine/core/Templates.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -14,11 +15,41 @@ namespace {
 struct Registry {
     std::map<std::string, TemplateFactory, std::less<>> factories;
     std::map<std::string, std::vector<PostBuildHook>, std::less<>> hooks;
+    TemplateFileReader fileReader;
+    // Keys being built right now, outermost first (nested instances).
+    std::vector<std::string> building;
 };
 
 Registry& TheRegistry() {
     static Registry registry;
     return registry;
+}
+
+void Report(std::string message, std::string* error) {
+    if (error) {
+        *error = std::move(message);
+    } else {
+        Log::Error(message);
+    }
+}
+
+// Pops the key pushed for a build when the build ends, however it ends.
+class BuildingKey {
+public:
+    explicit BuildingKey(std::string key) { TheRegistry().building.push_back(std::move(key)); }
+    ~BuildingKey() { TheRegistry().building.pop_back(); }
+    BuildingKey(const BuildingKey&) = delete;
+    BuildingKey& operator=(const BuildingKey&) = delete;
+};
+
+std::string Chain(const std::vector<std::string>& keys, std::string_view last) {
+    std::string chain;
+    for (const std::string& k : keys) {
+        if (k.empty())
+            continue;
+        chain += k + " > ";
+    }
+    return chain + std::string(last);
 }
 
 }  // namespace
@@ -37,6 +68,30 @@ bool Templates::Register(std::string key, TemplateFactory factory) {
     return true;
 }
 
+bool Templates::RegisterFile(std::string key, std::string path) {
+    if (path.empty()) {
+        Log::Error("Template '" + key + "' registered without a file; ignored");
+        return false;
+    }
+    std::string name = key;
+    return Register(
+        std::move(key),
+        [name = std::move(name), path = std::move(path)]() -> std::unique_ptr<GameObject> {
+            // A copy: the reader may be replaced while it runs.
+            const TemplateFileReader reader = TheRegistry().fileReader;
+            if (!reader) {
+                Log::Error("Template '" + name + "' (" + path +
+                           "): no reader of template files is installed");
+                return nullptr;
+            }
+            return reader(name, path);
+        });
+}
+
+void Templates::SetFileReader(TemplateFileReader reader) {
+    TheRegistry().fileReader = std::move(reader);
+}
+
 void Templates::Extend(std::string key, PostBuildHook hook) {
     if (!hook)
         return;
@@ -47,10 +102,70 @@ bool Templates::IsRegistered(std::string_view key) {
     return TheRegistry().factories.count(key) > 0;
 }
 
-GameObject* Templates::Instantiate(std::string_view key, Transform* parent) {
+std::unique_ptr<GameObject> Templates::Build(std::string_view key, std::string* error) {
     Registry& registry = TheRegistry();
     auto found = registry.factories.find(key);
     if (found == registry.factories.end()) {
+        Report("no template registered as '" + std::string(key) + "'", error);
+        return nullptr;
+    }
+    // A copy: a factory or hook may register templates and move the maps.
+    const TemplateFactory factory = found->second;
+    return Build(key, factory, error);
+}
+
+std::unique_ptr<GameObject> Templates::Build(std::string_view key, const TemplateFactory& factory,
+                                             std::string* error) {
+    Registry& registry = TheRegistry();
+    if (!factory) {
+        Report("template '" + std::string(key) + "' has no factory", error);
+        return nullptr;
+    }
+    if (!key.empty() && std::find(registry.building.begin(), registry.building.end(), key) !=
+                            registry.building.end()) {
+        Report("template '" + std::string(key) + "' contains itself (" +
+                   Chain(registry.building, key) + "); refused",
+               error);
+        return nullptr;
+    }
+    if (static_cast<int>(registry.building.size()) > kMaxNesting) {
+        Report("template '" + std::string(key) + "' is nested more than " +
+                   std::to_string(kMaxNesting) + " levels deep; refused",
+               error);
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> root;
+    {
+        BuildingKey building{std::string(key)};
+        try {
+            root = factory();
+        } catch (...) {
+            Report("Exception in template '" + std::string(key) +
+                       "' factory: " + DescribeCurrentException(),
+                   error);
+            return nullptr;
+        }
+        if (!root) {
+            Report("template '" + std::string(key) + "' built nothing", error);
+            return nullptr;
+        }
+        if (auto hooks = registry.hooks.find(key); !key.empty() && hooks != registry.hooks.end()) {
+            const std::vector<PostBuildHook> copy = hooks->second;
+            for (const PostBuildHook& hook : copy) {
+                try {
+                    hook(*root);
+                } catch (...) {
+                    Log::Error("Exception in template '" + std::string(key) +
+                               "' extension: " + DescribeCurrentException());
+                }
+            }
+        }
+    }
+    return root;
+}
+
+GameObject* Templates::Instantiate(std::string_view key, Transform* parent) {
+    if (!IsRegistered(key)) {
         Log::Error("Instantiate: no template registered as '" + std::string(key) + "'");
         return nullptr;
     }
@@ -58,30 +173,26 @@ GameObject* Templates::Instantiate(std::string_view key, Transform* parent) {
         Log::Error("Instantiate '" + std::string(key) + "': the parent is destroyed");
         return nullptr;
     }
-    // Copies: a factory or hook may register templates and move the maps.
-    const TemplateFactory factory = found->second;
-    std::unique_ptr<GameObject> root;
-    try {
-        root = factory();
-    } catch (...) {
-        Log::Error("Exception in template '" + std::string(key) +
-                   "' factory: " + DescribeCurrentException());
-        return nullptr;
-    }
+    std::string error;
+    std::unique_ptr<GameObject> root = Build(key, &error);
     if (!root) {
-        Log::Error("Instantiate: template '" + std::string(key) + "' built nothing");
+        Log::Error("Instantiate: " + error);
         return nullptr;
     }
-    if (auto hooks = registry.hooks.find(key); hooks != registry.hooks.end()) {
-        const std::vector<PostBuildHook> copy = hooks->second;
-        for (const PostBuildHook& hook : copy) {
-            try {
-                hook(*root);
-            } catch (...) {
-                Log::Error("Exception in template '" + std::string(key) +
-                           "' extension: " + DescribeCurrentException());
-            }
-        }
+    return GameObject::Attach(std::move(root), parent);
+}
+
+GameObject* Templates::Instantiate(std::string_view key, const TemplateFactory& factory,
+                                   Transform* parent) {
+    if (parent && !parent->IsAlive()) {
+        Log::Error("Instantiate '" + std::string(key) + "': the parent is destroyed");
+        return nullptr;
+    }
+    std::string error;
+    std::unique_ptr<GameObject> root = Build(key, factory, &error);
+    if (!root) {
+        Log::Error("Instantiate: " + error);
+        return nullptr;
     }
     return GameObject::Attach(std::move(root), parent);
 }

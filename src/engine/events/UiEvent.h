@@ -15,11 +15,11 @@ namespace engine {
 // listener whose owner is dead is skipped.
 //
 // Persistent listeners are the ones a template binds (a target, a registered
-// method name, an optional constant argument); they survive
-// RemoveAllListeners and go only with Reset. Binding them needs the type
-// registry, so for now the persistent list stays empty. Run-time listeners
-// are added by code, with the same subscription forms as Event (a callable,
-// or an owner and member function held once per pair).
+// method name, an optional constant argument; the data loader resolves them
+// into a call through AddPersistentListener); they survive
+// RemoveAllListeners and go only with Reset. Run-time listeners are added by
+// code, with the same subscription forms as Event (a callable, or an owner
+// and member function held once per pair).
 //
 // Main thread only.
 template <typename... Args>
@@ -47,7 +47,22 @@ public:
     // Drops the run-time listeners; persistent ones stay.
     void RemoveAllListeners() { m_runtime.Clear(); }
 
-    // Persistent listeners bound by the template (0 until binding exists).
+    // Adds a persistent listener at the end of the persistent list: `call`
+    // runs (ignoring the event's arguments) while `targetLife` reads alive;
+    // once the target is destroyed the listener is skipped. A null life means
+    // "always alive". An empty call adds nothing. For template binding.
+    void AddPersistentListener(std::shared_ptr<LifeState> targetLife, std::function<void()> call) {
+        if (!call)
+            return;
+        auto entry = std::make_shared<typename Event<Args...>::Entry>();
+        entry->life = std::move(targetLife);
+        entry->call = [call = std::move(call)](Args...) { call(); };
+        m_persistent.m_core->Push(std::move(entry));
+    }
+    // Drops the persistent listeners (a template override rebinding the list).
+    void RemoveAllPersistentListeners() { m_persistent.Clear(); }
+
+    // Live persistent listeners (bound by a template).
     std::size_t PersistentCount() const { return m_persistent.Count(); }
     // Live run-time listeners.
     std::size_t ListenerCount() const { return m_runtime.Count(); }
@@ -80,7 +95,7 @@ public:
     }
 
 private:
-    Event<Args...> m_persistent;  // filled by template binding, which comes with the type registry
+    Event<Args...> m_persistent;  // filled by template binding
     Event<Args...> m_runtime;
 };
 

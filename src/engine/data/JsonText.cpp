@@ -1,0 +1,105 @@
+#include "engine/data/JsonText.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+// The deepest nesting of arrays and objects, scanned before parsing so that
+// neither the parser nor the loaders walk a document deeper than the limit.
+bool DepthWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> JsonText::Parse(std::string_view text, std::string& error) {
+    if (text.size() > kMaxBytes) {
+        error = "the text is " + std::to_string(text.size()) + " bytes, more than the limit of " +
+                std::to_string(kMaxBytes);
+        return std::nullopt;
+    }
+    if (!DepthWithin(text, kMaxDepth)) {
+        error = "the JSON is nested more than " + std::to_string(kMaxDepth) + " levels deep";
+        return std::nullopt;
+    }
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const std::exception& e) {
+        error = "not valid JSON: " + Shorten(e.what(), 200);
+    } catch (...) {
+        error = "not valid JSON";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> JsonText::ReadFile(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open the file";
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        error = "cannot read the file";
+        return std::nullopt;
+    }
+    if (static_cast<std::size_t>(size) > kMaxBytes) {
+        error = "the file is " + std::to_string(size) + " bytes, more than the limit of " +
+                std::to_string(kMaxBytes);
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::beg);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), size)) {
+        error = "cannot read the file";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::string JsonText::Shorten(std::string_view text, std::size_t maxBytes) {
+    bool cut = false;
+    if (text.size() > maxBytes) {
+        std::size_t end = maxBytes;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            --end;
+        text = text.substr(0, end);
+        cut = true;
+    }
+    std::string out;
+    out.reserve(text.size() + 3);
+    for (char c : text)
+        out.push_back(static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c);
+    if (cut)
+        out += "...";
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Reading authored JSON (templates, scenes, data assets) within the limits
+// that keep bad or hostile files from exhausting the program: at most
+// kMaxBytes of text and kMaxDepth levels of nesting. Stateless.
+class JsonText {
+public:
+    static constexpr std::size_t kMaxBytes = 8u << 20;
+    static constexpr int kMaxDepth = 64;
+
+    // The parsed document, or nullopt with `error` set to a one-line reason
+    // (too large, nested too deep, malformed JSON or UTF-8).
+    static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
+    // The file's bytes, or nullopt with `error` set (missing, unreadable, or
+    // larger than kMaxBytes).
+    static std::optional<std::string> ReadFile(const std::string& path, std::string& error);
+    // `text` cut to at most `maxBytes` (on a UTF-8 boundary, "..." appended)
+    // with control characters replaced, for quoting file content in a log
+    // line.
+    static std::string Shorten(std::string_view text, std::size_t maxBytes = 80);
+};
+
+}  // namespace engine
