@@ -12,6 +12,17 @@
 namespace engine {
 
 namespace {
+// Real time is read from the clock at the call and at the check, not from the
+// frame's sample: a wait started between frames (on return from the
+// background, say) must not count the time already spent away.
+Duration LiveRealtime() {
+    const World& world = World::Current();
+    return world.Clocks().Monotonic() - world.StartMonotonic();
+}
+}  // namespace
+
+
+namespace {
 
 Duration SaturatingAdd(Duration a, Duration b) {
     if (b > Duration::zero() && a > Duration::max() - b)
@@ -62,7 +73,7 @@ struct TaskScheduler::Wait {
                 elapsed = SaturatingAdd(elapsed, times.unscaledDeltaTime);
                 break;
             case TimeSource::Realtime:
-                elapsed = times.realtimeSinceStartup - realtimeAtCall;
+                elapsed = LiveRealtime() - realtimeAtCall;
                 break;
         }
         return limit != Duration::max() && elapsed >= limit;
@@ -139,7 +150,7 @@ Task<bool> TaskScheduler::Delay(Duration d, const CancellationToken& token, Time
     wait->startFrame = times.frameCount;
     wait->source = source;
     wait->limit = d;
-    wait->realtimeAtCall = times.realtimeSinceStartup;
+    wait->realtimeAtCall = LiveRealtime();
     wait->onCancel = onCancel;
     wait->boolState = state;
     uint64_t id = Add(m_waits, wait);
@@ -201,7 +212,7 @@ Task<bool> TaskScheduler::WaitUntil(std::function<bool()> predicate, const Cance
     wait->startFrame = times.frameCount;
     wait->source = source;
     wait->limit = timeout;
-    wait->realtimeAtCall = times.realtimeSinceStartup;
+    wait->realtimeAtCall = LiveRealtime();
     wait->predicate = std::move(predicate);
     wait->onCancel = onCancel;
     wait->boolState = state;
@@ -219,7 +230,7 @@ void TaskScheduler::AddCancelTimer(std::weak_ptr<detail::CancellationState> targ
     wait->startFrame = times.frameCount;
     wait->source = source;
     wait->limit = d;
-    wait->realtimeAtCall = times.realtimeSinceStartup;
+    wait->realtimeAtCall = LiveRealtime();
     wait->timerTarget = std::move(target);
     wait->timerGeneration = generation;
     Add(m_waits, std::move(wait));

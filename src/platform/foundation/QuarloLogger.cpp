@@ -107,7 +107,7 @@ void WriteLine(LoggingLevel level, const std::string& text, const QuarloLogger::
         QuarloLogger::OnLog(text, level);
 }
 
-void Dispatch(LoggingLevel level, std::string text, const std::source_location& where) {
+void Dispatch(LoggingLevel level, std::string text, const engine::SourceLocation& where) {
     QuarloLogger::Caller caller = QuarloLogger::CallerOf(where.function_name());
     if (engine::MainThread::IsMainThread()) {
         WriteLine(level, text, caller);
@@ -148,13 +148,13 @@ std::string_view WithoutTemplateArguments(std::string_view part) {
 }  // namespace
 
 void QuarloLogger::Write(LoggingLevel level, std::string_view text,
-                         const std::source_location& where) {
+                         const engine::SourceLocation& where) {
     Dispatch(level, std::string(text), where);
 }
 
 void QuarloLogger::WriteFormatted(LoggingLevel level, std::string_view format,
                                   const std::string* args, std::size_t count,
-                                  const std::source_location& where) {
+                                  const engine::SourceLocation& where) {
     if (GeneralUtilities::IsEmptyOrWhiteSpace(format)) {
         Dispatch(level, std::string(format), where);
         return;

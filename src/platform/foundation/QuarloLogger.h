@@ -8,7 +8,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
-#include <source_location>
+#include "engine/core/SourceLocation.h"
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -46,23 +46,23 @@ public:
     public:
         template <typename T>
         requires std::convertible_to<const T&, std::string_view> Message(
-            const T& text, std::source_location where = std::source_location::current())
+            const T& text, engine::SourceLocation where = engine::SourceLocation::current())
             : m_text(text), m_where(where) {}
-        Message(const char* text, std::source_location where = std::source_location::current())
+        Message(const char* text, engine::SourceLocation where = engine::SourceLocation::current())
             : m_text(text != nullptr ? std::string_view(text) : std::string_view()),
               m_where(where) {}
-        Message(std::nullptr_t, std::source_location where = std::source_location::current())
+        Message(std::nullptr_t, engine::SourceLocation where = engine::SourceLocation::current())
             : m_where(where) {}
         Message(const std::exception& error,
-                std::source_location where = std::source_location::current())
+                engine::SourceLocation where = engine::SourceLocation::current())
             : m_text(error.what()), m_where(where) {}
 
         std::string_view Text() const { return m_text; }
-        const std::source_location& Where() const { return m_where; }
+        const engine::SourceLocation& Where() const { return m_where; }
 
     private:
         std::string_view m_text;
-        std::source_location m_where;
+        engine::SourceLocation m_where;
     };
 
     // Writes one line at level. With arguments and a message that is not
@@ -137,16 +137,15 @@ public:
     static Caller CallerOf(std::string_view functionName);
 
 private:
-    static void Write(LoggingLevel level, std::string_view text, const std::source_location& where);
+    static void Write(LoggingLevel level, std::string_view text, const engine::SourceLocation& where);
     static void WriteFormatted(LoggingLevel level, std::string_view format, const std::string* args,
-                               std::size_t count, const std::source_location& where);
+                               std::size_t count, const engine::SourceLocation& where);
 
     template <typename T>
     static std::string ArgumentText(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
             return value ? "True" : "False";
-        } else if constexpr (std::is_same_v<std::decay_t<T>, const char*> ||
-                             std::is_same_v<std::decay_t<T>, char*>) {
+        } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
             return value != nullptr ? std::string(value) : std::string();
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             return std::string(std::string_view(value));

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/Duration.h"
+#include "engine/core/ManualClock.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -16,7 +17,11 @@
 // scheduler after the hook that stands for the core's own work of the phase.
 class TaskTestWorld {
 public:
-    TaskTestWorld() : m_world(std::make_unique<engine::World>()) {}
+    TaskTestWorld() : m_world(std::make_unique<engine::World>()) {
+        auto clock = std::make_unique<engine::ManualClock>();
+        m_clock = clock.get();
+        m_world->SetClockSource(std::move(clock));
+    }
 
     engine::World& World() { return *m_world; }
     engine::TaskScheduler& Scheduler() { return m_world->System<engine::TaskScheduler>(); }
@@ -37,6 +42,7 @@ public:
         t.time += t.deltaTime;
         t.unscaledTime += t.unscaledDeltaTime;
         t.realtimeSinceStartup += dt;
+        m_clock->Advance(dt);
         for (int p = 0; p <= static_cast<int>(engine::FramePhase::Render); ++p) {
             m_phase = static_cast<engine::FramePhase>(p);
             if (m_hook)
@@ -49,13 +55,20 @@ public:
             Step(dt);
     }
     // Real time passes without a frame (a hitch, the background).
-    void AdvanceRealtime(engine::Duration d) { m_world->MutableTimes().realtimeSinceStartup += d; }
+    void AdvanceRealtime(engine::Duration d) {
+        m_world->MutableTimes().realtimeSinceStartup += d;
+        m_clock->Advance(d);
+    }
 
     // Ends the world early, as a test of teardown with work pending.
-    void DestroyWorld() { m_world.reset(); }
+    void DestroyWorld() {
+        m_clock = nullptr;
+        m_world.reset();
+    }
 
 private:
     std::unique_ptr<engine::World> m_world;
+    engine::ManualClock* m_clock = nullptr;  // owned by the world
     std::function<void(engine::FramePhase)> m_hook;
     engine::FramePhase m_phase = engine::FramePhase::Render;
 };

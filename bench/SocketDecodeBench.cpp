@@ -1,0 +1,244 @@
+// Decode and dispatch of realistic match messages, beside parsing the same
+// content as JSON with nlohmann-json and a memchr pass over the bytes (the
+// floor for anything that reads every byte). Counters: messages/s and bytes/s
+// (shown as MB/s), and heap allocations per message, which must not grow
+// with the length of the values.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ManualClock.h"
+#include "engine/core/World.h"
+#include "platform/foundation/Command.h"
+#include "platform/foundation/CompositeParam.h"
+#include "platform/foundation/Decoder.h"
+#include "platform/foundation/MMessage.h"
+#include "platform/foundation/MessageReadExtensions.h"
+#include "platform/foundation/QuarloSocketServerCommandManager.h"
+
+// Counts heap allocations of the whole program. Relaxed increments cost next
+// to nothing, so the other benchmarks of this binary are not disturbed. Kept
+// out of line so that the compiler pairs each new with its delete, not with
+// the malloc and free inside them.
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+}
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+// What a table receives during a round: deals, turns, plays, draws, the
+// players' block, a round end with goods, a JSON-carrying parameter, and the
+// keep-alive.
+const std::vector<std::string>& MatchMessages() {
+    static const std::vector<std::string> messages = {
+        "D1{{R1,R2,G5,B7,Y3,W0,R9,G2,B4,Y8},{B1,G1},12,3450,1}",
+        "T1{4821337,1,15,{R5,G7,B2},0}",
+        "S1{4821337,R5,{G,7},0}",
+        "S2{998877,G7,{},1,{R,3}}",
+        "W1{4821337,{B9,Y1},2}",
+        "P3{{4821337,Lena,1,3,54,125000,{1,2}},{998877,Bot_7,2,2,61,98000,{3}}}",
+        "E1{1,{4821337,1250,{C,0,500},{G,0,2}},{998877,-1250,{},{}}}",
+        "J1{(t:12~p:[(id:1~q:2)~(id:3~q:5)]~n:\"Spring Cup\")}",
+        "XX{}",
+        "R4{4821337,{R1,R2},{},3}",
+    };
+    return messages;
+}
+
+nlohmann::json ToJson(const ParamList& params) {
+    nlohmann::json array = nlohmann::json::array();
+    for (const auto& p : params) {
+        if (const auto* c = dynamic_cast<const CompositeParam*>(p.get()))
+            array.push_back(ToJson(c->Params()));
+        else
+            array.push_back(p->Value());
+    }
+    return array;
+}
+
+// The same messages as JSON: ["S1",["4821337","R5",["G","7"],"0"]].
+const std::vector<std::string>& MatchMessagesAsJson() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> out;
+        const Decoder decoder('{', '}', ',');
+        for (const auto& text : MatchMessages()) {
+            MMessage m;
+            decoder.Decode(text, m);
+            out.push_back(nlohmann::json::array({m.Code, ToJson(m.Params)}).dump());
+        }
+        return out;
+    }();
+    return texts;
+}
+
+int64_t TotalBytes(const std::vector<std::string>& texts) {
+    int64_t n = 0;
+    for (const auto& t : texts)
+        n += static_cast<int64_t>(t.size());
+    return n;
+}
+
+void Report(benchmark::State& state, const std::vector<std::string>& texts,
+            uint64_t allocationsBefore) {
+    const int64_t messages = state.iterations() * static_cast<int64_t>(texts.size());
+    state.SetItemsProcessed(messages);
+    state.SetBytesProcessed(state.iterations() * TotalBytes(texts));
+    state.counters["allocs_per_msg"] =
+        static_cast<double>(g_allocations.load() - allocationsBefore) /
+        static_cast<double>(messages);
+}
+
+void BM_SocketDecode(benchmark::State& state) {
+    const Decoder decoder('{', '}', ',');
+    const auto& texts = MatchMessages();
+    const uint64_t before = g_allocations.load();
+    for (auto _ : state) {
+        for (const auto& text : texts) {
+            MMessage m;
+            benchmark::DoNotOptimize(decoder.Decode(text, m));
+            benchmark::DoNotOptimize(m.Params.data());
+        }
+    }
+    Report(state, texts, before);
+}
+BENCHMARK(BM_SocketDecode);
+
+// A handler of the None queue that reads its first value, as a command would.
+class ReadingCommand : public Command {
+public:
+    void Execute(const MMessage& message) override {
+        if (!message.Params.empty())
+            benchmark::DoNotOptimize(MessageReadExtensions::GetString(message.Params, 0).size());
+    }
+    QueueTypes QueueType() const override { return QueueTypes::None; }
+};
+
+// The manager lives as long as the benchmark's world, so each run registers.
+void RegisterReaders() {
+    auto reader = std::make_shared<ReadingCommand>();
+    for (const auto& text : MatchMessages())
+        QuarloSocketServerCommandManager::Instance().RegisterCommand(text.substr(0, 2), reader);
+}
+
+void BM_SocketDecodeAndDispatch(benchmark::State& state) {
+    engine::World world;
+    RegisterReaders();
+    auto& manager = QuarloSocketServerCommandManager::Instance();
+    const Decoder decoder('{', '}', ',');
+    const auto& texts = MatchMessages();
+    const uint64_t before = g_allocations.load();
+    for (auto _ : state) {
+        for (const auto& text : texts) {
+            MMessage m;
+            if (decoder.Decode(text, m))
+                manager.ExecuteCommand(std::move(m));
+        }
+    }
+    Report(state, texts, before);
+}
+BENCHMARK(BM_SocketDecodeAndDispatch);
+
+void BM_NlohmannJsonParse(benchmark::State& state) {
+    const auto& texts = MatchMessagesAsJson();
+    const uint64_t before = g_allocations.load();
+    for (auto _ : state) {
+        for (const auto& text : texts) {
+            nlohmann::json j = nlohmann::json::parse(text);
+            benchmark::DoNotOptimize(j.size());
+        }
+    }
+    Report(state, texts, before);
+}
+BENCHMARK(BM_NlohmannJsonParse);
+
+void BM_MemchrScan(benchmark::State& state) {
+    const auto& texts = MatchMessages();
+    for (auto _ : state) {
+        for (const auto& text : texts) {
+            const char* at = text.data();
+            const char* end = at + text.size();
+            int commas = 0;
+            while ((at = static_cast<const char*>(std::memchr(at, ',', end - at))) != nullptr) {
+                ++commas;
+                ++at;
+            }
+            benchmark::DoNotOptimize(commas);
+        }
+    }
+    Report(state, texts, g_allocations.load());
+}
+BENCHMARK(BM_MemchrScan);
+
+// A frame's drain of 10,000 match messages that arrived at once: each is
+// decoded and dispatched; the first locks the Game queue and the rest wait
+// in it. Values of 4 and of 60 characters show that allocations follow the
+// number of values, not their length.
+class LockingCommand : public Command {
+public:
+    void Execute(const MMessage&) override {}
+    QueueTypes QueueType() const override { return QueueTypes::Game; }
+};
+
+void BM_DrainTenThousandQueued(benchmark::State& state) {
+    engine::World world;
+    world.SetClockSource(std::make_unique<engine::ManualClock>());
+    auto& manager = QuarloSocketServerCommandManager::Instance();
+    manager.RegisterCommand("G1", std::make_shared<LockingCommand>());
+    const std::string value(static_cast<size_t>(state.range(0)), 'v');
+    std::vector<std::string> texts;
+    for (int i = 0; i < 10000; ++i)
+        texts.push_back("G1{" + std::to_string(i) + "," + value + ",{R5," + value + "},0}");
+    const Decoder decoder('{', '}', ',');
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        const uint64_t before = g_allocations.load();
+        for (const auto& text : texts) {
+            MMessage m;
+            if (decoder.Decode(text, m))
+                manager.ExecuteCommand(std::move(m));
+        }
+        allocations += g_allocations.load() - before;
+        state.PauseTiming();
+        manager.ClearCommandsQueues();
+        state.ResumeTiming();
+    }
+    const int64_t messages = state.iterations() * static_cast<int64_t>(texts.size());
+    state.SetItemsProcessed(messages);
+    state.SetBytesProcessed(state.iterations() * TotalBytes(texts));
+    state.counters["allocs_per_msg"] =
+        static_cast<double>(allocations) / static_cast<double>(messages);
+}
+BENCHMARK(BM_DrainTenThousandQueued)->Arg(4)->Arg(60)->Unit(benchmark::kMillisecond);
+
+}  // namespace

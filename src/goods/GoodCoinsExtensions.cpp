@@ -1,0 +1,9 @@
+#include "goods/GoodCoinsExtensions.h"
+
+#include "goods/GoodCoins.h"
+#include "goods/QuarloGoodsList.h"
+
+int64_t GoodCoinsExtensions::GetGoodsCoinsValue(const QuarloGoodsList& goods) {
+    const GoodCoins* coins = goods.GetGood<GoodCoins>();
+    return coins != nullptr ? coins->Quantity : 0;
+}

@@ -1,0 +1,160 @@
+#include "goods/GoodJsonReader.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/foundation/QuarloLogger.h"
+
+namespace {
+
+constexpr std::string_view NOT_INT32 = "is not a 32-bit integer";
+constexpr std::string_view NOT_INT64 = "is not a 64-bit integer";
+
+}  // namespace
+
+GoodJsonReader::GoodJsonReader(const nlohmann::json& object, std::string_view typeCode)
+    : m_object(object), m_typeCode(typeCode), m_failed(&m_ownFailed) {}
+
+GoodJsonReader::GoodJsonReader(const nlohmann::json& object, std::string_view typeCode,
+                               std::string prefix, bool* failed)
+    : m_object(object), m_typeCode(typeCode), m_prefix(std::move(prefix)), m_failed(failed) {}
+
+GoodJsonReader GoodJsonReader::Child(const nlohmann::json& object, std::string_view key) const {
+    return GoodJsonReader(object, m_typeCode, m_prefix + std::string(key) + ".", m_failed);
+}
+
+void GoodJsonReader::Fail(std::string_view key, std::string_view reason) {
+    if (*m_failed)
+        return;
+    *m_failed = true;
+    const std::string name = m_prefix + std::string(key);
+    QuarloLogger::WarnFormat("Goods item of type '{0}' skipped: key '{1}' {2}", m_typeCode, name,
+                             reason);
+}
+
+const nlohmann::json* GoodJsonReader::Find(std::string_view key) const {
+    if (!m_object.is_object())
+        return nullptr;
+    const auto it = m_object.find(key);
+    if (it == m_object.end() || it->is_null())
+        return nullptr;
+    return &*it;
+}
+
+std::optional<int64_t> GoodJsonReader::Integer(std::string_view key, const nlohmann::json& value,
+                                               int64_t min, int64_t max, std::string_view reason) {
+    if (value.is_number_unsigned()) {
+        const uint64_t v = value.get<uint64_t>();
+        if (v <= static_cast<uint64_t>(max))
+            return static_cast<int64_t>(v);
+    } else if (value.is_number_integer()) {
+        const int64_t v = value.get<int64_t>();
+        if (v >= min && v <= max)
+            return v;
+    } else if (value.is_number_float()) {
+        // A real with no fraction is a whole number sent by a lax encoder.
+        // The bounds are checked as reals: 2^63 itself is out of range.
+        const double v = value.get<double>();
+        if (std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(min) &&
+            v < -static_cast<double>(std::numeric_limits<int64_t>::min()) &&
+            static_cast<int64_t>(v) <= max)
+            return static_cast<int64_t>(v);
+    }
+    Fail(key, reason);
+    return std::nullopt;
+}
+
+std::optional<int32_t> GoodJsonReader::Int32(std::string_view key) {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) {
+        Fail(key, "is missing");
+        return std::nullopt;
+    }
+    const auto v = Integer(key, *value, std::numeric_limits<int32_t>::min(),
+                           std::numeric_limits<int32_t>::max(), NOT_INT32);
+    if (!v)
+        return std::nullopt;
+    return static_cast<int32_t>(*v);
+}
+
+std::optional<int64_t> GoodJsonReader::Int64(std::string_view key) {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr) {
+        Fail(key, "is missing");
+        return std::nullopt;
+    }
+    return Integer(key, *value, std::numeric_limits<int64_t>::min(),
+                   std::numeric_limits<int64_t>::max(), NOT_INT64);
+}
+
+int32_t GoodJsonReader::Int32Or(std::string_view key, int32_t fallback) {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr)
+        return fallback;
+    const auto v = Integer(key, *value, std::numeric_limits<int32_t>::min(),
+                           std::numeric_limits<int32_t>::max(), NOT_INT32);
+    return v ? static_cast<int32_t>(*v) : fallback;
+}
+
+int64_t GoodJsonReader::Int64Or(std::string_view key, int64_t fallback) {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr)
+        return fallback;
+    return Integer(key, *value, std::numeric_limits<int64_t>::min(),
+                   std::numeric_limits<int64_t>::max(), NOT_INT64)
+        .value_or(fallback);
+}
+
+std::string GoodJsonReader::TextOr(std::string_view key, std::string fallback) {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr)
+        return fallback;
+    if (!value->is_string()) {
+        Fail(key, "is not a text");
+        return fallback;
+    }
+    return value->get<std::string>();
+}
+
+std::optional<double> GoodJsonReader::Number(std::string_view key) {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr)
+        return std::nullopt;
+    if (!value->is_number()) {
+        Fail(key, "is not a number");
+        return std::nullopt;
+    }
+    return value->get<double>();
+}
+
+bool GoodJsonReader::Flag(std::string_view key) {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr)
+        return false;
+    if (value->is_boolean())
+        return value->get<bool>();
+    return Integer(key, *value, std::numeric_limits<int32_t>::min(),
+                   std::numeric_limits<int32_t>::max(), NOT_INT32) == 1;
+}
+
+const nlohmann::json* GoodJsonReader::Array(std::string_view key) {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr)
+        return nullptr;
+    if (!value->is_array()) {
+        Fail(key, "is not an array");
+        return nullptr;
+    }
+    return value;
+}
+
+const nlohmann::json* GoodJsonReader::Object(std::string_view key) {
+    const nlohmann::json* value = Find(key);
+    if (value == nullptr)
+        return nullptr;
+    if (!value->is_object()) {
+        Fail(key, "is not an object");
+        return nullptr;
+    }
+    return value;
+}

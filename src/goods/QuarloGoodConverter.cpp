@@ -1,0 +1,17 @@
+#include "goods/QuarloGoodConverter.h"
+
+#include "goods/QuarloGoodsJsonParser.h"
+
+std::unique_ptr<QuarloGood> QuarloGoodConverter::ReadJson(const nlohmann::json& goodsItemJson) {
+    if (!goodsItemJson.is_object())
+        return nullptr;
+    QuarloGoodsList list;
+    QuarloGoodsJsonParser::ParseGoods(goodsItemJson, list);
+    if (list.Goods.empty())
+        return nullptr;
+    return std::move(list.Goods.front());
+}
+
+nlohmann::json QuarloGoodConverter::WriteJson(const QuarloGood& value) {
+    return QuarloGoodsJsonParser::ParseGood(value).value_or(nlohmann::json());
+}

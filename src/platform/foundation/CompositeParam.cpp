@@ -1,0 +1,41 @@
+#include "platform/foundation/CompositeParam.h"
+
+#include "platform/foundation/SimpleParam.h"
+
+const std::string& CompositeParam::Value() const {
+    static const std::string empty;
+    return empty;
+}
+
+void CompositeParam::AppendLogForm(std::string& out) const {
+    out += '{';
+    bool first = true;
+    for (const auto& child : *m_params) {
+        if (!first)
+            out += ',';
+        first = false;
+        if (child)
+            child->AppendLogForm(out);
+    }
+    out += '}';
+}
+
+void CompositeParam::AddValueParam(std::string value) {
+    m_params->push_back(std::make_shared<SimpleParam>(std::move(value)));
+}
+
+void CompositeParam::AddValueParam(int32_t value) {
+    m_params->push_back(std::make_shared<SimpleParam>(value));
+}
+
+void CompositeParam::AddParam(std::shared_ptr<Param> param) {
+    m_params->push_back(std::move(param));
+}
+
+void CompositeParam::SetParamsInternal(const std::shared_ptr<CompositeParam>& other) {
+    if (!other || other.get() == this)
+        return;
+    // Aliasing pointer: it owns `other` (which owns or shares the list).
+    m_shared = std::shared_ptr<ParamList>(other, other->m_params);
+    m_params = m_shared.get();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/foundation/Param.h"
+
+// A parameter that is a nested, ordered list of parameters (a block
+// "{...}" on the wire). Its own Value is the empty text.
+//
+// A composite owns its list, unless SetParamsInternal made it share the list
+// of another composite; it then keeps that other composite alive. Not
+// copyable: hold composites by shared pointer, as ParamList does.
+class CompositeParam : public Param {
+public:
+    CompositeParam() = default;
+    CompositeParam(const CompositeParam&) = delete;
+    CompositeParam& operator=(const CompositeParam&) = delete;
+
+    const std::string& Value() const override;
+    void AppendLogForm(std::string& out) const override;
+
+    // The children in order (never null).
+    ParamList& Params() { return *m_params; }
+    const ParamList& Params() const { return *m_params; }
+
+    // Appends a new SimpleParam made from value.
+    void AddValueParam(std::string value);
+    void AddValueParam(int32_t value);
+    // Appends param itself (simple or composite; null is kept as an empty
+    // entry).
+    void AddParam(std::shared_ptr<Param> param);
+
+    // Makes this composite's list the very list of other (shared, not
+    // copied): later changes through either are seen by both. A null other
+    // changes nothing.
+    void SetParamsInternal(const std::shared_ptr<CompositeParam>& other);
+
+private:
+    ParamList m_own;
+    std::shared_ptr<ParamList> m_shared;  // keeps a shared list's owner alive
+    ParamList* m_params = &m_own;
+};

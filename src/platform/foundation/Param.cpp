@@ -1,0 +1,7 @@
+#include "platform/foundation/Param.h"
+
+std::string Param::ToString() const {
+    std::string out;
+    AppendLogForm(out);
+    return out;
+}

@@ -1,0 +1,190 @@
+#include "platform/foundation/QuarloSocketServerCommandManager.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Duration.h"
+#include "engine/core/World.h"
+#include "engine/events/ExceptionText.h"
+#include "engine/tasks/Forget.h"
+#include "engine/tasks/Waits.h"
+#include "platform/foundation/GeneralUtilities.h"
+#include "platform/foundation/QuarloLogger.h"
+#include "platform/foundation/QuarloSocketSettings.h"
+#include "platform/foundation/RealtimeDelay.h"
+
+namespace {
+
+std::unique_ptr<QuarloSocketServerCommandManager>& InstanceSlot() {
+    static std::unique_ptr<QuarloSocketServerCommandManager> instance;
+    return instance;
+}
+
+std::string SecondsText(float seconds) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), seconds);
+    return std::string(buffer, result.ptr);
+}
+
+// A lock time the timer can wait: positive, finite and within the whole
+// milliseconds that the delay conversion takes.
+bool IsUsableLockTime(float seconds) {
+    return std::isfinite(seconds) && seconds > 0 &&
+           seconds * 1000.0 < static_cast<double>(std::numeric_limits<int32_t>::max());
+}
+
+}  // namespace
+
+QuarloSocketServerCommandManager& QuarloSocketServerCommandManager::Instance() {
+    auto& instance = InstanceSlot();
+    if (!instance) {
+        static const bool resetsWithTheWorld = [] {
+            engine::World::OnReset().Add([] {
+                InstanceSlot().reset();
+                LockQueueTime = 20;
+            });
+            return true;
+        }();
+        (void)resetsWithTheWorld;
+        instance = std::make_unique<QuarloSocketServerCommandManager>();
+    }
+    return *instance;
+}
+
+QuarloSocketServerCommandManager::QuarloSocketServerCommandManager() {
+    float lockTime = DefaultLockQueueTime;
+    if (auto settings = QuarloSocketSettings::OfCurrentEnvironment()) {
+        lockTime = settings->gameQueueLockTime;
+        if (!IsUsableLockTime(lockTime)) {
+            QuarloLogger::WarnFormat("Socket setting GameQueueLockTime is {0}; using {1} seconds",
+                                     lockTime, DefaultLockQueueTime);
+            lockTime = DefaultLockQueueTime;
+        }
+    }
+    LockQueueTime = lockTime;
+}
+
+bool QuarloSocketServerCommandManager::IsValid(QueueTypes kind) {
+    return kind == QueueTypes::None || kind == QueueTypes::Game || kind == QueueTypes::Other;
+}
+
+bool QuarloSocketServerCommandManager::RegisterCommand(const std::string& code,
+                                                       std::shared_ptr<Command> command) {
+    if (!command) {
+        QuarloLogger::Error("RegisterCommand without a command for Code: " + code);
+        return false;
+    }
+    if (!commandsPool.emplace(code, std::move(command)).second) {
+        QuarloLogger::Error("Command already registered for Code: " + code);
+        return false;
+    }
+    return true;
+}
+
+void QuarloSocketServerCommandManager::ExecuteCommand(MMessage message) {
+    const auto found = commandsPool.find(message.Code);
+    if (found == commandsPool.end()) {
+        QuarloLogger::Error("Unknown command for Code: " + message.Code);
+        return;
+    }
+    // Held here, so a handler stays alive for its own Execute.
+    const std::shared_ptr<Command> command = found->second;
+    const QueueTypes kind = command->QueueType();
+    if (!IsValid(kind)) {
+        QuarloLogger::Error("Command " + message.Code + " has an unknown queue type " +
+                            std::to_string(static_cast<int32_t>(kind)) + "; message dropped");
+        return;
+    }
+    if (kind != QueueTypes::None && !shouldProcessCommands[Index(kind)]) {
+        if (QuarloLogger::IsEnabled(LoggingLevel::Debug))
+            QuarloLogger::Debug("Command " + message.Code + " enqueued for later process");
+        commandsQueues[Index(kind)].push_back(std::move(message));
+        return;
+    }
+    if (kind != QueueTypes::None)
+        LockQueue(kind, LockQueueTime, message);
+    try {
+        command->Execute(message);
+    } catch (...) {
+        QuarloLogger::Error(
+            "Socket command " + message.Code +
+            " failed and its message was dropped: " + engine::DescribeCurrentException());
+        return;
+    }
+    OnCommandExecuted.InvokeDirect(kind, message.Code);
+}
+
+void QuarloSocketServerCommandManager::LockQueue(QueueTypes kind, float seconds,
+                                                 const MMessage& message) {
+    CancelLockTimer(kind);
+    auto& source = QueueCancellationTokens[Index(kind)];
+    source.emplace();
+    const engine::CancellationToken token = source->Token();
+    shouldProcessCommands[Index(kind)] = false;
+    if (QuarloLogger::IsEnabled(LoggingLevel::Debug)) {
+        QuarloLogger::Debug(std::string(QueueTypesName(kind)) +
+                            " queue locked by command: " + message.ToString());
+    }
+    engine::Forget(RunLockTimer(kind, seconds, token),
+                   "QuarloSocketServerCommandManager.LockQueue");
+}
+
+engine::Task<void> QuarloSocketServerCommandManager::RunLockTimer(QueueTypes kind, float seconds,
+                                                                  engine::CancellationToken token) {
+    const int32_t milliseconds = GeneralUtilities::ToMiliseconds(seconds);
+    const bool ranOut = co_await RealtimeDelayFromNow(engine::Milliseconds(milliseconds), token);
+    if (!ranOut || token.IsCancellationRequested())
+        co_return;
+    const std::string title = "Release Queue Lock Timeout";
+    const std::string description = std::string(QueueTypesName(kind)) +
+                                    " Queue Lock release timer executed after " +
+                                    SecondsText(seconds) + " seconds!";
+    if (BugReporter)
+        BugReporter(title, title, description);
+    QuarloLogger::Debug(description);
+    EnableCommandsQueue(kind, "LockQueue");
+}
+
+void QuarloSocketServerCommandManager::CancelLockTimer(QueueTypes kind) {
+    auto& source = QueueCancellationTokens[Index(kind)];
+    if (source)
+        source->Cancel();
+}
+
+void QuarloSocketServerCommandManager::EnableCommandsQueue(QueueTypes kind,
+                                                           std::string_view caller) {
+    if (!IsValid(kind)) {
+        QuarloLogger::Error("EnableCommandsQueue for an unknown queue type " +
+                            std::to_string(static_cast<int32_t>(kind)));
+        return;
+    }
+    if (QuarloLogger::IsEnabled(LoggingLevel::Debug)) {
+        QuarloLogger::Debug("releasing queue: " + std::string(QueueTypesName(kind)) +
+                            " by: " + std::string(caller));
+    }
+    CancelLockTimer(kind);
+    shouldProcessCommands[Index(kind)] = true;
+    auto& waiting = commandsQueues[Index(kind)];
+    if (waiting.empty()) {
+        QuarloLogger::Debug("but queue was empty");
+        return;
+    }
+    MMessage next = std::move(waiting.front());
+    waiting.pop_front();
+    ExecuteCommand(std::move(next));
+    // The dispatch may have cleared the queues or released again inside.
+    const auto& stillWaiting = commandsQueues[Index(kind)];
+    if (!stillWaiting.empty() && QuarloLogger::IsEnabled(LoggingLevel::Debug)) {
+        QuarloLogger::Debug("there are " + std::to_string(stillWaiting.size()) +
+                            " commands waiting.");
+    }
+}
+
+void QuarloSocketServerCommandManager::ClearCommandsQueues() {
+    for (QueueTypes kind : {QueueTypes::Game, QueueTypes::Other}) {
+        CancelLockTimer(kind);
+        commandsQueues[Index(kind)].clear();
+        shouldProcessCommands[Index(kind)] = true;
+    }
+}

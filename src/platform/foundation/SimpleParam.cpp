@@ -1,0 +1,5 @@
+#include "platform/foundation/SimpleParam.h"
+
+SimpleParam::SimpleParam(int32_t value) : m_value(std::to_string(value)) {}
+
+SimpleParam::SimpleParam(int64_t value) : m_value(std::to_string(value)) {}

@@ -1,0 +1,81 @@
+// Feeds arbitrary frames to the socket decoder. Beyond "no crash, no leak,
+// no undefined behaviour", it checks the decoder's own promises: a failed
+// decode leaves no parameters, the readers never throw on a decoded tree
+// where they promise not to, and a decoded message encodes to text that
+// decodes to the same tree (an empty composite reads back as one empty
+// value, as the grammar says). No main: libFuzzer provides it.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/CompositeParam.h"
+#include "platform/foundation/Decoder.h"
+#include "platform/foundation/Encoder.h"
+#include "platform/foundation/MMessage.h"
+#include "platform/foundation/MessageReadExtensions.h"
+
+namespace {
+
+// The tree in one text, with an empty composite written as it decodes back.
+void Canon(const ParamList& params, std::string& out) {
+    out += '[';
+    for (const auto& p : params) {
+        if (const auto* c = dynamic_cast<const CompositeParam*>(p.get())) {
+            if (c->Params().empty())
+                out += "['' ]";  // as Canon writes a composite of one empty value
+            else
+                Canon(c->Params(), out);
+        } else {
+            out += '\'';
+            out += p ? p->Value() : std::string();
+            out += '\'';
+        }
+        out += ' ';
+    }
+    out += ']';
+}
+
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const Decoder decoder('{', '}', ',');
+    static const Encoder encoder('{', '}', ',');
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    MMessage message;
+    if (!decoder.Decode(bytes, message)) {
+        Check(message.Params.empty());
+        return 0;
+    }
+    (void)message.ToString();
+    (void)MessageReadExtensions::IsEmptyComp(message.Params);
+    for (int32_t i = 0; i < static_cast<int32_t>(message.Params.size()); ++i) {
+        if (MessageReadExtensions::IsComp(message.Params, i)) {
+            const CompositeParam& c = MessageReadExtensions::GetComp(message.Params, i);
+            (void)MessageReadExtensions::ToStringList(c);
+            try {
+                (void)MessageReadExtensions::TryGetInt(c, 0, -1);
+            } catch (const std::invalid_argument&) {
+                // a value that is not a number: the reader's documented failure
+            }
+        }
+    }
+
+    MMessage again;
+    Check(decoder.Decode(encoder.Encode(message), again));
+    Check(again.Code == message.Code);
+    std::string first, second;
+    Canon(message.Params, first);
+    Canon(again.Params, second);
+    Check(first == second);
+    return 0;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <dirent.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+#include "platform/foundation/Command.h"
+#include "platform/foundation/MMessage.h"
+#include "platform/foundation/QueueTypes.h"
+
+// Shared pieces of the socket tests.
+namespace sockettest {
+
+// Records every message it runs as "code:first value" with the frame number,
+// and may run a hook inside Execute.
+class RecordingCommand : public Command {
+public:
+    RecordingCommand(QueueTypes kind, std::vector<std::string>& log) : m_kind(kind), m_log(log) {}
+
+    void Execute(const MMessage& message) override {
+        m_log.push_back(message.Code + ":" +
+                        (message.Params.empty() || !message.Params[0]
+                             ? std::string()
+                             : message.Params[0]->Value()));
+        frames.push_back(engine::Time::FrameCount());
+        if (onExecute)
+            onExecute(message);
+    }
+    QueueTypes QueueType() const override { return m_kind; }
+
+    std::function<void(const MMessage&)> onExecute;
+    std::vector<int64_t> frames;
+
+private:
+    QueueTypes m_kind;
+    std::vector<std::string>& m_log;
+};
+
+// Calls a function in every frame's update (drives a plain object's
+// per-frame work, such as a connector's drain).
+class EveryFrame : public engine::Component {
+public:
+    std::function<void()> tick;
+
+protected:
+    void Update() override {
+        if (tick)
+            tick();
+    }
+};
+
+// Open descriptors and threads of this process, for leak checks.
+inline int CountEntries(const char* folder) {
+    int n = 0;
+    if (DIR* dir = ::opendir(folder)) {
+        while (::readdir(dir) != nullptr)
+            ++n;
+        ::closedir(dir);
+    }
+    return n;
+}
+inline int OpenDescriptors() {
+    return CountEntries("/proc/self/fd");
+}
+inline int Threads() {
+    return CountEntries("/proc/self/task");
+}
+
+}  // namespace sockettest

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/CompositeParam.h"
+#include "platform/foundation/Decoder.h"
+#include "platform/foundation/Encoder.h"
+#include "platform/foundation/MMessage.h"
+#include "platform/foundation/MessageReadExtensions.h"
+#include "platform/foundation/SimpleParam.h"
+#include "platform/foundation/SocketCommUtils.h"
+
+namespace {
+
+const Decoder kDecoder('{', '}', ',');
+const Encoder kEncoder('{', '}', ',');
+
+// A decoded tree in a form that shows empty values and kinds: values in
+// quotes, composites in parentheses.
+std::string Describe(const ParamList& params) {
+    std::string out;
+    for (const auto& p : params) {
+        if (!out.empty())
+            out += ' ';
+        if (auto* c = dynamic_cast<const CompositeParam*>(p.get()))
+            out += "(" + Describe(c->Params()) + ")";
+        else if (p)
+            out += "'" + p->Value() + "'";
+        else
+            out += "null";
+    }
+    return out;
+}
+
+struct DecodeCase {
+    const char* name;
+    std::string wire;
+    bool ok;
+    std::string code;
+    std::string tree;
+};
+
+class DecodeTable : public ::testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodeTable, ReadsTheGrammar) {
+    const DecodeCase& c = GetParam();
+    MMessage message;
+    ASSERT_EQ(kDecoder.Decode(c.wire, message), c.ok) << c.wire;
+    EXPECT_EQ(message.Code, c.code);
+    EXPECT_EQ(Describe(message.Params), c.tree);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decoder, DecodeTable,
+    ::testing::Values(
+        DecodeCase{"BareCode", "G8", true, "G8", ""},
+        DecodeCase{"EmptyBlockIsOneEmptyValue", "XX{}", true, "XX", "''"},
+        DecodeCase{"NestedAndEmptyNested", "A1{1,{2,3},{},4}", true, "A1",
+                   "'1' ('2' '3') ('') '4'"},
+        DecodeCase{"TrailingSeparatorAddsEmptyValue", "S1{5,{a,b},}", true, "S1",
+                   "'5' ('a' 'b') ''"},
+        DecodeCase{"ValueThenEmpty", "A1{a,}", true, "A1", "'a' ''"},
+        DecodeCase{"ValueAfterBlockNeedsSeparator", "A1{a,{b},c}", true, "A1", "'a' ('b') 'c'"},
+        DecodeCase{"TextRightAfterBlockIsDropped", "A1{a,{b}c}", true, "A1", "'a' ('b')"},
+        DecodeCase{"TextAfterBlockDroppedUpToSeparator", "A1{a,{b}c,d}", true, "A1",
+                   "'a' ('b') 'd'"},
+        DecodeCase{"BlockInBlock", "A1{{b}}", true, "A1", "('b')"},
+        DecodeCase{"TextBeforeNestedBlockIsDropped", "A1{a{b}}", true, "A1", "('b')"},
+        DecodeCase{"UnterminatedKeepsCompletedValues", "A1{1,2", true, "A1", "'1'"},
+        DecodeCase{"UnterminatedNested", "A1{1,{2,3", true, "A1", "'1' ('2')"},
+        DecodeCase{"AfterOuterBlockIgnored", "A1{a}{b},c", true, "A1", "'a'"},
+        DecodeCase{"BeforeOuterBlockIgnored", "A1xy{a}", true, "A1", "'a'"},
+        DecodeCase{"MultiByteValues", "M1{h\xC3\xA9llo,\xE6\x97\xA5\xE6\x9C\xAC}", true, "M1",
+                   "'h\xC3\xA9llo' '\xE6\x97\xA5\xE6\x9C\xAC'"},
+        DecodeCase{"InvalidBytesBecomeReplacement", "M1{a\xFF}", true, "M1", "'a\xEF\xBF\xBD'"},
+        DecodeCase{"CodeCountsUtf16Units",
+                   "\xC3\xA9"
+                   "1{a}",
+                   true,
+                   "\xC3\xA9"
+                   "1",
+                   "'a'"},
+        DecodeCase{"AstralCharacterIsTheWholeCode", "\xF0\x9F\x98\x80{a}", true, "\xF0\x9F\x98\x80",
+                   "'a'"},
+        DecodeCase{"CodeCuttingASurrogatePair", "a\xF0\x9F\x98\x80{a}", true, "a\xEF\xBF\xBD",
+                   "'a'"},
+        DecodeCase{"Empty", "", false, "", ""}, DecodeCase{"OneCharacter", "A", false, "", ""},
+        DecodeCase{"ValueBeforeBlock", "A1a,{b}", false, "A1", ""},
+        DecodeCase{"EndBeforeBlock", "A1}", false, "A1", ""},
+        DecodeCase{"NoBlockAtAll", "A1abc", false, "A1", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecoderTest, EmptinessIsAboutValuesNotCount) {
+    MMessage echo;
+    ASSERT_TRUE(kDecoder.Decode("XX{}", echo));
+    ASSERT_EQ(echo.Params.size(), 1u);
+    EXPECT_TRUE(MessageReadExtensions::IsEmptyComp(echo.Params));
+
+    MMessage m;
+    ASSERT_TRUE(kDecoder.Decode("A1{1,{2,3},{},4}", m));
+    EXPECT_TRUE(MessageReadExtensions::IsComp(m.Params, 1));
+    EXPECT_TRUE(MessageReadExtensions::IsComp(m.Params, 2));
+    EXPECT_TRUE(MessageReadExtensions::IsEmpty(m.Params[2]));
+    EXPECT_FALSE(MessageReadExtensions::IsEmpty(m.Params[1]));
+    EXPECT_EQ(MessageReadExtensions::GetInt(m.Params, 3), 4);
+}
+
+TEST(DecoderTest, NestingIsBoundedSoHostileFramesCannotExhaustTheStack) {
+    auto nested = [](int depth) {
+        return "N1" + std::string(static_cast<size_t>(depth), '{') + "x" +
+               std::string(static_cast<size_t>(depth), '}');
+    };
+    MMessage m;
+    EXPECT_TRUE(kDecoder.Decode(nested(Decoder::MaxDepth), m));
+    EXPECT_EQ(m.Code, "N1");
+    EXPECT_FALSE(kDecoder.Decode(nested(Decoder::MaxDepth + 1), m));
+    EXPECT_EQ(m.Code, "N1");
+    EXPECT_TRUE(m.Params.empty());
+    EXPECT_FALSE(kDecoder.Decode("N1" + std::string(60000, '{'), m));
+}
+
+TEST(DecoderTest, DecodedValuesOutliveTheMessageAndEachOther) {
+    std::shared_ptr<Param> kept;
+    {
+        MMessage m;
+        ASSERT_TRUE(kDecoder.Decode("K1{first,{second},a-value-longer-than-fifteen}", m));
+        kept = MessageReadExtensions::Get(MessageReadExtensions::GetComp(m.Params, 1).Params(), 0);
+        ASSERT_TRUE(kDecoder.Decode("K2{other}", m));  // the first tree is gone now
+    }
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->Value(), "second");
+}
+
+TEST(DecoderTest, ReplacesWhatTheMessageHeld) {
+    MMessage m;
+    ASSERT_TRUE(kDecoder.Decode("A1{1,2,3}", m));
+    ASSERT_TRUE(kDecoder.Decode("B2", m));
+    EXPECT_EQ(m.Code, "B2");
+    EXPECT_TRUE(m.Params.empty());
+}
+
+struct EncodeCase {
+    const char* name;
+    MMessage (*build)();
+    std::string wire;
+};
+
+MMessage Build(std::string code, std::vector<std::shared_ptr<Param>> params) {
+    MMessage m(std::move(code));
+    m.Params = std::move(params);
+    return m;
+}
+
+std::shared_ptr<CompositeParam> Comp(std::vector<std::shared_ptr<Param>> children) {
+    auto c = std::make_shared<CompositeParam>();
+    for (auto& child : children)
+        c->AddParam(child);
+    return c;
+}
+
+std::shared_ptr<Param> Val(std::string v) {
+    return std::make_shared<SimpleParam>(std::move(v));
+}
+
+class EncodeTable : public ::testing::TestWithParam<EncodeCase> {};
+
+TEST_P(EncodeTable, WritesTheGrammar) {
+    EXPECT_EQ(kEncoder.Encode(GetParam().build()), GetParam().wire);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encoder, EncodeTable,
+    ::testing::Values(EncodeCase{"NoParamsIsBareCode", [] { return Build("G8", {}); }, "G8"},
+                      EncodeCase{"KeepAlive", [] { return Build("XX", {Val("")}); }, "XX{}"},
+                      EncodeCase{"NestedAndTrailingEmpty",
+                                 [] {
+                                     return Build("S1", {std::make_shared<SimpleParam>(5),
+                                                         Comp({Val("a"), Val("b")}), Val("")});
+                                 },
+                                 "S1{5,{a,b},}"},
+                      EncodeCase{"EmptyComposite", [] { return Build("A1", {Comp({})}); },
+                                 "A1{{}}"},
+                      EncodeCase{"NullEntryIsEmptyValue",
+                                 [] {
+                                     return Build("A1", {nullptr, Val("x")});
+                                 },
+                                 "A1{,x}"},
+                      EncodeCase{"CodeWrittenAsItIs", [] { return Build("ABC", {}); }, "ABC"},
+                      EncodeCase{"IllFormedUtf8IsSentAsReplacement",
+                                 [] { return Build("M1", {Val("a\xFF")}); }, "M1{a\xEF\xBF\xBD}"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EncoderTest, RoundTripKeepsSeparatorFreeMessagesExceptEmptyComposites) {
+    MMessage m =
+        Build("R1", {Val("1"), Comp({Val("h\xC3\xA9"), Comp({Val("deep")})}), Val(""), Comp({})});
+    MMessage back;
+    ASSERT_TRUE(kDecoder.Decode(kEncoder.Encode(m), back));
+    EXPECT_EQ(back.Code, "R1");
+    EXPECT_EQ(Describe(back.Params), "'1' ('h\xC3\xA9' ('deep')) '' ('')");
+}
+
+TEST(SimpleParamTest, IntegersArePlainDecimalText) {
+    EXPECT_EQ(SimpleParam(int32_t{-42}).Value(), "-42");
+    EXPECT_EQ(SimpleParam(int64_t{-9876543210123}).Value(), "-9876543210123");
+    EXPECT_EQ(SimpleParam(int64_t{1} << 40).Value(), "1099511627776");
+}
+
+TEST(CompositeParamTest, SetParamsInternalSharesTheVeryList) {
+    auto source = Comp({Val("a")});
+    auto sharer = std::make_shared<CompositeParam>();
+    sharer->SetParamsInternal(source);
+    source->AddValueParam(7);
+    sharer->AddValueParam("b");
+    EXPECT_EQ(Describe(source->Params()), "'a' '7' 'b'");
+    EXPECT_EQ(&source->Params(), &sharer->Params());
+    source.reset();  // the sharer keeps the list alive
+    EXPECT_EQ(Describe(sharer->Params()), "'a' '7' 'b'");
+}
+
+TEST(MMessageTest, LogForm) {
+    MMessage m = Build("S1", {Val("5"), Comp({Val("a"), Comp({})}), Val("")});
+    EXPECT_EQ(m.ToString(), "[Message: code=S1, params=5,{a,{}},]");
+    EXPECT_EQ(MMessage("G8").ToString(), "[Message: code=G8, params=]");
+}
+
+TEST(SocketCommUtilsTest, RestoresJsonCarriedInAParameter) {
+    EXPECT_EQ(SocketCommUtils::ConvertSocketJsonToActualJson("(a:1~b:(c:[2~3]))"),
+              "{a:1,b:{c:[2,3]}}");
+    EXPECT_EQ(SocketCommUtils::ConvertSocketJsonToActualJson("[\"x\":\"y\"]"), "[\"x\":\"y\"]");
+    // No escaping exists, so a parenthesis inside a string value turns too.
+    EXPECT_EQ(SocketCommUtils::ConvertSocketJsonToActualJson("(\"n\":\"a (b)\")"),
+              "{\"n\":\"a {b}\"}");
+}
+
+}  // namespace
