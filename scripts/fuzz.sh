@@ -23,6 +23,12 @@ for n in "${names[@]}"; do
   dirs=("$work")
   [ -d "$seed" ] && dirs+=("$seed")
   echo "fuzz: $n for ${SECONDS_EACH}s"
-  "build/fuzz/$n" -max_total_time="$SECONDS_EACH" -print_final_stats=1 \
-    -artifact_prefix=build/fuzz/artifacts/ "${dirs[@]}"
+  # The targets log every refused input; keep that out of the CI output.
+  if ! "build/fuzz/$n" -max_total_time="$SECONDS_EACH" -print_final_stats=1 \
+      -artifact_prefix=build/fuzz/artifacts/ "${dirs[@]}" > "build/fuzz/$n.log" 2>&1; then
+    tail -n 60 "build/fuzz/$n.log"
+    echo "fuzz: $n failed; reproducer in build/fuzz/artifacts/"
+    exit 1
+  fi
+  grep -E "^Done|number_of_executed_units" "build/fuzz/$n.log" || true
 done
