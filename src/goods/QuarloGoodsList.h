@@ -52,7 +52,7 @@ public:
             if constexpr (std::is_same_v<T, QuarloGood>)
                 return true;
             else
-                return dynamic_cast<const T*>(&held) != nullptr;
+                return IsKind<T>(held);
         });
     }
     template <typename T = QuarloGood>
@@ -74,7 +74,7 @@ public:
     template <typename T>
     const T* GetGood() const {
         for (const auto& good : Goods)
-            if (typeid(*good) == typeid(T))
+            if (const QuarloGood& held = *good; typeid(held) == typeid(T))
                 return static_cast<const T*>(good.get());
         return nullptr;
     }
@@ -140,6 +140,14 @@ public:
     bool EqualsTypeByOrderList(const QuarloGoodsList* other) const;
 
 private:
+    // Whether held is a T or derives from it. Checked on a pointer the
+    // compiler cannot prove non-null, so no warning about a null check.
+    template <typename T>
+    static bool IsKind(const QuarloGood& held) {
+        const QuarloGood* pointer = &held;
+        return dynamic_cast<const T*>(pointer) != nullptr;
+    }
+
     // The goods that match, each viewed as T (the match has checked that
     // they are T).
     template <typename T, typename Match>
