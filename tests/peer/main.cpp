@@ -1,7 +1,7 @@
 // gondel-peer: the loopback stand-in for the game's servers, for running the
 // client against the "Local" environment. It serves the content host from a
-// folder over HTTP and answers the socket's keep-alive; what else it serves
-// grows with the fake server in tests/support/.
+// folder over HTTP, answers the game server's REST commands (the fake server
+// of tests/support/fake_server) and the socket's keep-alive.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
@@ -12,10 +12,13 @@
 
 #include "support/TestHttpPeer.h"
 #include "support/TestTcpPeer.h"
+#include "support/fake_server/FakeGameServer.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
-void OnSignal(int) { g_stop = true; }
+void OnSignal(int) {
+    g_stop = true;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -30,6 +33,8 @@ int main(int argc, char** argv) {
 
     TestHttpPeer http;
     http.ServeFolder("/cdn", cdn);
+    // Stopped with http below, before it goes.
+    FakeGameServer server(http);
     if (http.Listen(httpPort) == 0) {
         std::fprintf(stderr, "gondel-peer: cannot listen on 127.0.0.1:%u\n", httpPort);
         return 1;
@@ -40,8 +45,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gondel-peer: cannot listen on 127.0.0.1:%u\n", tcpPort);
         return 1;
     }
-    std::printf("gondel-peer: http 127.0.0.1:%u (content host /cdn from %s), socket 127.0.0.1:%u\n",
-                httpPort, cdn.c_str(), tcpPort);
+    std::printf(
+        "gondel-peer: http 127.0.0.1:%u (REST commands, content host /cdn from %s), socket "
+        "127.0.0.1:%u\n",
+        httpPort, cdn.c_str(), tcpPort);
     std::fflush(stdout);
 
     std::signal(SIGINT, OnSignal);

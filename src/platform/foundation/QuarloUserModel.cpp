@@ -1,0 +1,225 @@
+#include "platform/foundation/QuarloUserModel.h"
+
+#include <array>
+#include <limits>
+
+#include "platform/foundation/ActionUtilities.h"
+#include "platform/foundation/LenientJson.h"
+#include "platform/foundation/QuarloLogger.h"
+
+namespace {
+
+// Digit '0' .. '9' to its character in the encrypted id. Fixed for ever:
+// the support page and the server read ids written with it.
+constexpr std::array<char, 10> DIGIT_TABLE = {'K', 'X', 'M', 'B', 'R', 'T', 'V', 'Z', 'H', 'D'};
+
+QuarloUserModel::GoodsReader& Reader() {
+    static QuarloUserModel::GoodsReader reader;
+    return reader;
+}
+
+bool IsGoodTypeCode(const std::string& code) {
+    if (code.empty() || code.size() > 3)
+        return false;
+    for (char c : code) {
+        if (c < 'A' || c > 'Z')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QuarloUserModel::QuarloUserModel() = default;
+
+QuarloUserModel::QuarloUserModel(const nlohmann::json& loginJson) {
+    ParseLoginResponseCommon(loginJson);
+}
+
+void QuarloUserModel::ParseLoginResponseCommon(const nlohmann::json& loginJson) {
+    const nlohmann::json* player = LenientJson::Member(&loginJson, "plr");
+    if (player == nullptr || !player->is_object()) {
+        QuarloLogger::Warn("Login answer has no player block. Using an empty user.");
+        player = nullptr;
+    }
+    SetID(LenientJson::Int64(player, "uId"));
+    SetNickname(LenientJson::Text(player, "nie"));
+    m_level = LenientJson::Int32(player, "lel");
+    m_lifetimeCoinsAwarded = LenientJson::Int64(player, "lCAd");
+    CreateCurrency("C", LenientJson::Int64(player, "cBe"));
+    CreateCurrency("G", LenientJson::Int64(player, "gBe"));
+    CreateCurrency("EG", LenientJson::Int64(player, "eBe"));
+    CreateCurrency("PG", LenientJson::Int64(player, "pGBe"));
+
+    const nlohmann::json* goods = LenientJson::Member(player, "eUBs");
+    if (goods == nullptr)
+        return;
+    if (!goods->is_array()) {
+        QuarloLogger::Warn("Player block member eUBs is not an array. Skipping it.");
+        return;
+    }
+    const auto& reader = Reader();
+    for (const GoodBalance& good : reader ? reader(*goods) : DefaultGoodsReader(*goods))
+        SetBalance(CurrencyKeyOf(good.TypeCode, good.ID), good.Quantity);
+}
+
+void QuarloUserModel::SetID(int64_t id) {
+    m_id = id;
+    m_encryptedId = EncryptId(id);
+}
+
+void QuarloUserModel::SetNickname(std::optional<std::string> nickname) {
+    m_nickname = std::move(nickname);
+    ActionUtilities::SafeInvoke(OnNicknameChanged);
+}
+
+int64_t QuarloUserModel::GetBalance(std::string_view type) const {
+    auto it = m_currencies.find(type);
+    if (it == m_currencies.end()) {
+        QuarloLogger::Error("Quarlo user does not contain a currency of type '" +
+                            std::string(type) + "'.");
+        return -1;
+    }
+    return it->second->Balance();
+}
+
+bool QuarloUserModel::HasCurrencyType(std::string_view type) const {
+    return m_currencies.find(type) != m_currencies.end();
+}
+
+CurrencyModel* QuarloUserModel::Currency(std::string_view type) {
+    auto it = m_currencies.find(type);
+    return it == m_currencies.end() ? nullptr : it->second.get();
+}
+
+void QuarloUserModel::AddBalance(const std::string& type, int64_t balanceToAdd) {
+    if (balanceToAdd == 0) {
+        QuarloLogger::Warn("Trying to add 0 balance to currency type '" + type + "'. Skipping.");
+        return;
+    }
+    CurrencyModel* currency = Currency(type);
+    if (currency == nullptr) {
+        QuarloLogger::Error("Quarlo user does not contain a currency of type '" + type + "'.");
+        return;
+    }
+    int64_t sum = 0;
+    const bool overflow = __builtin_add_overflow(currency->Balance(), balanceToAdd, &sum);
+    int64_t result = sum;
+    if (balanceToAdd > 0) {
+        if (overflow) {
+            QuarloLogger::Warn("Trying to add balance of type '" + type +
+                               "' that is larger than the maximum allowed. Setting balance to "
+                               "max value instead.");
+            result = std::numeric_limits<int64_t>::max();
+        }
+    } else if (overflow) {
+        result = std::numeric_limits<int64_t>::min();
+    } else if (sum < 0) {
+        QuarloLogger::Warn("Trying to reduce balance of type ' " + type +
+                           "' that is larger than the current balance. Setting balance to 0 "
+                           "instead.");
+        result = 0;
+    }
+    currency->SetBalance(result);
+
+    if (type == "C" && balanceToAdd > 0) {
+        int64_t lifetime = 0;
+        if (__builtin_add_overflow(m_lifetimeCoinsAwarded, balanceToAdd, &lifetime))
+            lifetime = std::numeric_limits<int64_t>::max();
+        SetLifetimeCoinsAwarded(lifetime);
+    }
+}
+
+void QuarloUserModel::SetBalance(const std::string& type, int64_t balanceToSet) {
+    CurrencyModel* currency = Currency(type);
+    if (currency == nullptr) {
+        CreateCurrency(type, balanceToSet);
+        return;
+    }
+    if (balanceToSet < 0) {
+        QuarloLogger::Warn("Trying to set a negative balance for currency type '" + type +
+                           "'. Setting to 0 instead.");
+        balanceToSet = 0;
+    }
+    currency->SetBalance(balanceToSet);
+}
+
+void QuarloUserModel::SetLifetimeCoinsAwarded(int64_t totalCoins) {
+    m_lifetimeCoinsAwarded = totalCoins;
+}
+
+engine::SubscriptionId QuarloUserModel::AddCurrencyChangeListener(std::string_view type,
+                                                                  std::function<void()> callback) {
+    if (!callback) {
+        QuarloLogger::Warn("Trying to add a null listener. Skipping.");
+        return {};
+    }
+    CurrencyModel* currency = Currency(type);
+    return currency != nullptr ? currency->AddEventListener(std::move(callback))
+                               : engine::SubscriptionId{};
+}
+
+void QuarloUserModel::RemoveCurrencyChangeListener(std::string_view type,
+                                                   engine::SubscriptionId id) {
+    if (!id) {
+        QuarloLogger::Warn("Trying to remove a null listener. Skipping.");
+        return;
+    }
+    if (CurrencyModel* currency = Currency(type))
+        currency->RemoveEventListener(id);
+}
+
+void QuarloUserModel::SetGamesStats(int32_t gamesPlayed, int32_t gamesWon) {
+    if (!m_stats) {
+        QuarloLogger::Warn(
+            "Games stats set before the player statistics were fetched. Starting "
+            "from empty statistics.");
+        m_stats.emplace(0, 0, 0, 0, 0);
+    }
+    m_stats->TotalGamesPlayed = gamesPlayed;
+    m_stats->TotalGamesWon = gamesWon;
+}
+
+std::string QuarloUserModel::CurrencyKeyOf(std::string_view typeCode, int32_t id) {
+    std::string key(typeCode);
+    if (id >= 1)
+        key += std::to_string(id);
+    return key;
+}
+
+std::string QuarloUserModel::EncryptId(int64_t id) {
+    std::string text = std::to_string(id);
+    for (char& c : text) {
+        if (c >= '0' && c <= '9')
+            c = DIGIT_TABLE[static_cast<size_t>(c - '0')];
+    }
+    return text;
+}
+
+void QuarloUserModel::SetGoodsReader(GoodsReader reader) {
+    Reader() = std::move(reader);
+}
+
+std::vector<QuarloUserModel::GoodBalance> QuarloUserModel::DefaultGoodsReader(
+    const nlohmann::json& items) {
+    std::vector<GoodBalance> goods;
+    if (!items.is_array())
+        return goods;
+    for (const auto& item : items) {
+        const auto code = LenientJson::Text(&item, "gTe");
+        const auto quantity = LenientJson::Int64(LenientJson::Member(&item, "quy"));
+        const nlohmann::json* idMember = LenientJson::Member(&item, "id");
+        const auto id =
+            idMember != nullptr ? LenientJson::Int32(idMember) : std::optional<int32_t>(0);
+        if (!code || !IsGoodTypeCode(*code) || !quantity || !id) {
+            QuarloLogger::Warn("Skipping a malformed goods item in eUBs: " + item.dump());
+            continue;
+        }
+        goods.push_back({*code, *id, *quantity});
+    }
+    return goods;
+}
+
+void QuarloUserModel::CreateCurrency(const std::string& type, int64_t balance) {
+    m_currencies[type] = std::make_unique<CurrencyModel>(balance);
+}

@@ -1,0 +1,9 @@
+#include "platform/startup/DropDownTemplateSortingFix.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+void DropDownTemplateSortingFix::Enabled() {
+    if (auto* canvas = GameObject().GetComponent<engine::Canvas>())
+        canvas->SetSortingOrder(SortingOrder);
+}

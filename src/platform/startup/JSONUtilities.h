@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/foundation/JsonUtils.h"
+
+// The empty test of JSON tokens, under the name the platform's callers use:
+// true, with a Warn line, for none or a JSON null ("json is empty.") and for
+// "{}" or "[]" ("json is empty array"). See JsonUtils.
+class JSONUtilities {
+public:
+    JSONUtilities() = delete;
+
+    static bool IsNullOrEmpty(const nlohmann::json* token) {
+        return JsonUtils::IsNullOrEmpty(token);
+    }
+    static bool IsNullOrEmpty(const nlohmann::json& token) {
+        return JsonUtils::IsNullOrEmpty(token);
+    }
+};

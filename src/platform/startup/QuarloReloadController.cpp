@@ -1,0 +1,22 @@
+#include "platform/startup/QuarloReloadController.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/tasks/Forget.h"
+#include "platform/foundation/GeneralUtilities.h"
+#include "platform/foundation/QuarloLogger.h"
+
+void QuarloReloadController::Reload(const std::string& reason) {
+    if (GeneralUtilities::IsEmptyOrWhiteSpace(reason)) {
+        QuarloLogger::Error("Cannot reload with empty parameter");
+        return;
+    }
+    engine::Forget(RunReload(reason), "QuarloReloadController.Reload");
+}
+
+engine::Task<void> QuarloReloadController::RunReload(std::string reason) {
+    OnBeforeReload.InvokeDirect();
+    co_await engine::SceneManager::LoadSceneAsync(LOADER_SCENE, engine::LoadMode::Single);
+    OnReload.InvokeDirect();
+    m_lastReloadReason = reason;
+    QuarloLogger::Info("App reloaded. Reason: " + reason);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "support/TestHttpPeer.h"
+
+// The game server's REST commands on a TestHttpPeer: enough of the server
+// for the client to sign in and run its start-up against loopback, in tests
+// and behind gondel-peer.
+//
+// Each command has one handler that gets the request and its JSON body and
+// returns the command's answer object; the server wraps it in the answer
+// envelope {command: answer}. Success(...) adds "sts" "S", Failure(...) an
+// error status with "eNr" and "msg". Commands live at "/" + [prefix "/"] +
+// command, as the REST client sends them. Later features add their commands
+// with Handle.
+//
+//   FakeGameServer server(peer);                  // login and the user's commands
+//   server.Player()["cBe"] = 500;                 // before the login
+//   server.Handle("getPlayerStats", [](auto&, auto&) { return FakeGameServer::Success({}); });
+//
+// The server lives on the peer's threads: its operations lock, and the
+// documents it hands out are copies. It must outlive the peer's serving
+// (stop the peer before destroying it).
+class FakeGameServer {
+public:
+    using Body = nlohmann::json;
+    // Returns the command's answer object (without the envelope).
+    using CommandHandler = std::function<nlohmann::json(const TestHttpPeer::Request&, const Body&)>;
+
+    // Registers the default commands on peer: "login", "updateUserInfo",
+    // "getPlayerStats" (on the user host and under "game/playerstats") and
+    // "getActiveGame" (under "game/status").
+    explicit FakeGameServer(TestHttpPeer& peer);
+    FakeGameServer(const FakeGameServer&) = delete;
+    FakeGameServer& operator=(const FakeGameServer&) = delete;
+
+    // Answers command (under prefix, when given) with handler, replacing an
+    // earlier handler of the same path.
+    void Handle(const std::string& command, CommandHandler handler, const std::string& prefix = "");
+    // Answers command with this answer object every time.
+    void AnswerWith(const std::string& command, nlohmann::json answer,
+                    const std::string& prefix = "");
+
+    // The login answer's object (without the envelope) the login command
+    // sends, with "sts" "S": every member of "plr" and the other sections
+    // empty. Edit it under the lock with EditLogin.
+    void EditLogin(const std::function<void(nlohmann::json& login)>& edit);
+    nlohmann::json Login() const;
+    // A shortcut: edits "plr" of the login document.
+    void SetPlayer(const std::string& key, nlohmann::json value);
+
+    // The bodies the server received for command (under prefix), oldest first.
+    std::vector<Body> Received(const std::string& command, const std::string& prefix = "") const;
+
+    static std::string PathOf(const std::string& command, const std::string& prefix = "");
+    static nlohmann::json Success(nlohmann::json answer = nlohmann::json::object());
+    static nlohmann::json Failure(int errorNumber, const std::string& message = "");
+    // The default login document.
+    static nlohmann::json DefaultLogin();
+
+private:
+    TestHttpPeer& m_peer;
+    mutable std::mutex m_mutex;
+    nlohmann::json m_login;
+    std::map<std::string, std::vector<Body>> m_received;
+};
