@@ -15,22 +15,10 @@ constexpr std::string_view kFormat = "gondel-data/1";
 }
 
 std::optional<DataFile::Loaded> DataFile::Parse(std::string_view text, const std::string& source) {
-    std::string error;
-    std::optional<nlohmann::json> document = JsonText::Parse(text, error);
-    if (!document) {
-        Log::Error(source + ": " + error);
+    std::optional<nlohmann::json> document =
+        JsonText::ParseDocument(text, source, kFormat, "a data asset");
+    if (!document)
         return std::nullopt;
-    }
-    if (!document->is_object()) {
-        Log::Error(source + ": not a data asset (the document is not a JSON object)");
-        return std::nullopt;
-    }
-    const auto format = document->find("format");
-    if (format == document->end() || !format->is_string() || *format != kFormat) {
-        Log::Error(source + ": not a data asset (the format is not \"" + std::string(kFormat) +
-                   "\")");
-        return std::nullopt;
-    }
     const auto type = document->find("type");
     if (type == document->end() || !type->is_string()) {
         Log::Error(source + ": the data asset names no \"type\"");

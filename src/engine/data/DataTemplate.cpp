@@ -17,22 +17,10 @@ constexpr std::string_view kFormat = "gondel-template/1";
 
 std::shared_ptr<DataTemplate> DataTemplate::Parse(std::string_view text, std::string source,
                                                   std::string key) {
-    std::string error;
-    std::optional<nlohmann::json> document = JsonText::Parse(text, error);
-    if (!document) {
-        Log::Error(source + ": " + error);
+    std::optional<nlohmann::json> document =
+        JsonText::ParseDocument(text, source, kFormat, "a template");
+    if (!document)
         return nullptr;
-    }
-    if (!document->is_object()) {
-        Log::Error(source + ": not a template (the document is not a JSON object)");
-        return nullptr;
-    }
-    const auto format = document->find("format");
-    if (format == document->end() || !format->is_string() || *format != kFormat) {
-        Log::Error(source + ": not a template (the format is not \"" + std::string(kFormat) +
-                   "\")");
-        return nullptr;
-    }
     const auto root = document->find("root");
     if (root == document->end() || !root->is_object()) {
         Log::Error(source + ": the template has no \"root\" object");

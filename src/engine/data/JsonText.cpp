@@ -1,5 +1,7 @@
 #include "engine/data/JsonText.h"
 
+#include "engine/core/Log.h"
+
 #include <fstream>
 #include <system_error>
 
@@ -100,6 +102,29 @@ std::string JsonText::Shorten(std::string_view text, std::size_t maxBytes) {
     if (cut)
         out += "...";
     return out;
+}
+
+std::optional<nlohmann::json> JsonText::ParseDocument(std::string_view text,
+                                                      const std::string& source,
+                                                      std::string_view format,
+                                                      std::string_view what) {
+    std::string error;
+    std::optional<nlohmann::json> document = Parse(text, error);
+    if (!document) {
+        Log::Error(source + ": " + error);
+        return std::nullopt;
+    }
+    if (!document->is_object()) {
+        Log::Error(source + ": not " + std::string(what) + " (the document is not a JSON object)");
+        return std::nullopt;
+    }
+    const auto found = document->find("format");
+    if (found == document->end() || !found->is_string() || *found != format) {
+        Log::Error(source + ": not " + std::string(what) + " (the format is not \"" +
+                   std::string(format) + "\")");
+        return std::nullopt;
+    }
+    return document;
 }
 
 }  // namespace engine

@@ -20,6 +20,13 @@ public:
     // The parsed document, or nullopt with `error` set to a one-line reason
     // (too large, nested too deep, malformed JSON or UTF-8).
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
+    // A parsed document that is a JSON object whose "format" is `format`, or
+    // nullopt after one Error line naming `source`; `what` names the kind of
+    // file in that line ("a template", "a scene").
+    static std::optional<nlohmann::json> ParseDocument(std::string_view text,
+                                                       const std::string& source,
+                                                       std::string_view format,
+                                                       std::string_view what);
     // The file's bytes, or nullopt with `error` set (missing, unreadable, or
     // larger than kMaxBytes).
     static std::optional<std::string> ReadFile(const std::string& path, std::string& error);

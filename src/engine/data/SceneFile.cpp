@@ -16,21 +16,10 @@ constexpr std::string_view kFormat = "gondel-scene/1";
 
 // The parsed document, or null after an Error line.
 std::shared_ptr<const nlohmann::json> ParseScene(std::string_view text, const std::string& source) {
-    std::string error;
-    std::optional<nlohmann::json> document = JsonText::Parse(text, error);
-    if (!document) {
-        Log::Error(source + ": " + error);
+    std::optional<nlohmann::json> document =
+        JsonText::ParseDocument(text, source, kFormat, "a scene");
+    if (!document)
         return nullptr;
-    }
-    if (!document->is_object()) {
-        Log::Error(source + ": not a scene (the document is not a JSON object)");
-        return nullptr;
-    }
-    const auto format = document->find("format");
-    if (format == document->end() || !format->is_string() || *format != kFormat) {
-        Log::Error(source + ": not a scene (the format is not \"" + std::string(kFormat) + "\")");
-        return nullptr;
-    }
     for (const auto& item : document->items()) {
         if (item.key() != "format" && item.key() != "name" && item.key() != "roots")
             Log::Warn(source + ": unknown key '" + JsonText::Shorten(item.key()) + "' ignored");
