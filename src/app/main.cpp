@@ -1,55 +1,204 @@
 // gondel: the card game client.
+#include <SDL2/SDL.h>
 #include <CLI/CLI.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
+#include "app/DemoScene.h"
+#include "engine/RegisterEngineTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
-#include "engine/core/WorldSystem.h"
+#include "engine/input/SdlInputBackend.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
+#include "engine/tasks/Forget.h"
+#include "engine/tasks/Task.h"
+#include "platform/foundation/QuarloConfigManager.h"
+#include "platform/foundation/QuarloEnvController.h"
 
 namespace {
 
 std::atomic<bool> g_stopRequested{false};
 
-void OnStopSignal(int) { g_stopRequested = true; }
+void OnStopSignal(int) {
+    g_stopRequested = true;
+}
 
-// Turns Ctrl-C or a termination request into an orderly quit at the next
-// frame, so the quit hooks run and the stored settings are saved.
-class StopSignalWatcher : public engine::WorldSystem {
-public:
-    void OnPhase(engine::FramePhase phase) override {
-        if (phase == engine::FramePhase::Begin && g_stopRequested)
-            engine::Application::Quit();
+constexpr engine::Duration kFixedFrame = engine::Duration(16'666'667);
+
+// Loads the configuration (from `configFile` when given, else the
+// catalogue's "config" asset) and selects the environment `env` when given.
+// A failure of either ends the run: without them nothing can reach a server.
+engine::Task<void> Start(std::string configFile, std::string env, bool& failed) {
+    if (!configFile.empty()) {
+        QuarloConfigManager::SetLoader(
+            [configFile](const std::string&)
+                -> engine::Task<std::optional<QuarloConfigManager::SourceText>> {
+                auto text = engine::Files::ReadText(configFile);
+                if (!text)
+                    co_return std::nullopt;
+                co_return QuarloConfigManager::SourceText{std::move(*text), configFile};
+            });
     }
+    co_await QuarloConfigManager::LoadGameConfig(true);
+    if (!QuarloConfigManager::QuarloConfig()) {
+        const auto& why = QuarloConfigManager::LoadError();
+        engine::Log::Error("gondel cannot start without its configuration" +
+                           (why ? ": " + *why : std::string()));
+        failed = true;
+        engine::Application::Quit();
+        co_return;
+    }
+    if (!env.empty() && !QuarloEnvController::Instance().SetEnv(env)) {
+        failed = true;
+        engine::Application::Quit();
+    }
+}
+
+struct Options {
+    bool window = false;
+    bool headless = false;
+    int frames = 0;
+    std::string snapshot;
+    std::string dataDir;
+    std::string configFile;
+    std::string env;
+    bool verbose = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Gondel: the card game client"};
-    std::string dataDir;
-    bool verbose = false;
-    app.add_option("--data-dir", dataDir, "Folder for stored settings and caches");
-    app.add_flag("--verbose", verbose, "Print debug lines");
+    Options o;
+    auto* window = app.add_flag("--window", o.window, "Draw in a window (mouse as touch)");
+    auto* headless = app.add_flag("--headless", o.headless, "Run without a window (the default)");
+    window->excludes(headless);
+    app.add_option("--frames", o.frames, "Stop after this many frames (0: run until closed)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--snapshot", o.snapshot,
+                   "Write the last frame as this PNG file (headless: drawn offscreen)");
+    app.add_option("--data,--data-dir", o.dataDir, "Folder for stored settings and caches");
+    app.add_option("--config", o.configFile, "Configuration file to use instead of the shipped one")
+        ->check(CLI::ExistingFile);
+    app.add_option("--env", o.env, "Server environment to select by name");
+    app.add_flag("--verbose", o.verbose, "Print debug lines");
+    app.set_version_flag("--version", engine::Application::Version());
     CLI11_PARSE(app, argc, argv);
 
-    if (!dataDir.empty())
-        engine::Paths::SetPersistentData(dataDir);
-    engine::Log::SetVerbose(verbose);
+    if (!o.dataDir.empty())
+        engine::Paths::SetPersistentData(o.dataDir);
+    engine::Log::SetVerbose(o.verbose);
+    // A snapshot needs at least one drawn frame.
+    if (!o.snapshot.empty() && o.frames == 0)
+        o.frames = 1;
 
     engine::World world;
-    world.System<StopSignalWatcher>();
+    // Types first: the catalogue's templates and scenes name them.
+    engine::RegisterEngineTypes(engine::Types::Global());
+    engine::Assets::ReadCatalog();
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    engine::Log::Info("gondel " + engine::Application::Version() + " starting (headless)");
+    engine::SdlRenderer* renderer = nullptr;
+    std::unique_ptr<engine::SdlInputBackend> input;
+    if (o.window) {
+        auto made = engine::SdlRenderer::CreateWindow("Gondel", 1280, 720);
+        if (!made) {
+            engine::Log::Error("gondel --window needs a display (is DISPLAY set?)");
+            return 1;
+        }
+        renderer = made.get();
+        int w = 0, h = 0;
+        SDL_GetWindowSize(made->Window(), &w, &h);
+        engine::Screen::SetSize(w, h);
+        world.SetRenderer(std::move(made));
+        input = std::make_unique<engine::SdlInputBackend>();
+        world.System<engine::AudioSystem>().SetBackend(engine::SdlMixerAudio::Open());
+    } else if (!o.snapshot.empty()) {
+        auto made = engine::SdlRenderer::CreateOffscreen();
+        if (!made)
+            return 1;
+        renderer = made.get();
+        world.SetRenderer(std::move(made));
+    }
+
+    engine::Log::Info("gondel " + engine::Application::Version() + " starting (" +
+                      (o.window ? "window" : "headless") + ")");
+    bool failed = false;
+    engine::Forget(Start(o.configFile, o.env, failed), "Start");
+    DemoScene::Build(engine::Paths::Temporary() / "demo-art");
+
+    // Window runs are paced and take real frame times; headless runs with a
+    // frame count step fixed 1/60 s frames as fast as they can, so that a
+    // snapshot after N frames always shows the same moment.
     engine::Loop loop(world);
-    loop.Run();
+    const bool fixedSteps = !o.window && o.frames > 0;
+    using Wall = std::chrono::steady_clock;
+    Wall::time_point last = Wall::now();
+    Wall::time_point nextFrame = last;
+    int frames = 0;
+    while (!engine::Application::IsQuitRequested()) {
+        if (input)
+            input->PumpEvents();
+        if (g_stopRequested)
+            engine::Application::Quit();
+        if (engine::Application::IsQuitRequested())
+            break;
+        if (engine::Application::IsPaused()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            last = Wall::now();
+            continue;
+        }
+        engine::Duration dt = kFixedFrame;
+        if (!fixedSteps) {
+            const int fps = engine::Application::TargetFrameRate();
+            if (fps > 0) {
+                nextFrame += std::chrono::duration_cast<Wall::duration>(engine::Seconds(1.0 / fps));
+                if (nextFrame < Wall::now())
+                    nextFrame = Wall::now();
+                std::this_thread::sleep_until(nextFrame);
+            }
+            const Wall::time_point now = Wall::now();
+            dt = std::chrono::duration_cast<engine::Duration>(now - last);
+            last = now;
+        }
+        if (loop.Step(dt))
+            ++frames;
+        if (o.frames > 0 && frames >= o.frames)
+            break;
+    }
+
+    int status = failed ? 1 : 0;
+    if (!o.snapshot.empty() && !failed) {
+        if (renderer && renderer->Snapshot(o.snapshot)) {
+            engine::Log::Info("Snapshot written to " + o.snapshot);
+            std::cout << o.snapshot << std::endl;
+        } else {
+            status = 1;
+        }
+    }
+    loop.Shutdown();
+    // SDL's own subsystems (the display connection, D-Bus) end last, after
+    // the window, the audio device and the input backend are gone.
+    input.reset();
+    world.SetRenderer(nullptr);
+    world.System<engine::AudioSystem>().SetBackend(nullptr);
+    SDL_Quit();
     engine::Log::Info("gondel stopped");
-    return 0;
+    return status;
 }

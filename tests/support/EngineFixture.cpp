@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/RegisterEngineTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -22,6 +23,7 @@ std::filesystem::path EngineFixture::FixtureAssetsDir() {
 
 void EngineFixture::SetUp() {
     m_logs = std::make_unique<LogRecorder>();
+    engine::RegisterEngineTypes(engine::Types::Global());
     m_world = std::make_unique<engine::World>();
     auto clock = std::make_unique<engine::ManualClock>();
     m_clock = clock.get();

@@ -15,7 +15,8 @@
 #include "engine/core/World.h"
 #include "support/LogRecorder.h"
 
-// GoogleTest base of every engine-level test: a fresh World per test with a
+// GoogleTest base of every engine-level test: the engine's data types
+// registered (RegisterEngineTypes), a fresh World per test with a
 // ManualClock, a 1920 x 1080 screen, the null renderer, a seeded Random, a
 // key-value store in memory (Prefs), a temporary persistent folder (removed
 // afterwards), the read-only assets folder tests/fixtures/assets, and a

@@ -15,7 +15,11 @@ namespace engine {
 // by transitions. Read from "gondel-animator/1" JSON by
 // AnimatorControllerParser, shared (read-only) by every Animator that plays
 // it. Indices refer into the vectors of the same controller; -1 means none.
+// It is also the keyed asset of that name (catalogue "AnimatorController"
+// entries, Assets::Load<AnimatorController>).
 struct AnimatorController {
+    static constexpr const char* TypeName = "AnimatorController";
+
     struct Parameter {
         std::string name;
         AnimatorParameterType type = AnimatorParameterType::Trigger;

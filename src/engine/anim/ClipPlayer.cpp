@@ -96,6 +96,14 @@ void ClipPlayer::Stop(std::string_view name) {
     e.time = Duration::zero();
 }
 
+std::vector<ClipInfo> ClipPlayer::Clips() const {
+    std::vector<ClipInfo> clips;
+    clips.reserve(m_clips.size());
+    for (const Entry& e : m_clips)
+        clips.push_back(e.info);
+    return clips;
+}
+
 std::optional<ClipInfo> ClipPlayer::GetClip(std::string_view name) const {
     const int index = Index(name);
     if (index < 0)

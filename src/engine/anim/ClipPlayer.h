@@ -43,6 +43,8 @@ public:
     void Stop(std::string_view name);
 
     std::optional<ClipInfo> GetClip(std::string_view name) const;
+    // Every clip, in the order added.
+    std::vector<ClipInfo> Clips() const;
     int ClipCount() const { return static_cast<int>(m_clips.size()); }
     bool HasClip(std::string_view name) const { return Index(name) >= 0; }
     // Seconds into the clip; 0 when it is not playing.

@@ -1,22 +1,6 @@
 #pragma once
 
-#include <filesystem>
-#include <utility>
-
-namespace engine {
-
-// An animator controller's file (states, clips, transitions), read by the
-// animator. This record only names the file.
-class AnimatorController {
-public:
-    static constexpr const char* TypeName = "AnimatorController";
-
-    explicit AnimatorController(std::filesystem::path file) : m_file(std::move(file)) {}
-
-    const std::filesystem::path& File() const { return m_file; }
-
-private:
-    std::filesystem::path m_file;
-};
-
-}  // namespace engine
+// The keyed asset of an animator controller is the animator's own model;
+// the catalogue reads its file through the loader that the anim module
+// installs (AssetCatalog::SetLoader, from RegisterAnimTypes).
+#include "engine/anim/AnimatorController.h"

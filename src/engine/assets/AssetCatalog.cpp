@@ -19,6 +19,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/data/DataTemplate.h"
+#include "engine/data/JsonText.h"
+#include "engine/data/SceneFile.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 
@@ -48,7 +51,32 @@ double NumberOr(const nlohmann::json& fields, const char* name, double fallback)
     return it != fields.end() && it->is_number() ? it->get<double>() : fallback;
 }
 
+// Process-wide, like the registrations they stand for.
+std::map<std::string, AssetCatalog::Loader, std::less<>>& Loaders() {
+    static std::map<std::string, AssetCatalog::Loader, std::less<>> loaders;
+    return loaders;
+}
+
+// Template keys and scene names that catalogue files registered, with their
+// files, so that a later world reading the same catalogue can tell its own
+// registrations from those of code or of another file.
+std::map<std::string, std::filesystem::path, std::less<>>& TemplateFiles() {
+    static std::map<std::string, std::filesystem::path, std::less<>> files;
+    return files;
+}
+std::map<std::string, std::filesystem::path, std::less<>>& SceneFiles() {
+    static std::map<std::string, std::filesystem::path, std::less<>> files;
+    return files;
+}
+
 }  // namespace
+
+void AssetCatalog::SetLoader(std::string typeName, Loader loader) {
+    if (loader)
+        Loaders()[std::move(typeName)] = std::move(loader);
+    else
+        Loaders().erase(typeName);
+}
 
 AssetCatalog::AssetCatalog() {
     // Assets nothing uses any more go whenever the active scene changes.
@@ -83,12 +111,20 @@ std::optional<std::type_index> AssetCatalog::TypeOf(std::string_view typeName) {
 std::shared_ptr<void> AssetCatalog::Build(const Entry& entry, std::string& error) {
     const std::string what = entry.typeName + " '" + entry.key + "'";
     if (entry.typeName == Template::TypeName) {
-        if (Templates::IsRegistered(entry.key))
-            return std::make_shared<Template>(entry.key);
-        error = what +
-                ": no code template is registered under this key (data template files "
-                "are not read yet)";
-        return nullptr;
+        if (entry.file.empty()) {
+            if (Templates::IsRegistered(entry.key))
+                return std::make_shared<Template>(entry.key);
+            error = what + ": no template is registered under this key";
+            return nullptr;
+        }
+        // Parsed now, so that a bad file fails the load rather than each
+        // instantiation; the asset then builds from what was parsed.
+        std::shared_ptr<DataTemplate> data = DataTemplate::LoadFile(entry.file.string(), entry.key);
+        if (!data) {
+            error = what + ": " + entry.file.string() + " is not a readable template";
+            return nullptr;
+        }
+        return std::make_shared<Template>(entry.key, [data] { return data->Build(); });
     }
     if (entry.typeName == TextAsset::TypeName) {
         auto bytes = Files::ReadBytes(entry.file);
@@ -104,12 +140,14 @@ std::shared_ptr<void> AssetCatalog::Build(const Entry& entry, std::string& error
             error = what + ": cannot read " + entry.file.string();
             return nullptr;
         }
-        nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-        if (json.is_discarded()) {
-            error = what + ": " + entry.file.string() + " is not valid JSON";
+        // The data module's limits on size and depth hold for data assets too.
+        std::string problem;
+        std::optional<nlohmann::json> json = JsonText::Parse(*text, problem);
+        if (!json) {
+            error = what + ": " + entry.file.string() + " is not valid JSON (" + problem + ")";
             return nullptr;
         }
-        return std::make_shared<DataAsset>(std::move(json));
+        return std::make_shared<DataAsset>(std::move(*json), entry.file.string());
     }
     // The rest only name their file, which must be there.
     std::error_code ec;
@@ -126,15 +164,27 @@ std::shared_ptr<void> AssetCatalog::Build(const Entry& entry, std::string& error
     }
     if (entry.typeName == Texture::TypeName)
         return std::make_shared<Texture>(entry.file);
-    if (entry.typeName == AudioClip::TypeName)
-        return std::make_shared<AudioClip>(entry.file, NumberOr(entry.fields, "length", 0));
-    if (entry.typeName == AnimatorController::TypeName)
-        return std::make_shared<AnimatorController>(entry.file);
+    if (entry.typeName == AudioClip::TypeName) {
+        const double seconds = NumberOr(entry.fields, "length", 0);
+        return std::make_shared<AudioClip>(
+            entry.key, entry.file,
+            seconds > 0 ? std::optional<Duration>(Seconds(seconds)) : std::nullopt);
+    }
     if (entry.typeName == Font::TypeName)
         return std::make_shared<Font>(entry.file);
     if (entry.typeName == SpriteSet::TypeName)
         return std::make_shared<SpriteSet>(entry.file);
-    error = what + ": unknown asset type";
+    if (auto loader = Loaders().find(entry.typeName); loader != Loaders().end()) {
+        // A copy: the loader may replace itself.
+        const Loader load = loader->second;
+        std::shared_ptr<void> asset = load(entry.key, entry.file, entry.fields, error);
+        if (!asset && error.empty())
+            error = what + ": the file could not be read";
+        else if (!asset)
+            error = what + ": " + error;
+        return asset;
+    }
+    error = what + ": no loader of this type is installed";
     return nullptr;
 }
 
@@ -168,12 +218,58 @@ std::size_t AssetCatalog::AddFile(const std::filesystem::path& file) {
         entry.file = std::move(e.file);
         entry.labels = std::move(e.labels);
         entry.fields = std::move(e.fields);
-        if (AddEntry(std::move(entry), "Catalogue " + file.string()))
+        const std::string source = "Catalogue " + file.string();
+        // A key taken in this world is refused by AddEntry, before anything
+        // is registered for it.
+        const bool taken = m_entries.count(entry.key) != 0;
+        if (!taken && entry.typeName == Template::TypeName && !entry.file.empty() &&
+            !RegisterTemplateFile(entry, source))
+            continue;
+        if (AddEntry(std::move(entry), source))
             ++added;
     }
-    for (CatalogFile::Scene& scene : catalog.scenes)
+    for (CatalogFile::Scene& scene : catalog.scenes) {
+        RegisterScene(scene, "Catalogue " + file.string());
         m_scenes.push_back(std::move(scene));
+    }
     return added;
+}
+
+bool AssetCatalog::RegisterTemplateFile(const Entry& entry, std::string_view source) {
+    auto& files = TemplateFiles();
+    if (auto known = files.find(entry.key); known != files.end()) {
+        if (known->second == entry.file)
+            return true;
+        Log::Error(std::string(source) + ": template '" + entry.key + "' is already the file " +
+                   known->second.string() + "; keeping it");
+        return false;
+    }
+    if (Templates::IsRegistered(entry.key)) {
+        Log::Error(std::string(source) + ": key '" + entry.key +
+                   "' is already a code template; its file is not used");
+        return false;
+    }
+    if (!Templates::RegisterFile(entry.key, entry.file.string()))
+        return false;
+    files.emplace(entry.key, entry.file);
+    return true;
+}
+
+void AssetCatalog::RegisterScene(const CatalogFile::Scene& scene, std::string_view source) {
+    auto& files = SceneFiles();
+    if (auto known = files.find(scene.name); known != files.end()) {
+        if (known->second != scene.file)
+            Log::Error(std::string(source) + ": scene '" + scene.name + "' is already the file " +
+                       known->second.string() + "; keeping it");
+        return;
+    }
+    if (SceneManager::IsRegistered(scene.name)) {
+        Log::Error(std::string(source) + ": scene '" + scene.name +
+                   "' is already registered by code; its file is not used");
+        return;
+    }
+    if (SceneManager::Register(scene.name, SceneFile::FromFile(scene.file.string())))
+        files.emplace(scene.name, scene.file);
 }
 
 const std::vector<CatalogFile::Scene>& AssetCatalog::Scenes() {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,13 +33,38 @@ class GameObject;
 // unique across the sources: the first source to name it keeps it (the
 // catalogue file, then code registrations; code templates fill keys nobody
 // else named). Main thread only.
+//
+// Reading a catalogue file also registers, process-wide, what other modules
+// look up by name: each Template entry with a file becomes a data template
+// of its key (Templates::RegisterFile, so nested instances and
+// Templates::Instantiate find it), and each listed scene a scene of its name
+// (SceneManager::Register of SceneFile::FromFile), in listed order, which
+// gives their build indexes. A later world reading the same catalogue finds
+// them registered already; a key or scene name registered otherwise (by
+// code, or by another catalogue with another file) keeps its first
+// registration, and the catalogue's entry is refused with an Error line.
 class AssetCatalog : public WorldSystem {
 public:
+    // Builds an asset of a type that a module above this one defines (the
+    // animator controller): the entry's key and file, and its per-type
+    // fields. Returns the asset as the registered C++ type, or null with the
+    // reason in `error`.
+    using Loader =
+        std::function<std::shared_ptr<void>(std::string_view key, const std::filesystem::path& file,
+                                            const nlohmann::json& fields, std::string& error)>;
+
+    // Installs the loader of catalogue entries of `typeName` (process-wide;
+    // an empty loader removes it). Without one such entries fail to load.
+    static void SetLoader(std::string typeName, Loader loader);
+
     AssetCatalog();
     ~AssetCatalog() override;
     AssetCatalog(const AssetCatalog&) = delete;
     AssetCatalog& operator=(const AssetCatalog&) = delete;
 
+    // Reads the app's catalogue file now if it was not read yet (it is read
+    // on first use otherwise), registering its templates and scenes.
+    void ReadCatalog() { EnsureCatalogFile(); }
     // Reads another catalogue file and adds its entries after those of the
     // app's file (keys already known are refused with an Error line).
     // Returns the number of entries added.
@@ -109,6 +135,10 @@ private:
     void EnsureCatalogFile();
     std::size_t AddFile(const std::filesystem::path& file);
     bool AddEntry(Entry entry, std::string_view source);
+    // Registers a Template entry's file with Templates; false (Error line)
+    // when its key is registered otherwise.
+    static bool RegisterTemplateFile(const Entry& entry, std::string_view source);
+    static void RegisterScene(const CatalogFile::Scene& scene, std::string_view source);
     Entry* Find(std::string_view key);
     const Entry* Find(std::string_view key) const;
     void ReleaseKey(std::string_view key, std::string_view what);

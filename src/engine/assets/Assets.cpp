@@ -81,6 +81,10 @@ std::size_t Assets::UnloadUnused() {
     return Catalog().UnloadUnused();
 }
 
+void Assets::ReadCatalog() {
+    Catalog().ReadCatalog();
+}
+
 std::size_t Assets::AddCatalogFile(const std::filesystem::path& file) {
     return Catalog().AddCatalogFile(file);
 }

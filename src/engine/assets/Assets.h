@@ -88,10 +88,15 @@ public:
     // Returns how many assets were freed.
     static std::size_t UnloadUnused();
 
+    // Reads the app's catalogue file now, if this world has not yet (it is
+    // read on first use otherwise): its file templates and scenes are then
+    // registered by key and name (see AssetCatalog). Call at start-up,
+    // before loading a scene of the catalogue by name.
+    static void ReadCatalog();
     // Adds the entries of another catalogue file (see AssetCatalog).
     static std::size_t AddCatalogFile(const std::filesystem::path& file);
-    // The scenes the catalogue files list, in order. They are built once the
-    // scene file reader exists; for now they are only listed.
+    // The scenes the catalogue files list, in order; each is registered with
+    // SceneManager under its name when its file is read.
     static std::vector<CatalogFile::Scene> CatalogScenes();
 
 private:

@@ -1,25 +1,40 @@
 #pragma once
 
 #include <filesystem>
-#include <utility>
+#include <optional>
+#include <string>
+
+#include "engine/core/Duration.h"
 
 namespace engine {
 
-// A sound: its file and its length in seconds as the catalogue states it (0
-// when unknown). Decoding comes with the audio backend.
+// A sound that audio sources play: its name (the catalogue key, or the
+// file's stem for a clip made from a file alone), the file it is read from
+// (empty for a clip made in code) and its length. The length comes from the
+// decoder or from the catalogue's "length"; without either it is 1 s, with a
+// Warn line, so that timing still works. Immutable; shared by the sources
+// that play it (std::shared_ptr).
 class AudioClip {
 public:
     static constexpr const char* TypeName = "AudioClip";
 
-    AudioClip(std::filesystem::path file, double length)
-        : m_file(std::move(file)), m_length(length) {}
+    // A clip without a file. A missing or negative length is 1 s (Warn).
+    AudioClip(std::string name, std::optional<Duration> length);
+    // A clip of `file` named by `name`. A missing or negative length is 1 s
+    // (Warn).
+    AudioClip(std::string name, std::filesystem::path file, std::optional<Duration> length);
+    // A clip of `file`, named by its stem, `lengthSeconds` long; 0 or less
+    // means unknown (1 s, Warn).
+    AudioClip(std::filesystem::path file, double lengthSeconds);
 
+    const std::string& Name() const { return m_name; }
     const std::filesystem::path& File() const { return m_file; }
-    double Length() const { return m_length; }
+    Duration Length() const { return m_length; }
 
 private:
+    std::string m_name;
     std::filesystem::path m_file;
-    double m_length;
+    Duration m_length;
 };
 
 }  // namespace engine

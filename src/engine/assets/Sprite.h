@@ -2,15 +2,23 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <utility>
 
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
 
-// A sprite: its image file and the metadata the catalogue gives it (pivot as
-// a fraction of the size, border left/bottom/right/top in pixels, pixels per
-// unit). The image is decoded by the renderer, not here.
+class Texture;
+
+// A sprite: a rectangle of an image with a pivot (a fraction of the
+// rectangle's size), a border (left/bottom/right/top, in pixels) and pixels
+// per unit. Two kinds exist:
+// - a record of an image file (catalogue entries, resources): File() names
+//   the file, which the renderer decodes itself; Texture() is null;
+// - a sprite of a decoded texture (Create; bundles, the content host): it
+//   shares the texture, and File() is empty.
 class Sprite {
 public:
     static constexpr const char* TypeName = "Sprite";
@@ -21,14 +29,30 @@ public:
           m_pivot(pivot),
           m_border(border),
           m_pixelsPerUnit(pixelsPerUnit) {}
+    // Prefer Create, which checks the rectangle.
+    Sprite(std::shared_ptr<const engine::Texture> texture, engine::Rect rect, Vector2 pivot,
+           std::array<float, 4> border = {0, 0, 0, 0}, float pixelsPerUnit = 100);
+
+    // A sprite of `rect` (in pixels of the texture) with `pivot`. Null, with
+    // an Error line, when the texture is null or empty, or the rectangle has
+    // no area or does not lie within the texture. The sprite shares the
+    // texture.
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<const engine::Texture> texture,
+                                          engine::Rect rect, Vector2 pivot);
 
     const std::filesystem::path& File() const { return m_file; }
+    // The decoded texture, or null for a file record.
+    const std::shared_ptr<const engine::Texture>& Texture() const { return m_texture; }
+    // The rectangle within the texture (0 x 0 for a file record).
+    const engine::Rect& Rect() const { return m_rect; }
     Vector2 Pivot() const { return m_pivot; }
     const std::array<float, 4>& Border() const { return m_border; }
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
 
 private:
     std::filesystem::path m_file;
+    std::shared_ptr<const engine::Texture> m_texture;
+    engine::Rect m_rect;
     Vector2 m_pivot;
     std::array<float, 4> m_border;
     float m_pixelsPerUnit;

@@ -3,28 +3,36 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Templates.h"
+
 namespace engine {
 
 class GameObject;
 class Transform;
 
-// The keyed asset of an object template: the core's code template under the
-// same key (Templates::Register). Instantiate builds a fresh instance of it.
-// Data template files come with the data template reader; a catalogue entry
-// of this type with only a file fails to load until then.
+// The keyed asset of an object template. Made from a key alone, it stands
+// for the template registered under that key (Templates::Register or
+// RegisterFile); made with a factory, it carries its own build (a data
+// template file read by the catalogue), and the key names the Extend hooks
+// its instances get. Instantiate builds a fresh instance either way.
+// Immutable; shared by its holders.
 class Template {
 public:
     static constexpr const char* TypeName = "Template";
 
     explicit Template(std::string key) : m_key(std::move(key)) {}
+    // `factory` must not be empty.
+    Template(std::string key, TemplateFactory factory)
+        : m_key(std::move(key)), m_factory(std::move(factory)) {}
 
     const std::string& Key() const { return m_key; }
-    // Templates::Instantiate(Key(), parent): the new root, or nullptr with an
-    // Error line.
+    // Templates::Instantiate of the key (or of the factory, with the key's
+    // Extend hooks): the new root, or nullptr with an Error line.
     GameObject* Instantiate(Transform* parent) const;
 
 private:
     std::string m_key;
+    TemplateFactory m_factory;
 };
 
 }  // namespace engine

@@ -85,6 +85,51 @@ public:
         return *this;
     }
 
+    // A field a data file sets through the type's own accessors, so that
+    // what the setter checks or refreshes (clamping, layout, caches) holds
+    // for data too. `get(const T&)` gives the current value, the JSON is read
+    // into a copy of it (a struct that names only some fields, or an
+    // override, keeps the rest), and `set(T&, value)` stores it. A value that
+    // cannot be read leaves the property untouched, without calling `set`.
+    // Both are member function pointers (of T or a base) or callables.
+    template <typename Get, typename Set>
+    requires std::is_invocable_v<Get&, const T&> TypeBuilder& Property(std::string name, Get get,
+                                                                       Set set) {
+        using V = std::remove_cvref_t<std::invoke_result_t<Get&, const T&>>;
+        static_assert(std::is_invocable_v<Set&, T&, V&&>,
+                      "the setter must take the getter's value");
+        if (!m_info)
+            return *this;
+        FieldInfo field{std::move(name),
+                        [get, set](void* self, const nlohmann::json& value, FieldReader& reader) {
+                            T& target = *static_cast<T*>(self);
+                            V current = std::invoke(get, std::as_const(target));
+                            if (reader.Read(value, current))
+                                std::invoke(set, target, std::move(current));
+                        }};
+        Put(m_info->fields, std::move(field));
+        return *this;
+    }
+
+    // A field reached through an accessor that returns a mutable reference
+    // (an event: `UiEvent<>& OnClick()`), read in place.
+    template <typename Access>
+    requires(!std::is_member_object_pointer_v<Access> &&
+             std::is_invocable_v<Access&, T&>) TypeBuilder& Property(std::string name,
+                                                                     Access access) {
+        using R = std::invoke_result_t<Access&, T&>;
+        static_assert(std::is_lvalue_reference_v<R> && !std::is_const_v<std::remove_reference_t<R>>,
+                      "the accessor must return a mutable reference");
+        if (!m_info)
+            return *this;
+        FieldInfo field{std::move(name),
+                        [access](void* self, const nlohmann::json& value, FieldReader& reader) {
+                            reader.Read(value, std::invoke(access, *static_cast<T*>(self)));
+                        }};
+        Put(m_info->fields, std::move(field));
+        return *this;
+    }
+
     // A method callable by name from UiEvent listeners and animation events:
     // a member function of T (or of a base) taking nothing or one bool,
     // int32_t, float (or double) or string; its result is ignored.

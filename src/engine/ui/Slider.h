@@ -7,6 +7,8 @@
 namespace engine {
 
 class RectTransform;
+class Types;
+void RegisterUiTypes(Types& types);
 
 // A value between MinValue and MaxValue shown by a fill and a handle.
 //
@@ -48,6 +50,9 @@ protected:
     void Enabled() override;
 
 private:
+    // Data sets the range without notifying (see RegisterUiTypes).
+    friend void RegisterUiTypes(Types& types);
+
     void Set(float value, bool notify);
     float ClampValue(float value) const;
     void UpdateVisuals();

@@ -63,13 +63,13 @@ bool InsideMasks(const GameObject& object, Vector2 screen, const Camera* camera)
 
 }  // namespace
 
-std::vector<UiRaycaster::Hit> UiRaycaster::RaycastAll(Vector2 screen) {
-    std::vector<Hit> hits;
+std::vector<UiRaycaster::CanvasBatch> UiRaycaster::SortedCanvases() {
+    std::vector<CanvasBatch> batches;
     if (!World::HasCurrent())
-        return hits;
+        return batches;
     UiRegistry* registry = World::Current().FindSystem<UiRegistry>();
     if (!registry)
-        return hits;
+        return batches;
 
     std::vector<SortingUnit> units;
     for (Canvas* canvas : registry->Canvases()) {
@@ -99,8 +99,15 @@ std::vector<UiRaycaster::Hit> UiRaycaster::RaycastAll(Vector2 screen) {
             return a.order > b.order;
         return a.sequence > b.sequence;
     });
+    batches.reserve(units.size());
+    for (SortingUnit& u : units)
+        batches.push_back({u.canvas, std::move(u.graphics)});
+    return batches;
+}
 
-    for (const SortingUnit& u : units) {
+std::vector<UiRaycaster::Hit> UiRaycaster::RaycastAll(Vector2 screen) {
+    std::vector<Hit> hits;
+    for (const CanvasBatch& u : SortedCanvases()) {
         const Camera* camera = u.canvas->EventCamera();
         for (auto it = u.graphics.rbegin(); it != u.graphics.rend(); ++it) {
             Graphic* g = *it;

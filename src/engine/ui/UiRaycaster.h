@@ -34,6 +34,17 @@ public:
     static std::vector<Hit> RaycastAll(Vector2 screen);
     // The object of the topmost graphic hit, or nullptr.
     static GameObject* Raycast(Vector2 screen);
+
+    // The graphics that draw in one sorting canvas's order, in draw order
+    // (disabled graphics included; inactive subtrees left out).
+    struct CanvasBatch {
+        Canvas* canvas = nullptr;
+        std::vector<Graphic*> graphics;
+    };
+    // The batches of the current world in hit-test order, topmost first;
+    // the renderer draws them reversed, so that drawing and hit tests agree.
+    // Pointers stay valid until the destroy phase.
+    static std::vector<CanvasBatch> SortedCanvases();
 };
 
 }  // namespace engine

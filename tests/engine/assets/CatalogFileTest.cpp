@@ -104,7 +104,9 @@ TEST_F(CatalogFileTest, AnotherCatalogueFileAddsOnlyNewKeys) {
         { "key": "Texts/Extra", "type": "TextAsset", "file": "extra.txt" } ],
       "scenes": [ { "name": "Lobby", "file": "Lobby.scene.json" } ] })"));
     EXPECT_EQ(Assets::AddCatalogFile(file), 1u);
-    ASSERT_EQ(Assets::CatalogScenes().size(), 1u);
+    // After the two scenes of the app's catalogue.
+    ASSERT_EQ(Assets::CatalogScenes().size(), 3u);
+    EXPECT_EQ(Assets::CatalogScenes().back().name, "Lobby");
     Task<AssetHandle<TextAsset>> load = Assets::Load<TextAsset>("Texts/Extra");
     Step();
     ASSERT_EQ(load.Result().Status(), AssetStatus::Succeeded);

@@ -1,0 +1,76 @@
+#include "engine/anim/RegisterAnimTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorControllerParser.h"
+#include "engine/anim/AnimatorUpdateMode.h"
+#include "engine/anim/ClipInfo.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/ClipWrapMode.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/data/JsonText.h"
+#include "engine/data/Types.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<void> LoadController(std::string_view, const std::filesystem::path& file,
+                                     const nlohmann::json&, std::string& error) {
+    std::optional<std::string> text = JsonText::ReadFile(file.string(), error);
+    if (!text)
+        return nullptr;
+    std::shared_ptr<const AnimatorController> parsed =
+        AnimatorControllerParser::Parse(*text, file.string());
+    if (!parsed) {
+        error = file.string() + " is not an animator controller";
+        return nullptr;
+    }
+    // Held as the catalogue's untyped asset; every user reads it as const.
+    return std::const_pointer_cast<AnimatorController>(parsed);
+}
+
+}  // namespace
+
+void RegisterAnimTypes(Types& types) {
+    types.Enum<AnimatorUpdateMode>("engine.AnimatorUpdateMode",
+                                   {{"Normal", AnimatorUpdateMode::Normal},
+                                    {"UnscaledTime", AnimatorUpdateMode::UnscaledTime}});
+    types.Component<Animator>("engine.Animator")
+        .Property("controller", &Animator::Controller, &Animator::SetController)
+        .Property("updateMode", &Animator::UpdateMode, &Animator::SetUpdateMode)
+        .Property("keepStateOnDisable", &Animator::KeepStateOnDisable,
+                  &Animator::SetKeepStateOnDisable)
+        .Method("SetTrigger",
+                static_cast<void (Animator::*)(std::string_view)>(&Animator::SetTrigger))
+        .Method("ResetTrigger",
+                static_cast<void (Animator::*)(std::string_view)>(&Animator::ResetTrigger));
+
+    types.Enum<ClipWrapMode>("engine.ClipWrapMode", {{"Once", ClipWrapMode::Once},
+                                                     {"Loop", ClipWrapMode::Loop},
+                                                     {"ClampForever", ClipWrapMode::ClampForever}});
+    types.Struct<ClipInfo>("engine.ClipInfo")
+        .Field("name", &ClipInfo::name)
+        .Field("length", &ClipInfo::length)
+        .Field("wrapMode", &ClipInfo::wrapMode)
+        .Field("speed", &ClipInfo::speed);
+    types.Component<ClipPlayer>("engine.ClipPlayer")
+        .Property("clips", &ClipPlayer::Clips,
+                  [](ClipPlayer& player, std::vector<ClipInfo> clips) {
+                      for (ClipInfo& clip : clips)
+                          player.AddClip(std::move(clip));
+                  })
+        .Property("defaultClip", &ClipPlayer::DefaultClip, &ClipPlayer::SetDefaultClip)
+        .Property("playAutomatically", &ClipPlayer::PlayAutomatically,
+                  &ClipPlayer::SetPlayAutomatically)
+        .Method("Play", static_cast<bool (ClipPlayer::*)(std::string_view)>(&ClipPlayer::Play))
+        .Method("Stop", static_cast<void (ClipPlayer::*)()>(&ClipPlayer::Stop));
+
+    AssetCatalog::SetLoader(AnimatorController::TypeName, LoadController);
+}
+
+}  // namespace engine

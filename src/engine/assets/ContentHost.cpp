@@ -1,0 +1,120 @@
+#include "engine/assets/ContentHost.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/assets/Bundles.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/Sha1.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
+
+namespace engine {
+
+namespace {
+
+// The world's HTTP client for the content host; its transfers end with the
+// world.
+class ContentHostClient : public WorldSystem {
+public:
+    HttpClient& Client() {
+        if (!m_client)
+            m_client = std::make_unique<HttpClient>();
+        return *m_client;
+    }
+
+private:
+    std::unique_ptr<HttpClient> m_client;
+};
+
+// The path of a URL: after the authority, before any query or fragment.
+std::string_view UrlPath(std::string_view url) {
+    const std::size_t end = url.find_first_of("?#");
+    url = url.substr(0, end);
+    const std::size_t scheme = url.find("://");
+    if (scheme != std::string_view::npos) {
+        const std::size_t slash = url.find('/', scheme + 3);
+        url = slash == std::string_view::npos ? std::string_view("/") : url.substr(slash);
+    }
+    return url.empty() ? std::string_view("/") : url;
+}
+
+std::string Hex(const Sha1Digest& digest) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    for (uint8_t b : digest) {
+        out.push_back(digits[b >> 4]);
+        out.push_back(digits[b & 15]);
+    }
+    return out;
+}
+
+bool IsDuplicate(const BundleResult& result) {
+    return result.ErrorMessage.rfind(Bundles::kDuplicate, 0) == 0;
+}
+
+}  // namespace
+
+Task<HttpResponse> ContentHost::Fetch(std::string url, CancellationToken token, Progress progress) {
+    HttpRequest request;
+    request.Method = HttpMethod::Get;
+    request.Url = std::move(url);
+    return World::Current().System<ContentHostClient>().Client().Send(
+        std::move(request), std::move(token), std::move(progress));
+}
+
+std::filesystem::path ContentHost::CacheFile(std::string_view url, const VersionId& version) {
+    if (!version.IsValid() || version.IsZero())
+        return {};
+    auto digest = Sha1(UrlPath(url));
+    if (!digest)
+        return {};
+    return Paths::PersistentData() / "bundle-cache" / Hex(*digest) / version.CacheName();
+}
+
+Task<BundleResult> ContentHost::FetchBundle(std::string url, VersionId version,
+                                            CancellationToken token, Progress progress) {
+    if (!version.IsValid()) {
+        Log::Warn("Bundle request for " + url + " refused: " + kInvalidVersion);
+        co_return BundleResult{nullptr, kInvalidVersion};
+    }
+    const std::filesystem::path cacheFile = CacheFile(url, version);
+    if (!cacheFile.empty() && Files::Exists(cacheFile)) {
+        if (auto bytes = Files::ReadBytes(cacheFile)) {
+            BundleResult cached = Bundles::LoadFromMemory(*bytes, cacheFile.string());
+            if (cached.Succeeded()) {
+                if (progress)
+                    progress(1.0f);
+                co_return cached;
+            }
+            if (IsDuplicate(cached))
+                co_return BundleResult{nullptr, kNoBundle};
+        }
+        Log::Warn("Cached bundle " + cacheFile.string() + " is damaged; downloading it again");
+        Files::Delete(cacheFile);
+    }
+
+    HttpResponse response = co_await Fetch(url, token, progress);
+    if (!response.Succeeded())
+        co_return BundleResult{nullptr, response.ErrorText};
+    if (response.Body.empty()) {
+        Log::Error("Bundle download " + url + " is empty");
+        co_return BundleResult{nullptr, kNoBundle};
+    }
+    BundleResult loaded = Bundles::LoadFromMemory(response.Body, url);
+    if (!loaded.Succeeded())
+        co_return BundleResult{nullptr, kNoBundle};
+    // Only bytes that loaded are cached, so a bad download is never kept.
+    if (!cacheFile.empty()) {
+        if (!Files::CreateDirectories(cacheFile.parent_path()) ||
+            !Files::WriteBytes(cacheFile, response.Body))
+            Log::Warn("Bundle " + url + " could not be cached at " + cacheFile.string());
+    }
+    co_return loaded;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/BundleResult.h"
+#include "engine/assets/VersionId.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/tasks/CancellationToken.h"
+#include "engine/tasks/Progress.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+
+// Downloads from the content host, with the versioned bundle cache. One
+// HTTP client per world, made on first use.
+//
+// Not a download manager: merging concurrent calls, attempts and the
+// anti-cache query belong to the caller. Main thread only; needs a current
+// World.
+class ContentHost {
+public:
+    // The error text when a version identifier is not a number or a hash.
+    static constexpr const char* kInvalidVersion = "version identifier is invalid";
+    // The error text when a download gives no bundle.
+    static constexpr const char* kNoBundle =
+        "Bundle is empty or its content are duplicate of already loaded bundle";
+
+    // A plain GET of `url`, with no time-out. The response as HttpClient
+    // gives it (never a fault); cancelling the token ends it at once as
+    // Cancelled. `progress` receives 0..1 while the body arrives.
+    static Task<HttpResponse> Fetch(std::string url, CancellationToken token = {},
+                                    Progress progress = {});
+
+    // The bundle at `url`, through the cache: version 0 is always
+    // downloaded and never cached; any other version is read from
+    // CacheFile(url, version) when it is there (no request) and otherwise
+    // downloaded and, once it has loaded, stored there. The result has the
+    // bundle, or the error text: kInvalidVersion (no request), the HTTP
+    // failure text, or kNoBundle when the download (or the cached file) does
+    // not load as a bundle. A cached file that does not load is removed and
+    // downloaded again, unless its bundle is already loaded.
+    static Task<BundleResult> FetchBundle(std::string url, VersionId version,
+                                          CancellationToken token = {}, Progress progress = {});
+
+    // <persistent>/bundle-cache/<sha1 of the url's path, hex>/<version>; the
+    // host and query play no part. Empty for version 0 and invalid versions.
+    static std::filesystem::path CacheFile(std::string_view url, const VersionId& version);
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/GlyphCache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/core/Text.h"
+
+namespace engine {
+
+GlyphCache::GlyphCache(SDL_Renderer* renderer)
+    : m_renderer(renderer), m_ttfReady(TTF_Init() == 0) {}
+
+GlyphCache::~GlyphCache() {
+    Clear();
+    for (auto& [key, font] : m_fonts) {
+        if (font)
+            TTF_CloseFont(font);
+    }
+    if (m_ttfReady)
+        TTF_Quit();
+}
+
+TTF_Font* GlyphCache::Font(const std::filesystem::path& file, int pixels, bool bold, bool italic) {
+    if (!m_ttfReady)
+        return nullptr;
+    pixels = std::clamp(pixels, 1, 1024);
+    std::filesystem::path chosen = file;
+    bool syntheticBold = bold;
+    if (bold) {
+        std::filesystem::path boldFile = file;
+        boldFile.replace_filename(file.stem().string() + "-Bold" + file.extension().string());
+        std::error_code ec;
+        if (std::filesystem::exists(boldFile, ec)) {
+            chosen = boldFile;
+            syntheticBold = false;
+        }
+    }
+    const FontKey key{chosen.string(), pixels, syntheticBold, italic};
+    if (auto it = m_fonts.find(key); it != m_fonts.end())
+        return it->second;
+    TTF_Font* font = TTF_OpenFont(std::get<0>(key).c_str(), pixels);
+    if (font) {
+        int style = TTF_STYLE_NORMAL;
+        if (syntheticBold)
+            style |= TTF_STYLE_BOLD;
+        if (italic)
+            style |= TTF_STYLE_ITALIC;
+        TTF_SetFontStyle(font, style);
+    }
+    m_fonts.emplace(key, font);
+    return font;
+}
+
+const GlyphCache::Glyph* GlyphCache::Get(const std::filesystem::path& file, int pixels, bool bold,
+                                         bool italic, char32_t codePoint) {
+    if (IsWhiteSpace(codePoint))
+        return nullptr;
+    TTF_Font* font = Font(file, pixels, bold, italic);
+    if (!font)
+        return nullptr;
+    const auto key = std::make_tuple(font, codePoint);
+    if (auto it = m_glyphs.find(key); it != m_glyphs.end())
+        return it->second.texture ? &it->second : nullptr;
+    Glyph glyph;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, static_cast<Uint32>(codePoint), &minX, &maxX, &minY, &maxY,
+                           &advance) == 0)
+        glyph.offsetX = std::min(minX, 0);
+    if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(codePoint),
+                                                         SDL_Color{255, 255, 255, 255})) {
+        glyph.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+        glyph.width = surface->w;
+        glyph.height = surface->h;
+        SDL_FreeSurface(surface);
+        if (glyph.texture)
+            SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+    }
+    auto [it, inserted] = m_glyphs.emplace(key, glyph);
+    return it->second.texture ? &it->second : nullptr;
+}
+
+void GlyphCache::Clear() {
+    for (auto& [key, glyph] : m_glyphs) {
+        if (glyph.texture)
+            SDL_DestroyTexture(glyph.texture);
+    }
+    m_glyphs.clear();
+}
+
+}  // namespace engine

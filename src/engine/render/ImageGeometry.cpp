@@ -1,0 +1,165 @@
+#include "engine/render/ImageGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+// A point of the rectangle given as fractions of it (s right, t up).
+MeshVertex At(Rect rect, float s, float t) {
+    return {{rect.x + s * rect.width, rect.y + t * rect.height}, {s, 1 - t}};
+}
+
+// Where the ray from the centre at `degrees` leaves the unit square.
+Vector2 Boundary(double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    const double dx = std::cos(radians);
+    const double dy = std::sin(radians);
+    const double m = std::max(std::abs(dx), std::abs(dy));
+    return {static_cast<float>(0.5 + 0.5 * dx / m), static_cast<float>(0.5 + 0.5 * dy / m)};
+}
+
+}  // namespace
+
+Mesh ImageGeometry::Build(const Image& image, std::optional<Vector2> spritePixels) {
+    const engine::RectTransform* transform = image.RectTransform();
+    if (!transform)
+        return {};
+    const Rect rect = transform->Rect();
+    const auto& sprite = image.ActiveSprite();
+    switch (image.Type()) {
+        case Image::ImageType::Simple:
+            if (image.PreserveAspect() && spritePixels && spritePixels->y > 0)
+                return Simple(FitAspect(rect, spritePixels->x / spritePixels->y));
+            return Simple(rect);
+        case Image::ImageType::Sliced: {
+            if (!sprite || !spritePixels)
+                return Simple(rect);
+            const std::array<float, 4> pixels = sprite->Border();
+            const float perUnit = image.PixelsPerUnit() > 0 ? image.PixelsPerUnit() : 1;
+            std::array<float, 4> units{};
+            for (std::size_t i = 0; i < 4; ++i)
+                units[i] = std::max(pixels[i], 0.0f) / perUnit;
+            return Sliced(rect, *spritePixels, pixels, units);
+        }
+        case Image::ImageType::Filled:
+            return Filled(rect, image.GetFillMethod(), image.FillOrigin(), image.FillClockwise(),
+                          image.FillAmount());
+    }
+    return Simple(rect);
+}
+
+Mesh ImageGeometry::Simple(Rect rect) {
+    Mesh mesh;
+    if (rect.width <= 0 || rect.height <= 0)
+        return mesh;
+    mesh.AddQuad(At(rect, 0, 0), At(rect, 0, 1), At(rect, 1, 1), At(rect, 1, 0));
+    return mesh;
+}
+
+Rect ImageGeometry::FitAspect(Rect rect, float aspect) {
+    if (aspect <= 0 || rect.width <= 0 || rect.height <= 0)
+        return rect;
+    float w = rect.width;
+    float h = w / aspect;
+    if (h > rect.height) {
+        h = rect.height;
+        w = h * aspect;
+    }
+    return {rect.x + (rect.width - w) / 2, rect.y + (rect.height - h) / 2, w, h};
+}
+
+Mesh ImageGeometry::Sliced(Rect rect, Vector2 spritePixels, std::array<float, 4> borderPixels,
+                           std::array<float, 4> borderUnits) {
+    if (spritePixels.x <= 0 || spritePixels.y <= 0 ||
+        std::all_of(borderPixels.begin(), borderPixels.end(), [](float b) { return b <= 0; }))
+        return Simple(rect);
+    Mesh mesh;
+    if (rect.width <= 0 || rect.height <= 0)
+        return mesh;
+    auto [left, bottom, right, top] = borderUnits;
+    // A rectangle smaller than its two borders shows them shrunk alike.
+    if (left + right > rect.width) {
+        const float k = rect.width / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > rect.height) {
+        const float k = rect.height / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    const float xs[4] = {rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
+    const float ys[4] = {rect.y, rect.y + bottom, rect.y + rect.height - top, rect.y + rect.height};
+    const float us[4] = {0, std::clamp(borderPixels[0] / spritePixels.x, 0.0f, 1.0f),
+                         std::clamp(1 - borderPixels[2] / spritePixels.x, 0.0f, 1.0f), 1};
+    const float vs[4] = {1, std::clamp(1 - borderPixels[1] / spritePixels.y, 0.0f, 1.0f),
+                         std::clamp(borderPixels[3] / spritePixels.y, 0.0f, 1.0f), 0};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            if (xs[col + 1] <= xs[col] || ys[row + 1] <= ys[row])
+                continue;
+            mesh.AddQuad({{xs[col], ys[row]}, {us[col], vs[row]}},
+                         {{xs[col], ys[row + 1]}, {us[col], vs[row + 1]}},
+                         {{xs[col + 1], ys[row + 1]}, {us[col + 1], vs[row + 1]}},
+                         {{xs[col + 1], ys[row]}, {us[col + 1], vs[row]}});
+        }
+    }
+    return mesh;
+}
+
+Mesh ImageGeometry::Filled(Rect rect, Image::FillMethod method, int origin, bool clockwise,
+                           float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    Mesh mesh;
+    if (amount <= 0 || rect.width <= 0 || rect.height <= 0)
+        return mesh;
+    switch (method) {
+        case Image::FillMethod::Horizontal: {
+            const float s0 = origin == 1 ? 1 - amount : 0;
+            const float s1 = origin == 1 ? 1 : amount;
+            mesh.AddQuad(At(rect, s0, 0), At(rect, s0, 1), At(rect, s1, 1), At(rect, s1, 0));
+            return mesh;
+        }
+        case Image::FillMethod::Vertical: {
+            const float t0 = origin == 1 ? 1 - amount : 0;
+            const float t1 = origin == 1 ? 1 : amount;
+            mesh.AddQuad(At(rect, 0, t0), At(rect, 0, t1), At(rect, 1, t1), At(rect, 1, t0));
+            return mesh;
+        }
+        case Image::FillMethod::Radial360:
+            break;
+    }
+    if (amount >= 1)
+        return Simple(rect);
+    // Origins 0..3 start at the bottom, right, top and left edge's middle.
+    static constexpr double kStart[4] = {-90, 0, 90, 180};
+    const double start = kStart[std::clamp(origin, 0, 3)];
+    const double direction = clockwise ? -1 : 1;
+    const double sweep = amount * 360.0;
+    std::vector<double> turns{0};
+    // The fan needs a point at every corner the sweep passes (corners lie
+    // at 45 degrees plus multiples of 90).
+    double first = std::fmod(direction * (45 - start), 90.0);
+    if (first <= 0)
+        first += 90;
+    for (double x = first; x < sweep; x += 90)
+        turns.push_back(x);
+    turns.push_back(sweep);
+    mesh.vertices.push_back(At(rect, 0.5f, 0.5f));
+    for (double x : turns) {
+        const Vector2 p = Boundary(start + direction * x);
+        mesh.vertices.push_back(At(rect, p.x, p.y));
+    }
+    for (int i = 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i)
+        mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+    return mesh;
+}
+
+}  // namespace engine

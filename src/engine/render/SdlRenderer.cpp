@@ -1,0 +1,194 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/UiPainter.h"
+
+namespace engine {
+
+namespace {
+
+void ScreenSize(int& width, int& height) {
+    width = World::HasCurrent() ? Screen::Width() : 1920;
+    height = World::HasCurrent() ? Screen::Height() : 1080;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen() {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    int width = 0, height = 0;
+    ScreenSize(width, height);
+    if (!r->MakeOffscreen(width, height))
+        return nullptr;
+    return r;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindow(const std::string& title, int width,
+                                                       int height) {
+    std::unique_ptr<SdlRenderer> r(new SdlRenderer());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("No window: the video system did not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->m_videoStarted = true;
+    r->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, SDL_WINDOW_RESIZABLE);
+    if (!r->m_window) {
+        Log::Error(std::string("No window: ") + SDL_GetError());
+        return nullptr;
+    }
+    r->m_renderer = SDL_CreateRenderer(r->m_window, -1, 0);
+    if (!r->m_renderer)
+        r->m_renderer = SDL_CreateRenderer(r->m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r->m_renderer) {
+        Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r->m_renderer, &info) == 0)
+        Log::Info(std::string("Window renderer: ") + info.name);
+    r->MakeCaches();
+    return r;
+}
+
+SdlRenderer::~SdlRenderer() {
+    DropTarget();
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    if (m_videoStarted)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlRenderer::DropTarget() {
+    m_painter.reset();
+    m_glyphs.reset();
+    m_textures.reset();
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    m_renderer = nullptr;
+    if (m_surface)
+        SDL_FreeSurface(m_surface);
+    m_surface = nullptr;
+}
+
+bool SdlRenderer::MakeOffscreen(int width, int height) {
+    DropTarget();
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (m_surface)
+        m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    if (!m_renderer) {
+        Log::Error("No offscreen surface of " + std::to_string(width) + " x " +
+                   std::to_string(height) + ": " + SDL_GetError());
+        DropTarget();
+        return false;
+    }
+    MakeCaches();
+    return true;
+}
+
+void SdlRenderer::MakeCaches() {
+    m_textures = std::make_unique<TextureCache>(m_renderer);
+    m_glyphs = std::make_unique<GlyphCache>(m_renderer);
+    m_painter = std::make_unique<UiPainter>(m_renderer, *m_textures, *m_glyphs);
+}
+
+void SdlRenderer::Render(const World& world) {
+    if (!World::HasCurrent() || &World::Current() != &world)
+        return;
+    if (!m_window) {
+        int width = 0, height = 0;
+        ScreenSize(width, height);
+        if ((!m_surface || m_surface->w != width || m_surface->h != height) &&
+            !MakeOffscreen(width, height))
+            return;
+    }
+    if (!m_renderer)
+        return;
+    Draw();
+    SDL_RenderPresent(m_renderer);
+    ++m_frames;
+}
+
+void SdlRenderer::Draw() {
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    const SDL_Color clear{static_cast<Uint8>(std::clamp(m_clearColor.r, 0.0f, 1.0f) * 255),
+                          static_cast<Uint8>(std::clamp(m_clearColor.g, 0.0f, 1.0f) * 255),
+                          static_cast<Uint8>(std::clamp(m_clearColor.b, 0.0f, 1.0f) * 255),
+                          static_cast<Uint8>(std::clamp(m_clearColor.a, 0.0f, 1.0f) * 255)};
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(m_renderer);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    if (World::HasCurrent() && width > 0 && height > 0)
+        m_painter->Paint(width, height);
+}
+
+void SdlRenderer::ClearAndPresent() {
+    if (!m_renderer)
+        return;
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    SDL_RenderPresent(m_renderer);
+}
+
+std::optional<FrameImage> SdlRenderer::Capture() {
+    if (!m_renderer) {
+        Log::Error("No frame to capture: the renderer has no target");
+        return std::nullopt;
+    }
+    // A window's back buffer is undefined after presenting: draw again.
+    if (m_window)
+        Draw();
+    FrameImage image;
+    SDL_GetRendererOutputSize(m_renderer, &image.width, &image.height);
+    image.pixels.resize(static_cast<std::size_t>(image.width) *
+                        static_cast<std::size_t>(image.height));
+    if (image.pixels.empty() || SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                     image.pixels.data(), image.width * 4) != 0) {
+        Log::Error(std::string("The frame's pixels could not be read: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int height) {
+    std::optional<FrameImage> frame = Capture();
+    if (!frame)
+        return false;
+    if (width <= 0 || height <= 0) {
+        width = frame->width;
+        height = frame->height;
+    }
+    SDL_Surface* source =
+        SDL_CreateRGBSurfaceWithFormatFrom(frame->pixels.data(), frame->width, frame->height, 32,
+                                           frame->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* output = source;
+    if (source && (width != frame->width || height != frame->height)) {
+        output = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+        if (output && SDL_BlitScaled(source, nullptr, output, nullptr) != 0) {
+            SDL_FreeSurface(output);
+            output = nullptr;
+        }
+    }
+    const bool saved = output && IMG_SavePNG(output, path.string().c_str()) == 0;
+    if (!saved)
+        Log::Error("Snapshot '" + path.string() + "' could not be written: " + SDL_GetError());
+    if (output && output != source)
+        SDL_FreeSurface(output);
+    if (source)
+        SDL_FreeSurface(source);
+    return saved;
+}
+
+}  // namespace engine

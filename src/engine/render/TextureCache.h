@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+
+// The textures of one SDL renderer, made on first use from image files
+// (decoded by SDL2_image) or from decoded textures (bundles, the content
+// host), and kept until Clear or destruction (they belong to that renderer
+// and die with it). A decoded texture's SDL copy lives while the texture
+// does. Main thread only; not copyable.
+class TextureCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // owned by the cache
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture of the image file, or nullptr when the path is empty or
+    // the image cannot be read (one Warn per file; the failure is kept, so
+    // the file is not read again every frame).
+    const Entry* Get(const std::filesystem::path& file);
+    // The SDL copy of a decoded texture, or nullptr (one Warn per texture)
+    // when it holds no pixels (a file record, or MarkNonReadable was called).
+    const Entry* Get(const std::shared_ptr<const Texture>& texture);
+    // Frees the SDL copies of decoded textures that no longer exist.
+    void DropExpired();
+    // Frees every texture.
+    void Clear();
+
+private:
+    SDL_Renderer* m_renderer;
+    struct Decoded {
+        std::weak_ptr<const Texture> source;
+        Entry entry;
+    };
+
+    std::map<std::string, Entry> m_entries;
+    std::map<const Texture*, Decoded> m_decoded;
+};
+
+}  // namespace engine

@@ -1,0 +1,413 @@
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextSpriteSet.h"
+#include "engine/ui/UiRaycaster.h"
+#include "support/EngineFixture.h"
+#include "support/UiTestHelpers.h"
+
+using engine::Color;
+using engine::FrameImage;
+using engine::Image;
+using engine::Rect;
+using Pixel = engine::FrameImage::Pixel;
+
+namespace {
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+bool Near(Pixel a, Pixel b, int tolerance = 2) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+std::string Show(Pixel p) {
+    return "(" + std::to_string(p.r) + ", " + std::to_string(p.g) + ", " + std::to_string(p.b) +
+           ", " + std::to_string(p.a) + ")";
+}
+
+#define EXPECT_PIXEL(frame, x, y, expected)                                           \
+    EXPECT_TRUE(Near((frame).At(x, y), expected))                                     \
+        << "at (" << (x) << ", " << (y) << "): " << Show((frame).At(x, y)) << " not " \
+        << Show(expected)
+
+// Renders the test's world offscreen on a small screen (origin bottom left).
+class RenderTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::Screen::SetSize(200, 120);
+        auto renderer = engine::SdlRenderer::CreateOffscreen();
+        ASSERT_NE(renderer, nullptr);
+        m_renderer = renderer.get();
+        World().SetRenderer(std::move(renderer));
+    }
+
+    // Steps one frame (layout, then the render phase) and reads it back.
+    FrameImage Frame() {
+        Step();
+        auto frame = m_renderer->Capture();
+        EXPECT_TRUE(frame.has_value());
+        return frame ? *frame : FrameImage{};
+    }
+
+    // Counts the pixels of `area` (screen pixels) that are not black.
+    static int Lit(const FrameImage& frame, Rect area) {
+        int lit = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                const Pixel p = frame.At(x, y);
+                lit += (p.r > 40 || p.g > 40 || p.b > 40) ? 1 : 0;
+            }
+        }
+        return lit;
+    }
+
+    // A PNG file of `width` x `height` pixels in `inner` with a `border`-pixel
+    // frame of `outer`; returns a sprite of it with that border.
+    std::shared_ptr<engine::Sprite> MakeSprite(const std::string& name, int width, int height,
+                                               Pixel outer, Pixel inner, int border = 0) {
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        const Uint32 o = SDL_MapRGBA(s->format, outer.r, outer.g, outer.b, outer.a);
+        const Uint32 i = SDL_MapRGBA(s->format, inner.r, inner.g, inner.b, inner.a);
+        SDL_FillRect(s, nullptr, o);
+        SDL_Rect middle{border, border, width - 2 * border, height - 2 * border};
+        SDL_FillRect(s, &middle, i);
+        const auto file = PersistentDir() / (name + ".png");
+        EXPECT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+        SDL_FreeSurface(s);
+        const float b = static_cast<float>(border);
+        return std::make_shared<engine::Sprite>(file, engine::Vector2{0.5f, 0.5f},
+                                                std::array<float, 4>{b, b, b, b}, 100.0f);
+    }
+
+    engine::SdlRenderer* m_renderer = nullptr;
+};
+
+TEST_F(RenderTest, ImageOfAColourFillsExactlyItsRect) {
+    UiRoot ui = MakeUi();
+    MakeImage(*ui.rect, "Red", {20, 30, 50, 40}).SetColor({1, 0, 0, 1});
+    const FrameImage frame = Frame();
+    ASSERT_EQ(frame.width, 200);
+    ASSERT_EQ(frame.height, 120);
+    EXPECT_PIXEL(frame, 20, 30, kRed);
+    EXPECT_PIXEL(frame, 45, 50, kRed);
+    EXPECT_PIXEL(frame, 69, 69, kRed);
+    EXPECT_PIXEL(frame, 19, 50, kBlack);
+    EXPECT_PIXEL(frame, 70, 50, kBlack);
+    EXPECT_PIXEL(frame, 45, 29, kBlack);
+    EXPECT_PIXEL(frame, 45, 70, kBlack);
+}
+
+TEST_F(RenderTest, ImageShowsItsSpriteTintedByItsColour) {
+    UiRoot ui = MakeUi();
+    Image& image = MakeImage(*ui.rect, "Sprite", {0, 0, 100, 100});
+    image.SetSprite(MakeSprite("white", 8, 8, {255, 255, 255, 255}, {255, 255, 255, 255}));
+    image.SetColor({0, 0, 1, 1});
+    const FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 50, 50, kBlue);
+}
+
+TEST_F(RenderTest, SpriteOfADecodedTextureShowsItsRectangle) {
+    // 2 x 2 pixels, rows from the top: red green / blue white.
+    auto texture = std::make_shared<engine::Texture>(
+        2, 2, engine::TextureFormat::RGB24,
+        std::vector<uint8_t>{255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255});
+    UiRoot ui = MakeUi();
+    struct Case {
+        Rect rect;  // in texture pixels from the bottom left
+        Pixel expected;
+    };
+    const Case cases[] = {{{0, 1, 1, 1}, kRed}, {{1, 1, 1, 1}, kGreen}, {{0, 0, 1, 1}, kBlue}};
+    for (int i = 0; i < 3; ++i) {
+        Image& image = MakeImage(*ui.rect, "Part" + std::to_string(i), {i * 60.0f, 0, 50, 50});
+        image.SetSprite(engine::Sprite::Create(texture, cases[i].rect, {0.5f, 0.5f}));
+    }
+    const FrameImage frame = Frame();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_PIXEL(frame, i * 60 + 25, 25, cases[i].expected);
+}
+
+TEST_F(RenderTest, SlicedImageKeepsItsBordersAndStretchesTheMiddle) {
+    UiRoot ui = MakeUi();
+    Image& image = MakeImage(*ui.rect, "Panel", {10, 10, 160, 80});
+    // 30 x 30 pixels with a 10-pixel red frame around green; the canvas
+    // and the sprite both count 100 pixels per unit, so borders stay 10 px.
+    image.SetSprite(MakeSprite("panel", 30, 30, {255, 0, 0, 255}, {0, 255, 0, 255}, 10));
+    image.SetType(Image::ImageType::Sliced);
+    const FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 14, 50, kRed);
+    EXPECT_PIXEL(frame, 165, 50, kRed);
+    EXPECT_PIXEL(frame, 90, 14, kRed);
+    EXPECT_PIXEL(frame, 90, 85, kRed);
+    EXPECT_PIXEL(frame, 22, 50, kGreen);
+    EXPECT_PIXEL(frame, 157, 50, kGreen);
+    EXPECT_PIXEL(frame, 90, 22, kGreen);
+}
+
+TEST_F(RenderTest, TextDrawsItsPixelsInsideItsRect) {
+    UiRoot ui = MakeUi();
+    engine::RectTransform& rect = MakeRect(*ui.rect, "Label", {20, 40, 160, 40});
+    engine::Text& text = rect.GameObject().AddComponent<engine::Text>();
+    text.SetText("Hello <color=#FF0000>red</color>");
+    text.SetFontSize(24);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    const FrameImage frame = Frame();
+    EXPECT_GT(Lit(frame, {20, 40, 160, 40}), 150);
+    EXPECT_EQ(Lit(frame, {0, 0, 200, 38}), 0);
+    EXPECT_EQ(Lit(frame, {0, 82, 200, 38}), 0);
+    // The coloured word is red; the rest white.
+    int red = 0, white = 0;
+    for (int y = 40; y < 80; ++y) {
+        for (int x = 20; x < 180; ++x) {
+            const Pixel p = frame.At(x, y);
+            red += p.r > 200 && p.g < 60 && p.b < 60;
+            white += p.r > 200 && p.g > 200 && p.b > 200;
+        }
+    }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(white, 20);
+}
+
+TEST_F(RenderTest, TextShowsItsInlineSprite) {
+    UiRoot ui = MakeUi();
+    engine::RectTransform& rect = MakeRect(*ui.rect, "Label", {10, 40, 180, 40});
+    engine::Text& text = rect.GameObject().AddComponent<engine::Text>();
+    auto set = std::make_shared<engine::TextSpriteSet>();
+    set->sprites.push_back({"gem", MakeSprite("gem", 8, 8, kGreen, kGreen)});
+    text.SetSpriteSet(set);
+    text.SetText("Gem <sprite name=\"gem\">");
+    text.SetFontSize(30);
+    const FrameImage frame = Frame();
+    int green = 0;
+    for (int y = 40; y < 80; ++y) {
+        for (int x = 10; x < 190; ++x) {
+            const Pixel p = frame.At(x, y);
+            green += p.g > 200 && p.r < 60 && p.b < 60;
+        }
+    }
+    // One em square of the sprite, most of 30 x 30 pixels.
+    EXPECT_GT(green, 600);
+}
+
+TEST_F(RenderTest, MaskClipsItsChildren) {
+    UiRoot ui = MakeUi();
+    engine::RectTransform& viewport = MakeRect(*ui.rect, "Viewport", {50, 30, 60, 40});
+    viewport.GameObject().AddComponent<engine::RectMask2D>();
+    MakeImage(viewport, "Content", {-40, -20, 140, 80}).SetColor({0, 0, 1, 1});
+    const FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 51, 31, kBlue);
+    EXPECT_PIXEL(frame, 108, 68, kBlue);
+    EXPECT_PIXEL(frame, 30, 20, kBlack);  // inside the child, outside the mask
+    EXPECT_PIXEL(frame, 120, 50, kBlack);
+    EXPECT_PIXEL(frame, 80, 75, kBlack);
+
+    // A disabled mask clips nothing.
+    viewport.GameObject().GetComponent<engine::RectMask2D>()->SetEnabled(false);
+    const FrameImage unclipped = Frame();
+    EXPECT_PIXEL(unclipped, 30, 20, kBlue);
+}
+
+TEST_F(RenderTest, GroupAtHalfAlphaBlendsWithWhatIsBelow) {
+    UiRoot ui = MakeUi();
+    MakeImage(*ui.rect, "Back", {0, 0, 200, 120}).SetColor({0, 0, 1, 1});
+    engine::RectTransform& group = MakeRect(*ui.rect, "Group", {0, 0, 100, 120});
+    group.GameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    MakeImage(group, "Red", {0, 0, 100, 120}).SetColor({1, 0, 0, 1});
+    const FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 50, 60, (Pixel{128, 0, 127, 255}));
+    EXPECT_PIXEL(frame, 150, 60, kBlue);
+}
+
+TEST_F(RenderTest, CanvasesDrawInSortingOrderAndAgreeWithHitTests) {
+    UiRoot low = MakeUi(0);
+    UiRoot high = MakeUi(5);
+    MakeImage(*high.rect, "High", {0, 0, 100, 100}).SetColor({0, 1, 0, 1});
+    MakeImage(*low.rect, "Low", {50, 0, 100, 100}).SetColor({1, 0, 0, 1});
+    FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 75, 50, kGreen);
+    EXPECT_PIXEL(frame, 125, 50, kRed);
+    EXPECT_EQ(engine::UiRaycaster::Raycast({75, 50})->Name(), "High");
+
+    high.canvas->SetSortingOrder(-1);
+    frame = Frame();
+    EXPECT_PIXEL(frame, 75, 50, kRed);
+    EXPECT_EQ(engine::UiRaycaster::Raycast({75, 50})->Name(), "Low");
+}
+
+TEST_F(RenderTest, CameraLayersDrawByDepthUnderOverlays) {
+    // The table's Back, Default and Front layers are camera canvases; an
+    // overlay canvas draws over all of them.
+    auto cameraCanvas = [&](const std::string& name, float depth, Color color, Rect area) {
+        engine::GameObject* object = engine::GameObject::Create(name + "Camera");
+        object->Transform().SetPosition({0, 0, -10});
+        engine::Camera& camera = object->AddComponent<engine::Camera>();
+        camera.SetDepth(depth);
+        UiRoot ui = MakeUi(100 - static_cast<int>(depth));  // order must not beat depth
+        ui.canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        ui.canvas->SetWorldCamera(&camera);
+        ui.canvasObject->SetName(name);
+        MakeImage(*ui.rect, name + "Image", area).SetColor(color);
+    };
+    cameraCanvas("Front", 2, {0, 1, 0, 1}, {60, 0, 60, 120});
+    cameraCanvas("Back", 0, {1, 0, 0, 1}, {0, 0, 200, 120});
+    cameraCanvas("Default", 1, {0, 0, 1, 1}, {30, 0, 60, 120});
+    UiRoot overlay = MakeUi(-50);
+    MakeImage(*overlay.rect, "Overlay", {100, 0, 40, 120}).SetColor({1, 1, 1, 1});
+
+    const FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 10, 60, kRed);
+    EXPECT_PIXEL(frame, 40, 60, kBlue);
+    EXPECT_PIXEL(frame, 70, 60, kGreen);
+    EXPECT_PIXEL(frame, 110, 60, (Pixel{255, 255, 255, 255}));
+    EXPECT_PIXEL(frame, 150, 60, kRed);
+    for (auto [x, name] :
+         {std::pair{10, "BackImage"}, {40, "DefaultImage"}, {70, "FrontImage"}, {110, "Overlay"}}) {
+        EXPECT_EQ(engine::UiRaycaster::Raycast({static_cast<float>(x), 60})->Name(), name);
+    }
+}
+
+TEST_F(RenderTest, RadialFillShowsItsQuarter) {
+    // A 25 % fill from each origin and direction covers exactly one quadrant.
+    struct Case {
+        int origin;
+        bool clockwise;
+        int quadrant;  // 0 bottom left, 1 bottom right, 2 top right, 3 top left
+    };
+    const Case cases[] = {
+        {0, true, 0}, {0, false, 1}, {1, true, 1}, {2, true, 2}, {3, true, 3}, {3, false, 0},
+    };
+    UiRoot ui = MakeUi();
+    Image& image = MakeImage(*ui.rect, "Ring", {40, 10, 100, 100});
+    image.SetColor({1, 1, 0, 1});
+    image.SetType(Image::ImageType::Filled);
+    image.SetFillMethod(Image::FillMethod::Radial360);
+    image.SetFillAmount(0.25f);
+    const engine::Vector2 probes[4] = {{65, 35}, {115, 35}, {115, 85}, {65, 85}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("origin " + std::to_string(c.origin) + (c.clockwise ? " cw" : " ccw"));
+        image.SetFillOrigin(c.origin);
+        image.SetFillClockwise(c.clockwise);
+        const FrameImage frame = Frame();
+        for (int q = 0; q < 4; ++q) {
+            const Pixel p = frame.At(static_cast<int>(probes[q].x), static_cast<int>(probes[q].y));
+            EXPECT_EQ(p.r > 200, q == c.quadrant) << "quadrant " << q << " " << Show(p);
+        }
+        // The filled quadrant is whole: its far corner too.
+        const int cx = c.quadrant == 0 || c.quadrant == 3 ? 42 : 137;
+        const int cy = c.quadrant < 2 ? 12 : 107;
+        EXPECT_GT(frame.At(cx, cy).r, 200);
+    }
+}
+
+TEST_F(RenderTest, HorizontalAndVerticalFills) {
+    UiRoot ui = MakeUi();
+    Image& image = MakeImage(*ui.rect, "Bar", {0, 0, 200, 100});
+    image.SetColor({1, 0, 0, 1});
+    image.SetType(Image::ImageType::Filled);
+    image.SetFillMethod(Image::FillMethod::Horizontal);
+    image.SetFillAmount(0.25f);
+    FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 45, 50, kRed);
+    EXPECT_PIXEL(frame, 55, 50, kBlack);
+    image.SetFillMethod(Image::FillMethod::Vertical);
+    image.SetFillOrigin(1);
+    frame = Frame();
+    EXPECT_PIXEL(frame, 100, 80, kRed);
+    EXPECT_PIXEL(frame, 100, 70, kBlack);
+}
+
+TEST_F(RenderTest, SpriteWithoutImageIsARoundedPlaceholderWithItsName) {
+    UiRoot ui = MakeUi();
+    Image& image = MakeImage(*ui.rect, "Missing", {20, 20, 160, 80});
+    image.SetSprite(std::make_shared<engine::Sprite>(PersistentDir() / "CardBack.png",
+                                                     engine::Vector2{0.5f, 0.5f},
+                                                     std::array<float, 4>{}, 100.0f));
+    image.SetColor({0, 0, 0.6f, 1});
+    const FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 30, 50, (Pixel{0, 0, 153, 255}));
+    EXPECT_PIXEL(frame, 20, 20, kBlack);  // the corner is rounded off
+    int ink = 0;
+    for (int y = 20; y < 100; ++y) {
+        for (int x = 20; x < 180; ++x)
+            ink += frame.At(x, y).r > 200;
+    }
+    EXPECT_GT(ink, 50);  // the white name "CardBack"
+    EXPECT_TRUE(Logs().Contains("CardBack.png"));
+}
+
+TEST_F(RenderTest, SnapshotWritesThePngAtTheAskedSize) {
+    UiRoot ui = MakeUi();
+    MakeImage(*ui.rect, "Left", {0, 0, 100, 120}).SetColor({1, 0, 0, 1});
+    Step();
+    const auto full = PersistentDir() / "full.png";
+    const auto half = PersistentDir() / "half.png";
+    ASSERT_TRUE(m_renderer->Snapshot(full));
+    ASSERT_TRUE(m_renderer->Snapshot(half, 100, 60));
+    for (auto [path, w, h] : {std::tuple{full, 200, 120}, {half, 100, 60}}) {
+        SDL_Surface* s = IMG_Load(path.string().c_str());
+        ASSERT_NE(s, nullptr) << path;
+        EXPECT_EQ(s->w, w);
+        EXPECT_EQ(s->h, h);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        const auto* p = static_cast<const Uint8*>(rgba->pixels);
+        // Top-left is red (left half), top-right black.
+        EXPECT_EQ(p[0], 255);
+        EXPECT_EQ(p[(w - 1) * 4], 0);
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(s);
+    }
+    ExpectErrors({"could not be written"});
+    EXPECT_FALSE(m_renderer->Snapshot(PersistentDir() / "no" / "such" / "dir.png"));
+}
+
+TEST_F(RenderTest, OffscreenTargetFollowsTheScreenSize) {
+    UiRoot ui = MakeUi();
+    MakeImage(*ui.rect, "Corner", {0, 0, 10, 10}).SetColor({1, 0, 0, 1});
+    engine::Screen::SetSize(64, 48);
+    const FrameImage frame = Frame();
+    EXPECT_EQ(frame.width, 64);
+    EXPECT_EQ(frame.height, 48);
+    EXPECT_PIXEL(frame, 5, 5, kRed);
+}
+
+TEST_F(RenderTest, RotatedAndScaledObjectsDrawWhereTheyAre) {
+    UiRoot ui = MakeUi();
+    engine::RectTransform& rect = MakeRect(*ui.rect, "Card", {80, 40, 40, 40});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({100, 60});
+    rect.GameObject().AddComponent<Image>().SetColor({0, 1, 0, 1});
+    rect.SetLocalEulerAngles({0, 0, 45});
+    rect.SetLocalScale({2, 2, 1});
+    const FrameImage frame = Frame();
+    // A diamond of half-diagonal 40 * sqrt(2) around (100, 60).
+    EXPECT_PIXEL(frame, 100, 60, kGreen);
+    EXPECT_PIXEL(frame, 150, 60, kGreen);
+    EXPECT_PIXEL(frame, 100, 110, kGreen);
+    EXPECT_PIXEL(frame, 140, 100, kBlack);
+    EXPECT_PIXEL(frame, 62, 24, kBlack);
+}
+
+}  // namespace
