@@ -6,51 +6,18 @@
 #include <algorithm>
 
 #include "engine/core/Text.h"
+#include "engine/ui/FontMetrics.h"
 
 namespace engine {
 
-GlyphCache::GlyphCache(SDL_Renderer* renderer)
-    : m_renderer(renderer), m_ttfReady(TTF_Init() == 0) {}
+GlyphCache::GlyphCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
 GlyphCache::~GlyphCache() {
     Clear();
-    for (auto& [key, font] : m_fonts) {
-        if (font)
-            TTF_CloseFont(font);
-    }
-    if (m_ttfReady)
-        TTF_Quit();
 }
 
 TTF_Font* GlyphCache::Font(const std::filesystem::path& file, int pixels, bool bold, bool italic) {
-    if (!m_ttfReady)
-        return nullptr;
-    pixels = std::clamp(pixels, 1, 1024);
-    std::filesystem::path chosen = file;
-    bool syntheticBold = bold;
-    if (bold) {
-        std::filesystem::path boldFile = file;
-        boldFile.replace_filename(file.stem().string() + "-Bold" + file.extension().string());
-        std::error_code ec;
-        if (std::filesystem::exists(boldFile, ec)) {
-            chosen = boldFile;
-            syntheticBold = false;
-        }
-    }
-    const FontKey key{chosen.string(), pixels, syntheticBold, italic};
-    if (auto it = m_fonts.find(key); it != m_fonts.end())
-        return it->second;
-    TTF_Font* font = TTF_OpenFont(std::get<0>(key).c_str(), pixels);
-    if (font) {
-        int style = TTF_STYLE_NORMAL;
-        if (syntheticBold)
-            style |= TTF_STYLE_BOLD;
-        if (italic)
-            style |= TTF_STYLE_ITALIC;
-        TTF_SetFontStyle(font, style);
-    }
-    m_fonts.emplace(key, font);
-    return font;
+    return FontMetrics::OpenFont(file, pixels, bold, italic);
 }
 
 const GlyphCache::Glyph* GlyphCache::Get(const std::filesystem::path& file, int pixels, bool bold,

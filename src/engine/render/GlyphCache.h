@@ -11,12 +11,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// Fonts opened through SDL2_ttf and the white glyph textures of one SDL
-// renderer, made on first use and kept until Clear or destruction; the text
-// colour is applied when drawing. Faces are chosen as FontMetrics chooses
-// them (the family's "-Bold" file when it exists, else synthetic bold;
-// synthetic italic), at whole pixel sizes 1..1024. Main thread only; not
-// copyable.
+// The white glyph textures of one SDL renderer, made on first use and kept
+// until Clear or destruction; the text colour is applied when drawing. The
+// faces are FontMetrics' own (the ones layout measured), at whole pixel sizes
+// 1..1024. Main thread only; not copyable.
 class GlyphCache {
 public:
     struct Glyph {
@@ -42,11 +40,7 @@ public:
     void Clear();
 
 private:
-    using FontKey = std::tuple<std::string, int, bool, bool>;
-
     SDL_Renderer* m_renderer;
-    bool m_ttfReady = false;
-    std::map<FontKey, TTF_Font*> m_fonts;
     std::map<std::tuple<TTF_Font*, char32_t>, Glyph> m_glyphs;
 };
 

@@ -39,7 +39,11 @@ public:
 
     // The open font, or nullptr (after one Warn per file) when it cannot open.
     TTF_Font* Get(const std::filesystem::path& file, float size, bool bold, bool italic) {
-        const int pixels = std::clamp(static_cast<int>(std::lround(size)), 1, 1024);
+        return Open(file, static_cast<int>(std::lround(size)), bold, italic);
+    }
+
+    TTF_Font* Open(const std::filesystem::path& file, int pixels, bool bold, bool italic) {
+        pixels = std::clamp(pixels, 1, 1024);
         std::filesystem::path chosen = file;
         bool syntheticBold = bold;
         if (bold) {
@@ -124,6 +128,11 @@ float FontMetrics::LineHeight(const std::filesystem::path& file, float size, boo
 
 bool FontMetrics::Available(const std::filesystem::path& file) {
     return Cache().Get(file, 16, false, false) != nullptr;
+}
+
+TTF_Font* FontMetrics::OpenFont(const std::filesystem::path& file, int pixels, bool bold,
+                                bool italic) {
+    return Cache().Open(file, pixels, bold, italic);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+typedef struct _TTF_Font TTF_Font;
+
 namespace engine {
 
 // Glyph metrics from font files through SDL2_ttf, the same headless and in a
@@ -25,6 +27,13 @@ public:
     static float LineHeight(const std::filesystem::path& file, float size, bool bold, bool italic);
     // Whether the file opens (no fallback metrics).
     static bool Available(const std::filesystem::path& file);
+
+    // The open face at a pixel size (clamped to 1..1024), chosen as above, or
+    // nullptr (after the one Warn) when the file cannot be opened. The font
+    // stays owned by this cache for the process, so the renderer draws with
+    // exactly the faces that layout measured.
+    static TTF_Font* OpenFont(const std::filesystem::path& file, int pixels, bool bold,
+                              bool italic);
 };
 
 }  // namespace engine
