@@ -13,7 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/ColorBytes.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -42,10 +44,11 @@ std::shared_ptr<engine::Sprite> MakeArt(const std::filesystem::path& file, int w
         for (int x = 0; x < width; ++x) {
             const Color c = shade(x, y);
             Uint8* p = pixels + y * surface->pitch + x * 4;
-            p[0] = static_cast<Uint8>(std::clamp(c.r, 0.0f, 1.0f) * 255);
-            p[1] = static_cast<Uint8>(std::clamp(c.g, 0.0f, 1.0f) * 255);
-            p[2] = static_cast<Uint8>(std::clamp(c.b, 0.0f, 1.0f) * 255);
-            p[3] = static_cast<Uint8>(std::clamp(c.a, 0.0f, 1.0f) * 255);
+            const SDL_Color bytes = engine::ColorBytes(c);
+            p[0] = bytes.r;
+            p[1] = bytes.g;
+            p[2] = bytes.b;
+            p[3] = bytes.a;
         }
     }
     std::error_code ec;
@@ -169,11 +172,14 @@ void DemoScene::Build(const std::filesystem::path& artDir) {
     engine::Text& buttonLabel =
         AddText(Place(buttonRect, "Label", {0, 0}, {400, 100}), "Click me", 40);
     auto clicks = std::make_shared<int>(0);
-    button.OnClick().AddListener([&buttonLabel, &buttonImage, clicks] {
+    // The label lives on another object, which may be destroyed before the button.
+    button.OnClick().AddListener([label = engine::Ref<engine::Text>(&buttonLabel),
+                                  image = engine::Ref<engine::Image>(&buttonImage), clicks] {
+        if (!label || !image)
+            return;
         ++*clicks;
-        buttonLabel.SetText("Clicked " + std::to_string(*clicks) +
-                            (*clicks == 1 ? " time" : " times"));
-        buttonImage.SetColor(*clicks % 2 ? Color(1.0f, 0.75f, 0.4f) : Color(0.55f, 0.8f, 1.0f));
+        label->SetText("Clicked " + std::to_string(*clicks) + (*clicks == 1 ? " time" : " times"));
+        image->SetColor(*clicks % 2 ? Color(1.0f, 0.75f, 0.4f) : Color(0.55f, 0.8f, 1.0f));
         engine::Log::Info("Demo button clicked (" + std::to_string(*clicks) + ")");
     });
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "device/UrlPolicy.h"
 #include "engine/core/Log.h"
-#include "engine/tasks/TaskCompletionSource.h"
 
 namespace device {
 
@@ -12,26 +12,23 @@ HttpDocumentSource::HttpDocumentSource(std::shared_ptr<engine::HttpClient> clien
     : m_client(std::move(client)), m_timeoutSeconds(timeoutSeconds) {}
 
 engine::Task<std::optional<std::string>> HttpDocumentSource::Load(const std::string& url) {
-    engine::TaskCompletionSource<std::optional<std::string>> done;
     if (!m_client || url.empty()) {
         engine::Log::Warn("Remote settings: no URL to fetch the document from");
-        done.TrySetResult(std::nullopt);
-        return done.Task();
+        co_return std::nullopt;
     }
     engine::HttpRequest request;
     request.Method = engine::HttpMethod::Get;
     request.Url = url;
     request.TimeoutSeconds = m_timeoutSeconds;
-    m_client->Start(std::move(request), [done, url](engine::HttpResponse response) {
-        if (!response.Succeeded()) {
-            engine::Log::Warn("Remote settings: fetching " + url +
-                              " failed: " + response.ErrorText);
-            done.TrySetResult(std::nullopt);
-            return;
-        }
-        done.TrySetResult(response.Text());
-    });
-    return done.Task();
+    // The query may carry keys; the failure line names only the document.
+    const std::string where = UrlPolicy::ForLog(url.substr(0, url.find_first_of("?#")));
+    // Nothing of this source is touched after the exchange: it may be gone.
+    const engine::HttpResponse response = co_await m_client->Send(std::move(request));
+    if (!response.Succeeded()) {
+        engine::Log::Warn("Remote settings: fetching " + where + " failed: " + response.ErrorText);
+        co_return std::nullopt;
+    }
+    co_return response.Text();
 }
 
 }  // namespace device

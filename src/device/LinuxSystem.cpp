@@ -134,7 +134,9 @@ engine::Task<bool> LinuxSystem::LaunchReview(ReviewInfo) {
 }
 
 void LinuxSystem::ReceiveDeepLink(const std::string& url) {
-    engine::Log::Debug("Deep link received: " + url);
+    // As for OpenUrl: the query may carry ids, the log keeps only the target.
+    engine::Log::Debug("Deep link received: " +
+                       UrlPolicy::ForLog(url.substr(0, url.find_first_of("?#"))));
     OnDeepLink.Invoke(url);
 }
 

@@ -208,4 +208,28 @@ TEST_F(LinuxRemoteSettingsTest, FetchesTheDocumentFromTheContentHostAndKeepsItWh
     EXPECT_EQ(peer.Requests("/cdn/remote-settings.json").size(), 2u);
 }
 
+TEST_F(LinuxRemoteSettingsTest, AFailedDocumentFetchIsLoggedWithoutTheUrlQuery) {
+    TestHttpPeer peer;
+    ASSERT_NE(peer.Listen(), 0);
+    peer.On("GET", "/cdn/remote-settings.json",
+            [](const TestHttpPeer::Request&) { return TestHttpPeer::Bytes(503, "down"); });
+    auto http = std::make_shared<engine::HttpClient>();
+    device::HttpDocumentSource documents(http, 5);
+
+    engine::Task<std::optional<std::string>> load =
+        documents.Load(peer.BaseUrl() + "/cdn/remote-settings.json?key=secret#fragmark");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!load.Completed() && std::chrono::steady_clock::now() < deadline) {
+        engine::MainThread::Drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(load.Completed());
+    EXPECT_FALSE(load.Result().has_value());
+    EXPECT_EQ(peer.Requests("/cdn/remote-settings.json").at(0).query, "key=secret");
+    EXPECT_TRUE(log.Contains("Remote settings: fetching " + peer.BaseUrl() +
+                             "/cdn/remote-settings.json failed: "));
+    EXPECT_FALSE(log.Contains("secret"));
+    EXPECT_FALSE(log.Contains("fragmark"));
+}
+
 }  // namespace

@@ -139,4 +139,14 @@ TEST_F(LinuxSystemTest, DeepLinksReachSubscribers) {
     EXPECT_EQ(links, std::vector<std::string>{"gondel://x?bc=1"});
 }
 
+TEST_F(LinuxSystemTest, ADeepLinkIsLoggedWithoutItsQueryOrFragment) {
+    LinuxSystem system = MakeSystem();
+    system.ReceiveDeepLink("gondel://x/y?bc=secret#frag\n");
+    system.ReceiveDeepLink("gondel://z\n#frag");
+    EXPECT_TRUE(log.Contains("Deep link received: gondel://x/y"));
+    EXPECT_TRUE(log.Contains("Deep link received: gondel://z\\x0A"));
+    EXPECT_FALSE(log.Contains("secret"));
+    EXPECT_FALSE(log.Contains("frag"));
+}
+
 }  // namespace

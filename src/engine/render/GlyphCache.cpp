@@ -24,8 +24,11 @@ const GlyphCache::Glyph* GlyphCache::Get(const std::filesystem::path& file, int 
                                          bool italic, char32_t codePoint) {
     if (IsWhiteSpace(codePoint))
         return nullptr;
-    TTF_Font* font = Font(file, pixels, bold, italic);
-    if (!font)
+    return Get(Font(file, pixels, bold, italic), codePoint);
+}
+
+const GlyphCache::Glyph* GlyphCache::Get(TTF_Font* font, char32_t codePoint) {
+    if (!font || IsWhiteSpace(codePoint))
         return nullptr;
     const auto key = std::make_tuple(font, codePoint);
     if (auto it = m_glyphs.find(key); it != m_glyphs.end())

@@ -36,6 +36,9 @@ public:
     // no font).
     const Glyph* Get(const std::filesystem::path& file, int pixels, bool bold, bool italic,
                      char32_t codePoint);
+    // The same for a font from Font (nullptr gives nullptr), for a caller
+    // that needs the font as well, so that it is looked up once.
+    const Glyph* Get(TTF_Font* font, char32_t codePoint);
     // Frees every texture (fonts stay open).
     void Clear();
 

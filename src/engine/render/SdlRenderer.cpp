@@ -3,11 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/render/ColorBytes.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiPainter.h"
@@ -121,10 +120,7 @@ void SdlRenderer::Render(const World& world) {
 void SdlRenderer::Draw() {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    const SDL_Color clear{static_cast<Uint8>(std::clamp(m_clearColor.r, 0.0f, 1.0f) * 255),
-                          static_cast<Uint8>(std::clamp(m_clearColor.g, 0.0f, 1.0f) * 255),
-                          static_cast<Uint8>(std::clamp(m_clearColor.b, 0.0f, 1.0f) * 255),
-                          static_cast<Uint8>(std::clamp(m_clearColor.a, 0.0f, 1.0f) * 255)};
+    const SDL_Color clear = ColorBytes(m_clearColor);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(m_renderer);
     int width = 0, height = 0;

@@ -12,6 +12,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
+#include "engine/render/ColorBytes.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/ImageGeometry.h"
 #include "engine/render/RectMapping.h"
@@ -28,14 +29,6 @@
 namespace engine {
 
 namespace {
-
-Uint8 Channel(float value) {
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
-SDL_Color ToSdl(Color c) {
-    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-}
 
 int RoundedPixels(float size) {
     return std::clamp(static_cast<int>(std::lround(size)), 1, 1024);
@@ -234,9 +227,13 @@ void UiPainter::PaintPlaceholder(Rect local, const std::string& name, Color colo
 
 float UiPainter::Ascent(const std::filesystem::path& font, float size, bool bold, bool italic,
                         const RectMapping& mapping) {
+    const float pixelSize = size * mapping.ScaleY();
+    return Ascent(m_glyphs.Font(font, RoundedPixels(pixelSize), bold, italic), size, mapping);
+}
+
+float UiPainter::Ascent(TTF_Font* handle, float size, const RectMapping& mapping) {
     const float perUnit = mapping.ScaleY();
     const float pixelSize = size * perUnit;
-    TTF_Font* handle = m_glyphs.Font(font, RoundedPixels(pixelSize), bold, italic);
     if (!handle || perUnit <= 0)
         return 0.8f * size;
     return static_cast<float>(TTF_FontAscent(handle)) * pixelSize /
@@ -253,11 +250,12 @@ void UiPainter::DrawGlyph(const std::filesystem::path& font, float size, bool bo
     // canvas shows sharp text.
     const float pixelSize = size * perUnit;
     const int pixels = RoundedPixels(pixelSize);
-    const GlyphCache::Glyph* glyph = m_glyphs.Get(font, pixels, bold, italic, codePoint);
+    TTF_Font* handle = m_glyphs.Font(font, pixels, bold, italic);
+    const GlyphCache::Glyph* glyph = m_glyphs.Get(handle, codePoint);
     if (!glyph)
         return;
     const float unitsPerTexel = pixelSize / static_cast<float>(pixels) / perUnit;
-    const float top = baseline + Ascent(font, size, bold, italic, mapping);
+    const float top = baseline + Ascent(handle, size, mapping);
     const float w = static_cast<float>(glyph->width) * unitsPerTexel;
     const float h = static_cast<float>(glyph->height) * unitsPerTexel;
     const float left = penX + static_cast<float>(glyph->offsetX) * unitsPerTexel;
@@ -268,7 +266,7 @@ void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Textu
                          Color color, Vector2 uvOffset, Vector2 uvScale) {
     if (mesh.Empty())
         return;
-    const SDL_Color c = ToSdl(color);
+    const SDL_Color c = ColorBytes(color);
     m_vertices.clear();
     m_vertices.reserve(mesh.vertices.size());
     for (const MeshVertex& v : mesh.vertices) {

@@ -11,6 +11,8 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 
+typedef struct _TTF_Font TTF_Font;
+
 namespace engine {
 
 class Camera;
@@ -78,6 +80,8 @@ private:
     // The font's ascent in local units.
     float Ascent(const std::filesystem::path& font, float size, bool bold, bool italic,
                  const RectMapping& mapping);
+    // The same for a font already looked up (nullptr gives the fallback).
+    float Ascent(TTF_Font* handle, float size, const RectMapping& mapping);
     void DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Texture* texture, Color color,
                   Vector2 uvOffset = {0, 0}, Vector2 uvScale = {1, 1});
     // The clip of the masks on and above `object`; false when nothing of it

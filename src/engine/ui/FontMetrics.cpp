@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -20,9 +21,27 @@ struct FontKey {
     int size;
     bool bold;
     bool italic;
-    friend bool operator<(const FontKey& a, const FontKey& b) {
-        return std::tie(a.file, a.size, a.bold, a.italic) <
-               std::tie(b.file, b.size, b.bold, b.italic);
+};
+
+// A key to look up without copying the file name.
+struct FontKeyView {
+    std::string_view file;
+    int size;
+    bool bold;
+    bool italic;
+};
+
+struct FontKeyLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+        return Tie(a) < Tie(b);
+    }
+
+private:
+    template <typename K>
+    static std::tuple<std::string_view, int, bool, bool> Tie(const K& k) {
+        return {k.file, k.size, k.bold, k.italic};
     }
 };
 
@@ -44,26 +63,18 @@ public:
 
     TTF_Font* Open(const std::filesystem::path& file, int pixels, bool bold, bool italic) {
         pixels = std::clamp(pixels, 1, 1024);
-        std::filesystem::path chosen = file;
-        bool syntheticBold = bold;
-        if (bold) {
-            std::filesystem::path boldFile = file;
-            boldFile.replace_filename(file.stem().string() + "-Bold" + file.extension().string());
-            std::error_code ec;
-            if (std::filesystem::exists(boldFile, ec)) {
-                chosen = boldFile;
-                syntheticBold = false;
-            }
-        }
-        const FontKey key{chosen.string(), pixels, syntheticBold, italic};
-        if (auto it = m_fonts.find(key); it != m_fonts.end())
+        const BoldChoice* choice = bold ? &ChooseBold(file) : nullptr;
+        const std::string& chosen = choice ? choice->file : file.native();
+        const bool syntheticBold = choice && choice->synthetic;
+        const FontKeyView view{chosen, pixels, syntheticBold, italic};
+        if (auto it = m_fonts.find(view); it != m_fonts.end())
             return it->second;
         TTF_Font* font = nullptr;
         if (Init())
-            font = TTF_OpenFont(key.file.c_str(), pixels);
+            font = TTF_OpenFont(chosen.c_str(), pixels);
         if (!font) {
-            if (m_warned.insert(key.file).second)
-                Log::Warn("Font '" + key.file +
+            if (m_warned.insert(chosen).second)
+                Log::Warn("Font '" + chosen +
                           "' could not be opened; text uses fixed fallback metrics");
         } else {
             int style = TTF_STYLE_NORMAL;
@@ -73,11 +84,31 @@ public:
                 style |= TTF_STYLE_ITALIC;
             TTF_SetFontStyle(font, style);
         }
-        m_fonts.emplace(key, font);
+        m_fonts.emplace(FontKey{chosen, pixels, syntheticBold, italic}, font);
         return font;
     }
 
 private:
+    // The face a bold request of a file uses: the family's "-Bold" file or
+    // the regular one made bold by SDL2_ttf.
+    struct BoldChoice {
+        std::string file;
+        bool synthetic = true;
+    };
+
+    // Looks on disk once per file; text asks per character and frame.
+    const BoldChoice& ChooseBold(const std::filesystem::path& file) {
+        if (auto it = m_boldChoices.find(file); it != m_boldChoices.end())
+            return it->second;
+        BoldChoice choice{file.string(), true};
+        std::filesystem::path boldFile = file;
+        boldFile.replace_filename(file.stem().string() + "-Bold" + file.extension().string());
+        std::error_code ec;
+        if (std::filesystem::exists(boldFile, ec))
+            choice = {boldFile.string(), false};
+        return m_boldChoices.emplace(file, std::move(choice)).first->second;
+    }
+
     bool Init() {
         if (!m_initialised)
             m_initialised = TTF_Init() == 0;
@@ -85,7 +116,8 @@ private:
     }
 
     bool m_initialised = false;
-    std::map<FontKey, TTF_Font*> m_fonts;
+    std::map<FontKey, TTF_Font*, FontKeyLess> m_fonts;
+    std::map<std::filesystem::path, BoldChoice> m_boldChoices;
     std::set<std::string> m_warned;
 };
 

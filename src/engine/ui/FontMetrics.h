@@ -9,8 +9,8 @@ namespace engine {
 // Glyph metrics from font files through SDL2_ttf, the same headless and in a
 // window, so layout numbers agree everywhere. Fonts are opened on first use
 // at each pixel size and kept for the process. A bold face uses the
-// family's "-Bold" file next to the regular one when it exists, else
-// SDL2_ttf's synthetic bold.
+// family's "-Bold" file next to the regular one when it exists (looked for
+// once per file, on first use), else SDL2_ttf's synthetic bold.
 //
 // When a font file cannot be opened the metrics fall back to a fixed 0.6 em
 // advance per code point and a 1.2 em line, with one Warn per file. Sizes

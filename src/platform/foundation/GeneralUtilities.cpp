@@ -1,5 +1,8 @@
 #include "platform/foundation/GeneralUtilities.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Text.h"
 #include "platform/foundation/QuarloLogger.h"
 
@@ -14,14 +17,35 @@ int32_t GeneralUtilities::ToMiliseconds(float seconds) {
     return static_cast<int32_t>(sign) * static_cast<int32_t>(magnitude);
 }
 
+bool GeneralUtilities::IsUsableDelaySeconds(double seconds) {
+    return std::isfinite(seconds) && seconds > 0 &&
+           seconds * 1000.0 < static_cast<double>(std::numeric_limits<int32_t>::max());
+}
+
 bool GeneralUtilities::IsEmptyOrWhiteSpace(const char* text) {
     return text == nullptr || IsEmptyOrWhiteSpace(std::string_view(text));
 }
 
 bool GeneralUtilities::IsEmptyOrWhiteSpace(std::string_view text) {
-    for (char32_t c : engine::Utf8Decode(text)) {
-        if (!engine::IsWhiteSpace(c))
-            return false;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if (!engine::IsWhiteSpace(byte))
+                return false;
+            ++i;
+            continue;
+        }
+        // An ASCII byte never continues a sequence, so a run of other bytes
+        // decodes the same on its own as within the whole text.
+        std::size_t end = i;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80)
+            ++end;
+        for (char32_t c : engine::Utf8Decode(text.substr(i, end - i))) {
+            if (!engine::IsWhiteSpace(c))
+                return false;
+        }
+        i = end;
     }
     return true;
 }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-// Seconds to the millisecond counts that awaited delays take, and the
-// empty-text test.
+// Seconds to the millisecond counts that awaited delays take, the check of
+// delay settings, and the empty-text test.
 class GeneralUtilities {
 public:
     GeneralUtilities() = delete;
@@ -17,6 +17,11 @@ public:
     // longer than that must wait with an engine::Duration instead (or treat
     // the value as "no time-out"), never with this 0. Main thread (it logs).
     static int32_t ToMiliseconds(float seconds);
+
+    // Whether a delay setting in seconds can be waited on as given: finite,
+    // above zero, and below the largest signed 32-bit millisecond count.
+    // False for NaN and the infinities.
+    static bool IsUsableDelaySeconds(double seconds);
 
     // True for a null or empty text and for a text whose every character has
     // the Unicode White_Space property (blanks, tabs, line breaks, U+00A0,

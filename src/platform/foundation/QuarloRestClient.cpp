@@ -15,6 +15,7 @@
 #include "engine/tasks/WithCancellation.h"
 #include "platform/foundation/DateUtils.h"
 #include "platform/foundation/GeneralUtilities.h"
+#include "platform/foundation/LogRedaction.h"
 #include "platform/foundation/QuarloLogger.h"
 
 namespace {
@@ -26,9 +27,6 @@ constexpr std::size_t kMaxQuotedBody = 4096;
 // Deeper answers are refused before parsing: the JSON model writes and
 // compares recursively.
 constexpr int kMaxJsonDepth = 512;
-
-// Members whose values are login tokens.
-constexpr std::string_view kTokenKeys[] = {"lTn", "Auth-Token", "Cookie"};
 
 struct SharedState {
     int32_t defaultTimeoutSeconds = 30;
@@ -55,63 +53,15 @@ bool HasContent(const Json& token) {
     return (token.is_object() || token.is_array()) && !token.empty();
 }
 
-// Replaces the values of token-bearing members in JSON-like text by "***".
-// Works on raw text too, so that an answer that does not parse is covered.
-std::string RedactTokens(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        bool redacted = false;
-        if (text[i] == '"') {
-            for (std::string_view key : kTokenKeys) {
-                const std::size_t end = i + 1 + key.size();
-                if (end >= text.size() || text.compare(i + 1, key.size(), key) != 0 ||
-                    text[end] != '"') {
-                    continue;
-                }
-                std::size_t j = end + 1;
-                while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j])))
-                    ++j;
-                if (j >= text.size() || text[j] != ':')
-                    continue;
-                ++j;
-                while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j])))
-                    ++j;
-                out.append(text.substr(i, j - i));
-                if (j < text.size() && text[j] == '"') {
-                    std::size_t k = j + 1;
-                    while (k < text.size() && text[k] != '"')
-                        k += text[k] == '\\' ? 2 : 1;
-                    out += "\"***\"";
-                    i = std::min(k + 1, text.size());
-                } else {
-                    std::size_t k = j;
-                    while (k < text.size() && text[k] != ',' && text[k] != '}' && text[k] != ']' &&
-                           !std::isspace(static_cast<unsigned char>(text[k])))
-                        ++k;
-                    out += "***";
-                    i = k;
-                }
-                redacted = true;
-                break;
-            }
-        }
-        if (!redacted)
-            out += text[i++];
-    }
-    return out;
-}
-
 // A raw body as error lines quote it: redacted and cut to a bounded length
 // (on a character boundary), with its full size noted.
 std::string QuoteBody(std::string_view body) {
     if (body.size() <= kMaxQuotedBody)
-        return RedactTokens(body);
+        return LogRedaction::Redact(body);
     std::size_t cut = kMaxQuotedBody;
     while (cut > 0 && (static_cast<unsigned char>(body[cut]) & 0xC0) == 0x80)
         --cut;
-    return RedactTokens(body.substr(0, cut)) + "... (" + std::to_string(body.size()) +
+    return LogRedaction::Redact(body.substr(0, cut)) + "... (" + std::to_string(body.size()) +
            " bytes in all)";
 }
 
@@ -137,7 +87,7 @@ std::string Compact(const Json* token) {
     std::string text = token->dump(-1, ' ', false, Json::error_handler_t::replace);
     if (GeneralUtilities::IsEmptyOrWhiteSpace(text))
         return std::string(QuarloRestClient::EMPTY_JSON_OBJECT);
-    return RedactTokens(text);
+    return LogRedaction::Redact(text);
 }
 
 // The deepest nesting of arrays and objects in JSON text, strings skipped.

@@ -1,8 +1,6 @@
 #include "platform/foundation/QuarloSocketServerCommandManager.h"
 
 #include <charconv>
-#include <cmath>
-#include <limits>
 
 #include "engine/core/Duration.h"
 #include "engine/core/World.h"
@@ -27,13 +25,6 @@ std::string SecondsText(float seconds) {
     return std::string(buffer, result.ptr);
 }
 
-// A lock time the timer can wait: positive, finite and within the whole
-// milliseconds that the delay conversion takes.
-bool IsUsableLockTime(float seconds) {
-    return std::isfinite(seconds) && seconds > 0 &&
-           seconds * 1000.0 < static_cast<double>(std::numeric_limits<int32_t>::max());
-}
-
 }  // namespace
 
 QuarloSocketServerCommandManager& QuarloSocketServerCommandManager::Instance() {
@@ -56,7 +47,7 @@ QuarloSocketServerCommandManager::QuarloSocketServerCommandManager() {
     float lockTime = DefaultLockQueueTime;
     if (auto settings = QuarloSocketSettings::OfCurrentEnvironment()) {
         lockTime = settings->gameQueueLockTime;
-        if (!IsUsableLockTime(lockTime)) {
+        if (!GeneralUtilities::IsUsableDelaySeconds(lockTime)) {
             QuarloLogger::WarnFormat("Socket setting GameQueueLockTime is {0}; using {1} seconds",
                                      lockTime, DefaultLockQueueTime);
             lockTime = DefaultLockQueueTime;

@@ -1,8 +1,5 @@
 #include "platform/foundation/QuarloSocketServerManager.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -22,19 +19,12 @@
 
 namespace {
 
-// A wait the delay conversion can express: positive, finite, and whole
-// milliseconds within 32 bits.
-bool IsUsableSeconds(double seconds) {
-    return std::isfinite(seconds) && seconds > 0 &&
-           seconds * 1000.0 < static_cast<double>(std::numeric_limits<int32_t>::max());
-}
-
 // A zero or negative interval would turn the keep-alive or the reconnection
 // into a storm of messages or attempts: such a setting takes the default.
 // perSecond: how many of the value's units make a second.
 template <typename T>
 T UsableOrDefault(const char* name, T value, T fallback, double perSecond = 1.0) {
-    if (IsUsableSeconds(static_cast<double>(value) / perSecond))
+    if (GeneralUtilities::IsUsableDelaySeconds(static_cast<double>(value) / perSecond))
         return value;
     QuarloLogger::WarnFormat("Socket setting {0} is {1}; using the default {2}", name, value,
                              fallback);

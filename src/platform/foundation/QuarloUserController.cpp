@@ -9,6 +9,7 @@
 #include "engine/events/ExceptionText.h"
 #include "platform/foundation/GeneralUtilities.h"
 #include "platform/foundation/LenientJson.h"
+#include "platform/foundation/LogRedaction.h"
 #include "platform/foundation/QuarloLogger.h"
 #include "platform/foundation/QuarloRestClient.h"
 #include "platform/foundation/RealtimeDelay.h"
@@ -25,30 +26,6 @@ std::unique_ptr<QuarloUserController>& InstanceSlot() {
 
 bool IsBlank(const std::optional<std::string>& text) {
     return !text || GeneralUtilities::IsEmptyOrWhiteSpace(*text);
-}
-
-// The values of these members never reach a log line: the device
-// identifiers of the login body and the login token of its answer.
-template <typename Json>
-void Mask(Json& json) {
-    static const char* const secret[] = {"dId", "fvId", "adId", "lTn"};
-    if (json.is_object()) {
-        for (auto it = json.begin(); it != json.end(); ++it) {
-            if (std::find(std::begin(secret), std::end(secret), it.key()) != std::end(secret))
-                it.value() = "***";
-            else
-                Mask(it.value());
-        }
-    } else if (json.is_array()) {
-        for (auto& item : json)
-            Mask(item);
-    }
-}
-
-template <typename Json>
-std::string Masked(Json json) {
-    Mask(json);
-    return json.dump();
 }
 
 // A whole number of digits only, or nullopt. Very long numbers read as the
@@ -105,10 +82,11 @@ engine::Task<std::optional<Response>> QuarloUserController::Login(
     while (true) {
         nlohmann::ordered_json body = BuildLoginBody(optionalData ? &*optionalData : nullptr,
                                                      syncData ? &*syncData : nullptr);
-        QuarloLogger::Debug("Login request: " + Masked(body));
+        QuarloLogger::Debug("Login request: " + LogRedaction::Redact(body.dump()));
         Response response = co_await m_comms->Login(std::move(body), callback);
         if (response.JsonNode() != nullptr)
-            QuarloLogger::Debug("Login answer: " + Masked(*response.JsonNode()));
+            QuarloLogger::Debug("Login answer: " +
+                                LogRedaction::Redact(response.JsonNode()->dump()));
 
         if (response.Success()) {
             if (LenientJson::Member(response.JsonNode(), "mae") != nullptr) {

@@ -55,6 +55,25 @@ TEST_F(GeneralUtilitiesTest, ToMilisecondsOutOfRangeGivesZeroWithAnError) {
     }
 }
 
+TEST_F(GeneralUtilitiesTest, IsUsableDelaySecondsTakesOnlyPositiveWaitsThatFitTheMilliseconds) {
+    const std::pair<double, bool> cases[] = {
+        {0.001, true},
+        {1.5, true},
+        {2147483.646, true},
+        {2147483.647, false},  // INT32_MAX ms itself is refused
+        {0.0, false},
+        {-0.0, false},
+        {-1.0, false},
+        {1e300, false},
+        {std::numeric_limits<double>::infinity(), false},
+        {-std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const auto& [seconds, usable] : cases)
+        EXPECT_EQ(GeneralUtilities::IsUsableDelaySeconds(seconds), usable) << seconds;
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
 TEST_F(GeneralUtilitiesTest, IsEmptyOrWhiteSpace) {
     const std::pair<const char*, bool> cases[] = {
         {nullptr, true},

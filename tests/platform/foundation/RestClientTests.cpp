@@ -637,6 +637,21 @@ TEST_F(RestClientTest, LoginTokensNeverReachTheLog) {
     EXPECT_TRUE(Logged("\"lTn\": \"***\", oops"));
 }
 
+TEST_F(RestClientTest, DeviceIdentifiersOfAnyCommandNeverReachTheLog) {
+    // Not only the login body carries device identifiers.
+    Answer("/claim", TestHttpPeer::Json(200, {{"claim", {{"sts", "S"}, {"adId", "ad-secret"}}}}));
+    EXPECT_TRUE(
+        Await(client->SendRequest("claim", json{{"dId", "device-secret"},
+                                                {"fvId", {{"nested", "vendor-secret"}, {"n", 1}}},
+                                                {"uId", 5}}))
+            .Success());
+
+    for (const auto& line : Logs().Lines())
+        EXPECT_EQ(line.message.find("secret"), std::string::npos) << line.message;
+    EXPECT_TRUE(Logged("Request '/claim' sent: {\"dId\":\"***\",\"fvId\":***,\"uId\":5}"));
+    EXPECT_TRUE(Logged("Response '/claim' received: {\"adId\":\"***\",\"sts\":\"S\"}"));
+}
+
 TEST_F(RestClientTest, IgnoredCommandsAreNotLogged) {
     Answer("/saveLog", TestHttpPeer::Json(200, {{"saveLog", {{"sts", "S"}}}}));
     client->LogIgnoreCommands().insert("saveLog");

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The one routine that keeps secrets out of log lines: the values of
+// members named as login tokens, device identifiers and session headers
+// ("lTn", "Auth-Token", "Cookie", "dId", "fvId", "adId") become "***".
+class LogRedaction {
+public:
+    // The text with each such member's value replaced: a string value by
+    // "\"***\"", any other value (number, object, array, literal) by "***".
+    // Works on JSON-like text, so that an answer that does not parse is
+    // covered too; text without such members comes back unchanged.
+    static std::string Redact(std::string_view text);
+};
