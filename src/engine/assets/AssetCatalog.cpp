@@ -37,13 +37,15 @@ bool IsBlank(std::string_view s) {
 template <std::size_t N>
 std::array<float, N> FloatsOr(const nlohmann::json& fields, const char* name,
                               std::array<float, N> fallback) {
-    if (!fields.contains(name))
+    auto it = fields.find(name);
+    if (it == fields.end())
         return fallback;
-    try {
-        return fields[name].get<std::array<float, N>>();
-    } catch (const nlohmann::json::exception&) {
-        return fallback;
-    }
+    return JsonText::Floats<N>(*it).value_or(fallback);
+}
+
+float FloatOr(const nlohmann::json& fields, const char* name, float fallback) {
+    auto it = fields.find(name);
+    return it == fields.end() ? fallback : JsonText::Float(*it).value_or(fallback);
 }
 
 double NumberOr(const nlohmann::json& fields, const char* name, double fallback) {
@@ -157,10 +159,9 @@ std::shared_ptr<void> AssetCatalog::Build(const Entry& entry, std::string& error
     }
     if (entry.typeName == Sprite::TypeName) {
         const auto pivot = FloatsOr<2>(entry.fields, "pivot", {0.5f, 0.5f});
-        return std::make_shared<Sprite>(
-            entry.file, Vector2(pivot[0], pivot[1]),
-            FloatsOr<4>(entry.fields, "border", {0, 0, 0, 0}),
-            static_cast<float>(NumberOr(entry.fields, "pixelsPerUnit", 100)));
+        return std::make_shared<Sprite>(entry.file, Vector2(pivot[0], pivot[1]),
+                                        FloatsOr<4>(entry.fields, "border", {0, 0, 0, 0}),
+                                        FloatOr(entry.fields, "pixelsPerUnit", 100.0f));
     }
     if (entry.typeName == Texture::TypeName)
         return std::make_shared<Texture>(entry.file);

@@ -43,15 +43,14 @@ template <std::size_t N>
 std::array<float, N> FloatsOr(const nlohmann::json& fields, const char* name,
                               std::array<float, N> fallback) {
     auto it = fields.find(name);
-    if (it == fields.end() || !it->is_array() || it->size() != N)
+    if (it == fields.end())
         return fallback;
-    std::array<float, N> out{};
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!(*it)[i].is_number())
-            return fallback;
-        out[i] = (*it)[i].get<float>();
-    }
-    return out;
+    return JsonText::Floats<N>(*it).value_or(fallback);
+}
+
+float FloatOr(const nlohmann::json& fields, const char* name, float fallback) {
+    auto it = fields.find(name);
+    return it == fields.end() ? fallback : JsonText::Float(*it).value_or(fallback);
 }
 
 }  // namespace
@@ -140,10 +139,7 @@ std::shared_ptr<void> Bundle::Build(const Entry& entry) {
         return std::make_shared<Texture>(std::move(*texture));
     auto shared = std::make_shared<const Texture>(std::move(*texture));
     const auto pivot = FloatsOr<2>(entry.fields, "pivot", {0.5f, 0.5f});
-    const float ppu =
-        entry.fields.contains("pixelsPerUnit") && entry.fields["pixelsPerUnit"].is_number()
-            ? entry.fields["pixelsPerUnit"].get<float>()
-            : 100.0f;
+    const float ppu = FloatOr(entry.fields, "pixelsPerUnit", 100.0f);
     const engine::Rect whole(0, 0, float(shared->Width()), float(shared->Height()));
     return std::make_shared<Sprite>(shared, whole, Vector2(pivot[0], pivot[1]),
                                     FloatsOr<4>(entry.fields, "border", {0, 0, 0, 0}), ppu);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonText.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 
@@ -33,26 +34,12 @@ public:
         return "Catalogue " + m_source + ": entry '" + std::string(key) + "'";
     }
 
-    // A number array of exactly n elements, or nullopt.
-    template <std::size_t N>
-    static std::optional<std::array<float, N>> Numbers(const nlohmann::json& value) {
-        if (!value.is_array() || value.size() != N)
-            return std::nullopt;
-        std::array<float, N> out{};
-        for (std::size_t i = 0; i < N; ++i) {
-            if (!value[i].is_number())
-                return std::nullopt;
-            out[i] = value[i].get<float>();
-        }
-        return out;
-    }
-
     template <std::size_t N>
     void ArrayField(const nlohmann::json& raw, CatalogFile::Entry& entry, const char* name,
                     std::array<float, N> fallback) {
         std::array<float, N> value = fallback;
         if (raw.contains(name)) {
-            if (auto parsed = Numbers<N>(raw[name])) {
+            if (auto parsed = JsonText::Floats<N>(raw[name])) {
                 value = *parsed;
             } else {
                 Log::Warn(Where(entry.key) + ": '" + name + "' is not " + std::to_string(N) +

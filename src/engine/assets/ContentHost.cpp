@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/assets/BundleLimits.h"
 #include "engine/assets/Bundles.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -63,6 +64,8 @@ Task<HttpResponse> ContentHost::Fetch(std::string url, CancellationToken token, 
     HttpRequest request;
     request.Method = HttpMethod::Get;
     request.Url = std::move(url);
+    // Nothing larger could load as a bundle; a bigger body is not kept in memory.
+    request.MaxBodyBytes = BundleLimits::kMaxArchiveBytes;
     return World::Current().System<ContentHostClient>().Client().Send(
         std::move(request), std::move(token), std::move(progress));
 }
@@ -84,16 +87,16 @@ Task<BundleResult> ContentHost::FetchBundle(std::string url, VersionId version,
     }
     const std::filesystem::path cacheFile = CacheFile(url, version);
     if (!cacheFile.empty() && Files::Exists(cacheFile)) {
-        if (auto bytes = Files::ReadBytes(cacheFile)) {
-            BundleResult cached = Bundles::LoadFromMemory(*bytes, cacheFile.string());
-            if (cached.Succeeded()) {
-                if (progress)
-                    progress(1.0f);
-                co_return cached;
-            }
-            if (IsDuplicate(cached))
-                co_return BundleResult{nullptr, kNoBundle};
+        // LoadFromFile checks the size before reading, so an oversized
+        // cache file is never read into memory.
+        BundleResult cached = Bundles::LoadFromFile(cacheFile);
+        if (cached.Succeeded()) {
+            if (progress)
+                progress(1.0f);
+            co_return cached;
         }
+        if (IsDuplicate(cached))
+            co_return BundleResult{nullptr, kNoBundle};
         Log::Warn("Cached bundle " + cacheFile.string() + " is damaged; downloading it again");
         Files::Delete(cacheFile);
     }

@@ -28,7 +28,8 @@ public:
         "Bundle is empty or its content are duplicate of already loaded bundle";
 
     // A plain GET of `url`, with no time-out. The response as HttpClient
-    // gives it (never a fault); cancelling the token ends it at once as
+    // gives it (never a fault); a body over BundleLimits::kMaxArchiveBytes
+    // fails as a ConnectionError "Response body too large"; cancelling the token ends it at once as
     // Cancelled. `progress` receives 0..1 while the body arrives.
     static Task<HttpResponse> Fetch(std::string url, CancellationToken token = {},
                                     Progress progress = {});

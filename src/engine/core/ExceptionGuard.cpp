@@ -7,20 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-std::string WhatOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
-}  // namespace
-
 void ExceptionGuard::ReportComponent(const Component& component, std::string_view hook,
                                      std::exception_ptr error) {
     Report(ShortTypeName(typeid(component)), hook, &component.GameObject(), error);
@@ -32,7 +18,7 @@ void ExceptionGuard::Report(std::string_view type, std::string_view hook, const 
     line.append(type).append(".").append(hook);
     if (object)
         line.append(" on '").append(object->Path()).append("'");
-    line.append(": ").append(WhatOf(error));
+    line.append(": ").append(ExceptionWhat(error));
     Log::Error(line);
 }
 

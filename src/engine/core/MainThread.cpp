@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/events/ExceptionText.h"
 
 namespace engine {
 
@@ -19,7 +20,8 @@ std::atomic<std::thread::id> g_mainThread{std::this_thread::get_id()};
 
 bool PopFront(std::function<void()>& out) {
     std::lock_guard lock(g_mutex);
-    if (g_queue.empty()) return false;
+    if (g_queue.empty())
+        return false;
     out = std::move(g_queue.front());
     g_queue.pop_front();
     return true;
@@ -28,7 +30,8 @@ bool PopFront(std::function<void()>& out) {
 }  // namespace
 
 void MainThread::Post(std::function<void()> action) {
-    if (!action) return;
+    if (!action)
+        return;
     std::lock_guard lock(g_mutex);
     g_queue.push_back(std::move(action));
 }
@@ -38,21 +41,28 @@ void MainThread::Drain() {
     while (PopFront(action)) {
         try {
             action();
-        } catch (const std::exception& e) {
-            Log::Write(LogType::Error, std::string("Exception in MainThread.Post action: ") + e.what());
         } catch (...) {
-            Log::Write(LogType::Error, "Exception in MainThread.Post action: unknown exception");
+            Log::Write(LogType::Error, "Exception in MainThread.Post action: " +
+                                           ExceptionWhat(std::current_exception()));
         }
     }
 }
 
 void MainThread::Clear() {
-    std::lock_guard lock(g_mutex);
-    g_queue.clear();
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(g_mutex);
+        dropped.swap(g_queue);
+    }
+    // Destroyed unlocked: what an action holds may Post from its destructor.
 }
 
-void MainThread::MarkCurrentThreadAsMain() { g_mainThread = std::this_thread::get_id(); }
+void MainThread::MarkCurrentThreadAsMain() {
+    g_mainThread = std::this_thread::get_id();
+}
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainThread.load(); }
+bool MainThread::IsMainThread() {
+    return std::this_thread::get_id() == g_mainThread.load();
+}
 
 }  // namespace engine

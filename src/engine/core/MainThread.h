@@ -18,7 +18,10 @@ public:
     // is logged and the drain goes on. Called by the loop; main thread only.
     static void Drain();
 
-    // Drops every queued action (world reset between tests).
+    // Drops every queued action (world reset between tests). The dropped
+    // actions are destroyed outside the queue's lock, so one whose captures
+    // Post from their destructor does not deadlock; what they post stays
+    // queued.
     static void Clear();
 
     // The main thread is the one that first called MarkCurrentThreadAsMain

@@ -191,11 +191,12 @@ bool FieldReader::ReadFloat(const nlohmann::json& value, float& out) {
     double d = 0;
     if (!ReadNumber(value, d))
         return false;
-    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+    const std::optional<float> f = JsonText::Float(value);
+    if (!f) {
         Warn("the number is out of range; keeping the default");
         return false;
     }
-    out = static_cast<float>(d);
+    out = *f;
     return true;
 }
 
@@ -208,13 +209,12 @@ bool FieldReader::ReadFloats(const nlohmann::json& value, float* out, std::size_
         const nlohmann::json& element = value[i];
         if (!element.is_number())
             return WrongType(expected, value);
-        const double d = element.get<double>();
-        if (!std::isfinite(d) ||
-            std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        const std::optional<float> f = JsonText::Float(element);
+        if (!f) {
             Warn("a number is out of range; keeping the default");
             return false;
         }
-        read[i] = static_cast<float>(d);
+        read[i] = *f;
     }
     for (std::size_t i = 0; i < count && i < 4; ++i)
         out[i] = read[i];

@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 namespace engine {
@@ -84,6 +86,15 @@ std::optional<std::string> JsonText::ReadFile(const std::string& path, std::stri
         return std::nullopt;
     }
     return bytes;
+}
+
+std::optional<float> JsonText::Float(const nlohmann::json& value) {
+    if (!value.is_number())
+        return std::nullopt;
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(d);
 }
 
 std::string JsonText::Shorten(std::string_view text, std::size_t maxBytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -34,6 +35,24 @@ public:
     // with control characters replaced, for quoting file content in a log
     // line.
     static std::string Shorten(std::string_view text, std::size_t maxBytes = 80);
+
+    // `value` as a float, or nullopt when it is not a number, not finite, or
+    // beyond float's range (converting such a double is undefined).
+    static std::optional<float> Float(const nlohmann::json& value);
+    // An array of exactly N numbers that each pass Float, or nullopt.
+    template <std::size_t N>
+    static std::optional<std::array<float, N>> Floats(const nlohmann::json& value) {
+        if (!value.is_array() || value.size() != N)
+            return std::nullopt;
+        std::array<float, N> out{};
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::optional<float> f = Float(value[i]);
+            if (!f)
+                return std::nullopt;
+            out[i] = *f;
+        }
+        return out;
+    }
 };
 
 }  // namespace engine

@@ -36,6 +36,21 @@ inline std::string DescribeException(std::exception_ptr error) {
     }
 }
 
+// The what() text of `error`, or "unknown exception" for a null pointer or an
+// exception that is not a std::exception. Never throws for a pointer it was
+// given (the exception is rethrown and caught inside).
+inline std::string ExceptionWhat(std::exception_ptr error) {
+    if (!error)
+        return "unknown exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
 // DescribeException of the exception being handled; call inside a catch.
 inline std::string DescribeCurrentException() {
     return DescribeException(std::current_exception());

@@ -38,8 +38,10 @@ std::optional<Bytes> Gzip::Inflate(std::span<const uint8_t> bytes, size_t maxOut
         }
         const size_t before = out.size();
         // Never let zlib write past the cap (plus one byte, to see that the
-        // cap was passed at all).
-        const size_t room = std::min(kChunk, maxOut + 1 - before);
+        // cap was passed at all). before <= maxOut here; counting from the
+        // bytes left keeps maxOut + 1 from wrapping to 0 (no room, no end).
+        const size_t left = maxOut - before;
+        const size_t room = left < kChunk ? left + 1 : kChunk;
         out.resize(before + room);
         stream.next_out = out.data() + before;
         stream.avail_out = static_cast<uInt>(room);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
@@ -121,6 +123,7 @@ struct HttpClient::Transfer : std::enable_shared_from_this<Transfer> {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::atomic<float> progress{-1.0f};
     std::atomic<bool> progressPosted{false};
+    bool bodyTooLarge = false;
 
     // Main-thread side.
     bool delivered = false;
@@ -151,6 +154,12 @@ struct HttpClient::Transfer : std::enable_shared_from_this<Transfer> {
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const size_t n = size * count;
+        const auto& limit = t->request.MaxBodyBytes;
+        if (limit && n > *limit - std::min(*limit, t->response.Body.size())) {
+            // Anything but n makes libcurl stop with CURLE_WRITE_ERROR.
+            t->bodyTooLarge = true;
+            return 0;
+        }
         t->response.Body.insert(t->response.Body.end(), data, data + n);
         return n;
     }
@@ -373,6 +382,10 @@ void HttpClient::Work() {
             } else if (result == CURLE_OPERATION_TIMEDOUT) {
                 response = Failure(HttpOutcome::Timeout, "Request timeout");
                 response.Status = static_cast<int32_t>(status);
+            } else if (result == CURLE_FILESIZE_EXCEEDED ||
+                       (result == CURLE_WRITE_ERROR && transfer->bodyTooLarge)) {
+                response = Failure(HttpOutcome::ConnectionError, "Response body too large");
+                response.Status = static_cast<int32_t>(status);
             } else if (result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST ||
                        result == CURLE_COULDNT_RESOLVE_PROXY) {
                 response =
@@ -429,6 +442,13 @@ bool HttpClient::Begin(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, raw);
     if (request.TimeoutSeconds && *request.TimeoutSeconds > 0) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(*request.TimeoutSeconds));
+    }
+    // libcurl refuses a declared length over the limit before any body
+    // arrives (0 would mean no limit to it; OnBody holds that case).
+    if (request.MaxBodyBytes && *request.MaxBodyBytes > 0) {
+        const auto most = static_cast<uintmax_t>(std::numeric_limits<curl_off_t>::max());
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
+                         static_cast<curl_off_t>(std::min<uintmax_t>(*request.MaxBodyBytes, most)));
     }
     if (request.Method == HttpMethod::Post) {
         static const char kEmpty[] = "";

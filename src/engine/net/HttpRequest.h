@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@ struct HttpRequest {
     // Whole seconds for the whole exchange, connecting included. None (or a
     // value of 0 or below) means no limit.
     std::optional<int32_t> TimeoutSeconds;
+    // Most body bytes accepted from the final answer. A longer body (declared
+    // or as it arrives) aborts the exchange as a ConnectionError "Response
+    // body too large". None means no limit.
+    std::optional<size_t> MaxBodyBytes;
 };
 
 }  // namespace engine

@@ -96,8 +96,12 @@ void TcpMessageClient::Connect(const std::string& host, int32_t port) {
     m_wakeWrite = pipeEnds[1];
     m_stopRequested = false;
     m_socket = -1;
-    m_sendQueue.clear();
-    m_sendStop = false;
+    {
+        // The send fields are only touched under their lock.
+        std::lock_guard lock(m_sendMutex);
+        m_sendQueue.clear();
+        m_sendStop = false;
+    }
 
     const int32_t id = g_nextConnectionId++;
     m_connectionId = id;

@@ -1,6 +1,7 @@
 #include "engine/tasks/CancellationState.h"
 
 #include "engine/core/Log.h"
+#include "engine/events/ExceptionText.h"
 #include "engine/tasks/TaskState.h"
 
 namespace engine::detail {

@@ -8,6 +8,7 @@
 #include "engine/core/ExceptionGuard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/events/ExceptionText.h"
 #include "engine/tasks/TaskState.h"
 #include "engine/tasks/Waits.h"
 
@@ -67,7 +68,7 @@ void RoutineRunner::Step(const std::shared_ptr<Run>& run) {
         if (std::exception_ptr error = promise.Error()) {
             Component* owner = run->owner.Get();
             if (detail::IsCancellation(error)) {
-                Log::Debug("Routine ended by a cancellation: " + detail::ExceptionWhat(error));
+                Log::Debug("Routine ended by a cancellation: " + ExceptionWhat(error));
             } else if (owner) {
                 ExceptionGuard::ReportComponent(*owner, "Routine", error);
             } else {

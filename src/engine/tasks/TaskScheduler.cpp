@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/events/ExceptionText.h"
 #include "engine/tasks/CancellationState.h"
 #include "engine/tasks/OperationCanceled.h"
 
@@ -20,7 +21,6 @@ Duration LiveRealtime() {
     return world.Clocks().Monotonic() - world.StartMonotonic();
 }
 }  // namespace
-
 
 namespace {
 
@@ -262,8 +262,7 @@ void TaskScheduler::RunDue(WaitMap& waits) {
             if (outcome.kind != Outcome::Kind::Drop)
                 Finish(*wait, outcome);
         } catch (...) {
-            Log::Error("Exception in task resumption: " +
-                       detail::ExceptionWhat(std::current_exception()));
+            Log::Error("Exception in task resumption: " + ExceptionWhat(std::current_exception()));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/events/ExceptionText.h"
 #include "engine/tasks/OperationCanceled.h"
 
 namespace engine::detail {
@@ -16,18 +17,6 @@ bool IsCancellation(const std::exception_ptr& error) {
         return true;
     } catch (...) {
         return false;
-    }
-}
-
-std::string ExceptionWhat(const std::exception_ptr& error) {
-    if (!error)
-        return "unknown exception";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
     }
 }
 

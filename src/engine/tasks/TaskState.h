@@ -18,8 +18,6 @@ enum class TaskStatus { Pending, Succeeded, Faulted, Canceled };
 
 // True when error holds an OperationCanceled (or a type derived from it).
 bool IsCancellation(const std::exception_ptr& error);
-// The what() text of error, or "unknown exception" for a non-std exception.
-std::string ExceptionWhat(const std::exception_ptr& error);
 
 // The shared, reference-counted state behind every Task<T>: its outcome, the
 // list of waiters to resume on completion, and whether anyone observed a

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -118,6 +119,19 @@ TEST_F(BundleTest, FolderTarGzAndMemoryGiveTheSameAssetsInManifestOrder) {
         result.AssetBundle->Unload(true);
         EXPECT_TRUE(Bundles::Loaded().empty()) << what;
     }
+}
+
+TEST_F(BundleTest, SpriteNumbersBeyondFloatRangeGiveTheDefaults) {
+    BundleBuilder builder("ims_po_range");
+    builder.Asset("s", "Sprite", "s.png", Png(2, 2),
+                  {{"pivot", {1e300, 0}}, {"border", {0, 0, 0, -1e39}}, {"pixelsPerUnit", 1e300}});
+    auto bundle = Bundles::LoadFromMemory(builder.TarGz()).AssetBundle;
+    ASSERT_TRUE(bundle);
+    auto sprite = bundle->Load<Sprite>("s");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Pivot(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(sprite->Border(), (std::array<float, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(sprite->PixelsPerUnit(), 100.0f);
 }
 
 TEST_F(BundleTest, LoadBuildsEachTypeOnceAndRefusesOtherTypes) {

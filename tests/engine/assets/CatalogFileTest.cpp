@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/CatalogFile.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/storage/Files.h"
 #include "support/EngineFixture.h"
@@ -92,6 +94,26 @@ TEST_F(CatalogFileTest, ABadFileGivesNoEntriesAndBadFieldsTheirDefaults) {
     EXPECT_TRUE(c.entries[0].labels.empty());
     EXPECT_TRUE(c.scenes.empty());
     EXPECT_GE(Logs().Count(LogType::Warning), 3u);
+}
+
+TEST_F(CatalogFileTest, NumbersBeyondFloatRangeGiveTheDefaultsWithAWarning) {
+    const auto file = PersistentDir() / "range" / "catalog.json";
+    ASSERT_TRUE(Files::CreateDirectories(file.parent_path()));
+    ASSERT_TRUE(Files::WriteText(file.parent_path() / "s.png", "png"));
+    ASSERT_TRUE(Files::WriteText(file, R"({ "format": "gondel-catalog/1", "entries": [
+        { "key": "Range/S", "type": "Sprite", "file": "s.png", "pivot": [1e300, 0],
+          "border": [0, 0, 0, -1e39], "pixelsPerUnit": 1e300 } ] })"));
+    EXPECT_EQ(Assets::AddCatalogFile(file), 1u);
+    EXPECT_TRUE(Logs().Contains("'pivot' is not 2 numbers; using the default"));
+    EXPECT_TRUE(Logs().Contains("'border' is not 4 numbers; using the default"));
+
+    Task<AssetHandle<Sprite>> load = Assets::Load<Sprite>("Range/S");
+    Step();
+    ASSERT_EQ(load.Result().Status(), AssetStatus::Succeeded);
+    const auto& sprite = load.Result().Result();
+    EXPECT_EQ(sprite->Pivot(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(sprite->Border(), (std::array<float, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(sprite->PixelsPerUnit(), 100.0f);
 }
 
 TEST_F(CatalogFileTest, AnotherCatalogueFileAddsOnlyNewKeys) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Bundle.h"
+#include "engine/assets/BundleLimits.h"
 #include "engine/assets/Bundles.h"
 #include "engine/assets/ContentHost.h"
 #include "engine/storage/Files.h"
@@ -129,15 +130,24 @@ TEST_F(ContentHostTest, FailuresGiveTheHttpTextOrTheNoBundleTextAndAreNotCached)
 }
 
 TEST_F(ContentHostTest, ADamagedCacheFileIsDownloadedAgainAndReplaced) {
-    const auto cacheFile = ContentHost::CacheFile(Url(), 5);
-    ASSERT_TRUE(Files::CreateDirectories(cacheFile.parent_path()));
-    ASSERT_TRUE(Files::WriteText(cacheFile, "torn"));
     ExpectErrors({"refused"});
-    BundleResult result = Fetch(Url(), 5);
-    ASSERT_TRUE(result.Succeeded()) << result.ErrorMessage;
-    EXPECT_EQ(Requests(), 1u);
-    EXPECT_EQ(Files::ReadBytes(cacheFile),
-              Files::ReadBytes(m_served / "bundles" / "winter.tar.gz"));
+    // A torn file, and one over the archive limit (sparse, refused by its
+    // size before it is read).
+    for (const bool oversized : {false, true}) {
+        const VersionId version = oversized ? 6u : 5u;
+        const auto cacheFile = ContentHost::CacheFile(Url(), version);
+        ASSERT_TRUE(Files::CreateDirectories(cacheFile.parent_path()));
+        ASSERT_TRUE(Files::WriteText(cacheFile, "torn"));
+        if (oversized)
+            std::filesystem::resize_file(cacheFile, BundleLimits::kMaxArchiveBytes + 1);
+        const std::size_t before = Requests();
+        BundleResult result = Fetch(Url(), version);
+        ASSERT_TRUE(result.Succeeded()) << result.ErrorMessage;
+        EXPECT_EQ(Requests(), before + 1);
+        EXPECT_EQ(Files::ReadBytes(cacheFile),
+                  Files::ReadBytes(m_served / "bundles" / "winter.tar.gz"));
+        result.AssetBundle->Unload(true);
+    }
 }
 
 TEST_F(ContentHostTest, FetchIsAPlainGetWithProgress) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,12 @@ TEST(GzipTest, InflatesWhatDeflateWrote) {
     const auto empty = Gzip::Inflate(Gzip::Deflate(Bytes{}));
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(empty->empty());
+}
+
+TEST(GzipTest, TheLargestCapIsNoCap) {
+    const std::string text(200 * 1024, 'z');  // more than one output chunk
+    const Bytes packed = Gzip::Deflate(Bytes(text.begin(), text.end()));
+    EXPECT_EQ(TextOf(Gzip::Inflate(packed, std::numeric_limits<size_t>::max())), text);
 }
 
 TEST(GzipTest, InflatesAZlibStreamAndConcatenatedGzipMembers) {

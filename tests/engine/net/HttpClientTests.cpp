@@ -233,6 +233,51 @@ TEST_F(HttpClientTest, ErrorStatusIsAProtocolErrorThatKeepsTheBody) {
     }
 }
 
+TEST_F(HttpClientTest, BodyOverTheLimitFailsAndOneWithinItIsKept) {
+    const std::string body(1000, 'b');
+    peer.On("GET", "/big",
+            [&](const TestHttpPeer::Request&) { return TestHttpPeer::Bytes(200, body); });
+    struct Case {
+        std::optional<size_t> limit;
+        bool tooLarge;
+    };
+    for (const Case& c : {Case{999, true}, Case{10, true}, Case{1000, false}, Case{4096, false},
+                          Case{std::nullopt, false}}) {
+        SCOPED_TRACE(c.limit ? std::to_string(*c.limit) : "none");
+        HttpRequest request = Get(peer.BaseUrl() + "/big");
+        request.MaxBodyBytes = c.limit;
+        const HttpResponse response = Exchange(request);
+        if (c.tooLarge) {
+            EXPECT_EQ(response.Outcome, HttpOutcome::ConnectionError);
+            EXPECT_EQ(response.ErrorText, "Response body too large");
+        } else {
+            EXPECT_EQ(response.Outcome, HttpOutcome::Completed);
+            EXPECT_EQ(response.Status, 200);
+            EXPECT_EQ(response.Text(), body);
+        }
+    }
+}
+
+TEST_F(HttpClientTest, BodyWithoutADeclaredLengthIsCutAtTheLimit) {
+    // No Content-Length: libcurl cannot refuse it up front, the body is
+    // counted as it arrives.
+    for (const bool tooLarge : {true, false}) {
+        RawHttpPeer raw;
+        ASSERT_NE(raw.Listen(), 0);
+        raw.SetReply("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + std::string(5000, 'r'));
+        HttpRequest request = Get(raw.BaseUrl() + "/stream");
+        request.MaxBodyBytes = tooLarge ? 4999 : 5000;
+        const HttpResponse response = Exchange(request);
+        if (tooLarge) {
+            EXPECT_EQ(response.Outcome, HttpOutcome::ConnectionError);
+            EXPECT_EQ(response.ErrorText, "Response body too large");
+        } else {
+            EXPECT_EQ(response.Outcome, HttpOutcome::Completed);
+            EXPECT_EQ(response.Body.size(), 5000u);
+        }
+    }
+}
+
 TEST_F(HttpClientTest, TimeOutCoversTheWholeExchange) {
     peer.On("POST", "/slow", [](const TestHttpPeer::Request&) {
         return TestHttpPeer::Json(200, {{"slow", "late"}}).Delay(5000);
