@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Duration.h"
 
@@ -31,10 +34,18 @@ public:
     const std::filesystem::path& File() const { return m_file; }
     Duration Length() const { return m_length; }
 
+    // The encoded sound itself, for a clip that came out of an archive: its
+    // File() then names it inside the archive and is no path on disk. Null
+    // for clips read from files.
+    using Data = std::shared_ptr<const std::vector<uint8_t>>;
+    const Data& EncodedData() const { return m_data; }
+    void SetEncodedData(Data data) { m_data = std::move(data); }
+
 private:
     std::string m_name;
     std::filesystem::path m_file;
     Duration m_length;
+    Data m_data;
 };
 
 }  // namespace engine

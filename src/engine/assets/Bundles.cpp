@@ -257,8 +257,11 @@ std::shared_ptr<Bundle> Bundles::Build(BundleFiles& files, const std::string& so
             }
             const std::filesystem::path clipFile =
                 files.Folder().empty() ? std::filesystem::path(*normal) : files.Folder() / *normal;
-            bundle->m_built[entry.name] =
-                std::make_shared<AudioClip>(entry.name, clipFile, seconds);
+            auto clip = std::make_shared<AudioClip>(entry.name, clipFile, seconds);
+            // An archive has no files on disk: the clip keeps its own bytes.
+            if (files.Folder().empty())
+                clip->SetEncodedData(std::make_shared<const std::vector<uint8_t>>(*bytes));
+            bundle->m_built[entry.name] = std::move(clip);
         }
         bundle->m_entries.push_back(std::move(entry));
     }

@@ -73,6 +73,14 @@ Mix_Chunk* SdlMixerAudio::Chunk(const AudioClip& clip) {
     if (auto it = m_chunks.find(clipName); it != m_chunks.end())
         return it->second;
     Mix_Chunk* chunk = nullptr;
+    if (const AudioClip::Data& data = clip.EncodedData()) {
+        SDL_RWops* source = SDL_RWFromConstMem(data->data(), static_cast<int>(data->size()));
+        if (!source || !(chunk = Mix_LoadWAV_RW(source, 1)))
+            Log::Warn("Audio clip '" + clipName + "' could not be decoded: " + Mix_GetError() +
+                      "; it plays silently");
+        m_chunks.emplace(clipName, chunk);
+        return chunk;
+    }
     const std::optional<std::filesystem::path> file = m_resolver(clip);
     if (!file) {
         Log::Warn("Audio clip '" + clipName + "' has no sound file; it plays silently");

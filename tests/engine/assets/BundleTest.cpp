@@ -114,6 +114,17 @@ TEST_F(BundleTest, FolderTarGzAndMemoryGiveTheSameAssetsInManifestOrder) {
         ASSERT_TRUE(result.Succeeded()) << what << ": " << result.ErrorMessage;
         EXPECT_EQ(result.AssetBundle->Name(), "ims_po_summer") << what;
         EXPECT_EQ(result.AssetBundle->AssetNames(), kSummerOrder) << what;
+        // A clip from an archive carries its bytes; one from a folder its path.
+        auto clip = result.AssetBundle->Load<AudioClip>("win");
+        ASSERT_TRUE(clip) << what;
+        if (std::string_view(what) == "folder") {
+            EXPECT_FALSE(clip->EncodedData()) << what;
+            EXPECT_TRUE(std::filesystem::is_regular_file(clip->File())) << what;
+        } else {
+            ASSERT_TRUE(clip->EncodedData()) << what;
+            EXPECT_EQ(std::string(clip->EncodedData()->begin(), clip->EncodedData()->end()), "OggS")
+                << what;
+        }
         ASSERT_EQ(Bundles::Loaded().size(), 1u) << what;
         EXPECT_EQ(Bundles::Loaded()[0], result.AssetBundle) << what;
         result.AssetBundle->Unload(true);

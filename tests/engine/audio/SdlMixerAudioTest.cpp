@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SdlMixerAudio.h"
@@ -147,6 +149,23 @@ TEST_F(SdlMixerAudioTest, DefaultResolverPlaysTheClipsOwnFile) {
                                                  engine::Seconds(2));
     mixer->Play(r);
     EXPECT_TRUE(mixer->IsSounding(5));
+}
+
+// A clip from a bundle archive has no file on disk: it plays from its bytes,
+// and the name it has inside the archive is never opened as a path.
+TEST_F(SdlMixerAudioTest, AClipWithItsOwnBytesPlaysFromThem) {
+    auto backend = engine::SdlMixerAudio::Open();
+    auto* mixer = dynamic_cast<engine::SdlMixerAudio*>(backend.get());
+    ASSERT_NE(mixer, nullptr);
+    std::ifstream in(PersistentDir() / "tone.wav", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    engine::AudioPlayRequest r = Request(6, "unused");
+    auto clip = std::make_shared<engine::AudioClip>("Tone", "snd/tone.wav", engine::Seconds(2));
+    clip->SetEncodedData(std::make_shared<const std::vector<uint8_t>>(bytes));
+    r.clip = clip;
+    mixer->Play(r);
+    EXPECT_TRUE(mixer->IsSounding(6));
 }
 
 TEST_F(SdlMixerAudioTest, NoDeviceFallsBackToSilenceWithOneInfoLine) {
