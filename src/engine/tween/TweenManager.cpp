@@ -85,46 +85,46 @@ void TweenManager::OnDestroying(Object& object) {
         return;
     if (DiscardedWithWorld(object))
         return;
-    // Snapshots: OnKill callbacks may start or kill tweens.
-    for (auto* list : {&m_tweens, &m_added}) {
-        const std::vector<std::shared_ptr<detail::TweenCore>> snapshot = *list;
-        for (const auto& core : snapshot) {
-            if (!core->IsActive() || core->Parent())
-                continue;
-            if (core->MatchesTarget(object))
-                core->End(false);
-            else
-                core->KillNestedOf(object);
-        }
-    }
+    ForEachActiveRoot([&](detail::TweenCore& core) {
+        if (core.MatchesTarget(object))
+            core.End(false);
+        else
+            core.KillNestedOf(object);
+    });
 }
 
 int TweenManager::KillByTarget(const Object& target, bool complete) {
     int killed = 0;
-    for (auto* list : {&m_tweens, &m_added}) {
-        const std::vector<std::shared_ptr<detail::TweenCore>> snapshot = *list;
-        for (const auto& core : snapshot) {
-            if (core->IsActive() && !core->Parent() && core->MatchesTarget(target)) {
-                core->End(complete);
-                ++killed;
-            }
+    ForEachActiveRoot([&](detail::TweenCore& core) {
+        if (core.MatchesTarget(target)) {
+            core.End(complete);
+            ++killed;
         }
-    }
+    });
     return killed;
 }
 
 int TweenManager::KillById(std::string_view id, bool complete) {
     int killed = 0;
+    ForEachActiveRoot([&](detail::TweenCore& core) {
+        if (core.id == id) {
+            core.End(complete);
+            ++killed;
+        }
+    });
+    return killed;
+}
+
+void TweenManager::ForEachActiveRoot(const std::function<void(detail::TweenCore&)>& action) {
+    // Snapshots: OnKill callbacks may start or kill tweens. Activity is
+    // checked per tween, since an earlier action may have ended a later one.
     for (auto* list : {&m_tweens, &m_added}) {
         const std::vector<std::shared_ptr<detail::TweenCore>> snapshot = *list;
         for (const auto& core : snapshot) {
-            if (core->IsActive() && !core->Parent() && core->id == id) {
-                core->End(complete);
-                ++killed;
-            }
+            if (core->IsActive() && !core->Parent())
+                action(*core);
         }
     }
-    return killed;
 }
 
 std::size_t TweenManager::ActiveCount() const {

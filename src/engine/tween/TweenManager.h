@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ public:
 
 private:
     void Compact();
+    // Runs action on every tween that is active and not nested in a sequence.
+    void ForEachActiveRoot(const std::function<void(detail::TweenCore&)>& action);
 
     std::vector<std::shared_ptr<detail::TweenCore>> m_tweens;
     std::vector<std::shared_ptr<detail::TweenCore>> m_added;  // join at the next phase
