@@ -212,16 +212,9 @@ void Lifecycle::DestroyNow(GameObject& root) {
     }
     if (!root.IsAlive())
         return;
-    // 3. Whatever the systems run on behalf of the subtree stops.
-    subtree = CollectAll(root);
-    for (GameObject* go : subtree) {
-        NotifyDestroying(*go);
-        for (Component* c : ComponentsOf(*go))
-            NotifyDestroying(*c);
-    }
-    NotifyAfterDestroying();
-    // 4. Refs read null; memory goes at the end of the phase.
-    Kill(root);
+    // 3. Whatever the systems run on behalf of the subtree stops; 4. Refs
+    // read null, and memory goes at the end of the phase.
+    NotifyAndKill(root);
 }
 
 void Lifecycle::DestroyComponentNow(Component& c) {
@@ -247,10 +240,25 @@ void Lifecycle::DestroyComponentNow(Component& c) {
 }
 
 void Lifecycle::NotifyDestroying(Object& object) {
-    std::vector<WorldSystem*> systems = m_world.Systems();
+    NotifyDestroying(m_world.Systems(), object);
+}
+
+void Lifecycle::NotifyDestroying(const std::vector<WorldSystem*>& systems, Object& object) {
     for (WorldSystem* system : systems) {
         ExceptionGuard::Run(typeid(*system), "OnDestroying", [&] { system->OnDestroying(object); });
     }
+}
+
+void Lifecycle::NotifyAndKill(GameObject& root) {
+    // One snapshot of the systems for the whole subtree; hooks may add some.
+    const std::vector<WorldSystem*> systems = m_world.Systems();
+    for (GameObject* go : CollectAll(root)) {
+        NotifyDestroying(systems, *go);
+        for (Component* c : ComponentsOf(*go))
+            NotifyDestroying(systems, *c);
+    }
+    NotifyAfterDestroying();
+    Kill(root);
 }
 
 void Lifecycle::NotifyAfterDestroying() {
@@ -289,15 +297,8 @@ void Lifecycle::UnloadScene(Scene& scene) {
         DestroyNow(*root);
     // Roots a Destroyed hook added to the scene go without hooks; the
     // systems still hear of them, so nothing they run outlives its target.
-    for (GameObject* root : scene.GetRootGameObjects()) {
-        for (GameObject* go : CollectAll(*root)) {
-            NotifyDestroying(*go);
-            for (Component* c : ComponentsOf(*go))
-                NotifyDestroying(*c);
-        }
-        NotifyAfterDestroying();
-        Kill(*root);
-    }
+    for (GameObject* root : scene.GetRootGameObjects())
+        NotifyAndKill(*root);
     scene.m_loaded = false;
     if (std::unique_ptr<Scene> owned = m_world.Scenes().Remove(scene)) {
         m_deadScenes.push_back(std::move(owned));
@@ -308,15 +309,8 @@ void Lifecycle::DiscardAll() {
     SceneList& scenes = m_world.Scenes();
     for (Scene* scene : scenes.InLoadOrder()) {
         scene->m_loaded = false;
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            for (GameObject* go : CollectAll(*root)) {
-                NotifyDestroying(*go);
-                for (Component* c : ComponentsOf(*go))
-                    NotifyDestroying(*c);
-            }
-            NotifyAfterDestroying();
-            Kill(*root);
-        }
+        for (GameObject* root : scene->GetRootGameObjects())
+            NotifyAndKill(*root);
         if (std::unique_ptr<Scene> owned = scenes.Remove(*scene)) {
             m_deadScenes.push_back(std::move(owned));
         }

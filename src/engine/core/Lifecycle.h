@@ -14,6 +14,7 @@ class Object;
 class GameObject;
 class Component;
 class Scene;
+class WorldSystem;
 
 // The world's bookkeeping of component hooks: which components wait for
 // Start, which objects wait for the destroy phase, and the graveyard of
@@ -77,8 +78,12 @@ private:
     void RunDisabled(Component& component);
     void DestroyComponentNow(Component& component);
     void NotifyDestroying(Object& object);
+    void NotifyDestroying(const std::vector<WorldSystem*>& systems, Object& object);
     void NotifyAfterDestroying();
     void Kill(GameObject& root);
+    // Destroy steps 3 and 4 for a subtree whose hooks have run (or must not):
+    // every system hears of each object and component, then Refs read null.
+    void NotifyAndKill(GameObject& root);
     // Started components on active objects of every loaded scene, in update
     // order; enabledOnly keeps those that are also enabled.
     std::vector<Component*> CollectRunning(bool enabledOnly) const;
