@@ -12,7 +12,6 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/Waits.h"
 #include "platform/foundation/GeneralUtilities.h"
-#include "platform/foundation/RealtimeDelay.h"
 
 namespace {
 
@@ -43,7 +42,8 @@ ExecutionQueue& Queue() {
 
 engine::Task<void> RunDelayed(int32_t milliseconds, std::function<void()> call,
                               engine::CancellationToken token) {
-    const bool passed = co_await RealtimeDelayFromNow(engine::Milliseconds(milliseconds), token);
+    const bool passed = co_await engine::Delay(engine::Milliseconds(milliseconds), token,
+                                               engine::TimeSource::Realtime);
     if (passed && !token.IsCancellationRequested())
         call();
 }

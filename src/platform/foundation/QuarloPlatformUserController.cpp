@@ -4,8 +4,8 @@
 
 #include "device/Services.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tasks/Waits.h"
 #include "platform/foundation/QuarloLogger.h"
-#include "platform/foundation/RealtimeDelay.h"
 
 namespace {
 constexpr int32_t SOCIAL_LOGIN_RETRIES = 3;
@@ -63,7 +63,8 @@ QuarloPlatformUserController::AttemptLoginMultipleTimes(int32_t loginAttemptsCap
         last = co_await LogInWithSocials({});
         if (last && last->Success())
             co_return std::pair{true, last};
-        co_await RealtimeDelayFromNow(std::chrono::milliseconds(RETRY_DELAY_MS));
+        co_await engine::Delay(std::chrono::milliseconds(RETRY_DELAY_MS), {},
+                               engine::TimeSource::Realtime);
     }
     co_return std::pair{false, last};
 }

@@ -10,7 +10,6 @@
 #include "platform/foundation/GeneralUtilities.h"
 #include "platform/foundation/QuarloLogger.h"
 #include "platform/foundation/QuarloSocketSettings.h"
-#include "platform/foundation/RealtimeDelay.h"
 
 namespace {
 
@@ -124,7 +123,8 @@ void QuarloSocketServerCommandManager::LockQueue(QueueTypes kind, float seconds,
 engine::Task<void> QuarloSocketServerCommandManager::RunLockTimer(QueueTypes kind, float seconds,
                                                                   engine::CancellationToken token) {
     const int32_t milliseconds = GeneralUtilities::ToMiliseconds(seconds);
-    const bool ranOut = co_await RealtimeDelayFromNow(engine::Milliseconds(milliseconds), token);
+    const bool ranOut = co_await engine::Delay(engine::Milliseconds(milliseconds), token,
+                                               engine::TimeSource::Realtime);
     if (!ranOut || token.IsCancellationRequested())
         co_return;
     const std::string title = "Release Queue Lock Timeout";

@@ -14,7 +14,6 @@
 #include "platform/foundation/QuarloSocketConnector.h"
 #include "platform/foundation/QuarloSocketServerCommandManager.h"
 #include "platform/foundation/QuarloSocketSettings.h"
-#include "platform/foundation/RealtimeDelay.h"
 #include "platform/foundation/SimpleParam.h"
 
 namespace {
@@ -228,12 +227,14 @@ void QuarloSocketServerManager::OnBackFromBackground(bool /*timedOut*/,
 
 engine::Task<void> QuarloSocketServerManager::KeepaliveCycle(engine::CancellationToken token) {
     const engine::Ref<QuarloSocketServerManager> self(this);
-    if (!co_await RealtimeDelayFromNow(MillisecondsOf(ConnectionCheckInterval), token))
+    if (!co_await engine::Delay(MillisecondsOf(ConnectionCheckInterval), token,
+                                engine::TimeSource::Realtime))
         co_return;
     if (!self || token.IsCancellationRequested())
         co_return;
     Send(*echoMessage);
-    if (!co_await RealtimeDelayFromNow(MillisecondsOf(DisconnectThreshold), token))
+    if (!co_await engine::Delay(MillisecondsOf(DisconnectThreshold), token,
+                                engine::TimeSource::Realtime))
         co_return;
     if (!self || token.IsCancellationRequested())
         co_return;
@@ -246,8 +247,8 @@ engine::Task<void> QuarloSocketServerManager::KeepaliveCycle(engine::Cancellatio
     co_await Disconnect();
     if (!self)
         co_return;
-    co_await RealtimeDelayFromNow(
-        engine::Milliseconds(engine::Random::Range(0, SocketReconnectInterval)));
+    co_await engine::Delay(engine::Milliseconds(engine::Random::Range(0, SocketReconnectInterval)),
+                           {}, engine::TimeSource::Realtime);
     if (!self)
         co_return;
     engine::Forget(TryReconnect(), "QuarloSocketServerManager.TryReconnect");
@@ -263,7 +264,8 @@ engine::Task<void> QuarloSocketServerManager::TryReconnect() {
         co_return;
     }
     ++reconnectionAttempts;
-    co_await RealtimeDelayFromNow(engine::Milliseconds(SocketReconnectInterval));
+    co_await engine::Delay(engine::Milliseconds(SocketReconnectInterval), {},
+                           engine::TimeSource::Realtime);
     if (!self)
         co_return;
     QuarloLogger::Debug("Try reconnecting to socket. #" + std::to_string(reconnectionAttempts));

@@ -7,12 +7,12 @@
 #include "device/UrlPolicy.h"
 #include "engine/core/World.h"
 #include "engine/events/ExceptionText.h"
+#include "engine/tasks/Waits.h"
 #include "platform/foundation/GeneralUtilities.h"
 #include "platform/foundation/LenientJson.h"
 #include "platform/foundation/LogRedaction.h"
 #include "platform/foundation/QuarloLogger.h"
 #include "platform/foundation/QuarloRestClient.h"
-#include "platform/foundation/RealtimeDelay.h"
 
 namespace {
 
@@ -97,7 +97,8 @@ engine::Task<std::optional<Response>> QuarloUserController::Login(
             co_return response;
         }
         ++attempts;
-        co_await RealtimeDelayFromNow(std::chrono::milliseconds(RETRY_DELAY_MS));
+        co_await engine::Delay(std::chrono::milliseconds(RETRY_DELAY_MS), {},
+                               engine::TimeSource::Realtime);
         if (attempts > retriesAmount)
             co_return response;
     }
