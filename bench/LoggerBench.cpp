@@ -5,9 +5,9 @@
 
 #include "engine/core/ManualClock.h"
 #include "engine/core/World.h"
-#include "platform/foundation/LoggingLevel.h"
-#include "platform/foundation/QuarloLogQueue.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/LoggingLevel.h"
+#include "platform/logging/QuarloLogQueue.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 

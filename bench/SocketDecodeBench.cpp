@@ -18,12 +18,12 @@
 
 #include "engine/core/ManualClock.h"
 #include "engine/core/World.h"
-#include "platform/foundation/Command.h"
-#include "platform/foundation/CompositeParam.h"
-#include "platform/foundation/Decoder.h"
-#include "platform/foundation/MMessage.h"
-#include "platform/foundation/MessageReadExtensions.h"
-#include "platform/foundation/QuarloSocketServerCommandManager.h"
+#include "platform/socket/Command.h"
+#include "platform/socket/CompositeParam.h"
+#include "platform/socket/Decoder.h"
+#include "platform/socket/MMessage.h"
+#include "platform/socket/MessageReadExtensions.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
 
 // Counts heap allocations of the whole program. Relaxed increments cost next
 // to nothing, so the other benchmarks of this binary are not disturbed. Kept

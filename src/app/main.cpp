@@ -27,8 +27,8 @@
 #include "engine/storage/Paths.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Task.h"
-#include "platform/foundation/QuarloConfigManager.h"
-#include "platform/foundation/QuarloEnvController.h"
+#include "platform/config/QuarloConfigManager.h"
+#include "platform/config/QuarloEnvController.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "goods/GoodParamReader.h"
 
-#include "platform/foundation/CompositeParam.h"
-#include "platform/foundation/MessageReadExtensions.h"
-#include "platform/foundation/SimpleParam.h"
+#include "platform/socket/CompositeParam.h"
+#include "platform/socket/MessageReadExtensions.h"
+#include "platform/socket/SimpleParam.h"
 
 const Param& GoodParamReader::Value(int position) const {
     const ParamList& params = m_good.Params();

@@ -1,6 +1,6 @@
 #include "goods/QuarloGoodsJsonParser.h"
 
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 
 const QuarloGoodKinds::Registry<IJsonGoodParser>& QuarloGoodsJsonParser::GoodParsers() {
     return QuarloGoodKinds::JsonReaders();

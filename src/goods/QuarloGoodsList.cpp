@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 
 QuarloGoodsList::QuarloGoodsList(const QuarloGoodsList& other)
     : MGAP(other.MGAP), PurchaseMission(other.PurchaseMission) {

@@ -12,11 +12,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/foundation/CompositeParam.h"
-#include "platform/foundation/Decoder.h"
-#include "platform/foundation/Encoder.h"
-#include "platform/foundation/MMessage.h"
-#include "platform/foundation/MessageReadExtensions.h"
+#include "platform/socket/CompositeParam.h"
+#include "platform/socket/Decoder.h"
+#include "platform/socket/Encoder.h"
+#include "platform/socket/MMessage.h"
+#include "platform/socket/MessageReadExtensions.h"
 
 namespace {
 

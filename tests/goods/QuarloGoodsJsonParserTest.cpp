@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "goods/GoodCoins.h"
-#include "goods/GoodGem.h"
+#include "goods/kinds/GoodCoins.h"
+#include "goods/kinds/GoodGem.h"
 #include "goods/QuarloGoodConverter.h"
 #include "goods/QuarloGoodKinds.h"
 #include "support/EngineFixture.h"

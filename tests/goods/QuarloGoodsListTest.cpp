@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "goods/GoodBag.h"
-#include "goods/GoodBooster.h"
-#include "goods/GoodBoosterAlt.h"
-#include "goods/GoodCoins.h"
-#include "goods/GoodCoinsExtensions.h"
-#include "goods/GoodEnergy.h"
-#include "goods/GoodGem.h"
-#include "goods/GoodGemAlt.h"
-#include "goods/GoodLootBox.h"
-#include "goods/GoodTicket.h"
+#include "goods/kinds/GoodBag.h"
+#include "goods/kinds/GoodBooster.h"
+#include "goods/kinds/GoodBoosterAlt.h"
+#include "goods/kinds/GoodCoins.h"
+#include "goods/kinds/GoodCoinsExtensions.h"
+#include "goods/kinds/GoodEnergy.h"
+#include "goods/kinds/GoodGem.h"
+#include "goods/kinds/GoodGemAlt.h"
+#include "goods/kinds/GoodLootBox.h"
+#include "goods/kinds/GoodTicket.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "goods/GoodBag.h"
-#include "goods/GoodCollectiblePack.h"
-#include "goods/GoodVoucher.h"
+#include "goods/kinds/GoodBag.h"
+#include "goods/kinds/GoodCollectiblePack.h"
+#include "goods/kinds/GoodVoucher.h"
 #include "goods/GoodsClock.h"
-#include "platform/foundation/CompositeParam.h"
-#include "platform/foundation/SimpleParam.h"
+#include "platform/socket/CompositeParam.h"
+#include "platform/socket/SimpleParam.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -125,6 +125,30 @@ std::string Utf16Substr(std::string_view s, int32_t start, int32_t count) {
     return out;
 }
 
+bool IsEmptyOrWhiteSpace(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            if (!IsWhiteSpace(byte))
+                return false;
+            ++i;
+            continue;
+        }
+        // An ASCII byte never continues a sequence, so a run of other bytes
+        // decodes the same on its own as within the whole text.
+        std::size_t end = i;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80)
+            ++end;
+        for (char32_t c : Utf8Decode(text.substr(i, end - i))) {
+            if (!IsWhiteSpace(c))
+                return false;
+        }
+        i = end;
+    }
+    return true;
+}
+
 bool IsWhiteSpace(char32_t c) {
     if (c >= 0x09 && c <= 0x0D)
         return true;

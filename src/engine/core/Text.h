@@ -34,4 +34,8 @@ std::string Utf16Substr(std::string_view s, int32_t start, int32_t count);
 // U+205F, U+3000. (Not U+180E or U+200B, which are not white space.)
 bool IsWhiteSpace(char32_t codePoint);
 
+// Whether text is empty or holds only white space (as IsWhiteSpace) once
+// decoded from UTF-8.
+bool IsEmptyOrWhiteSpace(std::string_view text);
+
 }  // namespace engine

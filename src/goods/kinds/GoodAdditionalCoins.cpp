@@ -1,4 +1,4 @@
-#include "goods/GoodAdditionalCoins.h"
+#include "goods/kinds/GoodAdditionalCoins.h"
 
 #include "goods/GoodJsonReader.h"
 #include "goods/GoodParamReader.h"

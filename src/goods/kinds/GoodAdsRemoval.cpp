@@ -1,4 +1,4 @@
-#include "goods/GoodAdsRemoval.h"
+#include "goods/kinds/GoodAdsRemoval.h"
 
 std::string_view GoodAdsRemoval::TypeCode() const {
     return "AR";

@@ -1,4 +1,4 @@
-#include "goods/GoodAvatarItem.h"
+#include "goods/kinds/GoodAvatarItem.h"
 
 std::string_view GoodAvatarItem::TypeCode() const {
     return "I";

@@ -1,4 +1,4 @@
-#include "goods/GoodBag.h"
+#include "goods/kinds/GoodBag.h"
 
 #include "goods/GoodJsonReader.h"
 #include "goods/GoodParamReader.h"

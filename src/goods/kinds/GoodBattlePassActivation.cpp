@@ -1,4 +1,4 @@
-#include "goods/GoodBattlePassActivation.h"
+#include "goods/kinds/GoodBattlePassActivation.h"
 
 std::string_view GoodBattlePassActivation::TypeCode() const {
     return "BT";

@@ -1,4 +1,4 @@
-#include "goods/GoodBingoBooster.h"
+#include "goods/kinds/GoodBingoBooster.h"
 
 std::string_view GoodBingoBooster::TypeCode() const {
     return "BB";

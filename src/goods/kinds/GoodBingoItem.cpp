@@ -1,4 +1,4 @@
-#include "goods/GoodBingoItem.h"
+#include "goods/kinds/GoodBingoItem.h"
 
 std::string_view GoodBingoItem::TypeCode() const {
     return "BI";

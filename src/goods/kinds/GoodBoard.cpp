@@ -1,4 +1,4 @@
-#include "goods/GoodBoard.h"
+#include "goods/kinds/GoodBoard.h"
 
 std::string_view GoodBoard::TypeCode() const {
     return "B";

@@ -1,4 +1,4 @@
-#include "goods/GoodBooster.h"
+#include "goods/kinds/GoodBooster.h"
 
 std::string_view GoodBooster::TypeCode() const {
     return "BX";

@@ -1,4 +1,4 @@
-#include "goods/GoodBoosterAlt.h"
+#include "goods/kinds/GoodBoosterAlt.h"
 
 std::string_view GoodBoosterAlt::TypeCode() const {
     return "BR";

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "goods/GoodBooster.h"
+#include "goods/kinds/GoodBooster.h"
 
 // A booster under the second booster code; named like its base. Not found by
 // GetGood<GoodBooster>(). Code "BR".

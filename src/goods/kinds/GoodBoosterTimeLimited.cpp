@@ -1,4 +1,4 @@
-#include "goods/GoodBoosterTimeLimited.h"
+#include "goods/kinds/GoodBoosterTimeLimited.h"
 
 std::string_view GoodBoosterTimeLimited::TypeCode() const {
     return "TBX";

@@ -1,4 +1,4 @@
-#include "goods/GoodCardDeckSkin.h"
+#include "goods/kinds/GoodCardDeckSkin.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "goods/GoodCoins.h"
+#include "goods/kinds/GoodCoins.h"
 
 std::string_view GoodCoins::TypeCode() const {
     return "C";

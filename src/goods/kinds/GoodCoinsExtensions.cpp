@@ -1,6 +1,6 @@
-#include "goods/GoodCoinsExtensions.h"
+#include "goods/kinds/GoodCoinsExtensions.h"
 
-#include "goods/GoodCoins.h"
+#include "goods/kinds/GoodCoins.h"
 #include "goods/QuarloGoodsList.h"
 
 int64_t GoodCoinsExtensions::GetGoodsCoinsValue(const QuarloGoodsList& goods) {

@@ -1,4 +1,4 @@
-#include "goods/GoodCollectiblePack.h"
+#include "goods/kinds/GoodCollectiblePack.h"
 
 #include "goods/GoodJsonReader.h"
 #include "goods/GoodParamReader.h"

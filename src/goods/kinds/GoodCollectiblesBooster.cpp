@@ -1,4 +1,4 @@
-#include "goods/GoodCollectiblesBooster.h"
+#include "goods/kinds/GoodCollectiblesBooster.h"
 
 std::string_view GoodCollectiblesBooster::TypeCode() const {
     return "CB";

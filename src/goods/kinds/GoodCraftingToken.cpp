@@ -1,4 +1,4 @@
-#include "goods/GoodCraftingToken.h"
+#include "goods/kinds/GoodCraftingToken.h"
 
 std::string_view GoodCraftingToken::TypeCode() const {
     return "CK";

@@ -1,4 +1,4 @@
-#include "goods/GoodCrown.h"
+#include "goods/kinds/GoodCrown.h"
 
 std::string_view GoodCrown::TypeCode() const {
     return "PP";

@@ -1,4 +1,4 @@
-#include "goods/GoodDice.h"
+#include "goods/kinds/GoodDice.h"
 
 std::string_view GoodDice::TypeCode() const {
     return "D";

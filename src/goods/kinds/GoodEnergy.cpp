@@ -1,4 +1,4 @@
-#include "goods/GoodEnergy.h"
+#include "goods/kinds/GoodEnergy.h"
 
 std::string_view GoodEnergy::TypeCode() const {
     return "EG";

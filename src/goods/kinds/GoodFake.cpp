@@ -1,4 +1,4 @@
-#include "goods/GoodFake.h"
+#include "goods/kinds/GoodFake.h"
 
 std::string_view GoodFake::TypeCode() const {
     return "BF";

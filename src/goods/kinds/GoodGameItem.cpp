@@ -1,4 +1,4 @@
-#include "goods/GoodGameItem.h"
+#include "goods/kinds/GoodGameItem.h"
 
 std::string_view GoodGameItem::TypeCode() const {
     return "GI";

@@ -1,4 +1,4 @@
-#include "goods/GoodGameItemTimeLimited.h"
+#include "goods/kinds/GoodGameItemTimeLimited.h"
 
 std::string_view GoodGameItemTimeLimited::TypeCode() const {
     return "TGI";

@@ -1,4 +1,4 @@
-#include "goods/GoodGem.h"
+#include "goods/kinds/GoodGem.h"
 
 std::string_view GoodGem::TypeCode() const {
     return "G";

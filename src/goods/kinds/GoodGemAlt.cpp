@@ -1,4 +1,4 @@
-#include "goods/GoodGemAlt.h"
+#include "goods/kinds/GoodGemAlt.h"
 
 std::string_view GoodGemAlt::TypeCode() const {
     return "E";

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "goods/GoodGem.h"
+#include "goods/kinds/GoodGem.h"
 
 // Gems under the second gems code; named and compared like its base. Not found by
 // GetGood<GoodGem>(). Code "E".

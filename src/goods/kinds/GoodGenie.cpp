@@ -1,4 +1,4 @@
-#include "goods/GoodGenie.h"
+#include "goods/kinds/GoodGenie.h"
 
 std::string_view GoodGenie::TypeCode() const {
     return "GT";

@@ -1,4 +1,4 @@
-#include "goods/GoodLootBox.h"
+#include "goods/kinds/GoodLootBox.h"
 
 #include "goods/GoodJsonReader.h"
 #include "goods/GoodParamReader.h"

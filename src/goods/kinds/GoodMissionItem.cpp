@@ -1,4 +1,4 @@
-#include "goods/GoodMissionItem.h"
+#include "goods/kinds/GoodMissionItem.h"
 
 std::string_view GoodMissionItem::TypeCode() const {
     return "MI";

@@ -1,4 +1,4 @@
-#include "goods/GoodPicker.h"
+#include "goods/kinds/GoodPicker.h"
 
 std::string_view GoodPicker::TypeCode() const {
     return "PR";

@@ -1,4 +1,4 @@
-#include "goods/GoodProgress.h"
+#include "goods/kinds/GoodProgress.h"
 
 std::string_view GoodProgress::TypeCode() const {
     return "PS";

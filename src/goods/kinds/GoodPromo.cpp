@@ -1,4 +1,4 @@
-#include "goods/GoodPromo.h"
+#include "goods/kinds/GoodPromo.h"
 
 std::string_view GoodPromo::TypeCode() const {
     return "PG";

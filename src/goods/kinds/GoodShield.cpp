@@ -1,4 +1,4 @@
-#include "goods/GoodShield.h"
+#include "goods/kinds/GoodShield.h"
 
 std::string_view GoodShield::TypeCode() const {
     return "CS";

@@ -1,4 +1,4 @@
-#include "goods/GoodTicket.h"
+#include "goods/kinds/GoodTicket.h"
 
 std::string_view GoodTicket::TypeCode() const {
     return "T";

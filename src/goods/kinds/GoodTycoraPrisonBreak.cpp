@@ -1,4 +1,4 @@
-#include "goods/GoodTycoraPrisonBreak.h"
+#include "goods/kinds/GoodTycoraPrisonBreak.h"
 
 std::string_view GoodTycoraPrisonBreak::TypeCode() const {
     return "PB";

@@ -1,4 +1,4 @@
-#include "goods/GoodTycoraRoll.h"
+#include "goods/kinds/GoodTycoraRoll.h"
 
 std::string_view GoodTycoraRoll::TypeCode() const {
     return "MR";

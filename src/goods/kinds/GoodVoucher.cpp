@@ -1,4 +1,4 @@
-#include "goods/GoodVoucher.h"
+#include "goods/kinds/GoodVoucher.h"
 
 #include <algorithm>
 

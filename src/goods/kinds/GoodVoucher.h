@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "goods/QuarloGood.h"
-#include "goods/TableFilterData.h"
+#include "goods/kinds/TableFilterData.h"
 
 // A ticket that pays the entry cost of the tables its filter matches, until
 // it expires. Code "V".

@@ -1,4 +1,4 @@
-#include "goods/GoodXP.h"
+#include "goods/kinds/GoodXP.h"
 
 std::string_view GoodXP::TypeCode() const {
     return "X";

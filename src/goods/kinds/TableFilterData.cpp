@@ -1,10 +1,10 @@
-#include "goods/TableFilterData.h"
+#include "goods/kinds/TableFilterData.h"
 
 #include <vector>
 
 #include "goods/GoodJsonReader.h"
-#include "platform/foundation/CompositeParam.h"
-#include "platform/foundation/MessageReadExtensions.h"
+#include "platform/socket/CompositeParam.h"
+#include "platform/socket/MessageReadExtensions.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/startup/DropDownTemplateSortingFix.h"
+#include "platform/app/DropDownTemplateSortingFix.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"

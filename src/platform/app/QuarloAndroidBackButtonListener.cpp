@@ -1,10 +1,10 @@
-#include "platform/startup/QuarloAndroidBackButtonListener.h"
+#include "platform/app/QuarloAndroidBackButtonListener.h"
 
 #include "engine/core/Destroy.h"
 #include "engine/input/Input.h"
-#include "platform/foundation/ActionUtilities.h"
-#include "platform/foundation/QuarloLogger.h"
-#include "platform/startup/QO.h"
+#include "platform/common/ActionUtilities.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/locator/QO.h"
 
 void QuarloAndroidBackButtonListener::Created() {
     if (!QO::C().Claim(this))

@@ -1,13 +1,13 @@
-#include "platform/startup/QuarloExternalParamsManager.h"
+#include "platform/app/QuarloExternalParamsManager.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include "device/Services.h"
 #include "device/UrlPolicy.h"
-#include "platform/foundation/ActionUtilities.h"
-#include "platform/foundation/GeneralUtilities.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/common/ActionUtilities.h"
+#include "platform/common/GeneralUtilities.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "platform/startup/QuarloPlatformBackgroundController.h"
+#include "platform/app/QuarloPlatformBackgroundController.h"
 
-#include "platform/foundation/QuarloLogger.h"
-#include "platform/foundation/QuarloRestClient.h"
-#include "platform/startup/QO.h"
-#include "platform/startup/QuarloReloadController.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/rest/QuarloRestClient.h"
+#include "platform/config/QuarloConfig.h"
+#include "platform/locator/QO.h"
+#include "platform/app/QuarloReloadController.h"
 
 int32_t QuarloPlatformBackgroundController::SessionTimeoutSeconds() const {
     const QuarloConfig* config = QO::Config();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/foundation/QuarloBackgroundController.h"
+#include "platform/socket/QuarloBackgroundController.h"
 
 // The platform's background watcher: the session time-out comes from the
 // configuration (game.SessionTimeoutProduction, 300 s without one), and a

@@ -1,9 +1,9 @@
-#include "platform/startup/QuarloPlatformUserSetup.h"
+#include "platform/app/QuarloPlatformUserSetup.h"
 
-#include "platform/startup/QO.h"
-#include "platform/startup/QuarloExternalParamsManager.h"
-#include "platform/startup/QuarloReloadController.h"
-#include "platform/startup/QuarloStateController.h"
+#include "platform/locator/QO.h"
+#include "platform/app/QuarloExternalParamsManager.h"
+#include "platform/app/QuarloReloadController.h"
+#include "platform/user/QuarloStateController.h"
 
 QuarloPlatformUserController& QuarloPlatformUserSetup::Initialize(
     std::optional<std::string> userHostUrl, int32_t storeID, std::optional<std::string> gameHostUrl,

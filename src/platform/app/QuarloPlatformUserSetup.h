@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/QuarloPlatformUserController.h"
+#include "platform/user/QuarloPlatformUserController.h"
 
 namespace engine {
 class HttpClient;

@@ -1,9 +1,9 @@
-#include "platform/startup/QuarloReloadController.h"
+#include "platform/app/QuarloReloadController.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/tasks/Forget.h"
-#include "platform/foundation/GeneralUtilities.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/common/GeneralUtilities.h"
+#include "platform/logging/QuarloLogger.h"
 
 void QuarloReloadController::Reload(const std::string& reason) {
     if (GeneralUtilities::IsEmptyOrWhiteSpace(reason)) {

@@ -1,11 +1,11 @@
-#include "platform/startup/QuarloWebExternalController.h"
+#include "platform/app/QuarloWebExternalController.h"
 
 #include "device/Services.h"
 #include "device/UrlPolicy.h"
-#include "platform/foundation/QuarloEnvController.h"
-#include "platform/foundation/QuarloLogger.h"
-#include "platform/foundation/QuarloPlatformUserController.h"
-#include "platform/startup/QO.h"
+#include "platform/config/QuarloEnvController.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/user/QuarloPlatformUserController.h"
+#include "platform/locator/QO.h"
 
 bool QuarloWebExternalController::OpenUrl(const std::string& url) {
     if (!device::UrlPolicy::IsWebUrl(url)) {

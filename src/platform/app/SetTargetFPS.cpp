@@ -1,4 +1,4 @@
-#include "platform/startup/SetTargetFPS.h"
+#include "platform/app/SetTargetFPS.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Destroy.h"

@@ -1,9 +1,9 @@
-#include "platform/foundation/BidiTextHelper.h"
+#include "platform/common/BidiTextHelper.h"
 
 #include "engine/core/Text.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "platform/foundation/HebrewCharsExtensions.h"
+#include "platform/common/HebrewCharsExtensions.h"
 
 void BidiTextHelper::MakeRTL(engine::Text* text, int minRtlChars) {
     if (text == nullptr || text->GetText().empty())

@@ -1,11 +1,11 @@
-#include "platform/foundation/DateUtils.h"
+#include "platform/common/DateUtils.h"
 
 #include <chrono>
 
 #include "engine/core/Clock.h"
 #include "engine/core/ClockSource.h"
 #include "engine/core/World.h"
-#include "platform/foundation/CompositeFormat.h"
+#include "platform/logging/CompositeFormat.h"
 
 namespace {
 

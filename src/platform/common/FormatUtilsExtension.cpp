@@ -1,6 +1,6 @@
-#include "platform/foundation/FormatUtilsExtension.h"
+#include "platform/common/FormatUtilsExtension.h"
 
-#include "platform/foundation/QuarloNumericFormattingExtensions.h"
+#include "platform/common/QuarloNumericFormattingExtensions.h"
 
 namespace {
 

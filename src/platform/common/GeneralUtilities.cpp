@@ -1,10 +1,10 @@
-#include "platform/foundation/GeneralUtilities.h"
+#include "platform/common/GeneralUtilities.h"
 
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Text.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 
 int32_t GeneralUtilities::ToMiliseconds(float seconds) {
     const float sign = seconds > 0 ? 1.0f : (seconds < 0 ? -1.0f : 0.0f);
@@ -27,25 +27,5 @@ bool GeneralUtilities::IsEmptyOrWhiteSpace(const char* text) {
 }
 
 bool GeneralUtilities::IsEmptyOrWhiteSpace(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80) {
-            if (!engine::IsWhiteSpace(byte))
-                return false;
-            ++i;
-            continue;
-        }
-        // An ASCII byte never continues a sequence, so a run of other bytes
-        // decodes the same on its own as within the whole text.
-        std::size_t end = i;
-        while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0x80)
-            ++end;
-        for (char32_t c : engine::Utf8Decode(text.substr(i, end - i))) {
-            if (!engine::IsWhiteSpace(c))
-                return false;
-        }
-        i = end;
-    }
-    return true;
+    return engine::IsEmptyOrWhiteSpace(text);
 }

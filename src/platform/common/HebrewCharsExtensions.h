@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/HebrewCharTypes.h"
+#include "platform/common/HebrewCharTypes.h"
 
 // Which characters count as Hebrew for the right-to-left switch of texts.
 // Pure and thread-safe; the range table is constant.

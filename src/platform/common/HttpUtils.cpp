@@ -1,4 +1,4 @@
-#include "platform/foundation/HttpUtils.h"
+#include "platform/common/HttpUtils.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/foundation/JsonUtils.h"
+#include "platform/common/JsonUtils.h"
 
 // The empty test of JSON tokens, under the name the platform's callers use:
 // true, with a Warn line, for none or a JSON null ("json is empty.") and for

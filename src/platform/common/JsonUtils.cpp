@@ -1,6 +1,6 @@
-#include "platform/foundation/JsonUtils.h"
+#include "platform/common/JsonUtils.h"
 
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 
 bool JsonUtils::IsNullOrEmpty(const nlohmann::json* token) {
     if (token == nullptr) {

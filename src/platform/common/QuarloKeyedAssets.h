@@ -8,7 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Task.h"
-#include "platform/foundation/GeneralUtilities.h"
+#include "platform/common/GeneralUtilities.h"
 
 // Loads assets by key from the engine's catalogue, with an optional fallback
 // key, and releases them. A key that finds nothing is an empty result, never

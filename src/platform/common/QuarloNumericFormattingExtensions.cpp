@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloNumericFormattingExtensions.h"
+#include "platform/common/QuarloNumericFormattingExtensions.h"
 
 #include <array>
 #include <charconv>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/foundation/QuarloNumericFormatting.h"
+#include "platform/common/QuarloNumericFormatting.h"
 
 // The text forms of numbers that every screen shows: grouped by thousands
 // ("1,234,567") or abbreviated with a power suffix ("12.3K", "1.2M", "2.5q").

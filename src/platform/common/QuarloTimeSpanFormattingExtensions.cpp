@@ -1,9 +1,9 @@
-#include "platform/foundation/QuarloTimeSpanFormattingExtensions.h"
+#include "platform/common/QuarloTimeSpanFormattingExtensions.h"
 
 #include <array>
 #include <cstdint>
 
-#include "platform/foundation/CompositeFormat.h"
+#include "platform/logging/CompositeFormat.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/foundation/AppSettingsRemoteConfigProvider.h"
+#include "platform/config/AppSettingsRemoteConfigProvider.h"
 
 #include <exception>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/foundation/RemoteConfigProvider.h"
+#include "platform/config/RemoteConfigProvider.h"
 
 // Reads the app-settings service's active values (device::Services::
 // Current().AppSettings) under the key followed by "_Prod". A stored empty

@@ -1,4 +1,4 @@
-#include "platform/foundation/CloudRemoteConfigProvider.h"
+#include "platform/config/CloudRemoteConfigProvider.h"
 
 #include <exception>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/foundation/RemoteConfigProvider.h"
+#include "platform/config/RemoteConfigProvider.h"
 
 // Reads the cloud service's values (device::Services::Current().Cloud) under
 // the key as given.

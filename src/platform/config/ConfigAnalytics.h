@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/AnalyticsProviderDTO.h"
+#include "platform/config/AnalyticsProviderDTO.h"
 
 #include <nlohmann/json.hpp>
 

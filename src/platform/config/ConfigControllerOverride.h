@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/foundation/ControllerOverride.h"
+#include "platform/config/ControllerOverride.h"
 
 #include <nlohmann/json.hpp>
 

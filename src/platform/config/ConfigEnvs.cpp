@@ -1,8 +1,8 @@
-#include "platform/foundation/ConfigEnvs.h"
+#include "platform/config/ConfigEnvs.h"
 
 #include <string>
 
-#include "platform/foundation/ConfigJson.h"
+#include "platform/config/ConfigJson.h"
 
 ConfigEnvs::ConfigEnvs() {
     envsList.emplace_back("QA", std::vector<ServerDetails>{}, true, false, "");

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/foundation/ServerEnvironment.h"
+#include "platform/config/ServerEnvironment.h"
 
 // The environments section of the configuration: the server environments in
 // order, the switch for fetching profile statistics from the game server,

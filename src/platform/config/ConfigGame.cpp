@@ -1,10 +1,10 @@
-#include "platform/foundation/ConfigGame.h"
+#include "platform/config/ConfigGame.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 
-#include "platform/foundation/ConfigJson.h"
+#include "platform/config/ConfigJson.h"
 
 ConfigGame::ConfigGame(const std::string& subGame) {
     productName = subGame;

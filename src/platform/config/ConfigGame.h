@@ -8,14 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/foundation/AvatarSystem.h"
-#include "platform/foundation/ConfigGameAndroid.h"
-#include "platform/foundation/ConfigGameIOS.h"
-#include "platform/foundation/ConfigGameKeyedAssets.h"
-#include "platform/foundation/ConfigGamePackages.h"
-#include "platform/foundation/CraftingControllerType.h"
-#include "platform/foundation/QuarloScreenOrientation.h"
-#include "platform/foundation/SerializedDictionary.h"
+#include "platform/config/AvatarSystem.h"
+#include "platform/config/ConfigGameAndroid.h"
+#include "platform/config/ConfigGameIOS.h"
+#include "platform/config/ConfigGameKeyedAssets.h"
+#include "platform/config/ConfigGamePackages.h"
+#include "platform/config/CraftingControllerType.h"
+#include "platform/config/QuarloScreenOrientation.h"
+#include "platform/common/SerializedDictionary.h"
 
 // The game's identity and switches: start scene, store ids, language,
 // reference resolution, start-up switches, keyed assets and build settings.

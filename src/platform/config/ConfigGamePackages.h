@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/foundation/Package.h"
+#include "platform/config/Package.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/foundation/LayersPair.h"
+#include "platform/config/LayersPair.h"
 
 #include <nlohmann/json.hpp>
 

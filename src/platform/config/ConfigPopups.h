@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/CloseAllButtonPosition.h"
+#include "platform/config/CloseAllButtonPosition.h"
 
 #include <nlohmann/json.hpp>
 

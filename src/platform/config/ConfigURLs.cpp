@@ -1,6 +1,6 @@
-#include "platform/foundation/ConfigURLs.h"
+#include "platform/config/ConfigURLs.h"
 
-#include "platform/foundation/GeneralUtilities.h"
+#include "platform/common/GeneralUtilities.h"
 
 std::optional<std::string> ConfigURLs::GetOtherLink(const std::string& name) const {
     if (GeneralUtilities::IsEmptyOrWhiteSpace(name))

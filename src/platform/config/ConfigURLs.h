@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/foundation/ExternalLink.h"
+#include "platform/config/ExternalLink.h"
 
 // The web links of an environment.
 struct ConfigURLs {

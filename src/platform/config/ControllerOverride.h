@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/foundation/IConfigDeepCopyable.h"
+#include "platform/config/IConfigDeepCopyable.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/RemoteConfigProvider.h"
+#include "platform/config/RemoteConfigProvider.h"
 
 // Answers every read with the caller's default.
 class DefaultRemoteConfigProvider : public RemoteConfigProvider {

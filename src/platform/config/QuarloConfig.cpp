@@ -1,9 +1,9 @@
-#include "platform/foundation/QuarloConfig.h"
+#include "platform/config/QuarloConfig.h"
 
 #include <utility>
 #include <vector>
 
-#include "platform/foundation/ConfigJson.h"
+#include "platform/config/ConfigJson.h"
 
 void QuarloConfig::InitSubGame(const std::string& subGameName) {
     game = ConfigGame(subGameName);

@@ -6,20 +6,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/foundation/ConfigAds.h"
-#include "platform/foundation/ConfigAnalytics.h"
-#include "platform/foundation/ConfigControllerOverride.h"
-#include "platform/foundation/ConfigEnvs.h"
-#include "platform/foundation/ConfigGame.h"
-#include "platform/foundation/ConfigIMS.h"
-#include "platform/foundation/ConfigLobby.h"
-#include "platform/foundation/ConfigNotifications.h"
-#include "platform/foundation/ConfigPhysics.h"
-#include "platform/foundation/ConfigPopups.h"
-#include "platform/foundation/ConfigPushService.h"
-#include "platform/foundation/ConfigRemote.h"
-#include "platform/foundation/ConfigTagsAndLayers.h"
-#include "platform/foundation/ConfigTracking.h"
+#include "platform/config/ConfigAds.h"
+#include "platform/config/ConfigAnalytics.h"
+#include "platform/config/ConfigControllerOverride.h"
+#include "platform/config/ConfigEnvs.h"
+#include "platform/config/ConfigGame.h"
+#include "platform/config/ConfigIMS.h"
+#include "platform/config/ConfigLobby.h"
+#include "platform/config/ConfigNotifications.h"
+#include "platform/config/ConfigPhysics.h"
+#include "platform/config/ConfigPopups.h"
+#include "platform/config/ConfigPushService.h"
+#include "platform/config/ConfigRemote.h"
+#include "platform/config/ConfigTagsAndLayers.h"
+#include "platform/config/ConfigTracking.h"
 
 // The game's configuration: fourteen sections (identity and switches, server
 // environments, popups, in-app messaging, physics, layers, tracking, push,

@@ -1,7 +1,7 @@
-#include "platform/foundation/QuarloConfigAwaiter.h"
+#include "platform/config/QuarloConfigAwaiter.h"
 
 #include "engine/tasks/Forget.h"
-#include "platform/foundation/QuarloConfigManager.h"
+#include "platform/config/QuarloConfigManager.h"
 
 QuarloConfigAwaiter::~QuarloConfigAwaiter() = default;
 

@@ -1,7 +1,7 @@
-#include "platform/foundation/QuarloConfigComponentAwaiter.h"
+#include "platform/config/QuarloConfigComponentAwaiter.h"
 
 #include "engine/tasks/Forget.h"
-#include "platform/foundation/QuarloConfigManager.h"
+#include "platform/config/QuarloConfigManager.h"
 
 void QuarloConfigComponentAwaiter::Start() {
     engine::Forget(Wait(engine::Ref<QuarloConfigComponentAwaiter>(this)),

@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloConfigManager.h"
+#include "platform/config/QuarloConfigManager.h"
 
 #include <cstdlib>
 #include <exception>
@@ -8,12 +8,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldScoped.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/Waits.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/locator/QO.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 
@@ -29,14 +30,8 @@ QuarloConfigManager::Loader& LoaderSlot() {
 }
 
 ManagerState& State() {
-    static ManagerState* state = [] {
-        engine::World::OnReset().Add([] {
-            // A fresh source: waiters of the old world are dropped with it.
-            State() = ManagerState();
-        });
-        return new ManagerState();
-    }();
-    return *state;
+    // Emptied with the world: waiters of the old world are dropped with it.
+    return engine::WorldScoped<ManagerState>::GetOrCreate();
 }
 
 void Message(bool toConsole, const std::string& text) {
@@ -96,6 +91,10 @@ void Mend(QuarloConfig& config) {
 
 const QuarloConfig* QuarloConfigManager::QuarloConfig() {
     return State().config.get();
+}
+
+const QuarloConfig* QO::Config() {
+    return QuarloConfigManager::QuarloConfig();
 }
 
 engine::Task<void> QuarloConfigManager::QuarloConfigLoaded() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/tasks/Task.h"
-#include "platform/foundation/QuarloConfig.h"
+#include "platform/config/QuarloConfig.h"
 
 // Loads the configuration asset once at start, keeps a deep copy of it for
 // the whole process and lets any number of waiters await the moment it is

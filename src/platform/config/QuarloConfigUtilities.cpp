@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloConfigUtilities.h"
+#include "platform/config/QuarloConfigUtilities.h"
 
 std::optional<std::vector<std::string>> QuarloConfigUtilities::DeepCopy(
     const std::optional<std::vector<std::optional<std::string>>>& texts) {

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/foundation/IConfigDeepCopyable.h"
+#include "platform/config/IConfigDeepCopyable.h"
 
 // The copy operations of the configuration's deep copy. Every one returns
 // new containers.

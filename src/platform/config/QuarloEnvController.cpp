@@ -1,32 +1,23 @@
-#include "platform/foundation/QuarloEnvController.h"
+#include "platform/config/QuarloEnvController.h"
 
 #include <memory>
 #include <utility>
 
-#include "engine/core/World.h"
+#include "engine/core/WorldScoped.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
-#include "platform/foundation/ActionUtilities.h"
-#include "platform/foundation/QuarloConfigManager.h"
-#include "platform/foundation/QuarloLogger.h"
-
-namespace {
-
-std::unique_ptr<QuarloEnvController>& Slot() {
-    static std::unique_ptr<QuarloEnvController>* slot = [] {
-        engine::World::OnReset().Add([] { Slot().reset(); });
-        return new std::unique_ptr<QuarloEnvController>();
-    }();
-    return *slot;
-}
-
-}  // namespace
+#include "platform/common/ActionUtilities.h"
+#include "platform/config/QuarloConfigManager.h"
+#include "platform/locator/QuarloControllers.h"
+#include "platform/logging/QuarloLogger.h"
 
 QuarloEnvController& QuarloEnvController::Instance() {
-    auto& slot = Slot();
-    if (!slot)
-        slot.reset(new QuarloEnvController());
-    return *slot;
+    return engine::WorldScoped<QuarloEnvController>::GetOrCreate(
+        [] { return std::unique_ptr<QuarloEnvController>(new QuarloEnvController()); });
+}
+
+QuarloEnvController& QuarloControllers::Env() {
+    return QuarloEnvController::Instance();
 }
 
 QuarloEnvController::QuarloEnvController() {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "engine/events/Event.h"
-#include "platform/foundation/ServerEnvironment.h"
+#include "platform/config/ServerEnvironment.h"
 
 // The current server environment and the look-up of server hosts by name
 // ("User", "REST_PHP", "REST_JAVA", "CDN", "Localization", "Bonuses",

@@ -1,7 +1,7 @@
-#include "platform/foundation/QuarloLogLevelInit.h"
+#include "platform/config/QuarloLogLevelInit.h"
 
-#include "platform/foundation/QuarloConfigManager.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/config/QuarloConfigManager.h"
+#include "platform/logging/QuarloLogger.h"
 
 void QuarloLogLevelInit::OnQuarloConfigLoaded() {
     const auto* config = QuarloConfigManager::QuarloConfig();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/QuarloConfigComponentAwaiter.h"
+#include "platform/config/QuarloConfigComponentAwaiter.h"
 
 // Scene component: once the configuration is loaded, sets the logger's
 // minimum level to the log level of the default production environment,

@@ -1,25 +1,20 @@
-#include "platform/foundation/RemoteConfigProvider.h"
+#include "platform/config/RemoteConfigProvider.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/World.h"
-#include "platform/foundation/AppSettingsRemoteConfigProvider.h"
-#include "platform/foundation/CloudRemoteConfigProvider.h"
-#include "platform/foundation/DefaultRemoteConfigProvider.h"
-#include "platform/foundation/GeneralUtilities.h"
-#include "platform/foundation/QuarloConfigManager.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "engine/core/WorldScoped.h"
+#include "platform/config/AppSettingsRemoteConfigProvider.h"
+#include "platform/config/CloudRemoteConfigProvider.h"
+#include "platform/config/DefaultRemoteConfigProvider.h"
+#include "platform/common/GeneralUtilities.h"
+#include "platform/config/QuarloConfigManager.h"
+#include "platform/locator/QuarloControllers.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 
-std::unique_ptr<RemoteConfigProvider>& Slot() {
-    static std::unique_ptr<RemoteConfigProvider>* slot = [] {
-        engine::World::OnReset().Add([] { Slot().reset(); });
-        return new std::unique_ptr<RemoteConfigProvider>();
-    }();
-    return *slot;
-}
+using Chosen = engine::WorldScoped<RemoteConfigProvider>;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -30,7 +25,13 @@ std::string Lower(std::string text) {
 }  // namespace
 
 RemoteConfigProvider* RemoteConfigProvider::Instance() {
-    return Slot().get();
+    return Chosen::Get();
+}
+
+RemoteConfigProvider& QuarloControllers::RemoteConfigProvider() {
+    if (auto* chosen = ::RemoteConfigProvider::Instance())
+        return *chosen;
+    return ::RemoteConfigProvider::GetRemoteConfigProvider();
 }
 
 bool RemoteConfigProvider::IsProvider(const std::string& providerName) {
@@ -45,24 +46,23 @@ bool RemoteConfigProvider::IsProvider(const std::string& providerName) {
 }
 
 RemoteConfigProvider& RemoteConfigProvider::GetRemoteConfigProvider() {
-    auto& slot = Slot();
-    if (slot)
-        return *slot;
+    if (auto* chosen = Chosen::Get())
+        return *chosen;
     if (QuarloConfigManager::QuarloConfig() == nullptr) {
         // Too early to choose: answer with defaults and choose later.
         static DefaultRemoteConfigProvider beforeConfig;
         return beforeConfig;
     }
     if (IsProvider(APPSETTINGS)) {
-        slot = std::make_unique<AppSettingsRemoteConfigProvider>();
+        Chosen::Set(std::make_unique<AppSettingsRemoteConfigProvider>());
         QuarloLogger::Info("App settings remote config provider initialized.");
     } else if (IsProvider(CLOUD)) {
-        slot = std::make_unique<CloudRemoteConfigProvider>();
+        Chosen::Set(std::make_unique<CloudRemoteConfigProvider>());
         QuarloLogger::Info("Cloud remote config provider initialized.");
     } else {
-        slot = std::make_unique<DefaultRemoteConfigProvider>();
+        Chosen::Set(std::make_unique<DefaultRemoteConfigProvider>());
         QuarloLogger::Warn(
             "No remote config provider available. Using default values from now on.");
     }
-    return *slot;
+    return *Chosen::Get();
 }

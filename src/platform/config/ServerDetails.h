@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/foundation/IConfigDeepCopyable.h"
+#include "platform/config/IConfigDeepCopyable.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
-#include "platform/foundation/ServerEnvironment.h"
+#include "platform/config/ServerEnvironment.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
-#include "platform/foundation/ConfigJson.h"
+#include "platform/config/ConfigJson.h"
 
 ServerEnvironment::ServerEnvironment(std::string name, std::vector<ServerDetails> servers,
                                      bool defaultQa, bool defaultProd, std::string cloudEnvID)

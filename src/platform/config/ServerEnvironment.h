@@ -5,14 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/foundation/AppleDetails.h"
-#include "platform/foundation/ConfigURLs.h"
-#include "platform/foundation/FacebookDetails.h"
-#include "platform/foundation/GoogleDetails.h"
-#include "platform/foundation/GooglePlayGamesDetails.h"
-#include "platform/foundation/LoggingLevel.h"
-#include "platform/foundation/ServerDetails.h"
-#include "platform/foundation/SocketServerDetails.h"
+#include "platform/config/AppleDetails.h"
+#include "platform/config/ConfigURLs.h"
+#include "platform/config/FacebookDetails.h"
+#include "platform/config/GoogleDetails.h"
+#include "platform/config/GooglePlayGamesDetails.h"
+#include "platform/logging/LoggingLevel.h"
+#include "platform/config/ServerDetails.h"
+#include "platform/config/SocketServerDetails.h"
 
 // One set of servers (for example "QA" or "Prod"): hosts by name, the socket
 // endpoint and tuning, the log level, social sign-in and build details, and

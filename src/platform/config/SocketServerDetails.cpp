@@ -1,7 +1,7 @@
-#include "platform/foundation/SocketServerDetails.h"
+#include "platform/config/SocketServerDetails.h"
 
-#include "platform/foundation/ConfigJson.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/config/ConfigJson.h"
+#include "platform/logging/QuarloLogger.h"
 
 void SocketServerDetails::UpdateFromJson(const nlohmann::json& socketObject,
                                          std::string_view hostKey, std::string_view portKey) {

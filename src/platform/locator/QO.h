@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/foundation/QuarloConfig.h"
-#include "platform/startup/QuarloControllers.h"
-#include "platform/startup/QuarloModels.h"
+#include "platform/locator/QuarloControllers.h"
+#include "platform/locator/QuarloModels.h"
+
+class QuarloConfig;
 
 // The platform's service locator: QO::C() the controllers, QO::M() the
 // models, QO::Config() the loaded configuration. Reach a controller through
@@ -19,6 +20,7 @@ public:
     static QuarloControllers& C() { return QuarloControllers::Instance(); }
     static QuarloModels& M() { return QuarloModels::Instance(); }
     // The configuration copy that QuarloConfigManager keeps, or null until it
-    // is loaded. Read-only: nobody changes it after the load.
+    // is loaded. Read-only: nobody changes it after the load. Defined in the
+    // config room (QuarloConfigManager), which its callers link to read it.
     static const QuarloConfig* Config();
 };

@@ -1,22 +1,8 @@
-#include "platform/startup/QuarloControllers.h"
+#include "platform/locator/QuarloControllers.h"
 
-#include "engine/core/World.h"
-
-namespace {
-
-std::unique_ptr<QuarloControllers>& Slot() {
-    static std::unique_ptr<QuarloControllers>* slot = [] {
-        engine::World::OnReset().Add([] { Slot().reset(); });
-        return new std::unique_ptr<QuarloControllers>();
-    }();
-    return *slot;
-}
-
-}  // namespace
+#include "engine/core/WorldScoped.h"
 
 QuarloControllers& QuarloControllers::Instance() {
-    auto& slot = Slot();
-    if (!slot)
-        slot.reset(new QuarloControllers());
-    return *slot;
+    return engine::WorldScoped<QuarloControllers>::GetOrCreate(
+        [] { return std::unique_ptr<QuarloControllers>(new QuarloControllers()); });
 }

@@ -6,8 +6,9 @@
 #include <unordered_map>
 
 #include "engine/core/InstanceSlot.h"
-#include "platform/foundation/QuarloEnvController.h"
-#include "platform/foundation/RemoteConfigProvider.h"
+
+class QuarloEnvController;
+class RemoteConfigProvider;
 
 // The registry of the platform's controllers behind QO::C(). Created on
 // first use and never emptied while the world lives.
@@ -15,8 +16,10 @@
 // Three kinds of entries:
 //   - lazy controllers, made on first access and kept: Get<T>() (T default-
 //     constructible; each T is made once);
-//   - the singletons of other classes, handed out: Env(),
-//     RemoteConfigProvider();
+//   - the singletons of other classes, handed out by name: Env(),
+//     RemoteConfigProvider(). The locator only declares these; each is
+//     defined in its service's room, next to the service, so this room links
+//     nothing above it and a caller links the room of the service it uses;
 //   - components that register themselves when they are created (first
 //     instance wins): Claim(component) and Find<T>(). A second live instance
 //     is refused and should destroy itself; once the holder is destroyed a
@@ -31,13 +34,11 @@ public:
     QuarloControllers(const QuarloControllers&) = delete;
     QuarloControllers& operator=(const QuarloControllers&) = delete;
 
-    QuarloEnvController& Env() { return QuarloEnvController::Instance(); }
-    // The chosen remote-settings provider (choosing it on first use).
-    ::RemoteConfigProvider& RemoteConfigProvider() {
-        if (auto* chosen = ::RemoteConfigProvider::Instance())
-            return *chosen;
-        return ::RemoteConfigProvider::GetRemoteConfigProvider();
-    }
+    // QuarloEnvController::Instance() (config room).
+    QuarloEnvController& Env();
+    // The chosen remote-settings provider, choosing it on first use (config
+    // room).
+    ::RemoteConfigProvider& RemoteConfigProvider();
 
     // The one T of the process, made on first access.
     template <typename T>

@@ -1,27 +1,13 @@
-#include "platform/startup/QuarloModels.h"
+#include "platform/locator/QuarloModels.h"
 
 #include <charconv>
 #include <memory>
 
-#include "engine/core/World.h"
-
-namespace {
-
-std::unique_ptr<QuarloModels>& Slot() {
-    static std::unique_ptr<QuarloModels>* slot = [] {
-        engine::World::OnReset().Add([] { Slot().reset(); });
-        return new std::unique_ptr<QuarloModels>();
-    }();
-    return *slot;
-}
-
-}  // namespace
+#include "engine/core/WorldScoped.h"
 
 QuarloModels& QuarloModels::Instance() {
-    auto& slot = Slot();
-    if (!slot)
-        slot.reset(new QuarloModels());
-    return *slot;
+    return engine::WorldScoped<QuarloModels>::GetOrCreate(
+        [] { return std::unique_ptr<QuarloModels>(new QuarloModels()); });
 }
 
 int32_t QuarloModels::VersionCode() {

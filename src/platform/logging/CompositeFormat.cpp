@@ -1,4 +1,4 @@
-#include "platform/foundation/CompositeFormat.h"
+#include "platform/logging/CompositeFormat.h"
 
 #include <charconv>
 #include <cstdint>

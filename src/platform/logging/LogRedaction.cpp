@@ -1,4 +1,4 @@
-#include "platform/foundation/LogRedaction.h"
+#include "platform/logging/LogRedaction.h"
 
 #include <algorithm>
 #include <cctype>

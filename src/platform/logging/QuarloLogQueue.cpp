@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloLogQueue.h"
+#include "platform/logging/QuarloLogQueue.h"
 
 #include <algorithm>
 #include <deque>

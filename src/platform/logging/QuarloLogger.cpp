@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 
 #include <atomic>
 #include <ctime>
@@ -7,10 +7,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
-#include "platform/foundation/CompositeFormat.h"
-#include "platform/foundation/GeneralUtilities.h"
-#include "platform/foundation/QuarloLoggerPersistence.h"
+#include "platform/logging/CompositeFormat.h"
+#include "platform/logging/QuarloLoggerPersistence.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ void QuarloLogger::Write(LoggingLevel level, std::string_view text,
 void QuarloLogger::WriteFormatted(LoggingLevel level, std::string_view format,
                                   const std::string* args, std::size_t count,
                                   const engine::SourceLocation& where) {
-    if (GeneralUtilities::IsEmptyOrWhiteSpace(format)) {
+    if (engine::IsEmptyOrWhiteSpace(format)) {
         Dispatch(level, std::string(format), where);
         return;
     }

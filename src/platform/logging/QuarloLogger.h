@@ -14,7 +14,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/foundation/LoggingLevel.h"
+#include "platform/logging/LoggingLevel.h"
 
 // The game's logger: one call per line with a level. Lines below the minimum
 // level are dropped before anything is formatted; the others are written to

@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloLoggerPersistence.h"
+#include "platform/logging/QuarloLoggerPersistence.h"
 
 #include <nlohmann/json.hpp>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/foundation/LoggingLevel.h"
+#include "platform/logging/LoggingLevel.h"
 
 // The level file that testers place on a device by hand to change what the
 // logger writes before the configuration has loaded: "QuarloLoggerConfig.json"

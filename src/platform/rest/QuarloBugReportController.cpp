@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloBugReportController.h"
+#include "platform/rest/QuarloBugReportController.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,8 +11,8 @@
 #include "engine/events/ExceptionText.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
-#include "platform/foundation/GeneralUtilities.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/common/GeneralUtilities.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
-#include "platform/foundation/QuarloLogQueue.h"
-#include "platform/foundation/QuarloRestClient.h"
+#include "platform/logging/QuarloLogQueue.h"
+#include "platform/rest/QuarloRestClient.h"
 
 namespace engine {
 class HttpClient;

@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloGenericServerCommunicator.h"
+#include "platform/rest/QuarloGenericServerCommunicator.h"
 
 #include <utility>
 

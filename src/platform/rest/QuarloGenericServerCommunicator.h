@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/QuarloRestClient.h"
+#include "platform/rest/QuarloRestClient.h"
 
 namespace engine {
 class HttpClient;

@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloRestClient.h"
+#include "platform/rest/QuarloRestClient.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,10 +13,10 @@
 #include "engine/tasks/OnCancel.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/tasks/WithCancellation.h"
-#include "platform/foundation/DateUtils.h"
-#include "platform/foundation/GeneralUtilities.h"
-#include "platform/foundation/LogRedaction.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/common/DateUtils.h"
+#include "platform/common/GeneralUtilities.h"
+#include "platform/logging/LogRedaction.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 

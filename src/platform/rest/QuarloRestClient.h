@@ -18,9 +18,9 @@
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
-#include "platform/foundation/HttpUtils.h"
-#include "platform/foundation/Response.h"
-#include "platform/foundation/ResponseDelegate.h"
+#include "platform/common/HttpUtils.h"
+#include "platform/rest/Response.h"
+#include "platform/rest/ResponseDelegate.h"
 
 namespace engine {
 class HttpClient;

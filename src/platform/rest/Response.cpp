@@ -1,8 +1,8 @@
-#include "platform/foundation/Response.h"
+#include "platform/rest/Response.h"
 
 #include <utility>
 
-#include "platform/foundation/ResponseStatusExtensions.h"
+#include "platform/rest/ResponseStatusExtensions.h"
 
 Response::Response(::ResponseStatus responseStatus, std::shared_ptr<const nlohmann::json> jsonNode)
     : m_responseStatus(responseStatus), m_jsonNode(std::move(jsonNode)) {}

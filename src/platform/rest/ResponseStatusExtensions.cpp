@@ -1,4 +1,4 @@
-#include "platform/foundation/ResponseStatusExtensions.h"
+#include "platform/rest/ResponseStatusExtensions.h"
 
 bool ResponseStatusExtensions::IsSuccess(ResponseStatus status) {
     return status == ResponseStatus::Success;

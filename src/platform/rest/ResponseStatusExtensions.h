@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/foundation/ResponseStatus.h"
+#include "platform/rest/ResponseStatus.h"
 
 // The two tests feature modules make on a ResponseStatus.
 class ResponseStatusExtensions {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/foundation/MMessage.h"
-#include "platform/foundation/QueueTypes.h"
+#include "platform/socket/MMessage.h"
+#include "platform/socket/QueueTypes.h"
 
 // Base of every socket command handler. One handler object is registered
 // under its message code with QuarloSocketServerCommandManager and reused for

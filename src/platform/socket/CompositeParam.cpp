@@ -1,6 +1,6 @@
-#include "platform/foundation/CompositeParam.h"
+#include "platform/socket/CompositeParam.h"
 
-#include "platform/foundation/SimpleParam.h"
+#include "platform/socket/SimpleParam.h"
 
 const std::string& CompositeParam::Value() const {
     static const std::string empty;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/foundation/Param.h"
+#include "platform/socket/Param.h"
 
 // A parameter that is a nested, ordered list of parameters (a block
 // "{...}" on the wire). Its own Value is the empty text.

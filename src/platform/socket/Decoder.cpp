@@ -1,4 +1,4 @@
-#include "platform/foundation/Decoder.h"
+#include "platform/socket/Decoder.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Text.h"
-#include "platform/foundation/CompositeParam.h"
-#include "platform/foundation/SimpleParam.h"
+#include "platform/socket/CompositeParam.h"
+#include "platform/socket/SimpleParam.h"
 
 namespace {
 

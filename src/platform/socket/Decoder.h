@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/foundation/MMessage.h"
+#include "platform/socket/MMessage.h"
 
 // Reads one frame's bytes as a message. The grammar (with the game socket's
 // separators "{", "}" and ","):

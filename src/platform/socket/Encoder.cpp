@@ -1,10 +1,10 @@
-#include "platform/foundation/Encoder.h"
+#include "platform/socket/Encoder.h"
 
 #include <typeinfo>
 
 #include "engine/core/Text.h"
-#include "platform/foundation/CompositeParam.h"
-#include "platform/foundation/SimpleParam.h"
+#include "platform/socket/CompositeParam.h"
+#include "platform/socket/SimpleParam.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/foundation/MMessage.h"
+#include "platform/socket/MMessage.h"
 
 // Writes a message as its wire text. The text is the code, then, unless the
 // message has no parameters, one block: the start separator, the items with

@@ -4,7 +4,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
-#include "platform/foundation/MMessage.h"
+#include "platform/socket/MMessage.h"
 
 // The game-server socket as the rest of the program sees it. The platform's
 // QuarloSocketServerManager implements it; so do the match's socket service

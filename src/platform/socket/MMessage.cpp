@@ -1,4 +1,4 @@
-#include "platform/foundation/MMessage.h"
+#include "platform/socket/MMessage.h"
 
 std::string MMessage::ToString() const {
     std::string out = "[Message: code=";

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/foundation/Param.h"
+#include "platform/socket/Param.h"
 
 // One socket message: a code ("L1", "S1", "XX"; two characters by
 // convention) and an ordered tree of text parameters. Senders fill Code and

@@ -1,4 +1,4 @@
-#include "platform/foundation/MainThreadDispatcher.h"
+#include "platform/socket/MainThreadDispatcher.h"
 
 #include <deque>
 #include <exception>
@@ -11,7 +11,7 @@
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/Waits.h"
-#include "platform/foundation/GeneralUtilities.h"
+#include "platform/common/GeneralUtilities.h"
 
 namespace {
 

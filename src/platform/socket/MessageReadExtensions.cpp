@@ -1,4 +1,4 @@
-#include "platform/foundation/MessageReadExtensions.h"
+#include "platform/socket/MessageReadExtensions.h"
 
 #include <charconv>
 #include <stdexcept>

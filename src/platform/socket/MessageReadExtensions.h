@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/CompositeParam.h"
-#include "platform/foundation/Param.h"
-#include "platform/foundation/SimpleParam.h"
+#include "platform/socket/CompositeParam.h"
+#include "platform/socket/Param.h"
+#include "platform/socket/SimpleParam.h"
 
 // Typed readers of message parameters by zero-based position. A "list"
 // reader works on a ParamList (a message's Params or a composite's); a

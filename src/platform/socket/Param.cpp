@@ -1,4 +1,4 @@
-#include "platform/foundation/Param.h"
+#include "platform/socket/Param.h"
 
 std::string Param::ToString() const {
     std::string out;

@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloBackgroundController.h"
+#include "platform/socket/QuarloBackgroundController.h"
 
 #include <chrono>
 #include <cstdio>
@@ -10,8 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/KeyValueStore.h"
-#include "platform/foundation/ActionUtilities.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/common/ActionUtilities.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 

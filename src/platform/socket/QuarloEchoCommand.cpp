@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloEchoCommand.h"
+#include "platform/socket/QuarloEchoCommand.h"
 
 void QuarloEchoCommand::Execute(const MMessage& /*message*/) {
     if (answerDelegate)

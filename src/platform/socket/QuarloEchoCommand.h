@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/foundation/Command.h"
+#include "platform/socket/Command.h"
 
 // The handler of the keep-alive echo "XX": it runs the answer action. Its
 // queue is None, so an echo answer is never held behind a queue lock.

@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloSocketConnector.h"
+#include "platform/socket/QuarloSocketConnector.h"
 
 #include <algorithm>
 #include <exception>
@@ -7,11 +7,11 @@
 
 #include "engine/events/ExceptionText.h"
 #include "engine/tasks/WithTimeout.h"
-#include "platform/foundation/ActionUtilities.h"
-#include "platform/foundation/MainThreadDispatcher.h"
-#include "platform/foundation/QuarloBackgroundController.h"
-#include "platform/foundation/QuarloLogger.h"
-#include "platform/foundation/QuarloSocketServerCommandManager.h"
+#include "platform/common/ActionUtilities.h"
+#include "platform/socket/MainThreadDispatcher.h"
+#include "platform/socket/QuarloBackgroundController.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/net/TcpMessageClient.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCompletionSource.h"
-#include "platform/foundation/Decoder.h"
-#include "platform/foundation/Encoder.h"
-#include "platform/foundation/MMessage.h"
+#include "platform/socket/Decoder.h"
+#include "platform/socket/Encoder.h"
+#include "platform/socket/MMessage.h"
 
 class QuarloBackgroundController;
 

@@ -1,22 +1,17 @@
-#include "platform/foundation/QuarloSocketServerCommandManager.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
 
 #include <charconv>
 
 #include "engine/core/Duration.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldScoped.h"
 #include "engine/events/ExceptionText.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
-#include "platform/foundation/GeneralUtilities.h"
-#include "platform/foundation/QuarloLogger.h"
-#include "platform/foundation/QuarloSocketSettings.h"
+#include "platform/common/GeneralUtilities.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/socket/QuarloSocketSettings.h"
 
 namespace {
-
-std::unique_ptr<QuarloSocketServerCommandManager>& InstanceSlot() {
-    static std::unique_ptr<QuarloSocketServerCommandManager> instance;
-    return instance;
-}
 
 std::string SecondsText(float seconds) {
     char buffer[32];
@@ -27,19 +22,8 @@ std::string SecondsText(float seconds) {
 }  // namespace
 
 QuarloSocketServerCommandManager& QuarloSocketServerCommandManager::Instance() {
-    auto& instance = InstanceSlot();
-    if (!instance) {
-        static const bool resetsWithTheWorld = [] {
-            engine::World::OnReset().Add([] {
-                InstanceSlot().reset();
-                LockQueueTime = 20;
-            });
-            return true;
-        }();
-        (void)resetsWithTheWorld;
-        instance = std::make_unique<QuarloSocketServerCommandManager>();
-    }
-    return *instance;
+    engine::ResetWithWorld<QuarloSocketServerCommandManager>([] { LockQueueTime = 20; });
+    return engine::WorldScoped<QuarloSocketServerCommandManager>::GetOrCreate();
 }
 
 QuarloSocketServerCommandManager::QuarloSocketServerCommandManager() {

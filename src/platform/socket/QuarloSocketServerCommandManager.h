@@ -13,9 +13,9 @@
 #include "engine/events/Event.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
-#include "platform/foundation/Command.h"
-#include "platform/foundation/MMessage.h"
-#include "platform/foundation/QueueTypes.h"
+#include "platform/socket/Command.h"
+#include "platform/socket/MMessage.h"
+#include "platform/socket/QueueTypes.h"
 
 // The registry of socket command handlers by message code and the dispatcher
 // of every received message, one per process (Instance).

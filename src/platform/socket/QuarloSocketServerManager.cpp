@@ -1,20 +1,20 @@
-#include "platform/foundation/QuarloSocketServerManager.h"
+#include "platform/socket/QuarloSocketServerManager.h"
 
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
-#include "platform/foundation/GeneralUtilities.h"
-#include "platform/foundation/QuarloBackgroundController.h"
-#include "platform/foundation/QuarloEchoCommand.h"
-#include "platform/foundation/QuarloLogger.h"
-#include "platform/foundation/QuarloSocketConnector.h"
-#include "platform/foundation/QuarloSocketServerCommandManager.h"
-#include "platform/foundation/QuarloSocketSettings.h"
-#include "platform/foundation/SimpleParam.h"
+#include "platform/common/GeneralUtilities.h"
+#include "platform/socket/QuarloBackgroundController.h"
+#include "platform/socket/QuarloEchoCommand.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/socket/QuarloSocketConnector.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
+#include "platform/socket/QuarloSocketSettings.h"
+#include "platform/socket/SimpleParam.h"
 
 namespace {
 
@@ -37,18 +37,14 @@ engine::Duration MillisecondsOf(float seconds) {
 }  // namespace
 
 void QuarloSocketServerManager::ResetSettingsWithTheWorld() {
-    static const bool subscribed = [] {
-        engine::World::OnReset().Add([] {
-            ConnectionCheckInterval = DefaultConnectionCheckInterval;
-            DisconnectThreshold = DefaultDisconnectThreshold;
-            ReconnectionAttemptThreshold = DefaultReconnectionAttemptThreshold;
-            SocketReconnectInterval = DefaultSocketReconnectInterval;
-            Host.reset();
-            Port.reset();
-        });
-        return true;
-    }();
-    (void)subscribed;
+    engine::ResetWithWorld<QuarloSocketServerManager>([] {
+        ConnectionCheckInterval = DefaultConnectionCheckInterval;
+        DisconnectThreshold = DefaultDisconnectThreshold;
+        ReconnectionAttemptThreshold = DefaultReconnectionAttemptThreshold;
+        SocketReconnectInterval = DefaultSocketReconnectInterval;
+        Host.reset();
+        Port.reset();
+    });
 }
 
 QuarloSocketServerManager* QuarloSocketServerManager::Instance() {

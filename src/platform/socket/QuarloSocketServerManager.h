@@ -12,8 +12,8 @@
 #include "engine/events/Event.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
-#include "platform/foundation/IQuarloSocketServerManager.h"
-#include "platform/foundation/MMessage.h"
+#include "platform/socket/IQuarloSocketServerManager.h"
+#include "platform/socket/MMessage.h"
 
 class QuarloBackgroundController;
 class QuarloSocketConnector;

@@ -1,4 +1,4 @@
-#include "platform/foundation/SimpleParam.h"
+#include "platform/socket/SimpleParam.h"
 
 SimpleParam::SimpleParam(int32_t value) : m_value(std::to_string(value)) {}
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/foundation/Param.h"
+#include "platform/socket/Param.h"
 
 class Decoder;
 

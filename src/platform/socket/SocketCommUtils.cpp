@@ -1,4 +1,4 @@
-#include "platform/foundation/SocketCommUtils.h"
+#include "platform/socket/SocketCommUtils.h"
 
 std::string SocketCommUtils::ConvertSocketJsonToActualJson(std::string_view text) {
     std::string json(text);

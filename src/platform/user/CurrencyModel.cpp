@@ -1,8 +1,8 @@
-#include "platform/foundation/CurrencyModel.h"
+#include "platform/user/CurrencyModel.h"
 
 #include <limits>
 
-#include "platform/foundation/ActionUtilities.h"
+#include "platform/common/ActionUtilities.h"
 
 void CurrencyModel::SetBalance(int64_t balance) {
     m_balance = balance;

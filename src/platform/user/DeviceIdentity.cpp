@@ -1,10 +1,10 @@
-#include "platform/foundation/DeviceIdentity.h"
+#include "platform/user/DeviceIdentity.h"
 
 #include <string_view>
 
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 constexpr std::string_view ALPHABET =

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/foundation/QuarloTrackingStatus.h"
+#include "platform/user/QuarloTrackingStatus.h"
 
 // The optional identifiers of one login, fixed at construction. Texts that
 // are absent, empty or blank are left out of the login body.

@@ -1,11 +1,11 @@
-#include "platform/foundation/QuarloPlatformUserController.h"
+#include "platform/user/QuarloPlatformUserController.h"
 
 #include <chrono>
 
 #include "device/Services.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tasks/Waits.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 constexpr int32_t SOCIAL_LOGIN_RETRIES = 3;

@@ -9,11 +9,11 @@
 
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
-#include "platform/foundation/OptionalLoginDataModel.h"
-#include "platform/foundation/QuarloExternalUserData.h"
-#include "platform/foundation/QuarloPlatformUserModel.h"
-#include "platform/foundation/QuarloTrackingStatus.h"
-#include "platform/foundation/QuarloUserController.h"
+#include "platform/user/OptionalLoginDataModel.h"
+#include "platform/user/QuarloExternalUserData.h"
+#include "platform/user/QuarloPlatformUserModel.h"
+#include "platform/user/QuarloTrackingStatus.h"
+#include "platform/user/QuarloUserController.h"
 
 // The user controller the platform creates (the object behind
 // QuarloUserController::Instance()): signs in with the player's social

@@ -1,11 +1,11 @@
-#include "platform/foundation/QuarloPlatformUserModel.h"
+#include "platform/user/QuarloPlatformUserModel.h"
 
 #include <limits>
 
 #include "device/Services.h"
 #include "engine/storage/Prefs.h"
-#include "platform/foundation/ActionUtilities.h"
-#include "platform/foundation/LenientJson.h"
+#include "platform/common/ActionUtilities.h"
+#include "platform/common/LenientJson.h"
 
 namespace {
 

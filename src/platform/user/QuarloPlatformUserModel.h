@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/events/Event.h"
-#include "platform/foundation/AccountStatus.h"
-#include "platform/foundation/IQuarloUser.h"
-#include "platform/foundation/QuarloUserModel.h"
-#include "platform/foundation/UserType.h"
+#include "platform/user/AccountStatus.h"
+#include "platform/user/IQuarloUser.h"
+#include "platform/user/QuarloUserModel.h"
+#include "platform/user/UserType.h"
 
 // The user model the platform uses: QuarloUserModel plus experience,
 // country, account figures, the first-session flag and named change events

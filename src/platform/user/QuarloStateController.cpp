@@ -1,9 +1,9 @@
-#include "platform/startup/QuarloStateController.h"
+#include "platform/user/QuarloStateController.h"
 
 #include "device/Services.h"
 #include "engine/storage/Prefs.h"
-#include "platform/foundation/DeviceIdentity.h"
-#include "platform/startup/QO.h"
+#include "platform/user/DeviceIdentity.h"
+#include "platform/locator/QO.h"
 
 QuarloStateController& QuarloStateController::Instance() {
     return QO::C().Get<QuarloStateController>();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/foundation/QuarloUserController.h"
+#include "platform/user/QuarloUserController.h"
 
 // Device and per-user settings: the app's device id, the system's device
 // identifier, the platform code, the per-user music and effects volumes and

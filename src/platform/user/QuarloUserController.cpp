@@ -1,28 +1,22 @@
-#include "platform/foundation/QuarloUserController.h"
+#include "platform/user/QuarloUserController.h"
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 
 #include "device/UrlPolicy.h"
-#include "engine/core/World.h"
+#include "engine/core/WorldScoped.h"
 #include "engine/events/ExceptionText.h"
 #include "engine/tasks/Waits.h"
-#include "platform/foundation/GeneralUtilities.h"
-#include "platform/foundation/LenientJson.h"
-#include "platform/foundation/LogRedaction.h"
-#include "platform/foundation/QuarloLogger.h"
-#include "platform/foundation/QuarloRestClient.h"
+#include "platform/common/GeneralUtilities.h"
+#include "platform/common/LenientJson.h"
+#include "platform/logging/LogRedaction.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/rest/QuarloRestClient.h"
 
 namespace {
 
-std::unique_ptr<QuarloUserController>& InstanceSlot() {
-    static std::unique_ptr<QuarloUserController>* slot = [] {
-        engine::World::OnReset().Add([] { InstanceSlot().reset(); });
-        return new std::unique_ptr<QuarloUserController>();
-    }();
-    return *slot;
-}
+using InstanceSlot = engine::WorldScoped<QuarloUserController>;
 
 bool IsBlank(const std::optional<std::string>& text) {
     return !text || GeneralUtilities::IsEmptyOrWhiteSpace(*text);
@@ -56,11 +50,11 @@ QuarloUserController::QuarloUserController(std::optional<std::string> userHostUr
 QuarloUserController::~QuarloUserController() = default;
 
 QuarloUserController* QuarloUserController::Instance() {
-    return InstanceSlot().get();
+    return InstanceSlot::Get();
 }
 
 void QuarloUserController::SetInstance(std::unique_ptr<QuarloUserController> controller) {
-    InstanceSlot() = std::move(controller);
+    InstanceSlot::Set(std::move(controller));
 }
 
 engine::Task<std::optional<Response>> QuarloUserController::Login(

@@ -11,13 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/tasks/Task.h"
-#include "platform/foundation/OptionalLoginDataModel.h"
-#include "platform/foundation/QuarloSyncData.h"
-#include "platform/foundation/QuarloUserModel.h"
-#include "platform/foundation/Response.h"
-#include "platform/foundation/ResponseDelegate.h"
-#include "platform/foundation/ResponseStatus.h"
-#include "platform/foundation/UserCommsManager.h"
+#include "platform/user/OptionalLoginDataModel.h"
+#include "platform/user/QuarloSyncData.h"
+#include "platform/user/QuarloUserModel.h"
+#include "platform/rest/Response.h"
+#include "platform/rest/ResponseDelegate.h"
+#include "platform/rest/ResponseStatus.h"
+#include "platform/user/UserCommsManager.h"
 
 namespace engine {
 class HttpClient;

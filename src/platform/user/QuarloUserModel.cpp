@@ -1,11 +1,11 @@
-#include "platform/foundation/QuarloUserModel.h"
+#include "platform/user/QuarloUserModel.h"
 
 #include <array>
 #include <limits>
 
-#include "platform/foundation/ActionUtilities.h"
-#include "platform/foundation/LenientJson.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/common/ActionUtilities.h"
+#include "platform/common/LenientJson.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/events/Event.h"
-#include "platform/foundation/CurrencyModel.h"
-#include "platform/foundation/UserStatsModel.h"
+#include "platform/user/CurrencyModel.h"
+#include "platform/user/UserStatsModel.h"
 
 // A good as the goods module describes one: its type code, id and quantity.
 template <typename Good>

@@ -1,8 +1,8 @@
-#include "platform/foundation/UserCommsManager.h"
+#include "platform/user/UserCommsManager.h"
 
 #include "engine/core/Application.h"
-#include "platform/foundation/DeviceIdentity.h"
-#include "platform/foundation/GeneralUtilities.h"
+#include "platform/user/DeviceIdentity.h"
+#include "platform/common/GeneralUtilities.h"
 
 namespace {
 bool IsBlank(const std::optional<std::string>& text) {

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/tasks/Task.h"
-#include "platform/foundation/QuarloRestClient.h"
-#include "platform/foundation/Response.h"
-#include "platform/foundation/ResponseDelegate.h"
+#include "platform/rest/QuarloRestClient.h"
+#include "platform/rest/Response.h"
+#include "platform/rest/ResponseDelegate.h"
 
 namespace engine {
 class HttpClient;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "goods/GoodAdditionalCoins.h"
-#include "goods/GoodBag.h"
-#include "goods/GoodBingoBooster.h"
-#include "goods/GoodCardDeckSkin.h"
-#include "goods/GoodCoins.h"
-#include "goods/GoodCollectiblePack.h"
-#include "goods/GoodVoucher.h"
+#include "goods/kinds/GoodAdditionalCoins.h"
+#include "goods/kinds/GoodBag.h"
+#include "goods/kinds/GoodBingoBooster.h"
+#include "goods/kinds/GoodCardDeckSkin.h"
+#include "goods/kinds/GoodCoins.h"
+#include "goods/kinds/GoodCollectiblePack.h"
+#include "goods/kinds/GoodVoucher.h"
 #include "goods/GoodsClock.h"
 #include "goods/QuarloGoodsJsonParser.h"
 #include "support/EngineFixture.h"

@@ -1,4 +1,4 @@
-#include "platform/foundation/ActionUtilities.h"
+#include "platform/common/ActionUtilities.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "platform/foundation/BidiTextHelper.h"
+#include "platform/common/BidiTextHelper.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/foundation/GeneralUtilities.h"
+#include "platform/common/GeneralUtilities.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 #include "support/LogRecorder.h"
 
 namespace {

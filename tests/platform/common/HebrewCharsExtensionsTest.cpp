@@ -1,4 +1,4 @@
-#include "platform/foundation/HebrewCharsExtensions.h"
+#include "platform/common/HebrewCharsExtensions.h"
 
 #include <gtest/gtest.h>
 

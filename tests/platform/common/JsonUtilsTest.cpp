@@ -1,8 +1,8 @@
-#include "platform/foundation/JsonUtils.h"
+#include "platform/common/JsonUtils.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 #include "support/LogRecorder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/TextAsset.h"
-#include "platform/startup/QuarloKeyedAssets.h"
+#include "platform/common/QuarloKeyedAssets.h"
 #include "support/EngineFixture.h"
 
 namespace {

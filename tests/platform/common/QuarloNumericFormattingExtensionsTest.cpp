@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloNumericFormattingExtensions.h"
+#include "platform/common/QuarloNumericFormattingExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/foundation/FormatUtilsExtension.h"
+#include "platform/common/FormatUtilsExtension.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "platform/foundation/QuarloTimeSpanFormattingExtensions.h"
+#include "platform/common/QuarloTimeSpanFormattingExtensions.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <limits>
 
-#include "platform/foundation/DateUtils.h"
+#include "platform/common/DateUtils.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/foundation/SerializedDictionary.h"
+#include "platform/common/SerializedDictionary.h"
 
 #include <gtest/gtest.h>
 

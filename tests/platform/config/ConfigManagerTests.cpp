@@ -12,11 +12,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Paths.h"
 #include "engine/tasks/Task.h"
-#include "platform/foundation/QuarloConfigAwaiter.h"
-#include "platform/foundation/QuarloConfigComponentAwaiter.h"
-#include "platform/foundation/QuarloConfigManager.h"
-#include "platform/foundation/QuarloLogLevelInit.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/config/QuarloConfigAwaiter.h"
+#include "platform/config/QuarloConfigComponentAwaiter.h"
+#include "platform/config/QuarloConfigManager.h"
+#include "platform/config/QuarloLogLevelInit.h"
+#include "platform/logging/QuarloLogger.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
-#include "platform/foundation/QuarloConfig.h"
-#include "platform/foundation/QuarloConfigUtilities.h"
+#include "platform/config/QuarloConfig.h"
+#include "platform/config/QuarloConfigUtilities.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
-#include "platform/foundation/QuarloConfigManager.h"
-#include "platform/foundation/QuarloEnvController.h"
+#include "platform/config/QuarloConfigManager.h"
+#include "platform/config/QuarloEnvController.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -6,11 +6,11 @@
 
 #include "device/Services.h"
 #include "engine/tasks/WithTimeout.h"
-#include "platform/foundation/AppSettingsRemoteConfigProvider.h"
-#include "platform/foundation/CloudRemoteConfigProvider.h"
-#include "platform/foundation/DefaultRemoteConfigProvider.h"
-#include "platform/foundation/QuarloConfigManager.h"
-#include "platform/foundation/RemoteConfigProvider.h"
+#include "platform/config/AppSettingsRemoteConfigProvider.h"
+#include "platform/config/CloudRemoteConfigProvider.h"
+#include "platform/config/DefaultRemoteConfigProvider.h"
+#include "platform/config/QuarloConfigManager.h"
+#include "platform/config/RemoteConfigProvider.h"
 #include "support/EngineFixture.h"
 #include "support/FakeDevice.h"
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "platform/foundation/QuarloConfigManager.h"
-#include "platform/startup/QO.h"
+#include "platform/config/QuarloConfigManager.h"
+#include "platform/config/QuarloEnvController.h"
+#include "platform/config/RemoteConfigProvider.h"
+#include "platform/locator/QO.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloLogQueue.h"
+#include "platform/logging/QuarloLogQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/storage/Paths.h"
-#include "platform/foundation/QuarloLoggerPersistence.h"
+#include "platform/logging/QuarloLoggerPersistence.h"
 #include "support/LogRecorder.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/foundation/Response.h"
+#include "platform/rest/Response.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 
-#include "platform/foundation/ResponseStatusExtensions.h"
+#include "platform/rest/ResponseStatusExtensions.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/net/Gzip.h"
 #include "engine/net/Sha1.h"
 #include "engine/tasks/CancellationTokenSource.h"
-#include "platform/foundation/QuarloRestClient.h"
+#include "platform/rest/QuarloRestClient.h"
 #include "support/RawHttpPeer.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
-#include "platform/foundation/QuarloLogger.h"
-#include "platform/foundation/QuarloRestClient.h"
-#include "platform/foundation/Response.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/rest/QuarloRestClient.h"
+#include "platform/rest/Response.h"
 #include "support/EngineFixture.h"
 #include "support/TestHttpPeer.h"
 

@@ -1,4 +1,4 @@
-#include "platform/foundation/AsyncAnimationUtilities.h"
+#include "platform/socket/AsyncAnimationUtilities.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/foundation/MainThreadDispatcher.h"
+#include "platform/socket/MainThreadDispatcher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloBackgroundController.h"
+#include "platform/socket/QuarloBackgroundController.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/KeyValueStore.h"
-#include "platform/foundation/QuarloLogger.h"
+#include "platform/logging/QuarloLogger.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Command.h"
-#include "platform/foundation/MMessage.h"
-#include "platform/foundation/QuarloLogger.h"
-#include "platform/foundation/QuarloSocketServerCommandManager.h"
-#include "platform/foundation/QuarloSocketSettings.h"
-#include "platform/foundation/SimpleParam.h"
+#include "platform/socket/Command.h"
+#include "platform/socket/MMessage.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
+#include "platform/socket/QuarloSocketSettings.h"
+#include "platform/socket/SimpleParam.h"
 #include "support/EngineFixture.h"
 
 namespace {

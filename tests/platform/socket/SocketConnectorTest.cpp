@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloSocketConnector.h"
+#include "platform/socket/QuarloSocketConnector.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 
 #include "SocketTestSupport.h"
 #include "engine/core/GameObject.h"
-#include "platform/foundation/MainThreadDispatcher.h"
-#include "platform/foundation/QuarloBackgroundController.h"
-#include "platform/foundation/QuarloLogger.h"
-#include "platform/foundation/QuarloSocketServerCommandManager.h"
-#include "platform/foundation/QuarloSocketSettings.h"
-#include "platform/foundation/SimpleParam.h"
+#include "platform/socket/MainThreadDispatcher.h"
+#include "platform/socket/QuarloBackgroundController.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
+#include "platform/socket/QuarloSocketSettings.h"
+#include "platform/socket/SimpleParam.h"
 #include "support/EngineFixture.h"
 #include "support/TestTcpPeer.h"
 

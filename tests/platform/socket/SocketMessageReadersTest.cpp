@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/foundation/CompositeParam.h"
-#include "platform/foundation/Decoder.h"
-#include "platform/foundation/MMessage.h"
-#include "platform/foundation/MessageReadExtensions.h"
-#include "platform/foundation/SimpleParam.h"
+#include "platform/socket/CompositeParam.h"
+#include "platform/socket/Decoder.h"
+#include "platform/socket/MMessage.h"
+#include "platform/socket/MessageReadExtensions.h"
+#include "platform/socket/SimpleParam.h"
 
 namespace {
 

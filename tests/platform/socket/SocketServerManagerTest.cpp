@@ -1,4 +1,4 @@
-#include "platform/foundation/QuarloSocketServerManager.h"
+#include "platform/socket/QuarloSocketServerManager.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include "SocketTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "platform/foundation/MainThreadDispatcher.h"
-#include "platform/foundation/QuarloBackgroundController.h"
-#include "platform/foundation/QuarloLogger.h"
-#include "platform/foundation/QuarloSocketServerCommandManager.h"
-#include "platform/foundation/QuarloSocketSettings.h"
+#include "platform/socket/MainThreadDispatcher.h"
+#include "platform/socket/QuarloBackgroundController.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
+#include "platform/socket/QuarloSocketSettings.h"
 #include "support/EngineFixture.h"
 #include "support/TestTcpPeer.h"
 

@@ -10,9 +10,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Time.h"
-#include "platform/foundation/Command.h"
-#include "platform/foundation/MMessage.h"
-#include "platform/foundation/QueueTypes.h"
+#include "platform/socket/Command.h"
+#include "platform/socket/MMessage.h"
+#include "platform/socket/QueueTypes.h"
 
 // Shared pieces of the socket tests.
 namespace sockettest {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/CompositeParam.h"
-#include "platform/foundation/Decoder.h"
-#include "platform/foundation/Encoder.h"
-#include "platform/foundation/MMessage.h"
-#include "platform/foundation/MessageReadExtensions.h"
-#include "platform/foundation/SimpleParam.h"
-#include "platform/foundation/SocketCommUtils.h"
+#include "platform/socket/CompositeParam.h"
+#include "platform/socket/Decoder.h"
+#include "platform/socket/Encoder.h"
+#include "platform/socket/MMessage.h"
+#include "platform/socket/MessageReadExtensions.h"
+#include "platform/socket/SimpleParam.h"
+#include "platform/socket/SocketCommUtils.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SceneManager.h"
-#include "platform/foundation/LenientJson.h"
-#include "platform/foundation/QuarloPlatformUserController.h"
+#include "platform/common/LenientJson.h"
+#include "platform/user/QuarloPlatformUserController.h"
 #include "support/fake_server/FakeServerFixture.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Prefs.h"
-#include "platform/foundation/QuarloPlatformUserModel.h"
-#include "platform/foundation/QuarloUserModel.h"
+#include "platform/user/QuarloPlatformUserModel.h"
+#include "platform/user/QuarloUserModel.h"
 #include "support/EngineFixture.h"
 #include "support/FakeDevice.h"
 #include "support/fake_server/FakeGameServer.h"

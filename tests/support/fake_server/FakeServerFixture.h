@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
-#include "platform/foundation/QuarloLogger.h"
-#include "platform/foundation/QuarloRestClient.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/rest/QuarloRestClient.h"
 #include "support/EngineFixture.h"
 #include "support/FakeDevice.h"
 #include "support/TestHttpPeer.h"
