@@ -29,6 +29,7 @@
 #include "engine/tasks/Task.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 
@@ -108,6 +109,10 @@ int main(int argc, char** argv) {
         o.frames = 1;
 
     engine::World world;
+    // From here on the engine's own lines read like the game's.
+    QuarloLogger::RouteEngineLog(true);
+    if (o.verbose)
+        QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
     // Types first: the catalogue's templates and scenes name them.
     engine::RegisterEngineTypes(engine::Types::Global());
     engine::Assets::ReadCatalog();

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "goods/GoodParamReader.h"
-#include "platform/socket/CompositeParam.h"
 #include "platform/logging/QuarloLogger.h"
+#include "platform/socket/CompositeParam.h"
 
 namespace {
 

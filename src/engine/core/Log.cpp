@@ -16,6 +16,7 @@ namespace {
 std::mutex g_sinkMutex;
 std::ofstream g_file;
 std::atomic<bool> g_verbose{false};
+std::atomic<Log::Route> g_route{nullptr};
 
 // Raising happens on the main thread only; thread_local keeps a stray raise
 // elsewhere from seeing the main thread's state.
@@ -81,12 +82,34 @@ void WriteLine(LogType type, std::string_view message, std::string_view stackTra
 
 }  // namespace
 
-void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
+void Log::Write(LogType type, std::string_view message, std::string_view stackTrace,
+                SourceLocation where) {
+    if (Route route = g_route.load(std::memory_order_acquire)) {
+        route(type, message, stackTrace, false, where);
+        return;
+    }
     WriteLine(type, message, stackTrace, false);
 }
 
-void Log::Debug(std::string_view message) {
+void Log::Debug(std::string_view message, SourceLocation where) {
+    if (Route route = g_route.load(std::memory_order_acquire)) {
+        route(LogType::Log, message, "", true, where);
+        return;
+    }
     WriteLine(LogType::Log, message, "", true);
+}
+
+void Log::SetRoute(Route route) {
+    g_route.store(route, std::memory_order_release);
+}
+
+Log::Route Log::CurrentRoute() {
+    return g_route.load(std::memory_order_acquire);
+}
+
+void Log::WriteUnrouted(LogType type, std::string_view message, std::string_view stackTrace,
+                        bool debug) {
+    WriteLine(type, message, stackTrace, debug);
 }
 
 Log::MessageEvent& Log::OnMessage() {

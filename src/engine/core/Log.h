@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/SourceLocation.h"
+
 namespace engine {
 
 enum class LogType { Log, Warning, Error, Assert, Exception };
@@ -27,15 +29,39 @@ class Log {
 public:
     using MessageEvent = Event<const std::string&, const std::string&, LogType>;
 
-    static void Write(LogType type, std::string_view message, std::string_view stackTrace = "");
+    // where names the caller for a route (SetRoute); the sinks ignore it.
+    static void Write(LogType type, std::string_view message, std::string_view stackTrace = "",
+                      SourceLocation where = SourceLocation::current());
 
     // Shorthands used by engine code. Debug writes a LogType::Log line that the
     // sinks print only in verbose mode; OnMessage raises it in any case, and
     // IsDebugLine() reads true while it is being raised.
-    static void Debug(std::string_view message);
-    static void Info(std::string_view message) { Write(LogType::Log, message); }
-    static void Warn(std::string_view message) { Write(LogType::Warning, message); }
-    static void Error(std::string_view message) { Write(LogType::Error, message); }
+    static void Debug(std::string_view message, SourceLocation where = SourceLocation::current());
+    static void Info(std::string_view message, SourceLocation where = SourceLocation::current()) {
+        Write(LogType::Log, message, "", where);
+    }
+    static void Warn(std::string_view message, SourceLocation where = SourceLocation::current()) {
+        Write(LogType::Warning, message, "", where);
+    }
+    static void Error(std::string_view message, SourceLocation where = SourceLocation::current()) {
+        Write(LogType::Error, message, "", where);
+    }
+
+    // A route takes every line written through Write and the shorthands
+    // before the sinks see it, so that the game's logger can give the
+    // engine's lines its own format and level filter; it passes them on with
+    // WriteUnrouted. Null (the default) writes straight to the sinks, which
+    // is what engine-only programs and tests get. Process-wide; any thread
+    // may write while it is set, so the route must be safe to call from any
+    // thread.
+    using Route = void (*)(LogType type, std::string_view message, std::string_view stackTrace,
+                           bool debug, const SourceLocation& where);
+    static void SetRoute(Route route);
+    static Route CurrentRoute();
+    // Writes to the sinks and OnMessage whatever the route: for the route
+    // itself and for lines already in their final form.
+    static void WriteUnrouted(LogType type, std::string_view message,
+                              std::string_view stackTrace = "", bool debug = false);
 
     // Raised with (message, stackTrace, type) for every line, on the main
     // thread. The event lives for the whole process.

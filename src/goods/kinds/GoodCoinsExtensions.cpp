@@ -1,7 +1,7 @@
 #include "goods/kinds/GoodCoinsExtensions.h"
 
-#include "goods/kinds/GoodCoins.h"
 #include "goods/QuarloGoodsList.h"
+#include "goods/kinds/GoodCoins.h"
 
 int64_t GoodCoinsExtensions::GetGoodsCoinsValue(const QuarloGoodsList& goods) {
     const GoodCoins* coins = goods.GetGood<GoodCoins>();

@@ -3,8 +3,8 @@
 #include "engine/core/Destroy.h"
 #include "engine/input/Input.h"
 #include "platform/common/ActionUtilities.h"
-#include "platform/logging/QuarloLogger.h"
 #include "platform/locator/QO.h"
+#include "platform/logging/QuarloLogger.h"
 
 void QuarloAndroidBackButtonListener::Created() {
     if (!QO::C().Claim(this))

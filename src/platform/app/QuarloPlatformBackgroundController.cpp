@@ -1,10 +1,10 @@
 #include "platform/app/QuarloPlatformBackgroundController.h"
 
-#include "platform/logging/QuarloLogger.h"
-#include "platform/rest/QuarloRestClient.h"
+#include "platform/app/QuarloReloadController.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/locator/QO.h"
-#include "platform/app/QuarloReloadController.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/rest/QuarloRestClient.h"
 
 int32_t QuarloPlatformBackgroundController::SessionTimeoutSeconds() const {
     const QuarloConfig* config = QO::Config();

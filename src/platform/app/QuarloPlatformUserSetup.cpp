@@ -1,8 +1,8 @@
 #include "platform/app/QuarloPlatformUserSetup.h"
 
-#include "platform/locator/QO.h"
 #include "platform/app/QuarloExternalParamsManager.h"
 #include "platform/app/QuarloReloadController.h"
+#include "platform/locator/QO.h"
 #include "platform/user/QuarloStateController.h"
 
 QuarloPlatformUserController& QuarloPlatformUserSetup::Initialize(

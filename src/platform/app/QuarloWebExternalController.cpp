@@ -3,9 +3,9 @@
 #include "device/Services.h"
 #include "device/UrlPolicy.h"
 #include "platform/config/QuarloEnvController.h"
+#include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/user/QuarloPlatformUserController.h"
-#include "platform/locator/QO.h"
 
 bool QuarloWebExternalController::OpenUrl(const std::string& url) {
     if (!device::UrlPolicy::IsWebUrl(url)) {

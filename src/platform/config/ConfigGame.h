@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/common/SerializedDictionary.h"
 #include "platform/config/AvatarSystem.h"
 #include "platform/config/ConfigGameAndroid.h"
 #include "platform/config/ConfigGameIOS.h"
@@ -15,7 +16,6 @@
 #include "platform/config/ConfigGamePackages.h"
 #include "platform/config/CraftingControllerType.h"
 #include "platform/config/QuarloScreenOrientation.h"
-#include "platform/common/SerializedDictionary.h"
 
 // The game's identity and switches: start scene, store ids, language,
 // reference resolution, start-up switches, keyed assets and build settings.

@@ -4,10 +4,10 @@
 #include <cctype>
 
 #include "engine/core/WorldScoped.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/config/AppSettingsRemoteConfigProvider.h"
 #include "platform/config/CloudRemoteConfigProvider.h"
 #include "platform/config/DefaultRemoteConfigProvider.h"
-#include "platform/common/GeneralUtilities.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/locator/QuarloControllers.h"
 #include "platform/logging/QuarloLogger.h"

@@ -10,9 +10,9 @@
 #include "platform/config/FacebookDetails.h"
 #include "platform/config/GoogleDetails.h"
 #include "platform/config/GooglePlayGamesDetails.h"
-#include "platform/logging/LoggingLevel.h"
 #include "platform/config/ServerDetails.h"
 #include "platform/config/SocketServerDetails.h"
+#include "platform/logging/LoggingLevel.h"
 
 // One set of servers (for example "QA" or "Prod"): hosts by name, the socket
 // endpoint and tuning, the log level, social sign-in and build details, and

@@ -102,7 +102,7 @@ void WriteLine(LoggingLevel level, const std::string& text, const QuarloLogger::
     line += ':';
     line += caller.method;
     line += ']';
-    engine::Log::Write(TypeOf(level), line);
+    engine::Log::WriteUnrouted(TypeOf(level), line);
     if (QuarloLogger::OnLog)
         QuarloLogger::OnLog(text, level);
 }
@@ -145,7 +145,40 @@ std::string_view WithoutTemplateArguments(std::string_view part) {
     return angle == std::string_view::npos ? part : part.substr(0, angle);
 }
 
+LoggingLevel LevelOf(engine::LogType type, bool debug) {
+    if (debug)
+        return LoggingLevel::Debug;
+    switch (type) {
+        case engine::LogType::Log:
+            return LoggingLevel::Info;
+        case engine::LogType::Warning:
+            return LoggingLevel::Warn;
+        case engine::LogType::Error:
+        case engine::LogType::Assert:
+        case engine::LogType::Exception:
+            return LoggingLevel::Error;
+    }
+    return LoggingLevel::Info;
+}
+
+void RouteToLogger(engine::LogType type, std::string_view message, std::string_view stackTrace,
+                   bool debug, const engine::SourceLocation& where) {
+    const LoggingLevel level = LevelOf(type, debug);
+    if (!QuarloLogger::IsEnabled(level))
+        return;
+    std::string text(message);
+    if (!stackTrace.empty()) {
+        text += '\n';
+        text += stackTrace;
+    }
+    Dispatch(level, std::move(text), where);
+}
+
 }  // namespace
+
+void QuarloLogger::RouteEngineLog(bool on) {
+    engine::Log::SetRoute(on ? &RouteToLogger : nullptr);
+}
 
 void QuarloLogger::Write(LoggingLevel level, std::string_view text,
                          const engine::SourceLocation& where) {

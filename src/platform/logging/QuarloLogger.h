@@ -8,11 +8,11 @@
 #include <exception>
 #include <functional>
 #include <optional>
-#include "engine/core/SourceLocation.h"
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include "engine/core/SourceLocation.h"
 
 #include "platform/logging/LoggingLevel.h"
 
@@ -126,6 +126,15 @@ public:
     static void SetClock(FrameNumberSource frameNumber, TimeSource localNow);
     static void ResetClock();
 
+    // Routes the engine's own lines (engine::Log, the guarded invoke of
+    // engine::Event among them) through this logger, so that the console and
+    // the bug-report queue see one line format with one level filter: a plain
+    // engine line is Info, a debug line Debug, a warning Warn, an error,
+    // assert or exception Error; the caller is the engine function that wrote
+    // it. The app turns it on once the platform is up; off (the default)
+    // leaves engine lines on the engine's sinks as they are.
+    static void RouteEngineLog(bool on);
+
     // "Type" and "Method" of a compiler function name (source_location's
     // function_name()): "void ns::Foo::Bar(int) const" -> {"Foo", "Bar"}; a
     // lambda counts as its enclosing function; a free function has an empty
@@ -137,7 +146,8 @@ public:
     static Caller CallerOf(std::string_view functionName);
 
 private:
-    static void Write(LoggingLevel level, std::string_view text, const engine::SourceLocation& where);
+    static void Write(LoggingLevel level, std::string_view text,
+                      const engine::SourceLocation& where);
     static void WriteFormatted(LoggingLevel level, std::string_view format, const std::string* args,
                                std::size_t count, const engine::SourceLocation& where);
 

@@ -8,9 +8,9 @@
 #include "engine/events/ExceptionText.h"
 #include "engine/tasks/WithTimeout.h"
 #include "platform/common/ActionUtilities.h"
+#include "platform/logging/QuarloLogger.h"
 #include "platform/socket/MainThreadDispatcher.h"
 #include "platform/socket/QuarloBackgroundController.h"
-#include "platform/logging/QuarloLogger.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"
 
 namespace {

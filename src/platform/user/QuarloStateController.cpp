@@ -2,8 +2,8 @@
 
 #include "device/Services.h"
 #include "engine/storage/Prefs.h"
-#include "platform/user/DeviceIdentity.h"
 #include "platform/locator/QO.h"
+#include "platform/user/DeviceIdentity.h"
 
 QuarloStateController& QuarloStateController::Instance() {
     return QO::C().Get<QuarloStateController>();

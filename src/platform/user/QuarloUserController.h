@@ -11,12 +11,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/tasks/Task.h"
-#include "platform/user/OptionalLoginDataModel.h"
-#include "platform/user/QuarloSyncData.h"
-#include "platform/user/QuarloUserModel.h"
 #include "platform/rest/Response.h"
 #include "platform/rest/ResponseDelegate.h"
 #include "platform/rest/ResponseStatus.h"
+#include "platform/user/OptionalLoginDataModel.h"
+#include "platform/user/QuarloSyncData.h"
+#include "platform/user/QuarloUserModel.h"
 #include "platform/user/UserCommsManager.h"
 
 namespace engine {

@@ -3,6 +3,8 @@
 #include <array>
 #include <limits>
 
+#include "goods/QuarloGoodsJsonParser.h"
+#include "goods/QuarloGoodsList.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/common/LenientJson.h"
 #include "platform/logging/QuarloLogger.h"
@@ -12,21 +14,6 @@ namespace {
 // Digit '0' .. '9' to its character in the encrypted id. Fixed for ever:
 // the support page and the server read ids written with it.
 constexpr std::array<char, 10> DIGIT_TABLE = {'K', 'X', 'M', 'B', 'R', 'T', 'V', 'Z', 'H', 'D'};
-
-QuarloUserModel::GoodsReader& Reader() {
-    static QuarloUserModel::GoodsReader reader;
-    return reader;
-}
-
-bool IsGoodTypeCode(const std::string& code) {
-    if (code.empty() || code.size() > 3)
-        return false;
-    for (char c : code) {
-        if (c < 'A' || c > 'Z')
-            return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -58,9 +45,11 @@ void QuarloUserModel::ParseLoginResponseCommon(const nlohmann::json& loginJson) 
         QuarloLogger::Warn("Player block member eUBs is not an array. Skipping it.");
         return;
     }
-    const auto& reader = Reader();
-    for (const GoodBalance& good : reader ? reader(*goods) : DefaultGoodsReader(*goods))
-        SetBalance(CurrencyKeyOf(good.TypeCode, good.ID), good.Quantity);
+    // Every kind the goods parser knows, read by its own rules; items it
+    // cannot read are skipped there with a line naming the key.
+    const QuarloGoodsList list = QuarloGoodsJsonParser::ParseGoodsList(*goods);
+    for (const auto& good : list.Goods)
+        SetBalance(*good);
 }
 
 void QuarloUserModel::SetID(int64_t id) {
@@ -194,30 +183,6 @@ std::string QuarloUserModel::EncryptId(int64_t id) {
             c = DIGIT_TABLE[static_cast<size_t>(c - '0')];
     }
     return text;
-}
-
-void QuarloUserModel::SetGoodsReader(GoodsReader reader) {
-    Reader() = std::move(reader);
-}
-
-std::vector<QuarloUserModel::GoodBalance> QuarloUserModel::DefaultGoodsReader(
-    const nlohmann::json& items) {
-    std::vector<GoodBalance> goods;
-    if (!items.is_array())
-        return goods;
-    for (const auto& item : items) {
-        const auto code = LenientJson::Text(&item, "gTe");
-        const auto quantity = LenientJson::Int64(LenientJson::Member(&item, "quy"));
-        const nlohmann::json* idMember = LenientJson::Member(&item, "id");
-        const auto id =
-            idMember != nullptr ? LenientJson::Int32(idMember) : std::optional<int32_t>(0);
-        if (!code || !IsGoodTypeCode(*code) || !quantity || !id) {
-            QuarloLogger::Warn("Skipping a malformed goods item in eUBs: " + item.dump());
-            continue;
-        }
-        goods.push_back({*code, *id, *quantity});
-    }
-    return goods;
 }
 
 void QuarloUserModel::CreateCurrency(const std::string& type, int64_t balance) {

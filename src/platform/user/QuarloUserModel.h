@@ -43,15 +43,6 @@ concept GoodLike = requires(const Good& good) {
 // its currencies).
 class QuarloUserModel {
 public:
-    // One good of the player block's "eUBs" as the goods reader hands it on.
-    struct GoodBalance {
-        std::string TypeCode;
-        int32_t ID = 0;
-        int64_t Quantity = 0;
-    };
-    // Turns the JSON array of goods items into goods, in list order.
-    using GoodsReader = std::function<std::vector<GoodBalance>(const nlohmann::json& items)>;
-
     // No currencies, id 0 without an encrypted id yet, no nickname, level 0.
     QuarloUserModel();
     // As empty, then ParseLoginResponseCommon(loginJson).
@@ -128,12 +119,6 @@ public:
     // The id in decimal with every digit replaced through the fixed digit
     // table; a minus sign is kept as it is.
     static std::string EncryptId(int64_t id);
-
-    // Replaces how "eUBs" is read (null restores the default, which reads
-    // items with a text "gTe", a number "quy" and an optional number "id"
-    // and skips others with a Warn line). Kept across worlds.
-    static void SetGoodsReader(GoodsReader reader);
-    static std::vector<GoodBalance> DefaultGoodsReader(const nlohmann::json& items);
 
     engine::Event<> OnNicknameChanged;
 

@@ -1,8 +1,8 @@
 #include "platform/user/UserCommsManager.h"
 
 #include "engine/core/Application.h"
-#include "platform/user/DeviceIdentity.h"
 #include "platform/common/GeneralUtilities.h"
+#include "platform/user/DeviceIdentity.h"
 
 namespace {
 bool IsBlank(const std::optional<std::string>& text) {

@@ -5,12 +5,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 
 #include <unistd.h>
 
 #include "engine/core/MainThread.h"
+#include "engine/events/Event.h"
 #include "engine/storage/Paths.h"
 #include "platform/logging/QuarloLoggerPersistence.h"
 #include "support/LogRecorder.h"
@@ -331,3 +333,64 @@ TEST_F(QuarloLoggerPersistenceTest, ErrorLevelFromTheFileLetsOnlyErrorsThrough) 
 }
 
 }  // namespace
+
+// Engine lines, once routed, take the game's format and level filter, so the
+// console and bug reports read one format; unrouted they stay as they were.
+class EngineLogRouteTest : public QuarloLoggerTest {
+protected:
+    void SetUp() override {
+        QuarloLoggerTest::SetUp();
+        QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info);
+    }
+    void TearDown() override {
+        QuarloLogger::RouteEngineLog(false);
+        QuarloLoggerTest::TearDown();
+    }
+};
+
+TEST_F(EngineLogRouteTest, AFailingSubscriberOfTheGuardedInvokeIsALoggerErrorLine) {
+    QuarloLogger::RouteEngineLog(true);
+    engine::Event<> event;
+    bool laterRan = false;
+    event.Add([] { throw std::runtime_error("boom"); });
+    event.Add([&] { laterRan = true; });
+    event.Invoke();
+
+    EXPECT_TRUE(laterRan);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].type, engine::LogType::Error);
+    const std::string& line = log.Lines()[0].message;
+    EXPECT_EQ(line.rfind("[14:03:27.512] Exception when invoking Action. Exception: ", 0), 0u)
+        << line;
+    EXPECT_NE(line.find("boom"), std::string::npos) << line;
+    // Named after the engine function that caught it, in the logger's form.
+    EXPECT_TRUE(std::regex_search(line, std::regex(R"( \[\w+:\w+\]$)"))) << line;
+}
+
+TEST_F(EngineLogRouteTest, EngineLinesMapToLevelsAndFollowTheFilter) {
+    QuarloLogger::RouteEngineLog(true);
+    engine::Log::Info("plain");
+    engine::Log::Warn("careful");
+    engine::Log::Debug("hidden below Info");
+    engine::Log::Write(engine::LogType::Exception, "thrown", "at somewhere");
+
+    ASSERT_EQ(log.Lines().size(), 3u);
+    EXPECT_EQ(log.Lines()[0].type, engine::LogType::Log);
+    EXPECT_EQ(log.Lines()[0].message.rfind("[14:03:27.512] plain [", 0), 0u);
+    EXPECT_EQ(log.Lines()[1].type, engine::LogType::Warning);
+    EXPECT_EQ(log.Lines()[1].message.rfind("[14:03:27.512] careful [", 0), 0u);
+    EXPECT_EQ(log.Lines()[2].type, engine::LogType::Error);
+    EXPECT_EQ(log.Lines()[2].message.rfind("[14:03:27.512] thrown\nat somewhere [", 0), 0u);
+
+    QuarloLogger::SetMinLoggingLevel(LoggingLevel::Error);
+    engine::Log::Warn("filtered");
+    EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+TEST_F(EngineLogRouteTest, UnroutedEngineLinesStayAsTheyAre) {
+    QuarloLogger::RouteEngineLog(true);
+    QuarloLogger::RouteEngineLog(false);
+    engine::Log::Warn("as is");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].message, "as is");
+}

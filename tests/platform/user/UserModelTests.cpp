@@ -108,9 +108,37 @@ TEST_F(UserModelTest, GoodsOfThePlayerBlockOverrideOrAddCurrencies) {
     EXPECT_EQ(model.GetBalance("PG2"), 22);
     EXPECT_EQ(model.GetBalance("EG"), 33);
     EXPECT_EQ(model.GetBalance("CK1"), 44);
-    EXPECT_TRUE(Logs().Contains("Skipping a malformed goods item in eUBs"));
+    EXPECT_TRUE(Logs().Contains("Goods item skipped: key 'gTe' is missing"));
+    EXPECT_FALSE(model.HasCurrencyType("bad code"));
     EXPECT_EQ(QuarloUserModel::CurrencyKeyOf("EG", 0), "EG");
     EXPECT_EQ(model.GetBalance(TestGood{"PG", 2, 0}), 22);
+}
+
+// Each item is read by its kind's own rules, as every other goods list is.
+TEST_F(UserModelTest, GoodsOfThePlayerBlockAreReadByTheirKinds) {
+    struct Case {
+        const char* what;
+        json item;
+        std::string currency;  // empty: no currency made
+        int64_t balance;
+    };
+    const std::vector<Case> cases = {
+        {"a kind without a quantity key sums its extra amounts",
+         {{"gTe", "AC"}, {"id", 0}, {"eDa", {{"oc", 100}, {"ac", 50}}}},
+         "AC",
+         150},
+        {"a whole real quantity", {{"gTe", "G"}, {"id", 0}, {"quy", 7.0}}, "G", 7},
+        {"a code no kind has", {{"gTe", "ZZZ"}, {"id", 0}, {"quy", 3}}, "", 0},
+        {"a kind whose required id is missing", {{"gTe", "EG"}, {"quy", 3}}, "EG", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuarloUserModel model(LoginWith({{"eBe", 0}, {"eUBs", json::array({c.item})}}));
+        if (c.currency.empty())
+            EXPECT_FALSE(model.HasCurrencyType(c.item["gTe"].get<std::string>()));
+        else
+            EXPECT_EQ(model.GetBalance(c.currency), c.balance);
+    }
 }
 
 TEST_F(UserModelTest, AMissingPlayerBlockGivesAnEmptyUserWithAWarning) {
@@ -341,7 +369,7 @@ TEST_F(UserModelTest, TheCraftingTokenBalanceFollowsItsCurrency) {
     QuarloPlatformUserModel::SetCraftingBalanceLink(
         {[] { return std::string("CK"); }, [&](int64_t amount) { amounts.push_back(amount); }});
     QuarloPlatformUserModel model(
-        LoginWith({{"eUBs", json::array({{{"gTe", "CK"}, {"quy", 9}}})}}));
+        LoginWith({{"eUBs", json::array({{{"gTe", "CK"}, {"id", 0}, {"quy", 9}}})}}));
     EXPECT_EQ(amounts, std::vector<int64_t>{9}) << "already while the model is built";
     model.AddBalance("CK", 1);
     model.SetBalance("G", 3);
