@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "engine/data/JsonInteger.h"
+
 namespace device {
 
 namespace {
@@ -17,43 +19,10 @@ std::string Lower(std::string text) {
     return text;
 }
 
-template <typename Int>
-std::optional<Int> ToInteger(const nlohmann::json& value) {
-    if (value.is_number_integer()) {
-        if (value.is_number_unsigned()) {
-            const auto u = value.get<uint64_t>();
-            if (u > static_cast<uint64_t>(std::numeric_limits<Int>::max()))
-                return std::nullopt;
-            return static_cast<Int>(u);
-        }
-        const auto i = value.get<int64_t>();
-        if (i < std::numeric_limits<Int>::min() || i > std::numeric_limits<Int>::max())
-            return std::nullopt;
-        return static_cast<Int>(i);
-    }
-    if (value.is_number_float()) {
-        // A whole number written with a decimal point ("5.0") still counts.
-        const double d = value.get<double>();
-        if (!std::isfinite(d) || d != std::trunc(d) ||
-            d < static_cast<double>(std::numeric_limits<Int>::min()) ||
-            d >= -static_cast<double>(std::numeric_limits<Int>::min()))
-            return std::nullopt;
-        return static_cast<Int>(d);
-    }
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        Int out{};
-        const char* first = text.data();
-        const char* last = first + text.size();
-        if (first != last && *first == '+')
-            ++first;
-        auto [ptr, ec] = std::from_chars(first, last, out);
-        if (ec != std::errc() || ptr != last || first == last)
-            return std::nullopt;
-        return out;
-    }
-    return std::nullopt;
-}
+// Services write whole numbers as JSON integers, as reals ("5.0") or as
+// their text ("+5").
+constexpr engine::JsonIntegerInputs kIntegerForms{
+    .wholeReals = true, .decimalText = true, .leadingPlus = true};
 
 std::optional<double> ToDouble(const nlohmann::json& value) {
     if (value.is_number())
@@ -109,12 +78,14 @@ std::string RemoteValues::GetString(const std::string& key, const std::string& d
 
 int32_t RemoteValues::GetInt(const std::string& key, int32_t defaultValue) const {
     const nlohmann::json* value = Find(key);
-    return value ? ToInteger<int32_t>(*value).value_or(defaultValue) : defaultValue;
+    return value ? engine::JsonInteger<int32_t>(*value, kIntegerForms).value_or(defaultValue)
+                 : defaultValue;
 }
 
 int64_t RemoteValues::GetLong(const std::string& key, int64_t defaultValue) const {
     const nlohmann::json* value = Find(key);
-    return value ? ToInteger<int64_t>(*value).value_or(defaultValue) : defaultValue;
+    return value ? engine::JsonInteger<int64_t>(*value, kIntegerForms).value_or(defaultValue)
+                 : defaultValue;
 }
 
 float RemoteValues::GetFloat(const std::string& key, float defaultValue) const {

@@ -1,8 +1,8 @@
 #include "goods/GoodJsonReader.h"
 
-#include <cmath>
 #include <limits>
 
+#include "engine/data/JsonInteger.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace {
@@ -43,23 +43,10 @@ const nlohmann::json* GoodJsonReader::Find(std::string_view key) const {
 
 std::optional<int64_t> GoodJsonReader::Integer(std::string_view key, const nlohmann::json& value,
                                                int64_t min, int64_t max, std::string_view reason) {
-    if (value.is_number_unsigned()) {
-        const uint64_t v = value.get<uint64_t>();
-        if (v <= static_cast<uint64_t>(max))
-            return static_cast<int64_t>(v);
-    } else if (value.is_number_integer()) {
-        const int64_t v = value.get<int64_t>();
-        if (v >= min && v <= max)
-            return v;
-    } else if (value.is_number_float()) {
-        // A real with no fraction is a whole number sent by a lax encoder.
-        // The bounds are checked as reals: 2^63 itself is out of range.
-        const double v = value.get<double>();
-        if (std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(min) &&
-            v < -static_cast<double>(std::numeric_limits<int64_t>::min()) &&
-            static_cast<int64_t>(v) <= max)
-            return static_cast<int64_t>(v);
-    }
+    // A real with no fraction is a whole number sent by a lax encoder.
+    const std::optional<int64_t> v = engine::JsonInteger<int64_t>(value, {.wholeReals = true});
+    if (v && *v >= min && *v <= max)
+        return v;
     Fail(key, reason);
     return std::nullopt;
 }

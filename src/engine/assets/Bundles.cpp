@@ -213,6 +213,8 @@ std::shared_ptr<Bundle> Bundles::Build(BundleFiles& files, const std::string& so
                 bundle->m_built[entry.name] =
                     std::make_shared<DataAsset>(std::move(*json), source + ":" + *normal);
             } else {
+                // The objects are counted on the parse that then becomes the
+                // template, so a large template is read only once.
                 const auto root = json->is_object() ? json->find("root") : json->end();
                 if (json->is_object() && root != json->end() &&
                     CountObjects(*root) > BundleLimits::kMaxTemplateObjects) {
@@ -220,7 +222,7 @@ std::shared_ptr<Bundle> Bundles::Build(BundleFiles& files, const std::string& so
                             std::to_string(BundleLimits::kMaxTemplateObjects) + " objects";
                     return nullptr;
                 }
-                auto data = DataTemplate::Parse(AsText(*bytes), source + ":" + *normal);
+                auto data = DataTemplate::FromDocument(std::move(*json), source + ":" + *normal);
                 if (!data) {
                     error = what + " (" + *normal + ") is not a valid template";
                     return nullptr;

@@ -13,20 +13,33 @@ namespace engine {
 
 namespace {
 constexpr std::string_view kFormat = "gondel-template/1";
-}
+constexpr std::string_view kWhat = "a template";
+}  // namespace
 
 std::shared_ptr<DataTemplate> DataTemplate::Parse(std::string_view text, std::string source,
                                                   std::string key) {
-    std::optional<nlohmann::json> document =
-        JsonText::ParseDocument(text, source, kFormat, "a template");
+    std::optional<nlohmann::json> document = JsonText::ParseDocument(text, source, kFormat, kWhat);
     if (!document)
         return nullptr;
-    const auto root = document->find("root");
-    if (root == document->end() || !root->is_object()) {
+    return FromCheckedDocument(std::move(*document), std::move(source), std::move(key));
+}
+
+std::shared_ptr<DataTemplate> DataTemplate::FromDocument(nlohmann::json document,
+                                                         std::string source, std::string key) {
+    if (!JsonText::CheckDocument(document, source, kFormat, kWhat))
+        return nullptr;
+    return FromCheckedDocument(std::move(document), std::move(source), std::move(key));
+}
+
+std::shared_ptr<DataTemplate> DataTemplate::FromCheckedDocument(nlohmann::json document,
+                                                                std::string source,
+                                                                std::string key) {
+    const auto root = document.find("root");
+    if (root == document.end() || !root->is_object()) {
         Log::Error(source + ": the template has no \"root\" object");
         return nullptr;
     }
-    for (const auto& item : document->items()) {
+    for (const auto& item : document.items()) {
         if (item.key() != "format" && item.key() != "root")
             Log::Warn(source + ": unknown key '" + JsonText::Shorten(item.key()) + "' ignored");
     }

@@ -42,6 +42,11 @@ public:
     // not a template (format, root).
     static std::shared_ptr<DataTemplate> Parse(std::string_view text, std::string source,
                                                std::string key = "");
+    // Parse of a document already parsed as JSON (a bundle parses its
+    // templates to check their size first); takes the document over.
+    // nullptr with an Error line as Parse when it is not a template.
+    static std::shared_ptr<DataTemplate> FromDocument(nlohmann::json document, std::string source,
+                                                      std::string key = "");
     // Reads and parses a file; nullptr with an Error line as Parse, or when
     // the file cannot be read.
     static std::shared_ptr<DataTemplate> LoadFile(const std::string& path, std::string key = "");
@@ -61,6 +66,10 @@ public:
 
 private:
     DataTemplate() = default;
+    // The template of a document whose format has been checked; nullptr with
+    // an Error line when it has no root object.
+    static std::shared_ptr<DataTemplate> FromCheckedDocument(nlohmann::json document,
+                                                             std::string source, std::string key);
 
     std::string m_key;
     std::string m_source;

@@ -1,6 +1,5 @@
 #include "engine/data/FieldReader.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -8,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/data/AssetResolver.h"
+#include "engine/data/JsonInteger.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/RefScope.h"
 #include "engine/data/Types.h"
@@ -49,10 +49,31 @@ int HexDigit(char c) {
     return -1;
 }
 
-// Integral doubles within [min, max]; both bounds are exact powers of two or
-// small, so the comparisons below do not round into the range.
-bool IntegralDoubleIn(double d, double lowInclusive, double highExclusive) {
-    return std::isfinite(d) && std::floor(d) == d && d >= lowInclusive && d < highExclusive;
+// Integers beyond 2^53 do not survive a trip through a double, so fields
+// that can hold them also take decimal strings.
+constexpr int64_t kWidestExactReal = int64_t{1} << 53;
+
+// Warns that v does not fit the field; returns false.
+template <typename Int>
+bool RefuseOutOfRange(FieldReader& reader, Int v) {
+    reader.Warn(std::to_string(v) + " is out of range; keeping the default");
+    return false;
+}
+
+// Warns why value gave no integer; returns false.
+bool RefuseInteger(FieldReader& reader, const nlohmann::json& value, JsonIntegerFault fault,
+                   std::string_view expected) {
+    switch (fault) {
+        case JsonIntegerFault::OutOfRange:
+            reader.Warn("the integer is out of range; keeping the default");
+            return false;
+        case JsonIntegerFault::BadText:
+            reader.Warn("'" + JsonText::Shorten(value.get_ref<const std::string&>()) +
+                        "' is not a decimal integer; keeping the default");
+            return false;
+        default:
+            return reader.WrongType(expected, value);
+    }
 }
 
 }  // namespace
@@ -109,69 +130,28 @@ bool FieldReader::WrongType(std::string_view expected, const nlohmann::json& val
 }
 
 bool FieldReader::ReadInteger(const nlohmann::json& value, int64_t& out, int64_t min, int64_t max) {
-    int64_t v = 0;
-    if (value.is_number_integer() && !value.is_number_unsigned()) {
-        v = value.get<int64_t>();
-    } else if (value.is_number_unsigned()) {
-        const uint64_t u = value.get<uint64_t>();
-        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
-            Warn("the integer is out of range; keeping the default");
-            return false;
-        }
-        v = static_cast<int64_t>(u);
-    } else if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (!IntegralDoubleIn(d, -9223372036854775808.0, 9223372036854775808.0))
-            return WrongType("an integer", value);
-        v = static_cast<int64_t>(d);
-    } else if (value.is_string() && max > (int64_t{1} << 53)) {
-        // Integers beyond 2^53 travel as decimal strings.
-        const std::string& text = value.get_ref<const std::string&>();
-        const char* end = text.data() + text.size();
-        auto [ptr, ec] = std::from_chars(text.data(), end, v);
-        if (ec != std::errc() || ptr != end || text.empty()) {
-            Warn("'" + JsonText::Shorten(text) + "' is not a decimal integer; keeping the default");
-            return false;
-        }
-    } else {
-        return WrongType("an integer", value);
-    }
-    if (v < min || v > max) {
-        Warn(std::to_string(v) + " is out of range; keeping the default");
-        return false;
-    }
-    out = v;
+    const auto read = ConvertJsonInteger<int64_t>(
+        value, {.wholeReals = true, .decimalText = max > kWidestExactReal});
+    if (!read.value)
+        return RefuseInteger(*this, value, read.fault, "an integer");
+    if (*read.value < min || *read.value > max)
+        return RefuseOutOfRange(*this, *read.value);
+    out = *read.value;
     return true;
 }
 
 bool FieldReader::ReadUnsigned(const nlohmann::json& value, uint64_t& out, uint64_t max) {
-    uint64_t v = 0;
-    if (value.is_number_unsigned()) {
-        v = value.get<uint64_t>();
-    } else if (value.is_number_integer()) {
-        Warn(std::to_string(value.get<int64_t>()) + " is out of range; keeping the default");
-        return false;
-    } else if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (!IntegralDoubleIn(d, 0.0, 18446744073709551616.0))
-            return WrongType("a non-negative integer", value);
-        v = static_cast<uint64_t>(d);
-    } else if (value.is_string() && max > (uint64_t{1} << 53)) {
-        const std::string& text = value.get_ref<const std::string&>();
-        const char* end = text.data() + text.size();
-        auto [ptr, ec] = std::from_chars(text.data(), end, v);
-        if (ec != std::errc() || ptr != end || text.empty()) {
-            Warn("'" + JsonText::Shorten(text) + "' is not a decimal integer; keeping the default");
-            return false;
-        }
-    } else {
-        return WrongType("a non-negative integer", value);
-    }
-    if (v > max) {
-        Warn(std::to_string(v) + " is out of range; keeping the default");
-        return false;
-    }
-    out = v;
+    // The parser keeps a non-negative integer unsigned, so a signed one read
+    // from a file is negative; it is refused whole, whatever its value.
+    if (value.is_number_integer() && !value.is_number_unsigned())
+        return RefuseOutOfRange(*this, value.get<int64_t>());
+    const auto read = ConvertJsonInteger<uint64_t>(
+        value, {.wholeReals = true, .decimalText = max > uint64_t{kWidestExactReal}});
+    if (!read.value)
+        return RefuseInteger(*this, value, read.fault, "a non-negative integer");
+    if (*read.value > max)
+        return RefuseOutOfRange(*this, *read.value);
+    out = *read.value;
     return true;
 }
 

@@ -125,17 +125,24 @@ std::optional<nlohmann::json> JsonText::ParseDocument(std::string_view text,
         Log::Error(source + ": " + error);
         return std::nullopt;
     }
-    if (!document->is_object()) {
-        Log::Error(source + ": not " + std::string(what) + " (the document is not a JSON object)");
+    if (!CheckDocument(*document, source, format, what))
         return std::nullopt;
+    return document;
+}
+
+bool JsonText::CheckDocument(const nlohmann::json& document, const std::string& source,
+                             std::string_view format, std::string_view what) {
+    if (!document.is_object()) {
+        Log::Error(source + ": not " + std::string(what) + " (the document is not a JSON object)");
+        return false;
     }
-    const auto found = document->find("format");
-    if (found == document->end() || !found->is_string() || *found != format) {
+    const auto found = document.find("format");
+    if (found == document.end() || !found->is_string() || *found != format) {
         Log::Error(source + ": not " + std::string(what) + " (the format is not \"" +
                    std::string(format) + "\")");
-        return std::nullopt;
+        return false;
     }
-    return document;
+    return true;
 }
 
 }  // namespace engine

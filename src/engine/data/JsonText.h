@@ -28,6 +28,10 @@ public:
                                                        const std::string& source,
                                                        std::string_view format,
                                                        std::string_view what);
+    // Whether an already parsed document is a JSON object whose "format" is
+    // `format`; false after the same Error line as ParseDocument.
+    static bool CheckDocument(const nlohmann::json& document, const std::string& source,
+                              std::string_view format, std::string_view what);
     // The file's bytes, or nullopt with `error` set (missing, unreadable, or
     // larger than kMaxBytes).
     static std::optional<std::string> ReadFile(const std::string& path, std::string& error);

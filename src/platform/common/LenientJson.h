@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/data/JsonInteger.h"
 
 // Typed reads of server members that may be absent or of the wrong type:
 // each gives nullopt (or the caller's default) instead of throwing. Numbers
@@ -25,22 +26,10 @@ public:
     }
 
     static std::optional<int64_t> Int64(const nlohmann::json* value) {
-        if (value == nullptr)
-            return std::nullopt;
-        if (value->is_number_integer()) {
-            if (value->is_number_unsigned() &&
-                value->get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-                return std::nullopt;
-            return value->get<int64_t>();
-        }
-        return std::nullopt;
+        return value ? engine::JsonInteger<int64_t>(*value) : std::nullopt;
     }
     static std::optional<int32_t> Int32(const nlohmann::json* value) {
-        const auto wide = Int64(value);
-        if (!wide || *wide < std::numeric_limits<int32_t>::min() ||
-            *wide > std::numeric_limits<int32_t>::max())
-            return std::nullopt;
-        return static_cast<int32_t>(*wide);
+        return value ? engine::JsonInteger<int32_t>(*value) : std::nullopt;
     }
     static std::optional<std::string> Text(const nlohmann::json* value) {
         if (value == nullptr || !value->is_string())
