@@ -54,9 +54,9 @@ void TweenManager::OnPhase(FramePhase phase) {
     m_running = true;
     const std::size_t count = m_tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (!m_tweens[i]->IsActive() || m_tweens[i]->Parent())
+            continue;  // nested tweens are moved by their sequence
         std::shared_ptr<detail::TweenCore> core = m_tweens[i];
-        if (!core->IsActive() || core->Parent())
-            continue;
         switch (core->timeSource) {
             case TimeSource::Scaled:
                 core->Advance(times.deltaTime);
@@ -74,57 +74,84 @@ void TweenManager::OnPhase(FramePhase phase) {
 }
 
 void TweenManager::Compact() {
-    std::erase_if(m_tweens, [](const auto& core) { return !core->IsActive() || core->Parent(); });
+    // Nested tweens stay while they are active (see the class comment); a
+    // sequence ends its nested tweens when it ends, so they go together.
+    std::erase_if(m_tweens, [](const auto& core) { return !core->IsActive(); });
     for (auto& core : m_added)
         m_tweens.push_back(std::move(core));
     m_added.clear();
 }
 
+bool TweenManager::AnyActiveAimsAt(const Object& object) const {
+    for (auto* list : {&m_tweens, &m_added}) {
+        for (const auto& core : *list) {
+            if (core->IsActive() && core->MatchesTarget(object))
+                return true;
+        }
+    }
+    return false;
+}
+
+template <typename Matches, typename Action>
+void TweenManager::ForEachActiveRoot(const Matches& matches, const Action& action) {
+    const auto wanted = [&](const detail::TweenCore& core) {
+        return core.IsActive() && !core.Parent() && matches(core);
+    };
+    std::size_t count = 0;
+    for (auto* list : {&m_tweens, &m_added}) {
+        for (const auto& core : *list)
+            count += wanted(*core) ? 1 : 0;
+    }
+    if (count == 0)
+        return;
+    // Both lists are copied before any action runs, so a tween that an
+    // action's callbacks start is never acted on, in any phase. Each tween is
+    // checked again when its turn comes: an earlier action may have ended it.
+    std::vector<std::shared_ptr<detail::TweenCore>> snapshot;
+    snapshot.reserve(count);
+    for (auto* list : {&m_tweens, &m_added}) {
+        for (const auto& core : *list) {
+            if (wanted(*core))
+                snapshot.push_back(core);
+        }
+    }
+    for (const auto& core : snapshot) {
+        if (wanted(*core))
+            action(*core);
+    }
+}
+
 void TweenManager::OnDestroying(Object& object) {
-    if (m_tweens.empty() && m_added.empty())
+    if (!AnyActiveAimsAt(object) || DiscardedWithWorld(object))
         return;
-    if (DiscardedWithWorld(object))
-        return;
-    ForEachActiveRoot([&](detail::TweenCore& core) {
-        if (core.MatchesTarget(object))
-            core.End(false);
-        else
-            core.KillNestedOf(object);
-    });
+    // Any root may hold the nested tween aimed at the object.
+    ForEachActiveRoot([](const detail::TweenCore&) { return true; },
+                      [&](detail::TweenCore& core) {
+                          if (core.MatchesTarget(object))
+                              core.End(false);
+                          else
+                              core.KillNestedOf(object);
+                      });
 }
 
 int TweenManager::KillByTarget(const Object& target, bool complete) {
     int killed = 0;
-    ForEachActiveRoot([&](detail::TweenCore& core) {
-        if (core.MatchesTarget(target)) {
-            core.End(complete);
-            ++killed;
-        }
-    });
+    ForEachActiveRoot([&](const detail::TweenCore& core) { return core.MatchesTarget(target); },
+                      [&](detail::TweenCore& core) {
+                          core.End(complete);
+                          ++killed;
+                      });
     return killed;
 }
 
 int TweenManager::KillById(std::string_view id, bool complete) {
     int killed = 0;
-    ForEachActiveRoot([&](detail::TweenCore& core) {
-        if (core.id == id) {
-            core.End(complete);
-            ++killed;
-        }
-    });
+    ForEachActiveRoot([&](const detail::TweenCore& core) { return core.id == id; },
+                      [&](detail::TweenCore& core) {
+                          core.End(complete);
+                          ++killed;
+                      });
     return killed;
-}
-
-void TweenManager::ForEachActiveRoot(const std::function<void(detail::TweenCore&)>& action) {
-    // Snapshots: OnKill callbacks may start or kill tweens. Activity is
-    // checked per tween, since an earlier action may have ended a later one.
-    for (auto* list : {&m_tweens, &m_added}) {
-        const std::vector<std::shared_ptr<detail::TweenCore>> snapshot = *list;
-        for (const auto& core : snapshot) {
-            if (core->IsActive() && !core->Parent())
-                action(*core);
-        }
-    }
 }
 
 std::size_t TweenManager::ActiveCount() const {

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineFixture.h"
@@ -132,4 +134,36 @@ TEST_F(SequenceTest, ARunningTweenIsNotAdopted) {
     EXPECT_TRUE(Logs().Contains("was not added"));
     StepFor(Seconds(1));
     EXPECT_FLOAT_EQ(a, 1) << "it keeps running on its own";
+}
+
+TEST_F(SequenceTest, ADestroyedTargetKillsOnlyTheNestedTweenAimedAtIt) {
+    for (bool inInnerSequence : {false, true}) {
+        SCOPED_TRACE(inInnerSequence ? "in a sequence in the sequence" : "in the sequence");
+        GameObject* card = GameObject::Create("Card");
+        bool moveKilled = false;
+        Tween move =
+            Tweens::LocalMove(card->Transform(), {0, 100, 0}, Milliseconds(500)).OnKill([&] {
+                moveKilled = true;
+            });
+        float other = 0;
+        Sequence seq = Tweens::Sequence();
+        if (inInnerSequence) {
+            Sequence inner = Tweens::Sequence();
+            inner.Append(move);
+            seq.Append(inner);
+        } else {
+            seq.Append(move);
+        }
+        seq.Join(Tweens::To([&] { return other; }, [&](float v) { other = v; }, 1.0f,
+                            Milliseconds(500)));
+        StepFrames(3);  // running, and past the manager's tidying at the end of a tween phase
+        Destroy(card);
+        Step();
+        EXPECT_TRUE(moveKilled) << "killed in the destroy phase, not at the sequence's next step";
+        EXPECT_FALSE(move.IsActive());
+        EXPECT_TRUE(seq.IsActive()) << "the sequence runs on";
+        StepFor(Milliseconds(500));
+        EXPECT_FLOAT_EQ(other, 1);
+        EXPECT_FALSE(seq.IsActive());
+    }
 }

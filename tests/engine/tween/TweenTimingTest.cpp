@@ -286,6 +286,57 @@ TEST_F(TweenTest, KillByTargetAndByIdStopOnlyTheirTweens) {
     EXPECT_EQ(World().System<TweenManager>().ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, TweensStartedByOnKillDuringAKillRunOn) {
+    // A tween replaced from its own OnKill: the replacements are not part of
+    // the kill, whichever way and in whichever phase it happens.
+    enum class Way { KillByTarget, KillByTargetInTweenPhase, DestroyTarget };
+    struct Case {
+        const char* name;
+        Way way;
+    };
+    for (const Case& c : {Case{"Kill(target)", Way::KillByTarget},
+                          Case{"Kill(target) from a tween callback", Way::KillByTargetInTweenPhase},
+                          Case{"Destroy(target)", Way::DestroyTarget}}) {
+        SCOPED_TRACE(c.name);
+        const Way way = c.way;
+        GameObject* target = GameObject::Create("Target");
+        GameObject* survivor = GameObject::Create("Survivor");
+        // Only a destroyed target cannot take the replacements.
+        GameObject* aim = way == Way::DestroyTarget ? survivor : target;
+        std::vector<float> values(8, 0.0f);  // more tweens than the lists hold room for
+        std::vector<Tween> started;
+        Tweens::LocalMove(target->Transform(), {1, 0, 0}, Seconds(1)).OnKill([&] {
+            for (float& v : values) {
+                started.push_back(
+                    Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1.0f, Milliseconds(50))
+                        .SetTarget(*aim));
+            }
+        });
+        Step();
+        int killed = -1;
+        switch (way) {
+            case Way::KillByTarget:
+                killed = Tweens::Kill(*target);
+                break;
+            case Way::KillByTargetInTweenPhase:
+                Tweens::To([] { return 0.0f; }, [](float) {}, 1.0f, Duration::zero())
+                    .OnComplete([&] { killed = Tweens::Kill(*target); });
+                break;
+            case Way::DestroyTarget:
+                Destroy(target);
+                break;
+        }
+        Step();
+        if (way != Way::DestroyTarget) {
+            EXPECT_EQ(killed, 1);
+        }
+        ASSERT_EQ(started.size(), values.size());
+        StepFrames(5);
+        for (float v : values)
+            EXPECT_FLOAT_EQ(v, 1);
+    }
+}
+
 TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheTweenGoesOn) {
     ExpectErrors({"Exception in Tween.OnUpdate"});
     float v = 0;
