@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "goods/kinds/GoodCoins.h"
-#include "goods/kinds/GoodGem.h"
 #include "goods/QuarloGoodConverter.h"
 #include "goods/QuarloGoodKinds.h"
+#include "goods/kinds/GoodCoins.h"
+#include "goods/kinds/GoodGem.h"
 #include "support/EngineFixture.h"
 
 namespace {

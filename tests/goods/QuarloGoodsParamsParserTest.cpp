@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "goods/GoodsClock.h"
 #include "goods/kinds/GoodBag.h"
 #include "goods/kinds/GoodCollectiblePack.h"
 #include "goods/kinds/GoodVoucher.h"
-#include "goods/GoodsClock.h"
 #include "platform/socket/CompositeParam.h"
 #include "platform/socket/SimpleParam.h"
 #include "support/EngineFixture.h"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "goods/GoodsClock.h"
+#include "goods/QuarloGoodsJsonParser.h"
 #include "goods/kinds/GoodAdditionalCoins.h"
 #include "goods/kinds/GoodBag.h"
 #include "goods/kinds/GoodBingoBooster.h"
@@ -12,8 +14,6 @@
 #include "goods/kinds/GoodCoins.h"
 #include "goods/kinds/GoodCollectiblePack.h"
 #include "goods/kinds/GoodVoucher.h"
-#include "goods/GoodsClock.h"
-#include "goods/QuarloGoodsJsonParser.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "device/Services.h"
 #include "engine/core/MainThread.h"
 #include "engine/tasks/Forget.h"
-#include "platform/rest/QuarloBugReportController.h"
 #include "platform/logging/QuarloLogQueue.h"
+#include "platform/rest/QuarloBugReportController.h"
 #include "support/FakeDevice.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/logging/QuarloLogger.h"
 #include "platform/socket/Command.h"
 #include "platform/socket/MMessage.h"
-#include "platform/logging/QuarloLogger.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/SimpleParam.h"

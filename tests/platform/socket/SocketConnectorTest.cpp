@@ -11,9 +11,9 @@
 
 #include "SocketTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "platform/logging/QuarloLogger.h"
 #include "platform/socket/MainThreadDispatcher.h"
 #include "platform/socket/QuarloBackgroundController.h"
-#include "platform/logging/QuarloLogger.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/SimpleParam.h"

@@ -12,10 +12,10 @@
 #include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tasks/TaskCompletionSource.h"
-#include "platform/user/DeviceIdentity.h"
 #include "platform/common/LenientJson.h"
-#include "platform/user/QuarloPlatformUserController.h"
 #include "platform/rest/QuarloRestClient.h"
+#include "platform/user/DeviceIdentity.h"
+#include "platform/user/QuarloPlatformUserController.h"
 #include "support/fake_server/FakeServerFixture.h"
 #include "support/fake_server/ScriptedSystem.h"
 
