@@ -14,7 +14,15 @@ if [ ! -f build/fuzz/build.ninja ]; then
 fi
 names=()
 for t in "${targets[@]}"; do names+=("$(basename "$t" .cpp)"); done
-cmake --build build/fuzz --parallel "$(nproc)" --target "${names[@]}"
+if [ -t 1 ]; then
+  cmake --build build/fuzz --parallel "$(nproc)" --target "${names[@]}"
+else
+  # Off a terminal Ninja prints a line per step; warnings, errors and the
+  # failing commands still come through.
+  echo "fuzz: building ${names[*]}"
+  cmake --build build/fuzz --parallel "$(nproc)" --target "${names[@]}" \
+    | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
+fi
 mkdir -p build/fuzz/artifacts
 for n in "${names[@]}"; do
   seed="tests/fuzz/corpus/${n%_fuzz}"
@@ -22,13 +30,18 @@ for n in "${names[@]}"; do
   mkdir -p "$work"
   dirs=("$work")
   [ -d "$seed" ] && dirs+=("$seed")
-  echo "fuzz: $n for ${SECONDS_EACH}s"
-  # The targets log every refused input; keep that out of the CI output.
-  if ! "build/fuzz/$n" -max_total_time="$SECONDS_EACH" -print_final_stats=1 \
-      -artifact_prefix=build/fuzz/artifacts/ "${dirs[@]}" > "build/fuzz/$n.log" 2>&1; then
-    tail -n 60 "build/fuzz/$n.log"
-    echo "fuzz: $n failed; reproducer in build/fuzz/artifacts/"
+  log="build/fuzz/$n.log"
+  # -close_fd_mask=2 hands the target a stderr that goes nowhere, so anything
+  # it prints stays out of the log; libFuzzer and the sanitizers keep the
+  # real one for their own lines and crash reports.
+  if ! "build/fuzz/$n" -max_total_time="$SECONDS_EACH" -print_final_stats=1 -close_fd_mask=2 \
+      -artifact_prefix=build/fuzz/artifacts/ "${dirs[@]}" > "$log" 2>&1; then
+    tail -n 60 "$log"
+    echo "fuzz: $n failed; reproducer in build/fuzz/artifacts/, log in $log"
     exit 1
   fi
-  grep -E "^Done|number_of_executed_units" "build/fuzz/$n.log" || true
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE ' "$log" | tail -n 1 || true)
+  cov=$(echo "$done_line" | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' || true)
+  echo "fuzz: $n ${SECONDS_EACH}s: ${runs:-?} runs, ${cov:-no coverage reported}"
 done

@@ -26,8 +26,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "setup: installing ${missing[*]}"
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # apt prints hundreds of lines even when quiet; they matter only when it fails.
+  mkdir -p build
+  apt_log=build/setup-apt.log
+  if ! { $SUDO apt-get update -qq &&
+      DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"; } > "$apt_log" 2>&1; then
+    cat "$apt_log"
+    echo "setup: installing packages failed (log in $apt_log)"
+    exit 1
+  fi
 fi
 
 [ "${SETUP_ONLY_PACKAGES:-0}" = "1" ] && exit 0
@@ -41,7 +49,16 @@ BUILD_DIR="${BUILD_DIR:-$default_dir}"
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   bench=ON
   [ "${GONDEL_SKIP_BENCH:-0}" = "1" ] && bench=OFF
+  echo "setup: configuring $BUILD_DIR"
+  # CMake's "-- Looking for ..." lines go; its warnings and errors (stderr) stay.
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DGONDEL_SANITIZE="$SANITIZE" \
-    -DGONDEL_BENCH="$bench"
+    -DGONDEL_BENCH="$bench" > /dev/null
 fi
-cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+if [ -t 1 ]; then
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+else
+  # Off a terminal Ninja prints a line per step, hundreds on a fresh clone;
+  # warnings, errors and the failing commands still come through.
+  echo "setup: building $BUILD_DIR"
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
+fi

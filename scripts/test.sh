@@ -1,12 +1,132 @@
 #!/usr/bin/env bash
 # Builds the tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs
 # them in parallel; fuzz targets, when present, run for a bounded time.
+# Prints one line per test program and the whole output of every failing
+# test; ctest's own output is kept in build/asan/ctest.log.
+#   scripts/test.sh [CTEST ARGS]   e.g. -R Socket: runs only those tests, no fuzzers
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SANITIZE=ON BUILD_TYPE=Debug BUILD_DIR=build/asan GONDEL_SKIP_BENCH=1 scripts/setup.sh
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-ctest --test-dir build/asan --output-on-failure --parallel "$(nproc)" --timeout 300
-if [ -x scripts/fuzz.sh ]; then
+
+log=build/asan/ctest.log
+list=build/asan/ctest-tests.json
+echo "test: running build/asan's tests"
+started=$SECONDS
+status=0
+ctest --test-dir build/asan --output-on-failure --no-tests=error --parallel "$(nproc)" \
+  --timeout 300 "$@" > "$log" 2>&1 || status=$?
+elapsed=$((SECONDS - started))
+# Test names do not say their program; ctest's list of all tests does, in
+# test number order, by each test's command.
+ctest --test-dir build/asan --show-only=json-v1 > "$list" 2> /dev/null || true
+
+awk -v elapsed="$elapsed" -v logfile="$log" '
+  function program_of(text) {
+    match(text, /"[^"]*"/)
+    text = substr(text, RSTART + 1, RLENGTH - 2)
+    sub(/.*\//, "", text)
+    return text
+  }
+  function note(p) {
+    if (!(p in seen)) { seen[p] = 1; order[++programs] = p }
+  }
+  # The test list: an object per test, in number order, whose command starts
+  # with its program (a test without a command has none).
+  FNR == NR {
+    bare = $0
+    gsub(/"([^"\\]|\\.)*"/, "\"\"", bare)  # brackets in texts do not nest
+    if (depth == 3 && $0 ~ /^[ \t]*"command" :/) {
+      want = 1
+      sub(/^[^:]*:/, "")
+    }
+    if (want && $0 ~ /"/) {
+      program = program_of($0)
+      want = 0
+    }
+    if (depth == 3 && $0 ~ /^[ \t]*"name" :/) {
+      program_by_number[++listed] = program != "" ? program : "(other)"
+      program = ""
+    }
+    opened = gsub(/[[{]/, "", bare)
+    depth += opened - gsub(/[]}]/, "", bare)
+    next
+  }
+  # ctest: "  12/884 Test  #12: Suite.Name ......   Passed    0.05 sec" (a
+  # typed test'"'"'s name holds spaces), and after a failing one its output, up
+  # to the next start or result line.
+  /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
+    capturing = 0
+    number = $0
+    sub(/^ *[0-9]+\/[0-9]+ Test +#/, "", number)
+    sub(/:.*/, "", number)
+    name = $0
+    sub(/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: /, "", name)
+    result = name
+    sub(/ +Passed +[0-9.]+ sec$/, "", name)
+    sub(/\*\*\*.*$/, "", name)
+    sub(/ \.*$/, "", name)
+    result = substr(result, length(name) + 1)
+    sub(/^ \.*/, "", result)
+    sub(/^ *\**/, "", result)
+    gsub(/ +/, " ", result)
+    p = (number + 0 in program_by_number) ? program_by_number[number + 0] : "(other)"
+    total++
+    if (result ~ /^Passed /) {
+      passed[p]++
+    } else if (result ~ /^Skipped /) {
+      skipped[p]++
+    } else {
+      failed[p]++
+      failures++
+      where[failures] = p " " name
+      header[failures] = where[failures] ": " result
+      output[failures] = ""
+      capturing = 1
+    }
+    next
+  }
+  /^ +Start +[0-9]+: / || /^[0-9]+% tests passed/ { capturing = 0; next }
+  capturing { output[failures] = output[failures] $0 "\n" }
+  END {
+    # Programs in the order the build defines them.
+    for (i = 1; i <= listed; i++) note(program_by_number[i])
+    note("(other)")
+    width = 0
+    for (i = 1; i <= programs; i++)
+      if (length(order[i]) > width) width = length(order[i])
+    for (i = 1; i <= programs; i++) {
+      p = order[i]
+      if (!(passed[p] + failed[p] + skipped[p])) continue
+      line = sprintf("test: %-" width "s %4d passed", p, passed[p])
+      if (failed[p]) line = line sprintf(", %d FAILED", failed[p])
+      if (skipped[p]) line = line sprintf(", %d skipped", skipped[p])
+      print line
+    }
+    for (i = 1; i <= failures; i++) {
+      text = output[i]
+      sub(/\n+$/, "", text)
+      if (text == "") text = "(no output)"
+      printf "\n--- FAILED %s\n%s\n--- end of %s\n", header[i], text, where[i]
+    }
+    all_passed = all_skipped = 0
+    for (p in passed) all_passed += passed[p]
+    for (p in skipped) all_skipped += skipped[p]
+    printf "test: %d of %d passed", all_passed, total
+    if (failures) printf ", %d FAILED", failures
+    if (all_skipped) printf ", %d skipped", all_skipped
+    printf " in %ds; ctest output in %s\n", elapsed, logfile
+  }
+' "$list" "$log"
+
+if [ "$status" -ne 0 ]; then
+  # ctest can fail without a failing test (no tests found, a broken test
+  # list); then its own words say why.
+  grep -q '^The following tests FAILED:' "$log" || tail -n 40 "$log"
+  echo "test: failed"
+  exit "$status"
+fi
+if [ $# -eq 0 ] && [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh
 fi

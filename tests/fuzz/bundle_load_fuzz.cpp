@@ -4,9 +4,9 @@
 // write outside memory. Images are checked by their headers at load but not
 // decoded here (the decoders are the system's libraries, and a legal 8192 x
 // 8192 image would only make each run slow).
-// Log lines go to stderr; run with -close_fd_mask=2 to keep them quiet.
 #include <cstddef>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <span>
 
@@ -45,6 +45,15 @@ void RegisterOnce() {
 }
 
 }  // namespace
+
+// Every refused input logs a line, and the engine's sink prints it to
+// std::cerr: thousands of lines a second that would bury libFuzzer's own.
+// A stream without a buffer drops them; libFuzzer and the sanitizers write to
+// the file descriptor, so their reports still come through.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::cerr.rdbuf(nullptr);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RegisterOnce();

@@ -8,10 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/logging/LoggingLevel.h"
+#include "platform/logging/QuarloLogger.h"
 #include "platform/socket/CompositeParam.h"
 #include "platform/socket/Decoder.h"
 #include "platform/socket/Encoder.h"
@@ -45,6 +48,17 @@ void Check(bool condition) {
 }
 
 }  // namespace
+
+// Should a refused frame ever be logged, at thousands of runs a second those
+// lines would bury libFuzzer's own: the game's logger drops every level, and
+// the engine's sink, which prints to std::cerr, gets a stream without a
+// buffer. libFuzzer and the sanitizers write to the file descriptor, so their
+// reports still come through.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    QuarloLogger::SetMinLoggingLevel(LoggingLevel::Off);
+    std::cerr.rdbuf(nullptr);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const Decoder decoder('{', '}', ',');

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the data template loader and instantiates what it
 // accepts in a fresh World: bad data must log and never crash, leak or hang.
-// Log lines go to stderr; run with -close_fd_mask=2 to keep them quiet.
 #include <cstddef>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -136,6 +136,15 @@ void RegisterOnce() {
 }
 
 }  // namespace
+
+// Every refused input logs a line, and the engine's sink prints it to
+// std::cerr: thousands of lines a second that would bury libFuzzer's own.
+// A stream without a buffer drops them; libFuzzer and the sanitizers write to
+// the file descriptor, so their reports still come through.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    std::cerr.rdbuf(nullptr);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RegisterOnce();
