@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/core/Log.h"
 
@@ -22,7 +22,7 @@ void LinuxHaptics::PlayConstant(float amplitude, float frequency, float duration
 }
 
 ClipId LinuxHaptics::LoadClip(const std::string& jsonText) {
-    const nlohmann::json clip = nlohmann::json::parse(jsonText, nullptr, false);
+    const engine::Json clip = engine::Json::parse(jsonText, nullptr, false);
     if (clip.is_discarded() || !clip.is_object()) {
         engine::Log::Warn("Haptics: the clip is not a JSON object");
         return 0;

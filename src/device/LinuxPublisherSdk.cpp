@@ -8,7 +8,7 @@ namespace device {
 
 namespace {
 
-std::string ParamsText(const nlohmann::json& params) {
+std::string ParamsText(const engine::Json& params) {
     return params.is_null() ? "{}" : params.dump();
 }
 
@@ -35,7 +35,7 @@ bool LinuxPublisherSdk::IsAttributionEnforced() {
     return false;
 }
 
-void LinuxPublisherSdk::SendEvent(const std::string& name, const nlohmann::json& params,
+void LinuxPublisherSdk::SendEvent(const std::string& name, const engine::Json& params,
                                   const std::vector<AnalyticsService>& providers) {
     std::string services;
     for (AnalyticsService service : providers) {
@@ -47,11 +47,11 @@ void LinuxPublisherSdk::SendEvent(const std::string& name, const nlohmann::json&
                        services + "]");
 }
 
-void LinuxPublisherSdk::GameStarted(const nlohmann::json& params) {
+void LinuxPublisherSdk::GameStarted(const engine::Json& params) {
     engine::Log::Debug("Publisher SDK: game started " + ParamsText(params));
 }
 
-void LinuxPublisherSdk::GameEnded(const std::string& reason, const nlohmann::json& params) {
+void LinuxPublisherSdk::GameEnded(const std::string& reason, const engine::Json& params) {
     engine::Log::Debug("Publisher SDK: game ended (" + reason + ") " + ParamsText(params));
 }
 

@@ -13,10 +13,10 @@ public:
     void WhenAppSettingsReady(std::function<void(bool)> onReady) override;
     bool UsesAppSettingsAnalytics() override;
     bool IsAttributionEnforced() override;
-    void SendEvent(const std::string& name, const nlohmann::json& params,
+    void SendEvent(const std::string& name, const engine::Json& params,
                    const std::vector<AnalyticsService>& providers) override;
-    void GameStarted(const nlohmann::json& params) override;
-    void GameEnded(const std::string& reason, const nlohmann::json& params) override;
+    void GameStarted(const engine::Json& params) override;
+    void GameEnded(const std::string& reason, const engine::Json& params) override;
     bool IsRewardedAvailable() override;
     engine::Task<RewardedResult> ShowRewarded(const std::string& placement) override;
     void RewardedButtonShown(const std::string& placement) override;

@@ -18,8 +18,8 @@ engine::Task<SignInResult> LinuxSocialSignIn::FacebookLogIn(std::vector<std::str
     return NotAvailable();
 }
 
-engine::Task<nlohmann::json> LinuxSocialSignIn::FacebookGraphRequest(std::string) {
-    return engine::Task<nlohmann::json>::FromResult(nlohmann::json());
+engine::Task<engine::Json> LinuxSocialSignIn::FacebookGraphRequest(std::string) {
+    return engine::Task<engine::Json>::FromResult(engine::Json());
 }
 
 void LinuxSocialSignIn::GoogleConfigure(const std::string&, bool) {}

@@ -13,7 +13,7 @@ public:
     void FacebookActivateApp() override {}
     bool FacebookIsLoggedIn() override { return false; }
     engine::Task<SignInResult> FacebookLogIn(std::vector<std::string> permissions) override;
-    engine::Task<nlohmann::json> FacebookGraphRequest(std::string path) override;
+    engine::Task<engine::Json> FacebookGraphRequest(std::string path) override;
     void FacebookLogOut() override {}
     void GoogleConfigure(const std::string& webClientId, bool requestIdToken) override;
     engine::Task<SignInResult> GoogleSignInSilently() override;

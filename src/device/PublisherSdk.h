@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
@@ -93,10 +93,10 @@ public:
 
     // A custom event with its parameters (a JSON object; null for none) for
     // the listed services.
-    virtual void SendEvent(const std::string& name, const nlohmann::json& params,
+    virtual void SendEvent(const std::string& name, const engine::Json& params,
                            const std::vector<AnalyticsService>& providers) = 0;
-    virtual void GameStarted(const nlohmann::json& params) = 0;
-    virtual void GameEnded(const std::string& reason, const nlohmann::json& params) = 0;
+    virtual void GameStarted(const engine::Json& params) = 0;
+    virtual void GameEnded(const std::string& reason, const engine::Json& params) = 0;
 
     virtual bool IsRewardedAvailable() = 0;
     // Shows a rewarded video; completes when it closes.

@@ -24,7 +24,7 @@ std::string Lower(std::string text) {
 constexpr engine::JsonIntegerInputs kIntegerForms{
     .wholeReals = true, .decimalText = true, .leadingPlus = true};
 
-std::optional<double> ToDouble(const nlohmann::json& value) {
+std::optional<double> ToDouble(const engine::Json& value) {
     if (value.is_number())
         return value.get<double>();
     if (value.is_string()) {
@@ -44,19 +44,19 @@ std::optional<double> ToDouble(const nlohmann::json& value) {
 
 }  // namespace
 
-RemoteValues::RemoteValues(nlohmann::json document) {
+RemoteValues::RemoteValues(engine::Json document) {
     if (document.is_object())
         m_document = std::move(document);
 }
 
 std::optional<RemoteValues> RemoteValues::Parse(std::string_view text) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    engine::Json document = engine::Json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object())
         return std::nullopt;
     return RemoteValues(std::move(document));
 }
 
-const nlohmann::json* RemoteValues::Find(const std::string& key) const {
+const engine::Json* RemoteValues::Find(const std::string& key) const {
     auto it = m_document.find(key);
     if (it == m_document.end() || it->is_null())
         return nullptr;
@@ -68,7 +68,7 @@ bool RemoteValues::Has(const std::string& key) const {
 }
 
 std::string RemoteValues::GetString(const std::string& key, const std::string& defaultValue) const {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     if (!value)
         return defaultValue;
     if (value->is_string())
@@ -77,19 +77,19 @@ std::string RemoteValues::GetString(const std::string& key, const std::string& d
 }
 
 int32_t RemoteValues::GetInt(const std::string& key, int32_t defaultValue) const {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     return value ? engine::JsonInteger<int32_t>(*value, kIntegerForms).value_or(defaultValue)
                  : defaultValue;
 }
 
 int64_t RemoteValues::GetLong(const std::string& key, int64_t defaultValue) const {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     return value ? engine::JsonInteger<int64_t>(*value, kIntegerForms).value_or(defaultValue)
                  : defaultValue;
 }
 
 float RemoteValues::GetFloat(const std::string& key, float defaultValue) const {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     if (!value)
         return defaultValue;
     const auto d = ToDouble(*value);
@@ -99,12 +99,12 @@ float RemoteValues::GetFloat(const std::string& key, float defaultValue) const {
 }
 
 double RemoteValues::GetDouble(const std::string& key, double defaultValue) const {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     return value ? ToDouble(*value).value_or(defaultValue) : defaultValue;
 }
 
 bool RemoteValues::GetBool(const std::string& key, bool defaultValue) const {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     if (!value)
         return defaultValue;
     if (value->is_boolean())

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 namespace device {
 
@@ -25,7 +25,7 @@ class RemoteValues {
 public:
     RemoteValues() = default;
     // Keeps the members of document; anything but an object gives no values.
-    explicit RemoteValues(nlohmann::json document);
+    explicit RemoteValues(engine::Json document);
 
     // The document parsed from text, or nullopt when text is not a JSON
     // object.
@@ -41,12 +41,12 @@ public:
     // Every key, sorted.
     std::vector<std::string> Keys() const;
 
-    const nlohmann::json& Document() const { return m_document; }
+    const engine::Json& Document() const { return m_document; }
 
 private:
-    const nlohmann::json* Find(const std::string& key) const;
+    const engine::Json* Find(const std::string& key) const;
 
-    nlohmann::json m_document = nlohmann::json::object();
+    engine::Json m_document = engine::Json::object();
 };
 
 }  // namespace device

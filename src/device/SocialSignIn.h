@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/tasks/Task.h"
 
@@ -40,7 +40,7 @@ public:
     virtual bool FacebookIsLoggedIn() = 0;
     virtual engine::Task<SignInResult> FacebookLogIn(std::vector<std::string> permissions) = 0;
     // The Graph API answer for path, or a JSON null when it failed.
-    virtual engine::Task<nlohmann::json> FacebookGraphRequest(std::string path) = 0;
+    virtual engine::Task<engine::Json> FacebookGraphRequest(std::string path) = 0;
     virtual void FacebookLogOut() = 0;
 
     // Google.

@@ -12,14 +12,14 @@ constexpr std::string_view NOT_INT64 = "is not a 64-bit integer";
 
 }  // namespace
 
-GoodJsonReader::GoodJsonReader(const nlohmann::json& object, std::string_view typeCode)
+GoodJsonReader::GoodJsonReader(const engine::Json& object, std::string_view typeCode)
     : m_object(object), m_typeCode(typeCode), m_failed(&m_ownFailed) {}
 
-GoodJsonReader::GoodJsonReader(const nlohmann::json& object, std::string_view typeCode,
+GoodJsonReader::GoodJsonReader(const engine::Json& object, std::string_view typeCode,
                                std::string prefix, bool* failed)
     : m_object(object), m_typeCode(typeCode), m_prefix(std::move(prefix)), m_failed(failed) {}
 
-GoodJsonReader GoodJsonReader::Child(const nlohmann::json& object, std::string_view key) const {
+GoodJsonReader GoodJsonReader::Child(const engine::Json& object, std::string_view key) const {
     return GoodJsonReader(object, m_typeCode, m_prefix + std::string(key) + ".", m_failed);
 }
 
@@ -32,7 +32,7 @@ void GoodJsonReader::Fail(std::string_view key, std::string_view reason) {
                              reason);
 }
 
-const nlohmann::json* GoodJsonReader::Find(std::string_view key) const {
+const engine::Json* GoodJsonReader::Find(std::string_view key) const {
     if (!m_object.is_object())
         return nullptr;
     const auto it = m_object.find(key);
@@ -41,7 +41,7 @@ const nlohmann::json* GoodJsonReader::Find(std::string_view key) const {
     return &*it;
 }
 
-std::optional<int64_t> GoodJsonReader::Integer(std::string_view key, const nlohmann::json& value,
+std::optional<int64_t> GoodJsonReader::Integer(std::string_view key, const engine::Json& value,
                                                int64_t min, int64_t max, std::string_view reason) {
     // A real with no fraction is a whole number sent by a lax encoder.
     const std::optional<int64_t> v = engine::JsonInteger<int64_t>(value, {.wholeReals = true});
@@ -52,7 +52,7 @@ std::optional<int64_t> GoodJsonReader::Integer(std::string_view key, const nlohm
 }
 
 std::optional<int32_t> GoodJsonReader::Int32(std::string_view key) {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     if (value == nullptr) {
         Fail(key, "is missing");
         return std::nullopt;
@@ -65,7 +65,7 @@ std::optional<int32_t> GoodJsonReader::Int32(std::string_view key) {
 }
 
 std::optional<int64_t> GoodJsonReader::Int64(std::string_view key) {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     if (value == nullptr) {
         Fail(key, "is missing");
         return std::nullopt;
@@ -75,7 +75,7 @@ std::optional<int64_t> GoodJsonReader::Int64(std::string_view key) {
 }
 
 int32_t GoodJsonReader::Int32Or(std::string_view key, int32_t fallback) {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     if (value == nullptr)
         return fallback;
     const auto v = Integer(key, *value, std::numeric_limits<int32_t>::min(),
@@ -84,7 +84,7 @@ int32_t GoodJsonReader::Int32Or(std::string_view key, int32_t fallback) {
 }
 
 int64_t GoodJsonReader::Int64Or(std::string_view key, int64_t fallback) {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     if (value == nullptr)
         return fallback;
     return Integer(key, *value, std::numeric_limits<int64_t>::min(),
@@ -93,7 +93,7 @@ int64_t GoodJsonReader::Int64Or(std::string_view key, int64_t fallback) {
 }
 
 std::string GoodJsonReader::TextOr(std::string_view key, std::string fallback) {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     if (value == nullptr)
         return fallback;
     if (!value->is_string()) {
@@ -104,7 +104,7 @@ std::string GoodJsonReader::TextOr(std::string_view key, std::string fallback) {
 }
 
 std::optional<double> GoodJsonReader::Number(std::string_view key) {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     if (value == nullptr)
         return std::nullopt;
     if (!value->is_number()) {
@@ -115,7 +115,7 @@ std::optional<double> GoodJsonReader::Number(std::string_view key) {
 }
 
 bool GoodJsonReader::Flag(std::string_view key) {
-    const nlohmann::json* value = Find(key);
+    const engine::Json* value = Find(key);
     if (value == nullptr)
         return false;
     if (value->is_boolean())
@@ -124,8 +124,8 @@ bool GoodJsonReader::Flag(std::string_view key) {
                    std::numeric_limits<int32_t>::max(), NOT_INT32) == 1;
 }
 
-const nlohmann::json* GoodJsonReader::Array(std::string_view key) {
-    const nlohmann::json* value = Find(key);
+const engine::Json* GoodJsonReader::Array(std::string_view key) {
+    const engine::Json* value = Find(key);
     if (value == nullptr)
         return nullptr;
     if (!value->is_array()) {
@@ -135,8 +135,8 @@ const nlohmann::json* GoodJsonReader::Array(std::string_view key) {
     return value;
 }
 
-const nlohmann::json* GoodJsonReader::Object(std::string_view key) {
-    const nlohmann::json* value = Find(key);
+const engine::Json* GoodJsonReader::Object(std::string_view key) {
+    const engine::Json* value = Find(key);
     if (value == nullptr)
         return nullptr;
     if (!value->is_object()) {

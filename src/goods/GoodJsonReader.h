@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Typed, non-throwing reads of the keys of one JSON goods item.
 //
@@ -26,7 +26,7 @@
 // logs).
 class GoodJsonReader {
 public:
-    GoodJsonReader(const nlohmann::json& object, std::string_view typeCode);
+    GoodJsonReader(const engine::Json& object, std::string_view typeCode);
     GoodJsonReader(const GoodJsonReader&) = delete;
     GoodJsonReader& operator=(const GoodJsonReader&) = delete;
 
@@ -51,28 +51,28 @@ public:
 
     // The array at key, or nullptr when absent; nullptr and the item failed
     // when the value is not an array.
-    const nlohmann::json* Array(std::string_view key);
+    const engine::Json* Array(std::string_view key);
     // The object at key, or nullptr when absent; nullptr and the item failed
     // when the value is not an object. Read its keys through Child.
-    const nlohmann::json* Object(std::string_view key);
+    const engine::Json* Object(std::string_view key);
     // A reader of the nested object found at key by Object(key); its keys
     // are named "key.inner" in the warning and its failures fail this item.
-    GoodJsonReader Child(const nlohmann::json& object, std::string_view key) const;
+    GoodJsonReader Child(const engine::Json& object, std::string_view key) const;
 
     // Fails the item for key with the given reason ("is missing", "is not
     // a text", ...); only the first failure is logged.
     void Fail(std::string_view key, std::string_view reason);
 
 private:
-    GoodJsonReader(const nlohmann::json& object, std::string_view typeCode, std::string prefix,
+    GoodJsonReader(const engine::Json& object, std::string_view typeCode, std::string prefix,
                    bool* failed);
 
     // The value at key, or nullptr when it is absent or null.
-    const nlohmann::json* Find(std::string_view key) const;
-    std::optional<int64_t> Integer(std::string_view key, const nlohmann::json& value, int64_t min,
+    const engine::Json* Find(std::string_view key) const;
+    std::optional<int64_t> Integer(std::string_view key, const engine::Json& value, int64_t min,
                                    int64_t max, std::string_view reason);
 
-    const nlohmann::json& m_object;
+    const engine::Json& m_object;
     std::string_view m_typeCode;
     std::string m_prefix;
     bool m_ownFailed = false;

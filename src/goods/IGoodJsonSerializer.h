@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 class QuarloGood;
 
@@ -14,7 +14,7 @@ public:
 
     // The JSON goods item of good, or nullopt when this kind does not write
     // goods of good's kind.
-    virtual std::optional<nlohmann::json> ParseFromGood(const QuarloGood& good) const = 0;
+    virtual std::optional<engine::Json> ParseFromGood(const QuarloGood& good) const = 0;
     // The kind's type code, the key of the registries.
     virtual std::string_view TypeCode() const = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 class QuarloGoodsList;
 
@@ -15,7 +15,7 @@ public:
     // Reads one good of this kind from goodsItemJson and adds it to
     // qoGoodsList as its own entry. A malformed item adds nothing and is
     // reported by a Warn line naming the key.
-    virtual void ParseIntoQuarloGoodsList(const nlohmann::json& goodsItemJson,
+    virtual void ParseIntoQuarloGoodsList(const engine::Json& goodsItemJson,
                                           QuarloGoodsList& qoGoodsList) const = 0;
     // The kind's type code, the key of the registries.
     virtual std::string_view TypeCode() const = 0;

@@ -15,7 +15,7 @@ void QuarloGood::ParseIntoQuarloGoodsList(const CompositeParam& param,
     qoGoodsList.Goods.push_back(ParseFromParam(param));
 }
 
-void QuarloGood::ParseIntoQuarloGoodsList(const nlohmann::json& goodsItemJson,
+void QuarloGood::ParseIntoQuarloGoodsList(const engine::Json& goodsItemJson,
                                           QuarloGoodsList& qoGoodsList) const {
     // A fresh good is the copy AddGood would make, so it is appended as is.
     if (std::unique_ptr<QuarloGood> good = ParseFromJson(goodsItemJson))

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "goods/IGoodJsonSerializer.h"
 #include "goods/IJsonGoodParser.h"
@@ -59,13 +59,12 @@ public:
     // Reads one good of this kind from a JSON goods item and adds it to the
     // list as its own entry (never stacked). A malformed item adds nothing;
     // the Warn line names the failing key.
-    void ParseIntoQuarloGoodsList(const nlohmann::json& goodsItemJson,
+    void ParseIntoQuarloGoodsList(const engine::Json& goodsItemJson,
                                   QuarloGoodsList& qoGoodsList) const override;
     // A new good of this kind read from a JSON goods item, or nullptr (with a
     // Warn line naming the key) when a required key is missing or a key has
     // the wrong type. The caller owns the result.
-    virtual std::unique_ptr<QuarloGood> ParseFromJson(
-        const nlohmann::json& goodsItemJson) const = 0;
+    virtual std::unique_ptr<QuarloGood> ParseFromJson(const engine::Json& goodsItemJson) const = 0;
     // A new good of the same kind with equal values; nested data is copied,
     // never shared. The caller owns the result.
     virtual std::unique_ptr<QuarloGood> DeepCopy() const = 0;
@@ -81,7 +80,7 @@ public:
 
     // The JSON goods item of good (the inverse of ParseFromJson), or nullopt
     // when this kind does not write good's kind.
-    std::optional<nlohmann::json> ParseFromGood(const QuarloGood& good) const override = 0;
+    std::optional<engine::Json> ParseFromGood(const QuarloGood& good) const override = 0;
     // The kind's constant code: one to three upper-case letters for the
     // platform's kinds.
     std::string_view TypeCode() const override = 0;

@@ -2,7 +2,7 @@
 
 #include "goods/QuarloGoodsJsonParser.h"
 
-std::unique_ptr<QuarloGood> QuarloGoodConverter::ReadJson(const nlohmann::json& goodsItemJson) {
+std::unique_ptr<QuarloGood> QuarloGoodConverter::ReadJson(const engine::Json& goodsItemJson) {
     if (!goodsItemJson.is_object())
         return nullptr;
     QuarloGoodsList list;
@@ -12,6 +12,6 @@ std::unique_ptr<QuarloGood> QuarloGoodConverter::ReadJson(const nlohmann::json& 
     return std::move(list.Goods.front());
 }
 
-nlohmann::json QuarloGoodConverter::WriteJson(const QuarloGood& value) {
-    return QuarloGoodsJsonParser::ParseGood(value).value_or(nlohmann::json());
+engine::Json QuarloGoodConverter::WriteJson(const QuarloGood& value) {
+    return QuarloGoodsJsonParser::ParseGood(value).value_or(engine::Json());
 }

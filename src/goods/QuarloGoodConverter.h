@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "goods/QuarloGood.h"
 
@@ -15,8 +15,8 @@ public:
     // The good read from one goods item, or nullptr when the item gives no
     // good (a code with no kind, a marker item, a malformed item, not an
     // object). The caller owns the result.
-    static std::unique_ptr<QuarloGood> ReadJson(const nlohmann::json& goodsItemJson);
+    static std::unique_ptr<QuarloGood> ReadJson(const engine::Json& goodsItemJson);
     // The item of value, or JSON null when no writer is registered for its
     // code.
-    static nlohmann::json WriteJson(const QuarloGood& value);
+    static engine::Json WriteJson(const QuarloGood& value);
 };

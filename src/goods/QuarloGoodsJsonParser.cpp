@@ -10,7 +10,7 @@ const QuarloGoodKinds::Registry<IGoodJsonSerializer>& QuarloGoodsJsonParser::Jso
     return QuarloGoodKinds::JsonWriters();
 }
 
-QuarloGoodsList QuarloGoodsJsonParser::ParseGoodsList(const nlohmann::json& goodsJsonArray) {
+QuarloGoodsList QuarloGoodsJsonParser::ParseGoodsList(const engine::Json& goodsJsonArray) {
     QuarloGoodsList list;
     if (!goodsJsonArray.is_array()) {
         QuarloLogger::WarnFormat("Goods array expected, found {0}; no goods read",
@@ -18,13 +18,13 @@ QuarloGoodsList QuarloGoodsJsonParser::ParseGoodsList(const nlohmann::json& good
         return list;
     }
     list.Goods.reserve(goodsJsonArray.size());
-    for (const nlohmann::json& item : goodsJsonArray)
+    for (const engine::Json& item : goodsJsonArray)
         if (item.is_object())
             ParseGoods(item, list);
     return list;
 }
 
-void QuarloGoodsJsonParser::ParseGoods(const nlohmann::json& goodsItemJson,
+void QuarloGoodsJsonParser::ParseGoods(const engine::Json& goodsItemJson,
                                        QuarloGoodsList& qoGoodsList) {
     if (!goodsItemJson.is_object()) {
         QuarloLogger::Warn("Goods item skipped: it is not an object");
@@ -50,17 +50,17 @@ void QuarloGoodsJsonParser::ParseGoods(const nlohmann::json& goodsItemJson,
 }
 
 std::vector<QuarloGoodsList> QuarloGoodsJsonParser::ParseMultipleGoodsLists(
-    const nlohmann::json& json) {
+    const engine::Json& json) {
     std::vector<QuarloGoodsList> lists;
     if (!json.is_array())
         return lists;
-    for (const nlohmann::json& element : json)
+    for (const engine::Json& element : json)
         if (element.is_array())
             lists.push_back(ParseGoodsList(element));
     return lists;
 }
 
-std::optional<nlohmann::json> QuarloGoodsJsonParser::ParseGood(const QuarloGood& good) {
+std::optional<engine::Json> QuarloGoodsJsonParser::ParseGood(const QuarloGood& good) {
     const auto& writers = JsonParsers();
     const auto writer = writers.find(good.TypeCode());
     if (writer == writers.end())

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "goods/QuarloGoodKinds.h"
 #include "goods/QuarloGoodsList.h"
@@ -27,15 +27,15 @@ public:
     // (a missing array reads as JSON null) gives an empty list and a Warn
     // line; callers that must tell "no goods" from "no array" check the
     // array themselves.
-    static QuarloGoodsList ParseGoodsList(const nlohmann::json& goodsJsonArray);
+    static QuarloGoodsList ParseGoodsList(const engine::Json& goodsJsonArray);
     // Reads one goods item into qoGoodsList (or sets its flag for a marker).
-    static void ParseGoods(const nlohmann::json& goodsItemJson, QuarloGoodsList& qoGoodsList);
+    static void ParseGoods(const engine::Json& goodsItemJson, QuarloGoodsList& qoGoodsList);
     // One list per element of json that is itself an array, in order; other
     // elements are skipped, and anything but an array gives no lists.
-    static std::vector<QuarloGoodsList> ParseMultipleGoodsLists(const nlohmann::json& json);
+    static std::vector<QuarloGoodsList> ParseMultipleGoodsLists(const engine::Json& json);
     // The JSON item of good, or nullopt when no writer is registered for its
     // code.
-    static std::optional<nlohmann::json> ParseGood(const QuarloGood& good);
+    static std::optional<engine::Json> ParseGood(const QuarloGood& good);
 
     // Type code to the kind's reader / writer.
     static const QuarloGoodKinds::Registry<IJsonGoodParser>& GoodParsers();

@@ -3,7 +3,7 @@
 #include "goods/GoodJsonReader.h"
 #include "goods/GoodParamReader.h"
 
-std::unique_ptr<QuarloGood> SimpleGood::ParseFromJson(const nlohmann::json& goodsItemJson) const {
+std::unique_ptr<QuarloGood> SimpleGood::ParseFromJson(const engine::Json& goodsItemJson) const {
     GoodJsonReader read(goodsItemJson, TypeCode());
     const auto id = read.Int32("id");
     const auto quantity = read.Int64("quy");
@@ -22,8 +22,8 @@ std::unique_ptr<QuarloGood> SimpleGood::DeepCopy() const {
     return Create(Quantity, ID);
 }
 
-std::optional<nlohmann::json> SimpleGood::ParseFromGood(const QuarloGood& good) const {
-    return nlohmann::json{{"gTe", TypeCode()}, {"id", good.ID}, {"quy", good.Quantity}};
+std::optional<engine::Json> SimpleGood::ParseFromGood(const QuarloGood& good) const {
+    return engine::Json{{"gTe", TypeCode()}, {"id", good.ID}, {"quy", good.Quantity}};
 }
 
 bool SimpleGood::CurrencyEquals(const QuarloGood& otherGood) const {

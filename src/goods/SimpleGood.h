@@ -18,11 +18,11 @@ public:
     SimpleGood(int64_t quantity, int32_t id) : QuarloGood(quantity, id) {}
 
     std::unique_ptr<QuarloGood> ParseFromParam(const CompositeParam& param) const override;
-    std::unique_ptr<QuarloGood> ParseFromJson(const nlohmann::json& goodsItemJson) const override;
+    std::unique_ptr<QuarloGood> ParseFromJson(const engine::Json& goodsItemJson) const override;
     std::unique_ptr<QuarloGood> DeepCopy() const override;
     // Always written under this kind's own code: the registry hands a writer
     // only goods of its code.
-    std::optional<nlohmann::json> ParseFromGood(const QuarloGood& good) const override;
+    std::optional<engine::Json> ParseFromGood(const QuarloGood& good) const override;
 
     // A new good of the concrete kind with these values; the caller owns it.
     virtual std::unique_ptr<SimpleGood> Create(int64_t quantity, int32_t id) const = 0;

@@ -8,7 +8,7 @@
 #include "device/RemoteValues.h"
 
 using device::RemoteValues;
-using nlohmann::json;
+using json = engine::Json;
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 class QuarloGoodsJsonParserTest : public EngineFixture {};
 

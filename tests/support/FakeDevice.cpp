@@ -40,7 +40,7 @@ struct FakeDevice::State {
 
     // Sign-in, debug panel
     device::SignInResult signIn;
-    nlohmann::json graphAnswer;
+    engine::Json graphAnswer;
     bool reportAccepted = true;
     std::vector<DebugReport> reports;
 
@@ -110,7 +110,7 @@ public:
         : m_s(std::move(s)), m_name(std::move(name)), m_activateOnFetch(activateOnFetch) {}
 
     device::RemoteValues active;
-    nlohmann::json fetchable = nlohmann::json::object();
+    engine::Json fetchable = engine::Json::object();
     std::optional<device::RemoteValues> pending;
     FakeDevice::FetchAnswer answer = FakeDevice::FetchAnswer::Succeed;
     std::vector<engine::TaskCompletionSource<bool>> held;
@@ -201,13 +201,13 @@ public:
     }
     bool UsesAppSettingsAnalytics() override { return false; }
     bool IsAttributionEnforced() override { return false; }
-    void SendEvent(const std::string& name, const nlohmann::json& params,
+    void SendEvent(const std::string& name, const engine::Json& params,
                    const std::vector<device::AnalyticsService>& providers) override {
         m_s->Call("PublisherSdk.SendEvent(" + name + "," + ProvidersText(providers) + ")");
         m_s->analytics.push_back({name, params, providers});
     }
-    void GameStarted(const nlohmann::json&) override { m_s->Call("PublisherSdk.GameStarted()"); }
-    void GameEnded(const std::string& reason, const nlohmann::json&) override {
+    void GameStarted(const engine::Json&) override { m_s->Call("PublisherSdk.GameStarted()"); }
+    void GameEnded(const std::string& reason, const engine::Json&) override {
         m_s->Call("PublisherSdk.GameEnded(" + reason + ")");
     }
     bool IsRewardedAvailable() override { return m_s->rewardedAvailable; }
@@ -348,9 +348,9 @@ public:
         m_loggedIn = m_s->signIn.Succeeded();
         return Answer("FacebookLogIn");
     }
-    engine::Task<nlohmann::json> FacebookGraphRequest(std::string path) override {
+    engine::Task<engine::Json> FacebookGraphRequest(std::string path) override {
         m_s->Call("SocialSignIn.FacebookGraphRequest(" + path + ")");
-        return engine::Task<nlohmann::json>::FromResult(m_s->graphAnswer);
+        return engine::Task<engine::Json>::FromResult(m_s->graphAnswer);
     }
     void FacebookLogOut() override {
         m_s->Call("SocialSignIn.FacebookLogOut()");
@@ -453,15 +453,15 @@ void FakeDevice::SetSignInResult(device::SignInResult result) {
     m_state->signIn = std::move(result);
 }
 
-void FakeDevice::SetFacebookGraphAnswer(nlohmann::json answer) {
+void FakeDevice::SetFacebookGraphAnswer(engine::Json answer) {
     m_state->graphAnswer = std::move(answer);
 }
 
-void FakeDevice::SetRemoteValues(Remote which, nlohmann::json values) {
+void FakeDevice::SetRemoteValues(Remote which, engine::Json values) {
     RemoteOf(m_services, which).active = device::RemoteValues(std::move(values));
 }
 
-void FakeDevice::SetFetchedValues(Remote which, nlohmann::json document) {
+void FakeDevice::SetFetchedValues(Remote which, engine::Json document) {
     RemoteOf(m_services, which).fetchable = std::move(document);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "device/Services.h"
 #include "support/RecordingHaptics.h"
@@ -35,7 +35,7 @@ public:
 
     struct AnalyticsEvent {
         std::string name;
-        nlohmann::json params;
+        engine::Json params;
         std::vector<device::AnalyticsService> providers;
     };
     struct DebugReport {
@@ -64,11 +64,11 @@ public:
     void SetReviewFlow(std::optional<device::ReviewInfo> info, bool launched);
     // What every sign-in call yields from now on.
     void SetSignInResult(device::SignInResult result);
-    void SetFacebookGraphAnswer(nlohmann::json answer);
+    void SetFacebookGraphAnswer(engine::Json answer);
     // The values in hand (as kept from an earlier run), and the document the
     // next fetches bring.
-    void SetRemoteValues(Remote which, nlohmann::json values);
-    void SetFetchedValues(Remote which, nlohmann::json document);
+    void SetRemoteValues(Remote which, engine::Json values);
+    void SetFetchedValues(Remote which, engine::Json document);
     void SetFetchAnswer(Remote which, FetchAnswer answer);
     // Answers every held fetch of that service; returns how many.
     int ReleaseFetches(Remote which, bool success);

@@ -1,6 +1,6 @@
 #include "support/RecordingHaptics.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -27,7 +27,7 @@ void RecordingHaptics::PlayConstant(float amplitude, float frequency, float dura
 }
 
 device::ClipId RecordingHaptics::LoadClip(const std::string& jsonText) {
-    const nlohmann::json clip = nlohmann::json::parse(jsonText, nullptr, false);
+    const engine::Json clip = engine::Json::parse(jsonText, nullptr, false);
     if (clip.is_discarded() || !clip.is_object())
         return 0;
     m_clips.push_back(jsonText);

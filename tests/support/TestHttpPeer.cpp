@@ -155,7 +155,7 @@ void TestHttpPeer::Stop() {
     }
 }
 
-TestHttpPeer::Reply TestHttpPeer::Json(int status, const nlohmann::json& body, bool gzip) {
+TestHttpPeer::Reply TestHttpPeer::Json(int status, const engine::Json& body, bool gzip) {
     Reply reply;
     reply.status = status;
     reply.contentType = "application/json";

@@ -8,11 +8,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
+#include "engine/data/Json.h"
 
 namespace httplib {
 class Server;
@@ -99,7 +99,7 @@ public:
     void Stop();
 
     // Reply builders.
-    static Reply Json(int status, const nlohmann::json& body, bool gzip = false);
+    static Reply Json(int status, const engine::Json& body, bool gzip = false);
     static Reply Bytes(int status, std::string body, Fields headers = {});
     // Closes the connection without writing a byte of an answer.
     static Reply CloseWithoutAnswer();

@@ -10,11 +10,11 @@ std::unique_ptr<QuarloGood> GoodAdditionalCoins::ParseFromParam(const CompositeP
 }
 
 std::unique_ptr<QuarloGood> GoodAdditionalCoins::ParseFromJson(
-    const nlohmann::json& goodsItemJson) const {
+    const engine::Json& goodsItemJson) const {
     GoodJsonReader read(goodsItemJson, TypeCode());
     const auto id = read.Int32("id");
     int64_t quantity = 0;
-    if (const nlohmann::json* extra = read.Object("eDa")) {
+    if (const engine::Json* extra = read.Object("eDa")) {
         GoodJsonReader amounts = read.Child(*extra, "eDa");
         const int64_t original = amounts.Int64Or("oc", 0);
         const int64_t additional = amounts.Int64Or("ac", 0);
@@ -34,10 +34,10 @@ std::string GoodAdditionalCoins::GoodName() const {
     return "additionalCoins";
 }
 
-std::optional<nlohmann::json> GoodAdditionalCoins::ParseFromGood(const QuarloGood& good) const {
+std::optional<engine::Json> GoodAdditionalCoins::ParseFromGood(const QuarloGood& good) const {
     if (dynamic_cast<const GoodAdditionalCoins*>(&good) == nullptr)
         return std::nullopt;
-    return nlohmann::json{
+    return engine::Json{
         {"gTe", TypeCode()}, {"id", good.ID}, {"eDa", {{"oc", good.Quantity}, {"ac", 0}}}};
 }
 

@@ -16,7 +16,7 @@ std::unique_ptr<QuarloGood> GoodBag::ParseFromParam(const CompositeParam& param)
     return std::make_unique<GoodBag>(quantity, id, rarity);
 }
 
-std::unique_ptr<QuarloGood> GoodBag::ParseFromJson(const nlohmann::json& goodsItemJson) const {
+std::unique_ptr<QuarloGood> GoodBag::ParseFromJson(const engine::Json& goodsItemJson) const {
     GoodJsonReader read(goodsItemJson, TypeCode());
     const auto id = read.Int32("id");
     const auto quantity = read.Int64("quy");
@@ -44,11 +44,11 @@ std::string GoodBag::GoodName() const {
     return "bag";
 }
 
-std::optional<nlohmann::json> GoodBag::ParseFromGood(const QuarloGood& good) const {
+std::optional<engine::Json> GoodBag::ParseFromGood(const QuarloGood& good) const {
     const auto* bag = dynamic_cast<const GoodBag*>(&good);
     if (bag == nullptr)
         return std::nullopt;
-    return nlohmann::json{
+    return engine::Json{
         {"gTe", TypeCode()}, {"id", bag->ID}, {"quy", bag->Quantity}, {"ter", bag->Rarity}};
 }
 

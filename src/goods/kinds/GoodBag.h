@@ -26,12 +26,12 @@ public:
     // "C={name} Q={quantity} ID={id} Rarity={rarity}".
     std::string ToString() const override;
     std::unique_ptr<QuarloGood> ParseFromParam(const CompositeParam& param) const override;
-    std::unique_ptr<QuarloGood> ParseFromJson(const nlohmann::json& goodsItemJson) const override;
+    std::unique_ptr<QuarloGood> ParseFromJson(const engine::Json& goodsItemJson) const override;
     std::unique_ptr<QuarloGood> DeepCopy() const override;
     bool Equals(const QuarloGood& otherGood) const override;
     bool EqualsType(const QuarloGood& otherGood) const override;
     std::string GoodName() const override;
     // nullopt for a good of another kind.
-    std::optional<nlohmann::json> ParseFromGood(const QuarloGood& good) const override;
+    std::optional<engine::Json> ParseFromGood(const QuarloGood& good) const override;
     std::string_view TypeCode() const override;
 };

@@ -19,7 +19,7 @@ std::string StripQuotes(std::string text) {
 
 }  // namespace
 
-void GoodCardDeckSkin::ParseIntoQuarloGoodsList(const nlohmann::json& goodsItemJson,
+void GoodCardDeckSkin::ParseIntoQuarloGoodsList(const engine::Json& goodsItemJson,
                                                 QuarloGoodsList& qoGoodsList) const {
     std::unique_ptr<QuarloGood> skin = ParseFromJson(goodsItemJson);
     if (!skin)
@@ -36,12 +36,12 @@ std::unique_ptr<QuarloGood> GoodCardDeckSkin::ParseFromParam(
 }
 
 std::unique_ptr<QuarloGood> GoodCardDeckSkin::ParseFromJson(
-    const nlohmann::json& goodsItemJson) const {
+    const engine::Json& goodsItemJson) const {
     GoodJsonReader read(goodsItemJson, TypeCode());
     const auto id = read.Int32("id");
     auto skin = std::make_unique<GoodCardDeckSkin>();
     skin->Name = StripQuotes(read.TextOr("cDNe"));
-    if (const nlohmann::json* assets = read.Object("cDASs")) {
+    if (const engine::Json* assets = read.Object("cDASs")) {
         GoodJsonReader address = read.Child(*assets, "cDASs");
         skin->BundleAddress = StripQuotes(address.TextOr("bue"));
         skin->InventoryViewAddr = StripQuotes(address.TextOr("iny"));
@@ -64,19 +64,19 @@ std::string GoodCardDeckSkin::GoodName() const {
     return "cardDeckSkin";
 }
 
-std::optional<nlohmann::json> GoodCardDeckSkin::ParseFromGood(const QuarloGood& good) const {
+std::optional<engine::Json> GoodCardDeckSkin::ParseFromGood(const QuarloGood& good) const {
     const auto* skin = dynamic_cast<const GoodCardDeckSkin*>(&good);
     if (skin == nullptr)
         return std::nullopt;
-    return nlohmann::json{{"gTe", TypeCode()},
-                          {"id", skin->ID},
-                          {"cDNe", skin->Name},
-                          {"cDASs",
-                           {{"bue", skin->BundleAddress},
-                            {"iny", skin->InventoryViewAddr},
-                            {"gVw", skin->GoodsViewAddr},
-                            {"tie", skin->InventoryTitleAddr},
-                            {"cDOBSe", skin->BackPlayerCards}}}};
+    return engine::Json{{"gTe", TypeCode()},
+                        {"id", skin->ID},
+                        {"cDNe", skin->Name},
+                        {"cDASs",
+                         {{"bue", skin->BundleAddress},
+                          {"iny", skin->InventoryViewAddr},
+                          {"gVw", skin->GoodsViewAddr},
+                          {"tie", skin->InventoryTitleAddr},
+                          {"cDOBSe", skin->BackPlayerCards}}}};
 }
 
 std::string_view GoodCardDeckSkin::TypeCode() const {

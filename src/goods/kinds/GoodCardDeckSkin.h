@@ -32,15 +32,15 @@ public:
 
     // Appends the parsed skin unless the list already holds a skin of the
     // same id (then the item is dropped without a message).
-    void ParseIntoQuarloGoodsList(const nlohmann::json& goodsItemJson,
+    void ParseIntoQuarloGoodsList(const engine::Json& goodsItemJson,
                                   QuarloGoodsList& qoGoodsList) const override;
     using QuarloGood::ParseIntoQuarloGoodsList;
     // Always throws: skins have no socket form.
     std::unique_ptr<QuarloGood> ParseFromParam(const CompositeParam& param) const override;
-    std::unique_ptr<QuarloGood> ParseFromJson(const nlohmann::json& goodsItemJson) const override;
+    std::unique_ptr<QuarloGood> ParseFromJson(const engine::Json& goodsItemJson) const override;
     std::unique_ptr<QuarloGood> DeepCopy() const override;
     std::string GoodName() const override;
     // nullopt for a good of another kind.
-    std::optional<nlohmann::json> ParseFromGood(const QuarloGood& good) const override;
+    std::optional<engine::Json> ParseFromGood(const QuarloGood& good) const override;
     std::string_view TypeCode() const override;
 };

@@ -45,7 +45,7 @@ std::unique_ptr<QuarloGood> GoodCollectiblePack::ParseFromParam(const CompositeP
 }
 
 std::unique_ptr<QuarloGood> GoodCollectiblePack::ParseFromJson(
-    const nlohmann::json& goodsItemJson) const {
+    const engine::Json& goodsItemJson) const {
     GoodJsonReader read(goodsItemJson, TypeCode());
     const auto id = read.Int32("id");
     const auto quantity = read.Int64("quy");
@@ -91,20 +91,20 @@ std::string GoodCollectiblePack::GoodName() const {
     return std::string(IsJoker ? NAME_JOKER : NAME) + std::to_string(MaxRarity);
 }
 
-std::optional<nlohmann::json> GoodCollectiblePack::ParseFromGood(const QuarloGood& good) const {
+std::optional<engine::Json> GoodCollectiblePack::ParseFromGood(const QuarloGood& good) const {
     const auto* pack = dynamic_cast<const GoodCollectiblePack*>(&good);
     if (pack == nullptr)
         return std::nullopt;
-    return nlohmann::json{{"gTe", TypeCode()},
-                          {"id", pack->ID},
-                          {"quy", pack->Quantity},
-                          {"cQy", pack->NumCardInPack},
-                          {"cMRy", pack->MaxRarity},
-                          {"qCMRy", pack->MaxRarityNumCards},
-                          {"nCb", pack->NumberOfBonusCards},
-                          {"iJr", pack->IsJoker ? 1 : 0},
-                          {"iBo", pack->IsBingo ? 1 : 0},
-                          {"rMb", pack->RarityManiaBonus}};
+    return engine::Json{{"gTe", TypeCode()},
+                        {"id", pack->ID},
+                        {"quy", pack->Quantity},
+                        {"cQy", pack->NumCardInPack},
+                        {"cMRy", pack->MaxRarity},
+                        {"qCMRy", pack->MaxRarityNumCards},
+                        {"nCb", pack->NumberOfBonusCards},
+                        {"iJr", pack->IsJoker ? 1 : 0},
+                        {"iBo", pack->IsBingo ? 1 : 0},
+                        {"rMb", pack->RarityManiaBonus}};
 }
 
 std::string_view GoodCollectiblePack::TypeCode() const {

@@ -57,7 +57,7 @@ public:
     // The default text, then " PackID={0} AlbumID={1} MaxRarity={2} IsJoker={3}".
     std::string ToString() const override;
     std::unique_ptr<QuarloGood> ParseFromParam(const CompositeParam& param) const override;
-    std::unique_ptr<QuarloGood> ParseFromJson(const nlohmann::json& goodsItemJson) const override;
+    std::unique_ptr<QuarloGood> ParseFromJson(const engine::Json& goodsItemJson) const override;
     // Copies every field but the expiry, which stays unset in the copy.
     std::unique_ptr<QuarloGood> DeepCopy() const override;
     bool Equals(const QuarloGood& otherGood) const override;
@@ -65,7 +65,7 @@ public:
     // "pack" or "packJoker" followed by MaxRarity ("pack3").
     std::string GoodName() const override;
     // nullopt for a good of another kind.
-    std::optional<nlohmann::json> ParseFromGood(const QuarloGood& good) const override;
+    std::optional<engine::Json> ParseFromGood(const QuarloGood& good) const override;
     std::string_view TypeCode() const override;
     // Codes first; between packs MaxRarity ascending.
     int CompareTo(const QuarloGood* other) const override;

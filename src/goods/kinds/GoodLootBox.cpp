@@ -9,7 +9,7 @@ std::unique_ptr<QuarloGood> GoodLootBox::ParseFromParam(const CompositeParam& pa
     return std::make_unique<GoodLootBox>(quantity, read.Int32(PARAM_ID));
 }
 
-std::unique_ptr<QuarloGood> GoodLootBox::ParseFromJson(const nlohmann::json& goodsItemJson) const {
+std::unique_ptr<QuarloGood> GoodLootBox::ParseFromJson(const engine::Json& goodsItemJson) const {
     GoodJsonReader read(goodsItemJson, TypeCode());
     const auto id = read.Int32("id");
     const auto quantity = read.Int64("quy");
@@ -29,10 +29,10 @@ std::string GoodLootBox::GoodName() const {
     return "lootbox";
 }
 
-std::optional<nlohmann::json> GoodLootBox::ParseFromGood(const QuarloGood& good) const {
+std::optional<engine::Json> GoodLootBox::ParseFromGood(const QuarloGood& good) const {
     if (dynamic_cast<const GoodLootBox*>(&good) == nullptr)
         return std::nullopt;
-    return nlohmann::json{{"gTe", TypeCode()}, {"id", good.ID}, {"quy", good.Quantity}};
+    return engine::Json{{"gTe", TypeCode()}, {"id", good.ID}, {"quy", good.Quantity}};
 }
 
 std::string_view GoodLootBox::TypeCode() const {

@@ -25,11 +25,11 @@ public:
         : QuarloGood(quantity, id), PossibleRewards(std::move(rewards)) {}
 
     std::unique_ptr<QuarloGood> ParseFromParam(const CompositeParam& param) const override;
-    std::unique_ptr<QuarloGood> ParseFromJson(const nlohmann::json& goodsItemJson) const override;
+    std::unique_ptr<QuarloGood> ParseFromJson(const engine::Json& goodsItemJson) const override;
     // Copies the quantity and id and the rewards' goods (none stays none).
     std::unique_ptr<QuarloGood> DeepCopy() const override;
     std::string GoodName() const override;
     // nullopt for a good of another kind.
-    std::optional<nlohmann::json> ParseFromGood(const QuarloGood& good) const override;
+    std::optional<engine::Json> ParseFromGood(const QuarloGood& good) const override;
     std::string_view TypeCode() const override;
 };

@@ -33,7 +33,7 @@ std::unique_ptr<QuarloGood> GoodVoucher::ParseFromParam(const CompositeParam& pa
                                          GoodsClock::Never(), TableFilterData::Parse(param));
 }
 
-std::unique_ptr<QuarloGood> GoodVoucher::ParseFromJson(const nlohmann::json& goodsItemJson) const {
+std::unique_ptr<QuarloGood> GoodVoucher::ParseFromJson(const engine::Json& goodsItemJson) const {
     GoodJsonReader read(goodsItemJson, TypeCode());
     const auto id = read.Int32("id");
     const int32_t voucherId = read.Int32Or("vId", 0);
@@ -42,7 +42,7 @@ std::unique_ptr<QuarloGood> GoodVoucher::ParseFromJson(const nlohmann::json& goo
     voucher->EntryCost = read.Int32Or("vae", 0);
     voucher->VoucherType = read.TextOr("vTe");
     const std::optional<double> secondsLeft = read.Number("tLt");
-    if (const nlohmann::json* filter = read.Object("dFr")) {
+    if (const engine::Json* filter = read.Object("dFr")) {
         GoodJsonReader node = read.Child(*filter, "dFr");
         voucher->TableFilterData = TableFilterData::Parse(node);
     }
@@ -81,13 +81,13 @@ std::string GoodVoucher::GoodName() const {
     return "voucher";
 }
 
-std::optional<nlohmann::json> GoodVoucher::ParseFromGood(const QuarloGood& good) const {
+std::optional<engine::Json> GoodVoucher::ParseFromGood(const QuarloGood& good) const {
     const auto* voucher = dynamic_cast<const GoodVoucher*>(&good);
     if (voucher == nullptr)
         return std::nullopt;
     const double secondsLeft =
         std::chrono::duration<double>(voucher->ExpiryDateTime - GoodsClock::Now()).count();
-    return nlohmann::json{
+    return engine::Json{
         {"gTe", TypeCode()},
         {"id", voucher->ID},
         {"quy", voucher->Quantity},

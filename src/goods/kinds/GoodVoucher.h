@@ -42,7 +42,7 @@ public:
     // with the expiry's date and time and the filter's text.
     std::string ToString() const override;
     std::unique_ptr<QuarloGood> ParseFromParam(const CompositeParam& param) const override;
-    std::unique_ptr<QuarloGood> ParseFromJson(const nlohmann::json& goodsItemJson) const override;
+    std::unique_ptr<QuarloGood> ParseFromJson(const engine::Json& goodsItemJson) const override;
     std::unique_ptr<QuarloGood> DeepCopy() const override;
     // Default equality, equal filters, entry cost and type, and an expiry
     // no more than 1 s after the other's.
@@ -52,7 +52,7 @@ public:
     bool EqualsType(const QuarloGood& otherGood) const override;
     std::string GoodName() const override;
     // nullopt for a good of another kind.
-    std::optional<nlohmann::json> ParseFromGood(const QuarloGood& good) const override;
+    std::optional<engine::Json> ParseFromGood(const QuarloGood& good) const override;
     std::string_view TypeCode() const override;
     // Codes first; between vouchers entry cost descending.
     int CompareTo(const QuarloGood* other) const override;

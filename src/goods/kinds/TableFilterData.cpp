@@ -11,10 +11,10 @@ namespace {
 // The texts of the array at key; a non-text element fails the item.
 std::set<std::string> ReadTexts(GoodJsonReader& node, std::string_view key) {
     std::set<std::string> texts;
-    const nlohmann::json* array = node.Array(key);
+    const engine::Json* array = node.Array(key);
     if (array == nullptr)
         return texts;
-    for (const nlohmann::json& element : *array) {
+    for (const engine::Json& element : *array) {
         if (!element.is_string()) {
             node.Fail(key, "holds an element that is not a text");
             return {};
@@ -73,13 +73,13 @@ TableFilterData TableFilterData::Parse(const CompositeParam& param) {
     return filter;
 }
 
-nlohmann::json TableFilterData::ParseFromTableFilterData(const TableFilterData& tableFilterData) {
-    return nlohmann::json{{"min", tableFilterData.MinBuyIn},
-                          {"max", tableFilterData.MaxBuyIn},
-                          {"iSl", tableFilterData.IsSpecialOnly ? 1 : 0},
-                          {"gMe", tableFilterData.GameModeType},
-                          {"gVt", tableFilterData.Variants},
-                          {"gSVt", tableFilterData.SubVariants}};
+engine::Json TableFilterData::ParseFromTableFilterData(const TableFilterData& tableFilterData) {
+    return engine::Json{{"min", tableFilterData.MinBuyIn},
+                        {"max", tableFilterData.MaxBuyIn},
+                        {"iSl", tableFilterData.IsSpecialOnly ? 1 : 0},
+                        {"gMe", tableFilterData.GameModeType},
+                        {"gVt", tableFilterData.Variants},
+                        {"gSVt", tableFilterData.SubVariants}};
 }
 
 bool TableFilterData::Equals(const TableFilterData& other) const {

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 class CompositeParam;
 class GoodJsonReader;
@@ -41,7 +41,7 @@ public:
     static TableFilterData Parse(const CompositeParam& param);
 
     // { "min", "max", "iSl" (0 or 1), "gMe", "gVt": [...], "gSVt": [...] }.
-    static nlohmann::json ParseFromTableFilterData(const TableFilterData& tableFilterData);
+    static engine::Json ParseFromTableFilterData(const TableFilterData& tableFilterData);
 
     TableFilterData DeepCopy() const { return *this; }
     // Equal bounds, flag and game mode, and the same sets of variants and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "platform/common/JsonUtils.h"
 
@@ -11,10 +11,6 @@ class JSONUtilities {
 public:
     JSONUtilities() = delete;
 
-    static bool IsNullOrEmpty(const nlohmann::json* token) {
-        return JsonUtils::IsNullOrEmpty(token);
-    }
-    static bool IsNullOrEmpty(const nlohmann::json& token) {
-        return JsonUtils::IsNullOrEmpty(token);
-    }
+    static bool IsNullOrEmpty(const engine::Json* token) { return JsonUtils::IsNullOrEmpty(token); }
+    static bool IsNullOrEmpty(const engine::Json& token) { return JsonUtils::IsNullOrEmpty(token); }
 };

@@ -2,7 +2,7 @@
 
 #include "platform/logging/QuarloLogger.h"
 
-bool JsonUtils::IsNullOrEmpty(const nlohmann::json* token) {
+bool JsonUtils::IsNullOrEmpty(const engine::Json* token) {
     if (token == nullptr) {
         QuarloLogger::Warn("json is empty.");
         return true;
@@ -10,7 +10,7 @@ bool JsonUtils::IsNullOrEmpty(const nlohmann::json* token) {
     return IsNullOrEmpty(*token);
 }
 
-bool JsonUtils::IsNullOrEmpty(const nlohmann::json& token) {
+bool JsonUtils::IsNullOrEmpty(const engine::Json& token) {
     if (token.is_null() || token.is_discarded()) {
         QuarloLogger::Warn("json is empty.");
         return true;

@@ -6,7 +6,7 @@
 
 #include "platform/config/IConfigDeepCopyable.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // An analytics provider and the channels it serves.
 struct AnalyticsProviderDTO : IConfigDeepCopyable<AnalyticsProviderDTO> {
@@ -19,4 +19,4 @@ struct AnalyticsProviderDTO : IConfigDeepCopyable<AnalyticsProviderDTO> {
     AnalyticsProviderDTO GetDeepCopy() const override { return *this; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AnalyticsProviderDTO, name, channels)
+ENGINE_JSON_TYPE_WITH_DEFAULT(AnalyticsProviderDTO, name, channels)

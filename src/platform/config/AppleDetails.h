@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Apple build-signing details; no run-time reader.
 struct AppleDetails {
@@ -12,6 +12,5 @@ struct AppleDetails {
     std::string provProfileName;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AppleDetails, appleDeveloperTeamID,
-                                                certificateCommonName, pushServiceProvProfileName,
-                                                provProfileName)
+ENGINE_JSON_TYPE_WITH_DEFAULT(AppleDetails, appleDeveloperTeamID, certificateCommonName,
+                              pushServiceProvProfileName, provProfileName)

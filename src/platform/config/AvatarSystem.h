@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Which avatar system the game uses; only Flat sets up the flat avatar.
 enum class AvatarSystem : int32_t { None = 0, Flat = 1 };

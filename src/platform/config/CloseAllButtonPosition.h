@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Where the popups' close-all button sits.
 enum class CloseAllButtonPosition : int32_t {

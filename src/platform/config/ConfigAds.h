@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Advertising settings. Advertising is set up only for the provider "PELLIX"
 // (exact case). The app keys are secrets and are never logged.
@@ -17,5 +17,5 @@ struct ConfigAds {
     const std::string& AdsProvider() const { return adsProvider; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigAds, adsProvider, androidAppKey,
-                                                interstitialUnits, iOSAppKey, rewardedVideoUnits)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigAds, adsProvider, androidAppKey, interstitialUnits, iOSAppKey,
+                              rewardedVideoUnits)

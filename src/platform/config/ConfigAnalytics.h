@@ -5,7 +5,7 @@
 
 #include "platform/config/AnalyticsProviderDTO.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // The default analytics providers and the analytics time-out.
 struct ConfigAnalytics {
@@ -21,6 +21,5 @@ struct ConfigAnalytics {
     float AnalyticsTimeoutInSeconds() const { return analyticsTimeoutInSeconds; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigAnalytics, providersList,
-                                                remoteServiceForProviderConfig,
-                                                analyticsTimeoutInSeconds)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigAnalytics, providersList, remoteServiceForProviderConfig,
+                              analyticsTimeoutInSeconds)

@@ -4,11 +4,11 @@
 
 #include "platform/config/ControllerOverride.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Controller overrides (no run-time reader).
 struct ConfigControllerOverride {
     std::vector<ControllerOverride> overridesList;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigControllerOverride, overridesList)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigControllerOverride, overridesList)

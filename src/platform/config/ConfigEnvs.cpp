@@ -16,7 +16,7 @@ const ServerEnvironment* ConfigEnvs::GetDefaultProd() const {
     return nullptr;
 }
 
-void ConfigEnvs::UpdateFromJson(const nlohmann::json& document) {
+void ConfigEnvs::UpdateFromJson(const engine::Json& document) {
     const auto& envs = ConfigJson::Member(document, "Envs");
     if (!envs.is_array())
         return;
@@ -29,15 +29,15 @@ void ConfigEnvs::UpdateFromJson(const nlohmann::json& document) {
     envsList = std::move(list);
 }
 
-void to_json(nlohmann::json& out, const ConfigEnvs& envs) {
+void to_json(engine::Json& out, const ConfigEnvs& envs) {
     // The key is written as it was read; whoever writes a file out of this
     // must treat it as a secret.
-    out = nlohmann::json{{"_fetchUserProfileStatsFromJava", envs._fetchUserProfileStatsFromJava},
-                         {"_dp", std::string(envs._dp.begin(), envs._dp.end())},
-                         {"envsList", envs.envsList}};
+    out = engine::Json{{"_fetchUserProfileStatsFromJava", envs._fetchUserProfileStatsFromJava},
+                       {"_dp", std::string(envs._dp.begin(), envs._dp.end())},
+                       {"envsList", envs.envsList}};
 }
 
-void from_json(const nlohmann::json& in, ConfigEnvs& envs) {
+void from_json(const engine::Json& in, ConfigEnvs& envs) {
     ConfigJson::Read(in, "_fetchUserProfileStatsFromJava", envs._fetchUserProfileStatsFromJava);
     std::string key;
     ConfigJson::Read(in, "_dp", key);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "platform/config/ServerEnvironment.h"
 
@@ -34,11 +34,11 @@ struct ConfigEnvs {
 
     // The import form: a top-level "Envs" array replaces the list, one
     // environment per element (see ServerEnvironment::UpdateFromJson);
-    // anything else leaves the list alone. Throws nlohmann::json::exception.
-    void UpdateFromJson(const nlohmann::json& document);
+    // anything else leaves the list alone. Throws engine::Json::exception.
+    void UpdateFromJson(const engine::Json& document);
 };
 
 // The configuration file's form: "_fetchUserProfileStatsFromJava" (bool),
 // "_dp" (the key as text; its UTF-8 bytes are the key) and "envsList".
-void to_json(nlohmann::json& out, const ConfigEnvs& envs);
-void from_json(const nlohmann::json& in, ConfigEnvs& envs);
+void to_json(engine::Json& out, const ConfigEnvs& envs);
+void from_json(const engine::Json& in, ConfigEnvs& envs);

@@ -60,7 +60,7 @@ std::optional<QuarloScreenOrientation> ParseOrientation(std::string text) {
 
 }  // namespace
 
-void ConfigGame::UpdateFromJson(const nlohmann::json& game, const nlohmann::json& document) {
+void ConfigGame::UpdateFromJson(const engine::Json& game, const engine::Json& document) {
     using J = ConfigJson;
     Init();
     productName = J::Text(game, "ProductName");
@@ -115,7 +115,7 @@ void ConfigGame::UpdateFromJson(const nlohmann::json& game, const nlohmann::json
     }
 }
 
-void from_json(const nlohmann::json& in, ConfigGame& game) {
+void from_json(const engine::Json& in, ConfigGame& game) {
     using J = ConfigJson;
     J::Read(in, "productName", game.productName);
     J::Read(in, "subGameName", game.subGameName);

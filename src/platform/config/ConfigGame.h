@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "platform/common/SerializedDictionary.h"
 #include "platform/config/AvatarSystem.h"
@@ -109,8 +109,8 @@ struct ConfigGame {
     void Init() {}
 
     // The import form's "Game" object (and the top-level "GamePackages").
-    // Throws nlohmann::json::exception on a value of the wrong kind.
-    void UpdateFromJson(const nlohmann::json& game, const nlohmann::json& document);
+    // Throws engine::Json::exception on a value of the wrong kind.
+    void UpdateFromJson(const engine::Json& game, const engine::Json& document);
 
 private:
     // The cache of ReferenceDimensions, keyed by the orientation only. It
@@ -131,4 +131,4 @@ private:
 
 // The configuration file's form: the field names as keys, enums by name,
 // the text sprite map as an object.
-void from_json(const nlohmann::json& in, ConfigGame& game);
+void from_json(const engine::Json& in, ConfigGame& game);

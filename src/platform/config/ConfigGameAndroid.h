@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Android build signing and icon settings; no run-time reader. The two
 // passwords are secrets of the build: they come from the configuration file
@@ -16,6 +16,5 @@ struct ConfigGameAndroid {
     std::string keyStorePass;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigGameAndroid, adaptiveIconBackPath,
-                                                adaptiveIconFrontPath, keyAliasName, keyAliasPass,
-                                                keyStoreName, keyStorePass)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigGameAndroid, adaptiveIconBackPath, adaptiveIconFrontPath,
+                              keyAliasName, keyAliasPass, keyStoreName, keyStorePass)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // iOS URL schemes; no run-time reader.
 struct ConfigGameIOS {
@@ -10,5 +10,4 @@ struct ConfigGameIOS {
     std::string attributionUrlScheme;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigGameIOS, googleSignInUrlScheme,
-                                                attributionUrlScheme)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigGameIOS, googleSignInUrlScheme, attributionUrlScheme)

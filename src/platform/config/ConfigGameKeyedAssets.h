@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Asset keys of the start-up and overlay objects. All are keys in the asset
 // catalogue; empty means none.
@@ -24,7 +24,6 @@ struct ConfigGameKeyedAssets {
     const std::string& StartupScreen() const { return startupScreen; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigGameKeyedAssets, goodsListView,
-                                                loadingProgressOverlay, loadingSimpleOverlay,
-                                                loadingSocialOverlay, localization,
-                                                progressBarContainer, startupScreen)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigGameKeyedAssets, goodsListView, loadingProgressOverlay,
+                              loadingSimpleOverlay, loadingSocialOverlay, localization,
+                              progressBarContainer, startupScreen)

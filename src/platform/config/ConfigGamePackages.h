@@ -4,11 +4,11 @@
 
 #include "platform/config/Package.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // The game packages of the configuration (no run-time reader).
 struct ConfigGamePackages {
     std::vector<Package> packagesList;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigGamePackages, packagesList)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigGamePackages, packagesList)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // In-app messaging settings.
 struct ConfigIMS {
@@ -17,6 +17,5 @@ struct ConfigIMS {
     float ExecuteDecisionTimeout() const { return _executeDecisionTimeout; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigIMS, dontSendImsTriggerOnLogin,
-                                                _localBundleNameIos, _localBundleNameAndroid,
-                                                _executeDecisionTimeout)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigIMS, dontSendImsTriggerOnLogin, _localBundleNameIos,
+                              _localBundleNameAndroid, _executeDecisionTimeout)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Asset keys of the popups that the lobby menu buttons open.
 struct ConfigLobby {
@@ -15,5 +15,5 @@ struct ConfigLobby {
     const std::string& TutorialPopupAssetKey() const { return tutorialPopupAssetKey; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigLobby, settingsPopupAssetKey,
-                                                supportPopupAssetKey, tutorialPopupAssetKey)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigLobby, settingsPopupAssetKey, supportPopupAssetKey,
+                              tutorialPopupAssetKey)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Local notification icons.
 struct ConfigNotifications {
@@ -12,4 +12,4 @@ struct ConfigNotifications {
     const std::string& DefaultIcon() const { return defaultIcon; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigNotifications, defaultIcon, iconsDirectory)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigNotifications, defaultIcon, iconsDirectory)

@@ -4,7 +4,7 @@
 
 #include "platform/config/LayersPair.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // The layer pairs whose collisions the physics start-up state switches on.
 // An empty list stands for none.
@@ -15,4 +15,4 @@ struct ConfigPhysics {
     std::vector<LayersPair> CollisionPairs() const { return collisionPairs; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigPhysics, collisionPairs)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigPhysics, collisionPairs)

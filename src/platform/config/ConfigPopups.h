@@ -2,7 +2,7 @@
 
 #include "platform/config/CloseAllButtonPosition.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // The look of popups, read by the popups manager.
 struct ConfigPopups {
@@ -17,6 +17,5 @@ struct ConfigPopups {
     ::CloseAllButtonPosition CloseAllButtonPosition() const { return closeAllButtonPosition; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigPopups, closeAllButtonPosition,
-                                                darkenFadeDuration, darkenStrength,
-                                                showCloseAllButton)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigPopups, closeAllButtonPosition, darkenFadeDuration,
+                              darkenStrength, showCloseAllButton)

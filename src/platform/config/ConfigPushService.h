@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // The push-notification service settings.
 struct ConfigPushService {
@@ -13,5 +13,5 @@ struct ConfigPushService {
     const std::string& AppId() const { return appId; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigPushService, appId, customSmallIconsDirectory,
-                                                customSoundsDirectory)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigPushService, appId, customSmallIconsDirectory,
+                              customSoundsDirectory)

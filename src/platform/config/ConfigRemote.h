@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Remote-settings choice and start-up time-outs.
 struct ConfigRemote {
@@ -20,6 +20,5 @@ struct ConfigRemote {
     float RemoteConfigTimeoutInSeconds() const { return _remoteConfigTimeoutInSeconds; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigRemote, _remoteConfigTimeoutInSeconds,
-                                                cacheExpirationSpan,
-                                                sharedAssetsRemoteConfigProviderConfig)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigRemote, _remoteConfigTimeoutInSeconds, cacheExpirationSpan,
+                              sharedAssetsRemoteConfigProviderConfig)

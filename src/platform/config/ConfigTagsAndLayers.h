@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Project layer names (no run-time reader).
 struct ConfigTagsAndLayers {
     std::vector<std::string> layerNames;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigTagsAndLayers, layerNames)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigTagsAndLayers, layerNames)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Attribution settings (no run-time reader). The dev key is a secret and is
 // never logged.
@@ -11,4 +11,4 @@ struct ConfigTracking {
     std::string iOSAppId;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigTracking, attributionDevKey, iOSAppId)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigTracking, attributionDevKey, iOSAppId)

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "platform/config/ExternalLink.h"
 
@@ -26,5 +26,5 @@ struct ConfigURLs {
     std::optional<std::string> GetOtherLink(const std::string& name) const;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ConfigURLs, additionalLinks, facebookPage, faqPage,
-                                                instagramPage, supportHome)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ConfigURLs, additionalLinks, facebookPage, faqPage, instagramPage,
+                              supportHome)

@@ -5,7 +5,7 @@
 
 #include "platform/config/IConfigDeepCopyable.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // A class name and the name of the class to use in its place.
 struct ControllerOverride : IConfigDeepCopyable<ControllerOverride> {
@@ -18,4 +18,4 @@ struct ControllerOverride : IConfigDeepCopyable<ControllerOverride> {
     ControllerOverride GetDeepCopy() const override { return *this; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ControllerOverride, originalClass, overrideClass)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ControllerOverride, originalClass, overrideClass)

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Which crafting controller the crafting start-up state creates.
 enum class CraftingControllerType : int32_t { Evergreen = 0, Social = 1 };

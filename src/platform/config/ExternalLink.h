@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // A named web link.
 struct ExternalLink {
@@ -16,4 +16,4 @@ struct ExternalLink {
     const std::string& URL() const { return url; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ExternalLink, name, url)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ExternalLink, name, url)

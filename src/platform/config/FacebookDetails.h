@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Facebook app id and client token of an environment; no run-time reader.
 // The client token is a secret of the build and is never logged.
@@ -11,4 +11,4 @@ struct FacebookDetails {
     std::string clientToken;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FacebookDetails, appId, clientToken)
+ENGINE_JSON_TYPE_WITH_DEFAULT(FacebookDetails, appId, clientToken)

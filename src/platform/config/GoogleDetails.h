@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // The OAuth web client id of the Google sign-in for an environment.
 struct GoogleDetails {
     std::string webClientId;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GoogleDetails, webClientId)
+ENGINE_JSON_TYPE_WITH_DEFAULT(GoogleDetails, webClientId)

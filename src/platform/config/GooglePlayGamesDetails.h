@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Google Play Games client id and resource XML; no run-time reader.
 struct GooglePlayGamesDetails {
@@ -10,4 +10,4 @@ struct GooglePlayGamesDetails {
     std::string resourceXml;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GooglePlayGamesDetails, clientId, resourceXml)
+ENGINE_JSON_TYPE_WITH_DEFAULT(GooglePlayGamesDetails, clientId, resourceXml)

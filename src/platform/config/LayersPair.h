@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // Two 32-bit layer masks (bit n = layer n) whose layers collide with each other.
 struct LayersPair {
@@ -10,4 +10,4 @@ struct LayersPair {
     int32_t LayerGroupTwo = 0;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LayersPair, LayerGroupOne, LayerGroupTwo)
+ENGINE_JSON_TYPE_WITH_DEFAULT(LayersPair, LayerGroupOne, LayerGroupTwo)

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // A game package of the configuration: name and version.
 struct Package {
@@ -15,4 +15,4 @@ struct Package {
         : name(std::move(name)), version(std::move(version)) {}
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Package, name, version)
+ENGINE_JSON_TYPE_WITH_DEFAULT(Package, name, version)

@@ -15,7 +15,7 @@ namespace {
 
 using J = ConfigJson;
 
-void ReadPopups(const nlohmann::json& document, ConfigPopups& popups) {
+void ReadPopups(const engine::Json& document, ConfigPopups& popups) {
     const auto& object = J::Member(document, "Popups");
     if (!object.is_object())
         return;
@@ -24,7 +24,7 @@ void ReadPopups(const nlohmann::json& document, ConfigPopups& popups) {
     popups.showCloseAllButton = J::Bool(object, "ShowCloseAllButton");
 }
 
-void ReadTracking(const nlohmann::json& document, ConfigTracking& tracking) {
+void ReadTracking(const engine::Json& document, ConfigTracking& tracking) {
     const auto& object = J::Member(document, "Tracking Manager");
     if (!object.is_object())
         return;
@@ -32,7 +32,7 @@ void ReadTracking(const nlohmann::json& document, ConfigTracking& tracking) {
     tracking.iOSAppId = J::Text(object, "iOSAppId");
 }
 
-void ReadPushService(const nlohmann::json& document, ConfigPushService& push) {
+void ReadPushService(const engine::Json& document, ConfigPushService& push) {
     const auto& object = J::Member(document, "PushService");
     if (!object.is_object())
         return;
@@ -41,7 +41,7 @@ void ReadPushService(const nlohmann::json& document, ConfigPushService& push) {
     push.customSmallIconsDirectory = J::Text(object, "CustomSmallIconsDirectory");
 }
 
-void ReadAnalytics(const nlohmann::json& document, ConfigAnalytics& analytics) {
+void ReadAnalytics(const engine::Json& document, ConfigAnalytics& analytics) {
     const auto& object = J::Member(document, "Analytics");
     if (!object.is_object())
         return;
@@ -49,18 +49,17 @@ void ReadAnalytics(const nlohmann::json& document, ConfigAnalytics& analytics) {
     analytics.remoteServiceForProviderConfig = J::Text(object, "RemoteProviderConfigProvider");
     const auto& providers = object.at("DefaultProviderConfig");
     if (!providers.is_array())
-        throw nlohmann::json::type_error::create(302, "\"DefaultProviderConfig\" must be an array",
-                                                 &object);
+        throw engine::Json::type_error::create(302, "\"DefaultProviderConfig\" must be an array",
+                                               &object);
     for (const auto& provider : providers) {
         const auto& channels = provider.at("Channels");
         if (!channels.is_array())
-            throw nlohmann::json::type_error::create(302, "\"Channels\" must be an array",
-                                                     &provider);
+            throw engine::Json::type_error::create(302, "\"Channels\" must be an array", &provider);
         analytics.providersList.emplace_back(J::Text(provider, "Provider"), J::TextArray(channels));
     }
 }
 
-void ReadOverrides(const nlohmann::json& document, ConfigControllerOverride& overrides) {
+void ReadOverrides(const engine::Json& document, ConfigControllerOverride& overrides) {
     const auto& array = J::Member(document, "ControllerOverride");
     if (!array.is_array())
         return;
@@ -70,7 +69,7 @@ void ReadOverrides(const nlohmann::json& document, ConfigControllerOverride& ove
     overrides.overridesList = std::move(list);
 }
 
-void ReadNotifications(const nlohmann::json& document, ConfigNotifications& notifications) {
+void ReadNotifications(const engine::Json& document, ConfigNotifications& notifications) {
     const auto& object = J::Member(document, "Notifications");
     if (!object.is_object())
         return;
@@ -78,7 +77,7 @@ void ReadNotifications(const nlohmann::json& document, ConfigNotifications& noti
     notifications.defaultIcon = J::Text(object, "DefaultIcon");
 }
 
-void ReadAds(const nlohmann::json& document, ConfigAds& ads) {
+void ReadAds(const engine::Json& document, ConfigAds& ads) {
     const auto& object = J::Member(document, "QuarloAds");
     if (!object.is_object())
         return;
@@ -93,7 +92,7 @@ void ReadAds(const nlohmann::json& document, ConfigAds& ads) {
         interstitial.is_null() ? std::vector<std::string>{} : J::TextArray(interstitial);
 }
 
-void ReadRemote(const nlohmann::json& document, ConfigRemote& remote) {
+void ReadRemote(const engine::Json& document, ConfigRemote& remote) {
     const auto& object = J::Member(document, "RemoteConfig");
     if (!object.is_object())
         return;
@@ -104,7 +103,7 @@ void ReadRemote(const nlohmann::json& document, ConfigRemote& remote) {
 
 }  // namespace
 
-bool QuarloConfig::UpdateFromJson(const nlohmann::json& document, std::string* error) {
+bool QuarloConfig::UpdateFromJson(const engine::Json& document, std::string* error) {
     try {
         Init();
         const auto& gameObject = J::Member(document, "Game");
@@ -120,7 +119,7 @@ bool QuarloConfig::UpdateFromJson(const nlohmann::json& document, std::string* e
         ReadAds(document, ads);
         ReadRemote(document, remote);
         return true;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const engine::Json::exception& e) {
         if (error != nullptr)
             *error = e.what();
         return false;
@@ -135,10 +134,10 @@ std::optional<QuarloConfig> QuarloConfig::FromJsonText(std::string_view text,
             *error = "Configuration file " + std::string(sourceName) + " " + why;
         return std::nullopt;
     };
-    nlohmann::json document;
+    engine::Json document;
     try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+        document = engine::Json::parse(text);
+    } catch (const engine::Json::parse_error& e) {
         return fail("is not valid JSON at byte " + std::to_string(e.byte) + ": " + e.what());
     }
     if (!document.is_object())
@@ -179,7 +178,7 @@ std::optional<QuarloConfig> QuarloConfig::FromJsonText(std::string_view text,
         document.at(current).get_to(config.tracking);
         current = "lobby";
         document.at(current).get_to(config.lobby);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const engine::Json::exception& e) {
         // The message names the kinds, never the value, so no secret leaks.
         return fail(std::string("has a value of the wrong kind in section \"") + current +
                     "\": " + e.what());

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "platform/config/ConfigAds.h"
 #include "platform/config/ConfigAnalytics.h"
@@ -90,7 +90,7 @@ public:
     // Returns false, with the reason in *error when given, at the first value
     // that cannot be converted; sections read before it keep their new
     // values. No start-up path uses it. Logs nothing.
-    bool UpdateFromJson(const nlohmann::json& document, std::string* error = nullptr);
+    bool UpdateFromJson(const engine::Json& document, std::string* error = nullptr);
 
     // The stored form parsed from text. On failure returns nullopt and puts
     // into *error one line that names sourceName and says why: for text that

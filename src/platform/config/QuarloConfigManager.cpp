@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/WorldScoped.h"
@@ -56,7 +56,7 @@ engine::Task<std::optional<QuarloConfigManager::SourceText>> CatalogueText(std::
     const auto catalogue = engine::Files::ReadText(root / "catalog.json");
     if (!catalogue)
         co_return std::nullopt;
-    const auto document = nlohmann::json::parse(*catalogue, nullptr, false);
+    const auto document = engine::Json::parse(*catalogue, nullptr, false);
     if (!document.is_object() || !document.contains("entries") || !document["entries"].is_array())
         co_return std::nullopt;
     for (const auto& entry : document["entries"]) {

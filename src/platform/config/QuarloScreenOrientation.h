@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // The orientation the reference resolution of the UI is given for.
 enum class QuarloScreenOrientation : int32_t { Unset = 0, Horizontal = 1, Vertical = 2 };

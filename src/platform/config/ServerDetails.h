@@ -6,7 +6,7 @@
 
 #include "platform/config/IConfigDeepCopyable.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // One server of an environment: the name features ask for it by, other names
 // (aliases) it answers to, and its base address.
@@ -26,4 +26,4 @@ struct ServerDetails : IConfigDeepCopyable<ServerDetails> {
     ServerDetails GetDeepCopy() const override { return *this; }
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ServerDetails, aliases, host, name)
+ENGINE_JSON_TYPE_WITH_DEFAULT(ServerDetails, aliases, host, name)

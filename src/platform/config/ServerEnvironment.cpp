@@ -59,8 +59,7 @@ const char* LevelName(LoggingLevel level) {
 
 }  // namespace
 
-void ServerEnvironment::UpdateFromJson(const nlohmann::json& document,
-                                       const nlohmann::json& element) {
+void ServerEnvironment::UpdateFromJson(const engine::Json& document, const engine::Json& element) {
     name = ConfigJson::Text(element, "Name");
     defaultQa = ConfigJson::Bool(element, "Default_QA");
     defaultProd = ConfigJson::Bool(element, "Default_Production");
@@ -79,7 +78,7 @@ void ServerEnvironment::UpdateFromJson(const nlohmann::json& document,
     for (const auto& server : element.at("Servers")) {
         const auto& aliases = server.at("Aliases");
         if (!aliases.is_array())
-            throw nlohmann::json::type_error::create(302, "\"Aliases\" must be an array", &server);
+            throw engine::Json::type_error::create(302, "\"Aliases\" must be an array", &server);
         servers.emplace_back(ConfigJson::Text(server, "Name"), ConfigJson::Text(server, "Host"),
                              ConfigJson::TextArray(aliases));
     }
@@ -97,7 +96,7 @@ void ServerEnvironment::UpdateFromJson(const nlohmann::json& document,
     const auto& appleObject = ConfigJson::Member(ConfigJson::Member(document, "Game"), "Apple");
     const auto& appleQa = ConfigJson::Member(appleObject, "QA");
     const auto& appleProd = ConfigJson::Member(appleObject, "Prod");
-    const nlohmann::json* appleSource = nullptr;
+    const engine::Json* appleSource = nullptr;
     if (defaultQa && appleQa.is_object())
         appleSource = &appleQa;
     else if (defaultProd && appleProd.is_object())
@@ -144,22 +143,22 @@ void ServerEnvironment::UpdateFromJson(const nlohmann::json& document,
     urls = ConfigURLs();
 }
 
-void to_json(nlohmann::json& out, const ServerEnvironment& env) {
-    out = nlohmann::json{{"name", env.name},
-                         {"defaultQa", env.defaultQa},
-                         {"defaultProd", env.defaultProd},
-                         {"cloudEnvID", env.cloudEnvID},
-                         {"loggingLevel", LevelName(env.loggingLevel)},
-                         {"servers", env.servers},
-                         {"socketServer", env.socketServer},
-                         {"apple", env.apple},
-                         {"facebook", env.facebook},
-                         {"googlePlayGames", env.googlePlayGames},
-                         {"google", env.google},
-                         {"urls", env.urls}};
+void to_json(engine::Json& out, const ServerEnvironment& env) {
+    out = engine::Json{{"name", env.name},
+                       {"defaultQa", env.defaultQa},
+                       {"defaultProd", env.defaultProd},
+                       {"cloudEnvID", env.cloudEnvID},
+                       {"loggingLevel", LevelName(env.loggingLevel)},
+                       {"servers", env.servers},
+                       {"socketServer", env.socketServer},
+                       {"apple", env.apple},
+                       {"facebook", env.facebook},
+                       {"googlePlayGames", env.googlePlayGames},
+                       {"google", env.google},
+                       {"urls", env.urls}};
 }
 
-void from_json(const nlohmann::json& in, ServerEnvironment& env) {
+void from_json(const engine::Json& in, ServerEnvironment& env) {
     ConfigJson::Read(in, "name", env.name);
     ConfigJson::Read(in, "defaultQa", env.defaultQa);
     ConfigJson::Read(in, "defaultProd", env.defaultProd);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "platform/config/AppleDetails.h"
 #include "platform/config/ConfigURLs.h"
@@ -51,9 +51,9 @@ struct ServerEnvironment {
     // Builds this environment from one element of the import form's "Envs"
     // array and the document's top-level "Logging", "Socket", "Game",
     // "Facebook", "GooglePlayGames" and "Google" objects. Throws
-    // nlohmann::json::exception on a value of the wrong kind, an element
+    // engine::Json::exception on a value of the wrong kind, an element
     // without a "Servers" array or a server without an "Aliases" array.
-    void UpdateFromJson(const nlohmann::json& document, const nlohmann::json& element);
+    void UpdateFromJson(const engine::Json& document, const engine::Json& element);
 
     // "detailed", "debug", "info", "warn", "error", "fatal", "off" in any
     // case; any other text gives Info.
@@ -62,5 +62,5 @@ struct ServerEnvironment {
 
 // The configuration file's form: the field names as keys; the log level by
 // name as ParseLoggingLevel reads it.
-void to_json(nlohmann::json& out, const ServerEnvironment& env);
-void from_json(const nlohmann::json& in, ServerEnvironment& env);
+void to_json(engine::Json& out, const ServerEnvironment& env);
+void from_json(const engine::Json& in, ServerEnvironment& env);

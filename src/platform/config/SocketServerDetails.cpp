@@ -3,8 +3,8 @@
 #include "platform/config/ConfigJson.h"
 #include "platform/logging/QuarloLogger.h"
 
-void SocketServerDetails::UpdateFromJson(const nlohmann::json& socketObject,
-                                         std::string_view hostKey, std::string_view portKey) {
+void SocketServerDetails::UpdateFromJson(const engine::Json& socketObject, std::string_view hostKey,
+                                         std::string_view portKey) {
     host = ConfigJson::Text(socketObject, hostKey);
     port = ConfigJson::Number<int32_t>(socketObject, portKey);
     connectionKeepAliveInterval =

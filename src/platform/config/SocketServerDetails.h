@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 // The game server's socket endpoint of an environment and the tuning of its
 // keep-alive, reconnection and command-queue locks. All zero or empty until
@@ -39,8 +39,8 @@ struct SocketServerDetails {
     // Fills the record from the import form's "Socket" object: host and port
     // from the two keys given, and the five shared tuning keys. A missing key
     // gives empty or 0; a value of the wrong kind throws
-    // nlohmann::json::exception.
-    void UpdateFromJson(const nlohmann::json& socketObject, std::string_view hostKey,
+    // engine::Json::exception.
+    void UpdateFromJson(const engine::Json& socketObject, std::string_view hostKey,
                         std::string_view portKey);
 
     // Replaces every tuning value that is missing or not positive by its
@@ -49,6 +49,6 @@ struct SocketServerDetails {
     int ApplyTuningDefaults(const std::string& environmentName);
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SocketServerDetails, connectionKeepAliveInterval,
-                                                disconnectThreshold, gameQueueLockTime, host, port,
-                                                reconnectInterval, reconnectionAttemptsThreshold)
+ENGINE_JSON_TYPE_WITH_DEFAULT(SocketServerDetails, connectionKeepAliveInterval, disconnectThreshold,
+                              gameQueueLockTime, host, port, reconnectInterval,
+                              reconnectionAttemptsThreshold)

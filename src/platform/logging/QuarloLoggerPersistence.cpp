@@ -1,7 +1,7 @@
 #include "platform/logging/QuarloLoggerPersistence.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
+#include "engine/data/Json.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -22,7 +22,7 @@ LoggingLevel QuarloLoggerPersistence::GetPersistentLoggingLevel() {
     const std::optional<std::string> text = engine::Files::ReadText(path);
     if (!text)
         return unreadable("it cannot be read");
-    const nlohmann::json config = nlohmann::json::parse(*text, nullptr, false);
+    const engine::Json config = engine::Json::parse(*text, nullptr, false);
     if (!config.is_object())
         return unreadable("it is not a JSON object");
     const auto member = config.find("LoggingLevel");

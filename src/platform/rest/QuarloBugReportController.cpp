@@ -66,7 +66,7 @@ void QuarloBugReportController::ReportIssueTarnwick(const std::string& title,
                                                     const std::string& description) {
     QuarloLogger::Info("Generating log report via Tarn Wick log reporter");
     const UserData user = User().value_or(UserData{});
-    nlohmann::ordered_json body;
+    engine::Json body;
     body["aVn"] = m_versionCode;
     body["plm"] = PLATFORM_CODE;
     body["aSId"] = m_storeId;
@@ -83,7 +83,7 @@ void QuarloBugReportController::ReportIssueTarnwick(const std::string& title,
     m_loggerRestClient.LogIgnoreCommands().insert(kSaveLog);
     engine::Forget(
         m_loggerRestClient.SendRequest(kSaveLog, std::move(body),
-                                       [](bool success, const nlohmann::json*) {
+                                       [](bool success, const engine::Json*) {
                                            if (success)
                                                QuarloLogger::Debug("Bug report successfully sent");
                                            else

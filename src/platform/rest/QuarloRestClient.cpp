@@ -154,7 +154,7 @@ std::optional<std::string> FirstBraced(const std::string& text) {
 }
 
 // "sts" read as text ("" when absent or not a plain value), upper-cased.
-std::string StatusText(const nlohmann::json& answer) {
+std::string StatusText(const engine::Json& answer) {
     if (!answer.is_object())
         return {};
     const auto found = answer.find("sts");
@@ -171,7 +171,7 @@ std::string StatusText(const nlohmann::json& answer) {
 }
 
 // "eNr" as an integer: a number, or a text holding one; 0 otherwise.
-int32_t ErrorNumber(const nlohmann::json& answer) {
+int32_t ErrorNumber(const engine::Json& answer) {
     if (!answer.is_object())
         return 0;
     const auto found = answer.find("eNr");
@@ -215,7 +215,7 @@ struct QuarloRestClient::Call {
     std::string command;
     std::string prefix;
     bool hasPrefix = false;
-    nlohmann::ordered_json requestData;
+    engine::Json requestData;
     ResponseDelegate respDelegate;
     bool signRequest = false;
     std::shared_ptr<QueryParams> urlParams;
@@ -230,7 +230,7 @@ struct QuarloRestClient::Call {
         return first == std::string::npos ? std::string() : command.substr(first);
     }
     // A callback that throws must not turn into a retry of the request.
-    void Deliver(bool success, const nlohmann::json* data) const {
+    void Deliver(bool success, const engine::Json* data) const {
         if (!respDelegate)
             return;
         try {
@@ -268,8 +268,8 @@ QuarloRestClient::~QuarloRestClient() {
 }
 
 engine::Task<Response> QuarloRestClient::SendRequest(
-    std::optional<std::string> command, nlohmann::ordered_json requestData,
-    ResponseDelegate respDelegate, bool signRequest, std::optional<std::string> commandPrefix,
+    std::optional<std::string> command, engine::Json requestData, ResponseDelegate respDelegate,
+    bool signRequest, std::optional<std::string> commandPrefix,
     std::shared_ptr<QueryParams> urlParams, engine::CancellationToken cancellationToken,
     std::optional<std::string> customLoginToken, std::optional<int32_t> customRetryAmount,
     std::optional<int32_t> customTimeout) {
@@ -381,7 +381,7 @@ engine::Task<Response> QuarloRestClient::SendRequest(
                 Call salvage = call;
                 salvage.prefix.clear();
                 salvage.hasPrefix = false;
-                if (std::shared_ptr<const nlohmann::json> answer = Parse(salvage, *braced))
+                if (std::shared_ptr<const engine::Json> answer = Parse(salvage, *braced))
                     co_return CheckEnvelope(call, std::move(answer));
             }
             QuarloLogger::Error("Network Exception was raised during request, command: " +
@@ -445,9 +445,8 @@ std::optional<engine::HttpRequest> QuarloRestClient::BuildRequest(Call& call, bo
 
     const bool hasData = !call.requestData.is_null();
     const std::string body =
-        hasData
-            ? call.requestData.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
-            : std::string();
+        hasData ? call.requestData.dump(2, ' ', false, engine::Json::error_handler_t::replace)
+                : std::string();
 
     if (call.signRequest) {
         const int64_t utp = DateUtils::JavaTimestamp();
@@ -508,18 +507,18 @@ Response QuarloRestClient::ReadAnswer(Call& call, const engine::HttpResponse& re
     return CheckEnvelope(call, Parse(call, body));
 }
 
-std::shared_ptr<const nlohmann::json> QuarloRestClient::Parse(const Call& call,
-                                                              const std::string& body) {
+std::shared_ptr<const engine::Json> QuarloRestClient::Parse(const Call& call,
+                                                            const std::string& body) {
     if (GeneralUtilities::IsEmptyOrWhiteSpace(body)) {
         QuarloLogger::Error("Response data is empty for command '" + call.Name() + "'");
         return nullptr;
     }
-    nlohmann::json parsed;
+    engine::Json parsed;
     try {
         if (NestingDepth(body) > kMaxJsonDepth)
             throw std::runtime_error("nesting deeper than " + std::to_string(kMaxJsonDepth) +
                                      " levels");
-        parsed = nlohmann::json::parse(body);
+        parsed = engine::Json::parse(body);
     } catch (const std::exception& error) {
         QuarloLogger::Error("Tried parsing response data as JSON, but failed.\nException: " +
                             ParseFailureText(error.what()) + "\nResponse data: " + QuoteBody(body));
@@ -538,7 +537,7 @@ std::shared_ptr<const nlohmann::json> QuarloRestClient::Parse(const Call& call,
                             QuoteBody(body));
         return nullptr;
     }
-    auto answer = std::make_shared<nlohmann::json>(std::move(parsed[key]));
+    auto answer = std::make_shared<engine::Json>(std::move(parsed[key]));
     if (!HasContent(*answer)) {
         QuarloLogger::Error("Response '" + call.Name() + "' is empty");
         return nullptr;
@@ -548,7 +547,7 @@ std::shared_ptr<const nlohmann::json> QuarloRestClient::Parse(const Call& call,
     return answer;
 }
 
-Response QuarloRestClient::CheckEnvelope(Call& call, std::shared_ptr<const nlohmann::json> answer) {
+Response QuarloRestClient::CheckEnvelope(Call& call, std::shared_ptr<const engine::Json> answer) {
     if (!answer) {
         HandleError(-1);
         call.Deliver(false, nullptr);

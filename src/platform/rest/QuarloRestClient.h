@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/events/Event.h"
 #include "engine/net/Bytes.h"
@@ -92,7 +92,7 @@ public:
     // task completes, except for FailedSanityCheck and Timeout.
     //
     // requestData: the body (a JSON null sends none), written with its members
-    // in their order (a nlohmann::json converts, with its keys sorted).
+    // in their order (a engine::Json converts, with its keys sorted).
     // commandPrefix: the path
     // part before the command. urlParams: query parameters; only pairs that
     // need no escaping are sent; a retry adds "retry" = "1" to this map, so a
@@ -101,7 +101,7 @@ public:
     // seconds per attempt (else the per-endpoint time-out, else the
     // instance's default).
     engine::Task<Response> SendRequest(std::optional<std::string> command,
-                                       nlohmann::ordered_json requestData = nullptr,
+                                       engine::Json requestData = nullptr,
                                        ResponseDelegate respDelegate = {}, bool signRequest = false,
                                        std::optional<std::string> commandPrefix = std::nullopt,
                                        std::shared_ptr<QueryParams> urlParams = nullptr,
@@ -162,8 +162,8 @@ private:
     std::optional<engine::HttpRequest> BuildRequest(Call& call, bool isRetry, std::string& reason);
     std::optional<int32_t> EndpointTimeout(const Call& call) const;
     Response ReadAnswer(Call& call, const engine::HttpResponse& response);
-    std::shared_ptr<const nlohmann::json> Parse(const Call& call, const std::string& body);
-    Response CheckEnvelope(Call& call, std::shared_ptr<const nlohmann::json> answer);
+    std::shared_ptr<const engine::Json> Parse(const Call& call, const std::string& body);
+    Response CheckEnvelope(Call& call, std::shared_ptr<const engine::Json> answer);
 
     std::optional<std::string> m_url;
     int32_t m_defaultRetryAmount = 1;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "platform/rest/ResponseStatus.h"
 
@@ -21,13 +21,13 @@ public:
     Response() = default;
     // A response with exactly these values.
     explicit Response(::ResponseStatus responseStatus,
-                      std::shared_ptr<const nlohmann::json> jsonNode = nullptr);
+                      std::shared_ptr<const engine::Json> jsonNode = nullptr);
     // Success when success is present and true, otherwise Unknown.
-    Response(std::optional<bool> success, std::shared_ptr<const nlohmann::json> jsonNode);
+    Response(std::optional<bool> success, std::shared_ptr<const engine::Json> jsonNode);
 
     // The answer object, or null. Owned by the response (and its copies).
-    const nlohmann::json* JsonNode() const { return m_jsonNode.get(); }
-    const std::shared_ptr<const nlohmann::json>& SharedJsonNode() const { return m_jsonNode; }
+    const engine::Json* JsonNode() const { return m_jsonNode.get(); }
+    const std::shared_ptr<const engine::Json>& SharedJsonNode() const { return m_jsonNode; }
     ::ResponseStatus ResponseStatus() const { return m_responseStatus; }
 
     // True exactly when the status is Success.
@@ -37,5 +37,5 @@ public:
 
 private:
     ::ResponseStatus m_responseStatus = ::ResponseStatus::Unknown;
-    std::shared_ptr<const nlohmann::json> m_jsonNode;
+    std::shared_ptr<const engine::Json> m_jsonNode;
 };

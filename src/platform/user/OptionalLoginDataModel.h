@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "platform/user/QuarloTrackingStatus.h"
 
@@ -15,7 +15,7 @@ public:
 
     OptionalLoginDataModel(Text googleID = std::nullopt, Text appleID = std::nullopt,
                            Text facebookID = std::nullopt,
-                           std::optional<nlohmann::json> trackingInfo = std::nullopt,
+                           std::optional<engine::Json> trackingInfo = std::nullopt,
                            Text bonusToken = std::nullopt, Text fbMessengerId = std::nullopt,
                            QuarloTrackingStatus attStatus = QuarloTrackingStatus::NOT_DETERMINED,
                            Text forVendorID = std::nullopt, Text pxanID = std::nullopt,
@@ -34,7 +34,7 @@ public:
     const Text& GoogleID() const { return m_googleID; }
     const Text& AppleID() const { return m_appleID; }
     const Text& FacebookID() const { return m_facebookID; }
-    const std::optional<nlohmann::json>& TrackingInfo() const { return m_trackingInfo; }
+    const std::optional<engine::Json>& TrackingInfo() const { return m_trackingInfo; }
     const Text& BonusToken() const { return m_bonusToken; }
     const Text& FbMessengerId() const { return m_fbMessengerId; }
     QuarloTrackingStatus AttStatus() const { return m_attStatus; }
@@ -48,7 +48,7 @@ private:
     Text m_googleID;
     Text m_appleID;
     Text m_facebookID;
-    std::optional<nlohmann::json> m_trackingInfo;
+    std::optional<engine::Json> m_trackingInfo;
     Text m_bonusToken;
     Text m_fbMessengerId;
     QuarloTrackingStatus m_attStatus;

@@ -104,7 +104,7 @@ OptionalLoginDataModel QuarloPlatformUserController::BuildOptionalLoginDataModel
 }
 
 std::unique_ptr<QuarloUserModel> QuarloPlatformUserController::CreateUserModel(
-    const nlohmann::json& loginJson) {
+    const engine::Json& loginJson) {
     return std::make_unique<QuarloPlatformUserModel>(loginJson);
 }
 

@@ -77,7 +77,7 @@ public:
     // when useExternalService.
     OptionalLoginDataModel BuildOptionalLoginDataModel(bool useExternalService);
 
-    std::unique_ptr<QuarloUserModel> CreateUserModel(const nlohmann::json& loginJson) override;
+    std::unique_ptr<QuarloUserModel> CreateUserModel(const engine::Json& loginJson) override;
     // Raises OnShowMaintenancePopup; without a subscriber, the base's line.
     void OnMaintenance(const Response& response) override;
     engine::Task<ResponseStatus> TryGetUserStats() override;

@@ -31,7 +31,7 @@ QuarloPlatformUserModel::QuarloPlatformUserModel() : QuarloUserModel(NoParse{}) 
     QuarloUserModel::SetID(0);
 }
 
-QuarloPlatformUserModel::QuarloPlatformUserModel(const nlohmann::json& loginJson)
+QuarloPlatformUserModel::QuarloPlatformUserModel(const engine::Json& loginJson)
     : QuarloUserModel(NoParse{}) {
     // Read here rather than in the base constructor, so that the overrides
     // (the crafting sync) already run for the goods of the player block.
@@ -39,8 +39,8 @@ QuarloPlatformUserModel::QuarloPlatformUserModel(const nlohmann::json& loginJson
     ParseQuarloPlatformResponse(loginJson);
 }
 
-void QuarloPlatformUserModel::ParseQuarloPlatformResponse(const nlohmann::json& loginJson) {
-    const nlohmann::json* player = LenientJson::Member(&loginJson, "plr");
+void QuarloPlatformUserModel::ParseQuarloPlatformResponse(const engine::Json& loginJson) {
+    const engine::Json* player = LenientJson::Member(&loginJson, "plr");
     Relay("C", OnBalanceChange);
     Relay("G", OnGemsBalanceChanged);
     Relay("EG", OnEnergyBalanceChanged);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/events/Event.h"
 #include "platform/user/AccountStatus.h"
@@ -41,7 +41,7 @@ public:
     // empty country: a user known only by id.
     QuarloPlatformUserModel();
     // The base reading of the player block, then the platform's part.
-    explicit QuarloPlatformUserModel(const nlohmann::json& loginJson);
+    explicit QuarloPlatformUserModel(const engine::Json& loginJson);
 
     void SetLevel(int32_t level, int64_t totalXpInLevel, int64_t xpInLevel, bool updateView);
     void SetXPInLevel(int64_t xp, bool updateView);
@@ -104,7 +104,7 @@ public:
     engine::Event<> OnXPChange;
 
 private:
-    void ParseQuarloPlatformResponse(const nlohmann::json& loginJson);
+    void ParseQuarloPlatformResponse(const engine::Json& loginJson);
     void Relay(const char* type, engine::Event<>& relay);
     void SyncCrafting(const std::string& type);
     static void RecordCrashValue(const std::string& key, const std::string& value);

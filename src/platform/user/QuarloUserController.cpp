@@ -74,8 +74,8 @@ engine::Task<std::optional<Response>> QuarloUserController::Login(
 
     int32_t attempts = 0;
     while (true) {
-        nlohmann::ordered_json body = BuildLoginBody(optionalData ? &*optionalData : nullptr,
-                                                     syncData ? &*syncData : nullptr);
+        engine::Json body = BuildLoginBody(optionalData ? &*optionalData : nullptr,
+                                           syncData ? &*syncData : nullptr);
         QuarloLogger::Debug("Login request: " + LogRedaction::Redact(body.dump()));
         Response response = co_await m_comms->Login(std::move(body), callback);
         if (response.JsonNode() != nullptr)
@@ -100,7 +100,7 @@ engine::Task<std::optional<Response>> QuarloUserController::Login(
 
 void QuarloUserController::CompleteLogin(const Response& response) {
     m_userModel = CreateUserModel(*response.JsonNode());
-    const nlohmann::json* player = LenientJson::Member(response.JsonNode(), "plr");
+    const engine::Json* player = LenientJson::Member(response.JsonNode(), "plr");
     QuarloRestClient::SetLoginToken(LenientJson::Text(player, "lTn"));
     m_loginResponse = response;
     RunLoginActions(response);
@@ -158,9 +158,9 @@ engine::Task<ResponseStatus> QuarloUserController::TryGetUserStats() {
     }
     const Response response = co_await m_comms->GetPlayerStats();
     if (response.Success() && response.JsonNode() != nullptr) {
-        const nlohmann::json* answer = response.JsonNode();
+        const engine::Json* answer = response.JsonNode();
         std::array<int32_t, 5> lastFive{};
-        if (const nlohmann::json* results = LenientJson::Member(answer, "lFGs");
+        if (const engine::Json* results = LenientJson::Member(answer, "lFGs");
             results != nullptr && results->is_array()) {
             if (results->size() > lastFive.size())
                 QuarloLogger::Warn("The statistics hold " + std::to_string(results->size()) +
@@ -197,7 +197,7 @@ engine::Task<ResponseStatus> QuarloUserController::TryUpdateNickname(std::string
     } else if (response.Success()) {
         valid = true;
     } else {
-        const nlohmann::json* answer = response.JsonNode();
+        const engine::Json* answer = response.JsonNode();
         QuarloLogger::ErrorFormat("Server returned error num {0}. Error message reads: {1}",
                                   LenientJson::Int64(answer, "eNr"),
                                   LenientJson::Text(answer, "msg").value_or(""));
@@ -274,7 +274,7 @@ int32_t QuarloUserController::VersionCodeOf(std::string_view versionText) {
 }
 
 std::unique_ptr<QuarloUserModel> QuarloUserController::CreateUserModel(
-    const nlohmann::json& loginJson) {
+    const engine::Json& loginJson) {
     return std::make_unique<QuarloUserModel>(loginJson);
 }
 
@@ -287,9 +287,9 @@ void QuarloUserController::Clear() {
     m_loginResponse.reset();
 }
 
-nlohmann::ordered_json QuarloUserController::BuildLoginBody(
-    const OptionalLoginDataModel* optionalData, const QuarloSyncData* syncData) {
-    nlohmann::ordered_json body;
+engine::Json QuarloUserController::BuildLoginBody(const OptionalLoginDataModel* optionalData,
+                                                  const QuarloSyncData* syncData) {
+    engine::Json body;
     body["dId"] = m_comms->GetDeviceId();
     body["plm"] = PLATFORM_CODE;
     body["aVn"] = GetVersionCode();
@@ -309,10 +309,10 @@ nlohmann::ordered_json QuarloUserController::BuildLoginBody(
         text("mId", optionalData->FbMessengerId());
         body["eTSs"] = static_cast<int32_t>(optionalData->AttStatus());
         if (optionalData->TrackingInfo())
-            body["tIo"] = nlohmann::ordered_json::parse(optionalData->TrackingInfo()->dump());
+            body["tIo"] = engine::Json::parse(optionalData->TrackingInfo()->dump());
     }
     if (syncData != nullptr) {
-        nlohmann::ordered_json sync;
+        engine::Json sync;
         sync["lel"] = syncData->UserLevel;
         sync["uTe"] = syncData->IsPayingUser ? 2 : 1;
         sync["nPs"] = syncData->TotalNumberOfPurchases;

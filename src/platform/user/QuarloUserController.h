@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/tasks/Task.h"
 #include "platform/rest/Response.h"
@@ -103,7 +103,7 @@ public:
     static int32_t VersionCodeOf(std::string_view versionText);
 
     // A new model built from the login answer's object; the caller owns it.
-    virtual std::unique_ptr<QuarloUserModel> CreateUserModel(const nlohmann::json& loginJson);
+    virtual std::unique_ptr<QuarloUserModel> CreateUserModel(const engine::Json& loginJson);
     // Called instead of the sign-in when the answer reports maintenance.
     virtual void OnMaintenance(const Response& response);
     // Forgets the model and the kept answer; registrations stay.
@@ -117,8 +117,8 @@ public:
     UserCommsManager& Comms() { return *m_comms; }
 
     // The login body of one attempt (members in the server's order).
-    nlohmann::ordered_json BuildLoginBody(const OptionalLoginDataModel* optionalData,
-                                          const QuarloSyncData* syncData);
+    engine::Json BuildLoginBody(const OptionalLoginDataModel* optionalData,
+                                const QuarloSyncData* syncData);
 
 protected:
     // Makes the given controller the Instance (the previous one goes).

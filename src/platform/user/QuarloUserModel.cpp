@@ -19,12 +19,12 @@ constexpr std::array<char, 10> DIGIT_TABLE = {'K', 'X', 'M', 'B', 'R', 'T', 'V',
 
 QuarloUserModel::QuarloUserModel() = default;
 
-QuarloUserModel::QuarloUserModel(const nlohmann::json& loginJson) {
+QuarloUserModel::QuarloUserModel(const engine::Json& loginJson) {
     ParseLoginResponseCommon(loginJson);
 }
 
-void QuarloUserModel::ParseLoginResponseCommon(const nlohmann::json& loginJson) {
-    const nlohmann::json* player = LenientJson::Member(&loginJson, "plr");
+void QuarloUserModel::ParseLoginResponseCommon(const engine::Json& loginJson) {
+    const engine::Json* player = LenientJson::Member(&loginJson, "plr");
     if (player == nullptr || !player->is_object()) {
         QuarloLogger::Warn("Login answer has no player block. Using an empty user.");
         player = nullptr;
@@ -38,7 +38,7 @@ void QuarloUserModel::ParseLoginResponseCommon(const nlohmann::json& loginJson) 
     CreateCurrency("EG", LenientJson::Int64(player, "eBe"));
     CreateCurrency("PG", LenientJson::Int64(player, "pGBe"));
 
-    const nlohmann::json* goods = LenientJson::Member(player, "eUBs");
+    const engine::Json* goods = LenientJson::Member(player, "eUBs");
     if (goods == nullptr)
         return;
     if (!goods->is_array()) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/events/Event.h"
 #include "platform/user/CurrencyModel.h"
@@ -46,14 +46,14 @@ public:
     // No currencies, id 0 without an encrypted id yet, no nickname, level 0.
     QuarloUserModel();
     // As empty, then ParseLoginResponseCommon(loginJson).
-    explicit QuarloUserModel(const nlohmann::json& loginJson);
+    explicit QuarloUserModel(const engine::Json& loginJson);
     virtual ~QuarloUserModel() = default;
     QuarloUserModel(const QuarloUserModel&) = delete;
     QuarloUserModel& operator=(const QuarloUserModel&) = delete;
 
     // Reads the player block "plr" of the login answer's object. A missing
     // block gives a Warn line and the four standard currencies at 0.
-    void ParseLoginResponseCommon(const nlohmann::json& loginJson);
+    void ParseLoginResponseCommon(const engine::Json& loginJson);
 
     int64_t ID() const { return m_id; }
     // Stores the id and recomputes EncryptedID.

@@ -48,8 +48,7 @@ void UserCommsManager::SetHostURL(std::optional<std::string> userHostUrl,
         m_gameClient = MakeClient(std::move(gameHostUrl));
 }
 
-engine::Task<Response> UserCommsManager::Login(nlohmann::ordered_json body,
-                                               ResponseDelegate callback) {
+engine::Task<Response> UserCommsManager::Login(engine::Json body, ResponseDelegate callback) {
     return m_userClient->SendRequest("login", std::move(body), std::move(callback));
 }
 
@@ -67,7 +66,7 @@ engine::Task<Response> UserCommsManager::GetActiveGame() {
 }
 
 engine::Task<Response> UserCommsManager::UpdateUserInfo(std::string newNickname) {
-    nlohmann::ordered_json body;
+    engine::Json body;
     body["nie"] = std::move(newNickname);
     return m_userClient->SendRequest("updateUserInfo", std::move(body), {}, true);
 }

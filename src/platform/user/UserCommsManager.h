@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/tasks/Task.h"
 #include "platform/rest/QuarloRestClient.h"
@@ -55,7 +55,7 @@ public:
     void SetHostURL(std::optional<std::string> userHostUrl, std::optional<std::string> gameHostUrl);
 
     // The requests; each completes as QuarloRestClient::SendRequest does.
-    engine::Task<Response> Login(nlohmann::ordered_json body, ResponseDelegate callback);
+    engine::Task<Response> Login(engine::Json body, ResponseDelegate callback);
     // On the game host when statistics come from it (the caller checks that
     // a game client exists), else on the user host.
     engine::Task<Response> GetPlayerStats();

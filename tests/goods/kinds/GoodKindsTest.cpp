@@ -18,7 +18,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 using std::chrono::seconds;
 
 class GoodKindsTest : public EngineFixture {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -34,7 +34,7 @@
 
 namespace {
 
-using json = nlohmann::json;
+using json = engine::Json;
 using namespace std::chrono_literals;
 
 class AppLifecycleTest : public FakeServerFixture {

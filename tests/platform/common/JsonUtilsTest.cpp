@@ -7,7 +7,7 @@
 
 namespace {
 
-using nlohmann::json;
+using json = engine::Json;
 
 TEST(JsonUtilsTest, EmptyTokensAreReportedWithAWarning) {
     QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info);

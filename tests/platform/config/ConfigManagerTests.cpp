@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -24,13 +24,13 @@ namespace {
 constexpr const char* kSecret = "s3cr3t-signing-key";
 
 std::string FixtureText() {
-    nlohmann::json doc = nlohmann::json::object();
+    engine::Json doc = engine::Json::object();
     for (const char* section : QuarloConfig::SECTION_NAMES)
-        doc[section] = nlohmann::json::object();
+        doc[section] = engine::Json::object();
     doc["game"]["startScene"] = "Lobby";
     doc["game"]["pellixServerAccessToken"] = "token-must-not-leak";
     doc["envs"]["_dp"] = kSecret;
-    doc["envs"]["envsList"] = nlohmann::json::parse(R"([
+    doc["envs"]["envsList"] = engine::Json::parse(R"([
         {"name": "Prod", "defaultProd": true, "loggingLevel": "Warn",
          "socketServer": {"host": "game.example", "port": 9000, "connectionKeepAliveInterval": 2.0,
                           "disconnectThreshold": 10, "gameQueueLockTime": 5.0, "reconnectInterval": 500,

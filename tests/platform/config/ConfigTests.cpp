@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
@@ -13,10 +13,10 @@
 namespace {
 
 // The stored form with every section present and the given environments.
-nlohmann::json StoredForm(nlohmann::json envsList = nlohmann::json::array()) {
-    nlohmann::json doc = nlohmann::json::object();
+engine::Json StoredForm(engine::Json envsList = engine::Json::array()) {
+    engine::Json doc = engine::Json::object();
     for (const char* section : QuarloConfig::SECTION_NAMES)
-        doc[section] = nlohmann::json::object();
+        doc[section] = engine::Json::object();
     doc["envs"]["envsList"] = std::move(envsList);
     return doc;
 }
@@ -97,7 +97,7 @@ TEST(ConfigTests, TextSpriteIndexByExactCode) {
 // --- the import form ---------------------------------------------------------
 
 TEST(ConfigTests, ImportReadsSectionsAndEnvironments) {
-    const auto doc = nlohmann::json::parse(R"({
+    const auto doc = engine::Json::parse(R"({
         "Game": {"ProductName": "Gondel", "StoreID": 7, "ScreenOrientation": "vertical",
                  "KeyedAssets": {"StartupScreenKeyedAsset": "Startup"}},
         "GamePackages": [{"Name": "core", "Version": "1.2"}],
@@ -140,7 +140,7 @@ TEST(ConfigTests, ImportReadsSectionsAndEnvironments) {
 TEST(ConfigTests, ImportStopsAtTheFirstBadValueKeepingEarlierSections) {
     QuarloConfig config;
     std::string error;
-    const auto doc = nlohmann::json::parse(R"({"Game": {"ProductName": "New"},
+    const auto doc = engine::Json::parse(R"({"Game": {"ProductName": "New"},
         "Envs": [{"Name": "X", "Servers": [{"Name": "A", "Host": "h"}]}]})");
     EXPECT_FALSE(config.UpdateFromJson(doc, &error));
     EXPECT_FALSE(error.empty());
@@ -150,7 +150,7 @@ TEST(ConfigTests, ImportStopsAtTheFirstBadValueKeepingEarlierSections) {
 
 TEST(ConfigTests, ImportWithoutPopupsKeepsThem) {
     QuarloConfig config;
-    ASSERT_TRUE(config.UpdateFromJson(nlohmann::json::object()));
+    ASSERT_TRUE(config.UpdateFromJson(engine::Json::object()));
     EXPECT_TRUE(config.Popups().ShowCloseAllButton());
 }
 

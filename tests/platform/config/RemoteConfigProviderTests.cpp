@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "device/Services.h"
 #include "engine/tasks/WithTimeout.h"

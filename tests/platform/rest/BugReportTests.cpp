@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "RestTestSupport.h"
 #include "device/Services.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using json = nlohmann::json;
+using json = engine::Json;
 using namespace std::chrono_literals;
 
 class BugReportTest : public RestFixture {
@@ -79,7 +79,7 @@ TEST_F(BugReportTest, SaveLogBodyCarriesThePlayerThePlaceAndTheKeptLines) {
         return peer.Requests("/saveLog");
     }();
     ASSERT_EQ(requests.size(), 1u);
-    const nlohmann::ordered_json body = nlohmann::ordered_json::parse(requests[0].body);
+    const engine::Json body = engine::Json::parse(requests[0].body);
     std::vector<std::string> keys;
     for (const auto& [key, value] : body.items())
         keys.push_back(key);

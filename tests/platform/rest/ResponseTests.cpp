@@ -43,7 +43,7 @@ TEST(ResponseTest, ValuesAreTheContractsNumbers) {
 }
 
 TEST(ResponseTest, FromAYesNoOutcome) {
-    const auto json = std::make_shared<const nlohmann::json>(nlohmann::json{{"a", 1}});
+    const auto json = std::make_shared<const engine::Json>(engine::Json{{"a", 1}});
     EXPECT_EQ(Response(std::nullopt, json).ResponseStatus(), ResponseStatus::Unknown);
     EXPECT_EQ(Response(false, json).ResponseStatus(), ResponseStatus::Unknown);
     EXPECT_EQ(Response(true, nullptr).ResponseStatus(), ResponseStatus::Success);
@@ -56,7 +56,7 @@ TEST(ResponseTest, FromAYesNoOutcome) {
 
 TEST(ResponseTest, AFailedAnswerKeepsItsObject) {
     const auto answer =
-        std::make_shared<const nlohmann::json>(nlohmann::json{{"sts", "F"}, {"eNr", 802}});
+        std::make_shared<const engine::Json>(engine::Json{{"sts", "F"}, {"eNr", 802}});
     const Response response(ResponseStatus::JsonStsNotSuccess, answer);
     const Response copy = response;
     ASSERT_NE(copy.JsonNode(), nullptr);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "RestTestSupport.h"
 #include "engine/net/Base64.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using json = nlohmann::json;
+using json = engine::Json;
 using namespace std::chrono_literals;
 using Reply = TestHttpPeer::Reply;
 
@@ -532,7 +532,7 @@ TEST_F(RestClientTest, AnHttpErrorWithJsonThatIsNoEnvelopeIsRetried) {
 
 TEST_F(RestClientTest, BodyIsTheIndentedJsonTextInItsMemberOrder) {
     Answer("/save", TestHttpPeer::Json(200, {{"save", {{"sts", "S"}}}}));
-    nlohmann::ordered_json body;
+    engine::Json body;
     body["z"] = 1;
     body["a"] = "two";
     ASSERT_TRUE(Await(client->SendRequest("save", body)).Success());
@@ -633,7 +633,8 @@ TEST_F(RestClientTest, LoginTokensNeverReachTheLog) {
         EXPECT_EQ(line.message.find("secret"), std::string::npos) << line.message;
     }
     EXPECT_TRUE(Logged("Request '/login' sent: {\"lTn\":\"***\",\"uId\":5}"));
-    EXPECT_TRUE(Logged("Response '/login' received: {\"lTn\":\"***\",\"sts\":\"S\"}"));
+    // The answer is logged in the order the server sent its keys.
+    EXPECT_TRUE(Logged("Response '/login' received: {\"sts\":\"S\",\"lTn\":\"***\"}"));
     EXPECT_TRUE(Logged("\"lTn\": \"***\", oops"));
 }
 
@@ -649,7 +650,7 @@ TEST_F(RestClientTest, DeviceIdentifiersOfAnyCommandNeverReachTheLog) {
     for (const auto& line : Logs().Lines())
         EXPECT_EQ(line.message.find("secret"), std::string::npos) << line.message;
     EXPECT_TRUE(Logged("Request '/claim' sent: {\"dId\":\"***\",\"fvId\":***,\"uId\":5}"));
-    EXPECT_TRUE(Logged("Response '/claim' received: {\"adId\":\"***\",\"sts\":\"S\"}"));
+    EXPECT_TRUE(Logged("Response '/claim' received: {\"sts\":\"S\",\"adId\":\"***\"}"));
 }
 
 TEST_F(RestClientTest, IgnoredCommandsAreNotLogged) {

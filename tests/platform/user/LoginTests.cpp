@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/core/World.h"
 #include "engine/storage/Prefs.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using json = nlohmann::json;
+using json = engine::Json;
 using namespace std::chrono_literals;
 
 class LoginTest : public FakeServerFixture {
@@ -289,11 +289,11 @@ TEST_F(LoginTest, TheLoginBodyCarriesOnlyWhatIsGiven) {
     Await(users->Login(0, std::nullopt, std::nullopt, {}));
 
     // In the order they were sent.
-    std::vector<nlohmann::ordered_json> bodies;
+    std::vector<engine::Json> bodies;
     for (const auto& request : peer.Requests("/login"))
-        bodies.push_back(nlohmann::ordered_json::parse(request.body));
+        bodies.push_back(engine::Json::parse(request.body));
     ASSERT_EQ(bodies.size(), 2u);
-    const nlohmann::ordered_json& full = bodies[0];
+    const engine::Json& full = bodies[0];
     std::vector<std::string> keys;
     for (auto it = full.begin(); it != full.end(); ++it)
         keys.push_back(it.key());

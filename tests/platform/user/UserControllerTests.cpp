@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/core/SceneManager.h"
 #include "platform/common/LenientJson.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using json = nlohmann::json;
+using json = engine::Json;
 
 class UserControllerTest : public FakeServerFixture {
 protected:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "engine/storage/Prefs.h"
 #include "platform/user/QuarloPlatformUserModel.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-using json = nlohmann::json;
+using json = engine::Json;
 constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 
 json LoginWith(const json& playerChanges) {

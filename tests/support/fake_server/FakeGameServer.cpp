@@ -8,7 +8,7 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
         return Success();
     });
     const auto stats = [](const TestHttpPeer::Request&, const Body&) {
-        return Success({{"lFGs", nlohmann::json::array()},
+        return Success({{"lFGs", engine::Json::array()},
                         {"nGs", 0},
                         {"wGs", 0},
                         {"mPGp", 0},
@@ -32,35 +32,35 @@ void FakeGameServer::Handle(const std::string& command, CommandHandler handler,
     const std::string path = PathOf(command, prefix);
     m_peer.On("POST", path,
               [this, command, path, handler = std::move(handler)](const TestHttpPeer::Request& r) {
-                  Body body = nlohmann::json::parse(r.body, nullptr, false);
+                  Body body = engine::Json::parse(r.body, nullptr, false);
                   if (body.is_discarded())
                       body = nullptr;
                   {
                       std::lock_guard lock(m_mutex);
                       m_received[path].push_back(body);
                   }
-                  return TestHttpPeer::Json(200, nlohmann::json{{command, handler(r, body)}});
+                  return TestHttpPeer::Json(200, engine::Json{{command, handler(r, body)}});
               });
 }
 
-void FakeGameServer::AnswerWith(const std::string& command, nlohmann::json answer,
+void FakeGameServer::AnswerWith(const std::string& command, engine::Json answer,
                                 const std::string& prefix) {
     Handle(
         command, [answer](const TestHttpPeer::Request&, const Body&) { return answer; }, prefix);
 }
 
-void FakeGameServer::EditLogin(const std::function<void(nlohmann::json& login)>& edit) {
+void FakeGameServer::EditLogin(const std::function<void(engine::Json& login)>& edit) {
     std::lock_guard lock(m_mutex);
     edit(m_login);
 }
 
-nlohmann::json FakeGameServer::Login() const {
+engine::Json FakeGameServer::Login() const {
     std::lock_guard lock(m_mutex);
     return m_login;
 }
 
-void FakeGameServer::SetPlayer(const std::string& key, nlohmann::json value) {
-    EditLogin([&](nlohmann::json& login) { login["plr"][key] = std::move(value); });
+void FakeGameServer::SetPlayer(const std::string& key, engine::Json value) {
+    EditLogin([&](engine::Json& login) { login["plr"][key] = std::move(value); });
 }
 
 std::vector<FakeGameServer::Body> FakeGameServer::Received(const std::string& command,
@@ -70,17 +70,17 @@ std::vector<FakeGameServer::Body> FakeGameServer::Received(const std::string& co
     return it == m_received.end() ? std::vector<Body>{} : it->second;
 }
 
-nlohmann::json FakeGameServer::Success(nlohmann::json answer) {
+engine::Json FakeGameServer::Success(engine::Json answer) {
     answer["sts"] = "S";
     return answer;
 }
 
-nlohmann::json FakeGameServer::Failure(int errorNumber, const std::string& message) {
+engine::Json FakeGameServer::Failure(int errorNumber, const std::string& message) {
     return {{"sts", "F"}, {"eNr", errorNumber}, {"msg", message}};
 }
 
-nlohmann::json FakeGameServer::DefaultLogin() {
-    const nlohmann::json player = {
+engine::Json FakeGameServer::DefaultLogin() {
+    const engine::Json player = {
         {"uId", 1000001},
         {"nie", "Player"},
         {"lel", 1},
@@ -89,7 +89,7 @@ nlohmann::json FakeGameServer::DefaultLogin() {
         {"gBe", 50},
         {"eBe", 20},
         {"pGBe", 0},
-        {"eUBs", nlohmann::json::array()},
+        {"eUBs", engine::Json::array()},
         {"lTn", "peer-login-token"},
         {"coy", "DE"},
         {"xp", 0},
@@ -101,12 +101,12 @@ nlohmann::json FakeGameServer::DefaultLogin() {
     };
     return Success({
         {"plr", player},
-        {"lby", nlohmann::json::object()},
-        {"eny", nlohmann::json::object()},
-        {"jFs", nlohmann::json::array()},
-        {"msns", nlohmann::json::array()},
-        {"bos", nlohmann::json::object()},
-        {"ab", nlohmann::json::object()},
-        {"ims", nlohmann::json::object()},
+        {"lby", engine::Json::object()},
+        {"eny", engine::Json::object()},
+        {"jFs", engine::Json::array()},
+        {"msns", engine::Json::array()},
+        {"bos", engine::Json::object()},
+        {"ab", engine::Json::object()},
+        {"ims", engine::Json::object()},
     });
 }

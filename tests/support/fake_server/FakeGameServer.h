@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
 #include "support/TestHttpPeer.h"
 
@@ -30,9 +30,9 @@
 // (stop the peer before destroying it).
 class FakeGameServer {
 public:
-    using Body = nlohmann::json;
+    using Body = engine::Json;
     // Returns the command's answer object (without the envelope).
-    using CommandHandler = std::function<nlohmann::json(const TestHttpPeer::Request&, const Body&)>;
+    using CommandHandler = std::function<engine::Json(const TestHttpPeer::Request&, const Body&)>;
 
     // Registers the default commands on peer: "login", "updateUserInfo",
     // "getPlayerStats" (on the user host and under "game/playerstats") and
@@ -45,29 +45,29 @@ public:
     // earlier handler of the same path.
     void Handle(const std::string& command, CommandHandler handler, const std::string& prefix = "");
     // Answers command with this answer object every time.
-    void AnswerWith(const std::string& command, nlohmann::json answer,
+    void AnswerWith(const std::string& command, engine::Json answer,
                     const std::string& prefix = "");
 
     // The login answer's object (without the envelope) the login command
     // sends, with "sts" "S": every member of "plr" and the other sections
     // empty. Edit it under the lock with EditLogin.
-    void EditLogin(const std::function<void(nlohmann::json& login)>& edit);
-    nlohmann::json Login() const;
+    void EditLogin(const std::function<void(engine::Json& login)>& edit);
+    engine::Json Login() const;
     // A shortcut: edits "plr" of the login document.
-    void SetPlayer(const std::string& key, nlohmann::json value);
+    void SetPlayer(const std::string& key, engine::Json value);
 
     // The bodies the server received for command (under prefix), oldest first.
     std::vector<Body> Received(const std::string& command, const std::string& prefix = "") const;
 
     static std::string PathOf(const std::string& command, const std::string& prefix = "");
-    static nlohmann::json Success(nlohmann::json answer = nlohmann::json::object());
-    static nlohmann::json Failure(int errorNumber, const std::string& message = "");
+    static engine::Json Success(engine::Json answer = engine::Json::object());
+    static engine::Json Failure(int errorNumber, const std::string& message = "");
     // The default login document.
-    static nlohmann::json DefaultLogin();
+    static engine::Json DefaultLogin();
 
 private:
     TestHttpPeer& m_peer;
     mutable std::mutex m_mutex;
-    nlohmann::json m_login;
+    engine::Json m_login;
     std::map<std::string, std::vector<Body>> m_received;
 };
