@@ -2,16 +2,17 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/data/Json.h"
 
+#include "Baseline.h"
 #include "goods/QuarloGoodsJsonParser.h"
 
 namespace {
 
 // A 1,000-item goods array as a big reward or inventory answer brings it:
 // mostly simple goods, with bags, packs and vouchers among them.
-nlohmann::json GoodsArray() {
-    nlohmann::json array = nlohmann::json::array();
+engine::Json GoodsArray() {
+    engine::Json array = engine::Json::array();
     for (int i = 0; i < 1000; ++i) {
         switch (i % 10) {
             case 7:
@@ -48,7 +49,7 @@ nlohmann::json GoodsArray() {
 
 // Parsing an array already decoded from the answer.
 void BM_ParseGoodsList1000(benchmark::State& state) {
-    const nlohmann::json array = GoodsArray();
+    const engine::Json array = GoodsArray();
     for (auto _ : state) {
         QuarloGoodsList list = QuarloGoodsJsonParser::ParseGoodsList(array);
         benchmark::DoNotOptimize(list.Goods.data());
@@ -61,11 +62,18 @@ BENCHMARK(BM_ParseGoodsList1000);
 void BM_ParseGoodsText1000(benchmark::State& state) {
     const std::string text = GoodsArray().dump();
     for (auto _ : state) {
-        QuarloGoodsList list = QuarloGoodsJsonParser::ParseGoodsList(nlohmann::json::parse(text));
+        QuarloGoodsList list = QuarloGoodsJsonParser::ParseGoodsList(engine::Json::parse(text));
         benchmark::DoNotOptimize(list.Goods.data());
     }
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_ParseGoodsText1000);
+
+// The document parse alone, in the order-keeping model the game reads answers
+// with, against the key-sorting model on the same text.
+void BM_GoodsTextDocumentParse1000(benchmark::State& state) {
+    bench::DocumentParseAgainstKeySorting(state, GoodsArray().dump());
+}
+BENCHMARK(BM_GoodsTextDocumentParse1000);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 
 UiRoot MakeUi(int sortingOrder) {
     UiRoot ui;
@@ -39,4 +40,16 @@ engine::Button& MakeButton(engine::Transform& parent, const std::string& name, e
     engine::Button& button = image.GameObject().AddComponent<engine::Button>();
     button.SetTargetGraphic(&image);
     return button;
+}
+
+ScrollFixture MakeScroll(engine::RectTransform& parent) {
+    engine::RectTransform& view = MakeRect(parent, "View", {100, 100, 400, 300});
+    auto& scroll = view.GameObject().AddComponent<engine::ScrollRect>();
+    engine::RectTransform& content = MakeRect(view, "Content", {0, 0, 1000, 900});
+    content.SetAnchorMin({0, 1});
+    content.SetAnchorMax({0, 1});
+    content.SetPivot({0, 1});
+    content.SetAnchoredPosition({0, 0});
+    scroll.SetContent(&content);
+    return {&scroll, &content};
 }

@@ -12,6 +12,7 @@ class Canvas;
 class EventSystem;
 class Image;
 class Button;
+class ScrollRect;
 }  // namespace engine
 
 // A screen-space overlay canvas (world coordinates = screen pixels) and an
@@ -36,3 +37,11 @@ engine::RectTransform& MakeRect(engine::Transform& parent, const std::string& na
 engine::Image& MakeImage(engine::Transform& parent, const std::string& name, engine::Rect area);
 // MakeImage with a Button whose target graphic is the image.
 engine::Button& MakeButton(engine::Transform& parent, const std::string& name, engine::Rect area);
+
+// A scroll view "View" of 400 x 300 at (100, 100) onto a 1000 x 900 content
+// "Content" pinned at its top left (anchors and pivot at x 0, y 1).
+struct ScrollFixture {
+    engine::ScrollRect* scroll = nullptr;
+    engine::RectTransform* content = nullptr;
+};
+ScrollFixture MakeScroll(engine::RectTransform& parent);

@@ -105,20 +105,13 @@ Started StartSizeDelta(RectTransform& parent) {
             }};
 }
 
-// A 400 x 300 view onto a 1000 x 900 content pinned at its top left (x 0, y 1).
+// The shared scroll view, scrolled to half across and a quarter down.
 Started StartScrollNormalizedPosition(RectTransform& parent) {
-    RectTransform& view = MakeRect(parent, "View", {100, 100, 400, 300});
-    auto& scroll = view.GameObject().AddComponent<ScrollRect>();
-    RectTransform& content = MakeRect(view, "Content", {0, 0, 1000, 900});
-    content.SetAnchorMin({0, 1});
-    content.SetAnchorMax({0, 1});
-    content.SetPivot({0, 1});
-    content.SetAnchoredPosition({0, 0});
-    scroll.SetContent(&content);
+    ScrollRect& scroll = *MakeScroll(parent).scroll;
     auto raised = std::make_shared<Vector2>(-1, -1);
     scroll.OnValueChanged().AddListener([raised](Vector2 v) { *raised = v; });
     return {Tweens::ScrollNormalizedPosition(scroll, {0.5f, 0.25f}, kDuration), &scroll,
-            &view.GameObject(), [&scroll, raised] {
+            &scroll.GameObject(), [&scroll, raised] {
                 const Vector2 p = scroll.NormalizedPosition();
                 return std::vector<float>{p.x, p.y, raised->x, raised->y};
             }};

@@ -100,24 +100,6 @@ TEST_F(WidgetTest, SliderDirectionsPlaceTheFill) {
     EXPECT_FLOAT_EQ(fill.AnchorMax().y, 1);
 }
 
-struct ScrollFixture {
-    ScrollRect* scroll;
-    RectTransform* content;
-};
-
-// A 400 x 300 view onto a 1000 x 900 content whose pivot is its top left.
-ScrollFixture MakeScroll(RectTransform& parent) {
-    RectTransform& view = MakeRect(parent, "View", {100, 100, 400, 300});
-    auto& scroll = view.GameObject().AddComponent<ScrollRect>();
-    RectTransform& content = MakeRect(view, "Content", {0, 0, 1000, 900});
-    content.SetAnchorMin({0, 1});
-    content.SetAnchorMax({0, 1});
-    content.SetPivot({0, 1});
-    content.SetAnchoredPosition({0, 0});
-    scroll.SetContent(&content);
-    return {&scroll, &content};
-}
-
 TEST_F(WidgetTest, ScrollNormalizedPositionMapsToContentPosition) {
     ScrollFixture s = MakeScroll(*ui.rect);
     std::vector<Vector2> raised;
