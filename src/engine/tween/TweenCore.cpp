@@ -177,6 +177,8 @@ void TweenCore::End(bool complete) {
         }
         if (!Guarded("Update", [&] { ApplyEnd(); }))
             return;  // Guarded ended it as killed
+        if (!IsActive())
+            return;  // a callback of a nested tween killed it meanwhile
         m_elapsed = duration;
         m_state = State::Completed;
         RunCallback(onUpdate, "OnUpdate");

@@ -167,3 +167,18 @@ TEST_F(SequenceTest, ADestroyedTargetKillsOnlyTheNestedTweenAimedAtIt) {
         EXPECT_FALSE(seq.IsActive());
     }
 }
+
+// A nested tween's callback that kills the sequence while the sequence is
+// being completed ends it once, as killed: no completion after the kill.
+TEST_F(SequenceTest, KilledWhileCompletingEndsOnceAsKilled) {
+    float a = 0;
+    Sequence seq = Tweens::Sequence();
+    seq.Append(Tweens::To([&] { return a; }, [&](float x) { a = x; }, 1, Milliseconds(100))
+                   .OnComplete([&] { seq.Kill(); }))
+        .OnComplete([this] { Log("sequence end"); })
+        .OnKill([this] { Log("sequence kill"); });
+    StepFrames(1);
+    seq.Complete();
+    StepFrames(2);
+    EXPECT_EQ(m_log, std::vector<std::string>{"1: sequence kill"});
+}
