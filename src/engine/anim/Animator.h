@@ -113,6 +113,10 @@ public:
     void Animate(Duration scaledDelta, Duration unscaledDelta);
 
 protected:
+    // The frame hooks keep their names beside Update(dt) and the private
+    // Start of a transition.
+    using Component::Start;
+    using Component::Update;
     void Created() override;
     void Disabled() override;
 
