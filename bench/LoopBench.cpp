@@ -1,12 +1,33 @@
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 
+#include "Baseline.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/World.h"
+
+// Heap use of the measured loops. The program's operator new and malloc are
+// replaced by other files of this program, so this counts at free instead:
+// over a steady loop, an allocation either is freed (counted here) or stays
+// (and the bytes in use grow), so both reading zero means no allocations.
+namespace {
+std::atomic<bool> g_countFrees{false};
+std::atomic<std::int64_t> g_frees{0};
+}  // namespace
+
+extern "C" void __libc_free(void* p);
+extern "C" void free(void* p) {
+    if (p && g_countFrees.load(std::memory_order_relaxed))
+        g_frees.fetch_add(1, std::memory_order_relaxed);
+    __libc_free(p);
+}
 
 namespace {
 
@@ -45,5 +66,82 @@ void BM_LoopFrame1000Components(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_LoopFrame1000Components);
+
+// A component with no per-frame hooks, like most of a real scene.
+class Idle : public engine::Component {};
+
+// A world of `objects` objects (roots with 9 children each, one component
+// per object), every tenth carrying a Spinner and the rest an Idle, stepped
+// once so that Start has run.
+class SparseScene {
+public:
+    explicit SparseScene(int objects) {
+        auto clock = std::make_unique<engine::ManualClock>();
+        m_clock = clock.get();
+        m_world.SetClockSource(std::move(clock));
+        int made = 0;
+        while (made < objects) {
+            engine::GameObject* root = engine::GameObject::Create("Root");
+            AddOne(*root, made++);
+            for (int c = 0; c < 9 && made < objects; ++c)
+                AddOne(*engine::GameObject::Create("Child", &root->Transform()), made++);
+        }
+        Frame();
+        Frame();  // the second frame drops the components found to have no hooks
+    }
+
+    void Frame() {
+        m_clock->Advance(kDt);
+        m_loop.Step(kDt);
+    }
+
+private:
+    static constexpr engine::Duration kDt{16'666'667};
+
+    static void AddOne(engine::GameObject& go, int index) {
+        if (index % 10 == 0) {
+            go.AddComponent<Spinner>();
+        } else {
+            go.AddComponent<Idle>();
+        }
+    }
+
+    engine::World m_world;
+    engine::ManualClock* m_clock = nullptr;
+    engine::Loop m_loop{m_world};
+};
+
+// One steady frame over range(0) objects of which 10% have Update and
+// LateUpdate hooks. Reports ns per object, heap frees and bytes grown per
+// frame (both zero: no allocations), and
+// "x_per_object_vs_1000": the cost per object over that of a 1,000-object
+// scene measured in the same run.
+void BM_LoopFrameSparseHooks(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    double baselinePerObject = 0;
+    {
+        SparseScene small(1000);
+        baselinePerObject = bench::MeanNanoseconds([&] { small.Frame(); }) / 1000.0;
+    }
+    SparseScene scene(objects);
+    g_frees = 0;
+    const std::size_t bytesBefore = mallinfo2().uordblks;
+    g_countFrees = true;
+    {
+        bench::Ratio ratio(state, "x_per_object_vs_1000", baselinePerObject * objects);
+        for (auto _ : state)
+            scene.Frame();
+    }
+    g_countFrees = false;
+    const std::size_t bytesAfter = mallinfo2().uordblks;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["frees_per_frame"] = static_cast<double>(g_frees.load()) / frames;
+    state.counters["bytes_grown_per_frame"] =
+        (static_cast<double>(bytesAfter) - static_cast<double>(bytesBefore)) / frames;
+    state.counters["ns_per_object"] = benchmark::Counter(
+        frames * objects, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * objects);
+}
+BENCHMARK(BM_LoopFrameSparseHooks)->Arg(1000)->Arg(10000)->Arg(100000);
 
 }  // namespace

@@ -18,11 +18,10 @@ void Application::SetPaused(bool paused) {
         return;
     world.App().paused = paused;
     world.ObjectLifecycle().BroadcastPause(paused);
-    const std::vector<WorldSystem*> systems = world.Systems();
-    for (WorldSystem* system : systems) {
-        ExceptionGuard::Run(typeid(*system), "OnApplicationPause",
-                            [&] { system->OnApplicationPause(paused); });
-    }
+    world.ForEachSystem([&](WorldSystem& system) {
+        ExceptionGuard::Run(typeid(system), "OnApplicationPause",
+                            [&] { system.OnApplicationPause(paused); });
+    });
 }
 
 bool Application::IsPaused() {

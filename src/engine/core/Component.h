@@ -81,8 +81,12 @@ protected:
     virtual void Created() {}
     virtual void Enabled() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // These two bodies only run when a type does not override the hook: the
+    // flag they set lets the loop drop the component from that phase's list,
+    // so a frame visits only components that do work there. (Overrides do
+    // not call them; doing so would drop the override too.)
+    virtual void Update() { m_noUpdateHook = true; }
+    virtual void LateUpdate() { m_noLateUpdateHook = true; }
     virtual void Disabled() {}
     virtual void Destroyed() {}
     virtual void ApplicationPause(bool /*paused*/) {}
@@ -101,6 +105,11 @@ private:
     bool m_startPending = false;
     bool m_destroyedRun = false;
     bool m_destroyRequested = false;
+    bool m_noUpdateHook = false;      // the base Update ran: nothing to call
+    bool m_noLateUpdateHook = false;  // the base LateUpdate ran
+    // Mirrors !IsAlive() without reaching the shared life state, so the
+    // update walk touches only the component itself.
+    bool m_dead = false;
 };
 
 template <typename Body, typename... Args>

@@ -19,13 +19,20 @@ enum class TimeSource {
 // Saturates: NaN is zero, and anything beyond the 64-bit range (infinity
 // included) is Duration::max() or min(), so "wait forever" never overflows.
 inline constexpr Duration Seconds(double s) {
-    if (s != s) return Duration::zero();
+    if (s != s)
+        return Duration::zero();
     constexpr double limit = 9.2e9;  // just below 2^63 ns, in seconds
-    if (s >= limit) return Duration::max();
-    if (s <= -limit) return Duration::min();
+    if (s >= limit)
+        return Duration::max();
+    if (s <= -limit)
+        return Duration::min();
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(s));
 }
-inline constexpr Duration Milliseconds(int64_t ms) { return std::chrono::milliseconds(ms); }
-inline constexpr double ToSeconds(Duration d) { return std::chrono::duration<double>(d).count(); }
+inline constexpr Duration Milliseconds(int64_t ms) {
+    return std::chrono::milliseconds(ms);
+}
+inline constexpr double ToSeconds(Duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 }  // namespace engine

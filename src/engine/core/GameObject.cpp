@@ -55,6 +55,7 @@ void GameObject::PlaceInWorld(std::unique_ptr<GameObject> object, engine::Transf
     engine::Scene& scene = World::Current().Scenes().TargetForNewRoots();
     object->m_scene = &scene;
     scene.m_roots.push_back(std::move(object));
+    engine::Transform::NoteChange();
 }
 
 bool GameObject::ActiveInHierarchy() const {
@@ -74,6 +75,7 @@ void GameObject::SetActive(bool active) {
     if (m_activeSelf == active || !IsAlive())
         return;
     Lifecycle& lifecycle = World::Current().ObjectLifecycle();
+    engine::Transform::NoteChange();
     if (active) {
         m_activeSelf = true;
         if (ActiveInHierarchy())

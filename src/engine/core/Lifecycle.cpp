@@ -68,11 +68,10 @@ void Lifecycle::Deactivate(const std::vector<GameObject*>& wereActive) {
             if (c->IsAlive() && c->m_enabledState)
                 RunDisabled(*c);
         }
-        std::vector<WorldSystem*> systems = m_world.Systems();
-        for (WorldSystem* system : systems) {
-            ExceptionGuard::Run(typeid(*system), "OnDeactivated",
-                                [&] { system->OnDeactivated(*go); });
-        }
+        m_world.ForEachSystem([&](WorldSystem& system) {
+            ExceptionGuard::Run(typeid(system), "OnDeactivated",
+                                [&] { system.OnDeactivated(*go); });
+        });
     }
 }
 
@@ -104,6 +103,8 @@ void Lifecycle::RunCreatedAndEnabled(Component& c) {
     }
     if (c.m_enabled && !c.m_enabledState && c.GameObject().ActiveInHierarchy()) {
         c.m_enabledState = true;
+        if (c.m_started)
+            m_runListsStale = true;
         if (!c.m_started && !c.m_startPending) {
             c.m_startPending = true;
             m_pendingStart.emplace_back(&c);
@@ -114,6 +115,7 @@ void Lifecycle::RunCreatedAndEnabled(Component& c) {
 
 void Lifecycle::RunDisabled(Component& c) {
     c.m_enabledState = false;
+    m_runListsCompact = true;
     ExceptionGuard::Run(c, "Disabled", [&] { c.Disabled(); });
 }
 
@@ -235,6 +237,8 @@ void Lifecycle::DestroyComponentNow(Component& c) {
         return;
     std::unique_ptr<Component> owned = c.GameObject().RemoveComponent(c);
     c.MarkDead();
+    c.m_dead = true;
+    m_runListsCompact = true;
     if (owned)
         m_deadComponents.push_back(std::move(owned));
 }
@@ -262,19 +266,21 @@ void Lifecycle::NotifyAndKill(GameObject& root) {
 }
 
 void Lifecycle::NotifyAfterDestroying() {
-    std::vector<WorldSystem*> systems = m_world.Systems();
-    for (WorldSystem* system : systems) {
-        ExceptionGuard::Run(typeid(*system), "AfterDestroying", [&] { system->AfterDestroying(); });
-    }
+    m_world.ForEachSystem([](WorldSystem& system) {
+        ExceptionGuard::Run(typeid(system), "AfterDestroying", [&] { system.AfterDestroying(); });
+    });
 }
 
 void Lifecycle::Kill(GameObject& root) {
     if (!root.IsAlive())
         return;
     std::unique_ptr<GameObject> owned = root.Transform().TakeFromSiblings();
+    m_runListsCompact = true;
     for (GameObject* go : CollectAll(root)) {
-        for (Component* c : ComponentsOf(*go))
+        for (Component* c : ComponentsOf(*go)) {
             c->MarkDead();
+            c->m_dead = true;
+        }
         go->Transform().MarkDead();
         go->MarkDead();
     }
@@ -283,6 +289,9 @@ void Lifecycle::Kill(GameObject& root) {
 }
 
 void Lifecycle::FreeGraveyard() {
+    // The update lists must not keep pointers to what is freed here.
+    if (m_runListsCompact && m_runListDepth == 0)
+        RefreshRunLists();
     // Destructors of components may touch Refs only; everything here is dead.
     std::vector<std::unique_ptr<GameObject>> objects = std::move(m_deadObjects);
     std::vector<std::unique_ptr<Component>> components = std::move(m_deadComponents);
@@ -334,6 +343,7 @@ void Lifecycle::RunStarts() {
         if (c->m_started || !c->m_enabledState || c->m_destroyedRun)
             continue;
         c->m_started = true;
+        m_runListsStale = true;
         ExceptionGuard::Run(*c, "Start", [&] { c->Start(); });
     }
 }
@@ -369,12 +379,81 @@ void Lifecycle::ForEachRunning(bool enabledOnly, const char* hook, Fn&& fn) {
     }
 }
 
+void Lifecycle::RefreshRunLists() {
+    if (m_orderSeen != Transform::s_orderChangeCount) {
+        m_orderSeen = Transform::s_orderChangeCount;
+        m_runListsStale = true;
+    }
+    if (m_runListsStale) {
+        m_updateList.clear();
+        m_lateUpdateList.clear();
+        for (Scene* scene : m_world.Scenes().InLoadOrder()) {
+            if (!scene->IsLoaded())
+                continue;
+            for (const auto& root : scene->m_roots) {
+                VisitHierarchy(*root, IncludeInactive::No, [&](const GameObject& go) {
+                    for (const auto& c : go.m_components) {
+                        if (!c->m_started || !c->m_enabledState)
+                            continue;
+                        if (!c->m_noUpdateHook)
+                            m_updateList.push_back(c.get());
+                        if (!c->m_noLateUpdateHook)
+                            m_lateUpdateList.push_back(c.get());
+                    }
+                    return false;
+                });
+            }
+        }
+    } else if (m_runListsCompact) {
+        auto compact = [](std::vector<Component*>& list, bool Component::*noHook) {
+            std::erase_if(list, [noHook](Component* c) {
+                return !c->IsAlive() || !c->m_started || !c->m_enabledState || c->*noHook;
+            });
+        };
+        compact(m_updateList, &Component::m_noUpdateHook);
+        compact(m_lateUpdateList, &Component::m_noLateUpdateHook);
+    }
+    m_runListsStale = false;
+    m_runListsCompact = false;
+}
+
+template <typename Fn>
+void Lifecycle::RunList(std::vector<Component*>& list, bool Component::*noHook, const char* hook,
+                        Fn&& fn) {
+    if (m_runListDepth > 0) {
+        // A hook stepped the loop: the outer walk owns the lists.
+        ForEachRunning(true, hook, fn);
+        return;
+    }
+    RefreshRunLists();
+    ++m_runListDepth;
+    // Index-based: nothing is added or removed until the walk is over.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+#if defined(__GNUC__) || defined(__clang__)
+        // Components lie scattered on the heap: fetch a few ahead so large
+        // scenes do not wait on memory for each one in turn.
+        constexpr std::size_t kAhead = 16;
+        if (i + kAhead < list.size())
+            __builtin_prefetch(list[i + kAhead]);
+#endif
+        if (c->m_dead || !c->m_started || !c->m_enabledState)
+            continue;
+        ExceptionGuard::Run(*c, hook, [&] { fn(*c); });
+        // A component whose base hook just ran leaves before the next walk.
+        if (c->*noHook)
+            m_runListsCompact = true;
+    }
+    --m_runListDepth;
+}
+
 void Lifecycle::RunUpdates() {
-    ForEachRunning(true, "Update", [](Component& c) { c.Update(); });
+    RunList(m_updateList, &Component::m_noUpdateHook, "Update", [](Component& c) { c.Update(); });
 }
 
 void Lifecycle::RunLateUpdates() {
-    ForEachRunning(true, "LateUpdate", [](Component& c) { c.LateUpdate(); });
+    RunList(m_lateUpdateList, &Component::m_noLateUpdateHook, "LateUpdate",
+            [](Component& c) { c.LateUpdate(); });
 }
 
 void Lifecycle::BroadcastPause(bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,14 @@ class WorldSystem;
 // activate or destroy objects without disturbing the walk that called it.
 // Memory is only freed in FreeGraveyard, so pointers in a snapshot stay
 // valid for the whole phase; liveness is checked before each call.
+//
+// Update and LateUpdate run over kept lists of the running components that
+// have such a hook, in hierarchy order, so a frame visits only those. The
+// lists never change during their phase: a component leaving (disabled,
+// destroyed, found to have no hook) is dropped by compaction before the next
+// phase, and one joining (started, enabled again) or a move in the hierarchy
+// order marks them stale, which rebuilds them from the tree before the next
+// phase. A steady frame builds and allocates nothing.
 class Lifecycle {
 public:
     explicit Lifecycle(World& world);
@@ -89,6 +98,11 @@ private:
     std::vector<Component*> CollectRunning(bool enabledOnly) const;
     template <typename Fn>
     void ForEachRunning(bool enabledOnly, const char* hook, Fn&& fn);
+    // Brings the update lists up to date: rebuilt when stale, else compacted
+    // when some entry left.
+    void RefreshRunLists();
+    template <typename Fn>
+    void RunList(std::vector<Component*>& list, bool Component::*noHook, const char* hook, Fn&& fn);
 
     World& m_world;
     // Held as Refs: an entry may outlive its target (a scene unload kills
@@ -100,6 +114,12 @@ private:
     std::vector<std::unique_ptr<Component>> m_deadComponents;
     std::vector<std::unique_ptr<Scene>> m_deadScenes;
     mutable std::size_t m_lastRunningCount = 0;
+    std::vector<Component*> m_updateList;
+    std::vector<Component*> m_lateUpdateList;
+    bool m_runListsStale = true;
+    bool m_runListsCompact = false;
+    std::uint64_t m_orderSeen = 0;
+    int m_runListDepth = 0;  // > 0 while a list is being walked
 };
 
 }  // namespace engine

@@ -76,11 +76,10 @@ void Loop::BeginFrame(Duration dt) {
 }
 
 void Loop::RunSystems(FramePhase phase) {
-    // A snapshot: systems made during the phase join from the next one.
-    const std::vector<WorldSystem*> systems = m_world.Systems();
-    for (WorldSystem* system : systems) {
-        ExceptionGuard::Run(typeid(*system), "OnPhase", [&] { system->OnPhase(phase); });
-    }
+    // Systems made during the phase join from the next one.
+    m_world.ForEachSystem([&](WorldSystem& system) {
+        ExceptionGuard::Run(typeid(system), "OnPhase", [&] { system.OnPhase(phase); });
+    });
 }
 
 void Loop::Run() {
@@ -122,10 +121,9 @@ void Loop::Shutdown() {
         lifecycle.UnloadScene(*scene);
     lifecycle.RunDestroyPhase();
     lifecycle.FreeGraveyard();
-    const std::vector<WorldSystem*> systems = m_world.Systems();
-    for (WorldSystem* system : systems) {
-        ExceptionGuard::Run(typeid(*system), "OnShutdown", [&] { system->OnShutdown(); });
-    }
+    m_world.ForEachSystem([](WorldSystem& system) {
+        ExceptionGuard::Run(typeid(system), "OnShutdown", [&] { system.OnShutdown(); });
+    });
 }
 
 }  // namespace engine

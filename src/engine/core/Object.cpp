@@ -10,6 +10,8 @@ std::atomic<int64_t> g_nextInstanceId{1};
 
 Object::Object() : m_instanceId(g_nextInstanceId++), m_life(std::make_shared<LifeState>()) {}
 
-Object::~Object() { m_life->alive = false; }
+Object::~Object() {
+    m_life->alive = false;
+}
 
 }  // namespace engine

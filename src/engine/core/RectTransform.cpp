@@ -3,8 +3,9 @@
 namespace engine {
 
 engine::Rect RectTransform::ParentRect() const {
-    if (auto* parent = dynamic_cast<const RectTransform*>(Parent()))
-        return parent->Rect();
+    const Transform* parent = Parent();
+    if (parent && parent->m_isRect)
+        return static_cast<const RectTransform*>(parent)->Rect();
     return {};
 }
 
@@ -22,12 +23,17 @@ Vector3 RectTransform::LocalPosition() const {
 void RectTransform::SetLocalPosition(Vector3 position) {
     m_anchoredPosition = position.XY() - ReferencePoint();
     m_z = position.z;
+    Changed();
 }
 
 engine::Rect RectTransform::Rect() const {
-    const Vector2 size =
-        Vector2::Scale(ParentRect().Size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
-    return {Vector2::Scale(-m_pivot, size), size};
+    if (!(m_cached & kRectCached)) {
+        const Vector2 size =
+            Vector2::Scale(ParentRect().Size(), m_anchorMax - m_anchorMin) + m_sizeDelta;
+        m_rect = {Vector2::Scale(-m_pivot, size), size};
+        m_cached |= kRectCached;
+    }
+    return m_rect;
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -42,20 +48,23 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 change = v - OffsetMin();
     m_sizeDelta -= change;
     m_anchoredPosition += Vector2::Scale(change, Vector2::One() - m_pivot);
+    Changed();
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 change = v - OffsetMax();
     m_sizeDelta += change;
     m_anchoredPosition += Vector2::Scale(change, m_pivot);
+    Changed();
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     const engine::Rect r = Rect();
     const Vector2 lo = r.Min();
     const Vector2 hi = r.Max();
-    return {TransformPoint({lo.x, lo.y, 0}), TransformPoint({lo.x, hi.y, 0}),
-            TransformPoint({hi.x, hi.y, 0}), TransformPoint({hi.x, lo.y, 0})};
+    const Matrix4x4& m = WorldMatrix();
+    return {m.MultiplyPoint({lo.x, lo.y, 0}), m.MultiplyPoint({lo.x, hi.y, 0}),
+            m.MultiplyPoint({hi.x, hi.y, 0}), m.MultiplyPoint({hi.x, lo.y, 0})};
 }
 
 }  // namespace engine

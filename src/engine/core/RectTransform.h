@@ -24,24 +24,40 @@ namespace engine {
 // pivot (0.5, 0.5) and a size delta of (100, 100).
 class RectTransform : public Transform {
 public:
-    explicit RectTransform(engine::GameObject& owner) : Transform(owner) {}
+    explicit RectTransform(engine::GameObject& owner) : Transform(owner) { m_isRect = true; }
 
     Vector2 AnchorMin() const { return m_anchorMin; }
-    void SetAnchorMin(Vector2 v) { m_anchorMin = v; }
+    void SetAnchorMin(Vector2 v) {
+        m_anchorMin = v;
+        Changed();
+    }
     Vector2 AnchorMax() const { return m_anchorMax; }
-    void SetAnchorMax(Vector2 v) { m_anchorMax = v; }
+    void SetAnchorMax(Vector2 v) {
+        m_anchorMax = v;
+        Changed();
+    }
     Vector2 Pivot() const { return m_pivot; }
     // Moves the rectangle around the anchored position (which stays).
-    void SetPivot(Vector2 v) { m_pivot = v; }
+    void SetPivot(Vector2 v) {
+        m_pivot = v;
+        Changed();
+    }
     Vector2 AnchoredPosition() const { return m_anchoredPosition; }
-    void SetAnchoredPosition(Vector2 v) { m_anchoredPosition = v; }
+    void SetAnchoredPosition(Vector2 v) {
+        m_anchoredPosition = v;
+        Changed();
+    }
     Vector3 AnchoredPosition3D() const { return {m_anchoredPosition, m_z}; }
     void SetAnchoredPosition3D(Vector3 v) {
         m_anchoredPosition = v.XY();
         m_z = v.z;
+        Changed();
     }
     Vector2 SizeDelta() const { return m_sizeDelta; }
-    void SetSizeDelta(Vector2 v) { m_sizeDelta = v; }
+    void SetSizeDelta(Vector2 v) {
+        m_sizeDelta = v;
+        Changed();
+    }
 
     Vector2 OffsetMin() const;
     // Moves the lower-left edge, keeping the upper-right one.
@@ -50,7 +66,8 @@ public:
     // Moves the upper-right edge, keeping the lower-left one.
     void SetOffsetMax(Vector2 v);
 
-    // The rectangle in local space, relative to the pivot.
+    // The rectangle in local space, relative to the pivot (cached like the
+    // world values).
     engine::Rect Rect() const;
     // World corners: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const;
@@ -69,6 +86,7 @@ private:
     Vector2 m_anchoredPosition;
     float m_z = 0;
     Vector2 m_sizeDelta{100, 100};
+    mutable engine::Rect m_rect;
 };
 
 }  // namespace engine

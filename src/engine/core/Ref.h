@@ -35,7 +35,8 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     T* operator->() const {
         T* t = Get();
-        if (!t) throw DeadRefError("Access to a destroyed or missing object");
+        if (!t)
+            throw DeadRefError("Access to a destroyed or missing object");
         return t;
     }
     T& operator*() const { return *operator->(); }
@@ -54,7 +55,8 @@ private:
     void Reset(T* target) {
         m_target = target;
         m_life.reset();
-        if (!target) return;
+        if (!target)
+            return;
         const Object* obj = nullptr;
         if constexpr (std::is_base_of_v<Object, T>) {
             obj = target;

@@ -52,6 +52,8 @@ void SceneList::MoveToPersistent(GameObject& root) {
         return;
     owned->m_scene = &persistent;
     persistent.m_roots.push_back(std::move(owned));
+    Transform::NoteChange();
+    ++Transform::s_orderChangeCount;
 }
 
 std::unique_ptr<Scene> SceneList::Remove(Scene& scene) {

@@ -11,9 +11,13 @@
 
 namespace engine {
 
-Transform::Transform(engine::GameObject& owner) : m_gameObject(&owner) {}
+Transform::Transform(engine::GameObject& owner) : m_gameObject(&owner) {
+    NoteChange();
+}
 
-Transform::~Transform() = default;
+Transform::~Transform() {
+    NoteChange();
+}
 
 Transform* Transform::GetChild(int i) const {
     if (i < 0 || i >= ChildCount())
@@ -62,7 +66,9 @@ std::unique_ptr<engine::GameObject> Transform::TakeFromSiblings() {
         return nullptr;
     std::unique_ptr<engine::GameObject> owned = std::move(*it);
     list->erase(it);
+    NoteChange();
     m_parent = nullptr;
+    Invalidate();
     m_gameObject->m_scene = nullptr;
     return owned;
 }
@@ -71,6 +77,8 @@ void Transform::AddChild(std::unique_ptr<engine::GameObject> child) {
     child->m_transform->m_parent = this;
     child->m_scene = nullptr;
     m_children.push_back(std::move(child));
+    m_children.back()->m_transform->Invalidate();
+    NoteChange();
 }
 
 void Transform::SetParent(Transform* parent, KeepWorld keep) {
@@ -105,11 +113,13 @@ void Transform::SetParent(Transform* parent, KeepWorld keep) {
         wereActive = Lifecycle::CollectActive(self);
 
     std::unique_ptr<engine::GameObject> owned = TakeFromSiblings();
+    ++s_orderChangeCount;
     if (parent) {
         parent->AddChild(std::move(owned));
     } else {
         owned->m_scene = scene;
         scene->m_roots.push_back(std::move(owned));
+        NoteChange();
     }
 
     if (keep == KeepWorld::Yes) {
@@ -157,6 +167,8 @@ void Transform::SetSiblingIndex(int index) {
     } else {
         std::rotate(begin + to, begin + from, begin + from + 1);
     }
+    NoteChange();
+    ++s_orderChangeCount;
 }
 
 void Transform::DetachFromParent() {
@@ -207,8 +219,26 @@ Transform* Transform::FindDeepChild(std::string_view name) const {
     return nullptr;
 }
 
+void Transform::Invalidate() {
+    // A transform with nothing cached has a subtree with nothing cached.
+    if (m_cached == 0)
+        return;
+    m_cached = 0;
+    for (const auto& child : m_children)
+        child->m_transform->Invalidate();
+}
+
+const Matrix4x4& Transform::WorldMatrix() const {
+    if (!(m_cached & kMatrixCached)) {
+        const Matrix4x4 local = Matrix4x4::TRS(LocalPosition(), m_localRotation, m_localScale);
+        m_worldMatrix = m_parent ? m_parent->WorldMatrix() * local : local;
+        m_cached |= kMatrixCached;
+    }
+    return m_worldMatrix;
+}
+
 Vector3 Transform::Position() const {
-    return m_parent ? m_parent->TransformPoint(LocalPosition()) : LocalPosition();
+    return m_parent ? m_parent->WorldMatrix().MultiplyPoint(LocalPosition()) : LocalPosition();
 }
 
 void Transform::SetPosition(Vector3 position) {
@@ -216,7 +246,11 @@ void Transform::SetPosition(Vector3 position) {
 }
 
 Quaternion Transform::Rotation() const {
-    return m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+    if (!(m_cached & kRotationCached)) {
+        m_worldRotation = m_parent ? m_parent->Rotation() * m_localRotation : m_localRotation;
+        m_cached |= kRotationCached;
+    }
+    return m_worldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
@@ -224,25 +258,36 @@ void Transform::SetRotation(const Quaternion& rotation) {
 }
 
 Vector3 Transform::LossyScale() const {
-    return m_parent ? Vector3::Scale(m_parent->LossyScale(), m_localScale) : m_localScale;
+    if (!(m_cached & kScaleCached)) {
+        m_lossyScale =
+            m_parent ? Vector3::Scale(m_parent->LossyScale(), m_localScale) : m_localScale;
+        m_cached |= kScaleCached;
+    }
+    return m_lossyScale;
 }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(LocalPosition(), m_localRotation, m_localScale);
-    return m_parent ? m_parent->LocalToWorldMatrix() * local : local;
+    return WorldMatrix();
 }
 
 Matrix4x4 Transform::WorldToLocalMatrix() const {
-    Matrix4x4 inverse = Matrix4x4::InverseTRS(LocalPosition(), m_localRotation, m_localScale);
-    return m_parent ? inverse * m_parent->WorldToLocalMatrix() : inverse;
+    if (!(m_cached & kInverseCached)) {
+        const Matrix4x4 inverse =
+            Matrix4x4::InverseTRS(LocalPosition(), m_localRotation, m_localScale);
+        m_inverseWorldMatrix = m_parent ? inverse * m_parent->WorldToLocalMatrix() : inverse;
+        m_cached |= kInverseCached;
+    }
+    return m_inverseWorldMatrix;
 }
 
 Vector3 Transform::TransformPoint(Vector3 localPoint) const {
-    return LocalToWorldMatrix().MultiplyPoint(localPoint);
+    return WorldMatrix().MultiplyPoint(localPoint);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 worldPoint) const {
-    return WorldToLocalMatrix().MultiplyPoint(worldPoint);
+    if (!(m_cached & kInverseCached))
+        (void)WorldToLocalMatrix();
+    return m_inverseWorldMatrix.MultiplyPoint(worldPoint);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,14 +26,21 @@ enum class KeepWorld { No, Yes };
 // children in sibling order; it lives and dies with its GameObject.
 //
 // Rotations are quaternions; the Euler accessors use degrees, applied Z, then
-// X, then Y, and read back in [0, 360). World values are computed from the
-// chain of parents on each call.
+// X, then Y, and read back in [0, 360). World values (matrices, rotation,
+// lossy scale) are cached: a change of a transform marks it and its subtree
+// stale, and the next read recomputes from the chain of parents.
 class Transform : public Object {
 public:
     explicit Transform(engine::GameObject& owner);
     ~Transform() override;
 
     engine::GameObject& GameObject() const { return *m_gameObject; }
+
+    // A number that grows whenever any placement, rect geometry, parent,
+    // sibling order or active flag changes, or an object is created or
+    // destroyed, so a consumer can skip work while it is unchanged. Main
+    // thread only; it never goes down.
+    static std::uint64_t ChangeCount() { return s_changeCount; }
 
     // --- hierarchy -----------------------------------------------------
     Transform* Parent() const { return m_parent; }
@@ -73,12 +81,18 @@ public:
 
     // --- placement -----------------------------------------------------
     virtual Vector3 LocalPosition() const { return m_localPosition; }
-    virtual void SetLocalPosition(Vector3 position) { m_localPosition = position; }
+    virtual void SetLocalPosition(Vector3 position) {
+        m_localPosition = position;
+        Changed();
+    }
     Vector3 Position() const;
     void SetPosition(Vector3 position);
 
     Quaternion LocalRotation() const { return m_localRotation; }
-    void SetLocalRotation(const Quaternion& rotation) { m_localRotation = rotation.Normalized(); }
+    void SetLocalRotation(const Quaternion& rotation) {
+        m_localRotation = rotation.Normalized();
+        Changed();
+    }
     Quaternion Rotation() const;
     void SetRotation(const Quaternion& rotation);
     Vector3 LocalEulerAngles() const { return m_localRotation.EulerAngles(); }
@@ -87,7 +101,10 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
 
     Vector3 LocalScale() const { return m_localScale; }
-    void SetLocalScale(Vector3 scale) { m_localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        m_localScale = scale;
+        Changed();
+    }
     // The product of the local scales up the chain (exact without rotated
     // non-uniform parents).
     Vector3 LossyScale() const;
@@ -97,10 +114,37 @@ public:
     Vector3 TransformPoint(Vector3 localPoint) const;
     Vector3 InverseTransformPoint(Vector3 worldPoint) const;
 
+protected:
+    static void NoteChange() { ++s_changeCount; }
+    // A placement of this transform changed: counts the change and marks the
+    // cached world values of the subtree stale.
+    void Changed() {
+        NoteChange();
+        Invalidate();
+    }
+    // Marks the cached world values of this transform and its subtree stale.
+    void Invalidate();
+    // The cached local-to-world matrix (recomputed when stale).
+    const Matrix4x4& WorldMatrix() const;
+
+    // Which cached values are current. A transform holds a value only while
+    // its ancestors hold the ones it was computed from, so a transform with
+    // none of them has a subtree with none of them either.
+    enum CacheBit : unsigned char {
+        kMatrixCached = 1,
+        kInverseCached = 2,
+        kRotationCached = 4,
+        kScaleCached = 8,
+        kRectCached = 16,
+    };
+    mutable unsigned char m_cached = 0;
+    bool m_isRect = false;  // set by RectTransform, spares a dynamic_cast
+
 private:
     friend class engine::GameObject;
     friend class Lifecycle;
     friend class SceneList;
+    friend class RectTransform;  // reads its parent's cache
 
     // The list that holds this object (parent's children or scene roots), or
     // nullptr for a detached root.
@@ -115,6 +159,15 @@ private:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
+    mutable Matrix4x4 m_worldMatrix;
+    mutable Matrix4x4 m_inverseWorldMatrix;
+    mutable Quaternion m_worldRotation;
+    mutable Vector3 m_lossyScale;
+
+    inline static std::uint64_t s_changeCount = 0;
+    // Grows when an existing object moves in the hierarchy order (new
+    // parent, sibling index, scene), which reorders the update lists.
+    inline static std::uint64_t s_orderChangeCount = 0;
 };
 
 }  // namespace engine

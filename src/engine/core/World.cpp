@@ -82,12 +82,18 @@ void World::SetRenderer(std::unique_ptr<Renderer> renderer) {
 
 void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
     WorldSystem* raw = system.get();
+    raw->m_creationIndex = m_systems.size();
     m_systems.push_back(std::move(system));
     m_systemsByType.emplace(type, raw);
     m_systemsInOrder.push_back(raw);
     std::stable_sort(
         m_systemsInOrder.begin(), m_systemsInOrder.end(),
         [](WorldSystem* a, WorldSystem* b) { return a->PhaseOrder() < b->PhaseOrder(); });
+}
+
+std::size_t World::IndexInOrder(const WorldSystem* system) const {
+    const auto it = std::find(m_systemsInOrder.begin(), m_systemsInOrder.end(), system);
+    return static_cast<std::size_t>(it - m_systemsInOrder.begin());
 }
 
 }  // namespace engine

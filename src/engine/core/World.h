@@ -80,6 +80,25 @@ public:
 
     // Systems in phase order (stable by creation among equal orders).
     const std::vector<WorldSystem*>& Systems() const { return m_systemsInOrder; }
+    // Calls fn(WorldSystem&) for each system in phase order without copying
+    // the list. Systems created during the walk join from the next walk; the
+    // walk continues after the system it just called, wherever the insertion
+    // moved it.
+    template <typename Fn>
+    void ForEachSystem(Fn&& fn) {
+        const std::size_t known = m_systems.size();
+        std::size_t seen = m_systemsInOrder.size();
+        for (std::size_t i = 0; i < m_systemsInOrder.size(); ++i) {
+            WorldSystem* system = m_systemsInOrder[i];
+            if (system->m_creationIndex >= known)
+                continue;
+            fn(*system);
+            if (m_systemsInOrder.size() != seen) {
+                seen = m_systemsInOrder.size();
+                i = IndexInOrder(system);
+            }
+        }
+    }
 
     // Raised at the end of every world's destruction, so that process-wide
     // game state (singleton Instance statics, class-wide registries) can
@@ -112,6 +131,7 @@ public:
 
 private:
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+    std::size_t IndexInOrder(const WorldSystem* system) const;
 
     FrameTimes m_times;
     std::vector<std::unique_ptr<WorldSystem>> m_systems;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 class Object;
@@ -62,6 +64,13 @@ public:
     // Order among systems within one phase: lower runs first. Animators run
     // before tweens in the animate phase, for instance.
     virtual int PhaseOrder() const { return 0; }
+
+private:
+    friend class World;
+
+    // Position in the world's creation order, so that a walk over the
+    // systems can tell those created while it runs.
+    std::size_t m_creationIndex = 0;
 };
 
 }  // namespace engine
