@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "Baseline.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/World.h"
 #include "platform/logging/LoggingLevel.h"
@@ -24,8 +25,17 @@ public:
     }
 };
 
+// The same text put together by snprintf alone: the cost a log line is held to.
+int SnprintfLine(char (&buffer)[256], int i) {
+    return std::snprintf(buffer, sizeof buffer,
+                         "[%02d:%02d:%02d.%03d] Socket received message %d of %d bytes "
+                         "[BenchSocket:Received]",
+                         13, 45, 7, 123, i, 128);
+}
+
 // One game log line: filtered, formatted with the frame's time and the
 // caller, written through the engine's sink and kept by the bug-report queue.
+// x_snprintf is its time over the snprintf of the same text.
 void BM_LoggerLineFormattedAndQueued(benchmark::State& state) {
     static QuietStderr quiet;
     engine::World world;
@@ -33,7 +43,20 @@ void BM_LoggerLineFormattedAndQueued(benchmark::State& state) {
     QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info);
     QuarloLogQueue::SetQueueSize(1000);
     BenchSocket socket;
+    char buffer[256];
+    int j = 0;
+    // A batch per timed call, so that reading the clock does not weigh on
+    // the baseline.
+    constexpr int kBatch = 100;
+    const double baseline = bench::MeanNanoseconds([&] {
+                                for (int k = 0; k < kBatch; ++k) {
+                                    benchmark::DoNotOptimize(SnprintfLine(buffer, j++));
+                                    benchmark::DoNotOptimize(buffer);
+                                }
+                            }) /
+                            kBatch;
     int i = 0;
+    bench::Ratio ratio(state, "x_snprintf", baseline);
     for (auto _ : state) {
         socket.Received(i++, 128);
     }
@@ -41,16 +64,12 @@ void BM_LoggerLineFormattedAndQueued(benchmark::State& state) {
 }
 BENCHMARK(BM_LoggerLineFormattedAndQueued);
 
-// The limit: the same text put together by snprintf alone.
+// The limit on its own.
 void BM_SnprintfSameLine(benchmark::State& state) {
     char buffer[256];
     int i = 0;
     for (auto _ : state) {
-        int n = std::snprintf(buffer, sizeof buffer,
-                              "[%02d:%02d:%02d.%03d] Socket received message %d of %d bytes "
-                              "[BenchSocket:Received]",
-                              13, 45, 7, 123, i++, 128);
-        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(SnprintfLine(buffer, i++));
         benchmark::DoNotOptimize(buffer);
     }
     state.SetItemsProcessed(state.iterations());

@@ -1,22 +1,42 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
-#include <cstdio>
-#include <fstream>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <iterator>
 #include <mutex>
 
 #include "engine/core/MainThread.h"
+#include "engine/core/World.h"
+#include "engine/core/WorldSystem.h"
 #include "engine/events/Event.h"
 
 namespace engine {
 
 namespace {
 
-std::mutex g_sinkMutex;
-std::ofstream g_file;
+// Printed lines wait here until the end of the frame, so that a frame's lines
+// cost one write per sink. A fixed array rather than a string: the crash
+// handler reads it without locking or allocating.
+constexpr size_t kPendingCapacity = 64 * 1024;
+char g_pending[kPendingCapacity];
+std::atomic<size_t> g_pendingSize{0};
+
+std::mutex g_sinkMutex;  // guards g_pending and the file descriptor's changes
+std::atomic<int> g_fileFd{-1};
 std::atomic<bool> g_verbose{false};
 std::atomic<Log::Route> g_route{nullptr};
+std::atomic<Log::Keeper> g_keeper{nullptr};
+// Lines are held back only while a world's flush system is alive to write
+// them at the end of its frame, and never once the process is exiting.
+std::atomic<bool> g_buffering{false};
+std::atomic<bool> g_exiting{false};
 
 // Raising happens on the main thread only; thread_local keeps a stray raise
 // elsewhere from seeing the main thread's state.
@@ -41,43 +61,194 @@ const char* TypeName(LogType type, bool debug) {
     return "Log";
 }
 
-void PrintToSinks(LogType type, std::string_view message, std::string_view stackTrace, bool debug) {
-    if (debug && !g_verbose.load())
-        return;
-    std::string line = TypeName(type, debug);
-    line += ": ";
-    line += message;
-    if (!stackTrace.empty()) {
-        line += "\n";
-        line += stackTrace;
-    }
-    line += "\n";
-    std::lock_guard lock(g_sinkMutex);
-    std::cerr << line << std::flush;
-    if (g_file.is_open())
-        g_file << line << std::flush;
+bool IsUrgent(LogType type) {
+    return type == LogType::Error || type == LogType::Assert || type == LogType::Exception;
 }
 
-void Raise(LogType type, const std::string& message, const std::string& stackTrace, bool debug) {
+// Async-signal-safe: write(2) only.
+void WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+}
+
+// std::cerr rather than fd 2, so that a program that silences std::cerr
+// silences the log too; one call per batch.
+void WriteToSinksLocked(const char* data, size_t size) {
+    if (size == 0)
+        return;
+    std::cerr.write(data, static_cast<std::streamsize>(size));
+    std::cerr.flush();
+    const int fd = g_fileFd.load(std::memory_order_relaxed);
+    if (fd >= 0)
+        WriteAll(fd, data, size);
+}
+
+void FlushLocked() {
+    const size_t size = g_pendingSize.load(std::memory_order_relaxed);
+    WriteToSinksLocked(g_pending, size);
+    g_pendingSize.store(0, std::memory_order_release);
+}
+
+void FlushPending() {
+    std::lock_guard lock(g_sinkMutex);
+    FlushLocked();
+}
+
+// Fatal signals: what is pending is written before the process dies, then
+// the earlier action (the default one, or a sanitizer's) takes the signal.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+struct sigaction g_previous[std::size(kFatalSignals)];
+
+void OnFatalSignal(int signal) {
+    const size_t size = g_pendingSize.exchange(0, std::memory_order_acq_rel);
+    if (size > 0) {
+        WriteAll(STDERR_FILENO, g_pending, size);
+        const int fd = g_fileFd.load(std::memory_order_relaxed);
+        if (fd >= 0)
+            WriteAll(fd, g_pending, size);
+    }
+    for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
+        if (kFatalSignals[i] == signal)
+            sigaction(signal, &g_previous[i], nullptr);
+    }
+    raise(signal);  // delivered when the handler returns, under the restored action
+}
+
+void OnExit() {
+    g_exiting.store(true);
+    g_buffering.store(false);
+    FlushPending();
+}
+
+void InstallFlushAtExitAndCrash() {
+    static const bool installed = [] {
+        std::atexit(OnExit);
+        for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
+            struct sigaction action {};
+            action.sa_handler = OnFatalSignal;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESETHAND;
+            sigaction(kFatalSignals[i], &action, &g_previous[i]);
+        }
+        return true;
+    }();
+    (void)installed;
+}
+
+// Writes the pending lines at the end of every frame of its world (and when
+// the world ends). Created by the first line printed on the main thread
+// while a world is current.
+class LogFlushSystem final : public WorldSystem {
+public:
+    LogFlushSystem() : m_world(&World::Current()) { InstallFlushAtExitAndCrash(); }
+    ~LogFlushSystem() override {
+        if (s_world == m_world) {
+            s_world = nullptr;
+            g_buffering.store(false);
+        }
+        FlushPending();
+    }
+    void OnPhase(FramePhase phase) override {
+        if (phase == FramePhase::Render)
+            FlushPending();
+    }
+    void OnShutdown() override { FlushPending(); }
+    int PhaseOrder() const override { return 1000000; }  // after every other system's lines
+
+    // The world whose system holds lines back; main thread.
+    static inline World* s_world = nullptr;
+
+private:
+    World* m_world;
+};
+
+// Main thread.
+void EnsureFlushSystem() {
+    if (!World::HasCurrent())
+        return;
+    World& world = World::Current();
+    if (LogFlushSystem::s_world == &world || world.IsTearingDown())
+        return;
+    world.System<LogFlushSystem>();
+    LogFlushSystem::s_world = &world;
+    g_buffering.store(!g_exiting.load());
+}
+
+void PrintToSinks(LogType type, std::string_view message, std::string_view stackTrace, bool debug) {
+    if (debug && !g_verbose.load(std::memory_order_relaxed))
+        return;
+    if (MainThread::IsMainThread())
+        EnsureFlushSystem();
+    const char* name = TypeName(type, debug);
+    const size_t nameSize = std::strlen(name);
+    const size_t size =
+        nameSize + 2 + message.size() + (stackTrace.empty() ? 0 : stackTrace.size() + 1) + 1;
+    std::lock_guard lock(g_sinkMutex);
+    size_t at = g_pendingSize.load(std::memory_order_relaxed);
+    if (at + size > kPendingCapacity) {
+        FlushLocked();
+        at = 0;
+    }
+    if (size > kPendingCapacity) {
+        std::string line;
+        line.reserve(size);
+        line.append(name, nameSize).append(": ").append(message);
+        if (!stackTrace.empty())
+            line.append("\n").append(stackTrace);
+        line += '\n';
+        WriteToSinksLocked(line.data(), line.size());
+        return;
+    }
+    char* out = g_pending + at;
+    std::memcpy(out, name, nameSize);
+    out += nameSize;
+    *out++ = ':';
+    *out++ = ' ';
+    std::memcpy(out, message.data(), message.size());
+    out += message.size();
+    if (!stackTrace.empty()) {
+        *out++ = '\n';
+        std::memcpy(out, stackTrace.data(), stackTrace.size());
+        out += stackTrace.size();
+    }
+    *out++ = '\n';
+    g_pendingSize.store(at + size, std::memory_order_release);
+    if (IsUrgent(type) || !g_buffering.load(std::memory_order_relaxed))
+        FlushLocked();
+}
+
+void Raise(LogType type, std::string& message, const std::string& stackTrace, bool debug) {
     if (t_raising)
         return;  // written by a subscriber: printed, not raised again
-    struct Scope {
-        explicit Scope(bool debug) { t_raising = true, t_debugLine = debug; }
-        ~Scope() { t_raising = false, t_debugLine = false; }
-    } scope(debug);
-    Log::OnMessage().Invoke(message, stackTrace, type);
+    {
+        struct Scope {
+            explicit Scope(bool debug) { t_raising = true, t_debugLine = debug; }
+            ~Scope() { t_raising = false, t_debugLine = false; }
+        } scope(debug);
+        Log::OnMessage().Invoke(message, stackTrace, type);
+    }
+    if (Log::Keeper keeper = g_keeper.load(std::memory_order_acquire))
+        keeper(type, std::move(message));
 }
 
-void WriteLine(LogType type, std::string_view message, std::string_view stackTrace, bool debug) {
+void WriteLine(LogType type, std::string&& message, std::string_view stackTrace, bool debug) {
     PrintToSinks(type, message, stackTrace, debug);
     if (MainThread::IsMainThread()) {
-        Raise(type, std::string(message), std::string(stackTrace), debug);
+        Raise(type, message, std::string(stackTrace), debug);
         return;
     }
-    MainThread::Post(
-        [type, debug, message = std::string(message), stackTrace = std::string(stackTrace)] {
-            Raise(type, message, stackTrace, debug);
-        });
+    MainThread::Post([type, debug, message = std::move(message),
+                      stackTrace = std::string(stackTrace)]() mutable {
+        Raise(type, message, stackTrace, debug);
+    });
 }
 
 }  // namespace
@@ -88,7 +259,7 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
         route(type, message, stackTrace, false, where);
         return;
     }
-    WriteLine(type, message, stackTrace, false);
+    WriteLine(type, std::string(message), stackTrace, false);
 }
 
 void Log::Debug(std::string_view message, SourceLocation where) {
@@ -96,7 +267,7 @@ void Log::Debug(std::string_view message, SourceLocation where) {
         route(LogType::Log, message, "", true, where);
         return;
     }
-    WriteLine(LogType::Log, message, "", true);
+    WriteLine(LogType::Log, std::string(message), "", true);
 }
 
 void Log::SetRoute(Route route) {
@@ -109,7 +280,20 @@ Log::Route Log::CurrentRoute() {
 
 void Log::WriteUnrouted(LogType type, std::string_view message, std::string_view stackTrace,
                         bool debug) {
-    WriteLine(type, message, stackTrace, debug);
+    WriteLine(type, std::string(message), stackTrace, debug);
+}
+
+void Log::WriteUnroutedOwned(LogType type, std::string&& message, std::string_view stackTrace,
+                             bool debug) {
+    WriteLine(type, std::move(message), stackTrace, debug);
+}
+
+void Log::Flush() {
+    FlushPending();
+}
+
+void Log::SetKeeper(Keeper keeper) {
+    g_keeper.store(keeper, std::memory_order_release);
 }
 
 Log::MessageEvent& Log::OnMessage() {
@@ -133,14 +317,17 @@ bool Log::Verbose() {
 bool Log::SetFile(const std::string& path) {
     {
         std::lock_guard lock(g_sinkMutex);
-        if (g_file.is_open())
-            g_file.close();
-        g_file.clear();
+        FlushLocked();  // what was printed so far belongs to the earlier file
+        const int old = g_fileFd.exchange(-1);
+        if (old >= 0)
+            ::close(old);
         if (path.empty())
             return true;
-        g_file.open(path, std::ios::out | std::ios::app);
-        if (g_file.is_open())
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            g_fileFd.store(fd);
             return true;
+        }
     }
     Error("Log file could not be opened: " + path);
     return false;

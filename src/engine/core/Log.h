@@ -18,7 +18,13 @@ class Event;
 // default sinks print to stderr and, once SetFile was called, to a file; and
 // OnMessage lets the game's logger and test recorders follow the lines.
 //
-// Write may be called from any thread; the sinks print at once (serialised).
+// Write may be called from any thread; the sinks are serialised. While a
+// world is current the printed lines are held in one buffer and written in
+// one batch at the end of the frame (or when 64 KB are pending); an Error,
+// Assert or Exception line writes the batch at once, and so do the world's
+// end, Loop::Shutdown, the normal exit and a fatal signal (SIGSEGV, SIGABRT,
+// SIGBUS, SIGFPE, SIGILL), so no printed line is lost. Without a world every
+// line is written at once.
 // OnMessage is raised on the main thread only: a line written there is raised
 // before Write returns, a line written on another thread is queued through
 // MainThread::Post and raised in the next frame's post phase, in write order.
@@ -62,6 +68,20 @@ public:
     // itself and for lines already in their final form.
     static void WriteUnrouted(LogType type, std::string_view message,
                               std::string_view stackTrace = "", bool debug = false);
+    // WriteUnrouted that takes the message's storage, so that the line is
+    // handed to OnMessage and the keeper without another copy.
+    static void WriteUnroutedOwned(LogType type, std::string&& message,
+                                   std::string_view stackTrace = "", bool debug = false);
+
+    // Writes what the sinks hold back now. Any thread.
+    static void Flush();
+
+    // Called on the main thread after OnMessage for every line it raised,
+    // with the line's message to keep: the bug-report queue holds lines
+    // without copying them. Null (the default) keeps nothing; one keeper
+    // per process.
+    using Keeper = void (*)(LogType type, std::string&& message);
+    static void SetKeeper(Keeper keeper);
 
     // Raised with (message, stackTrace, type) for every line, on the main
     // thread. The event lives for the whole process.
@@ -75,7 +95,8 @@ public:
     static bool Verbose();
 
     // Appends every printed line to the file at path as well, replacing an
-    // earlier file; an empty path stops the file sink. Returns false (and
+    // earlier file (which first gets the lines held back for it); an empty
+    // path stops the file sink. Returns false (and
     // writes an Error line) when the file cannot be opened.
     static bool SetFile(const std::string& path);
 };

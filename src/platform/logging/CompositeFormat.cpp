@@ -56,8 +56,28 @@ std::optional<std::string> CompositeFormat::Format(std::string_view format,
                                                    std::span<const std::string> args) {
     std::string out;
     out.reserve(format.size());
+    if (!FormatTo(out, format, args))
+        return std::nullopt;
+    return out;
+}
+
+bool CompositeFormat::FormatTo(std::string& out, std::string_view format,
+                               std::span<const std::string> args) {
+    const size_t before = out.size();
+    const auto fail = [&] {
+        out.resize(before);
+        return false;
+    };
     size_t i = 0;
     while (i < format.size()) {
+        // The text up to the next brace goes in as one run.
+        const size_t brace = format.find_first_of("{}", i);
+        if (brace == std::string_view::npos) {
+            out.append(format.substr(i));
+            break;
+        }
+        out.append(format.substr(i, brace - i));
+        i = brace;
         const char c = format[i];
         if (c == '}') {
             if (i + 1 < format.size() && format[i + 1] == '}') {
@@ -65,12 +85,7 @@ std::optional<std::string> CompositeFormat::Format(std::string_view format,
                 i += 2;
                 continue;
             }
-            return std::nullopt;
-        }
-        if (c != '{') {
-            out += c;
-            ++i;
-            continue;
+            return fail();
         }
         if (i + 1 < format.size() && format[i + 1] == '{') {
             out += '{';
@@ -79,7 +94,7 @@ std::optional<std::string> CompositeFormat::Format(std::string_view format,
         }
         const size_t close = format.find('}', i + 1);
         if (close == std::string_view::npos)
-            return std::nullopt;
+            return fail();
         std::string_view item = format.substr(i + 1, close - i - 1);
         std::string_view spec;
         if (const size_t colon = item.find(':'); colon != std::string_view::npos) {
@@ -90,13 +105,18 @@ std::optional<std::string> CompositeFormat::Format(std::string_view format,
         if (const size_t comma = item.find(','); comma != std::string_view::npos) {
             if (!ParseInt(item.substr(comma + 1), alignment) || alignment > kMaxWidth ||
                 alignment < -kMaxWidth) {
-                return std::nullopt;
+                return fail();
             }
             item = item.substr(0, comma);
         }
         int32_t index = 0;
         if (!ParseInt(item, index) || index < 0 || static_cast<size_t>(index) >= args.size()) {
-            return std::nullopt;
+            return fail();
+        }
+        i = close + 1;
+        if (spec.empty() && alignment == 0) {
+            out += args[index];  // the common case: the argument as it is
+            continue;
         }
         std::string text = ApplyFormat(args[index], spec);
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
@@ -108,7 +128,6 @@ std::optional<std::string> CompositeFormat::Format(std::string_view format,
             }
         }
         out += text;
-        i = close + 1;
     }
-    return out;
+    return true;
 }

@@ -20,4 +20,10 @@ public:
     // past the end. Never throws.
     static std::optional<std::string> Format(std::string_view format,
                                              std::span<const std::string> args);
+
+    // Format that appends to out, so that a caller building a longer text
+    // formats straight into it. Returns false, with out as it was, when
+    // Format would answer nullopt.
+    static bool FormatTo(std::string& out, std::string_view format,
+                         std::span<const std::string> args);
 };

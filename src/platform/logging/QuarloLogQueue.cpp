@@ -1,11 +1,11 @@
 #include "platform/logging/QuarloLogQueue.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <limits>
 
 #include "engine/core/Log.h"
-#include "engine/events/Event.h"
 
 namespace {
 
@@ -25,34 +25,24 @@ const char* TypeName(engine::LogType type) {
     return "Log";
 }
 
-struct QueueState {
-    std::deque<std::string> logQueue;
-    int32_t logQueueSize = static_cast<int32_t>(QuarloLogQueue::kDefaultQueueLength);
-    std::string line;  // reused to assemble a kept line
-
-    void OnMessage(const std::string& message, const std::string& /*stackTrace*/,
-                   engine::LogType type) {
-        if (logQueueSize < 1)
-            return;
-        while (logQueue.size() >= static_cast<size_t>(logQueueSize))
-            logQueue.pop_front();
-        line.clear();
-        line += '[';
-        line += TypeName(type);
-        line += "] ";
-        line += message;
-        std::replace(line.begin(), line.end(), '\n', ' ');
-        logQueue.push_back(line);
-    }
-
-    void Attach() {
-        Detach();
-        engine::Log::OnMessage().Add(this, &QueueState::OnMessage);
-    }
-    void Detach() { engine::Log::OnMessage().Remove(this, &QueueState::OnMessage); }
+// A kept line: the message as the engine's log raised it, taken over
+// without a copy; GetLog puts it in its one-line form.
+struct KeptLine {
+    engine::LogType type;
+    std::string message;
 };
 
-// First use attaches the handler.
+struct QueueState {
+    std::deque<KeptLine> logQueue;
+    int32_t logQueueSize = static_cast<int32_t>(QuarloLogQueue::kDefaultQueueLength);
+
+    static void Keep(engine::LogType type, std::string&& message);
+
+    void Attach() { engine::Log::SetKeeper(&QueueState::Keep); }
+    void Detach() { engine::Log::SetKeeper(nullptr); }
+};
+
+// First use attaches the keeper.
 QueueState& State() {
     static QueueState* state = [] {
         auto* created = new QueueState();  // lives as long as the process, like the log event
@@ -60,6 +50,15 @@ QueueState& State() {
         return created;
     }();
     return *state;
+}
+
+void QueueState::Keep(engine::LogType type, std::string&& message) {
+    QueueState& state = State();
+    if (state.logQueueSize < 1)
+        return;
+    while (state.logQueue.size() >= static_cast<size_t>(state.logQueueSize))
+        state.logQueue.pop_front();
+    state.logQueue.push_back(KeptLine{type, std::move(message)});
 }
 
 }  // namespace
@@ -70,7 +69,13 @@ std::string QuarloLogQueue::GetLog() {
     for (size_t i = 0; i < state.logQueue.size(); ++i) {
         if (i > 0)
             out += '\n';
-        out += state.logQueue[i];
+        const KeptLine& kept = state.logQueue[i];
+        out += '[';
+        out += TypeName(kept.type);
+        out += "] ";
+        const size_t start = out.size();
+        out += kept.message;
+        std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\n', ' ');
     }
     return out;
 }

@@ -6,8 +6,10 @@
 #include <string_view>
 
 // The most recent lines of the engine's log, kept in memory so that a bug
-// report can carry them. It follows engine::Log::OnMessage (main thread), so
-// it keeps the logger's lines and every other engine line alike, each as
+// report can carry them. It is the engine log's keeper (engine::Log::SetKeeper:
+// every line OnMessage raised, on the main thread, taken over without a
+// copy), so it keeps the logger's lines and every other engine line alike,
+// each as
 // "[<log type>] <text>" on one line ("[Log] [14:03:27.512] Socket
 // disconnecting... [QuarloSocketServerManager:Disconnect]"); stack traces
 // are not kept.

@@ -1,8 +1,12 @@
 #include "platform/logging/QuarloLogger.h"
 
 #include <atomic>
+#include <cstdint>
 #include <ctime>
+#include <memory>
+#include <mutex>
 #include <span>
+#include <unordered_map>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -38,7 +42,6 @@ struct LoggerState {
         static_cast<int32_t>(QuarloLoggerPersistence::GetPersistentLoggingLevel())};
     int64_t lastFrame = -1;
     std::string timeString;
-    std::string line;  // the one buffer every line is assembled in
     QuarloLogger::FrameNumberSource frameNumber = CurrentWorldFrame;
     QuarloLogger::TimeSource localNow = LocalNow;
 };
@@ -88,13 +91,47 @@ engine::LogType TypeOf(LoggingLevel level) {
     }
 }
 
-// Main thread: assembles the line in the shared buffer and writes it.
-void WriteLine(LoggingLevel level, const std::string& text, const QuarloLogger::Caller& caller) {
+// Function names are string literals, one per call site, so a name's
+// pointer keys its caller: each call site's name is taken apart once. The
+// process-wide table is locked; each thread keeps a small lock-free front of
+// the callers it met last.
+const QuarloLogger::Caller& SharedCallerOf(const char* functionName) {
+    static std::mutex mutex;
+    // Never destroyed: lines may be written while statics are torn down.
+    static auto* callers =
+        new std::unordered_map<const char*, std::unique_ptr<QuarloLogger::Caller>>();
+    std::lock_guard lock(mutex);
+    auto& caller = (*callers)[functionName];
+    if (!caller)
+        caller = std::make_unique<QuarloLogger::Caller>(QuarloLogger::CallerOf(functionName));
+    return *caller;
+}
+
+struct CallerSlot {
+    const char* key = nullptr;
+    const QuarloLogger::Caller* caller = nullptr;
+};
+constexpr size_t kCallerSlots = 64;
+thread_local CallerSlot t_callerSlots[kCallerSlots];
+
+const QuarloLogger::Caller& CallerAt(const char* functionName) {
+    CallerSlot& slot =
+        t_callerSlots[(reinterpret_cast<uintptr_t>(functionName) >> 3) % kCallerSlots];
+    if (slot.key != functionName || slot.caller == nullptr) {
+        slot.caller = &SharedCallerOf(functionName);
+        slot.key = functionName;
+    }
+    return *slot.caller;
+}
+
+// Main thread: puts the line together once and hands it to the engine's log.
+void WriteLine(LoggingLevel level, std::string_view text, const QuarloLogger::Caller& caller) {
     LoggerState& state = State();
-    std::string& line = state.line;
-    line.clear();
+    const std::string& time = TimeText(state);
+    std::string line;
+    line.reserve(time.size() + text.size() + caller.type.size() + caller.method.size() + 6);
     line += '[';
-    line += TimeText(state);
+    line += time;
     line += "] ";
     line += text;
     line += " [";
@@ -102,20 +139,19 @@ void WriteLine(LoggingLevel level, const std::string& text, const QuarloLogger::
     line += ':';
     line += caller.method;
     line += ']';
-    engine::Log::WriteUnrouted(TypeOf(level), line);
+    engine::Log::WriteUnroutedOwned(TypeOf(level), std::move(line));
     if (QuarloLogger::OnLog)
-        QuarloLogger::OnLog(text, level);
+        QuarloLogger::OnLog(std::string(text), level);
 }
 
-void Dispatch(LoggingLevel level, std::string text, const engine::SourceLocation& where) {
-    QuarloLogger::Caller caller = QuarloLogger::CallerOf(where.function_name());
+void Dispatch(LoggingLevel level, std::string_view text, const engine::SourceLocation& where) {
+    const QuarloLogger::Caller& caller = CallerAt(where.function_name());
     if (engine::MainThread::IsMainThread()) {
         WriteLine(level, text, caller);
         return;
     }
-    engine::MainThread::Post([level, text = std::move(text), caller = std::move(caller)] {
-        WriteLine(level, text, caller);
-    });
+    engine::MainThread::Post(
+        [level, text = std::string(text), caller = &caller] { WriteLine(level, text, *caller); });
 }
 
 // Index of the '(' that opens the parameter list, at angle depth 0;
@@ -171,7 +207,7 @@ void RouteToLogger(engine::LogType type, std::string_view message, std::string_v
         text += '\n';
         text += stackTrace;
     }
-    Dispatch(level, std::move(text), where);
+    Dispatch(level, text, where);
 }
 
 }  // namespace
@@ -182,19 +218,35 @@ void QuarloLogger::RouteEngineLog(bool on) {
 
 void QuarloLogger::Write(LoggingLevel level, std::string_view text,
                          const engine::SourceLocation& where) {
-    Dispatch(level, std::string(text), where);
+    Dispatch(level, text, where);
 }
 
 void QuarloLogger::WriteFormatted(LoggingLevel level, std::string_view format,
                                   const std::string* args, std::size_t count,
                                   const engine::SourceLocation& where) {
     if (engine::IsEmptyOrWhiteSpace(format)) {
-        Dispatch(level, std::string(format), where);
+        Dispatch(level, format, where);
         return;
     }
-    std::optional<std::string> formatted =
-        CompositeFormat::Format(format, std::span<const std::string>(args, count));
-    Dispatch(level, formatted ? std::move(*formatted) : std::string(format), where);
+    // One buffer per thread keeps its capacity from line to line; a line
+    // written while one is being written (by an OnMessage subscriber, say)
+    // takes its own.
+    thread_local std::string t_buffer;
+    thread_local bool t_inUse = false;
+    std::string own;
+    std::string& formatted = t_inUse ? own : t_buffer;
+    struct Use {
+        bool outer;
+        explicit Use(bool outer) : outer(outer) { t_inUse = true; }
+        ~Use() {
+            if (outer)
+                t_inUse = false;
+        }
+    } use(&formatted == &t_buffer);
+    formatted.clear();
+    if (!CompositeFormat::FormatTo(formatted, format, std::span<const std::string>(args, count)))
+        formatted.assign(format);
+    Dispatch(level, formatted, where);
 }
 
 LoggingLevel QuarloLogger::MinLogLevel() {

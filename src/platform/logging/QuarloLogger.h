@@ -30,10 +30,12 @@
 // The minimum level is, at first use, the level file's
 // (QuarloLoggerPersistence), else Info; SetMinLoggingLevel replaces it.
 //
-// Lines are assembled in one shared buffer on the main thread. A call from
-// another thread is filtered and formatted there and then posted to the main
-// thread (engine::MainThread::Post); it is written in the next frame's post
-// phase, with that frame's time.
+// A line is put together once on the main thread and handed to the engine's
+// log, which keeps it for the bug-report queue without copying it; the
+// caller's names are taken from each call site once. A call from another
+// thread is filtered and formatted there and then posted to the main thread
+// (engine::MainThread::Post); it is written in the next frame's post phase,
+// with that frame's time.
 class QuarloLogger {
 public:
     QuarloLogger() = delete;

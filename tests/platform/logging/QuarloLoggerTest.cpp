@@ -8,6 +8,8 @@
 #include <regex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -236,6 +238,48 @@ TEST_F(QuarloLoggerTest, LinesFromOtherThreadsWaitForTheMainThread) {
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[0].message.substr(0, 26), "[14:03:27.517] from worker");
     EXPECT_EQ(log.Lines()[1].message.substr(0, 22), "[14:03:27.517] second ");
+}
+
+TEST_F(QuarloLoggerTest, CallSitesNameTheirCallersFromEveryThread) {
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; ++t) {
+        workers.emplace_back([] {
+            for (int i = 0; i < 25; ++i) {
+                QuarloSocketServerManager().Reconnect();
+                FreeFunction();
+            }
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    FreeFunction();
+    engine::MainThread::Drain();
+    ASSERT_EQ(log.Lines().size(), 201u);
+    for (const auto& line : log.Lines()) {
+        const std::string& text = line.message;
+        const bool retry =
+            text.find("] retry [QuarloSocketServerManager:Reconnect]") != std::string::npos;
+        const bool free = text.find("] free [:FreeFunction]") != std::string::npos;
+        EXPECT_TRUE(retry || free) << text;
+    }
+}
+
+TEST_F(QuarloLoggerTest, ALineWrittenWhileALineIsWrittenKeepsBothTexts) {
+    std::vector<std::string> seen;
+    QuarloLogger::OnLog = [&](const std::string& text, LoggingLevel) { seen.push_back(text); };
+    bool nested = false;
+    auto id =
+        engine::Log::OnMessage().Add([&](const std::string&, const std::string&, engine::LogType) {
+            if (!std::exchange(nested, true))
+                QuarloLogger::WarnFormat("inner {0}", 1);
+        });
+    QuarloLogger::WarnFormat("outer {0}", 2);
+    engine::Log::OnMessage().Remove(id);
+    EXPECT_EQ(seen, (std::vector<std::string>{"inner 1", "outer 2"}));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(LastMessage(),
+              "[14:03:27.512] outer 2 "
+              "[QuarloLoggerTest_ALineWrittenWhileALineIsWrittenKeepsBothTexts_Test:TestBody]");
 }
 
 TEST(QuarloLoggerCallerTest, CallerOfCompilerFunctionNames) {
