@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Baseline.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/World.h"
 #include "platform/socket/Command.h"
@@ -41,6 +42,20 @@ std::atomic<uint64_t> g_allocations{0};
 }
 [[gnu::noinline]] void* operator new[](std::size_t size) {
     return operator new(size);
+}
+// The message arena takes its blocks aligned.
+[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t align) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto alignment = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment))
+        return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept {
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+    std::free(p);
 }
 [[gnu::noinline]] void operator delete(void* p) noexcept {
     std::free(p);
@@ -199,6 +214,158 @@ void BM_MemchrScan(benchmark::State& state) {
     Report(state, texts, g_allocations.load());
 }
 BENCHMARK(BM_MemchrScan);
+
+// Decode against the two baselines on the same content, in one run: the
+// JSON parse of the same tree (x_nlohmann) and a memchr pass over the same
+// bytes (x_memchr). A set is decoded message by message, each into a fresh
+// message, as the connector's drain does.
+struct Corpus {
+    std::vector<std::string> wire;
+    std::vector<std::string> json;
+};
+
+Corpus MakeCorpus(std::vector<std::string> wire) {
+    Corpus corpus;
+    const Decoder decoder('{', '}', ',');
+    for (const auto& text : wire) {
+        MMessage m;
+        decoder.Decode(text, m);
+        corpus.json.push_back(nlohmann::json::array({m.Code, ToJson(m.Params)}).dump());
+    }
+    corpus.wire = std::move(wire);
+    return corpus;
+}
+
+// Today's match messages (about 34 bytes each).
+const Corpus& ShortAscii() {
+    static const Corpus corpus = MakeCorpus(MatchMessages());
+    return corpus;
+}
+
+// The same, with names and texts in several scripts.
+const Corpus& ShortUtf8() {
+    static const Corpus corpus = MakeCorpus({
+        "D1{{R1,R2,G5,B7,Y3,W0,R9,G2,B4,Y8},{B1,G1},12,3450,1}",
+        "T1{4821337,1,15,{R5,G7,B2},0}",
+        "S1{4821337,R5,{G,7},0}",
+        "S2{998877,G7,{},1,{R,3}}",
+        "W1{4821337,{Gr\xC3\xBC\xC3\x9F"
+        "e,K\xC3\xB6ln},2}",
+        "P3{{4821337,L\xC3\xA9na,1,3,54,125000,{1,2}},{998877,\xE6\x97\xA5\xE6\x9C\xAC_7,2,2,61,"
+        "98000,{3}}}",
+        "E1{1,{4821337,1250,{C,0,500},{G,0,2}},{998877,-1250,{},{}}}",
+        "J1{(t:12~p:[(id:1~q:2)~(id:3~q:5)]~n:\"Fr\xC3\xBChlingspokal\")}",
+        "XX{}",
+        "R4{4821337,{\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD,R2},{},3}",
+    });
+    return corpus;
+}
+
+// Round ends of four players with their goods and the next hand (about 200
+// bytes each).
+std::vector<std::string> RoundEnds(const char* const names[4]) {
+    std::vector<std::string> out;
+    for (int round = 0; round < 8; ++round) {
+        std::string text = "E1{" + std::to_string(round) + ",";
+        for (int player = 0; player < 4; ++player) {
+            text += "{" + std::to_string(4821337 + player * 7919) + "," + names[player] + "," +
+                    std::to_string((round + 1) * (player % 2 ? -310 : 1250)) + ",{C,0,500},{G,0," +
+                    std::to_string(player) + "}},";
+        }
+        text += "{R1,R2,G5,B7,Y3,W0,R9,G2,B4,Y8},12,3450,1}";
+        out.push_back(std::move(text));
+    }
+    return out;
+}
+
+const Corpus& MatchAscii() {
+    static const char* const names[4] = {"Lena", "Bot_7", "Marek", "Ida"};
+    static const Corpus corpus = MakeCorpus(RoundEnds(names));
+    return corpus;
+}
+
+const Corpus& MatchUtf8() {
+    static const char* const names[4] = {"L\xC3\xA9na", "\xE6\x97\xA5\xE6\x9C\xAC_7",
+                                         "M\xC3\xA1rek", "\xD0\x98\xD0\xB4\xD0\xB0"};
+    static const Corpus corpus = MakeCorpus(RoundEnds(names));
+    return corpus;
+}
+
+// One message of 10,000 composites, about 1 MB: a ranking.
+std::vector<std::string> Ranking(const std::string& name, const std::string& cup) {
+    std::string text = "L1{";
+    for (int i = 0; i < 10000; ++i) {
+        if (i > 0)
+            text += ',';
+        text += "{" + std::to_string(4821337 + i) + "," + name + std::to_string(i) + "," +
+                std::to_string(i % 60) + "," + std::to_string(125000 + i * 3) +
+                ",{R5,G7,B2,Y9},{C,0,500},{G,0,2}," + cup + ",1}";
+    }
+    text += '}';
+    return {text};
+}
+
+const Corpus& RankingAscii() {
+    static const Corpus corpus =
+        MakeCorpus(Ranking("Player_no_", "Spring Cup qualifier round two"));
+    return corpus;
+}
+
+const Corpus& RankingUtf8() {
+    static const Corpus corpus = MakeCorpus(
+        Ranking("Spieler_J\xC3\xBCrgen_", "Fr\xC3\xBChlingspokal \xE6\x97\xA5\xE6\x9C\xAC"));
+    return corpus;
+}
+
+int64_t MemchrPass(const std::vector<std::string>& texts) {
+    int64_t commas = 0;
+    for (const auto& text : texts) {
+        const char* at = text.data();
+        const char* end = at + text.size();
+        while ((at = static_cast<const char*>(std::memchr(at, ',', end - at))) != nullptr) {
+            ++commas;
+            ++at;
+        }
+    }
+    return commas;
+}
+
+void DecodeAll(const Decoder& decoder, const std::vector<std::string>& texts) {
+    for (const auto& text : texts) {
+        MMessage m;
+        benchmark::DoNotOptimize(decoder.Decode(text, m));
+        benchmark::DoNotOptimize(m.Params.data());
+    }
+}
+
+void BM_DecodeAgainstBaselines(benchmark::State& state, const Corpus& (*corpus)()) {
+    const Corpus& c = corpus();
+    const Decoder decoder('{', '}', ',');
+    const double json = bench::MeanNanoseconds([&] {
+        for (const auto& text : c.json)
+            benchmark::DoNotOptimize(nlohmann::json::parse(text).size());
+    });
+    const double memchr =
+        bench::MeanNanoseconds([&] { benchmark::DoNotOptimize(MemchrPass(c.wire)); });
+    const uint64_t before = g_allocations.load();
+    {
+        bench::Ratio againstJson(state, "x_nlohmann", json);
+        bench::Ratio againstMemchr(state, "x_memchr", memchr);
+        for (auto _ : state)
+            DecodeAll(decoder, c.wire);
+    }
+    Report(state, c.wire, before);
+    state.counters["bytes_per_msg"] =
+        static_cast<double>(TotalBytes(c.wire)) / static_cast<double>(c.wire.size());
+}
+BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Short_Ascii, ShortAscii);
+BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Short_Utf8, ShortUtf8);
+BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Match_Ascii, MatchAscii);
+BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Match_Utf8, MatchUtf8);
+BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Ranking1MB_Ascii, RankingAscii)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Ranking1MB_Utf8, RankingUtf8)
+    ->Unit(benchmark::kMicrosecond);
 
 // A frame's drain of 10,000 match messages that arrived at once: each is
 // decoded and dispatched; the first locks the Game queue and the rest wait

@@ -11,7 +11,8 @@
 //
 // A composite owns its list, unless SetParamsInternal made it share the list
 // of another composite; it then keeps that other composite alive. Not
-// copyable: hold composites by shared pointer, as ParamList does.
+// copyable: hold composites by shared pointer (a decoded one through its
+// entry, ParamRef::Share).
 class CompositeParam : public Param {
 public:
     CompositeParam() = default;

@@ -1,13 +1,18 @@
 #include "platform/socket/Decoder.h"
 
 #include <algorithm>
-#include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Text.h"
 #include "platform/socket/CompositeParam.h"
+#include "platform/socket/ParamArena.h"
 #include "platform/socket/SimpleParam.h"
 
 namespace {
@@ -18,6 +23,39 @@ bool IsAsciiByte(char c) {
 
 bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), IsAsciiByte);
+}
+
+// The length of the well-formed UTF-8 sequence that starts with the
+// non-ASCII byte at s (Unicode's table of well-formed byte sequences, which
+// engine::Utf8Sanitize keeps unchanged); 0 when it is ill-formed.
+std::size_t WellFormedLength(const unsigned char* s, std::size_t left) {
+    const unsigned char lead = s[0];
+    std::size_t more = 0;
+    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2;
+        if (lead == 0xE0)
+            low = 0xA0;  // overlong
+        if (lead == 0xED)
+            high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3;
+        if (lead == 0xF0)
+            low = 0x90;  // overlong
+        if (lead == 0xF4)
+            high = 0x8F;  // above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (left <= more || s[1] < low || s[1] > high)
+        return 0;
+    for (std::size_t k = 2; k <= more; ++k) {
+        if ((s[k] & 0xC0) != 0x80)
+            return 0;
+    }
+    return more + 1;
 }
 
 // One open block while scanning: where its children start on the shared
@@ -31,9 +69,10 @@ struct OpenBlock {
 };
 
 // Scratch space reused by every decode on this thread, so that a drain of
-// many messages allocates only what the messages keep.
+// many messages allocates only what the messages keep. It holds plain
+// pointers into the message's arena, never ownership.
 struct Scratch {
-    std::vector<std::shared_ptr<Param>> children;
+    std::vector<Param*> children;
     std::vector<OpenBlock> blocks;
 
     void Clear() {
@@ -44,8 +83,8 @@ struct Scratch {
 
 thread_local Scratch t_scratch;
 
-// Clears the scratch on every way out, so no parameter outlives its message
-// through it.
+// Clears the scratch on every way out, so that no pointer into a message
+// stays behind it.
 struct ScratchGuard {
     Scratch& scratch;
     ~ScratchGuard() { scratch.Clear(); }
@@ -53,31 +92,75 @@ struct ScratchGuard {
 
 }  // namespace
 
-std::size_t Decoder::FindSeparator(std::string_view text, std::size_t from) const {
-    const char* data = text.data();
+Decoder::Decoder(char startSeperator, char endSeperator, char paramSeperator)
+    : m_startSeperator(startSeperator),
+      m_endSeperator(endSeperator),
+      m_paramSeperator(paramSeperator) {
+    for (std::size_t c = 0x80; c < m_kinds.size(); ++c)
+        m_kinds[c] = NonAscii;
+    for (const char c : {startSeperator, endSeperator, paramSeperator})
+        m_kinds[static_cast<unsigned char>(c)] = Separator;
+}
+
+std::size_t Decoder::NextSeparator(std::string_view text, std::size_t i) const {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
-    for (std::size_t i = from; i < size; ++i) {
-        const char c = data[i];
-        if (c == m_paramSeperator || c == m_startSeperator || c == m_endSeperator)
+#if defined(__SSE2__)
+    // Sixteen bytes at a time up to the first separator or non-ASCII byte.
+    const __m128i start = _mm_set1_epi8(m_startSeperator);
+    const __m128i end = _mm_set1_epi8(m_endSeperator);
+    const __m128i param = _mm_set1_epi8(m_paramSeperator);
+#endif
+    while (i < size) {
+#if defined(__SSE2__)
+        if (size - i >= 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+            const __m128i separators =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, start), _mm_cmpeq_epi8(chunk, end)),
+                             _mm_cmpeq_epi8(chunk, param));
+            const int mask = _mm_movemask_epi8(_mm_or_si128(separators, chunk));
+            if (mask == 0) {
+                i += 16;
+                continue;
+            }
+            i += static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+#endif
+        const ByteKind kind = m_kinds[s[i]];
+        if (kind == Plain) {
+            ++i;
+        } else if (kind == Separator) {
             return i;
+        } else {
+            const std::size_t length = WellFormedLength(s + i, size - i);
+            if (length == 0)
+                return std::string_view::npos;
+            i += length;
+        }
     }
-    return std::string_view::npos;
+    return size;
 }
 
 bool Decoder::Decode(std::string_view bytes, MMessage& out) const {
     out.Code.clear();
-    out.Params.clear();
+    out.Params = ParamList();
+
+    if (bytes.size() >= 2 && IsAsciiByte(bytes[0]) && IsAsciiByte(bytes[1])) {
+        out.Code.assign(bytes.data(), 2);
+        const Outcome outcome = DecodeRest(bytes.substr(2), out);
+        if (outcome != Outcome::IllFormed)
+            return outcome == Outcome::Decoded;
+        // Repairing changes no ASCII byte, so the tree keeps its shape; only
+        // the values with a bad sequence differ.
+        const std::string repaired = engine::Utf8Sanitize(bytes.substr(2));
+        return DecodeRest(repaired, out) == Outcome::Decoded;
+    }
 
     std::string sanitized;
     std::string_view text = bytes;
     if (!IsAscii(bytes)) {
         sanitized = engine::Utf8Sanitize(bytes);
         text = sanitized;
-    }
-
-    if (text.size() >= 2 && IsAsciiByte(text[0]) && IsAsciiByte(text[1])) {
-        out.Code.assign(text.substr(0, 2));
-        return DecodeRest(text.substr(2), out);
     }
     // The code counts UTF-16 units: a leading non-ASCII character takes one
     // unit (two above U+FFFF); a surrogate pair cut by the code leaves U+FFFD
@@ -86,54 +169,50 @@ bool Decoder::Decode(std::string_view bytes, MMessage& out) const {
         return false;
     out.Code = engine::Utf16Substr(text, 0, 2);
     const std::string rest = engine::Utf16Substr(text, 2, std::numeric_limits<int32_t>::max());
-    return DecodeRest(rest, out);
+    return DecodeRest(rest, out) == Outcome::Decoded;
 }
 
-bool Decoder::DecodeRest(std::string_view rest, MMessage& out) const {
+Decoder::Outcome Decoder::DecodeRest(std::string_view rest, MMessage& out) const {
     if (rest.empty())
-        return true;
+        return Outcome::Decoded;
 
-    const std::size_t open = FindSeparator(rest, 0);
-    if (open == std::string_view::npos || rest[open] != m_startSeperator)
-        return false;
+    const std::size_t open = NextSeparator(rest, 0);
+    if (open == std::string_view::npos)
+        return Outcome::IllFormed;
+    if (open == rest.size() || rest[open] != m_startSeperator)
+        return Outcome::Refused;
 
-    // Every value is added at a "," or a "}", so their count bounds the
-    // number of values; all values of the message share one block.
-    std::size_t valueBound = 0;
-    for (std::size_t i = open + 1; i < rest.size(); ++i) {
-        if (rest[i] == m_paramSeperator || rest[i] == m_endSeperator)
-            ++valueBound;
-    }
-    std::shared_ptr<SimpleParam[]> values;
-    if (valueBound > 0)
-        values = std::make_shared<SimpleParam[]>(valueBound);
-    std::size_t valuesUsed = 0;
-
+    const auto arena = std::make_shared<ParamArena>(rest.size());
     Scratch& scratch = t_scratch;
     scratch.Clear();
     ScratchGuard guard{scratch};
 
     auto addValue = [&](std::size_t from, std::size_t to) {
-        SimpleParam& value = values[valuesUsed++];
-        value.m_value.assign(rest.data() + from, to - from);
-        scratch.children.push_back(std::shared_ptr<Param>(values, &value));
+        scratch.children.push_back(&arena->AddValue(rest.substr(from, to - from)));
     };
-    // Moves the children of the innermost open block to their list.
+    // Gives the innermost open block its children, which lie on top of the
+    // child stack.
     auto closeBlock = [&] {
         const OpenBlock block = scratch.blocks.back();
         scratch.blocks.pop_back();
-        auto first = scratch.children.begin() + static_cast<std::ptrdiff_t>(block.firstChild);
-        ParamList& target = block.composite ? block.composite->Params() : out.Params;
-        target.assign(std::make_move_iterator(first),
-                      std::make_move_iterator(scratch.children.end()));
-        scratch.children.erase(first, scratch.children.end());
+        Param* const* first = scratch.children.data() + block.firstChild;
+        const std::size_t count = scratch.children.size() - block.firstChild;
+        if (block.composite != nullptr)
+            arena->FillList(block.composite->Params(), first, count, false);
+        else
+            arena->FillList(out.Params, first, count, true);
+        scratch.children.resize(block.firstChild);
     };
 
     scratch.blocks.push_back(OpenBlock{0, nullptr, false});
     std::size_t start = open + 1;
     while (!scratch.blocks.empty()) {
-        const std::size_t p = FindSeparator(rest, start);
-        if (p == std::string_view::npos)
+        const std::size_t p = NextSeparator(rest, start);
+        if (p == std::string_view::npos) {
+            out.Params = ParamList();
+            return Outcome::IllFormed;
+        }
+        if (p == rest.size())
             break;  // unterminated: what was completed stays
         OpenBlock& top = scratch.blocks.back();
         const char c = rest[p];
@@ -143,14 +222,13 @@ bool Decoder::DecodeRest(std::string_view rest, MMessage& out) const {
             top.afterBlock = false;
         } else if (c == m_startSeperator) {
             if (scratch.blocks.size() >= static_cast<std::size_t>(MaxDepth)) {
-                out.Params.clear();
-                return false;
+                out.Params = ParamList();
+                return Outcome::Refused;
             }
             // Text between the last separator and the "{" is dropped.
-            auto composite = std::make_shared<CompositeParam>();
-            CompositeParam* raw = composite.get();
-            scratch.children.push_back(std::move(composite));
-            scratch.blocks.push_back(OpenBlock{scratch.children.size(), raw, false});
+            CompositeParam& composite = arena->AddComposite();
+            scratch.children.push_back(&composite);
+            scratch.blocks.push_back(OpenBlock{scratch.children.size(), &composite, false});
         } else {
             if (!top.afterBlock)
                 addValue(start, p);
@@ -164,5 +242,5 @@ bool Decoder::DecodeRest(std::string_view rest, MMessage& out) const {
     // at the end of the text, blocks still open keep what they completed.
     while (!scratch.blocks.empty())
         closeBlock();
-    return true;
+    return Outcome::Decoded;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -21,9 +22,11 @@
 //   - anything after the outer block, and text before its "{", is ignored.
 // Bytes that are not UTF-8 read as U+FFFD.
 //
-// Decoding allocates per value at most once (none for values of up to 15
-// bytes, which share one block per message), never per character. Stateless
-// apart from the separators; any thread.
+// One pass over the bytes, which checks UTF-8 on the way; only a frame with
+// an ill-formed sequence is copied (repaired) and read again. The tree lives
+// in one arena per message (ParamArena), so decoding allocates a few blocks
+// per message plus one per value longer than 15 bytes, never per character.
+// Stateless apart from the separators; any thread.
 class Decoder {
 public:
     // Deeper nesting than this is refused: no real message comes near it, and
@@ -31,10 +34,7 @@ public:
     static constexpr int32_t MaxDepth = 64;
 
     // Separators are ASCII characters.
-    Decoder(char startSeperator, char endSeperator, char paramSeperator)
-        : m_startSeperator(startSeperator),
-          m_endSeperator(endSeperator),
-          m_paramSeperator(paramSeperator) {}
+    Decoder(char startSeperator, char endSeperator, char paramSeperator);
 
     // Decodes bytes into out, replacing what it held. Returns false when the
     // bytes are not a message: a text shorter than two characters, a rest
@@ -45,10 +45,16 @@ public:
     bool Decode(std::string_view bytes, MMessage& out) const;
 
 private:
-    std::size_t FindSeparator(std::string_view text, std::size_t from) const;
-    bool DecodeRest(std::string_view rest, MMessage& out) const;
+    enum class Outcome { Decoded, Refused, IllFormed };
+    enum ByteKind : uint8_t { Plain, Separator, NonAscii };
+
+    // Scans to the next separator from `from`, skipping well-formed UTF-8;
+    // the text's size when there is none, npos at an ill-formed sequence.
+    std::size_t NextSeparator(std::string_view text, std::size_t from) const;
+    Outcome DecodeRest(std::string_view rest, MMessage& out) const;
 
     char m_startSeperator;
     char m_endSeperator;
     char m_paramSeperator;
+    std::array<ByteKind, 256> m_kinds{};
 };

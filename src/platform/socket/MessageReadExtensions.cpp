@@ -41,7 +41,7 @@ T ParseOrThrow(const std::string& text) {
     return value;
 }
 
-const std::shared_ptr<Param>& At(const ParamList& list, int32_t i) {
+const ParamRef& At(const ParamList& list, int32_t i) {
     if (i < 0 || static_cast<std::size_t>(i) >= list.size()) {
         throw std::out_of_range("Param index " + std::to_string(i) + " out of range (count " +
                                 std::to_string(list.size()) + ")");
@@ -58,7 +58,7 @@ const Param& NonNullAt(const ParamList& list, int32_t i) {
 
 }  // namespace
 
-const std::shared_ptr<Param>& MessageReadExtensions::Get(const ParamList& list, int32_t i) {
+const ParamRef& MessageReadExtensions::Get(const ParamList& list, int32_t i) {
     return At(list, i);
 }
 

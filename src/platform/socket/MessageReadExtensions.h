@@ -27,8 +27,9 @@ class MessageReadExtensions {
 public:
     MessageReadExtensions() = delete;
 
-    // The child itself (may be null when a sender appended null).
-    static const std::shared_ptr<Param>& Get(const ParamList& list, int32_t i);
+    // The child's entry itself (may be null when a sender appended null); it
+    // converts to a std::shared_ptr<Param> that keeps the child alive.
+    static const ParamRef& Get(const ParamList& list, int32_t i);
     // The child as a SimpleParam; fails when it is composite.
     static const SimpleParam& GetSimple(const ParamList& list, int32_t i);
     // The child as a CompositeParam; fails when it is simple.
@@ -69,6 +70,7 @@ public:
     // composite by IsEmptyComp; any other parameter when its Value is empty.
     static bool IsEmpty(const Param* param);
     static bool IsEmpty(const std::shared_ptr<Param>& param) { return IsEmpty(param.get()); }
+    static bool IsEmpty(const ParamRef& param) { return IsEmpty(param.get()); }
     static bool IsEmpty(const SimpleParam& param) { return param.Value().empty(); }
     // True when there are no children or every child is empty (recursively).
     // "{}" decodes as one empty value, so emptiness is about values, not

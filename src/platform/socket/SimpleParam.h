@@ -6,8 +6,6 @@
 
 #include "platform/socket/Param.h"
 
-class Decoder;
-
 // A parameter that is one text value. The value is stored as given (it may be
 // empty); on the wire it can never contain the separators "{", "}" or ",",
 // since the message text has no escaping (JSON travels with "~", "(" and ")"
@@ -27,8 +25,5 @@ public:
     void AppendLogForm(std::string& out) const override { out += m_value; }
 
 private:
-    // The decoder fills values in place in its per-message block.
-    friend class Decoder;
-
     std::string m_value;
 };

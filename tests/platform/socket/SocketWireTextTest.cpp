@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Text.h"
 #include "platform/socket/CompositeParam.h"
 #include "platform/socket/Decoder.h"
 #include "platform/socket/Encoder.h"
@@ -131,6 +132,78 @@ TEST(DecoderTest, DecodedValuesOutliveTheMessageAndEachOther) {
     }
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->Value(), "second");
+}
+
+// What a command may keep of a decoded message (an entry as a shared
+// pointer or as a copy, a copy of a list, a composite's list moved out, a
+// copy of the message) stays intact when the message is gone and the same
+// thread has decoded others into the same and into new messages since.
+TEST(DecoderTest, KeptPartsOutliveLaterDecodesOnTheSameThread) {
+    const std::string longValue(40, 'L');
+    std::shared_ptr<Param> keptValue;
+    std::shared_ptr<Param> keptComposite;
+    ParamRef keptEntry;
+    ParamList keptList;
+    ParamList movedOut;
+    MMessage keptCopy;
+    {
+        MMessage a;
+        ASSERT_TRUE(kDecoder.Decode("A1{first,{" + longValue + ",{x\xC3\xA9,y}},last}", a));
+        const CompositeParam& inner = MessageReadExtensions::GetComp(a.Params, 1);
+        keptValue = MessageReadExtensions::Get(inner.Params(), 0);
+        keptComposite = a.Params[1];
+        keptEntry = a.Params[2];
+        keptList = a.Params;
+        keptCopy = a;
+        const auto innermost = std::dynamic_pointer_cast<CompositeParam>(inner.Params()[1].Share());
+        ASSERT_TRUE(innermost);
+        movedOut = std::move(innermost->Params());
+
+        // Decoding again reuses the thread's scratch and replaces a's tree.
+        ASSERT_TRUE(kDecoder.Decode("B1{" + std::string(500, 'b') + ",{c,{d}},e}", a));
+        MMessage b;
+        ASSERT_TRUE(kDecoder.Decode("B2{1,{2,{3,{4}}},\xFF" + longValue + "}", b));
+        EXPECT_EQ(Describe(b.Params), "'1' ('2' ('3' ('4'))) '\xEF\xBF\xBD" + longValue + "'");
+    }
+    ASSERT_TRUE(keptValue);
+    EXPECT_EQ(keptValue->Value(), longValue);
+    ASSERT_TRUE(keptComposite);
+    EXPECT_EQ(keptComposite->ToString(), "{" + longValue + ",{}}");
+    EXPECT_EQ(keptEntry->Value(), "last");
+    EXPECT_EQ(Describe(keptList), "'first' ('" + longValue + "' ()) 'last'");
+    EXPECT_EQ(Describe(keptCopy.Params), Describe(keptList));
+    EXPECT_EQ(Describe(movedOut), "'x\xC3\xA9' 'y'");
+
+    // A decoded list that grows keeps the entries it had.
+    keptCopy.Params.push_back(std::make_shared<SimpleParam>("added"));
+    EXPECT_EQ(Describe(keptCopy.Params), Describe(keptList) + " 'added'");
+}
+
+// Ill-formed UTF-8 anywhere in a frame reads as the repaired frame would:
+// every sequence that is not UTF-8 becomes U+FFFD and the tree keeps its
+// shape.
+TEST(DecoderTest, IllFormedBytesReadAsTheRepairedFrame) {
+    const std::string wires[] = {
+        "M1{a\xC0\xAF,b}",                    // overlong
+        "M1{\xED\xA0\x80}",                   // a surrogate
+        "M1{\xF4\x90\x80\x80,x}",             // above U+10FFFF
+        "M1{a\xE6\x97,b}",                    // cut short by a separator
+        "M1{a,\xE6\x97",                      // cut short by the end
+        "M1{\x80\x80{\xBF}}",                 // stray continuation bytes
+        "M1{a,{b}\xFF,c}",                    // in text that is dropped
+        "M1{a}\xFF",                          // after the outer block
+        "M1\xFE{a}",                          // before the outer block
+        "M1{\xF0\x9F\x98\x80,\xF0\x9F\x98}",  // a whole and a cut astral character
+        "\xFF\xFE{a\xFF}",                    // in the code
+    };
+    for (const std::string& wire : wires) {
+        MMessage read;
+        MMessage repaired;
+        const bool ok = kDecoder.Decode(wire, read);
+        EXPECT_EQ(ok, kDecoder.Decode(engine::Utf8Sanitize(wire), repaired)) << wire;
+        EXPECT_EQ(read.Code, repaired.Code) << wire;
+        EXPECT_EQ(Describe(read.Params), Describe(repaired.Params)) << wire;
+    }
 }
 
 TEST(DecoderTest, ReplacesWhatTheMessageHeld) {

@@ -1,0 +1,159 @@
+#include "platform/socket/ParamArena.h"
+
+#include <algorithm>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "platform/socket/CompositeParam.h"
+#include "platform/socket/SimpleParam.h"
+
+namespace {
+
+constexpr std::size_t kAlign = alignof(std::max_align_t);
+constexpr std::size_t kFirstBlockMin = 1024;
+constexpr std::size_t kBlockMax = std::size_t{1} << 22;
+
+constexpr std::size_t RoundUp(std::size_t n) {
+    return (n + kAlign - 1) & ~(kAlign - 1);
+}
+
+// Large blocks are kept for the next large message instead of going back to
+// the system: a megabyte message fills several megabytes, which malloc would
+// hand back to the kernel on every free and fault in again page by page.
+// Arenas die on other threads than they were filled on, hence one shared
+// cache under a lock, taken once per large block.
+constexpr std::size_t kCachedBlockMin = std::size_t{64} << 10;
+constexpr std::size_t kCacheMax = std::size_t{32} << 20;
+
+struct BlockCache {
+    std::mutex mutex;
+    std::vector<std::pair<void*, std::size_t>> blocks;
+    std::size_t bytes = 0;
+};
+
+// Never destroyed: messages in static objects may die after it would.
+BlockCache& Cache() {
+    static BlockCache* const cache = new BlockCache();
+    return *cache;
+}
+
+// A block of at least size bytes; size becomes its real size.
+void* TakeBlock(std::size_t& size) {
+    if (size >= kCachedBlockMin) {
+        BlockCache& cache = Cache();
+        std::lock_guard<std::mutex> lock(cache.mutex);
+        for (auto it = cache.blocks.begin(); it != cache.blocks.end(); ++it) {
+            if (it->second >= size) {
+                void* block = it->first;
+                size = it->second;
+                cache.bytes -= size;
+                cache.blocks.erase(it);
+                return block;
+            }
+        }
+    }
+    return ::operator new (size, std::align_val_t{kAlign});
+}
+
+void GiveBlock(void* block, std::size_t size) {
+    if (size >= kCachedBlockMin) {
+        BlockCache& cache = Cache();
+        std::lock_guard<std::mutex> lock(cache.mutex);
+        if (cache.bytes + size <= kCacheMax) {
+            cache.blocks.emplace_back(block, size);
+            cache.bytes += size;
+            return;
+        }
+    }
+    ::operator delete (block, std::align_val_t{kAlign});
+}
+
+}  // namespace
+
+ParamArena::ParamArena(std::size_t sizeHint)
+    // A value takes at least one byte of text (its separator) and about a
+    // seventy bytes here with its entry; most take several bytes of text.
+    : m_nextBlockSize(std::clamp(sizeHint * 16, kFirstBlockMin, kBlockMax)) {}
+
+ParamArena::~ParamArena() {
+    // Newest first; no parameter's destructor reads another parameter.
+    for (Node* node = m_lastNode; node != nullptr;) {
+        Node* previous = node->previous;
+        node->destroy(node);
+        node = previous;
+    }
+    for (Block* block = m_lastBlock; block != nullptr;) {
+        Block* previous = block->previous;
+        GiveBlock(block, block->size);
+        block = previous;
+    }
+}
+
+void* ParamArena::Allocate(std::size_t bytes) {
+    bytes = RoundUp(bytes);
+    if (static_cast<std::size_t>(m_end - m_at) < bytes) {
+        const std::size_t header = RoundUp(sizeof(Block));
+        std::size_t size = std::max(m_nextBlockSize, header + bytes);
+        auto* block = static_cast<Block*>(TakeBlock(size));
+        block->previous = m_lastBlock;
+        block->size = size;
+        m_lastBlock = block;
+        m_at = reinterpret_cast<std::byte*>(block) + header;
+        m_end = reinterpret_cast<std::byte*>(block) + size;
+        m_nextBlockSize = std::min(m_nextBlockSize * 2, kBlockMax);
+    }
+    void* at = m_at;
+    m_at += bytes;
+    return at;
+}
+
+template <typename T>
+T* ParamArena::Payload(Node* node) {
+    return reinterpret_cast<T*>(reinterpret_cast<std::byte*>(node) + RoundUp(sizeof(Node)));
+}
+
+template <typename T>
+void ParamArena::Destroy(Node* node) {
+    T* items = Payload<T>(node);
+    for (std::size_t i = 0; i < node->count; ++i)
+        items[i].T::~T();  // the exact type: no virtual call
+}
+
+SimpleParam& ParamArena::AddValueInNewRun(std::string_view text) {
+    static_assert(sizeof(SimpleParam) % kAlign == 0, "values must lie back to back");
+    auto* node = static_cast<Node*>(Allocate(RoundUp(sizeof(Node)) + sizeof(SimpleParam)));
+    auto* value = new (Payload<SimpleParam>(node)) SimpleParam(text);
+    static_cast<Param*>(value)->m_arena = this;
+    *node = Node{m_lastNode, &Destroy<SimpleParam>, 1};
+    m_lastNode = node;
+    m_valueRun = node;
+    m_valuesEnd = m_at;
+    return *value;
+}
+
+CompositeParam& ParamArena::AddComposite() {
+    auto* node = static_cast<Node*>(Allocate(RoundUp(sizeof(Node)) + sizeof(CompositeParam)));
+    auto* composite = new (Payload<CompositeParam>(node)) CompositeParam();
+    static_cast<Param*>(composite)->m_arena = this;
+    *node = Node{m_lastNode, &Destroy<CompositeParam>, 1};
+    m_lastNode = node;
+    return *composite;
+}
+
+void ParamArena::FillList(ParamList& list, Param* const* children, std::size_t count,
+                          bool keepAlive) {
+    auto* node = static_cast<Node*>(Allocate(RoundUp(sizeof(Node)) + count * sizeof(ParamRef)));
+    ParamRef* entries = Payload<ParamRef>(node);
+    for (std::size_t i = 0; i < count; ++i)
+        new (entries + i) ParamRef(children[i]);
+    *node = Node{m_lastNode, &Destroy<ParamRef>, count};
+    m_lastNode = node;
+
+    list.m_own.clear();
+    list.m_borrowed = entries;
+    list.m_borrowedSize = count;
+    list.m_home = this;
+    list.m_keep = keepAlive ? shared_from_this() : nullptr;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <string_view>
+
+#include "platform/socket/Param.h"
+#include "platform/socket/SimpleParam.h"
+
+class CompositeParam;
+
+// The storage of one decoded message's parameters: its values, composites
+// and the entries of their lists, placed one after another in a few large
+// blocks, so that decoding allocates per message rather than per parameter
+// and a parameter needs no reference count of its own.
+//
+// Made by the decoder with std::make_shared. The message's list shares the
+// arena, and every entry taken out of the tree (a copied ParamRef, a
+// std::shared_ptr from ParamRef::Share) shares it too: the arena, with all
+// its parameters, lives until the last of these is gone. Parameters are
+// destroyed with the arena, never one by one. Not thread-safe while filled;
+// reading it afterwards is, as for any constant tree.
+class ParamArena : public std::enable_shared_from_this<ParamArena> {
+public:
+    // sizeHint: the length of the text to decode, to size the first block.
+    explicit ParamArena(std::size_t sizeHint);
+    ~ParamArena();
+    ParamArena(const ParamArena&) = delete;
+    ParamArena& operator=(const ParamArena&) = delete;
+
+    // A new value holding a copy of text. Throws std::bad_alloc.
+    SimpleParam& AddValue(std::string_view text) {
+        // Values that follow each other share one node.
+        if (m_at == m_valuesEnd && static_cast<std::size_t>(m_end - m_at) >= sizeof(SimpleParam)) {
+            auto* value = new (m_at) SimpleParam(text);
+            m_at += sizeof(SimpleParam);
+            m_valuesEnd = m_at;
+            ++m_valueRun->count;
+            static_cast<Param*>(value)->m_arena = this;
+            return *value;
+        }
+        return AddValueInNewRun(text);
+    }
+    // A new composite with no children. Throws std::bad_alloc.
+    CompositeParam& AddComposite();
+    // Makes list borrow count new entries of this arena, one per parameter
+    // of children (copied here). keepAlive: list lives outside the arena
+    // (a message's) and must share it. Throws std::bad_alloc.
+    void FillList(ParamList& list, Param* const* children, std::size_t count, bool keepAlive);
+
+private:
+    // What is placed in a block: how to destroy it, and how many of it.
+    struct Node {
+        Node* previous;
+        void (*destroy)(Node*);
+        std::size_t count;
+    };
+    struct Block {
+        Block* previous;
+        std::size_t size;
+    };
+
+    void* Allocate(std::size_t bytes);
+    SimpleParam& AddValueInNewRun(std::string_view text);
+    template <typename T>
+    static T* Payload(Node* node);
+    template <typename T>
+    static void Destroy(Node* node);
+
+    Node* m_lastNode = nullptr;
+    Block* m_lastBlock = nullptr;
+    std::byte* m_at = nullptr;
+    std::byte* m_end = nullptr;
+    std::size_t m_nextBlockSize;
+    Node* m_valueRun = nullptr;        // the node of the latest values
+    std::byte* m_valuesEnd = nullptr;  // where the next value may join it
+};
