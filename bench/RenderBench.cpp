@@ -1,8 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Baseline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ManualClock.h"
@@ -13,9 +18,26 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 
-// Offscreen software rendering at 1920 x 1080. Read the two together: the
-// UI frame's cost as a multiple of clearing and presenting an empty frame.
+// Heap allocations, counted while a frame loop of this file runs. The
+// program's operator new is replaced elsewhere (LoopBench.cpp), so this
+// counts at malloc, below it: every allocation of a frame, SDL's included.
+namespace {
+std::atomic<bool> g_countMallocs{false};
+std::atomic<int64_t> g_mallocs{0};
+}  // namespace
+
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* malloc(std::size_t size) {
+    if (g_countMallocs.load(std::memory_order_relaxed))
+        g_mallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+// Offscreen software rendering. Each benchmark reads against a baseline of
+// the same run: clearing and presenting an empty frame, or the frame it is
+// meant to be a fraction of.
 namespace {
 
 struct BenchWorld {
@@ -23,8 +45,9 @@ struct BenchWorld {
     engine::Loop loop{world};
     engine::SdlRenderer* renderer = nullptr;
 
-    BenchWorld() {
+    explicit BenchWorld(int width = 1920, int height = 1080) {
         world.SetClockSource(std::make_unique<engine::ManualClock>());
+        engine::Screen::SetSize(width, height);
         auto made = engine::SdlRenderer::CreateOffscreen();
         renderer = made.get();
         world.SetRenderer(std::move(made));
@@ -42,34 +65,200 @@ engine::RectTransform& Place(engine::Transform& parent, engine::Rect area) {
     return rect;
 }
 
-// One frame of a screen with 200 images (plain, sliced-like sizes, some
-// half transparent) and 50 short texts.
+engine::GameObject& MakeCanvas() {
+    engine::GameObject* root = engine::GameObject::Create("Canvas", nullptr, true);
+    root->AddComponent<engine::Canvas>();
+    return *root;
+}
+
+// Allocations per iteration of the loop so far.
+class AllocationCounter {
+public:
+    explicit AllocationCounter(benchmark::State& state)
+        : m_state(state), m_start(g_mallocs.load()) {
+        g_countMallocs = true;
+    }
+    ~AllocationCounter() {
+        g_countMallocs = false;
+        if (m_state.iterations() > 0)
+            m_state.counters["allocs_per_frame"] = static_cast<double>(g_mallocs.load() - m_start) /
+                                                   static_cast<double>(m_state.iterations());
+    }
+
+private:
+    benchmark::State& m_state;
+    int64_t m_start;
+};
+
+// A match screen: 44 cards (an image with a rank text, a suit image and a
+// score text: 176 graphics), 24 of them fading for the whole run.
+struct MatchScene {
+    std::vector<engine::RectTransform*> cards;
+
+    MatchScene() {
+        engine::GameObject& root = MakeCanvas();
+        for (int i = 0; i < 44; ++i) {
+            const float x = static_cast<float>((i % 11) * 170 + 20);
+            const float y = static_cast<float>((i / 11) * 260 + 20);
+            engine::RectTransform& card = Place(root.Transform(), {x, y, 150, 230});
+            engine::Image& face = card.GameObject().AddComponent<engine::Image>();
+            face.SetColor({0.95f, 0.93f, 0.88f, 1});
+            engine::Text& rank =
+                Place(card, {8, 180, 60, 44}).GameObject().AddComponent<engine::Text>();
+            rank.SetText(std::to_string(i % 13 + 1));
+            rank.SetFontSize(32);
+            rank.SetColor({0.1f, 0.1f, 0.1f, 1});
+            Place(card, {35, 50, 80, 80})
+                .GameObject()
+                .AddComponent<engine::Image>()
+                .SetColor({0.8f, 0.1f, 0.1f, 1});
+            engine::Text& score =
+                Place(card, {8, 8, 134, 30}).GameObject().AddComponent<engine::Text>();
+            score.SetText("<b>" + std::to_string(i * 5) + "</b> pts");
+            score.SetFontSize(20);
+            score.SetAutoSize(true);
+            score.SetFontSizeMin(10);
+            score.SetFontSizeMax(22);
+            if (i < 24)
+                engine::Tweens::Fade(score, 0.2f, engine::Seconds(3600));
+            cards.push_back(&card);
+        }
+    }
+
+    // Moves the first card a little (a dragged card).
+    void MoveOne(int frame) {
+        cards.front()->SetAnchoredPosition({20.0f + static_cast<float>(frame % 50), 20});
+    }
+};
+
+void BM_MatchPreparationTinyTarget(benchmark::State& state) {
+    BenchWorld bench(32, 18);
+    if (!bench.renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    MatchScene scene;
+    bench.loop.Step();
+    const double clear = bench::MeanNanoseconds([&] { bench.renderer->ClearAndPresent(); });
+    int frame = 0;
+    bench::Ratio ratio(state, "x_clear_and_present", clear);
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        scene.MoveOne(++frame);
+        bench.renderer->Render(bench.world);
+    }
+}
+BENCHMARK(BM_MatchPreparationTinyTarget)->Unit(benchmark::kMicrosecond);
+
+void BM_MatchMovingFrame(benchmark::State& state) {
+    BenchWorld bench;
+    if (!bench.renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    MatchScene scene;
+    bench.loop.Step();
+    const double clear = bench::MeanNanoseconds([&] { bench.renderer->ClearAndPresent(); });
+    int frame = 0;
+    bench::Ratio ratio(state, "x_clear_and_present", clear);
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        scene.MoveOne(++frame);
+        bench.renderer->Render(bench.world);
+    }
+}
+BENCHMARK(BM_MatchMovingFrame)->Unit(benchmark::kMillisecond);
+
+void BM_MatchIdleFrame(benchmark::State& state) {
+    BenchWorld bench;
+    if (!bench.renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    MatchScene scene;
+    bench.loop.Step();
+    int frame = 0;
+    const double moving = bench::MeanNanoseconds([&] {
+        scene.MoveOne(++frame);
+        bench.renderer->Render(bench.world);
+    });
+    bench.renderer->Render(bench.world);
+    bench::Ratio ratio(state, "x_moving_frame", moving);
+    AllocationCounter allocations(state);
+    for (auto _ : state)
+        bench.renderer->Render(bench.world);
+}
+BENCHMARK(BM_MatchIdleFrame)->Unit(benchmark::kMillisecond);
+
+// 1,000 texts of 18 characters on a tiny target: the cost of preparing
+// text, and the draw calls it takes.
+void BM_Texts1000Preparation(benchmark::State& state) {
+    BenchWorld bench(32, 18);
+    if (!bench.renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    engine::GameObject& root = MakeCanvas();
+    for (int i = 0; i < 1000; ++i) {
+        const float x = static_cast<float>((i % 10) * 190);
+        const float y = static_cast<float>((i / 10) * 10);
+        engine::Text& text =
+            Place(root.Transform(), {x, y, 190, 10}).GameObject().AddComponent<engine::Text>();
+        text.SetText("Line " + std::to_string(1000 + i) + " of the list");
+        text.SetFontSize(10);
+    }
+    bench.loop.Step();
+    const double clear = bench::MeanNanoseconds([&] { bench.renderer->ClearAndPresent(); });
+    // A colour change each frame: everything is drawn again, nothing laid
+    // out again.
+    engine::Text& first = *root.Transform().GetChild(0)->GameObject().GetComponent<engine::Text>();
+    int frame = 0;
+    bench::Ratio ratio(state, "x_clear_and_present", clear);
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        first.SetColor({1, 1, 1, (++frame % 2) ? 0.9f : 1.0f});
+        bench.renderer->Render(bench.world);
+    }
+    state.counters["draw_calls_per_frame"] = bench.renderer->DrawCalls();
+}
+BENCHMARK(BM_Texts1000Preparation)->Unit(benchmark::kMicrosecond);
+
+// One frame of a screen with 200 images (plain, some half transparent) and
+// 50 short texts.
 void BM_RenderFrame200Images50Texts(benchmark::State& state) {
     BenchWorld bench;
     if (!bench.renderer) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
-    engine::GameObject* root = engine::GameObject::Create("Canvas", nullptr, true);
-    root->AddComponent<engine::Canvas>();
+    engine::GameObject& root = MakeCanvas();
     for (int i = 0; i < 200; ++i) {
         const float x = static_cast<float>((i % 20) * 95);
         const float y = static_cast<float>((i / 20) * 105);
         engine::Image& image =
-            Place(root->Transform(), {x, y, 90, 100}).GameObject().AddComponent<engine::Image>();
+            Place(root.Transform(), {x, y, 90, 100}).GameObject().AddComponent<engine::Image>();
         image.SetColor({(i % 7) / 7.0f, (i % 5) / 5.0f, (i % 3) / 3.0f, i % 4 ? 1.0f : 0.5f});
     }
     for (int i = 0; i < 50; ++i) {
         const float x = static_cast<float>((i % 5) * 380);
         const float y = static_cast<float>((i / 5) * 105 + 30);
         engine::Text& text =
-            Place(root->Transform(), {x, y, 370, 50}).GameObject().AddComponent<engine::Text>();
+            Place(root.Transform(), {x, y, 370, 50}).GameObject().AddComponent<engine::Text>();
         text.SetText("Player " + std::to_string(i) + " <b>won</b> 1,250 coins");
         text.SetFontSize(28);
     }
     bench.loop.Step();  // layout, glyph and font caches warm
-    for (auto _ : state)
+    const double clear = bench::MeanNanoseconds([&] { bench.renderer->ClearAndPresent(); });
+    // One colour change per frame, so that every frame is drawn in full.
+    engine::Image& first =
+        *root.Transform().GetChild(0)->GameObject().GetComponent<engine::Image>();
+    int frame = 0;
+    bench::Ratio ratio(state, "x_clear_and_present", clear);
+    AllocationCounter allocations(state);
+    for (auto _ : state) {
+        first.SetColor({0, 0, 0, (++frame % 2) ? 0.5f : 1.0f});
         bench.renderer->Render(bench.world);
+    }
     state.SetItemsProcessed(state.iterations() * 250);
 }
 BENCHMARK(BM_RenderFrame200Images50Texts)->Unit(benchmark::kMillisecond);

@@ -138,6 +138,9 @@ int main(int argc, char** argv) {
         auto made = engine::SdlRenderer::CreateOffscreen();
         if (!made)
             return 1;
+        // Only the snapshot reads a frame: the frames before it are not
+        // rasterised, and Snapshot draws the last one.
+        made->SetDrawOnDemand(true);
         renderer = made.get();
         world.SetRenderer(std::move(made));
     }

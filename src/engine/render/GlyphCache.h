@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <map>
-#include <string>
-#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -11,17 +11,21 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// The white glyph textures of one SDL renderer, made on first use and kept
-// until Clear or destruction; the text colour is applied when drawing. The
-// faces are FontMetrics' own (the ones layout measured), at whole pixel sizes
-// 1..1024. Main thread only; not copyable.
+// The white glyph images of one SDL renderer, packed into atlas textures
+// (pages) per font face: a text draws with one geometry call per page. A
+// glyph is made on first use and kept until Clear or destruction; the text
+// colour is applied when drawing. The faces are FontMetrics' own (the ones
+// layout measured), at whole pixel sizes 1..1024. Main thread only; not
+// copyable.
 class GlyphCache {
 public:
     struct Glyph {
-        SDL_Texture* texture = nullptr;  // owned by the cache
+        SDL_Texture* texture = nullptr;  // the glyph's atlas page, owned by the cache
         int width = 0;
         int height = 0;
         int offsetX = 0;  // pixels left of the pen position where the image starts
+        // The glyph's rectangle on its page, in 0..1 texture coordinates (v down).
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     };
 
     explicit GlyphCache(SDL_Renderer* renderer);
@@ -39,12 +43,40 @@ public:
     // The same for a font from Font (nullptr gives nullptr), for a caller
     // that needs the font as well, so that it is looked up once.
     const Glyph* Get(TTF_Font* font, char32_t codePoint);
-    // Frees every texture (fonts stay open).
+    // Frees every page (fonts stay open).
     void Clear();
+    // Atlas pages made so far.
+    int PageCount() const { return static_cast<int>(m_pages.size()); }
 
 private:
+    struct Key {
+        TTF_Font* font;
+        char32_t codePoint;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<const void*>()(k.font) ^ (std::hash<char32_t>()(k.codePoint) * 31);
+        }
+    };
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        // The shelf being filled: glyphs go left to right on rows.
+        int penX = 0;
+        int rowY = 0;
+        int rowHeight = 0;
+    };
+    // The page of `font` with room for w x h pixels, made when none has
+    // room; nullptr when SDL cannot make a texture. Sets x, y to the spot.
+    Page* Place(TTF_Font* font, int w, int h, int& x, int& y);
+
     SDL_Renderer* m_renderer;
-    std::map<std::tuple<TTF_Font*, char32_t>, Glyph> m_glyphs;
+    std::unordered_map<Key, Glyph, KeyHash> m_glyphs;
+    std::vector<Page> m_pages;
+    // The page each face fills now (an index into m_pages).
+    std::unordered_map<TTF_Font*, std::size_t> m_current;
 };
 
 }  // namespace engine

@@ -112,8 +112,19 @@ void SdlRenderer::Render(const World& world) {
     }
     if (!m_renderer)
         return;
+    if (!m_drawPending && !m_clearChanged && IsUnchanged()) {
+        constexpr int kWindowRefresh = 60;
+        if (!m_window || ++m_idleFrames < kWindowRefresh)
+            return;
+    }
+    m_idleFrames = 0;
+    if (m_drawOnDemand && !m_window) {
+        m_drawPending = true;
+        return;
+    }
     Draw();
     SDL_RenderPresent(m_renderer);
+    m_drawPending = false;
     ++m_frames;
 }
 
@@ -123,10 +134,21 @@ void SdlRenderer::Draw() {
     const SDL_Color clear = ColorBytes(m_clearColor);
     SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(m_renderer);
+    m_clearChanged = false;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
     if (World::HasCurrent() && width > 0 && height > 0)
         m_painter->Paint(width, height);
+}
+
+bool SdlRenderer::IsUnchanged() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    return m_painter && width > 0 && height > 0 && m_painter->Unchanged(width, height);
+}
+
+int SdlRenderer::DrawCalls() const {
+    return m_painter ? m_painter->DrawCalls() : 0;
 }
 
 void SdlRenderer::ClearAndPresent() {
@@ -142,9 +164,12 @@ std::optional<FrameImage> SdlRenderer::Capture() {
         Log::Error("No frame to capture: the renderer has no target");
         return std::nullopt;
     }
-    // A window's back buffer is undefined after presenting: draw again.
-    if (m_window)
+    // A window's back buffer is undefined after presenting, and a skipped
+    // offscreen frame was never drawn: draw again.
+    if (m_window || m_drawPending) {
         Draw();
+        m_drawPending = false;
+    }
     FrameImage image;
     SDL_GetRendererOutputSize(m_renderer, &image.width, &image.height);
     image.pixels.resize(static_cast<std::size_t>(image.width) *

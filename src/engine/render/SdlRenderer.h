@@ -28,6 +28,10 @@ class UiPainter;
 //     display nor a GPU: it follows the screen size (Screen::SetSize) and is
 //     what tests and `gondel --snapshot` read.
 //
+// A frame in which nothing visible changed (see UiPainter::Unchanged) is
+// not drawn again: the target keeps the last frame, a window keeps showing
+// it, and a capture reads it unchanged.
+//
 // Render draws only the current world (the one the loop runs). Main thread
 // only; not copyable. Owns its SDL objects and caches, and the video
 // subsystem it started.
@@ -59,12 +63,23 @@ public:
 
     // Drawn under everything at the start of a frame (opaque black by
     // default).
-    void SetClearColor(Color color) { m_clearColor = color; }
+    void SetClearColor(Color color) {
+        m_clearColor = color;
+        m_clearChanged = true;
+    }
     bool IsWindow() const { return m_window != nullptr; }
     // The window, or nullptr offscreen. Owned by the renderer.
     SDL_Window* Window() const { return m_window; }
-    // Frames drawn so far.
+    // Frames drawn so far (frames skipped by SetDrawOnDemand, and frames
+    // that would show nothing new, do not count).
     int64_t FrameCount() const { return m_frames; }
+    // The SDL geometry calls the last drawn frame made.
+    int DrawCalls() const;
+
+    // While on, Render only keeps the target's size and leaves rasterising
+    // to the next Capture or Snapshot: for offscreen runs whose frames nobody
+    // reads but the last. Off by default. A window always draws.
+    void SetDrawOnDemand(bool onDemand) { m_drawOnDemand = onDemand; }
 
     // Clears the target and presents it without drawing the UI (the
     // benchmark's base line).
@@ -76,6 +91,8 @@ private:
     void DropTarget();
     void MakeCaches();
     void Draw();
+    // Whether the target already shows what a frame now would draw.
+    bool IsUnchanged() const;
 
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;
@@ -86,6 +103,13 @@ private:
     std::unique_ptr<UiPainter> m_painter;
     Color m_clearColor = Color::Black();
     int64_t m_frames = 0;
+    bool m_drawOnDemand = false;
+    // The target does not show the last rendered frame yet.
+    bool m_drawPending = false;
+    bool m_clearChanged = false;
+    // Frames a window went without drawing: it draws again now and then, in
+    // case the system lost what it showed.
+    int m_idleFrames = 0;
 };
 
 }  // namespace engine

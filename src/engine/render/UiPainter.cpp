@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -12,19 +13,23 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Text.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/ColorBytes.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/ImageGeometry.h"
 #include "engine/render/RectMapping.h"
-#include "engine/render/TextLayout.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSpriteSet.h"
 #include "engine/ui/UiRaycaster.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 
@@ -77,35 +82,171 @@ void UiPainter::Paint(int targetWidth, int targetHeight) {
     m_pixelScaleY = static_cast<float>(targetHeight) / static_cast<float>(Screen::Height());
     m_targetHeight = static_cast<float>(targetHeight);
     m_clipKnown = false;
+    m_drawCalls = 0;
     m_textures.DropExpired();
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    const std::vector<UiRaycaster::CanvasBatch> batches = UiRaycaster::SortedCanvases();
-    for (auto it = batches.rbegin(); it != batches.rend(); ++it) {
-        const Camera* camera = it->canvas->EventCamera();
-        for (const Graphic* graphic : it->graphics) {
-            if (graphic->IsEnabled())
-                PaintGraphic(*graphic, camera);
+    if (!DrawListCurrent())
+        RebuildDrawList();
+    for (const CanvasRun& run : m_runs) {
+        const Camera* camera = run.canvas->EventCamera();
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+            if (m_items[i].graphic->IsEnabled())
+                PaintItem(m_items[i], camera);
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_painted = CurrentKey(targetWidth, targetHeight);
 }
 
-void UiPainter::PaintGraphic(const Graphic& graphic, const Camera* camera) {
+UiPainter::PaintKey UiPainter::CurrentKey(int targetWidth, int targetHeight) const {
+    PaintKey key;
+    key.transforms = Transform::ChangeCount();
+    key.visuals = Graphic::VisualChangeCount();
+    key.canvases = CanvasSignature();
+    key.world = &World::Current();
+    key.width = targetWidth;
+    key.height = targetHeight;
+    key.screenWidth = Screen::Width();
+    key.screenHeight = Screen::Height();
+    return key;
+}
+
+bool UiPainter::Unchanged(int targetWidth, int targetHeight) const {
+    return m_painted && *m_painted == CurrentKey(targetWidth, targetHeight);
+}
+
+uint64_t UiPainter::CanvasSignature() const {
+    // FNV-1a over what decides the canvases' order.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    UiRegistry* registry = World::Current().FindSystem<UiRegistry>();
+    if (!registry)
+        return h;
+    for (Canvas* canvas : registry->Canvases()) {
+        mix(reinterpret_cast<uintptr_t>(canvas));
+        mix(canvas->IsEnabled() ? 1 : 0);
+        mix(canvas->IsRootCanvas() ? 1 : 0);
+        mix(static_cast<uint64_t>(static_cast<int64_t>(canvas->SortingOrder())));
+        mix(canvas->OverrideSorting() ? 1 : 0);
+        mix(static_cast<uint64_t>(canvas->RenderMode()));
+        const Camera* camera = canvas->EventCamera();
+        mix(reinterpret_cast<uintptr_t>(camera));
+        if (camera) {
+            mix(static_cast<uint64_t>(std::bit_cast<uint32_t>(camera->Depth())));
+            mix(static_cast<uint64_t>(std::bit_cast<uint32_t>(camera->OrthographicSize())));
+        }
+    }
+    return h;
+}
+
+bool UiPainter::DrawListCurrent() {
+    const uint64_t transforms = Transform::ChangeCount();
+    const uint64_t graphics = Graphic::DrawSetChangeCount();
+    const uint64_t canvases = CanvasSignature();
+    const World* world = &World::Current();
+    const bool current = m_listValid && transforms == m_seenTransforms &&
+                         graphics == m_seenGraphics && canvases == m_seenCanvases &&
+                         world == m_seenWorld;
+    m_seenTransforms = transforms;
+    m_seenGraphics = graphics;
+    m_seenCanvases = canvases;
+    m_seenWorld = world;
+    m_listValid = true;
+    return current;
+}
+
+void UiPainter::RebuildDrawList() {
+    m_runs.clear();
+    m_items.clear();
+    m_masks.clear();
+    m_groups.clear();
+    ++m_rebuilds;
+    const std::vector<UiRaycaster::CanvasBatch> batches = UiRaycaster::SortedCanvases();
+    for (auto it = batches.rbegin(); it != batches.rend(); ++it) {
+        CanvasRun run;
+        run.canvas = it->canvas;
+        run.begin = m_items.size();
+        for (Graphic* graphic : it->graphics) {
+            DrawItem item;
+            item.graphic = graphic;
+            item.masksBegin = m_masks.size();
+            item.groupsBegin = m_groups.size();
+            int level = 0;
+            for (const Transform* t = &graphic->GameObject().Transform(); t;
+                 t = t->Parent(), ++level) {
+                const GameObject& object = t->GameObject();
+                const engine::RectTransform* rect = object.RectTransformOrNull();
+                for (const RectMask2D* mask : object.GetComponents<RectMask2D>()) {
+                    if (rect)
+                        m_masks.push_back({mask, rect});
+                }
+                for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+                    m_groups.push_back({group, level});
+            }
+            item.masksEnd = m_masks.size();
+            item.groupsEnd = m_groups.size();
+            m_items.push_back(item);
+        }
+        run.end = m_items.size();
+        m_runs.push_back(run);
+    }
+    // Meshes of graphics no longer drawn go.
+    ++m_meshGeneration;
+    for (const DrawItem& item : m_items) {
+        if (auto found = m_meshes.find(item.graphic->Serial()); found != m_meshes.end())
+            found->second.generation = m_meshGeneration;
+    }
+    std::erase_if(m_meshes,
+                  [&](const auto& entry) { return entry.second.generation != m_meshGeneration; });
+}
+
+float UiPainter::GroupAlpha(const DrawItem& item) const {
+    // The groups from the graphic upwards, until one that ignores its
+    // parents: the rest of its own object's groups still count.
+    float alpha = 1;
+    int stopAfter = -1;
+    for (std::size_t i = item.groupsBegin; i < item.groupsEnd; ++i) {
+        const GroupRef& ref = m_groups[i];
+        if (stopAfter >= 0 && ref.level > stopAfter)
+            break;
+        if (!ref.group->IsEnabled())
+            continue;
+        alpha *= ref.group->Alpha();
+        if (ref.group->IgnoreParentGroups() && stopAfter < 0)
+            stopAfter = ref.level;
+    }
+    return alpha;
+}
+
+void UiPainter::PaintItem(const DrawItem& item, const Camera* camera) {
+    const Graphic& graphic = *item.graphic;
     const engine::RectTransform* transform = graphic.RectTransform();
-    if (!transform || graphic.DrawColor().a <= 0)
+    if (!transform)
+        return;
+    Color color = graphic.Color() * graphic.TintColor();
+    color.a *= GroupAlpha(item);
+    if (color.a <= 0)
         return;
     Clip clip;
-    if (!ComputeClip(graphic.GameObject(), camera, clip))
+    if (!ComputeClip(item, camera, clip))
         return;
     const RectMapping mapping =
         RectMapping::For(*transform, camera, {m_pixelScaleX, m_pixelScaleY}, m_targetHeight);
     if (!mapping.Invertible())
         return;
     ApplyClip(clip);
-    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
-        PaintImage(*image, mapping);
-    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-        PaintText(*text, mapping);
+    switch (graphic.Kind()) {
+        case Graphic::GraphicKind::Image:
+            PaintImage(static_cast<const Image&>(graphic), color, mapping);
+            break;
+        case Graphic::GraphicKind::Text:
+            PaintText(static_cast<const Text&>(graphic), color, mapping);
+            break;
+        case Graphic::GraphicKind::Other:
+            break;
     }
 }
 
@@ -134,39 +275,64 @@ std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite) {
     return image;
 }
 
-void UiPainter::PaintImage(const Image& image, const RectMapping& mapping) {
-    const Color color = image.DrawColor();
+void UiPainter::PaintImage(const Image& image, Color color, const RectMapping& mapping) {
     const auto& sprite = image.ActiveSprite();
     const std::optional<SpriteImage> resolved = sprite ? Resolve(*sprite) : std::nullopt;
-    if (sprite && !resolved && image.Type() != Image::ImageType::Filled) {
-        PaintPlaceholder(image.RectTransform()->Rect(), SpriteName(*sprite), color, mapping);
+    const Rect rect = image.RectTransform()->Rect();
+    const bool placeholder = sprite && !resolved && image.Type() != Image::ImageType::Filled;
+    const Vector2 pixels = resolved ? resolved->pixels : Vector2{-1, -1};
+    const float perUnit = image.Type() == Image::ImageType::Sliced ? image.PixelsPerUnit() : 0;
+    // The mesh is kept while what it is made of stays the same.
+    CachedMesh& cached = m_meshes[image.Serial()];
+    cached.generation = m_meshGeneration;
+    if (!cached.built || cached.version != image.GeometryVersion() || !(cached.rect == rect) ||
+        cached.pixels.x != pixels.x || cached.pixels.y != pixels.y || cached.perUnit != perUnit ||
+        cached.placeholder != placeholder) {
+        cached.built = true;
+        cached.version = image.GeometryVersion();
+        cached.rect = rect;
+        cached.pixels = pixels;
+        cached.perUnit = perUnit;
+        cached.placeholder = placeholder;
+        cached.name = placeholder ? SpriteName(*sprite) : std::string();
+        if (placeholder)
+            cached.mesh = PlaceholderMesh(rect);
+        else
+            cached.mesh = ImageGeometry::Build(
+                image, resolved ? std::optional<Vector2>(resolved->pixels) : std::nullopt);
+    }
+    if (placeholder) {
+        PaintPlaceholder(rect, cached.name, color, mapping, &cached.mesh);
         return;
     }
     if (!resolved) {
-        DrawMesh(ImageGeometry::Build(image, std::nullopt), mapping, nullptr, color);
+        DrawMesh(cached.mesh, mapping, nullptr, color);
         return;
     }
-    DrawMesh(ImageGeometry::Build(image, resolved->pixels), mapping, resolved->texture, color,
-             resolved->uvOffset, resolved->uvScale);
+    DrawMesh(cached.mesh, mapping, resolved->texture, color, resolved->uvOffset, resolved->uvScale);
 }
 
-void UiPainter::PaintText(const Text& text, const RectMapping& mapping) {
-    const TextLayout layout = TextLayout::Lay(text);
+void UiPainter::PaintText(const Text& text, Color color, const RectMapping& mapping) {
+    const Text::Layout& layout = text.CurrentLayout();
     if (layout.glyphs.empty())
         return;
-    const Color color = text.DrawColor();
-    std::vector<float> baselines(layout.lines.size());
+    const float perUnit = mapping.ScaleY();
+    // Consecutive glyphs share their style: the face is looked up again only
+    // when the size or style changes.
+    FontChoice face;
+    m_baselines.resize(layout.lines.size());
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-        const TextLayout::Line& line = layout.lines[i];
-        baselines[i] = line.top - Ascent(layout.fontFile, line.maxSize, false, false, mapping);
+        const Text::LaidLine& line = layout.lines[i];
+        Choose(face, layout.fontFile, line.maxSize, false, false, perUnit);
+        m_baselines[i] = line.top - Ascent(face.handle, line.maxSize, mapping);
     }
-    for (const TextLayout::Glyph& glyph : layout.glyphs) {
-        const TextLayout::Line& line = layout.lines[glyph.line];
+    for (const Text::LaidGlyph& glyph : layout.glyphs) {
+        const Text::LaidLine& line = layout.lines[glyph.line];
         if (!line.visible)
             continue;
         const TextElement& e = glyph.element;
         const float x = line.left + glyph.x;
-        const float baseline = baselines[glyph.line];
+        const float baseline = m_baselines[glyph.line];
         if (e.kind == TextElement::Kind::Sprite) {
             const TextSpriteSet* set = text.SpriteSet().get();
             if (!set || e.spriteIndex < 0 ||
@@ -186,19 +352,40 @@ void UiPainter::PaintText(const Text& text, const RectMapping& mapping) {
             }
             continue;
         }
-        if (e.kind != TextElement::Kind::Character)
+        if (e.kind != TextElement::Kind::Character || IsWhiteSpace(e.codePoint))
             continue;
-        DrawGlyph(layout.fontFile, e.size, e.bold, e.italic, e.codePoint, x, baseline,
-                  e.color * color, mapping);
+        Choose(face, layout.fontFile, e.size, e.bold, e.italic, perUnit);
+        DrawGlyph(face, e.size, e.codePoint, x, baseline, e.color * color, mapping);
     }
+    FlushGlyphs();
+}
+
+void UiPainter::Choose(FontChoice& face, const std::filesystem::path& font, float size, bool bold,
+                       bool italic, float perUnit) {
+    if (face.known && face.size == size && face.bold == bold && face.italic == italic)
+        return;
+    face.known = true;
+    face.size = size;
+    face.bold = bold;
+    face.italic = italic;
+    face.pixels = RoundedPixels(size * perUnit);
+    face.handle = m_glyphs.Font(font, face.pixels, bold, italic);
+}
+
+Mesh UiPainter::PlaceholderMesh(Rect local) {
+    if (local.width <= 0 || local.height <= 0)
+        return {};
+    return RoundedRect(local, std::min(std::min(local.width, local.height) * 0.2f, 16.0f));
 }
 
 void UiPainter::PaintPlaceholder(Rect local, const std::string& name, Color color,
-                                 const RectMapping& mapping) {
+                                 const RectMapping& mapping, const Mesh* mesh) {
     if (local.width <= 0 || local.height <= 0)
         return;
-    DrawMesh(RoundedRect(local, std::min(std::min(local.width, local.height) * 0.2f, 16.0f)),
-             mapping, nullptr, color);
+    if (mesh)
+        DrawMesh(*mesh, mapping, nullptr, color);
+    else
+        DrawMesh(PlaceholderMesh(local), mapping, nullptr, color);
     if (name.empty())
         return;
     // The name in black or white, whichever stands out, centred and cut at
@@ -214,21 +401,18 @@ void UiPainter::PaintPlaceholder(Rect local, const std::string& name, Color colo
     const float padding = std::min(4.0f, local.width / 8);
     float pen = std::max(local.x + padding, local.Center().x - width / 2);
     const float lineHeight = FontMetrics::LineHeight(font, size, false, false);
-    const float ascent = Ascent(font, size, false, false, mapping);
+    FontChoice face;
+    Choose(face, font, size, false, false, mapping.ScaleY());
+    const float ascent = Ascent(face.handle, size, mapping);
     const float baseline = local.Center().y + lineHeight / 2 - ascent;
     for (char32_t c : text) {
         const float advance = FontMetrics::Advance(font, size, false, false, c);
         if (pen + advance > local.x + local.width - padding)
             break;
-        DrawGlyph(font, size, false, false, c, pen, baseline, ink, mapping);
+        DrawGlyph(face, size, c, pen, baseline, ink, mapping);
         pen += advance;
     }
-}
-
-float UiPainter::Ascent(const std::filesystem::path& font, float size, bool bold, bool italic,
-                        const RectMapping& mapping) {
-    const float pixelSize = size * mapping.ScaleY();
-    return Ascent(m_glyphs.Font(font, RoundedPixels(pixelSize), bold, italic), size, mapping);
+    FlushGlyphs();
 }
 
 float UiPainter::Ascent(TTF_Font* handle, float size, const RectMapping& mapping) {
@@ -240,26 +424,62 @@ float UiPainter::Ascent(TTF_Font* handle, float size, const RectMapping& mapping
            static_cast<float>(RoundedPixels(pixelSize)) / perUnit;
 }
 
-void UiPainter::DrawGlyph(const std::filesystem::path& font, float size, bool bold, bool italic,
-                          char32_t codePoint, float penX, float baseline, Color color,
-                          const RectMapping& mapping) {
+void UiPainter::DrawGlyph(const FontChoice& face, float size, char32_t codePoint, float penX,
+                          float baseline, Color color, const RectMapping& mapping) {
     const float perUnit = mapping.ScaleY();
     if (perUnit <= 0 || size <= 0)
         return;
     // Glyphs are made at the size they cover on the target, so that a scaled
     // canvas shows sharp text.
     const float pixelSize = size * perUnit;
-    const int pixels = RoundedPixels(pixelSize);
-    TTF_Font* handle = m_glyphs.Font(font, pixels, bold, italic);
-    const GlyphCache::Glyph* glyph = m_glyphs.Get(handle, codePoint);
+    const GlyphCache::Glyph* glyph = m_glyphs.Get(face.handle, codePoint);
     if (!glyph)
         return;
-    const float unitsPerTexel = pixelSize / static_cast<float>(pixels) / perUnit;
-    const float top = baseline + Ascent(handle, size, mapping);
+    const float unitsPerTexel = pixelSize / static_cast<float>(face.pixels) / perUnit;
+    const float top = baseline + Ascent(face.handle, size, mapping);
     const float w = static_cast<float>(glyph->width) * unitsPerTexel;
     const float h = static_cast<float>(glyph->height) * unitsPerTexel;
     const float left = penX + static_cast<float>(glyph->offsetX) * unitsPerTexel;
-    DrawMesh(ImageGeometry::Simple({left, top - h, w, h}), mapping, glyph->texture, color);
+    GlyphBatch* batch = nullptr;
+    for (std::size_t i = 0; i < m_batchCount; ++i) {
+        if (m_batches[i].texture == glyph->texture)
+            batch = &m_batches[i];
+    }
+    if (!batch) {
+        if (m_batchCount == m_batches.size())
+            m_batches.emplace_back();
+        batch = &m_batches[m_batchCount++];
+        batch->texture = glyph->texture;
+        batch->vertices.clear();
+        batch->indices.clear();
+    }
+    // The corners in the order of Mesh::AddQuad: bottom left, top left, top
+    // right, bottom right.
+    const SDL_Color c = ColorBytes(color);
+    const Vector2 bl = mapping.Map({left, top - h});
+    const Vector2 tl = mapping.Map({left, top});
+    const Vector2 tr = mapping.Map({left + w, top});
+    const Vector2 br = mapping.Map({left + w, top - h});
+    const int base = static_cast<int>(batch->vertices.size());
+    batch->vertices.push_back({{bl.x, bl.y}, c, {glyph->u0, glyph->v1}});
+    batch->vertices.push_back({{tl.x, tl.y}, c, {glyph->u0, glyph->v0}});
+    batch->vertices.push_back({{tr.x, tr.y}, c, {glyph->u1, glyph->v0}});
+    batch->vertices.push_back({{br.x, br.y}, c, {glyph->u1, glyph->v1}});
+    batch->indices.insert(batch->indices.end(),
+                          {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void UiPainter::FlushGlyphs() {
+    for (std::size_t i = 0; i < m_batchCount; ++i) {
+        GlyphBatch& batch = m_batches[i];
+        if (!batch.indices.empty()) {
+            SDL_RenderGeometry(m_renderer, batch.texture, batch.vertices.data(),
+                               static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                               static_cast<int>(batch.indices.size()));
+            ++m_drawCalls;
+        }
+    }
+    m_batchCount = 0;
 }
 
 void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Texture* texture,
@@ -276,30 +496,29 @@ void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Textu
     }
     SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    ++m_drawCalls;
 }
 
-bool UiPainter::ComputeClip(const GameObject& object, const Camera* camera, Clip& clip) const {
+bool UiPainter::ComputeClip(const DrawItem& item, const Camera* camera, Clip& clip) const {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (const Transform* t = &object.Transform(); t; t = t->Parent()) {
-        for (const RectMask2D* mask : t->GameObject().GetComponents<RectMask2D>()) {
-            const engine::RectTransform* rect = t->GameObject().RectTransformOrNull();
-            if (!mask->IsEnabled() || !rect)
-                continue;
-            const Rect box =
-                RectMapping::For(*rect, camera, {m_pixelScaleX, m_pixelScaleY}, m_targetHeight)
-                    .Bounds(rect->Rect());
-            if (!clip.active) {
-                clip.active = true;
-                x0 = box.x;
-                y0 = box.y;
-                x1 = box.x + box.width;
-                y1 = box.y + box.height;
-            } else {
-                x0 = std::max(x0, box.x);
-                y0 = std::max(y0, box.y);
-                x1 = std::min(x1, box.x + box.width);
-                y1 = std::min(y1, box.y + box.height);
-            }
+    for (std::size_t i = item.masksBegin; i < item.masksEnd; ++i) {
+        const MaskRef& ref = m_masks[i];
+        if (!ref.mask->IsEnabled())
+            continue;
+        const Rect box =
+            RectMapping::For(*ref.rect, camera, {m_pixelScaleX, m_pixelScaleY}, m_targetHeight)
+                .Bounds(ref.rect->Rect());
+        if (!clip.active) {
+            clip.active = true;
+            x0 = box.x;
+            y0 = box.y;
+            x1 = box.x + box.width;
+            y1 = box.y + box.height;
+        } else {
+            x0 = std::max(x0, box.x);
+            y0 = std::max(y0, box.y);
+            x1 = std::min(x1, box.x + box.width);
+            y1 = std::min(y1, box.y + box.height);
         }
     }
     if (!clip.active)

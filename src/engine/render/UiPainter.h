@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -10,13 +12,19 @@
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
+#include "engine/render/Mesh.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
 class Camera;
+class Canvas;
+class CanvasGroup;
 class GameObject;
+class RectMask2D;
+class RectTransform;
+class World;
 class Graphic;
 class GlyphCache;
 class Image;
@@ -24,7 +32,6 @@ class RectMapping;
 class Sprite;
 class Text;
 class TextureCache;
-struct Mesh;
 
 // Draws the UI of the current world onto an SDL renderer's target, one
 // frame at a time: the canvases in the reverse of the hit-test order (so the
@@ -39,6 +46,10 @@ struct Mesh;
 // sprite's name on it, so screens are legible before their art exists.
 // Texts draw through SDL2_ttf with the rich-text styles and inline sprites.
 //
+// The draw order, with each graphic's masks and groups, is kept while no
+// transform, graphic, mask, group or canvas setting changes; image meshes
+// are kept until their image or rectangle changes.
+//
 // Borrows the renderer and the caches, which must outlive it.
 class UiPainter {
 public:
@@ -48,6 +59,16 @@ public:
     // targetHeight pixels and shows the whole screen (Screen::Width x
     // Height). Does not clear or present.
     void Paint(int targetWidth, int targetHeight);
+    // Whether a Paint onto a target of this size would draw exactly what the
+    // last one drew: no transform, graphic, group, mask, canvas, screen size
+    // or world changed since (see Graphic::VisualChangeCount). False before
+    // the first Paint.
+    bool Unchanged(int targetWidth, int targetHeight) const;
+
+    // The SDL geometry calls of the last Paint.
+    int DrawCalls() const { return m_drawCalls; }
+    // How many times the draw order was rebuilt.
+    int64_t DrawListRebuilds() const { return m_rebuilds; }
 
 private:
     // What a sprite draws with: its texture and the part of it the sprite
@@ -64,29 +85,79 @@ private:
         SDL_Rect rect{0, 0, 0, 0};
     };
 
+    struct MaskRef {
+        const RectMask2D* mask;
+        const engine::RectTransform* rect;
+    };
+    struct GroupRef {
+        const CanvasGroup* group;
+        int level;  // 0 on the graphic's object, 1 on its parent, ...
+    };
+    // One graphic of the draw order, with its ranges in m_masks and
+    // m_groups (nearest first).
+    struct DrawItem {
+        const Graphic* graphic = nullptr;
+        std::size_t masksBegin = 0, masksEnd = 0;
+        std::size_t groupsBegin = 0, groupsEnd = 0;
+    };
+    // The items m_items[begin, end) of one sorting canvas.
+    struct CanvasRun {
+        Canvas* canvas = nullptr;
+        std::size_t begin = 0, end = 0;
+    };
+    struct CachedMesh {
+        bool built = false;
+        uint64_t version = 0;
+        Rect rect;
+        Vector2 pixels;
+        float perUnit = 0;
+        bool placeholder = false;
+        std::string name;
+        Mesh mesh;
+        uint64_t generation = 0;
+    };
+
     // The image of a sprite, or nullopt when it has none that can be drawn.
     std::optional<SpriteImage> Resolve(const Sprite& sprite);
-    void PaintGraphic(const Graphic& graphic, const Camera* camera);
-    void PaintImage(const Image& image, const RectMapping& mapping);
-    void PaintText(const Text& text, const RectMapping& mapping);
-    // A rounded rectangle in `color`, with `name` on it when not empty.
+    // Whether the draw list still holds (and notes what it was made from).
+    bool DrawListCurrent();
+    void RebuildDrawList();
+    uint64_t CanvasSignature() const;
+    float GroupAlpha(const DrawItem& item) const;
+    void PaintItem(const DrawItem& item, const Camera* camera);
+    void PaintImage(const Image& image, Color color, const RectMapping& mapping);
+    void PaintText(const Text& text, Color color, const RectMapping& mapping);
+    static Mesh PlaceholderMesh(Rect local);
+    // A rounded rectangle in `color` (`mesh` when given, else made now),
+    // with `name` on it when not empty.
     void PaintPlaceholder(Rect local, const std::string& name, Color color,
-                          const RectMapping& mapping);
-    // One glyph with its baseline's left end at `pen` (local units); its
-    // size in local units.
-    void DrawGlyph(const std::filesystem::path& font, float size, bool bold, bool italic,
-                   char32_t codePoint, float penX, float baseline, Color color,
-                   const RectMapping& mapping);
-    // The font's ascent in local units.
-    float Ascent(const std::filesystem::path& font, float size, bool bold, bool italic,
-                 const RectMapping& mapping);
-    // The same for a font already looked up (nullptr gives the fallback).
+                          const RectMapping& mapping, const Mesh* mesh = nullptr);
+    // A face at the pixel size a text size covers on the target.
+    struct FontChoice {
+        bool known = false;
+        float size = 0;
+        bool bold = false;
+        bool italic = false;
+        int pixels = 1;
+        TTF_Font* handle = nullptr;  // nullptr: the fallback metrics
+    };
+    // Points `face` at the face for size and style, looking it up only when
+    // they differ from what it holds.
+    void Choose(FontChoice& face, const std::filesystem::path& font, float size, bool bold,
+                bool italic, float perUnit);
+    // Queues one glyph with its baseline's left end at `pen` (local units);
+    // its size in local units. FlushGlyphs draws the queue.
+    void DrawGlyph(const FontChoice& face, float size, char32_t codePoint, float penX,
+                   float baseline, Color color, const RectMapping& mapping);
+    // Draws the queued glyphs, one call per atlas page.
+    void FlushGlyphs();
+    // The font's ascent in local units (nullptr gives the fallback).
     float Ascent(TTF_Font* handle, float size, const RectMapping& mapping);
     void DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Texture* texture, Color color,
                   Vector2 uvOffset = {0, 0}, Vector2 uvScale = {1, 1});
-    // The clip of the masks on and above `object`; false when nothing of it
+    // The clip of the masks on and above the item; false when nothing of it
     // can show.
-    bool ComputeClip(const GameObject& object, const Camera* camera, Clip& clip) const;
+    bool ComputeClip(const DrawItem& item, const Camera* camera, Clip& clip) const;
     void ApplyClip(const Clip& clip);
 
     SDL_Renderer* m_renderer;
@@ -98,6 +169,43 @@ private:
     Clip m_applied;
     bool m_clipKnown = false;
     std::vector<SDL_Vertex> m_vertices;
+    // Queued glyphs per atlas page; the first m_batchCount are in use and
+    // the rest keep their buffers for the next text.
+    struct GlyphBatch {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<GlyphBatch> m_batches;
+    std::size_t m_batchCount = 0;
+    std::vector<float> m_baselines;
+    int m_drawCalls = 0;
+
+    std::vector<CanvasRun> m_runs;  // in draw order
+    std::vector<DrawItem> m_items;
+    std::vector<MaskRef> m_masks;
+    std::vector<GroupRef> m_groups;
+    bool m_listValid = false;
+    uint64_t m_seenTransforms = 0;
+    uint64_t m_seenGraphics = 0;
+    uint64_t m_seenCanvases = 0;
+    const World* m_seenWorld = nullptr;
+    int64_t m_rebuilds = 0;
+    // What the last Paint showed.
+    struct PaintKey {
+        uint64_t transforms = 0;
+        uint64_t visuals = 0;
+        uint64_t canvases = 0;
+        const World* world = nullptr;
+        int width = 0, height = 0;
+        int screenWidth = 0, screenHeight = 0;
+        bool operator==(const PaintKey&) const = default;
+    };
+    PaintKey CurrentKey(int targetWidth, int targetHeight) const;
+    std::optional<PaintKey> m_painted;
+    // Image meshes by graphic serial.
+    std::unordered_map<uint64_t, CachedMesh> m_meshes;
+    uint64_t m_meshGeneration = 0;
 };
 
 }  // namespace engine

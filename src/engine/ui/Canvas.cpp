@@ -129,24 +129,35 @@ void Canvas::UpdateRect() {
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     const float factor = ScaleFactor();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({width / factor, height / factor});
+    // Set only what differs: every set counts as a transform change, and a
+    // frame without one need not be drawn again.
+    if (rect->AnchorMin() != Vector2{0, 0})
+        rect->SetAnchorMin({0, 0});
+    if (rect->AnchorMax() != Vector2{0, 0})
+        rect->SetAnchorMax({0, 0});
+    if (rect->Pivot() != Vector2{0.5f, 0.5f})
+        rect->SetPivot({0.5f, 0.5f});
+    if (rect->SizeDelta() != Vector2{width / factor, height / factor})
+        rect->SetSizeDelta({width / factor, height / factor});
+    auto place = [rect](Vector3 scale, Quaternion rotation, Vector3 position) {
+        if (rect->LocalScale() != scale)
+            rect->SetLocalScale(scale);
+        if (rect->Rotation() != rotation)
+            rect->SetRotation(rotation);
+        if (rect->Position() != position)
+            rect->SetPosition(position);
+    };
 
     Camera* camera = m_worldCamera.Get();
     if (m_renderMode == engine::RenderMode::ScreenSpaceCamera && camera) {
         // The canvas's height in world units is the camera's view height.
         const float scale = 2 * camera->OrthographicSize() * factor / height;
         const engine::Transform& view = camera->Transform();
-        rect->SetLocalScale({scale, scale, scale});
-        rect->SetRotation(view.Rotation());
-        rect->SetPosition(view.Position() + view.Rotation() * Vector3{0, 0, m_planeDistance});
+        place({scale, scale, scale}, view.Rotation(),
+              view.Position() + view.Rotation() * Vector3{0, 0, m_planeDistance});
         return;
     }
-    rect->SetLocalScale({factor, factor, 1});
-    rect->SetRotation(Quaternion::Identity());
-    rect->SetPosition({width / 2, height / 2, 0});
+    place({factor, factor, 1}, Quaternion::Identity(), {width / 2, height / 2, 0});
 }
 
 void Canvas::Enabled() {

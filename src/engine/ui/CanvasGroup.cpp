@@ -3,8 +3,25 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
+
+CanvasGroup::CanvasGroup() {
+    Graphic::NoteDrawSetChange();
+}
+
+CanvasGroup::~CanvasGroup() {
+    Graphic::NoteDrawSetChange();
+}
+
+void CanvasGroup::Enabled() {
+    Graphic::NoteVisualChange();
+}
+
+void CanvasGroup::Disabled() {
+    Graphic::NoteVisualChange();
+}
 
 namespace {
 
@@ -29,7 +46,16 @@ void VisitGroups(const GameObject& object, Visit&& visit) {
 }  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) {
-    m_alpha = std::clamp(alpha, 0.0f, 1.0f);
+    const float clamped = std::clamp(alpha, 0.0f, 1.0f);
+    if (clamped == m_alpha)
+        return;
+    m_alpha = clamped;
+    Graphic::NoteVisualChange();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value) {
+    m_ignoreParentGroups = value;
+    Graphic::NoteVisualChange();
 }
 
 bool CanvasGroup::AllowsInteraction(const engine::GameObject& object) {

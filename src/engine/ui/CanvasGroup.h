@@ -11,6 +11,10 @@ namespace engine {
 // disabled group has no effect.
 class CanvasGroup : public Component {
 public:
+    // Both tell the renderer that its draw list is out of date.
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     // Clamped to 0..1.
     float Alpha() const { return m_alpha; }
     void SetAlpha(float alpha);
@@ -19,7 +23,7 @@ public:
     bool BlocksRaycasts() const { return m_blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { m_blocksRaycasts = value; }
     bool IgnoreParentGroups() const { return m_ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool value) { m_ignoreParentGroups = value; }
+    void SetIgnoreParentGroups(bool value);
 
     // Whether the groups on `object` and above let it be interacted with.
     static bool AllowsInteraction(const engine::GameObject& object);
@@ -27,6 +31,10 @@ public:
     static bool AllowsRaycasts(const engine::GameObject& object);
     // The product of the alphas of the groups on `object` and above.
     static float CombinedAlpha(const engine::GameObject& object);
+
+protected:
+    void Enabled() override;
+    void Disabled() override;
 
 private:
     float m_alpha = 1;

@@ -9,6 +9,14 @@
 
 namespace engine {
 
+Graphic::Graphic(GraphicKind kind) : m_kind(kind), m_serial(++s_serials) {
+    NoteDrawSetChange();
+}
+
+Graphic::~Graphic() {
+    NoteDrawSetChange();
+}
+
 engine::Color Graphic::DrawColor() const {
     engine::Color c = m_color * m_tint;
     c.a *= CanvasGroup::CombinedAlpha(GameObject());
@@ -29,10 +37,12 @@ bool Graphic::Raycast(Vector2 screen, const Camera* camera) const {
 }
 
 void Graphic::Enabled() {
+    NoteDrawSetChange();
     SetLayoutDirty();
 }
 
 void Graphic::Disabled() {
+    NoteDrawSetChange();
     SetLayoutDirty();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
@@ -22,12 +24,43 @@ class RectTransform;
 // graphic blocks input to what lies below it.
 class Graphic : public Component {
 public:
+    // What a graphic is, so that the renderer picks its drawing without a
+    // cast.
+    enum class GraphicKind { Other, Image, Text };
+    GraphicKind Kind() const { return m_kind; }
+    // A number no other graphic of the process has (addresses are reused).
+    uint64_t Serial() const { return m_serial; }
+    // Rises whenever a graphic, canvas group or mask is made, destroyed,
+    // enabled or disabled: the renderer keeps its draw list while it and
+    // the transforms are unchanged.
+    static uint64_t DrawSetChangeCount() { return s_drawSetChanges; }
+    static void NoteDrawSetChange() {
+        ++s_drawSetChanges;
+        ++s_visualChanges;
+    }
+    // Rises with every change that can alter what the UI draws besides the
+    // transforms: colours, sprites, fills, texts, group alphas and all the
+    // draw set changes above. Equal counts (and equal Transform::ChangeCount)
+    // mean the last frame still shows the UI.
+    static uint64_t VisualChangeCount() { return s_visualChanges; }
+    static void NoteVisualChange() { ++s_visualChanges; }
+
     engine::Color Color() const { return m_color; }
-    void SetColor(engine::Color color) { m_color = color; }
+    void SetColor(engine::Color color) {
+        if (color == m_color)
+            return;
+        m_color = color;
+        NoteVisualChange();
+    }
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool value) { m_raycastTarget = value; }
     engine::Color TintColor() const { return m_tint; }
-    void SetTintColor(engine::Color tint) { m_tint = tint; }
+    void SetTintColor(engine::Color tint) {
+        if (tint == m_tint)
+            return;
+        m_tint = tint;
+        NoteVisualChange();
+    }
     // Color x TintColor, alpha times the enclosing groups' alpha.
     engine::Color DrawColor() const;
 
@@ -42,7 +75,8 @@ public:
     virtual bool Raycast(Vector2 screen, const Camera* camera) const;
 
 protected:
-    Graphic() = default;
+    explicit Graphic(GraphicKind kind = GraphicKind::Other);
+    ~Graphic() override;
 
     void Enabled() override;
     void Disabled() override;
@@ -54,6 +88,11 @@ private:
     engine::Color m_color;
     engine::Color m_tint;
     bool m_raycastTarget = true;
+    GraphicKind m_kind;
+    uint64_t m_serial;
+    inline static uint64_t s_drawSetChanges = 0;
+    inline static uint64_t s_visualChanges = 0;
+    inline static uint64_t s_serials = 0;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ void Image::SetSprite(std::shared_ptr<const engine::Sprite> sprite) {
     if (sprite == m_sprite)
         return;
     m_sprite = std::move(sprite);
+    GeometryChanged();
     SetLayoutDirty();
 }
 
@@ -21,6 +22,7 @@ void Image::SetOverrideSprite(std::shared_ptr<const engine::Sprite> sprite) {
     if (sprite == m_override)
         return;
     m_override = std::move(sprite);
+    GeometryChanged();
     SetLayoutDirty();
 }
 
@@ -30,11 +32,13 @@ const std::shared_ptr<const engine::Sprite>& Image::ActiveSprite() const {
 
 void Image::SetType(ImageType type) {
     m_type = type;
+    GeometryChanged();
     SetLayoutDirty();
 }
 
 void Image::SetFillAmount(float amount) {
     m_fillAmount = std::clamp(amount, 0.0f, 1.0f);
+    GeometryChanged();
 }
 
 float Image::PixelsPerUnit() const {

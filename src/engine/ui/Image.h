@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/ui/Graphic.h"
@@ -23,6 +24,8 @@ class Sprite;
 // Sprite while set.
 class Image : public Graphic, public ILayoutElement {
 public:
+    Image() : Graphic(GraphicKind::Image) {}
+
     enum class ImageType { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
@@ -37,16 +40,31 @@ public:
     void SetType(ImageType type);
     // (Named GetFillMethod because FillMethod is the enum.)
     FillMethod GetFillMethod() const { return m_fillMethod; }
-    void SetFillMethod(FillMethod method) { m_fillMethod = method; }
+    void SetFillMethod(FillMethod method) {
+        m_fillMethod = method;
+        GeometryChanged();
+    }
     int FillOrigin() const { return m_fillOrigin; }
-    void SetFillOrigin(int origin) { m_fillOrigin = origin; }
+    void SetFillOrigin(int origin) {
+        m_fillOrigin = origin;
+        GeometryChanged();
+    }
     bool FillClockwise() const { return m_fillClockwise; }
-    void SetFillClockwise(bool clockwise) { m_fillClockwise = clockwise; }
+    void SetFillClockwise(bool clockwise) {
+        m_fillClockwise = clockwise;
+        GeometryChanged();
+    }
     // Clamped to 0..1.
     float FillAmount() const { return m_fillAmount; }
     void SetFillAmount(float amount);
     bool PreserveAspect() const { return m_preserveAspect; }
-    void SetPreserveAspect(bool value) { m_preserveAspect = value; }
+    void SetPreserveAspect(bool value) {
+        m_preserveAspect = value;
+        GeometryChanged();
+    }
+    // Rises with every change of sprite, type or fill settings (the mesh's
+    // inputs besides the rectangle).
+    uint64_t GeometryVersion() const { return m_geometryVersion; }
 
     // Sprite pixels per UI unit: the sprite's pixels per unit over the
     // canvas's reference pixels per unit (1 without a sprite).
@@ -69,6 +87,10 @@ public:
 
 private:
     float PreferredSize(int axis) const;
+    void GeometryChanged() {
+        ++m_geometryVersion;
+        NoteVisualChange();
+    }
 
     std::shared_ptr<const engine::Sprite> m_sprite;
     std::shared_ptr<const engine::Sprite> m_override;
@@ -78,6 +100,7 @@ private:
     bool m_fillClockwise = true;
     float m_fillAmount = 1;
     bool m_preserveAspect = false;
+    uint64_t m_geometryVersion = 0;
 };
 
 }  // namespace engine

@@ -2,9 +2,26 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
+
+RectMask2D::RectMask2D() {
+    Graphic::NoteDrawSetChange();
+}
+
+RectMask2D::~RectMask2D() {
+    Graphic::NoteDrawSetChange();
+}
+
+void RectMask2D::Enabled() {
+    Graphic::NoteVisualChange();
+}
+
+void RectMask2D::Disabled() {
+    Graphic::NoteVisualChange();
+}
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screen, const Camera* camera) const {
     const RectTransform* rect = GameObject().RectTransformOrNull();

@@ -13,8 +13,16 @@ class Camera;
 // A disabled mask clips nothing.
 class RectMask2D : public Component {
 public:
+    // Both tell the renderer that its draw list is out of date.
+    RectMask2D();
+    ~RectMask2D() override;
+
     // Whether the screen point falls inside the mask's rectangle.
     bool IsRaycastLocationValid(Vector2 screen, const Camera* camera) const;
+
+protected:
+    void Enabled() override;
+    void Disabled() override;
 };
 
 }  // namespace engine

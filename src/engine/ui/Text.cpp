@@ -13,8 +13,17 @@
 
 namespace engine {
 
+namespace {
+
+int64_t g_layoutCount = 0;
+uint64_t g_layoutStamps = 0;
+
+}  // namespace
+
 void Text::Changed() {
     m_parsedValid = false;
+    ++m_version;
+    NoteVisualChange();
     SetLayoutDirty();
 }
 
@@ -58,6 +67,7 @@ void Text::SetFontSizeMax(float size) {
 
 void Text::SetAlignment(TextAnchor alignment) {
     m_alignment = alignment;
+    LayoutChanged();
 }
 
 Text::HorizontalAlignment Text::GetHorizontalAlignment() const {
@@ -67,6 +77,7 @@ Text::HorizontalAlignment Text::GetHorizontalAlignment() const {
 void Text::SetHorizontalAlignment(HorizontalAlignment alignment) {
     const int row = static_cast<int>(m_alignment) / 3;
     m_alignment = static_cast<TextAnchor>(row * 3 + static_cast<int>(alignment));
+    LayoutChanged();
 }
 
 Text::VerticalAlignment Text::GetVerticalAlignment() const {
@@ -76,6 +87,7 @@ Text::VerticalAlignment Text::GetVerticalAlignment() const {
 void Text::SetVerticalAlignment(VerticalAlignment alignment) {
     const int column = static_cast<int>(m_alignment) % 3;
     m_alignment = static_cast<TextAnchor>(static_cast<int>(alignment) * 3 + column);
+    LayoutChanged();
 }
 
 void Text::SetWordWrap(bool value) {
@@ -138,6 +150,7 @@ int Text::CharacterCount() const {
 
 void Text::ForceLayout() {
     m_parsedValid = false;
+    ++m_version;
     EnsureParsed();
 }
 
@@ -151,19 +164,35 @@ float Text::RectHeight() const {
     return rect ? rect->Rect().height : 0;
 }
 
-Text::Measure Text::MeasureAt(float scale, float maxWidth) const {
+Text::Measure Text::MeasureAt(float scale, float maxWidth, Layout* out) const {
     EnsureParsed();
     const std::filesystem::path file = FontFile();
     Measure m;
     if (m_parsed.elements.empty())
         return m;
     const float baseSize = m_fontSize * scale;
+    // The glyphs of the line being filled start at lineStart in out->glyphs;
+    // breakAt is the index there of its last space.
+    std::size_t lineStart = 0;
+    std::size_t breakAt = 0;
     auto endLine = [&](float width, float maxSize) {
         const float size = maxSize > 0 ? maxSize : baseSize;
+        const float height =
+            FontMetrics::LineHeight(file, size, false, false) + m_lineSpacing * size / 100;
         m.width = std::max(m.width, width);
-        m.height += FontMetrics::LineHeight(file, size, false, false) + m_lineSpacing * size / 100;
+        m.height += height;
         ++m.lines;
+        if (out) {
+            LaidLine line;
+            line.maxSize = size;
+            line.width = width;
+            line.height = height;
+            out->lines.push_back(line);
+        }
     };
+    // A line breaks before a non-space that would pass maxWidth, at the last
+    // space when there is one (the space stays behind, uncounted), else
+    // right there.
     float lineWidth = 0;
     float lineMax = 0;
     float breakWidth = -1;
@@ -176,6 +205,8 @@ Text::Measure Text::MeasureAt(float scale, float maxWidth) const {
             endLine(lineWidth, lineMax > 0 ? lineMax : size);
             lineWidth = lineMax = afterWidth = afterMax = 0;
             breakWidth = -1;
+            if (out)
+                lineStart = out->glyphs.size();
             continue;
         }
         const bool space = e.kind == TextElement::Kind::Character && IsWhiteSpace(e.codePoint);
@@ -187,15 +218,38 @@ Text::Measure Text::MeasureAt(float scale, float maxWidth) const {
                 endLine(breakWidth, breakMax);
                 lineWidth = afterWidth;
                 lineMax = afterMax;
+                if (out) {
+                    // What follows the space moves to the new line's start.
+                    lineStart = breakAt + 1;
+                    const float shift =
+                        lineStart < out->glyphs.size() ? out->glyphs[lineStart].x : 0;
+                    for (std::size_t i = lineStart; i < out->glyphs.size(); ++i) {
+                        out->glyphs[i].x -= shift;
+                        out->glyphs[i].line = m.lines;
+                    }
+                }
             } else {
                 endLine(lineWidth, lineMax);
                 lineWidth = lineMax = afterWidth = afterMax = 0;
+                if (out)
+                    lineStart = out->glyphs.size();
             }
             breakWidth = -1;
         }
         if (space) {
             breakWidth = lineWidth;
             breakMax = lineMax;
+            if (out)
+                breakAt = out->glyphs.size();
+        }
+        if (out) {
+            LaidGlyph glyph;
+            glyph.element = e;
+            glyph.element.size = size;
+            glyph.x = lineWidth;
+            glyph.advance = advance;
+            glyph.line = m.lines;
+            out->glyphs.push_back(glyph);
         }
         lineWidth += advance;
         lineMax = std::max(lineMax, size);
@@ -210,13 +264,76 @@ Text::Measure Text::MeasureAt(float scale, float maxWidth) const {
     return m;
 }
 
+const Text::Layout& Text::CurrentLayout() const {
+    const engine::RectTransform* transform = RectTransform();
+    const Rect rect = transform ? transform->Rect() : Rect{};
+    if (m_layoutVersion == m_version && m_layoutRect == rect && m_layoutStamp != 0)
+        return m_layout;
+    ++g_layoutCount;
+    m_layoutStamp = ++g_layoutStamps;
+    m_layoutVersion = m_version;
+    m_layoutRect = rect;
+    m_layout.glyphs.clear();
+    m_layout.lines.clear();
+    m_layout.fontFile = FontFile();
+    EnsureParsed();
+    if (!transform || m_parsed.elements.empty())
+        return m_layout;
+    const float scale = m_fontSize > 0 ? EffectiveFontSize() / m_fontSize : 1;
+    MeasureAt(scale, m_wordWrap ? rect.width : -1, &m_layout);
+
+    float total = 0;
+    for (const LaidLine& line : m_layout.lines)
+        total += line.height;
+    float top = rect.y + rect.height;
+    switch (GetVerticalAlignment()) {
+        case VerticalAlignment::Top:
+            break;
+        case VerticalAlignment::Middle:
+            top -= (rect.height - total) / 2;
+            break;
+        case VerticalAlignment::Bottom:
+            top = rect.y + total;
+            break;
+    }
+    const bool cut = m_overflow != OverflowMode::Overflow;
+    for (LaidLine& line : m_layout.lines) {
+        line.top = top;
+        top -= line.height;
+        switch (GetHorizontalAlignment()) {
+            case HorizontalAlignment::Left:
+                line.left = rect.x;
+                break;
+            case HorizontalAlignment::Center:
+                line.left = rect.x + (rect.width - line.width) / 2;
+                break;
+            case HorizontalAlignment::Right:
+                line.left = rect.x + rect.width - line.width;
+                break;
+        }
+        line.visible = !cut || (top >= rect.y - 0.01f && line.top <= rect.y + rect.height + 0.01f);
+    }
+    return m_layout;
+}
+
+int64_t Text::LayoutCount() {
+    return g_layoutCount;
+}
+
+uint64_t Text::LayoutStamp() const {
+    CurrentLayout();
+    return m_layoutStamp;
+}
+
 float Text::EffectiveFontSize() const {
     if (!m_autoSize || m_fontSize <= 0)
         return m_fontSize;
-    const int lo = static_cast<int>(std::ceil(std::min(m_fontSizeMin, m_fontSizeMax)));
-    const int hi = static_cast<int>(std::floor(std::max(m_fontSizeMin, m_fontSizeMax)));
     const float width = RectWidth();
     const float height = RectHeight();
+    if (m_fittedVersion == m_version && m_fittedWidth == width && m_fittedHeight == height)
+        return m_fittedSize;
+    const int lo = static_cast<int>(std::ceil(std::min(m_fontSizeMin, m_fontSizeMax)));
+    const int hi = static_cast<int>(std::floor(std::max(m_fontSizeMin, m_fontSizeMax)));
     auto fits = [&](int size) {
         const Measure m = MeasureAt(static_cast<float>(size) / m_fontSize, m_wordWrap ? width : -1);
         return m.width <= width + 0.01f && m.height <= height + 0.01f;
@@ -233,7 +350,11 @@ float Text::EffectiveFontSize() const {
             b = mid - 1;
         }
     }
-    return static_cast<float>(best);
+    m_fittedSize = static_cast<float>(best);
+    m_fittedVersion = m_version;
+    m_fittedWidth = width;
+    m_fittedHeight = height;
+    return m_fittedSize;
 }
 
 int Text::LineCount() const {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RichTextParser.h"
@@ -30,12 +34,18 @@ struct TextSpriteSet;
 // A sprite tag naming no sprite of the SpriteSet draws nothing and writes
 // one Warn per text value. Nothing in a text can fail its layout.
 // Overflow, RightToLeft and the alignment are kept for the renderer.
+//
+// The laid-out text (CurrentLayout) and the fitted AutoSize size are kept
+// until the text, its rectangle or one of its settings changes; measuring
+// and drawing break lines with the same code.
 class Text : public Graphic, public ILayoutElement {
 public:
     enum class FontStyles { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
     enum class OverflowMode { Overflow, Truncate, Ellipsis };
     enum class HorizontalAlignment { Left, Center, Right };
     enum class VerticalAlignment { Top, Middle, Bottom };
+
+    Text() : Graphic(GraphicKind::Text) {}
 
     // (Named GetText because Text is the class.)
     const std::string& GetText() const { return m_text; }
@@ -64,7 +74,10 @@ public:
     bool WordWrap() const { return m_wordWrap; }
     void SetWordWrap(bool value);
     OverflowMode Overflow() const { return m_overflow; }
-    void SetOverflow(OverflowMode mode) { m_overflow = mode; }
+    void SetOverflow(OverflowMode mode) {
+        m_overflow = mode;
+        LayoutChanged();
+    }
     float LineSpacing() const { return m_lineSpacing; }
     void SetLineSpacing(float spacing);
     bool RichText() const { return m_richText; }
@@ -88,6 +101,38 @@ public:
     // Re-parses and re-measures now.
     void ForceLayout();
 
+    // One character or inline sprite placed on its line (local UI units).
+    struct LaidGlyph {
+        TextElement element;  // size already scaled to the fitted font size
+        float x = 0;          // left edge of the pen position on its line
+        float advance = 0;
+        int line = 0;
+    };
+    struct LaidLine {
+        float left = 0;     // x where the line starts (after alignment)
+        float top = 0;      // y of the line's top edge (y up)
+        float height = 0;   // line height plus line spacing
+        float maxSize = 0;  // the largest font size on the line
+        float width = 0;
+        bool visible = true;  // false for lines Truncate or Ellipsis cut off
+    };
+    struct Layout {
+        std::vector<LaidGlyph> glyphs;
+        std::vector<LaidLine> lines;
+        std::filesystem::path fontFile;  // the font file the text uses
+    };
+    // The text laid out in its rectangle now: computed on first use and
+    // kept until the text, the rectangle, the font, a size or a style
+    // changes. Empty without a RectTransform or without elements. The
+    // reference stays valid until the next call or a change.
+    const Layout& CurrentLayout() const;
+    // How many times any text computed a layout: lets tests see that an
+    // unchanged text is not laid out again.
+    static int64_t LayoutCount();
+    // A number unique to the current layout (laying it out first when it is
+    // out of date): caches built on CurrentLayout compare it.
+    uint64_t LayoutStamp() const;
+
     void CalculateLayoutInputHorizontal() override {}
     void CalculateLayoutInputVertical() override {}
     float MinWidth() const override { return 0; }
@@ -105,11 +150,17 @@ private:
         int lines = 0;
     };
     void Changed();
+    // A setting only the drawn layout reads changed.
+    void LayoutChanged() {
+        ++m_version;
+        NoteVisualChange();
+    }
     void EnsureParsed() const;
     const std::string& FontFile() const;
-    // Lays the parsed text out at `scale` x its sizes, wrapping at maxWidth
-    // (no wrap when negative).
-    Measure MeasureAt(float scale, float maxWidth) const;
+    // Breaks the parsed text into lines at `scale` x its sizes, wrapping at
+    // maxWidth (no wrap when negative); with `out` also places every glyph
+    // (lines get their sizes, not yet their alignment).
+    Measure MeasureAt(float scale, float maxWidth, Layout* out = nullptr) const;
     float RectWidth() const;
     float RectHeight() const;
 
@@ -131,6 +182,17 @@ private:
     mutable bool m_parsedValid = false;
     mutable ParsedRichText m_parsed;
     mutable bool m_warnedMissing = false;
+
+    // Rises on every change of text or settings.
+    uint64_t m_version = 1;
+    mutable Layout m_layout;
+    mutable uint64_t m_layoutVersion = 0;  // m_version the layout was made for
+    mutable Rect m_layoutRect;
+    mutable uint64_t m_layoutStamp = 0;
+    mutable float m_fittedSize = 0;
+    mutable uint64_t m_fittedVersion = 0;
+    mutable float m_fittedWidth = 0;
+    mutable float m_fittedHeight = 0;
 };
 
 }  // namespace engine
