@@ -2,7 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -52,4 +55,13 @@ ScrollFixture MakeScroll(engine::RectTransform& parent) {
     content.SetAnchoredPosition({0, 0});
     scroll.SetContent(&content);
     return {&scroll, &content};
+}
+
+engine::SdlRenderer* UseOffscreenRenderer(int width, int height) {
+    engine::Screen::SetSize(width, height);
+    auto renderer = engine::SdlRenderer::CreateOffscreen();
+    engine::SdlRenderer* made = renderer.get();
+    if (made != nullptr)
+        engine::World::Current().SetRenderer(std::move(renderer));
+    return made;
 }

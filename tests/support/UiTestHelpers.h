@@ -13,6 +13,7 @@ class EventSystem;
 class Image;
 class Button;
 class ScrollRect;
+class SdlRenderer;
 }  // namespace engine
 
 // A screen-space overlay canvas (world coordinates = screen pixels) and an
@@ -45,3 +46,7 @@ struct ScrollFixture {
     engine::RectTransform* content = nullptr;
 };
 ScrollFixture MakeScroll(engine::RectTransform& parent);
+
+// Sets the screen to width x height and gives the current world an offscreen
+// SDL renderer of that size; the world owns it. Null when SDL cannot make one.
+engine::SdlRenderer* UseOffscreenRenderer(int width, int height);

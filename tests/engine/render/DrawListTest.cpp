@@ -32,11 +32,8 @@ class DrawListTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Screen::SetSize(100, 60);
-        auto renderer = engine::SdlRenderer::CreateOffscreen();
-        ASSERT_NE(renderer, nullptr);
-        m_renderer = renderer.get();
-        World().SetRenderer(std::move(renderer));
+        m_renderer = UseOffscreenRenderer(100, 60);
+        ASSERT_NE(m_renderer, nullptr);
     }
 
     engine::FrameImage Frame() {

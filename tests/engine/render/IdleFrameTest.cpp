@@ -22,11 +22,8 @@ class IdleFrameTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Screen::SetSize(120, 80);
-        auto renderer = engine::SdlRenderer::CreateOffscreen();
-        ASSERT_NE(renderer, nullptr);
-        m_renderer = renderer.get();
-        World().SetRenderer(std::move(renderer));
+        m_renderer = UseOffscreenRenderer(120, 80);
+        ASSERT_NE(m_renderer, nullptr);
         UiRoot ui = MakeUi();
         m_holder = &MakeRect(*ui.rect, "Holder", {0, 0, 120, 80});
         m_group = &m_holder->GameObject().AddComponent<engine::CanvasGroup>();

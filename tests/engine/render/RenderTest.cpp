@@ -57,11 +57,8 @@ class RenderTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Screen::SetSize(200, 120);
-        auto renderer = engine::SdlRenderer::CreateOffscreen();
-        ASSERT_NE(renderer, nullptr);
-        m_renderer = renderer.get();
-        World().SetRenderer(std::move(renderer));
+        m_renderer = UseOffscreenRenderer(200, 120);
+        ASSERT_NE(m_renderer, nullptr);
     }
 
     // Steps one frame (layout, then the render phase) and reads it back.

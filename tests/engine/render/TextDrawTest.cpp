@@ -21,11 +21,8 @@ class TextDrawTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        engine::Screen::SetSize(200, 120);
-        auto renderer = engine::SdlRenderer::CreateOffscreen();
-        ASSERT_NE(renderer, nullptr);
-        m_renderer = renderer.get();
-        World().SetRenderer(std::move(renderer));
+        m_renderer = UseOffscreenRenderer(200, 120);
+        ASSERT_NE(m_renderer, nullptr);
         UiRoot ui = MakeUi();
         m_rect = &MakeRect(*ui.rect, "Label", {10, 20, 180, 60});
         m_text = &m_rect->GameObject().AddComponent<engine::Text>();
