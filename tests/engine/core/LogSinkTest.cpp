@@ -53,8 +53,9 @@ private:
     int m_saved = -1;
 };
 
+// Unique per process: ctest runs the tests of this file side by side.
 std::filesystem::path TempPath(const std::string& name) {
-    return std::filesystem::path(::testing::TempDir()) / name;
+    return std::filesystem::path(::testing::TempDir()) / (std::to_string(::getpid()) + "_" + name);
 }
 
 class LogSinkTest : public EngineFixture {
@@ -176,7 +177,8 @@ TEST_P(LogSinkEndTest, APendingLineIsWrittenWhenTheProcessEnds) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
     } else {
-        EXPECT_TRUE(WIFSIGNALED(status));
+        // A sanitizer may catch the signal and end the child itself.
+        EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0));
     }
     EXPECT_NE(ReadFile(path).find("Log: held back until the end\n"), std::string::npos)
         << ReadFile(path);
