@@ -6,28 +6,13 @@
 #include <cstdlib>
 #include <memory>
 
+#include "Allocations.h"
 #include "Baseline.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/World.h"
-
-// Heap use of the measured loops. The program's operator new and malloc are
-// replaced by other files of this program, so this counts at free instead:
-// over a steady loop, an allocation either is freed (counted here) or stays
-// (and the bytes in use grow), so both reading zero means no allocations.
-namespace {
-std::atomic<bool> g_countFrees{false};
-std::atomic<std::int64_t> g_frees{0};
-}  // namespace
-
-extern "C" void __libc_free(void* p);
-extern "C" void free(void* p) {
-    if (p && g_countFrees.load(std::memory_order_relaxed))
-        g_frees.fetch_add(1, std::memory_order_relaxed);
-    __libc_free(p);
-}
 
 namespace {
 
@@ -124,18 +109,19 @@ void BM_LoopFrameSparseHooks(benchmark::State& state) {
         baselinePerObject = bench::MeanNanoseconds([&] { small.Frame(); }) / 1000.0;
     }
     SparseScene scene(objects);
-    g_frees = 0;
+    // Over a steady loop an allocation is either freed or still held, so no
+    // frees and no growth of the bytes in use mean no allocations.
+    const int64_t freesBefore = bench::Frees();
     const std::size_t bytesBefore = mallinfo2().uordblks;
-    g_countFrees = true;
     {
         bench::Ratio ratio(state, "x_per_object_vs_1000", baselinePerObject * objects);
         for (auto _ : state)
             scene.Frame();
     }
-    g_countFrees = false;
+    const int64_t frees = bench::Frees() - freesBefore;
     const std::size_t bytesAfter = mallinfo2().uordblks;
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["frees_per_frame"] = static_cast<double>(g_frees.load()) / frames;
+    state.counters["frees_per_frame"] = static_cast<double>(frees) / frames;
     state.counters["bytes_grown_per_frame"] =
         (static_cast<double>(bytesAfter) - static_cast<double>(bytesBefore)) / frames;
     state.counters["ns_per_object"] = benchmark::Counter(

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Allocations.h"
 #include "Baseline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -19,21 +20,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-
-// Heap allocations, counted while a frame loop of this file runs. The
-// program's operator new is replaced elsewhere (LoopBench.cpp), so this
-// counts at malloc, below it: every allocation of a frame, SDL's included.
-namespace {
-std::atomic<bool> g_countMallocs{false};
-std::atomic<int64_t> g_mallocs{0};
-}  // namespace
-
-extern "C" void* __libc_malloc(std::size_t size);
-extern "C" void* malloc(std::size_t size) {
-    if (g_countMallocs.load(std::memory_order_relaxed))
-        g_mallocs.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
 
 // Offscreen software rendering. Each benchmark reads against a baseline of
 // the same run: clearing and presenting an empty frame, or the frame it is
@@ -70,25 +56,6 @@ engine::GameObject& MakeCanvas() {
     root->AddComponent<engine::Canvas>();
     return *root;
 }
-
-// Allocations per iteration of the loop so far.
-class AllocationCounter {
-public:
-    explicit AllocationCounter(benchmark::State& state)
-        : m_state(state), m_start(g_mallocs.load()) {
-        g_countMallocs = true;
-    }
-    ~AllocationCounter() {
-        g_countMallocs = false;
-        if (m_state.iterations() > 0)
-            m_state.counters["allocs_per_frame"] = static_cast<double>(g_mallocs.load() - m_start) /
-                                                   static_cast<double>(m_state.iterations());
-    }
-
-private:
-    benchmark::State& m_state;
-    int64_t m_start;
-};
 
 // A match screen: 44 cards (an image with a rank text, a suit image and a
 // score text: 176 graphics), 24 of them fading for the whole run.
@@ -142,7 +109,7 @@ void BM_MatchPreparationTinyTarget(benchmark::State& state) {
     const double clear = bench::MeanNanoseconds([&] { bench.renderer->ClearAndPresent(); });
     int frame = 0;
     bench::Ratio ratio(state, "x_clear_and_present", clear);
-    AllocationCounter allocations(state);
+    bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
     for (auto _ : state) {
         scene.MoveOne(++frame);
         bench.renderer->Render(bench.world);
@@ -161,7 +128,7 @@ void BM_MatchMovingFrame(benchmark::State& state) {
     const double clear = bench::MeanNanoseconds([&] { bench.renderer->ClearAndPresent(); });
     int frame = 0;
     bench::Ratio ratio(state, "x_clear_and_present", clear);
-    AllocationCounter allocations(state);
+    bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
     for (auto _ : state) {
         scene.MoveOne(++frame);
         bench.renderer->Render(bench.world);
@@ -184,7 +151,7 @@ void BM_MatchIdleFrame(benchmark::State& state) {
     });
     bench.renderer->Render(bench.world);
     bench::Ratio ratio(state, "x_moving_frame", moving);
-    AllocationCounter allocations(state);
+    bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
     for (auto _ : state)
         bench.renderer->Render(bench.world);
 }
@@ -214,7 +181,7 @@ void BM_Texts1000Preparation(benchmark::State& state) {
     engine::Text& first = *root.Transform().GetChild(0)->GameObject().GetComponent<engine::Text>();
     int frame = 0;
     bench::Ratio ratio(state, "x_clear_and_present", clear);
-    AllocationCounter allocations(state);
+    bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
     for (auto _ : state) {
         first.SetColor({1, 1, 1, (++frame % 2) ? 0.9f : 1.0f});
         bench.renderer->Render(bench.world);
@@ -254,7 +221,7 @@ void BM_RenderFrame200Images50Texts(benchmark::State& state) {
         *root.Transform().GetChild(0)->GameObject().GetComponent<engine::Image>();
     int frame = 0;
     bench::Ratio ratio(state, "x_clear_and_present", clear);
-    AllocationCounter allocations(state);
+    bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
     for (auto _ : state) {
         first.SetColor({0, 0, 0, (++frame % 2) ? 0.5f : 1.0f});
         bench.renderer->Render(bench.world);

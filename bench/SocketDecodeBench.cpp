@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Allocations.h"
 #include "Baseline.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/World.h"
@@ -25,50 +26,6 @@
 #include "platform/socket/MMessage.h"
 #include "platform/socket/MessageReadExtensions.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"
-
-// Counts heap allocations of the whole program. Relaxed increments cost next
-// to nothing, so the other benchmarks of this binary are not disturbed. Kept
-// out of line so that the compiler pairs each new with its delete, not with
-// the malloc and free inside them.
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-// The message arena takes its blocks aligned.
-[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t align) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto alignment = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment))
-        return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -125,19 +82,19 @@ int64_t TotalBytes(const std::vector<std::string>& texts) {
 }
 
 void Report(benchmark::State& state, const std::vector<std::string>& texts,
-            uint64_t allocationsBefore) {
+            int64_t allocationsBefore) {
     const int64_t messages = state.iterations() * static_cast<int64_t>(texts.size());
     state.SetItemsProcessed(messages);
     state.SetBytesProcessed(state.iterations() * TotalBytes(texts));
     state.counters["allocs_per_msg"] =
-        static_cast<double>(g_allocations.load() - allocationsBefore) /
+        static_cast<double>(bench::Allocations() - allocationsBefore) /
         static_cast<double>(messages);
 }
 
 void BM_SocketDecode(benchmark::State& state) {
     const Decoder decoder('{', '}', ',');
     const auto& texts = MatchMessages();
-    const uint64_t before = g_allocations.load();
+    const int64_t before = bench::Allocations();
     for (auto _ : state) {
         for (const auto& text : texts) {
             MMessage m;
@@ -172,7 +129,7 @@ void BM_SocketDecodeAndDispatch(benchmark::State& state) {
     auto& manager = QuarloSocketServerCommandManager::Instance();
     const Decoder decoder('{', '}', ',');
     const auto& texts = MatchMessages();
-    const uint64_t before = g_allocations.load();
+    const int64_t before = bench::Allocations();
     for (auto _ : state) {
         for (const auto& text : texts) {
             MMessage m;
@@ -186,7 +143,7 @@ BENCHMARK(BM_SocketDecodeAndDispatch);
 
 void BM_NlohmannJsonParse(benchmark::State& state) {
     const auto& texts = MatchMessagesAsJson();
-    const uint64_t before = g_allocations.load();
+    const int64_t before = bench::Allocations();
     for (auto _ : state) {
         for (const auto& text : texts) {
             nlohmann::json j = nlohmann::json::parse(text);
@@ -211,7 +168,7 @@ void BM_MemchrScan(benchmark::State& state) {
             benchmark::DoNotOptimize(commas);
         }
     }
-    Report(state, texts, g_allocations.load());
+    Report(state, texts, bench::Allocations());
 }
 BENCHMARK(BM_MemchrScan);
 
@@ -347,7 +304,7 @@ void BM_DecodeAgainstBaselines(benchmark::State& state, const Corpus& (*corpus)(
     });
     const double memchr =
         bench::MeanNanoseconds([&] { benchmark::DoNotOptimize(MemchrPass(c.wire)); });
-    const uint64_t before = g_allocations.load();
+    const int64_t before = bench::Allocations();
     {
         bench::Ratio againstJson(state, "x_nlohmann", json);
         bench::Ratio againstMemchr(state, "x_memchr", memchr);
@@ -387,15 +344,15 @@ void BM_DrainTenThousandQueued(benchmark::State& state) {
     for (int i = 0; i < 10000; ++i)
         texts.push_back("G1{" + std::to_string(i) + "," + value + ",{R5," + value + "},0}");
     const Decoder decoder('{', '}', ',');
-    uint64_t allocations = 0;
+    int64_t allocations = 0;
     for (auto _ : state) {
-        const uint64_t before = g_allocations.load();
+        const int64_t before = bench::Allocations();
         for (const auto& text : texts) {
             MMessage m;
             if (decoder.Decode(text, m))
                 manager.ExecuteCommand(std::move(m));
         }
-        allocations += g_allocations.load() - before;
+        allocations += bench::Allocations() - before;
         state.PauseTiming();
         manager.ClearCommandsQueues();
         state.ResumeTiming();
