@@ -98,27 +98,10 @@ struct MatchScene {
     }
 };
 
-void BM_MatchPreparationTinyTarget(benchmark::State& state) {
-    BenchWorld bench(32, 18);
-    if (!bench.renderer) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
-    MatchScene scene;
-    bench.loop.Step();
-    const double clear = bench::MeanNanoseconds([&] { bench.renderer->ClearAndPresent(); });
-    int frame = 0;
-    bench::Ratio ratio(state, "x_clear_and_present", clear);
-    bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
-    for (auto _ : state) {
-        scene.MoveOne(++frame);
-        bench.renderer->Render(bench.world);
-    }
-}
-BENCHMARK(BM_MatchPreparationTinyTarget)->Unit(benchmark::kMicrosecond);
-
+// A frame where one card moves, on a target of range(0) x range(1): 32 x 18
+// is nearly no rasterising (render preparation), 1920 x 1080 a full frame.
 void BM_MatchMovingFrame(benchmark::State& state) {
-    BenchWorld bench;
+    BenchWorld bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!bench.renderer) {
         state.SkipWithError("no offscreen renderer");
         return;
@@ -134,7 +117,7 @@ void BM_MatchMovingFrame(benchmark::State& state) {
         bench.renderer->Render(bench.world);
     }
 }
-BENCHMARK(BM_MatchMovingFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchMovingFrame)->Args({32, 18})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
 void BM_MatchIdleFrame(benchmark::State& state) {
     BenchWorld bench;
