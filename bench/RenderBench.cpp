@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "Allocations.h"
 #include "Baseline.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/ManualClock.h"
@@ -118,6 +120,75 @@ void BM_MatchMovingFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MatchMovingFrame)->Args({32, 18})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+// A seat's turn timer: a per-frame hook like the match's countdowns.
+class SeatTimer : public engine::Component {
+public:
+    float left = 30;
+
+protected:
+    void Update() override { left = left > 0 ? left - 1.0f / 60 : 30; }
+};
+
+// range(0) match scenes side by side (each 176 graphics, 24 tweens and two
+// seat timers), one card moving, stepped through the whole frame loop
+// (update, tweens, layout, render preparation) onto a 32 x 18 target, so
+// that nearly nothing is rasterised. Reports "x_per_object_vs_scale_1", the
+// cost per scene over that of one scene measured in the same run, and
+// "percent_of_frame_budget", the frame's share of 16.7 ms.
+void BM_MatchSceneAtScale(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    static constexpr engine::Duration kDt{16'666'667};
+    // A world of `scenes` match scenes, stepped until steady.
+    struct Steady {
+        std::unique_ptr<BenchWorld> bench = std::make_unique<BenchWorld>(32, 18);
+        engine::ManualClock* clock = nullptr;
+        std::vector<std::unique_ptr<MatchScene>> scenes;
+        int frame = 0;
+
+        explicit Steady(int count) {
+            auto manual = std::make_unique<engine::ManualClock>();
+            clock = manual.get();
+            bench->world.SetClockSource(std::move(manual));
+            for (int i = 0; i < count; ++i) {
+                scenes.push_back(std::make_unique<MatchScene>());
+                for (engine::RectTransform* card :
+                     {scenes.back()->cards[0], scenes.back()->cards[43]})
+                    card->GameObject().AddComponent<SeatTimer>();
+            }
+            Step();
+            Step();  // Start hooks ran; components without hooks dropped
+        }
+        void Step() {
+            scenes.front()->MoveOne(++frame);
+            clock->Advance(kDt);
+            bench->loop.Step(kDt);
+        }
+    };
+    double perScene = 0;
+    {
+        Steady one(1);
+        if (!one.bench->renderer) {
+            state.SkipWithError("no offscreen renderer");
+            return;
+        }
+        perScene = bench::MeanNanoseconds([&] { one.Step(); });
+    }
+    Steady world(scale);
+    const auto start = bench::Clock::now();
+    {
+        bench::Ratio ratio(state, "x_per_object_vs_scale_1", perScene * scale);
+        bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
+        for (auto _ : state)
+            world.Step();
+    }
+    const double ns = static_cast<double>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(bench::Clock::now() - start).count());
+    if (state.iterations() > 0)
+        state.counters["percent_of_frame_budget"] =
+            100.0 * ns / static_cast<double>(state.iterations()) / 16'666'667.0;
+}
+BENCHMARK(BM_MatchSceneAtScale)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 void BM_MatchIdleFrame(benchmark::State& state) {
     BenchWorld bench;

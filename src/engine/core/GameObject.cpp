@@ -55,7 +55,7 @@ void GameObject::PlaceInWorld(std::unique_ptr<GameObject> object, engine::Transf
     engine::Scene& scene = World::Current().Scenes().TargetForNewRoots();
     object->m_scene = &scene;
     scene.m_roots.push_back(std::move(object));
-    engine::Transform::NoteChange();
+    engine::Transform::NoteHierarchyChange();
 }
 
 bool GameObject::ActiveInHierarchy() const {
@@ -75,7 +75,7 @@ void GameObject::SetActive(bool active) {
     if (m_activeSelf == active || !IsAlive())
         return;
     Lifecycle& lifecycle = World::Current().ObjectLifecycle();
-    engine::Transform::NoteChange();
+    engine::Transform::NoteHierarchyChange();
     if (active) {
         m_activeSelf = true;
         if (ActiveInHierarchy())

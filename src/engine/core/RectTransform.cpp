@@ -21,7 +21,10 @@ Vector3 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
-    m_anchoredPosition = position.XY() - ReferencePoint();
+    const Vector2 anchored = position.XY() - ReferencePoint();
+    if (anchored == m_anchoredPosition && position.z == m_z)
+        return;
+    m_anchoredPosition = anchored;
     m_z = position.z;
     Changed();
 }
@@ -46,6 +49,8 @@ Vector2 RectTransform::OffsetMax() const {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 change = v - OffsetMin();
+    if (change == Vector2{})
+        return;
     m_sizeDelta -= change;
     m_anchoredPosition += Vector2::Scale(change, Vector2::One() - m_pivot);
     Changed();
@@ -53,6 +58,8 @@ void RectTransform::SetOffsetMin(Vector2 v) {
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 change = v - OffsetMax();
+    if (change == Vector2{})
+        return;
     m_sizeDelta += change;
     m_anchoredPosition += Vector2::Scale(change, m_pivot);
     Changed();

@@ -28,33 +28,45 @@ public:
 
     Vector2 AnchorMin() const { return m_anchorMin; }
     void SetAnchorMin(Vector2 v) {
+        if (m_anchorMin == v)
+            return;
         m_anchorMin = v;
         Changed();
     }
     Vector2 AnchorMax() const { return m_anchorMax; }
     void SetAnchorMax(Vector2 v) {
+        if (m_anchorMax == v)
+            return;
         m_anchorMax = v;
         Changed();
     }
     Vector2 Pivot() const { return m_pivot; }
     // Moves the rectangle around the anchored position (which stays).
     void SetPivot(Vector2 v) {
+        if (m_pivot == v)
+            return;
         m_pivot = v;
         Changed();
     }
     Vector2 AnchoredPosition() const { return m_anchoredPosition; }
     void SetAnchoredPosition(Vector2 v) {
+        if (m_anchoredPosition == v)
+            return;
         m_anchoredPosition = v;
         Changed();
     }
     Vector3 AnchoredPosition3D() const { return {m_anchoredPosition, m_z}; }
     void SetAnchoredPosition3D(Vector3 v) {
+        if (m_anchoredPosition == v.XY() && m_z == v.z)
+            return;
         m_anchoredPosition = v.XY();
         m_z = v.z;
         Changed();
     }
     Vector2 SizeDelta() const { return m_sizeDelta; }
     void SetSizeDelta(Vector2 v) {
+        if (m_sizeDelta == v)
+            return;
         m_sizeDelta = v;
         Changed();
     }

@@ -52,7 +52,7 @@ void SceneList::MoveToPersistent(GameObject& root) {
         return;
     owned->m_scene = &persistent;
     persistent.m_roots.push_back(std::move(owned));
-    Transform::NoteChange();
+    Transform::NoteHierarchyChange();
     ++Transform::s_orderChangeCount;
 }
 

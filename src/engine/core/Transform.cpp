@@ -12,11 +12,11 @@
 namespace engine {
 
 Transform::Transform(engine::GameObject& owner) : m_gameObject(&owner) {
-    NoteChange();
+    NoteHierarchyChange();
 }
 
 Transform::~Transform() {
-    NoteChange();
+    NoteHierarchyChange();
 }
 
 Transform* Transform::GetChild(int i) const {
@@ -66,7 +66,7 @@ std::unique_ptr<engine::GameObject> Transform::TakeFromSiblings() {
         return nullptr;
     std::unique_ptr<engine::GameObject> owned = std::move(*it);
     list->erase(it);
-    NoteChange();
+    NoteHierarchyChange();
     m_parent = nullptr;
     Invalidate();
     m_gameObject->m_scene = nullptr;
@@ -78,7 +78,7 @@ void Transform::AddChild(std::unique_ptr<engine::GameObject> child) {
     child->m_scene = nullptr;
     m_children.push_back(std::move(child));
     m_children.back()->m_transform->Invalidate();
-    NoteChange();
+    NoteHierarchyChange();
 }
 
 void Transform::SetParent(Transform* parent, KeepWorld keep) {
@@ -119,7 +119,7 @@ void Transform::SetParent(Transform* parent, KeepWorld keep) {
     } else {
         owned->m_scene = scene;
         scene->m_roots.push_back(std::move(owned));
-        NoteChange();
+        NoteHierarchyChange();
     }
 
     if (keep == KeepWorld::Yes) {
@@ -167,7 +167,7 @@ void Transform::SetSiblingIndex(int index) {
     } else {
         std::rotate(begin + to, begin + from, begin + from + 1);
     }
-    NoteChange();
+    NoteHierarchyChange();
     ++s_orderChangeCount;
 }
 

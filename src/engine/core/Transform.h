@@ -41,6 +41,12 @@ public:
     // destroyed, so a consumer can skip work while it is unchanged. Main
     // thread only; it never goes down.
     static std::uint64_t ChangeCount() { return s_changeCount; }
+    // The part of ChangeCount that changes what is in the hierarchy and in
+    // which order: a parent, sibling order or active flag changes, or an
+    // object is created or destroyed. Placements leave it alone, so a
+    // consumer of the tree's shape (the renderer's draw list) keeps its work
+    // while things only move.
+    static std::uint64_t HierarchyChangeCount() { return s_hierarchyChangeCount; }
 
     // --- hierarchy -----------------------------------------------------
     Transform* Parent() const { return m_parent; }
@@ -81,7 +87,10 @@ public:
 
     // --- placement -----------------------------------------------------
     virtual Vector3 LocalPosition() const { return m_localPosition; }
+    // Setters that leave the value as it was count no change.
     virtual void SetLocalPosition(Vector3 position) {
+        if (position == m_localPosition)
+            return;
         m_localPosition = position;
         Changed();
     }
@@ -90,7 +99,10 @@ public:
 
     Quaternion LocalRotation() const { return m_localRotation; }
     void SetLocalRotation(const Quaternion& rotation) {
-        m_localRotation = rotation.Normalized();
+        const Quaternion normalized = rotation.Normalized();
+        if (normalized == m_localRotation)
+            return;
+        m_localRotation = normalized;
         Changed();
     }
     Quaternion Rotation() const;
@@ -102,6 +114,8 @@ public:
 
     Vector3 LocalScale() const { return m_localScale; }
     void SetLocalScale(Vector3 scale) {
+        if (scale == m_localScale)
+            return;
         m_localScale = scale;
         Changed();
     }
@@ -116,6 +130,10 @@ public:
 
 protected:
     static void NoteChange() { ++s_changeCount; }
+    static void NoteHierarchyChange() {
+        ++s_changeCount;
+        ++s_hierarchyChangeCount;
+    }
     // A placement of this transform changed: counts the change and marks the
     // cached world values of the subtree stale.
     void Changed() {
@@ -165,6 +183,7 @@ private:
     mutable Vector3 m_lossyScale;
 
     inline static std::uint64_t s_changeCount = 0;
+    inline static std::uint64_t s_hierarchyChangeCount = 0;
     // Grows when an existing object moves in the hierarchy order (new
     // parent, sibling index, scene), which reorders the update lists.
     inline static std::uint64_t s_orderChangeCount = 0;

@@ -252,30 +252,39 @@ public:
     // is logged as Error "Exception when invoking Action. Exception: {type}:
     // {what}" and the pass goes on.
     void Invoke(Args... args) {
-        std::shared_ptr<Core> core = m_core;  // `this` may die during the pass
-        for (const auto& entry : core->Snapshot()) {
-            if (core->closed)
-                break;
-            CallGuarded(*entry, args...);
-        }
-        core->Prune();
+        Pass([&](Entry& entry) { CallGuarded(entry, args...); });
     }
 
     // Calls the snapshot unguarded: the first exception propagates to the
     // caller and the later subscribers are not called.
     void InvokeDirect(Args... args) {
-        std::shared_ptr<Core> core = m_core;
-        for (const auto& entry : core->Snapshot()) {
-            if (core->closed)
-                break;
-            CallEntry(*entry, args...);
-        }
-        core->Prune();
+        Pass([&](Entry& entry) { CallEntry(entry, args...); });
     }
 
 private:
     template <typename...>
     friend class UiEvent;
+
+    // One pass over a snapshot of the subscribers. Events are raised far
+    // more often than they have listeners, so an empty one costs nothing
+    // and a single listener is held without copying the list.
+    template <typename Call>
+    void Pass(Call&& call) {
+        if (m_core->entries.empty())
+            return;
+        std::shared_ptr<Core> core = m_core;  // `this` may die during the pass
+        if (core->entries.size() == 1) {
+            const std::shared_ptr<Entry> only = core->entries.front();
+            call(*only);
+        } else {
+            for (const auto& entry : core->Snapshot()) {
+                if (core->closed)
+                    break;
+                call(*entry);
+            }
+        }
+        core->Prune();
+    }
 
     struct Entry {
         uint64_t id = 0;

@@ -151,6 +151,10 @@ int SdlRenderer::DrawCalls() const {
     return m_painter ? m_painter->DrawCalls() : 0;
 }
 
+int64_t SdlRenderer::DrawListRebuilds() const {
+    return m_painter ? m_painter->DrawListRebuilds() : 0;
+}
+
 void SdlRenderer::ClearAndPresent() {
     if (!m_renderer)
         return;

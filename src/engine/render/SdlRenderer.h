@@ -75,6 +75,9 @@ public:
     int64_t FrameCount() const { return m_frames; }
     // The SDL geometry calls the last drawn frame made.
     int DrawCalls() const;
+    // How often the draw order was rebuilt (the hierarchy, the set of
+    // graphics or the canvases changed); placements alone keep it.
+    int64_t DrawListRebuilds() const;
 
     // While on, Render only keeps the target's size and leaves rasterising
     // to the next Capture or Snapshot: for offscreen runs whose frames nobody

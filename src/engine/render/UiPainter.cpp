@@ -125,32 +125,33 @@ uint64_t UiPainter::CanvasSignature() const {
     UiRegistry* registry = World::Current().FindSystem<UiRegistry>();
     if (!registry)
         return h;
-    for (Canvas* canvas : registry->Canvases()) {
-        mix(reinterpret_cast<uintptr_t>(canvas));
-        mix(canvas->IsEnabled() ? 1 : 0);
-        mix(canvas->IsRootCanvas() ? 1 : 0);
-        mix(static_cast<uint64_t>(static_cast<int64_t>(canvas->SortingOrder())));
-        mix(canvas->OverrideSorting() ? 1 : 0);
-        mix(static_cast<uint64_t>(canvas->RenderMode()));
-        const Camera* camera = canvas->EventCamera();
+    registry->ForEachCanvas([&mix](const Canvas& canvas) {
+        mix(reinterpret_cast<uintptr_t>(&canvas));
+        mix(canvas.IsEnabled() ? 1 : 0);
+        mix(canvas.IsRootCanvas() ? 1 : 0);
+        mix(static_cast<uint64_t>(static_cast<int64_t>(canvas.SortingOrder())));
+        mix(canvas.OverrideSorting() ? 1 : 0);
+        mix(static_cast<uint64_t>(canvas.RenderMode()));
+        const Camera* camera = canvas.EventCamera();
         mix(reinterpret_cast<uintptr_t>(camera));
         if (camera) {
             mix(static_cast<uint64_t>(std::bit_cast<uint32_t>(camera->Depth())));
             mix(static_cast<uint64_t>(std::bit_cast<uint32_t>(camera->OrthographicSize())));
         }
-    }
+    });
     return h;
 }
 
 bool UiPainter::DrawListCurrent() {
-    const uint64_t transforms = Transform::ChangeCount();
+    // Placements do not change what is drawn or in which order.
+    const uint64_t hierarchy = Transform::HierarchyChangeCount();
     const uint64_t graphics = Graphic::DrawSetChangeCount();
     const uint64_t canvases = CanvasSignature();
     const World* world = &World::Current();
-    const bool current = m_listValid && transforms == m_seenTransforms &&
+    const bool current = m_listValid && hierarchy == m_seenHierarchy &&
                          graphics == m_seenGraphics && canvases == m_seenCanvases &&
                          world == m_seenWorld;
-    m_seenTransforms = transforms;
+    m_seenHierarchy = hierarchy;
     m_seenGraphics = graphics;
     m_seenCanvases = canvases;
     m_seenWorld = world;
@@ -493,6 +494,23 @@ void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Textu
         const Vector2 p = mapping.Map(v.position);
         m_vertices.push_back(
             {{p.x, p.y}, c, {uvOffset.x + v.uv.x * uvScale.x, uvOffset.y + v.uv.y * uvScale.y}});
+    }
+    // SDL's software renderer blends an untextured triangle through a
+    // scratch surface it allocates per call; an upright plain quad is a
+    // filled rectangle, which it blends in place.
+    if (!texture && mesh.indices.size() == 6 && m_vertices.size() == 4) {
+        const SDL_FPoint& bl = m_vertices[0].position;
+        const SDL_FPoint& tl = m_vertices[1].position;
+        const SDL_FPoint& tr = m_vertices[2].position;
+        const SDL_FPoint& br = m_vertices[3].position;
+        if (bl.x == tl.x && tr.x == br.x && bl.y == br.y && tl.y == tr.y) {
+            const SDL_FRect r{std::min(bl.x, tr.x), std::min(bl.y, tr.y), std::abs(tr.x - bl.x),
+                              std::abs(bl.y - tl.y)};
+            SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(m_renderer, &r);
+            ++m_drawCalls;
+            return;
+        }
     }
     SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));

@@ -186,7 +186,7 @@ private:
     std::vector<MaskRef> m_masks;
     std::vector<GroupRef> m_groups;
     bool m_listValid = false;
-    uint64_t m_seenTransforms = 0;
+    uint64_t m_seenHierarchy = 0;
     uint64_t m_seenGraphics = 0;
     uint64_t m_seenCanvases = 0;
     const World* m_seenWorld = nullptr;

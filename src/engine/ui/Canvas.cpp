@@ -129,16 +129,13 @@ void Canvas::UpdateRect() {
     const float width = static_cast<float>(Screen::Width());
     const float height = static_cast<float>(Screen::Height());
     const float factor = ScaleFactor();
-    // Set only what differs: every set counts as a transform change, and a
-    // frame without one need not be drawn again.
-    if (rect->AnchorMin() != Vector2{0, 0})
-        rect->SetAnchorMin({0, 0});
-    if (rect->AnchorMax() != Vector2{0, 0})
-        rect->SetAnchorMax({0, 0});
-    if (rect->Pivot() != Vector2{0.5f, 0.5f})
-        rect->SetPivot({0.5f, 0.5f});
-    if (rect->SizeDelta() != Vector2{width / factor, height / factor})
-        rect->SetSizeDelta({width / factor, height / factor});
+    // A set that leaves a value as it was counts no change, so a frame
+    // without a resize need not be drawn again. World placements are
+    // compared as world values: setting them goes through the local ones.
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({width / factor, height / factor});
     auto place = [rect](Vector3 scale, Quaternion rotation, Vector3 position) {
         if (rect->LocalScale() != scale)
             rect->SetLocalScale(scale);

@@ -32,7 +32,7 @@ public:
     uint64_t Serial() const { return m_serial; }
     // Rises whenever a graphic, canvas group or mask is made, destroyed,
     // enabled or disabled: the renderer keeps its draw list while it and
-    // the transforms are unchanged.
+    // the hierarchy (Transform::HierarchyChangeCount) are unchanged.
     static uint64_t DrawSetChangeCount() { return s_drawSetChanges; }
     static void NoteDrawSetChange() {
         ++s_drawSetChanges;

@@ -75,10 +75,11 @@ Camera* UiRegistry::MainCamera() const {
 }
 
 void UiRegistry::UpdateCanvases() {
-    for (Canvas* canvas : Canvases()) {
-        if (canvas->IsRootCanvas())
-            canvas->UpdateRect();
-    }
+    // Placing a canvas only moves it, so the walk may skip building a list.
+    ForEachCanvas([](Canvas& canvas) {
+        if (canvas.IsRootCanvas())
+            canvas.UpdateRect();
+    });
 }
 
 void UiRegistry::OnPhase(FramePhase phase) {

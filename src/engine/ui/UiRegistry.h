@@ -27,6 +27,15 @@ public:
 
     // Live enabled canvases in enable order.
     std::vector<Canvas*> Canvases() const;
+    // Calls f(Canvas&) for each of Canvases() without building the list, for
+    // per-frame readers; f must not enable or disable canvases.
+    template <typename F>
+    void ForEachCanvas(F&& f) const {
+        for (const Ref<Canvas>& entry : m_canvases) {
+            if (Canvas* canvas = entry.Get())
+                f(*canvas);
+        }
+    }
     // Live enabled cameras in enable order.
     std::vector<Camera*> Cameras() const;
     // See Camera::Main.

@@ -20,7 +20,8 @@ namespace {
 using TransformChangeTest = EngineFixture;
 
 // Every kind of change a renderer has to redraw for moves the counter; reads
-// do not.
+// do not. Only changes of the tree's shape move the hierarchy counter, which
+// keeps the renderer's draw list while things merely move.
 TEST_F(TransformChangeTest, ChangeCountGrowsOnEveryPlacementOrTreeChange) {
     GameObject* root = GameObject::Create("Root", nullptr, true);
     GameObject* a = GameObject::Create("A", &root->Transform(), true);
@@ -31,6 +32,7 @@ TEST_F(TransformChangeTest, ChangeCountGrowsOnEveryPlacementOrTreeChange) {
     struct Case {
         const char* name;
         std::function<void()> change;
+        bool hierarchy = false;
     };
     const Case cases[] = {
         {"local position",
@@ -81,23 +83,26 @@ TEST_F(TransformChangeTest, ChangeCountGrowsOnEveryPlacementOrTreeChange) {
          [&] {
              rect.SetOffsetMax({5, 5});
          }},
-        {"parent", [&] { other->Transform().SetParent(&b->Transform(), KeepWorld::No); }},
-        {"back to root", [&] { other->Transform().SetParent(nullptr, KeepWorld::Yes); }},
-        {"sibling order", [&] { b->Transform().SetAsFirstSibling(); }},
-        {"deactivate", [&] { a->SetActive(false); }},
-        {"activate", [&] { a->SetActive(true); }},
-        {"create", [&] { GameObject::Create("New", &b->Transform()); }},
+        {"parent", [&] { other->Transform().SetParent(&b->Transform(), KeepWorld::No); }, true},
+        {"back to root", [&] { other->Transform().SetParent(nullptr, KeepWorld::Yes); }, true},
+        {"sibling order", [&] { b->Transform().SetAsFirstSibling(); }, true},
+        {"deactivate", [&] { a->SetActive(false); }, true},
+        {"activate", [&] { a->SetActive(true); }, true},
+        {"create", [&] { GameObject::Create("New", &b->Transform()); }, true},
         {"destroy",
          [&] {
              Destroy(b);
              Step();
-         }},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::uint64_t before = Transform::ChangeCount();
+        const std::uint64_t hierarchyBefore = Transform::HierarchyChangeCount();
         c.change();
         EXPECT_GT(Transform::ChangeCount(), before);
+        EXPECT_EQ(Transform::HierarchyChangeCount() > hierarchyBefore, c.hierarchy);
     }
 
     const std::uint64_t before = Transform::ChangeCount();

@@ -128,6 +128,23 @@ TEST_F(DrawListTest, ChangesAfterAFrameShowInTheNext) {
              return [&rect] { rect.SetAnchoredPosition({50, 0}); };
          },
          {{25, 30, kRed, kBlack}, {75, 30, kBlack, kRed}}},
+        {"sibling order",
+         [](UiRoot& ui) -> std::function<void()> {
+             engine::Image& red = MakeImage(*ui.rect, "Red", {0, 0, 100, 60});
+             red.SetColor({1, 0, 0, 1});
+             MakeImage(*ui.rect, "Green", {0, 0, 100, 60}).SetColor({0, 1, 0, 1});
+             return [&red] { red.GameObject().Transform().SetAsLastSibling(); };
+         },
+         {{50, 30, kGreen, kRed}}},
+        {"moved under a mask",
+         [](UiRoot& ui) -> std::function<void()> {
+             engine::RectTransform& holder = MakeRect(*ui.rect, "Holder", {0, 0, 50, 60});
+             holder.GameObject().AddComponent<engine::RectMask2D>();
+             engine::RectTransform& rect = MakeRect(*ui.rect, "Red", {0, 0, 100, 60});
+             rect.GameObject().AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+             return [&rect, &holder] { rect.SetParent(&holder, engine::KeepWorld::Yes); };
+         },
+         {{25, 30, kRed, kRed}, {75, 30, kRed, kBlack}}},
         {"resized",
          [](UiRoot& ui) -> std::function<void()> {
              engine::RectTransform& rect = MakeRect(*ui.rect, "Red", {0, 0, 50, 60});
@@ -155,6 +172,23 @@ TEST_F(DrawListTest, ChangesAfterAFrameShowInTheNext) {
         g_secondCanvas = nullptr;
         Step();
     }
+}
+
+// Moving things keeps the draw order; changing the tree's shape rebuilds it.
+TEST_F(DrawListTest, OnlyHierarchyChangesRebuildTheDrawOrder) {
+    UiRoot ui = MakeUi();
+    engine::RectTransform& rect = MakeRect(*ui.rect, "Red", {0, 0, 50, 60});
+    rect.GameObject().AddComponent<engine::Image>().SetColor({1, 0, 0, 1});
+    Frame();
+    const int64_t rebuilds = m_renderer->DrawListRebuilds();
+    for (int i = 1; i <= 3; ++i) {
+        rect.SetAnchoredPosition({10.0f * i, 0});
+        EXPECT_EQ(Frame().At(10 * i + 5, 30), kRed);
+    }
+    EXPECT_EQ(m_renderer->DrawListRebuilds(), rebuilds);
+    MakeRect(*ui.rect, "Empty", {0, 0, 10, 10});
+    Frame();
+    EXPECT_EQ(m_renderer->DrawListRebuilds(), rebuilds + 1);
 }
 
 }  // namespace
