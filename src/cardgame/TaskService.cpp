@@ -37,24 +37,20 @@ void TaskService::Register() {
         _taskTypeToCancellationSource.insert_or_assign(type, engine::CancellationTokenSource());
 }
 
-engine::Task<void> TaskService::AddTask(engine::Task<void> task, std::string taskName,
-                                        bool shouldLog, TaskType taskType) {
-    shouldLog = ShouldLogData(shouldLog);
-    if (!task.State())
-        return task;
+TaskService::Registration TaskService::Enter(const std::string& taskName, TaskType taskType,
+                                             bool shouldLog) {
     Registration registration = AddTaskToDictionary(_currentId, taskType, shouldLog, taskName);
     if (shouldLog)
         QuarloLogger::DebugFormat("task entered the dictionary id={0} named:{1} ", registration.Id,
                                   taskName);
-    return AwaitRegistered<void, void>(std::move(task), std::move(registration),
-                                       std::move(taskName), false);
+    return registration;
 }
 
 engine::Task<bool> TaskService::AddGateTask(engine::Task<void> task, std::string taskName,
                                             TaskType taskType) {
     if (!task.State())
         return engine::Task<bool>::FromResult(false);
-    Registration registration = AddTaskToDictionary(_currentId, taskType, false, taskName);
+    Registration registration = Enter(taskName, taskType, false);
     return AwaitRegistered<bool, void>(std::move(task), std::move(registration),
                                        std::move(taskName), true);
 }

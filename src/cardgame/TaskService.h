@@ -59,16 +59,11 @@ public:
 
     // Registers task under taskName and awaits it (shouldLog is filtered by
     // ShouldLogData). The empty (default) task is awaited directly and
-    // registers nothing. A dropped wait completes normally; a failing task
-    // rethrows its error.
-    engine::Task<void> AddTask(engine::Task<void> task, std::string taskName, bool shouldLog,
-                               TaskType taskType = TaskType::None);
-    // The same for a task with a result: the task's result, or T{} when the
-    // wait was dropped.
+    // registers nothing. A dropped wait completes normally, a task with a
+    // result then yielding T{}; a failing task rethrows its error.
     template <typename T>
-    requires(!std::is_void_v<T>) engine::Task<T> AddTask(engine::Task<T> task, std::string taskName,
-                                                         bool shouldLog,
-                                                         TaskType taskType = TaskType::None);
+    engine::Task<T> AddTask(engine::Task<T> task, std::string taskName, bool shouldLog,
+                            TaskType taskType = TaskType::None);
 
     // Like AddTask, without any log line: true when the wait was dropped,
     // false when the task completed.
@@ -115,6 +110,8 @@ public:
     int32_t CurrentId() const { return _currentId; }
 
 private:
+    // Enters a new wait under the next id, with its entry line when shouldLog.
+    Registration Enter(const std::string& taskName, TaskType taskType, bool shouldLog);
     // Awaits a registered task against its token. Gate mode yields whether
     // the wait was dropped and writes no line.
     template <typename R, typename T>
@@ -133,17 +130,12 @@ private:
 };
 
 template <typename T>
-requires(!std::is_void_v<T>) engine::Task<T> TaskService::AddTask(engine::Task<T> task,
-                                                                  std::string taskName,
-                                                                  bool shouldLog,
-                                                                  TaskType taskType) {
+engine::Task<T> TaskService::AddTask(engine::Task<T> task, std::string taskName, bool shouldLog,
+                                     TaskType taskType) {
     shouldLog = ShouldLogData(shouldLog);
     if (!task.State())
         return task;
-    Registration registration = AddTaskToDictionary(_currentId, taskType, shouldLog, taskName);
-    if (shouldLog)
-        QuarloLogger::DebugFormat("task entered the dictionary id={0} named:{1} ", registration.Id,
-                                  taskName);
+    Registration registration = Enter(taskName, taskType, shouldLog);
     return AwaitRegistered<T, T>(std::move(task), std::move(registration), std::move(taskName),
                                  false);
 }

@@ -2,10 +2,7 @@
 
 engine::Task<void> TaskUtils::DoTask(engine::Task<void> task, std::string taskName,
                                      TaskType taskType, bool shouldLog, bool /*neverLog*/) {
-    TaskService* service = RegistryOrLog(taskName);
-    if (service == nullptr)
-        return task;
-    return service->AddTask(std::move(task), std::move(taskName), shouldLog, taskType);
+    return DoTask<void>(std::move(task), std::move(taskName), taskType, shouldLog);
 }
 
 TaskService* TaskUtils::RegistryOrLog(const std::string& taskName) {

@@ -34,14 +34,12 @@ public:
     // the wait was dropped. The kind comes before the log flag here, after it
     // in TaskService::AddTask.
     template <typename T>
-    requires(!std::is_void_v<T>) static engine::Task<T> DoTask(engine::Task<T> task,
-                                                               std::string taskName,
-                                                               TaskType taskType = TaskType::None,
-                                                               bool shouldLog = true) {
+    static engine::Task<T> DoTask(engine::Task<T> task, std::string taskName,
+                                  TaskType taskType = TaskType::None, bool shouldLog = true) {
         TaskService* service = RegistryOrLog(taskName);
         if (service == nullptr)
             return task;
-        return service->AddTask(std::move(task), std::move(taskName), shouldLog, taskType);
+        return service->AddTask<T>(std::move(task), std::move(taskName), shouldLog, taskType);
     }
 
 private:
