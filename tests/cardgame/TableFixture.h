@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "cardgame/ServiceProvider.h"
+#include "cardgame/TaskService.h"
+#include "cardgame/TimerService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "platform/logging/QuarloLogger.h"
+#include "support/EngineFixture.h"
+
+// An engine test with the table scene's services object: a TaskService, a
+// TimerService and the ServiceProvider that holds them, filled in before the
+// object becomes active, as the scene's template does. The logger writes
+// Info and above.
+class TableFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info);
+    }
+
+    // A new services object, its provider published as the current one.
+    template <typename Tasks = TaskService>
+    ServiceProvider& CreateTable(const std::string& name = "Services") {
+        engine::GameObject* services = engine::GameObject::Create(name);
+        services->SetActive(false);
+        auto& tasks = services->AddComponent<Tasks>();
+        auto& timers = services->AddComponent<TimerService>();
+        auto& provider = services->AddComponent<ServiceProvider>();
+        provider.TaskService = engine::Ref<TaskService>(&tasks);
+        provider.TimerService = engine::Ref<TimerService>(&timers);
+        provider.MockConfiguration = std::make_shared<MockConfiguration>();
+        services->SetActive(true);
+        return provider;
+    }
+
+    // Whether a line containing text was logged, and how many.
+    std::size_t LinesWith(const std::string& text) {
+        std::size_t n = 0;
+        for (const auto& line : Logs().Lines())
+            n += line.message.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+};
