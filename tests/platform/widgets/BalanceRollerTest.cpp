@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "WidgetFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
-#include "WidgetFixture.h"
 
 namespace {
 

@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 #include "WidgetFixture.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/ImageCodec.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -175,6 +185,19 @@ TEST_F(ButtonsOverViewTest, SetsUpAProtectionOnlyOnAButtonWithADelay) {
             EXPECT_FLOAT_EQ(protection->ClickProtectionDelay(), c.delay);
         }
     }
+}
+
+TEST_F(ButtonsOverViewTest, TheShippedHandCursorIsAPicture) {
+    engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
+    auto cursor = engine::Assets::LoadResource<engine::Sprite>(ButtonsOverView::HAND_CURSOR_PATH);
+    engine::Paths::SetReadOnlyAssets(FixtureAssetsDir());
+    ASSERT_NE(cursor, nullptr);
+    std::ifstream file(cursor->File(), std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    const auto decoded = engine::ImageCodec::Decode(bytes);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->Width(), 32);
 }
 
 class TouchToCloseTest : public WidgetFixture {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "WidgetFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,6 @@
 #include "platform/widgets/ImageUltimateProgressBar.h"
 #include "platform/widgets/SliderUltimateProgressBar.h"
 #include "platform/widgets/SlidingMaskProgressBar.h"
-#include "WidgetFixture.h"
 
 namespace {
 
@@ -85,7 +85,8 @@ TEST_F(SlidingMaskProgressBarTest, SlowsDownBeforeTheSlowPoint) {
 TEST_F(SlidingMaskProgressBarTest, ATinyTargetFillsToTheMinimumWithoutUpdates) {
     bar->Setup(400);
     int updates = 0;
-    bar->StartProgress(0.01f, [&](float) { ++updates; }, 0, 0, [&] { finished = true; });
+    bar->StartProgress(
+        0.01f, [&](float) { ++updates; }, 0, 0, [&] { finished = true; });
     RunUntilDone(3);
     ASSERT_TRUE(finished);
     EXPECT_NEAR(elapsed, bar->defaultSegmentFillTime, 0.05);
@@ -112,13 +113,15 @@ protected:
         auto* object = engine::GameObject::Create("Bar", &ui.canvasObject->Transform());
         object->SetActive(false);
         slider = &object->AddComponent<engine::Slider>();
-        label = &engine::GameObject::Create("Label", &object->Transform())->AddComponent<engine::Text>();
+        label = &engine::GameObject::Create("Label", &object->Transform())
+                     ->AddComponent<engine::Text>();
         bar = &object->AddComponent<SliderUltimateProgressBar>();
         bar->_slider = slider;
         bar->_progressText = label;
         object->SetActive(true);
         bar->SetProgressBarValues(2, 10);
-        bar->_onIncrement.AddListener([this] { increments.push_back(static_cast<int>(slider->Value())); });
+        bar->_onIncrement.AddListener(
+            [this] { increments.push_back(static_cast<int>(slider->Value())); });
         bar->_onProgressBarCapReached.AddListener([this] { ++capReached; });
         bar->_onFillDone.AddListener([this] { ++fillDone; });
     }
@@ -163,8 +166,10 @@ TEST_F(UltimateBarTest, FillAnimatesAtItsSpeedAndRaisesAnIncrementPerWholeNumber
 
 TEST_F(UltimateBarTest, ATargetAboveTheCapIsClampedAndReachesIt) {
     bool givenCap = false;
-    engine::Task<void> fill = bar->Fill(12, true, std::nullopt, {}, {}, {}, [&] { givenCap = true; });
-    EXPECT_TRUE(Logs().Contains("Target value 12 is greater than bar cap 10. Clamping to bar cap."));
+    engine::Task<void> fill =
+        bar->Fill(12, true, std::nullopt, {}, {}, {}, [&] { givenCap = true; });
+    EXPECT_TRUE(
+        Logs().Contains("Target value 12 is greater than bar cap 10. Clamping to bar cap."));
     EXPECT_NEAR(SecondsUntil(fill), 0.8, 0.04);
     EXPECT_FLOAT_EQ(slider->Value(), 10);
     EXPECT_EQ(capReached, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "WidgetFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/DataTemplate.h"
@@ -13,7 +14,6 @@
 #include "platform/widgets/SliderUltimateProgressBar.h"
 #include "platform/widgets/TouchToClosePseudoButton.h"
 #include "platform/widgets/VisibleOnScreen.h"
-#include "WidgetFixture.h"
 
 namespace {
 
