@@ -40,8 +40,8 @@ void BM_WorldCornerAndVisibility1000Rects(benchmark::State& state) {
         rect.SetAnchorMin({0, 0});
         rect.SetAnchorMax({0, 0});
         rect.SetPivot({0, 0});
-        rect.SetAnchoredPosition({static_cast<float>((i % 40) * 55 - 100),
-                                  static_cast<float>((i / 40) * 50 - 100)});
+        rect.SetAnchoredPosition(
+            {static_cast<float>((i % 40) * 55 - 100), static_cast<float>((i / 40) * 50 - 100)});
         rect.SetSizeDelta({60, 40});
         rects.push_back(&rect);
         checks.push_back(&object->AddComponent<VisibleOnScreen>());
