@@ -1,0 +1,123 @@
+#include "platform/widgets/RegisterWidgetTypes.h"
+
+#include "engine/core/RectTransform.h"
+#include "engine/data/Types.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "platform/common/RegisterCommonTypes.h"
+#include "platform/widgets/BalanceRoller.h"
+#include "platform/widgets/ButtonDoubleClickProtection.h"
+#include "platform/widgets/ButtonsOverView.h"
+#include "platform/widgets/ImageUltimateProgressBar.h"
+#include "platform/widgets/PointerDownHandler.h"
+#include "platform/widgets/PointerUpDownScrollHandler.h"
+#include "platform/widgets/PointerUpHandler.h"
+#include "platform/widgets/SliderUltimateProgressBar.h"
+#include "platform/widgets/SlidingMaskProgressBar.h"
+#include "platform/widgets/TouchToClosePseudoButton.h"
+#include "platform/widgets/VisibleOnScreen.h"
+
+namespace {
+
+template <typename T>
+void UltimateBarFields(engine::TypeBuilder<T>& type) {
+    using Bar = AbstractUltimateProgressBar;
+    type.Field("_onFillStart", &Bar::_onFillStart)
+        .Field("_onTick", &Bar::_onTick)
+        .Field("_onIncrement", &Bar::_onIncrement)
+        .Field("_onProgressBarCapReached", &Bar::_onProgressBarCapReached)
+        .Field("_onFillDone", &Bar::_onFillDone)
+        .Field("_fillSpeed", &Bar::_fillSpeed)
+        .Field("_fillEase", &Bar::_fillEase)
+        .Field("_textFormat", &Bar::_textFormat)
+        .Field("_textStyle", &Bar::_textStyle)
+        .Field("_progressText", &Bar::_progressText)
+        .Method("UpdateText", &Bar::UpdateText);
+}
+
+void RegisterButtons(engine::Types& types) {
+    using Protection = ButtonDoubleClickProtection;
+    types.Component<Protection>("ButtonDoubleClickProtection")
+        .Property("_clickProtectionDelay", &Protection::ClickProtectionDelay,
+                  &Protection::SetClickProtectionDelay)
+        .Method("SetButtonInteractable", &Protection::SetButtonInteractable)
+        .Method("SetButtonEnabled", &Protection::SetButtonEnabled)
+        .Method("RemoveAllOtherListeners", &Protection::RemoveAllOtherListeners);
+
+    types.Component<ButtonsOverView>("ButtonsOverView")
+        .Field("showAlsoOnUninteractables", &ButtonsOverView::showAlsoOnUninteractables)
+        .Field("m_click_scale_factor", &ButtonsOverView::m_click_scale_factor)
+        .Field("m_clickProtectionDelay", &ButtonsOverView::m_clickProtectionDelay)
+        .Field("m_enable_scaling", &ButtonsOverView::m_enable_scaling)
+        .Field("m_over_scale_factor", &ButtonsOverView::m_over_scale_factor)
+        .Property("Disabled", &ButtonsOverView::IsDisabled, &ButtonsOverView::SetDisabled)
+        .Method("OnPointerClick",
+                static_cast<void (ButtonsOverView::*)()>(&ButtonsOverView::OnPointerClick))
+        .Method("OnPointerClickUp", &ButtonsOverView::OnPointerClickUp)
+        .Method("SetClickProtectionDelay", &ButtonsOverView::SetClickProtectionDelay)
+        .Method("SetDisabled", &ButtonsOverView::SetDisabled);
+
+    types.Component<TouchToClosePseudoButton>("TouchToClosePseudoButton")
+        .Field("graceTime", &TouchToClosePseudoButton::graceTime);
+}
+
+void RegisterPointerHandlers(engine::Types& types) {
+    types.Component<PointerDownHandler>("PointerDownHandler")
+        .Property("OnPress", &PointerDownHandler::OnPress);
+    types.Component<PointerUpHandler>("PointerUpHandler").Property("OnUp", &PointerUpHandler::OnUp);
+    types.Component<PointerUpDownScrollHandler>("PointerUpDownScrollHandler")
+        .Property("OnPressStart", &PointerUpDownScrollHandler::OnPressStart)
+        .Property("OnPressEnd", &PointerUpDownScrollHandler::OnPressEnd)
+        .Field("_minDragDistance", &PointerUpDownScrollHandler::_minDragDistance);
+    types.Component<VisibleOnScreen>("VisibleOnScreen")
+        .Field("visibilityThreshold", &VisibleOnScreen::visibilityThreshold);
+}
+
+void RegisterRollerAndBars(engine::Types& types) {
+    types.Component<BalanceRoller>("BalanceRoller")
+        .Field("addSpace", &BalanceRoller::addSpace)
+        .Field("balanceText", &BalanceRoller::balanceText)
+        .Field("coinIndex", &BalanceRoller::coinIndex)
+        .Field("everyFrame", &BalanceRoller::everyFrame)
+        .Field("numOfPunches", &BalanceRoller::numOfPunches)
+        .Field("prefix", &BalanceRoller::prefix)
+        .Field("punchInterval", &BalanceRoller::punchInterval)
+        .Field("punchScale", &BalanceRoller::punchScale)
+        .Field("updatePunchDuration", &BalanceRoller::updatePunchDuration)
+        .Field("updatePunchScale", &BalanceRoller::updatePunchScale)
+        .Field("updateRate", &BalanceRoller::updateRate)
+        .Field("useFormattingWithCoin", &BalanceRoller::useFormattingWithCoin)
+        .Method("Skip", &BalanceRoller::Skip);
+
+    using Sliding = SlidingMaskProgressBar;
+    types.Component<Sliding>("SlidingMaskProgressBar")
+        .Field("minimumFill", &Sliding::minimumFill)
+        .Field("progressFill", &Sliding::progressFill)
+        .Field("slowFillTime", &Sliding::slowFillTime)
+        .Field("defaultSegmentFillTime", &Sliding::defaultSegmentFillTime)
+        .Field("emptyWidth", &Sliding::emptyWidth)
+        .Method("Reset", &Sliding::Reset);
+
+    types.Enum<ProgressBarTextStyle>("ProgressBarTextStyle",
+                                     {{"WholeNumber", ProgressBarTextStyle::WholeNumber},
+                                      {"Percentage", ProgressBarTextStyle::Percentage},
+                                      {"OneDecimal", ProgressBarTextStyle::OneDecimal},
+                                      {"Raw", ProgressBarTextStyle::Raw}});
+    auto image = types.Component<ImageUltimateProgressBar>("ImageUltimateProgressBar");
+    UltimateBarFields(image);
+    image.Field("_image", &ImageUltimateProgressBar::_image)
+        .Property("_cap", &ImageUltimateProgressBar::BarCap, &ImageUltimateProgressBar::SetBarCap);
+    auto slider = types.Component<SliderUltimateProgressBar>("SliderUltimateProgressBar");
+    UltimateBarFields(slider);
+    slider.Field("_slider", &SliderUltimateProgressBar::_slider);
+}
+
+}  // namespace
+
+void RegisterWidgetTypes(engine::Types& types) {
+    RegisterCommonTypes(types);
+    RegisterButtons(types);
+    RegisterPointerHandlers(types);
+    RegisterRollerAndBars(types);
+}

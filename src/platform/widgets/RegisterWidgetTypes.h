@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class Types;
+}
+
+// Registers the widgets for templates and scenes under their class names,
+// with their authored fields under the names the screens use:
+// ButtonDoubleClickProtection, ButtonsOverView, TouchToClosePseudoButton,
+// PointerDownHandler, PointerUpHandler, PointerUpDownScrollHandler,
+// VisibleOnScreen, BalanceRoller, SlidingMaskProgressBar,
+// ImageUltimateProgressBar and SliderUltimateProgressBar, and the enum
+// ProgressBarTextStyle. Registers the shared utilities' types first
+// (RegisterCommonTypes). Call after the engine's types; calling it again is
+// harmless.
+void RegisterWidgetTypes(engine::Types& types);
