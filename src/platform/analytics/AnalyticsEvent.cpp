@@ -10,10 +10,6 @@ AnalyticsEvent::AnalyticsEvent(std::string name, const char* channel, ParameterM
     : AnalyticsEvent(std::move(name), std::vector<std::string>{std::string(channel)},
                      std::move(parameters)) {}
 
-AnalyticsEvent::AnalyticsEvent(std::string name, const std::string& channel,
-                               ParameterMap parameters)
-    : AnalyticsEvent(std::move(name), std::vector<std::string>{channel}, std::move(parameters)) {}
-
 std::string AnalyticsEvent::ToString() const {
     std::string text = "Event name: '" + Name + "'\n";
     if (!Parameters.empty())

@@ -19,9 +19,9 @@ public:
 
     AnalyticsEvent(std::string name, std::vector<std::string> channels,
                    ParameterMap parameters = {});
-    // An event on one channel.
+    // An event on one channel. (A channel held as std::string goes as
+    // {channel}: a second text overload would make {"A", "B"} ambiguous.)
     AnalyticsEvent(std::string name, const char* channel, ParameterMap parameters = {});
-    AnalyticsEvent(std::string name, const std::string& channel, ParameterMap parameters = {});
 
     // "Event name: '{0}'", then "Event parameters: '{1}'" when there is a
     // parameter, then "Event channels: '{2}'", one per line.

@@ -3,9 +3,9 @@
 #include "device/Services.h"
 #include "engine/core/Application.h"
 #include "engine/tasks/TaskCompletionSource.h"
-#include "platform/analytics/QuarloAnalytics.h"
 #include "platform/analytics/QuarloPellixAdManager.h"
 #include "platform/analytics/QuarloPellixAnalyticsProvider.h"
+#include "platform/analytics/QuarloPlatformAnalytics.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
@@ -60,7 +60,9 @@ engine::Task<void> QuarloPellixVarnetController::InitAnalytics() {
         for (const auto& entry : config->Analytics().Providers()) {
             if (entry.name == PROVIDER_NAME) {
                 analytics = std::make_shared<QuarloPellixAnalyticsProvider>(entry.channels);
-                QuarloAnalytics::Instance().AddProvider(analytics);
+                // QO's dispatcher is QuarloAnalytics::Instance() once made;
+                // asking QO makes sure of it.
+                QO::C().Analytics().AddProvider(analytics);
                 break;
             }
         }

@@ -103,7 +103,7 @@ engine::Task<bool> QuarloPlatformAnalyticsManager::InitializeAnalytics() {
                 QuarloLogger::Debug("Initializing app settings analytics.");
                 for (const auto& entry : config->Analytics().Providers()) {
                     if (entry.name == AppSettingsAnalyticsProvider::PROVIDER_NAME) {
-                        QuarloAnalytics::Instance().AddProvider(
+                        QO::C().Analytics().AddProvider(
                             std::make_shared<AppSettingsAnalyticsProvider>(entry.channels));
                         break;
                     }
