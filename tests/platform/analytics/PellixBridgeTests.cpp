@@ -7,6 +7,7 @@
 
 #include "device/Services.h"
 #include "platform/analytics/AppSettingsAnalyticsProvider.h"
+#include "platform/analytics/QuarloAdManager.h"
 #include "platform/analytics/QuarloPellixAdManager.h"
 #include "platform/analytics/QuarloPellixAnalyticsProvider.h"
 #include "platform/analytics/QuarloPellixVarnetController.h"
@@ -301,4 +302,36 @@ TEST_F(PellixBridgeTest, ImpressionsReportTheirRevenueToAttributionOnly) {
     EXPECT_EQ(events[0].providers, std::vector<Service>{Service::Attribution});
     EXPECT_TRUE(events[1].params.is_null());
     EXPECT_TRUE(Logged("Ad impression without revenue"));
+}
+
+namespace {
+
+class PauseRecordingAdManager : public QuarloAdManager {
+public:
+    engine::Task<bool> ShowRewardedVideoAd(std::string) override {
+        return engine::Task<bool>::FromResult(false);
+    }
+    engine::Task<bool> ShowInterstitialAd(std::string) override {
+        return engine::Task<bool>::FromResult(false);
+    }
+    void OnApplicationPause(bool pause) override { pauses.push_back(pause); }
+
+    std::vector<bool> pauses;
+};
+
+}  // namespace
+
+TEST_F(PellixBridgeTest, TheAdListenerPassesPausesToItsManagerAcrossSceneLoads) {
+    auto manager = std::make_unique<PauseRecordingAdManager>();
+    Step();
+    GoToBackground();
+    ReturnFromBackground();
+    EXPECT_EQ(manager->pauses, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(manager->RewardedVideosAvailable());
+    EXPECT_FALSE(manager->InterstitialsAvailable());
+
+    // The listener outlives a manager that goes first, and then calls nothing.
+    manager.reset();
+    GoToBackground();
+    ReturnFromBackground();
 }
