@@ -103,21 +103,22 @@ void QuarloPellixAdManager::OnAdLoaded(device::AdKind kind, const device::AdInfo
 }
 
 void QuarloPellixAdManager::OnInterstitialAdLoaded(const device::AdInfo& adInfo) {
-    if (m_interstitialReported)
-        return;
-    m_interstitialReported = true;
-    QuarloLogger::Info("Interstitial revenue value- " + std::to_string(adInfo.Revenue) +
-                       " and revenue precision - " + adInfo.RevenuePrecision + " ");
-    SendSaveAdsData("I", adInfo.Revenue, adInfo.RevenuePrecision);
+    ReportFirstLoad(m_interstitialReported, "Interstitial", "I", adInfo);
 }
 
 void QuarloPellixAdManager::OnRewardedVideoLoaded(const device::AdInfo& adInfo) {
-    if (m_rewardedReported)
+    ReportFirstLoad(m_rewardedReported, "Rewarded Video", "RV", adInfo);
+}
+
+void QuarloPellixAdManager::ReportFirstLoad(bool& reported, const std::string& kind,
+                                            const std::string& ecpmType,
+                                            const device::AdInfo& adInfo) {
+    if (reported)
         return;
-    m_rewardedReported = true;
-    QuarloLogger::Info("Rewarded Video revenue value- " + std::to_string(adInfo.Revenue) +
+    reported = true;
+    QuarloLogger::Info(kind + " revenue value- " + std::to_string(adInfo.Revenue) +
                        " and revenue precision - " + adInfo.RevenuePrecision + " ");
-    SendSaveAdsData("RV", adInfo.Revenue, adInfo.RevenuePrecision);
+    SendSaveAdsData(ecpmType, adInfo.Revenue, adInfo.RevenuePrecision);
 }
 
 void QuarloPellixAdManager::OnAdImpressionTracked(const device::ImpressionInfo& impression) {

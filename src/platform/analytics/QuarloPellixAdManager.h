@@ -46,6 +46,9 @@ public:
 
 private:
     void OnAdLoaded(device::AdKind kind, const device::AdInfo& adInfo);
+    // Logs and sends the first load of a kind; later ones are ignored.
+    void ReportFirstLoad(bool& reported, const std::string& kind, const std::string& ecpmType,
+                         const device::AdInfo& adInfo);
 
     // The SDK at construction, which the handlers are subscribed to.
     std::shared_ptr<device::PublisherSdk> m_sdk;

@@ -112,20 +112,21 @@ void QuarloPellixVarnetController::InitAds() {
 
 void QuarloPellixVarnetController::TrackGameStart(const AnalyticsEvent& analyticsEvent) {
     QuarloLogger::Info("PELLIX EVENT - Game Start");
-    if (!analytics) {
-        QuarloLogger::Warn("Analytics objects is null in KX controller");
-        return;
-    }
-    analytics->TrackGameStart(analyticsEvent, false);
+    if (HasAnalytics())
+        analytics->TrackGameStart(analyticsEvent, false);
 }
 
 void QuarloPellixVarnetController::TrackGameEnd(const AnalyticsEvent& analyticsEvent) {
     QuarloLogger::Info("PELLIX EVENT - Game End");
-    if (!analytics) {
-        QuarloLogger::Warn("Analytics objects is null in KX controller");
-        return;
-    }
-    analytics->TrackGameEnd(analyticsEvent, false);
+    if (HasAnalytics())
+        analytics->TrackGameEnd(analyticsEvent, false);
+}
+
+bool QuarloPellixVarnetController::HasAnalytics() const {
+    if (analytics)
+        return true;
+    QuarloLogger::Warn("Analytics objects is null in KX controller");
+    return false;
 }
 
 void QuarloPellixVarnetController::NotifyRewardedVideoButtonShown(

@@ -72,6 +72,9 @@ public:
     QuarloPellixAdManager* AdManager() const { return ads.get(); }
 
 private:
+    // Whether the "PELLIX" provider exists; a Warn line when not.
+    bool HasAnalytics() const;
+
     std::shared_ptr<QuarloPellixAdManager> ads;
     std::shared_ptr<QuarloPellixAnalyticsProvider> analytics;
     // Shared with the SDK's callback, which may outlive this controller.
