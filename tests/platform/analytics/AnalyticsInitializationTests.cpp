@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+#include <stdexcept>
+
+#include "device/LinuxPublisherSdk.h"
+#include "device/Services.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "platform/analytics/QuarloAnalytics.h"
@@ -142,6 +147,30 @@ TEST_F(AnalyticsInitializationTest, TheSdkStartUpWaitsAsLongAsTheSdkTakes) {
     EXPECT_TRUE(started.Completed());
     ASSERT_TRUE(QO::C().Pellix().InitResult().has_value());
     EXPECT_TRUE(QO::C().Pellix().InitResult()->AnalyticsConsentGranted);
+}
+
+namespace {
+
+// The desktop SDK, but its app-settings service breaks.
+class BrokenAppSettingsSdk : public device::LinuxPublisherSdk {
+public:
+    void WhenAppSettingsReady(std::function<void(bool)>) override {
+        throw std::runtime_error("app settings exploded");
+    }
+};
+
+}  // namespace
+
+TEST_F(AnalyticsInitializationTest, AFailingSetUpIsLoggedAndAnalyticsStaysUninitialised) {
+    StoreAnalyticsConfig({{"PELLIX", {"Game"}}});
+    device::Services broken;
+    broken.PublisherSdk = std::make_shared<BrokenAppSettingsSdk>();
+    device::Services::Install(broken);
+    StartSdk();
+    Initialize();
+    EXPECT_TRUE(Logged("Analytics initialization failed.\napp settings exploded"));
+    EXPECT_FALSE(QO::C().Analytics().IsInitialized());
+    EXPECT_TRUE(Logged("Publisher SDK event app_open")) << "app_open still goes out";
 }
 
 // Consent and attribution enforcement decide whether analytics starts.
