@@ -42,6 +42,9 @@ QuarloAnalytics& QuarloAnalytics::Instance() {
 
 engine::Event<>& QuarloAnalytics::OnCreation() {
     static engine::Event<> onCreation;
+    // Subscribers belong to the world they subscribed in.
+    struct OnCreationTag {};
+    engine::ResetWithWorld<OnCreationTag>([] { OnCreation().Clear(); });
     return onCreation;
 }
 

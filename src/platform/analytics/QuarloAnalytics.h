@@ -30,7 +30,7 @@ public:
     // The last dispatcher constructed; when there is none, a plain one is
     // made (and kept until the world goes) and OnCreation is raised.
     static QuarloAnalytics& Instance();
-    // Raised when Instance had to make a dispatcher.
+    // Raised when Instance had to make a dispatcher. Emptied when a world ends.
     static engine::Event<>& OnCreation();
 
     const std::vector<std::shared_ptr<AnalyticsProvider>>& Providers() const { return m_providers; }

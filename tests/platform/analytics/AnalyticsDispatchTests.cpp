@@ -154,7 +154,6 @@ TEST_F(AnalyticsDispatchTest, InstanceIsThePlatformDispatcherOnceItExists) {
     EXPECT_EQ(&QuarloAnalytics::Instance(), &platform);
     EXPECT_EQ(&QO::C().Analytics(), &platform);
     EXPECT_EQ(created, 1);
-    QuarloAnalytics::OnCreation().Clear();
 }
 
 TEST_F(AnalyticsDispatchTest, EventsWaitUntilInitialisedAndKeepTheirOrderAndLogFlag) {
