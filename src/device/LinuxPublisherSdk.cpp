@@ -91,4 +91,14 @@ std::string LinuxPublisherSdk::AnalyticsUserId() {
     return "";
 }
 
+void LinuxPublisherSdk::TrackAttributionEvent(const AttributionEvent& event) {
+    engine::Log::Debug("Publisher SDK: attribution event " + event.Name + " for " +
+                       event.ProductId + " " + std::to_string(event.Revenue) + " " +
+                       event.Currency);
+}
+
+std::string LinuxPublisherSdk::AttributionDeviceId() {
+    return {};
+}
+
 }  // namespace device

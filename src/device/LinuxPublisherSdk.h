@@ -25,6 +25,8 @@ public:
     void TrackPurchase(const PurchaseData& data) override;
     void ShowPrivacySettings() override;
     std::string AnalyticsUserId() override;
+    void TrackAttributionEvent(const AttributionEvent& event) override;
+    std::string AttributionDeviceId() override;
 };
 
 }  // namespace device

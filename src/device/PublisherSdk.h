@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Json.h"
@@ -68,6 +69,18 @@ struct PurchaseData {
     bool AnalyticsOnly = false;
 };
 
+// An event of the attribution service, such as a purchase: its revenue in
+// its currency, the product and the store's purchase token, and parameters
+// the service hands back to the publisher's callbacks.
+struct AttributionEvent {
+    std::string Name;
+    double Revenue = 0;
+    std::string Currency;
+    std::string ProductId;
+    std::string PurchaseToken;
+    std::vector<std::pair<std::string, std::string>> CallbackParameters;
+};
+
 // The publisher's SDK: start-up with consent, analytics events for its
 // services, match start and end, interstitial and rewarded ads, purchase
 // revenue and the privacy settings screen.
@@ -114,6 +127,12 @@ public:
     virtual void ShowPrivacySettings() = 0;
     // The SDK's own analytics user id; empty when it has none.
     virtual std::string AnalyticsUserId() = 0;
+
+    // Sends an event to the attribution service (the purchase token is never
+    // logged).
+    virtual void TrackAttributionEvent(const AttributionEvent& event) = 0;
+    // The attribution service's id of this device; empty when it has none.
+    virtual std::string AttributionDeviceId() = 0;
 };
 
 }  // namespace device

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "device/HttpDocumentSource.h"
+#include "device/LinuxAppSettingsAnalytics.h"
 #include "device/LinuxDebugPanel.h"
 #include "device/LinuxHaptics.h"
 #include "device/LinuxLocalNotifications.h"
@@ -53,6 +54,7 @@ Services Services::Linux(LinuxOptions options) {
     s.Cloud = std::make_shared<LinuxRemoteSettings>(
         LinuxRemoteSettings::Options{"Cloud", options.CloudUrl, cacheFolder / "Cloud.json", true},
         source);
+    s.AppSettingsAnalytics = std::make_shared<LinuxAppSettingsAnalytics>();
     s.PublisherSdk = std::make_shared<LinuxPublisherSdk>();
     s.TrackingConsent = std::make_shared<LinuxTrackingConsent>();
     s.LocalNotifications = std::make_shared<LinuxLocalNotifications>();
@@ -75,6 +77,7 @@ void Services::Install(Services services) {
     KeepUnlessGiven(current.System, services.System);
     KeepUnlessGiven(current.AppSettings, services.AppSettings);
     KeepUnlessGiven(current.Cloud, services.Cloud);
+    KeepUnlessGiven(current.AppSettingsAnalytics, services.AppSettingsAnalytics);
     KeepUnlessGiven(current.PublisherSdk, services.PublisherSdk);
     KeepUnlessGiven(current.TrackingConsent, services.TrackingConsent);
     KeepUnlessGiven(current.LocalNotifications, services.LocalNotifications);

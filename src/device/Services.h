@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "device/AppSettingsAnalytics.h"
 #include "device/DebugPanel.h"
 #include "device/Haptics.h"
 #include "device/LocalNotifications.h"
@@ -35,6 +36,8 @@ struct Services {
     // Activate) and the cloud one (fetches activate at once).
     std::shared_ptr<device::RemoteSettings> AppSettings;
     std::shared_ptr<device::RemoteSettings> Cloud;
+    // The app-settings service's analytics.
+    std::shared_ptr<device::AppSettingsAnalytics> AppSettingsAnalytics;
     std::shared_ptr<device::PublisherSdk> PublisherSdk;
     std::shared_ptr<device::TrackingConsent> TrackingConsent;
     std::shared_ptr<device::LocalNotifications> LocalNotifications;

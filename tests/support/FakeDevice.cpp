@@ -28,6 +28,16 @@ struct FakeDevice::State {
     bool interstitialAvailable = false;
     bool interstitialResult = false;
     std::vector<AnalyticsEvent> analytics;
+    std::optional<device::PublisherSdkConfig> sdkConfig;
+    AppSettingsReadiness appSettingsReadiness = AppSettingsReadiness::Ready;
+    std::vector<std::function<void(bool)>> heldAppSettings;
+    bool usesAppSettingsAnalytics = false;
+    bool attributionEnforced = false;
+    std::string attributionDeviceId = "fake-attribution-id";
+    std::vector<device::PurchaseData> purchases;
+    std::vector<device::AttributionEvent> attributionEvents;
+    std::vector<AppSettingsEvent> appSettingsEvents;
+    std::string appSettingsUserId;
 
     // Tracking, notifications
     device::TrackingStatus tracking = device::TrackingStatus::Authorized;
@@ -185,8 +195,10 @@ class FakePublisherSdk : public device::PublisherSdk {
 public:
     explicit FakePublisherSdk(std::shared_ptr<FakeDevice::State> s) : m_s(std::move(s)) {}
 
-    void Initialize(const device::PublisherSdkConfig&, InitializedHandler onInitialized) override {
+    void Initialize(const device::PublisherSdkConfig& config,
+                    InitializedHandler onInitialized) override {
         m_s->Call("PublisherSdk.Initialize()");
+        m_s->sdkConfig = config;
         if (m_s->sdkInit == FakeDevice::SdkInitialization::AtOnce) {
             if (onInitialized)
                 onInitialized(m_s->consent);
@@ -196,11 +208,19 @@ public:
     }
     void WhenAppSettingsReady(std::function<void(bool)> onReady) override {
         m_s->Call("PublisherSdk.WhenAppSettingsReady()");
-        if (onReady)
-            onReady(true);
+        switch (m_s->appSettingsReadiness) {
+            case FakeDevice::AppSettingsReadiness::Ready:
+            case FakeDevice::AppSettingsReadiness::Failed:
+                if (onReady)
+                    onReady(m_s->appSettingsReadiness == FakeDevice::AppSettingsReadiness::Ready);
+                break;
+            case FakeDevice::AppSettingsReadiness::Never:
+                m_s->heldAppSettings.push_back(std::move(onReady));
+                break;
+        }
     }
-    bool UsesAppSettingsAnalytics() override { return false; }
-    bool IsAttributionEnforced() override { return false; }
+    bool UsesAppSettingsAnalytics() override { return m_s->usesAppSettingsAnalytics; }
+    bool IsAttributionEnforced() override { return m_s->attributionEnforced; }
     void SendEvent(const std::string& name, const engine::Json& params,
                    const std::vector<device::AnalyticsService>& providers) override {
         m_s->Call("PublisherSdk.SendEvent(" + name + "," + ProvidersText(providers) + ")");
@@ -226,9 +246,32 @@ public:
     }
     void TrackPurchase(const device::PurchaseData& data) override {
         m_s->Call("PublisherSdk.TrackPurchase(" + data.ProductId + ")");
+        m_s->purchases.push_back(data);
     }
     void ShowPrivacySettings() override { m_s->Call("PublisherSdk.ShowPrivacySettings()"); }
     std::string AnalyticsUserId() override { return "fake-analytics-user"; }
+    void TrackAttributionEvent(const device::AttributionEvent& event) override {
+        m_s->Call("PublisherSdk.TrackAttributionEvent(" + event.Name + ")");
+        m_s->attributionEvents.push_back(event);
+    }
+    std::string AttributionDeviceId() override { return m_s->attributionDeviceId; }
+
+private:
+    std::shared_ptr<FakeDevice::State> m_s;
+};
+
+class FakeAppSettingsAnalytics : public device::AppSettingsAnalytics {
+public:
+    explicit FakeAppSettingsAnalytics(std::shared_ptr<FakeDevice::State> s) : m_s(std::move(s)) {}
+
+    void SetUserId(const std::string& userId) override {
+        m_s->Call("AppSettingsAnalytics.SetUserId(" + userId + ")");
+        m_s->appSettingsUserId = userId;
+    }
+    void LogEvent(const std::string& name, const Parameters& parameters) override {
+        m_s->Call("AppSettingsAnalytics.LogEvent(" + name + ")");
+        m_s->appSettingsEvents.push_back({name, parameters});
+    }
 
 private:
     std::shared_ptr<FakeDevice::State> m_s;
@@ -394,6 +437,7 @@ FakeDevice::FakeDevice() : m_state(std::make_shared<State>()) {
     m_services.AppSettings = std::make_shared<FakeRemoteSettings>(m_state, "AppSettings", false);
     m_services.Cloud = std::make_shared<FakeRemoteSettings>(m_state, "Cloud", true);
     m_services.PublisherSdk = std::make_shared<FakePublisherSdk>(m_state);
+    m_services.AppSettingsAnalytics = std::make_shared<FakeAppSettingsAnalytics>(m_state);
     m_services.TrackingConsent = std::make_shared<FakeTrackingConsent>(m_state);
     m_services.LocalNotifications = std::make_shared<FakeLocalNotifications>(m_state);
     m_services.Push = std::make_shared<FakePush>(m_state);
@@ -432,6 +476,52 @@ bool FakeDevice::FinishSdkInitialization() {
             handler(m_state->consent);
     }
     return !held.empty();
+}
+
+void FakeDevice::SetAppSettingsReadiness(AppSettingsReadiness readiness) {
+    m_state->appSettingsReadiness = readiness;
+}
+
+int FakeDevice::FinishAppSettingsReadiness(bool ready) {
+    auto held = std::move(m_state->heldAppSettings);
+    m_state->heldAppSettings.clear();
+    for (auto& handler : held) {
+        if (handler)
+            handler(ready);
+    }
+    return static_cast<int>(held.size());
+}
+
+void FakeDevice::SetUsesAppSettingsAnalytics(bool uses) {
+    m_state->usesAppSettingsAnalytics = uses;
+}
+
+void FakeDevice::SetAttributionEnforced(bool enforced) {
+    m_state->attributionEnforced = enforced;
+}
+
+void FakeDevice::SetAttributionDeviceId(std::string id) {
+    m_state->attributionDeviceId = std::move(id);
+}
+
+const std::optional<device::PublisherSdkConfig>& FakeDevice::SdkConfig() const {
+    return m_state->sdkConfig;
+}
+
+const std::vector<device::PurchaseData>& FakeDevice::Purchases() const {
+    return m_state->purchases;
+}
+
+const std::vector<device::AttributionEvent>& FakeDevice::AttributionEvents() const {
+    return m_state->attributionEvents;
+}
+
+const std::vector<FakeDevice::AppSettingsEvent>& FakeDevice::AppSettingsEvents() const {
+    return m_state->appSettingsEvents;
+}
+
+const std::string& FakeDevice::AppSettingsUserId() const {
+    return m_state->appSettingsUserId;
 }
 
 void FakeDevice::SetRewarded(bool available, device::RewardedResult result) {

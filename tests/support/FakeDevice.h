@@ -28,6 +28,9 @@
 class FakeDevice {
 public:
     enum class SdkInitialization { AtOnce, Never };
+    // How the SDK's app-settings service answers WhenAppSettingsReady: ready,
+    // failed, or not until FinishAppSettingsReadiness.
+    enum class AppSettingsReadiness { Ready, Failed, Never };
     // How a remote-settings fetch answers: at once with the scripted
     // document, at once with a failure, or not until ReleaseFetches.
     enum class FetchAnswer { Succeed, Fail, Hold };
@@ -37,6 +40,10 @@ public:
         std::string name;
         engine::Json params;
         std::vector<device::AnalyticsService> providers;
+    };
+    struct AppSettingsEvent {
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> parameters;
     };
     struct DebugReport {
         std::string text;
@@ -58,6 +65,15 @@ public:
     // Answers an Initialize held by SdkInitialization::Never; false when none
     // is waiting.
     bool FinishSdkInitialization();
+    void SetAppSettingsReadiness(AppSettingsReadiness readiness);
+    // Answers every WhenAppSettingsReady held by AppSettingsReadiness::Never;
+    // returns how many.
+    int FinishAppSettingsReadiness(bool ready);
+    // UsesAppSettingsAnalytics and IsAttributionEnforced (both false by
+    // default), and the attribution device id ("fake-attribution-id").
+    void SetUsesAppSettingsAnalytics(bool uses);
+    void SetAttributionEnforced(bool enforced);
+    void SetAttributionDeviceId(std::string id);
     void SetRewarded(bool available, device::RewardedResult result);
     void SetInterstitial(bool available, bool result);
     // What RequestReview yields (nullopt: no review) and LaunchReview yields.
@@ -89,6 +105,14 @@ public:
     const std::vector<int32_t>& CancelledNotifications() const;
     int CancelAllScheduledCount() const;
     const std::vector<AnalyticsEvent>& AnalyticsEvents() const;
+    // The config of the last PublisherSdk.Initialize, if any.
+    const std::optional<device::PublisherSdkConfig>& SdkConfig() const;
+    // Every TrackPurchase and TrackAttributionEvent, in order.
+    const std::vector<device::PurchaseData>& Purchases() const;
+    const std::vector<device::AttributionEvent>& AttributionEvents() const;
+    // What reached the app-settings analytics; the user id is empty until set.
+    const std::vector<AppSettingsEvent>& AppSettingsEvents() const;
+    const std::string& AppSettingsUserId() const;
     const std::vector<DebugReport>& DebugReports() const;
     RecordingHaptics& Haptics() const;
 

@@ -38,7 +38,11 @@ bool RemoteConfigProvider::IsProvider(const std::string& providerName) {
     const auto* config = QuarloConfigManager::QuarloConfig();
     if (config == nullptr)
         return false;
-    const std::string& configured = config->Remote().SharedAssetsRemoteConfigProviderConfig();
+    return IsSameProvider(providerName, config->Remote().SharedAssetsRemoteConfigProviderConfig());
+}
+
+bool RemoteConfigProvider::IsSameProvider(const std::string& providerName,
+                                          const std::string& configured) {
     if (GeneralUtilities::IsEmptyOrWhiteSpace(providerName) ||
         GeneralUtilities::IsEmptyOrWhiteSpace(configured))
         return false;

@@ -42,4 +42,7 @@ public:
     // False when providerName or the configured choice is blank; otherwise
     // whether both are equal in lower case.
     static bool IsProvider(const std::string& providerName);
+    // The test behind IsProvider, for any configured choice: false when
+    // either text is blank; otherwise whether both are equal in lower case.
+    static bool IsSameProvider(const std::string& providerName, const std::string& configured);
 };

@@ -7,13 +7,16 @@
 
 #include "engine/core/InstanceSlot.h"
 
+class QuarloAdManager;
 class QuarloEnvController;
+class QuarloPellixVarnetController;
+class QuarloPlatformAnalytics;
 class RemoteConfigProvider;
 
 // The registry of the platform's controllers behind QO::C(). Created on
 // first use and never emptied while the world lives.
 //
-// Three kinds of entries:
+// Four kinds of entries:
 //   - lazy controllers, made on first access and kept: Get<T>() (T default-
 //     constructible; each T is made once);
 //   - the singletons of other classes, handed out by name: Env(),
@@ -23,7 +26,9 @@ class RemoteConfigProvider;
 //   - components that register themselves when they are created (first
 //     instance wins): Claim(component) and Find<T>(). A second live instance
 //     is refused and should destroy itself; once the holder is destroyed a
-//     later one may claim the slot.
+//     later one may claim the slot;
+//   - objects that a start-up flow makes and hands over, set once and null
+//     until set: Held<T>() and Hold<T>(object), named by Ads().
 //
 // Forgotten when a world is destroyed (tests). Main thread only.
 class QuarloControllers {
@@ -39,6 +44,17 @@ public:
     // The chosen remote-settings provider, choosing it on first use (config
     // room).
     ::RemoteConfigProvider& RemoteConfigProvider();
+    // The platform's analytics dispatcher, made on first access; it is also
+    // QuarloAnalytics::Instance() from then on (analytics room).
+    QuarloPlatformAnalytics& Analytics();
+    // The bridge to the publisher's SDK, made on first access (analytics
+    // room).
+    QuarloPellixVarnetController& Pellix();
+    // The ad manager the ads set-up made, or null until then (analytics
+    // room).
+    QuarloAdManager* Ads();
+    // Hands the ad manager to Ads() when there is none yet (see Hold).
+    bool HoldAds(std::shared_ptr<QuarloAdManager> ads);
 
     // The one T of the process, made on first access.
     template <typename T>
@@ -47,6 +63,22 @@ public:
         if (!entry.has_value())
             entry = std::make_shared<T>();
         return *std::any_cast<std::shared_ptr<T>&>(entry);
+    }
+
+    // The object handed over with Hold<T>, or null until then.
+    template <typename T>
+    T* Held() {
+        auto it = m_held.find(std::type_index(typeid(T)));
+        return it == m_held.end() ? nullptr : std::any_cast<std::shared_ptr<T>&>(it->second).get();
+    }
+    // Keeps object as the T entry when there is none yet: true when it was
+    // taken; false (nothing changes) for null or when the entry is set.
+    template <typename T>
+    bool Hold(std::shared_ptr<T> object) {
+        if (!object || Held<T>() != nullptr)
+            return false;
+        m_held[std::type_index(typeid(T))] = std::move(object);
+        return true;
     }
 
     // True when component now holds its type's slot (or already did); false
@@ -74,4 +106,5 @@ private:
 
     std::unordered_map<std::type_index, std::any> m_lazy;
     std::unordered_map<std::type_index, std::any> m_slots;
+    std::unordered_map<std::type_index, std::any> m_held;
 };

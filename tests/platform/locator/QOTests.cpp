@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
@@ -20,6 +22,10 @@ public:
 
 protected:
     void Created() override { registered = QO::C().Claim(this); }
+};
+
+struct HandedOver {
+    int id = 0;
 };
 
 class QOTest : public EngineFixture {};
@@ -74,4 +80,16 @@ TEST(QOVersionCode, FromTheVersionText) {
     EXPECT_EQ(QuarloModels::VersionCodeOf("2.15.3"), 2015003);
     EXPECT_EQ(QuarloModels::VersionCodeOf("1.0"), 1000000);
     EXPECT_EQ(QuarloModels::VersionCodeOf("3.2.10.7"), 3002010);
+}
+
+TEST_F(QOTest, AHeldEntryIsNullUntilSetAndKeepsTheFirstObject) {
+    EXPECT_EQ(QO::C().Held<HandedOver>(), nullptr);
+    EXPECT_FALSE(QO::C().Hold<HandedOver>(nullptr));
+    EXPECT_EQ(QO::C().Held<HandedOver>(), nullptr);
+
+    auto first = std::make_shared<HandedOver>(HandedOver{1});
+    EXPECT_TRUE(QO::C().Hold(first));
+    EXPECT_FALSE(QO::C().Hold(std::make_shared<HandedOver>(HandedOver{2})));
+    ASSERT_EQ(QO::C().Held<HandedOver>(), first.get());
+    EXPECT_EQ(QO::C().Held<HandedOver>()->id, 1);
 }

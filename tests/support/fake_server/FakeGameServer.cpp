@@ -15,6 +15,7 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
                         {"lWSk", 0},
                         {"cWSk", 0}});
     };
+    Handle("saveAdsData", [](const TestHttpPeer::Request&, const Body&) { return Success(); });
     Handle("getPlayerStats", stats);
     Handle("getPlayerStats", stats, "game/playerstats");
     Handle(

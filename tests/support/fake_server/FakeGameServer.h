@@ -35,8 +35,8 @@ public:
     using CommandHandler = std::function<engine::Json(const TestHttpPeer::Request&, const Body&)>;
 
     // Registers the default commands on peer: "login", "updateUserInfo",
-    // "getPlayerStats" (on the user host and under "game/playerstats") and
-    // "getActiveGame" (under "game/status").
+    // "saveAdsData", "getPlayerStats" (on the user host and under
+    // "game/playerstats") and "getActiveGame" (under "game/status").
     explicit FakeGameServer(TestHttpPeer& peer);
     FakeGameServer(const FakeGameServer&) = delete;
     FakeGameServer& operator=(const FakeGameServer&) = delete;
