@@ -30,6 +30,7 @@
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/logging/QuarloLogger.h"
+#include "platform/widgets/RegisterWidgetTypes.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
     // Types first: the catalogue's templates and scenes name them.
     engine::RegisterEngineTypes(engine::Types::Global());
+    RegisterWidgetTypes(engine::Types::Global());
     engine::Assets::ReadCatalog();
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
