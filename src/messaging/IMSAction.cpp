@@ -2,13 +2,12 @@
 
 #include <utility>
 
-#include "messaging/IMSJsonReader.h"
-
 IMSAction::IMSAction(int32_t id, std::vector<std::shared_ptr<const IMSActionValue>> values,
                      std::shared_ptr<engine::Json> dynamicContent)
     : m_id(id), m_values(std::move(values)), m_dynamicContent(std::move(dynamicContent)) {
     const std::string name = std::to_string(m_id);
-    m_useLimit = UseLimitOf(m_dynamicContent.get(), "action", name);
+    m_useLimit = UseLimitOf(m_dynamicContent.get(), IMSJsonReader("action", name, "dCt."),
+                            IMSJsonReader("action", name, "dCt.uLt."));
 }
 
 IMSAction::IMSAction(int32_t id, std::vector<std::shared_ptr<const IMSActionValue>> values,
@@ -20,17 +19,18 @@ IMSAction::IMSAction(int32_t id, std::vector<std::shared_ptr<const IMSActionValu
       m_dynamicContent(std::move(dynamicContent)) {}
 
 std::shared_ptr<IMSUseLimit> IMSAction::UseLimitOf(const engine::Json* dynamicContent,
-                                                   std::string_view kind, std::string_view id) {
+                                                   const IMSJsonReader& content,
+                                                   const IMSJsonReader& limitReader) {
     const engine::Json* limit = IMSJsonReader::Find(dynamicContent, "uLt");
     // Only a string prints as empty text.
     if (limit == nullptr || (limit->is_string() && limit->get_ref<const std::string&>().empty()))
         return nullptr;
     if (!limit->is_object()) {
-        IMSJsonReader(kind, id, "dCt.").WarnWrongKind("uLt", *limit, "an object");
+        content.WarnWrongKind("uLt", *limit, "an object");
         return nullptr;
     }
-    const IMSJsonReader reader(kind, id, "dCt.uLt.");
-    return std::make_shared<IMSUseLimit>(reader.Int(limit, "cot"), reader.Int(limit, "max"));
+    return std::make_shared<IMSUseLimit>(limitReader.Int(limit, "cot"),
+                                         limitReader.Int(limit, "max"));
 }
 
 std::shared_ptr<const IMSActionValue> IMSAction::Value() const {

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/data/Json.h"
 
 #include "messaging/IMSActionValue.h"
 #include "messaging/IMSEventComponent.h"
+#include "messaging/IMSJsonReader.h"
 #include "messaging/IMSUseLimit.h"
 
 // What a zone does when the player uses it: the action id (selects the
@@ -30,10 +30,12 @@ public:
     // The use limit of a dynamic content: none when it is null, has no "uLt"
     // or the text of "uLt" is empty; otherwise the integers under "cot"
     // (count) and "max" (max) of the "uLt" object, 0 when missing. A "uLt"
-    // that is not an object (and not empty text) gives none and a Warn line
-    // naming the part of kind and id that holds the action.
+    // that is not an object (and not empty text) gives none and a Warn line.
+    // content reads the dynamic content's keys, limitReader those of "uLt"; they
+    // name the part that holds the action in Warn lines.
     static std::shared_ptr<IMSUseLimit> UseLimitOf(const engine::Json* dynamicContent,
-                                                   std::string_view kind, std::string_view id);
+                                                   const IMSJsonReader& content,
+                                                   const IMSJsonReader& limitReader);
 
     int32_t Id() const { return m_id; }
     const std::vector<std::shared_ptr<const IMSActionValue>>& Values() const { return m_values; }

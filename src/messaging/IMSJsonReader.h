@@ -33,9 +33,6 @@ public:
     // in Warn lines, as in "acs.dCt.uLt").
     IMSJsonReader Within(std::string_view prefix) const { return {m_kind, m_id, prefix}; }
 
-    std::string_view Kind() const { return m_kind; }
-    std::string_view Id() const { return m_id; }
-
     // The value of key, or null when object is null or no object, the key is
     // missing or holds null. Never logs.
     static const engine::Json* Find(const engine::Json* object, std::string_view key);

@@ -170,8 +170,8 @@ std::shared_ptr<IMSAction> IMSModelParser::ParseActionFromActionList(
     std::shared_ptr<engine::Json> dynamicContent;
     if (const engine::Json* content = reader.Object(json, "dCt"))
         dynamicContent = std::make_shared<engine::Json>(*content);
-    std::shared_ptr<IMSUseLimit> useLimit =
-        IMSAction::UseLimitOf(dynamicContent.get(), reader.Kind(), reader.Id());
+    std::shared_ptr<IMSUseLimit> useLimit = IMSAction::UseLimitOf(
+        dynamicContent.get(), reader.Within("acs[].dCt."), reader.Within("acs[].dCt.uLt."));
     return std::make_shared<IMSAction>(reader.Int(json, "aId"), std::move(values),
                                        std::move(dynamicContent), std::move(useLimit));
 }

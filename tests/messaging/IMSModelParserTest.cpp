@@ -164,6 +164,19 @@ TEST_F(IMSModelParserTest, NumbersThatDoNotFitReadAsZeroWithAWarn) {
     EXPECT_EQ(edge->ViewLimit()->Expires(), -5);
     EXPECT_EQ(LinesWith("IMS zone Z6"), 0u);
 
+    // Inside listed actions: the path names the key; an element that is no
+    // object keeps its place as an action of id 0.
+    const auto listed = model.GetInteractionZone("Z7");
+    ASSERT_TRUE(listed && listed->ActionsList());
+    ASSERT_EQ(listed->ActionsList()->size(), 3u);
+    EXPECT_EQ((*listed->ActionsList())[0]->UseLimit(), nullptr);
+    ASSERT_NE((*listed->ActionsList())[1]->UseLimit(), nullptr);
+    EXPECT_EQ((*listed->ActionsList())[1]->UseLimit()->Count(), 0);
+    EXPECT_EQ((*listed->ActionsList())[2]->Id(), 0);
+    EXPECT_EQ(LinesWith("IMS zone Z7: key acs[].dCt.uLt is a number"), 1u);
+    EXPECT_EQ(LinesWith("IMS zone Z7: key acs[].dCt.uLt.cot holds \"many\""), 1u);
+    EXPECT_EQ(LinesWith("IMS zone Z7: key acs[]. is a number where an action object belongs"), 1u);
+
     // A zone that is no object is skipped; the rest of the document is kept.
     EXPECT_EQ(model.GetInteractionZone("Z5"), nullptr);
     EXPECT_EQ(LinesWith("IMS zone Z5 is an array where a zone object belongs; skipped"), 1u);
