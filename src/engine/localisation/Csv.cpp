@@ -9,10 +9,14 @@ std::vector<std::vector<std::string>> Csv::Parse(std::string_view text, char sep
     std::vector<std::string> row;
     std::string field;
     bool quoted = false;
+    // A quote opens a quoted field only as its first character; elsewhere it
+    // is kept as written.
+    bool fieldWasQuoted = false;
     bool rowHasContent = false;
     const auto endField = [&] {
         row.push_back(std::move(field));
         field.clear();
+        fieldWasQuoted = false;
     };
     const auto endRow = [&] {
         endField();
@@ -33,8 +37,9 @@ std::vector<std::vector<std::string>> Csv::Parse(std::string_view text, char sep
             }
             continue;
         }
-        if (c == '"') {
+        if (c == '"' && field.empty() && !fieldWasQuoted) {
             quoted = true;
+            fieldWasQuoted = true;
             rowHasContent = true;
         } else if (c == separator) {
             endField();

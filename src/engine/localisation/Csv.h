@@ -8,7 +8,8 @@ namespace engine {
 
 // The spreadsheet text of the language sources: rows of fields split by one
 // separator character, a field in double quotes may hold the separator,
-// line breaks and doubled quotes ("" for one). Rows end at "\n" or "\r\n";
+// line breaks and doubled quotes ("" for one); a quote inside an unquoted
+// field is kept as written. Rows end at "\n" or "\r\n";
 // a byte-order mark at the start is skipped. Never throws: text that is not
 // well formed (a quote that never closes) reads up to its end.
 class Csv {

@@ -15,7 +15,7 @@ namespace engine {
 // language, and translation of a term against them.
 //
 // The sources the app ships are the catalogue's TextAsset entries labelled
-// "LanguageSource" (spreadsheet text, see LanguageSourceData), each owned by
+// "ShippedLanguageSource" (spreadsheet text, see LanguageSourceData), each owned by
 // its key. UpdateSources empties the list and refills it with fresh copies of
 // those, so whatever was imported over them at run time goes. Other sources
 // may be appended at any time; they are searched after the earlier ones.
@@ -26,7 +26,7 @@ namespace engine {
 // Forgotten with the world. Main thread only.
 class LocalizationManager {
 public:
-    static constexpr const char* kShippedSourceLabel = "LanguageSource";
+    static constexpr const char* kShippedSourceLabel = "ShippedLanguageSource";
 
     LocalizationManager() = delete;
 

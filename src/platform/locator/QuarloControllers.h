@@ -8,6 +8,7 @@
 #include "engine/core/InstanceSlot.h"
 
 class QuarloEnvController;
+class QuarloLocalizationController;
 class RemoteConfigProvider;
 
 // The registry of the platform's controllers behind QO::C(). Created on
@@ -39,6 +40,9 @@ public:
     // The chosen remote-settings provider, choosing it on first use (config
     // room).
     ::RemoteConfigProvider& RemoteConfigProvider();
+    // The localisation controller, or null until QuarloLocalizationControllerCsv
+    // ::Initialize made it (localisation room).
+    QuarloLocalizationController* Localization();
 
     // The one T of the process, made on first access.
     template <typename T>

@@ -28,10 +28,10 @@ const char* const kTable =
 TEST(CsvTest, QuotedFieldsKeepSeparatorsQuotesAndLineBreaks) {
     const auto rows = engine::Csv::Parse(
         "\xEF\xBB\xBF"
-        "a,\"b,c\",\"d \"\"e\"\"\"\r\n\"f\ng\",,h\n",
+        "a,\"b,c\",\"d \"\"e\"\"\"\r\n\"f\ng\",,h\nsay \"hi\",\"\"\n",
         ',');
-    const std::vector<std::vector<std::string>> expected = {{"a", "b,c", "d \"e\""},
-                                                            {"f\ng", "", "h"}};
+    const std::vector<std::vector<std::string>> expected = {
+        {"a", "b,c", "d \"e\""}, {"f\ng", "", "h"}, {"say \"hi\"", ""}};
     EXPECT_EQ(rows, expected);
 }
 
@@ -173,9 +173,9 @@ protected:
         ASSERT_TRUE(engine::Files::WriteText(dir / "catalog.json", R"({
             "format": "gondel-catalog/1",
             "entries": [
-              { "key": "Source_A", "type": "TextAsset", "file": "a.csv", "labels": ["LanguageSource"] },
-              { "key": "Source_B", "type": "TextAsset", "file": "b.csv", "labels": ["LanguageSource"] },
-              { "key": "Source_Broken", "type": "TextAsset", "file": "broken.csv", "labels": ["LanguageSource"] },
+              { "key": "Source_A", "type": "TextAsset", "file": "a.csv", "labels": ["ShippedLanguageSource"] },
+              { "key": "Source_B", "type": "TextAsset", "file": "b.csv", "labels": ["ShippedLanguageSource"] },
+              { "key": "Source_Broken", "type": "TextAsset", "file": "broken.csv", "labels": ["ShippedLanguageSource"] },
               { "key": "NotASource", "type": "TextAsset", "file": "a.csv" }
             ], "scenes": [] })"));
         engine::Assets::AddCatalogFile(dir / "catalog.json");
