@@ -112,6 +112,14 @@ std::string LanguageCatalogue::GetLanguageName(std::string_view code, bool usePa
     return LanguageWithoutRegion(entry->Name);
 }
 
+std::string LanguageCatalogue::GetLanguageCode(std::string_view name) {
+    for (const auto& entry : Entries()) {
+        if (SameText(entry.Name, name))
+            return entry.Code;
+    }
+    return "";
+}
+
 bool LanguageCatalogue::IsRightToLeftCode(std::string_view code) {
     static constexpr std::array<std::string_view, 11> kRightToLeft = {
         "ar", "arc", "dv", "fa", "he", "iw", "ji", "ps", "ur", "yi", "ug"};

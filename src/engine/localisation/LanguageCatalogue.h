@@ -29,6 +29,9 @@ public:
     // none.
     static std::string GetLanguageName(std::string_view code, bool useParenthesis,
                                        bool allowDiscardingRegion);
+    // The code of the first entry with that name (compared without case), or
+    // empty.
+    static std::string GetLanguageCode(std::string_view name);
     // Whether text written in the language of that code runs right to left.
     static bool IsRightToLeftCode(std::string_view code);
 

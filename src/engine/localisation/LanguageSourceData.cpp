@@ -52,6 +52,17 @@ int LanguageSourceData::GetLanguageIndex(std::string_view language, bool allowDi
                                          bool skipDisabled) const {
     if (language.empty())
         return -1;
+    if (m_lastLookup.valid && m_lastLookup.language == language &&
+        m_lastLookup.allowDiscardingRegion == allowDiscardingRegion &&
+        m_lastLookup.skipDisabled == skipDisabled)
+        return m_lastLookup.index;
+    const int index = FindLanguageIndex(language, allowDiscardingRegion, skipDisabled);
+    m_lastLookup = {std::string(language), allowDiscardingRegion, skipDisabled, index, true};
+    return index;
+}
+
+int LanguageSourceData::FindLanguageIndex(std::string_view language, bool allowDiscardingRegion,
+                                          bool skipDisabled) const {
     const auto matches = [&](auto&& same) {
         for (size_t i = 0; i < m_languages.size(); ++i) {
             const auto& candidate = m_languages[i];
@@ -72,6 +83,22 @@ int LanguageSourceData::GetLanguageIndex(std::string_view language, bool allowDi
     });
 }
 
+bool LanguageSourceData::IsRightToLeft(int languageIndex) const {
+    return languageIndex >= 0 && static_cast<size_t>(languageIndex) < m_rightToLeft.size() &&
+           m_rightToLeft[languageIndex];
+}
+
+void LanguageSourceData::LanguagesChanged() {
+    m_lastLookup.valid = false;
+    m_rightToLeft.clear();
+    for (const auto& language : m_languages) {
+        const std::string code = language.Code.empty()
+                                     ? LanguageCatalogue::GetLanguageCode(language.Name)
+                                     : language.Code;
+        m_rightToLeft.push_back(LanguageCatalogue::IsRightToLeftCode(code));
+    }
+}
+
 int LanguageSourceData::AddLanguage(std::string name, std::string code) {
     for (size_t i = 0; i < m_languages.size(); ++i) {
         if (m_languages[i].Name == name)
@@ -80,6 +107,7 @@ int LanguageSourceData::AddLanguage(std::string name, std::string code) {
     m_languages.push_back({std::move(name), std::move(code), true});
     for (auto& term : m_terms)
         term.Texts.resize(m_languages.size());
+    LanguagesChanged();
     return static_cast<int>(m_languages.size() - 1);
 }
 
@@ -124,6 +152,7 @@ bool LanguageSourceData::ImportCSV(std::string_view category, std::string_view c
     }
     if (mode == CsvImportMode::Replace) {
         m_languages.clear();
+        LanguagesChanged();
         m_terms.clear();
         m_termIndex.clear();
     }
@@ -147,6 +176,7 @@ bool LanguageSourceData::ImportCSV(std::string_view category, std::string_view c
                 m_languages[columns[c]].Code = code;
         }
     }
+    LanguagesChanged();
 
     const std::string prefix = category.empty() ? "" : std::string(category) + "/";
     for (size_t r = 1; r < rows.size(); ++r) {

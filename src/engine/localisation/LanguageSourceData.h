@@ -47,6 +47,9 @@ public:
     // matches exactly. -1 when none.
     int GetLanguageIndex(std::string_view language, bool allowDiscardingRegion = true,
                          bool skipDisabled = true) const;
+    // Whether the language of that column is written right to left (by its
+    // code, else by the catalogue's code for its name).
+    bool IsRightToLeft(int languageIndex) const;
     // Adds a language column (empty for every term); returns its index, or the
     // index it already has.
     int AddLanguage(std::string name, std::string code = "");
@@ -78,6 +81,22 @@ private:
     };
 
     Term& TermFor(std::string_view key);
+    int FindLanguageIndex(std::string_view language, bool allowDiscardingRegion,
+                          bool skipDisabled) const;
+    // After any change of the language columns.
+    void LanguagesChanged();
+
+    // The last GetLanguageIndex, since callers ask for the same language
+    // call after call.
+    struct LanguageLookup {
+        std::string language;
+        bool allowDiscardingRegion = false;
+        bool skipDisabled = false;
+        int index = -1;
+        bool valid = false;
+    };
+    mutable LanguageLookup m_lastLookup;
+    std::vector<bool> m_rightToLeft;  // per language column
 
     std::optional<std::string> m_ownerName;
     std::vector<LanguageData> m_languages;

@@ -53,13 +53,8 @@ std::vector<std::shared_ptr<LanguageSourceData>> ReadShippedSources() {
 // The language's code as its column gives it, else as the catalogue knows
 // its name.
 std::string CodeOf(const LanguageData& language) {
-    if (!language.Code.empty())
-        return language.Code;
-    for (const auto& entry : LanguageCatalogue::Entries()) {
-        if (LanguageCatalogue::SameText(entry.Name, language.Name))
-            return entry.Code;
-    }
-    return "";
+    return language.Code.empty() ? LanguageCatalogue::GetLanguageCode(language.Name)
+                                 : language.Code;
 }
 
 void FillOnce() {
@@ -152,11 +147,14 @@ std::optional<std::string> LocalizationManager::GetTranslation(std::string_view 
     if (language.empty())
         language = CurrentLanguage();
     for (const auto& source : Sources()) {
+        // The term first: it is one hash lookup, the language a scan of names.
+        if (!source->ContainsTerm(term))
+            continue;
         const int index = source->GetLanguageIndex(language);
         const std::string* text = source->GetTranslation(term, index);
         if (text == nullptr)
             continue;
-        if (fixForRtl && LanguageCatalogue::IsRightToLeftCode(CodeOf(source->Languages()[index])))
+        if (fixForRtl && source->IsRightToLeft(index))
             return RightToLeftText::ToDisplayOrder(*text);
         return *text;
     }

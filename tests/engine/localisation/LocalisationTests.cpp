@@ -98,6 +98,7 @@ TEST(LanguageSourceDataTest, ReplaceDropsOldTermsWhileMergeKeepsThemAndFillsOnly
 
     LanguageSourceData merged;
     ASSERT_TRUE(merged.ImportCSV("", kTable, CsvImportMode::Replace, ','));
+    ASSERT_EQ(merged.GetLanguageIndex("French"), -1);  // asked before the column exists
     ASSERT_TRUE(merged.ImportCSV("", "Key,German [de],French [fr]\nPlay,,Jouer\nNew,Neu,\n",
                                  CsvImportMode::Merge, ','));
     EXPECT_EQ(*merged.GetTranslation("Play", 1), "Spielen");  // an empty cell does not erase
@@ -135,6 +136,18 @@ TEST(LanguageSourceDataTest, LanguageIndexByNameCodeAndRegion) {
     EXPECT_EQ(source.GetLanguageIndex("English (Canada)", false), -1);
     EXPECT_EQ(source.GetLanguageIndex("Hebrew"), -1);  // disabled
     EXPECT_EQ(source.GetLanguageIndex("Hebrew", true, false), 2);
+}
+
+TEST(LanguageSourceDataTest, DirectionComesFromTheCodeOrTheCataloguesCodeForTheName) {
+    LanguageSourceData source;
+    ASSERT_TRUE(source.ImportCSV("", "Key,English,Hebrew,Arabic [ar-EG],Farsi [fa]\n",
+                                 CsvImportMode::Replace, ','));
+    EXPECT_FALSE(source.IsRightToLeft(0));
+    EXPECT_TRUE(source.IsRightToLeft(1));
+    EXPECT_TRUE(source.IsRightToLeft(2));
+    EXPECT_TRUE(source.IsRightToLeft(3));
+    EXPECT_FALSE(source.IsRightToLeft(4));
+    EXPECT_TRUE(source.IsRightToLeft(source.AddLanguage("Urdu")));
 }
 
 TEST(RightToLeftTextTest, ReversesCharactersAndKeepsDigitRunsInOrder) {
