@@ -8,6 +8,7 @@
 namespace engine {
 class Text;
 }
+class QuarloLocalizationController;
 
 // Shows one translation term on the Text of its object and follows every
 // language update while enabled. Needs the localisation controller; without
@@ -21,7 +22,7 @@ public:
     void UpdateText();
 
     // QuarloLocalizationController::Instance().
-    static class QuarloLocalizationController* Controller();
+    static QuarloLocalizationController* Controller();
     // The Text of the same object, looked up on first use and kept.
     engine::Text* TextComponent();
 
