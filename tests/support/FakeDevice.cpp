@@ -18,6 +18,7 @@ struct FakeDevice::State {
     std::vector<std::string> refusedUrls;
     std::optional<device::ReviewInfo> reviewInfo;
     bool reviewLaunched = false;
+    device::Language systemLanguage{"English", "en"};
 
     // Publisher SDK
     SdkInitialization sdkInit = SdkInitialization::AtOnce;
@@ -88,7 +89,7 @@ public:
         m_s->openedUrls.push_back(url);
         return true;
     }
-    device::Language SystemLanguage() override { return {"English", "en"}; }
+    device::Language SystemLanguage() override { return m_s->systemLanguage; }
     void SetScreenSleep(device::ScreenSleep mode) override {
         m_s->Call(std::string("System.SetScreenSleep(") +
                   (mode == device::ScreenSleep::Never ? "Never" : "System") + ")");
@@ -532,6 +533,10 @@ void FakeDevice::SetRewarded(bool available, device::RewardedResult result) {
 void FakeDevice::SetInterstitial(bool available, bool result) {
     m_state->interstitialAvailable = available;
     m_state->interstitialResult = result;
+}
+
+void FakeDevice::SetSystemLanguage(device::Language language) {
+    m_state->systemLanguage = std::move(language);
 }
 
 void FakeDevice::SetReviewFlow(std::optional<device::ReviewInfo> info, bool launched) {

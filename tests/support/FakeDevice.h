@@ -76,6 +76,8 @@ public:
     void SetAttributionDeviceId(std::string id);
     void SetRewarded(bool available, device::RewardedResult result);
     void SetInterstitial(bool available, bool result);
+    // What SystemLanguage answers (English, "en" by default).
+    void SetSystemLanguage(device::Language language);
     // What RequestReview yields (nullopt: no review) and LaunchReview yields.
     void SetReviewFlow(std::optional<device::ReviewInfo> info, bool launched);
     // What every sign-in call yields from now on.

@@ -11,6 +11,7 @@ class QuarloAdManager;
 class QuarloEnvController;
 class QuarloPellixVarnetController;
 class QuarloPlatformAnalytics;
+class QuarloLocalizationController;
 class RemoteConfigProvider;
 
 // The registry of the platform's controllers behind QO::C(). Created on
@@ -55,6 +56,9 @@ public:
     QuarloAdManager* Ads();
     // Hands the ad manager to Ads() when there is none yet (see Hold).
     bool HoldAds(std::shared_ptr<QuarloAdManager> ads);
+    // The localisation controller, or null until QuarloLocalizationControllerCsv
+    // ::Initialize made it (localisation room).
+    QuarloLocalizationController* Localization();
 
     // The one T of the process, made on first access.
     template <typename T>

@@ -22,6 +22,7 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
         "getActiveGame",
         [](const TestHttpPeer::Request&, const Body&) { return Failure(1, "no game"); },
         "game/status");
+    AnswerWith("getTranslations", Success({{"trs", DefaultTranslations()}}));
 }
 
 std::string FakeGameServer::PathOf(const std::string& command, const std::string& prefix) {
@@ -69,6 +70,13 @@ std::vector<FakeGameServer::Body> FakeGameServer::Received(const std::string& co
     std::lock_guard lock(m_mutex);
     auto it = m_received.find(PathOf(command, prefix));
     return it == m_received.end() ? std::vector<Body>{} : it->second;
+}
+
+engine::Json FakeGameServer::DefaultTranslations() {
+    return engine::Json::array({
+        {{"cId", 1}, {"fPh", "localization/v1/General.csv"}},
+        {{"cId", 2}, {"fPh", "localization/v1/Lobby.csv"}},
+    });
 }
 
 engine::Json FakeGameServer::Success(engine::Json answer) {

@@ -64,6 +64,9 @@ public:
     static engine::Json Failure(int errorNumber, const std::string& message = "");
     // The default login document.
     static engine::Json DefaultLogin();
+    // The "trs" file map the default "getTranslations" answers with: the
+    // translation files under tests/fixtures/peer/cdn (served as "/cdn").
+    static engine::Json DefaultTranslations();
 
 private:
     TestHttpPeer& m_peer;
