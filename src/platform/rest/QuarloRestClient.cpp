@@ -463,6 +463,7 @@ std::optional<engine::HttpRequest> QuarloRestClient::BuildRequest(Call& call, bo
     }
 
     request.Headers.emplace_back("Accept-Encoding", "gzip");
+    request.MaxBodyBytes = MaxResponseBytes;
     if (hasData)
         request.Body.assign(body.begin(), body.end());
 
