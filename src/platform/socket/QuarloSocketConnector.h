@@ -64,9 +64,10 @@ public:
     // the new attempt. Yields true when connected, false when the attempt
     // failed; there is no time limit of its own.
     engine::Task<bool> Connect();
-    // Closes the connection. Yields true when the Disconnected event came
-    // within DisconnectTimeout, false otherwise (also when nothing was
-    // connected).
+    // Closes the connection. Yields true at once when no connection is
+    // reported open (it ended already, or never came up); otherwise true
+    // when the Disconnected event came within DisconnectTimeout, false when
+    // it did not.
     engine::Task<bool> Disconnect();
     // Encodes and sends message; dropped silently in the background, and by
     // the client (with its own log line) when not connected or longer than
