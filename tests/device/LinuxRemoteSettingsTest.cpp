@@ -25,6 +25,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Drains the main thread's posted work (with 1 ms real pauses) until the
+// task completed, for up to 10 s; whether it did.
+template <typename T>
+bool DrainUntilDone(const engine::Task<T>& task) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!task.Completed() && std::chrono::steady_clock::now() < deadline) {
+        engine::MainThread::Drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return task.Completed();
+}
+
 // Answers each Load from a script: a text, a failure (nullopt), or held
 // until the test completes it.
 class ScriptedSource : public device::RemoteDocumentSource {
@@ -190,12 +202,7 @@ TEST_F(LinuxRemoteSettingsTest, FetchesTheDocumentFromTheContentHostAndKeepsItWh
         std::make_shared<device::HttpDocumentSource>(http, 5));
 
     auto pump = [](const engine::Task<bool>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!task.Completed() && std::chrono::steady_clock::now() < deadline) {
-            engine::MainThread::Drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return task.Completed() && task.Result();
+        return DrainUntilDone(task) && task.Result();
     };
 
     EXPECT_TRUE(pump(settings.Fetch(engine::Duration::zero())));
@@ -219,12 +226,7 @@ TEST_F(LinuxRemoteSettingsTest, AFailedDocumentFetchIsLoggedWithoutTheUrlQuery) 
 
     engine::Task<std::optional<std::string>> load =
         documents.Load(peer.BaseUrl() + "/cdn/remote-settings.json?key=secret#fragmark");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!load.Completed() && std::chrono::steady_clock::now() < deadline) {
-        engine::MainThread::Drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(load.Completed());
+    ASSERT_TRUE(DrainUntilDone(load));
     EXPECT_FALSE(load.Result().has_value());
     EXPECT_EQ(peer.Requests("/cdn/remote-settings.json").at(0).query, "key=secret");
     EXPECT_TRUE(log.Contains("Remote settings: fetching " + peer.BaseUrl() +
@@ -268,12 +270,7 @@ TEST_F(LinuxRemoteSettingsTest, AnOversizedDocumentFailsAsTooLarge) {
         log.Clear();
         engine::Task<std::optional<std::string>> load =
             documents.Load(raw.BaseUrl() + "/cdn/remote-settings.json");
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!load.Completed() && std::chrono::steady_clock::now() < deadline) {
-            engine::MainThread::Drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(load.Completed());
+        ASSERT_TRUE(DrainUntilDone(load));
         EXPECT_EQ(load.Result().has_value(), c.loads);
         EXPECT_EQ(log.Contains("Response body too large"), !c.loads);
     }

@@ -332,6 +332,23 @@ TEST_F(RestClientTest, EveryAttemptFailedEndsAsTimeoutWithoutTheDelegate) {
     }
 }
 
+TEST_F(RestClientTest, AServersControlBytesAreQuotedEscaped) {
+    ExpectErrors({"Network Exception was raised during request", "Tried parsing response data"});
+    Answer("/claim", TestHttpPeer::Bytes(500, "\x1B[2Jgone\x07\xFF"));
+    Await(client->SendRequest("claim", nullptr, {}, false, std::nullopt, nullptr, {}, std::nullopt,
+                              0));
+    EXPECT_TRUE(Logged("exception: HTTP/1.1 500 Internal Server Error\n\\x1B[2Jgone\\x07\\xFF"));
+    Answer("/echo", TestHttpPeer::Bytes(200, "null\x1B]0;title\x07"));
+    Await(client->SendRequest("echo"));
+    EXPECT_TRUE(Logged("Response data: null\\x1B]0;title\\x07"));
+    for (const auto& line : Logs().Lines()) {
+        for (const char c : line.message) {
+            const auto u = static_cast<unsigned char>(c);
+            EXPECT_TRUE(u >= 0x20 || c == '\n') << line.message;
+        }
+    }
+}
+
 TEST_F(RestClientTest, ConnectionFailuresAreRetriedAndEndAsTimeout) {
     ExpectErrors({"Network Exception was raised during request"});
     // Refused: nothing listens there any more.
