@@ -31,7 +31,8 @@ class QuarloBackgroundController;
 // is handled in arrival order on the first frame back.
 //
 // A frame that does not decode, or whose handling throws, is logged with its
-// message code and dropped; the drain goes on with the next one. Codes added
+// message code and dropped; the drain goes on with the next one. The peer's
+// text reaches the log escaped (engine::PeerText). Codes added
 // with AddIgnoreCommand are never logged (messages that carry the login
 // token must be added). Main thread only, apart from the client's log lines,
 // which reach the log through the MainThreadDispatcher.
