@@ -47,31 +47,31 @@ std::string PeerText::ForLog(std::string_view text, size_t maxBytes) {
     size_t at = 0;
     while (at < text.size()) {
         const auto b = static_cast<uint8_t>(text[at]);
-        std::string piece;
+        std::string token;
         size_t length = SequenceLength(text, at);
         if (length == 0) {
-            piece = ByteEscape(b);
+            token = ByteEscape(b);
             length = 1;
         } else if (b == '\n') {
-            piece = "\\n";
+            token = "\\n";
         } else if (b == '\r') {
-            piece = "\\r";
+            token = "\\r";
         } else if (b == '\t') {
-            piece = "\\t";
+            token = "\\t";
         } else if (b < 0x20 || b == 0x7F) {
-            piece = ByteEscape(b);
+            token = ByteEscape(b);
         } else if (length == 2 && b == 0xC2 && static_cast<uint8_t>(text[at + 1]) < 0xA0) {
             // U+0080..U+009F: C1 controls, which some terminals obey.
             const auto c = static_cast<uint8_t>(text[at + 1]);
-            piece = std::string("\\u00") + kHex[c >> 4] + kHex[c & 15];
+            token = std::string("\\u00") + kHex[c >> 4] + kHex[c & 15];
         } else {
-            piece.assign(text.substr(at, length));
+            token.assign(text.substr(at, length));
         }
-        if (out.size() + piece.size() > maxBytes) {
+        if (out.size() + token.size() > maxBytes) {
             out += "... (" + std::to_string(text.size()) + " bytes in all)";
             return out;
         }
-        out += piece;
+        out += token;
         at += length;
     }
     return out;
