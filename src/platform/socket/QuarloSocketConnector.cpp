@@ -83,6 +83,7 @@ void QuarloSocketConnector::CloseCurrentClient() {
 engine::Task<bool> QuarloSocketConnector::Connect() {
     engine::TcpMessageClient::SetHeaderSize(2);
     CloseCurrentClient();
+    m_connectionEnded = false;
     client = std::make_unique<engine::TcpMessageClient>();
     client->SetMaxMessageSize(MaxMessageSize);
     client->SetNoDelay(true);
@@ -101,10 +102,10 @@ engine::Task<bool> QuarloSocketConnector::Disconnect() {
     OnClientConnectionStartChange.InvokeDirect(false);
     if (client)
         client->Disconnect();
-    // A connection whose end was already reported (or that never came up)
-    // has nothing left to confirm: waiting for an event that cannot come
-    // would only hold back a reconnection.
-    if (!m_reportedConnected)
+    // A connection whose end was already reported has nothing left to
+    // confirm: waiting for an event that cannot come would only hold back
+    // the reconnection that follows a lost connection.
+    if (!m_reportedConnected && m_connectionEnded)
         co_return true;
     const engine::TaskCompletionSource<bool> changed = AwaitNextConnectionChange();
     const std::optional<bool> connected = co_await engine::WithTimeout(
@@ -156,6 +157,7 @@ void QuarloSocketConnector::OnUpdate() {
                 HandleData(event.payload);
                 break;
             case engine::TcpMessageClient::EventType::Disconnected:
+                m_connectionEnded = m_connectionEnded || m_reportedConnected;
                 m_reportedConnected = false;
                 QuarloLogger::Debug("QuarloSocketConnector Socket disconnected.");
                 ActionUtilities::SafeInvoke(OnClientConnectionChange, false);

@@ -65,10 +65,10 @@ public:
     // the new attempt. Yields true when connected, false when the attempt
     // failed; there is no time limit of its own.
     engine::Task<bool> Connect();
-    // Closes the connection. Yields true at once when no connection is
-    // reported open (it ended already, or never came up); otherwise true
+    // Closes the connection. Yields true at once when the current client's
+    // connection has already ended and its end was reported; otherwise true
     // when the Disconnected event came within DisconnectTimeout, false when
-    // it did not.
+    // it did not (also when nothing was ever connected).
     engine::Task<bool> Disconnect();
     // Encodes and sends message; dropped silently in the background, and by
     // the client (with its own log line) when not connected or longer than
@@ -105,5 +105,7 @@ private:
     // Whether the current client's connection was reported as established and
     // its end not yet reported.
     bool m_reportedConnected = false;
+    // Whether the current client had a connection whose end was reported.
+    bool m_connectionEnded = false;
     engine::Ref<QuarloBackgroundController> m_background;
 };

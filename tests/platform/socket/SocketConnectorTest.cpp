@@ -236,10 +236,10 @@ TEST_F(SocketConnectorTest, DisconnectConfirmsOrTimesOutAfterFiveSecondsOfFrameT
     EXPECT_EQ(events,
               (std::vector<std::string>{"starting", "connected", "stopping", "disconnected"}));
 
-    // Nothing open: done at once, with nothing to wait for.
-    engine::Task<bool> idle = c.Disconnect();
-    ASSERT_TRUE(idle.Completed());
-    EXPECT_TRUE(idle.Result());
+    // The connection has ended already: done at once, nothing to wait for.
+    engine::Task<bool> again = c.Disconnect();
+    ASSERT_TRUE(again.Completed());
+    EXPECT_TRUE(again.Result());
 
     // An end that cannot be taken (the drain pauses in the background) is
     // waited for five seconds of frame time.
@@ -253,6 +253,16 @@ TEST_F(SocketConnectorTest, DisconnectConfirmsOrTimesOutAfterFiveSecondsOfFrameT
     ASSERT_TRUE(unconfirmed.Completed());
     EXPECT_FALSE(unconfirmed.Result());
     c.OnReturningFromBackground(false, engine::Duration::zero());
+}
+
+TEST_F(SocketConnectorTest, DisconnectWhenNothingWasEverConnectedTimesOutAfterFiveSeconds) {
+    QuarloSocketConnector& c = Make();
+    engine::Task<bool> idle = c.Disconnect();
+    StepFor(4900ms, 100ms);
+    EXPECT_FALSE(idle.Completed());
+    StepFor(100ms, 100ms);
+    ASSERT_TRUE(idle.Completed());
+    EXPECT_FALSE(idle.Result());
 }
 
 TEST_F(SocketConnectorTest, DisconnectOfAConnectionThePeerClosedCompletesAtOnce) {
