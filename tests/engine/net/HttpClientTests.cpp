@@ -113,10 +113,16 @@ protected:
         return result->response.value_or(HttpResponse{});
     }
 
-    HttpResponse Exchange(HttpRequest request) {
+    // took, when given, receives the real time the exchange lasted.
+    HttpResponse Exchange(HttpRequest request,
+                          std::chrono::steady_clock::duration* took = nullptr) {
+        const auto started = std::chrono::steady_clock::now();
         auto result = std::make_shared<Result>();
         Start(std::move(request), result);
-        return Await(result);
+        HttpResponse response = Await(result);
+        if (took != nullptr)
+            *took = std::chrono::steady_clock::now() - started;
+        return response;
     }
 
     static HttpRequest Get(const std::string& url) {
@@ -286,9 +292,8 @@ TEST_F(HttpClientTest, TimeOutCoversTheWholeExchange) {
     request.Method = HttpMethod::Post;
     request.Url = peer.BaseUrl() + "/slow";
     request.TimeoutSeconds = 1;
-    const auto started = std::chrono::steady_clock::now();
-    const HttpResponse response = Exchange(request);
-    const auto took = std::chrono::steady_clock::now() - started;
+    std::chrono::steady_clock::duration took{};
+    const HttpResponse response = Exchange(request, &took);
     EXPECT_EQ(response.Outcome, HttpOutcome::Timeout);
     EXPECT_EQ(response.ErrorText, "Request timeout");
     EXPECT_TRUE(response.Body.empty());
@@ -536,9 +541,8 @@ TEST_F(HttpClientTest, AStalledDownloadEndsAfterTheStallTimeAndAMovingOneDoesNot
     raw.SetScript({Step{Step::Kind::Stall, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", ""}});
     HttpRequest request = Get(raw.BaseUrl() + "/stall");
     request.StallSeconds = 1;
-    const auto started = std::chrono::steady_clock::now();
-    const HttpResponse stalled = Exchange(request);
-    const auto took = std::chrono::steady_clock::now() - started;
+    std::chrono::steady_clock::duration took{};
+    const HttpResponse stalled = Exchange(request, &took);
     EXPECT_EQ(stalled.Outcome, HttpOutcome::Timeout);
     EXPECT_EQ(stalled.ErrorText, "Download stalled");
     EXPECT_GE(took, 900ms);

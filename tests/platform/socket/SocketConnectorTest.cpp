@@ -68,6 +68,16 @@ protected:
         return task.Completed() ? task.Result() : T{};
     }
 
+    // A disconnection that is never confirmed: still running after 4.9 s of
+    // frame time, done with false at 5 s.
+    void ExpectUnconfirmedAfterFiveSeconds(const engine::Task<bool>& disconnecting) {
+        StepFor(4900ms, 100ms);
+        EXPECT_FALSE(disconnecting.Completed());
+        StepFor(100ms, 100ms);
+        ASSERT_TRUE(disconnecting.Completed());
+        EXPECT_FALSE(disconnecting.Result());
+    }
+
     QuarloSocketConnector& Connected() {
         QuarloSocketConnector& c = Make();
         EXPECT_TRUE(Await(c.Connect()));
@@ -246,23 +256,12 @@ TEST_F(SocketConnectorTest, DisconnectConfirmsOrTimesOutAfterFiveSecondsOfFrameT
     ASSERT_TRUE(Await(c.Connect()));
     ASSERT_TRUE(peer.AcceptOne(2000ms));
     c.OnGoingToBackground();
-    engine::Task<bool> unconfirmed = c.Disconnect();
-    StepFor(4900ms, 100ms);
-    EXPECT_FALSE(unconfirmed.Completed());
-    StepFor(100ms, 100ms);
-    ASSERT_TRUE(unconfirmed.Completed());
-    EXPECT_FALSE(unconfirmed.Result());
+    ExpectUnconfirmedAfterFiveSeconds(c.Disconnect());
     c.OnReturningFromBackground(false, engine::Duration::zero());
 }
 
 TEST_F(SocketConnectorTest, DisconnectWhenNothingWasEverConnectedTimesOutAfterFiveSeconds) {
-    QuarloSocketConnector& c = Make();
-    engine::Task<bool> idle = c.Disconnect();
-    StepFor(4900ms, 100ms);
-    EXPECT_FALSE(idle.Completed());
-    StepFor(100ms, 100ms);
-    ASSERT_TRUE(idle.Completed());
-    EXPECT_FALSE(idle.Result());
+    ExpectUnconfirmedAfterFiveSeconds(Make().Disconnect());
 }
 
 TEST_F(SocketConnectorTest, DisconnectOfAConnectionThePeerClosedCompletesAtOnce) {
