@@ -20,6 +20,7 @@ engine::Task<std::optional<std::string>> HttpDocumentSource::Load(const std::str
     request.Method = engine::HttpMethod::Get;
     request.Url = url;
     request.TimeoutSeconds = m_timeoutSeconds;
+    request.MaxBodyBytes = kMaxDocumentBytes;
     // The query may carry keys; the failure line names only the document.
     const std::string where = UrlPolicy::ForLog(url.substr(0, url.find_first_of("?#")));
     // Nothing of this source is touched after the exchange: it may be gone.

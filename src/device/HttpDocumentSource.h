@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,6 +16,10 @@ namespace device {
 // Warn with the client's error text. Shares the client with its other users.
 class HttpDocumentSource : public RemoteDocumentSource {
 public:
+    // The largest document read; a larger body fails the load as "Response
+    // body too large".
+    static constexpr size_t kMaxDocumentBytes = 1024 * 1024;
+
     // client: the HTTP client to use (kept alive by this source).
     // timeoutSeconds: whole-exchange time-out of each request.
     HttpDocumentSource(std::shared_ptr<engine::HttpClient> client, int32_t timeoutSeconds = 10);

@@ -16,6 +16,7 @@
 #include "engine/storage/Files.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "support/LogRecorder.h"
+#include "support/RawHttpPeer.h"
 #include "support/TestHttpPeer.h"
 
 using device::LinuxRemoteSettings;
@@ -23,6 +24,18 @@ using engine::Files;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Drains the main thread's posted work (with 1 ms real pauses) until the
+// task completed, for up to 10 s; whether it did.
+template <typename T>
+bool DrainUntilDone(const engine::Task<T>& task) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!task.Completed() && std::chrono::steady_clock::now() < deadline) {
+        engine::MainThread::Drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return task.Completed();
+}
 
 // Answers each Load from a script: a text, a failure (nullopt), or held
 // until the test completes it.
@@ -189,12 +202,7 @@ TEST_F(LinuxRemoteSettingsTest, FetchesTheDocumentFromTheContentHostAndKeepsItWh
         std::make_shared<device::HttpDocumentSource>(http, 5));
 
     auto pump = [](const engine::Task<bool>& task) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!task.Completed() && std::chrono::steady_clock::now() < deadline) {
-            engine::MainThread::Drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return task.Completed() && task.Result();
+        return DrainUntilDone(task) && task.Result();
     };
 
     EXPECT_TRUE(pump(settings.Fetch(engine::Duration::zero())));
@@ -218,18 +226,54 @@ TEST_F(LinuxRemoteSettingsTest, AFailedDocumentFetchIsLoggedWithoutTheUrlQuery) 
 
     engine::Task<std::optional<std::string>> load =
         documents.Load(peer.BaseUrl() + "/cdn/remote-settings.json?key=secret#fragmark");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!load.Completed() && std::chrono::steady_clock::now() < deadline) {
-        engine::MainThread::Drain();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(load.Completed());
+    ASSERT_TRUE(DrainUntilDone(load));
     EXPECT_FALSE(load.Result().has_value());
     EXPECT_EQ(peer.Requests("/cdn/remote-settings.json").at(0).query, "key=secret");
     EXPECT_TRUE(log.Contains("Remote settings: fetching " + peer.BaseUrl() +
                              "/cdn/remote-settings.json failed: "));
     EXPECT_FALSE(log.Contains("secret"));
     EXPECT_FALSE(log.Contains("fragmark"));
+}
+
+TEST_F(LinuxRemoteSettingsTest, AnOversizedDocumentFailsAsTooLarge) {
+    using Step = RawHttpPeer::Step;
+    const std::string chunk = "4000\r\n" + std::string(0x4000, 'e') + "\r\n";
+    const size_t cap = device::HttpDocumentSource::kMaxDocumentBytes;
+    EXPECT_EQ(cap, 1024u * 1024);
+    struct Case {
+        const char* name;
+        Step step;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"endless chunked",
+         Step{Step::Kind::Endless, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", chunk},
+         false},
+        {"declared over the cap",
+         Step{Step::Kind::Stall,
+              "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(cap + 1) + "\r\n\r\n", ""},
+         false},
+        {"exactly the cap",
+         Step{Step::Kind::Answer,
+              "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(cap) + "\r\n\r\n" +
+                  std::string(cap, ' '),
+              ""},
+         true},
+    };
+    auto http = std::make_shared<engine::HttpClient>();
+    device::HttpDocumentSource documents(http, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawHttpPeer raw;
+        ASSERT_NE(raw.Listen(), 0);
+        raw.SetScript({c.step});
+        log.Clear();
+        engine::Task<std::optional<std::string>> load =
+            documents.Load(raw.BaseUrl() + "/cdn/remote-settings.json");
+        ASSERT_TRUE(DrainUntilDone(load));
+        EXPECT_EQ(load.Result().has_value(), c.loads);
+        EXPECT_EQ(log.Contains("Response body too large"), !c.loads);
+    }
 }
 
 }  // namespace

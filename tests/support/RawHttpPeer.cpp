@@ -66,6 +66,17 @@ void RawHttpPeer::SetReply(std::string rawResponse) {
     m_reply = std::move(rawResponse);
 }
 
+void RawHttpPeer::SetScript(std::vector<Step> steps) {
+    std::lock_guard lock(m_mutex);
+    m_script = std::move(steps);
+    m_scriptBase = m_captures.size();
+}
+
+int RawHttpPeer::AcceptedCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_accepted;
+}
+
 bool RawHttpPeer::WaitForRequests(size_t count, std::chrono::milliseconds realTimeout) {
     std::unique_lock lock(m_mutex);
     return m_changed.wait_for(lock, realTimeout, [&] { return m_captures.size() >= count; });
@@ -86,6 +97,10 @@ void RawHttpPeer::Stop() {
         [[maybe_unused]] const ssize_t n = ::write(m_wakeWrite, &byte, 1);
         m_thread.join();
     }
+    // The wake-up byte is never drained, so every connection thread sees it.
+    for (std::thread& connection : m_connections)
+        connection.join();
+    m_connections.clear();
     for (int* fd : {&m_listener, &m_wakeRead, &m_wakeWrite}) {
         if (*fd >= 0)
             ::close(*fd);
@@ -119,8 +134,15 @@ void RawHttpPeer::Run() {
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0)
             continue;
-        Serve(fd);
-        ::close(fd);
+        int connection = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            connection = ++m_accepted;
+        }
+        m_connections.emplace_back([this, fd, connection] {
+            Serve(fd, connection);
+            ::close(fd);
+        });
     }
 }
 
@@ -145,41 +167,106 @@ bool RawHttpPeer::ReadMore(int fd, std::string& into) {
     }
 }
 
-void RawHttpPeer::Serve(int fd) {
+void RawHttpPeer::Serve(int fd, int connection) {
     std::string data;
-    size_t headEnd = std::string::npos;
-    while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
-        if (data.size() > kMaxHead || !ReadMore(fd, data))
+    for (;;) {
+        size_t headEnd = std::string::npos;
+        while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
+            if (data.size() > kMaxHead || !ReadMore(fd, data))
+                return;
+        }
+        Capture capture;
+        capture.connection = connection;
+        capture.head = data.substr(0, headEnd + 4);
+        size_t contentLength = 0;
+        const std::string lower = Lower(capture.head);
+        const size_t field = lower.find("\r\ncontent-length:");
+        if (field != std::string::npos) {
+            contentLength = std::strtoul(lower.c_str() + field + 17, nullptr, 10);
+        }
+        capture.body = data.substr(headEnd + 4);
+        while (capture.body.size() < contentLength) {
+            if (!ReadMore(fd, capture.body))
+                break;
+        }
+        // Bytes past this request's body belong to the next one.
+        data = capture.body.size() > contentLength ? capture.body.substr(contentLength) : "";
+        capture.body.resize(std::min(capture.body.size(), contentLength));
+        Step step;
+        bool scripted = false;
+        {
+            std::lock_guard lock(m_mutex);
+            const size_t index = m_captures.size() - std::min(m_captures.size(), m_scriptBase);
+            if (index < m_script.size()) {
+                step = m_script[index];
+                scripted = true;
+            } else {
+                step.bytes = m_reply;
+            }
+            m_captures.push_back(capture);
+            m_changed.notify_all();
+        }
+        if (!scripted) {
+            WriteAll(fd, step.bytes);
+            ::shutdown(fd, SHUT_WR);
+            return;
+        }
+        if (!Play(fd, step))
             return;
     }
-    Capture capture;
-    capture.head = data.substr(0, headEnd + 4);
-    size_t contentLength = 0;
-    const std::string lower = Lower(capture.head);
-    const size_t field = lower.find("\r\ncontent-length:");
-    if (field != std::string::npos) {
-        contentLength = std::strtoul(lower.c_str() + field + 17, nullptr, 10);
+}
+
+bool RawHttpPeer::Play(int fd, const Step& step) {
+    switch (step.kind) {
+        case Step::Kind::Answer:
+            return WriteAll(fd, step.bytes);
+        case Step::Kind::CloseWithoutAnswer:
+            ::shutdown(fd, SHUT_RDWR);
+            return false;
+        case Step::Kind::Endless:
+            if (!WriteAll(fd, step.bytes))
+                return false;
+            for (int n = 0; !step.more.empty() && (step.times == 0 || n < step.times); ++n) {
+                if (step.pause.count() > 0) {
+                    // Held back like a slow line, cut short by Stop.
+                    pollfd wake{m_wakeRead, POLLIN, 0};
+                    if (::poll(&wake, 1, static_cast<int>(step.pause.count())) != 0)
+                        return false;
+                }
+                if (!WriteAll(fd, step.more))
+                    return false;
+            }
+            ::shutdown(fd, SHUT_WR);
+            return false;
+        case Step::Kind::Stall: {
+            if (!WriteAll(fd, step.bytes))
+                return false;
+            std::string ignored;
+            while (ReadMore(fd, ignored)) {
+            }
+            return false;
+        }
     }
-    capture.body = data.substr(headEnd + 4);
-    while (capture.body.size() < contentLength) {
-        if (!ReadMore(fd, capture.body))
-            break;
-    }
-    std::string reply;
-    {
-        std::lock_guard lock(m_mutex);
-        m_captures.push_back(capture);
-        reply = m_reply;
-        m_changed.notify_all();
-    }
+    return false;
+}
+
+// Writes everything, or stops at an error, a closed peer or Stop.
+bool RawHttpPeer::WriteAll(int fd, const std::string& bytes) {
     size_t sent = 0;
-    while (sent < reply.size()) {
-        const ssize_t n = ::send(fd, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
+    while (sent < bytes.size()) {
+        pollfd fds[2] = {{m_wakeRead, POLLIN, 0}, {fd, POLLOUT, 0}};
+        const int ready = ::poll(fds, 2, -1);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0 || fds[0].revents != 0)
+            return false;
+        const ssize_t n =
+            ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (n <= 0)
-            break;
+            return false;
         sent += static_cast<size_t>(n);
     }
-    ::shutdown(fd, SHUT_WR);
+    return true;
 }

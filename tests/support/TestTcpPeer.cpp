@@ -138,6 +138,14 @@ void TestTcpPeer::AutoEcho(const std::string& code, bool enabled) {
     }
 }
 
+void TestTcpPeer::PauseReading(bool paused) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_readingPaused = paused;
+    }
+    Wake();
+}
+
 void TestTcpPeer::CloseConnection() {
     std::unique_lock lock(m_mutex);
     if (!m_thread.joinable() || m_stop)
@@ -197,7 +205,7 @@ void TestTcpPeer::Run() {
                 CloseCurrent();
                 m_changed.notify_all();
             }
-            connection = m_connection;
+            connection = m_readingPaused ? -1 : m_connection;
         }
         pollfd fds[3] = {{m_wakeRead, POLLIN, 0}, {m_listener, POLLIN, 0}, {connection, POLLIN, 0}};
         const int n = ::poll(fds, connection >= 0 ? 3 : 2, -1);

@@ -72,6 +72,10 @@ public:
     // off with enabled = false.
     void AutoEcho(const std::string& code, bool enabled = true);
 
+    // Stops reading from the connection (paused = true), so that the
+    // client's writes back up; false reads again.
+    void PauseReading(bool paused);
+
     // Closes the current connection from the peer's side.
     void CloseConnection();
     // Waits until the client closed the current connection (end of stream
@@ -105,6 +109,7 @@ private:
     int m_connection = -1;
     bool m_clientClosed = false;
     bool m_closeRequested = false;
+    bool m_readingPaused = false;
     int m_accepted = 0;
     int m_claimed = 0;
     int m_refuseNext = 0;

@@ -66,6 +66,9 @@ Task<HttpResponse> ContentHost::Fetch(std::string url, CancellationToken token, 
     request.Url = std::move(url);
     // Nothing larger could load as a bundle; a bigger body is not kept in memory.
     request.MaxBodyBytes = BundleLimits::kMaxArchiveBytes;
+    // No whole-exchange time-out, but a line that went silent must not hold
+    // the download for ever.
+    request.StallSeconds = StallSeconds;
     return World::Current().System<ContentHostClient>().Client().Send(
         std::move(request), std::move(token), std::move(progress));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,10 +28,17 @@ public:
     static constexpr const char* kNoBundle =
         "Bundle is empty or its content are duplicate of already loaded bundle";
 
-    // A plain GET of `url`, with no time-out. The response as HttpClient
-    // gives it (never a fault); a body over BundleLimits::kMaxArchiveBytes
-    // fails as a ConnectionError "Response body too large"; cancelling the token ends it at once as
-    // Cancelled. `progress` receives 0..1 while the body arrives.
+    // How long a download may receive no byte before it fails.
+    static constexpr int32_t kStallSeconds = 30;
+    // The stall limit in use (kStallSeconds; tests shorten it).
+    static inline int32_t StallSeconds = kStallSeconds;
+
+    // A plain GET of `url`, with no time-out: bundles are large and a slow
+    // line may take long. The response as HttpClient gives it (never a
+    // fault); a body over BundleLimits::kMaxArchiveBytes fails as a
+    // ConnectionError "Response body too large"; no byte for StallSeconds
+    // fails as a Timeout "Download stalled"; cancelling the token ends it at
+    // once as Cancelled. `progress` receives 0..1 while the body arrives.
     static Task<HttpResponse> Fetch(std::string url, CancellationToken token = {},
                                     Progress progress = {});
 

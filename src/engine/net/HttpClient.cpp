@@ -22,6 +22,9 @@ namespace {
 
 constexpr long kMaxRedirects = 10;
 constexpr int kPollMilliseconds = 1000;
+// How libcurl's error text names an exchange ended by the low-speed limit
+// (which it reports with the same code as the whole-exchange time-out).
+constexpr std::string_view kLowSpeedText = "Operation too slow";
 
 std::once_flag g_curlInit;
 
@@ -123,7 +126,9 @@ struct HttpClient::Transfer : std::enable_shared_from_this<Transfer> {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     std::atomic<float> progress{-1.0f};
     std::atomic<bool> progressPosted{false};
+    size_t maxBodyBytes = HttpRequest::kDefaultMaxBodyBytes;
     bool bodyTooLarge = false;
+    bool outOfMemory = false;
 
     // Main-thread side.
     bool delivered = false;
@@ -154,20 +159,35 @@ struct HttpClient::Transfer : std::enable_shared_from_this<Transfer> {
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const size_t n = size * count;
-        const auto& limit = t->request.MaxBodyBytes;
-        if (limit && n > *limit - std::min(*limit, t->response.Body.size())) {
+        const size_t limit = t->maxBodyBytes;
+        if (n > limit - std::min(limit, t->response.Body.size())) {
             // Anything but n makes libcurl stop with CURLE_WRITE_ERROR.
             t->bodyTooLarge = true;
             return 0;
         }
-        t->response.Body.insert(t->response.Body.end(), data, data + n);
+        // No exception may cross libcurl's C frames: a failed allocation ends
+        // this transfer instead of the process.
+        try {
+            t->response.Body.insert(t->response.Body.end(), data, data + n);
+        } catch (...) {
+            t->outOfMemory = true;
+            return 0;
+        }
         return n;
     }
 
     static size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
-        const size_t n = size * count;
-        const std::string_view line(data, n);
+        try {
+            return ReadHeaderLine(t, std::string_view(data, size * count));
+        } catch (...) {
+            t->outOfMemory = true;
+            return 0;
+        }
+    }
+
+    static size_t ReadHeaderLine(Transfer* t, std::string_view line) {
+        const size_t n = line.size();
         if (line.rfind("HTTP/", 0) == 0) {
             // A new answer (after a redirect or an interim 1xx) replaces the
             // previous one's fields.
@@ -212,10 +232,15 @@ struct HttpClient::Transfer : std::enable_shared_from_this<Transfer> {
         // At most one progress action waits in the post queue; it reads the
         // latest value when it runs, so a fast download does not flood it.
         if (!t->progressPosted.exchange(true)) {
-            MainThread::Post([self = t->shared_from_this()] {
-                self->progressPosted = false;
-                self->ReportProgress(self->progress);
-            });
+            try {
+                MainThread::Post([self = t->shared_from_this()] {
+                    self->progressPosted = false;
+                    self->ReportProgress(self->progress);
+                });
+            } catch (...) {
+                t->outOfMemory = true;
+                return 1;  // aborts the transfer
+            }
         }
         return 0;
     }
@@ -379,6 +404,14 @@ void HttpClient::Work() {
                 } else {
                     response.Outcome = HttpOutcome::Completed;
                 }
+            } else if (transfer->outOfMemory) {
+                response = Failure(HttpOutcome::ConnectionError, "Out of memory");
+                response.Status = static_cast<int32_t>(status);
+            } else if (result == CURLE_OPERATION_TIMEDOUT &&
+                       std::string_view(transfer->errorBuffer).find(kLowSpeedText) !=
+                           std::string_view::npos) {
+                response = Failure(HttpOutcome::Timeout, "Download stalled");
+                response.Status = static_cast<int32_t>(status);
             } else if (result == CURLE_OPERATION_TIMEDOUT) {
                 response = Failure(HttpOutcome::Timeout, "Request timeout");
                 response.Status = static_cast<int32_t>(status);
@@ -443,14 +476,25 @@ bool HttpClient::Begin(Transfer& transfer) {
     if (request.TimeoutSeconds && *request.TimeoutSeconds > 0) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(*request.TimeoutSeconds));
     }
+    if (request.StallSeconds && *request.StallSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(*request.StallSeconds));
+    }
+    transfer.maxBodyBytes = request.MaxBodyBytes.value_or(HttpRequest::kDefaultMaxBodyBytes);
     // libcurl refuses a declared length over the limit before any body
     // arrives (0 would mean no limit to it; OnBody holds that case).
-    if (request.MaxBodyBytes && *request.MaxBodyBytes > 0) {
+    if (transfer.maxBodyBytes > 0) {
         const auto most = static_cast<uintmax_t>(std::numeric_limits<curl_off_t>::max());
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(std::min<uintmax_t>(*request.MaxBodyBytes, most)));
+                         static_cast<curl_off_t>(std::min<uintmax_t>(transfer.maxBodyBytes, most)));
     }
     if (request.Method == HttpMethod::Post) {
+        // libcurl sends a request again, unasked, when a reused connection
+        // closes before any answer; for a POST the server may have acted on
+        // the first copy. A connection of its own (closed afterwards) leaves
+        // nothing to retry on.
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
         static const char kEmpty[] = "";
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,

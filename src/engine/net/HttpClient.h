@@ -25,6 +25,11 @@ namespace engine {
 // (http and https only), and HTTP/1.1 is spoken so that the status line keeps
 // its reason phrase.
 //
+// A request is sent at most once per Start: a POST never goes on a reused
+// connection, so libcurl has no reason to send it again when a kept-alive
+// connection turns out to be closed (GETs keep connection reuse). Every body
+// is capped (HttpRequest::MaxBodyBytes).
+//
 // Not a download manager: no retries, no caching, no cookies of its own.
 class HttpClient {
 public:

@@ -32,8 +32,17 @@ struct HttpRequest {
     std::optional<int32_t> TimeoutSeconds;
     // Most body bytes accepted from the final answer. A longer body (declared
     // or as it arrives) aborts the exchange as a ConnectionError "Response
-    // body too large". None means no limit.
+    // body too large". None means kDefaultMaxBodyBytes: every answer is
+    // bounded, so that an endless body cannot exhaust memory.
     std::optional<size_t> MaxBodyBytes;
+    // Whole seconds in which at least one body byte must arrive; a download
+    // that stalls longer fails as a Timeout "Download stalled". Meant for
+    // large downloads that have no whole-exchange time-out. None (or a value
+    // of 0 or below) means no limit.
+    std::optional<int32_t> StallSeconds;
+
+    // The body cap of a request that sets none.
+    static constexpr size_t kDefaultMaxBodyBytes = 16 * 1024 * 1024;
 };
 
 }  // namespace engine

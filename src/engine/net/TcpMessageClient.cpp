@@ -21,6 +21,12 @@ namespace {
 constexpr size_t kHeaderSize = 2;
 constexpr size_t kReadChunk = 64 * 1024;
 
+// What an event costs in the receive queue besides its payload, so that a
+// flood of empty frames is bounded too.
+size_t EventCost(size_t payloadSize) {
+    return sizeof(TcpMessageClient::Message) + payloadSize;
+}
+
 std::atomic<int32_t> g_nextConnectionId{1};
 
 std::string ErrnoText(int error) {
@@ -100,6 +106,8 @@ void TcpMessageClient::Connect(const std::string& host, int32_t port) {
         // The send fields are only touched under their lock.
         std::lock_guard lock(m_sendMutex);
         m_sendQueue.clear();
+        m_sendQueueBytes = 0;
+        m_sendFullWarned = false;
         m_sendStop = false;
     }
 
@@ -129,6 +137,19 @@ bool TcpMessageClient::Send(Bytes payload) {
                     std::to_string(payload.size()) + " bytes dropped");
             return false;
         }
+        if (payload.size() > kMaxSendQueueBytes - m_sendQueueBytes) {
+            // The peer reads slower than we write; one line per run of
+            // refusals keeps a sender in a loop from flooding the log.
+            if (!m_sendFullWarned) {
+                m_sendFullWarned = true;
+                LogWarn(Prefix(id) + "send queue full (" + std::to_string(m_sendQueueBytes) +
+                        " bytes unsent, bound " + std::to_string(kMaxSendQueueBytes) +
+                        " bytes); payload of " + std::to_string(payload.size()) + " bytes dropped");
+            }
+            return false;
+        }
+        m_sendFullWarned = false;
+        m_sendQueueBytes += payload.size();
         m_sendQueue.push_back(std::move(payload));
     }
     m_sendWake.notify_one();
@@ -170,6 +191,7 @@ bool TcpMessageClient::GetNextMessage(Message& out) {
         return false;
     out = std::move(m_events.front());
     m_events.pop_front();
+    m_eventBytes -= std::min(m_eventBytes, EventCost(out.payload.size()));
     return true;
 }
 
@@ -185,12 +207,19 @@ void TcpMessageClient::Run(std::string host, int32_t port, int32_t id) {
         ReceiveLoop(fd, id);
 
         m_state = State::Idle;
+        size_t dropped = 0;
         {
             std::lock_guard lock(m_sendMutex);
             m_sendStop = true;
+            dropped = m_sendQueue.size();
             m_sendQueue.clear();
+            m_sendQueueBytes = 0;
         }
         m_sendWake.notify_one();
+        if (dropped > 0) {
+            LogWarn(Prefix(id) + "connection ended with " + std::to_string(dropped) +
+                    " queued messages unsent; they were dropped");
+        }
         // Unblocks a send that waits for a peer that does not read.
         ::shutdown(fd, SHUT_RDWR);
         m_sendThread.join();
@@ -350,6 +379,12 @@ void TcpMessageClient::ReceiveLoop(int fd, int32_t id) {
             }
             if (pending.size() - at - kHeaderSize < length)
                 break;
+            if (!ReceiveQueueHasRoom(length)) {
+                LogError(Prefix(id) + "receive queue over its bound of " +
+                         std::to_string(kMaxReceiveQueueBytes) +
+                         " bytes: received messages are not being taken; closing the connection");
+                return;
+            }
             const auto begin = pending.begin() + static_cast<std::ptrdiff_t>(at + kHeaderSize);
             Queue(id, EventType::Data, Bytes(begin, begin + static_cast<std::ptrdiff_t>(length)));
             at += kHeaderSize + length;
@@ -370,6 +405,7 @@ void TcpMessageClient::SendLoop(int fd, int32_t id) {
                 return;
             payload = std::move(m_sendQueue.front());
             m_sendQueue.pop_front();
+            m_sendQueueBytes -= std::min(m_sendQueueBytes, payload.size());
         }
         Bytes frame;
         frame.reserve(kHeaderSize + payload.size());
@@ -402,7 +438,14 @@ bool TcpMessageClient::StopRequested() {
 
 void TcpMessageClient::Queue(int32_t id, EventType type, Bytes payload) {
     std::lock_guard lock(m_eventsMutex);
+    m_eventBytes += EventCost(payload.size());
     m_events.push_back(Message{id, type, std::move(payload)});
+}
+
+bool TcpMessageClient::ReceiveQueueHasRoom(size_t payloadSize) {
+    std::lock_guard lock(m_eventsMutex);
+    return EventCost(payloadSize) <=
+           kMaxReceiveQueueBytes - std::min(kMaxReceiveQueueBytes, m_eventBytes);
 }
 
 void TcpMessageClient::LogInfo(const std::string& line) {

@@ -26,6 +26,11 @@ namespace engine {
 // queue one Disconnected; each received frame queues one Data, in arrival
 // order. Disconnect on an idle client queues nothing.
 //
+// Both queues are bounded, so that a peer that stops reading or floods cannot
+// make the process grow without end: Send refuses a payload that would take
+// the unsent bytes over kMaxSendQueueBytes, and a connection whose undrained
+// events would pass kMaxReceiveQueueBytes is closed with an Error line.
+//
 // There is no connect time-out beyond the operating system's. Not a general
 // socket library: no TLS, no server side, one connection per object.
 class TcpMessageClient {
@@ -44,6 +49,11 @@ public:
 
     // The most a 2-byte header can announce.
     static constexpr size_t kMaxPayloadSize = 65535;
+    // The most unsent payload bytes queued for one connection.
+    static constexpr size_t kMaxSendQueueBytes = 4 * 1024 * 1024;
+    // The most bytes of received events waiting for GetNextMessage (each
+    // event counts its payload and its bookkeeping).
+    static constexpr size_t kMaxReceiveQueueBytes = 16 * 1024 * 1024;
 
     // Log hooks start pointed at engine::Log (Debug, Warn, Error).
     TcpMessageClient();
@@ -72,12 +82,15 @@ public:
 
     // Queues one payload for the send thread and returns true. Returns false
     // and drops the payload, with an Error line, when it is longer than
-    // 65,535 bytes, and with a Warn line when the client is not connected.
+    // 65,535 bytes, and with a Warn line when the client is not connected or
+    // the send queue is full (one line per run of refusals: the next accepted
+    // payload ends the run).
     bool Send(Bytes payload);
     bool Send(std::string_view text);
 
     // Closes the socket, stops and joins both threads and drops unsent
-    // payloads. The connection's Disconnected is queued before it returns.
+    // payloads (a Warn line counts them; so does every other end of a
+    // connection). The connection's Disconnected is queued before it returns.
     // Does nothing (and queues nothing) when idle.
     void Disconnect();
 
@@ -102,6 +115,8 @@ private:
     void SendLoop(int fd, int32_t id);
     bool StopRequested();
     void Queue(int32_t id, EventType type, Bytes payload = {});
+    // Whether one more event of that payload size stays within the bound.
+    bool ReceiveQueueHasRoom(size_t payloadSize);
     void LogInfo(const std::string& line);
     void LogWarn(const std::string& line);
     void LogError(const std::string& line);
@@ -118,6 +133,7 @@ private:
 
     std::mutex m_eventsMutex;
     std::deque<Message> m_events;
+    size_t m_eventBytes = 0;
 
     // The socket and the stop request; guarded so that Disconnect never shuts
     // down a descriptor number the receive thread has already closed.
@@ -130,6 +146,8 @@ private:
     std::mutex m_sendMutex;
     std::condition_variable m_sendWake;
     std::deque<Bytes> m_sendQueue;
+    size_t m_sendQueueBytes = 0;
+    bool m_sendFullWarned = false;
     bool m_sendStop = false;
 
     // The receive thread owns the send thread: it starts it once connected

@@ -21,6 +21,10 @@ namespace fs = std::filesystem;
 // fails with "busy"; short, because Save runs on the main thread.
 constexpr int BusyTimeoutMs = 250;
 
+const char* const JournalSql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL";
+
+const char* const SelectSql = "SELECT key, type, value FROM prefs";
+
 const char* const CreateTableSql =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)";
 
@@ -151,6 +155,12 @@ Opened OpenChecked(const std::string& path) {
             return out;
         }
     }
+    // Set, not left to how SQLite was built: a rollback journal, and a sync
+    // at every commit, so that a Save that returned survives a killed
+    // process and a power cut alike. Saves are few and small.
+    rc = sqlite3_exec(out.db, JournalSql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return fail(rc, "cannot set the journal mode");
     rc = sqlite3_exec(out.db, CreateTableSql, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return fail(rc, "cannot create table");
@@ -230,11 +240,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
         return nullptr;
     }
     if (opened.status == OpenStatus::Damaged) {
+        // What can still be read is taken before the file goes aside.
+        Entries salvaged = Salvage(path);
         std::optional<fs::path> aside = MoveAside(path);
         if (!aside)
             return nullptr;
         Log::Error("KeyValueStore: '" + path.string() + "' is damaged (" + opened.reason +
-                   "); moved it to '" + aside->string() + "' and starting empty");
+                   "); moved it to '" + aside->string() + "'");
         opened = OpenChecked(path.string());
         if (opened.status != OpenStatus::Ok) {
             Log::Error("KeyValueStore: cannot create '" + path.string() + "' (" + opened.reason +
@@ -242,8 +254,32 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
             return nullptr;
         }
         store.reset(new KeyValueStore(opened.db, path));
+        const size_t recovered = salvaged.size();
+        for (auto& [key, value] : salvaged)
+            store->Put(key, std::move(value));
+        if (recovered > 0)
+            store->Save();
+        Log::Warn("KeyValueStore: recovered " + std::to_string(recovered) +
+                  " entries from the damaged file into a fresh '" + path.string() +
+                  "'; the damaged file is at '" + aside->string() + "'");
     }
     return store;
+}
+
+// Reads every row of a damaged file that can still be read: forward by row
+// until the first damaged page, then backward from the end up to it, so one
+// bad page costs only the rows on it.
+KeyValueStore::Entries KeyValueStore::Salvage(const std::filesystem::path& path) {
+    Entries found;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, BusyTimeoutMs);
+        ReadRows(db, "SELECT key, type, value FROM prefs ORDER BY rowid", path, found);
+        ReadRows(db, "SELECT key, type, value FROM prefs ORDER BY rowid DESC", path, found);
+    }
+    sqlite3_close_v2(db);
+    return found;
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenDefault() {
@@ -270,9 +306,25 @@ KeyValueStore::KeyValueStore(sqlite3* db, std::filesystem::path path)
     : m_db(db), m_path(std::move(path)) {}
 
 KeyValueStore::~KeyValueStore() {
-    if (HasUnsavedChanges())
-        Save();
+    // No later save follows this one: a failure loses the changes, and the
+    // line says so.
+    if (HasUnsavedChanges() && !WritePending()) {
+        const size_t lost = m_dirtyKeys.size();
+        Log::Error("KeyValueStore: saving " + Where() + " at close failed (" + LastErrorText() +
+                   "); changes lost: " + std::to_string(lost) + " changed keys" +
+                   (m_clearAllPending ? " and a deletion of all keys" : ""));
+    }
     sqlite3_close_v2(m_db);
+}
+
+std::string KeyValueStore::Where() const {
+    return m_path.empty() ? std::string("the in-memory store") : "'" + m_path.string() + "'";
+}
+
+std::string KeyValueStore::LastErrorText() const {
+    return !m_lastError.empty() ? m_lastError
+           : m_db               ? std::string(sqlite3_errmsg(m_db))
+                                : std::string("no database");
 }
 
 void KeyValueStore::Put(std::string_view key, Value value) {
@@ -346,7 +398,12 @@ void KeyValueStore::DeleteAll() {
 }
 
 int KeyValueStore::Load() {
-    Statement select(m_db, "SELECT key, type, value FROM prefs");
+    return ReadRows(m_db, SelectSql, m_path, m_values);
+}
+
+int KeyValueStore::ReadRows(sqlite3* db, const char* sql, const std::filesystem::path& where,
+                            Entries& into) {
+    Statement select(db, sql);
     if (select.PrepareResult() != SQLITE_OK)
         return select.PrepareResult();
     int rc;
@@ -369,17 +426,18 @@ int KeyValueStore::Load() {
             value = Value(ColumnText(row, 2));
         }
         if (value) {
-            m_values.emplace(std::move(key), std::move(*value));
-        } else {
+            into.emplace(std::move(key), std::move(*value));
+        } else if (into.count(key) == 0) {
             // Untouched rows are never rewritten, so this one stays in the file.
             Log::Warn("KeyValueStore: ignoring unreadable entry '" + key + "' (type '" + type +
-                      "') in '" + m_path.string() + "'");
+                      "') in '" + where.string() + "'");
         }
     }
     return rc;
 }
 
 bool KeyValueStore::WritePending() {
+    m_lastError.clear();
     if (!m_db)
         return false;
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -431,15 +489,9 @@ bool KeyValueStore::WritePending() {
 bool KeyValueStore::Save() {
     if (!HasUnsavedChanges())
         return true;
-    m_lastError.clear();
     if (!WritePending()) {
-        std::string reason = !m_lastError.empty() ? m_lastError
-                             : m_db               ? std::string(sqlite3_errmsg(m_db))
-                                                  : std::string("no database");
-        Log::Error(
-            "KeyValueStore: saving " +
-            (m_path.empty() ? std::string("the in-memory store") : "'" + m_path.string() + "'") +
-            " failed (" + reason + "); the changes are kept for the next save");
+        Log::Error("KeyValueStore: saving " + Where() + " failed (" + LastErrorText() +
+                   "); the changes are kept for the next save");
         return false;
     }
     m_dirtyKeys.clear();

@@ -30,9 +30,15 @@ namespace engine {
 // so any text (quotes, `';--`, NUL bytes) is stored verbatim.
 //
 // A file that is not a sound database of this shape is renamed aside to
-// `<file>.corrupt-<time>` with an Error line and the store starts empty; a
+// `<file>.corrupt-<time>` with an Error line, after the rows that can still
+// be read were taken from it: the store starts with those (saved to a fresh
+// file at once) and a Warn line counts them and names the damaged copy. A
 // file that merely cannot be opened (locked, no permission) is left as it is
 // and Open fails. Stored data is never thrown away silently.
+//
+// The file keeps a rollback journal and syncs at every commit, so a Save
+// that returned true survives a killed process or a power cut; a journal
+// left by a kill is rolled back at the next open.
 //
 // Main thread only; not copyable. Not meant for large blobs or many thousands
 // of keys: everything is held in memory.
@@ -54,7 +60,9 @@ public:
     // A store with no file behind it, for tests. Never fails.
     static std::unique_ptr<KeyValueStore> OpenInMemory();
 
-    // Saves pending changes (logging a failure), then closes the database.
+    // Saves pending changes, then closes the database. A failed save here is
+    // the last chance: its Error line says the changes are lost and counts
+    // them.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -89,17 +97,25 @@ public:
 private:
     enum class ValueType { Int, Float, String };
     using Value = std::variant<int32_t, float, std::string>;
+    using Entries = std::map<std::string, Value, std::less<>>;
 
     KeyValueStore(sqlite3* db, std::filesystem::path path);
 
     void Put(std::string_view key, Value value);
     const Value* Find(std::string_view key, ValueType wanted) const;
     int Load();  // SQLITE_DONE when every row was read
+    // Adds the readable rows of `sql` to `into` (rows already there win);
+    // SQLITE_DONE when every row was read.
+    static int ReadRows(sqlite3* db, const char* sql, const std::filesystem::path& where,
+                        Entries& into);
+    static Entries Salvage(const std::filesystem::path& path);
     bool WritePending();
+    std::string Where() const;
+    std::string LastErrorText() const;
 
     sqlite3* m_db = nullptr;
     std::filesystem::path m_path;
-    std::map<std::string, Value, std::less<>> m_values;
+    Entries m_values;
     // Keys changed since the last Save: present in m_values means upsert,
     // absent means delete.
     std::set<std::string, std::less<>> m_dirtyKeys;

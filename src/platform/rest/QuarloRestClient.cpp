@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <limits>
 #include <utility>
 
 #include "engine/events/ExceptionText.h"
 #include "engine/net/Base64.h"
 #include "engine/net/Gzip.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/PeerText.h"
 #include "engine/net/Sha1.h"
 #include "engine/tasks/OnCancel.h"
 #include "engine/tasks/OperationCanceled.h"
@@ -53,16 +55,19 @@ bool HasContent(const Json& token) {
     return (token.is_object() || token.is_array()) && !token.empty();
 }
 
-// A raw body as error lines quote it: redacted and cut to a bounded length
-// (on a character boundary), with its full size noted.
+// A raw body as error lines quote it: redacted, cut to a bounded length (on
+// a character boundary) with its full size noted, and with control
+// characters and ill-formed bytes escaped, so that a server cannot write
+// terminal sequences into the log.
 std::string QuoteBody(std::string_view body) {
+    constexpr std::size_t kNoCut = std::numeric_limits<std::size_t>::max();
     if (body.size() <= kMaxQuotedBody)
-        return LogRedaction::Redact(body);
+        return engine::PeerText::ForLog(LogRedaction::Redact(body), kNoCut);
     std::size_t cut = kMaxQuotedBody;
     while (cut > 0 && (static_cast<unsigned char>(body[cut]) & 0xC0) == 0x80)
         --cut;
-    return LogRedaction::Redact(body.substr(0, cut)) + "... (" + std::to_string(body.size()) +
-           " bytes in all)";
+    return engine::PeerText::ForLog(LogRedaction::Redact(body.substr(0, cut)), kNoCut) + "... (" +
+           std::to_string(body.size()) + " bytes in all)";
 }
 
 // The parser's own text of a failure, without the "last read" excerpt of the
@@ -384,8 +389,13 @@ engine::Task<Response> QuarloRestClient::SendRequest(
                 if (std::shared_ptr<const engine::Json> answer = Parse(salvage, *braced))
                     co_return CheckEnvelope(call, std::move(answer));
             }
+            // The failure and the body are quoted apart, so the line break
+            // between them stays one.
+            std::string quoted = QuoteBody(response->ErrorText);
+            if (!GeneralUtilities::IsEmptyOrWhiteSpace(raw))
+                quoted += "\n" + QuoteBody(raw);
             QuarloLogger::Error("Network Exception was raised during request, command: " +
-                                call.command + ", exception: " + QuoteBody(text));
+                                call.command + ", exception: " + quoted);
         }
         if (!response) {
             QuarloLogger::Error("Exception was raised during request, command: '" + call.Name() +
@@ -463,6 +473,7 @@ std::optional<engine::HttpRequest> QuarloRestClient::BuildRequest(Call& call, bo
     }
 
     request.Headers.emplace_back("Accept-Encoding", "gzip");
+    request.MaxBodyBytes = MaxResponseBytes;
     if (hasData)
         request.Body.assign(body.begin(), body.end());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -66,6 +67,9 @@ public:
     static constexpr int32_t ERROR_USER_BANNED = 803;
     static constexpr int32_t ERROR_MAINTENANCE = 5002;
     static constexpr int32_t ERROR_DUPLICATE_COMMAND = 10101;
+    // The largest answer body read (as received, before any gzip inflation):
+    // answers are small, and a larger one fails as "Response body too large".
+    static constexpr size_t MaxResponseBytes = 4 * 1024 * 1024;
 
     // A client on url with the current shared default time-outs, following
     // later global changes. url may be absent or empty; calls then fail their

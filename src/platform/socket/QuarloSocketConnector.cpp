@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/events/ExceptionText.h"
+#include "engine/net/PeerText.h"
 #include "engine/tasks/WithTimeout.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/logging/QuarloLogger.h"
@@ -82,6 +83,7 @@ void QuarloSocketConnector::CloseCurrentClient() {
 engine::Task<bool> QuarloSocketConnector::Connect() {
     engine::TcpMessageClient::SetHeaderSize(2);
     CloseCurrentClient();
+    m_connectionEnded = false;
     client = std::make_unique<engine::TcpMessageClient>();
     client->SetMaxMessageSize(MaxMessageSize);
     client->SetNoDelay(true);
@@ -97,10 +99,15 @@ engine::Task<bool> QuarloSocketConnector::Connect() {
 }
 
 engine::Task<bool> QuarloSocketConnector::Disconnect() {
-    const engine::TaskCompletionSource<bool> changed = AwaitNextConnectionChange();
     OnClientConnectionStartChange.InvokeDirect(false);
     if (client)
         client->Disconnect();
+    // A connection whose end was already reported has nothing left to
+    // confirm: waiting for an event that cannot come would only hold back
+    // the reconnection that follows a lost connection.
+    if (!m_reportedConnected && m_connectionEnded)
+        co_return true;
+    const engine::TaskCompletionSource<bool> changed = AwaitNextConnectionChange();
     const std::optional<bool> connected = co_await engine::WithTimeout(
         changed.Task(), DisconnectTimeout, engine::TimeSource::Unscaled);
     co_return connected.has_value() && !*connected;
@@ -150,6 +157,7 @@ void QuarloSocketConnector::OnUpdate() {
                 HandleData(event.payload);
                 break;
             case engine::TcpMessageClient::EventType::Disconnected:
+                m_connectionEnded = m_connectionEnded || m_reportedConnected;
                 m_reportedConnected = false;
                 QuarloLogger::Debug("QuarloSocketConnector Socket disconnected.");
                 ActionUtilities::SafeInvoke(OnClientConnectionChange, false);
@@ -165,20 +173,20 @@ void QuarloSocketConnector::HandleData(const engine::Bytes& payload) {
         QuarloLogger::ErrorFormat(
             "QuarloSocketConnector dropped a received message that could not be decoded (code: "
             "{0}, {1} bytes)",
-            message.Code, payload.size());
+            engine::PeerText::ForLog(message.Code), payload.size());
         return;
     }
     if (!IsIgnored(message.Code) && QuarloLogger::IsEnabled(LoggingLevel::Debug)) {
         QuarloLogger::DebugFormat("QuarloSocketConnector ({0}) Message Received:  {1}",
-                                  SocketIdText(), message.ToString());
+                                  SocketIdText(), engine::PeerText::ForLog(message.ToString()));
     }
     const std::string code = message.Code;
     try {
         QuarloSocketServerCommandManager::Instance().ExecuteCommand(std::move(message));
     } catch (...) {
         QuarloLogger::ErrorFormat(
-            "QuarloSocketConnector: handling message {0} failed and it was dropped: {1}", code,
-            engine::DescribeCurrentException());
+            "QuarloSocketConnector: handling message {0} failed and it was dropped: {1}",
+            engine::PeerText::ForLog(code), engine::DescribeCurrentException());
     }
 }
 

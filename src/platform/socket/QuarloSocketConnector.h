@@ -31,7 +31,8 @@ class QuarloBackgroundController;
 // is handled in arrival order on the first frame back.
 //
 // A frame that does not decode, or whose handling throws, is logged with its
-// message code and dropped; the drain goes on with the next one. Codes added
+// message code and dropped; the drain goes on with the next one. The peer's
+// text reaches the log escaped (engine::PeerText). Codes added
 // with AddIgnoreCommand are never logged (messages that carry the login
 // token must be added). Main thread only, apart from the client's log lines,
 // which reach the log through the MainThreadDispatcher.
@@ -64,9 +65,10 @@ public:
     // the new attempt. Yields true when connected, false when the attempt
     // failed; there is no time limit of its own.
     engine::Task<bool> Connect();
-    // Closes the connection. Yields true when the Disconnected event came
-    // within DisconnectTimeout, false otherwise (also when nothing was
-    // connected).
+    // Closes the connection. Yields true at once when the current client's
+    // connection has already ended and its end was reported; otherwise true
+    // when the Disconnected event came within DisconnectTimeout, false when
+    // it did not (also when nothing was ever connected).
     engine::Task<bool> Disconnect();
     // Encodes and sends message; dropped silently in the background, and by
     // the client (with its own log line) when not connected or longer than
@@ -103,5 +105,7 @@ private:
     // Whether the current client's connection was reported as established and
     // its end not yet reported.
     bool m_reportedConnected = false;
+    // Whether the current client had a connection whose end was reported.
+    bool m_connectionEnded = false;
     engine::Ref<QuarloBackgroundController> m_background;
 };

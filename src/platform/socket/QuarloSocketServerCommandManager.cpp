@@ -5,6 +5,7 @@
 #include "engine/core/Duration.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/events/ExceptionText.h"
+#include "engine/net/PeerText.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
 #include "platform/common/GeneralUtilities.h"
@@ -59,7 +60,7 @@ bool QuarloSocketServerCommandManager::RegisterCommand(const std::string& code,
 void QuarloSocketServerCommandManager::ExecuteCommand(MMessage message) {
     const auto found = commandsPool.find(message.Code);
     if (found == commandsPool.end()) {
-        QuarloLogger::Error("Unknown command for Code: " + message.Code);
+        QuarloLogger::Error("Unknown command for Code: " + engine::PeerText::ForLog(message.Code));
         return;
     }
     // Held here, so a handler stays alive for its own Execute.
@@ -72,7 +73,8 @@ void QuarloSocketServerCommandManager::ExecuteCommand(MMessage message) {
     }
     if (kind != QueueTypes::None && !shouldProcessCommands[Index(kind)]) {
         if (QuarloLogger::IsEnabled(LoggingLevel::Debug))
-            QuarloLogger::Debug("Command " + message.Code + " enqueued for later process");
+            QuarloLogger::Debug("Command " + engine::PeerText::ForLog(message.Code) +
+                                " enqueued for later process");
         commandsQueues[Index(kind)].push_back(std::move(message));
         return;
     }
@@ -82,7 +84,7 @@ void QuarloSocketServerCommandManager::ExecuteCommand(MMessage message) {
         command->Execute(message);
     } catch (...) {
         QuarloLogger::Error(
-            "Socket command " + message.Code +
+            "Socket command " + engine::PeerText::ForLog(message.Code) +
             " failed and its message was dropped: " + engine::DescribeCurrentException());
         return;
     }
@@ -97,8 +99,8 @@ void QuarloSocketServerCommandManager::LockQueue(QueueTypes kind, float seconds,
     const engine::CancellationToken token = source->Token();
     shouldProcessCommands[Index(kind)] = false;
     if (QuarloLogger::IsEnabled(LoggingLevel::Debug)) {
-        QuarloLogger::Debug(std::string(QueueTypesName(kind)) +
-                            " queue locked by command: " + message.ToString());
+        QuarloLogger::Debug(std::string(QueueTypesName(kind)) + " queue locked by command: " +
+                            engine::PeerText::ForLog(message.ToString()));
     }
     engine::Forget(RunLockTimer(kind, seconds, token),
                    "QuarloSocketServerCommandManager.LockQueue");

@@ -12,6 +12,7 @@
 #include "engine/storage/Files.h"
 #include "support/BundleBuilder.h"
 #include "support/EngineFixture.h"
+#include "support/RawHttpPeer.h"
 #include "support/TestHttpPeer.h"
 
 using namespace engine;
@@ -160,6 +161,22 @@ TEST_F(ContentHostTest, FetchIsAPlainGetWithProgress) {
     EXPECT_EQ(task.Result().Text(), "hello");
     EXPECT_EQ(m_peer.Requests()[0].method, "GET");
     EXPECT_FLOAT_EQ(last, 1.0f);
+}
+
+TEST_F(ContentHostTest, ADownloadThatStallsEndsAfterTheStallTime) {
+    EXPECT_EQ(ContentHost::kStallSeconds, 30);
+    // A short stall time keeps the test's real wait bounded.
+    ContentHost::StallSeconds = 1;
+    RawHttpPeer stalling;
+    ASSERT_NE(stalling.Listen(), 0);
+    stalling.SetScript({RawHttpPeer::Step{
+        RawHttpPeer::Step::Kind::Stall, "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", ""}});
+    Task<HttpResponse> task = ContentHost::Fetch(stalling.BaseUrl() + "/bundles/big.tar.gz");
+    const bool done = PumpUntil([&] { return task.Completed(); }, 10s);
+    ContentHost::StallSeconds = ContentHost::kStallSeconds;
+    ASSERT_TRUE(done);
+    EXPECT_EQ(task.Result().Outcome, HttpOutcome::Timeout);
+    EXPECT_EQ(task.Result().ErrorText, "Download stalled");
 }
 
 }  // namespace

@@ -113,10 +113,16 @@ protected:
         return result->response.value_or(HttpResponse{});
     }
 
-    HttpResponse Exchange(HttpRequest request) {
+    // took, when given, receives the real time the exchange lasted.
+    HttpResponse Exchange(HttpRequest request,
+                          std::chrono::steady_clock::duration* took = nullptr) {
+        const auto started = std::chrono::steady_clock::now();
         auto result = std::make_shared<Result>();
         Start(std::move(request), result);
-        return Await(result);
+        HttpResponse response = Await(result);
+        if (took != nullptr)
+            *took = std::chrono::steady_clock::now() - started;
+        return response;
     }
 
     static HttpRequest Get(const std::string& url) {
@@ -286,9 +292,8 @@ TEST_F(HttpClientTest, TimeOutCoversTheWholeExchange) {
     request.Method = HttpMethod::Post;
     request.Url = peer.BaseUrl() + "/slow";
     request.TimeoutSeconds = 1;
-    const auto started = std::chrono::steady_clock::now();
-    const HttpResponse response = Exchange(request);
-    const auto took = std::chrono::steady_clock::now() - started;
+    std::chrono::steady_clock::duration took{};
+    const HttpResponse response = Exchange(request, &took);
     EXPECT_EQ(response.Outcome, HttpOutcome::Timeout);
     EXPECT_EQ(response.ErrorText, "Request timeout");
     EXPECT_TRUE(response.Body.empty());
@@ -462,3 +467,95 @@ TEST_F(HttpClientTest, AlreadyCancelledTokenGivesCancelled) {
 }
 
 }  // namespace
+
+// --- faults of the peer ------------------------------------------------------
+
+using Step = RawHttpPeer::Step;
+
+const std::string kKeepAliveOk =
+    "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\nok";
+
+TEST_F(HttpClientTest, EveryBodyIsCappedEvenWhenTheRequestSetsNoLimit) {
+    // An endless chunked body and an announced length far over the default
+    // cap both end as a failure, with the process alive and memory bounded.
+    struct Case {
+        const char* name;
+        Step step;
+    };
+    const std::string chunk = "4000\r\n" + std::string(0x4000, 'e') + "\r\n";
+    const Case cases[] = {
+        {"endless chunked",
+         Step{Step::Kind::Endless, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", chunk}},
+        {"huge length",
+         Step{Step::Kind::Stall, "HTTP/1.1 200 OK\r\nContent-Length: 1099511627776\r\n\r\n", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawHttpPeer raw;
+        ASSERT_NE(raw.Listen(), 0);
+        raw.SetScript({c.step});
+        const HttpResponse response = Exchange(Get(raw.BaseUrl() + "/big"));
+        EXPECT_EQ(response.Outcome, HttpOutcome::ConnectionError);
+        EXPECT_EQ(response.ErrorText, "Response body too large");
+        EXPECT_TRUE(response.Body.empty());
+    }
+    EXPECT_EQ(HttpRequest::kDefaultMaxBodyBytes, 16u * 1024 * 1024);
+}
+
+TEST_F(HttpClientTest, APostIsNeverSentTwiceWhenAKeptConnectionCloses) {
+    // The first exchange leaves a kept-alive connection; the server then
+    // closes the connection the POST arrives on without answering. A re-send
+    // on a fresh connection would be answered with the canned 200.
+    RawHttpPeer raw;
+    ASSERT_NE(raw.Listen(), 0);
+    raw.SetScript(
+        {Step{Step::Kind::Answer, kKeepAliveOk, ""}, Step{Step::Kind::CloseWithoutAnswer, "", ""}});
+    ASSERT_EQ(Exchange(Get(raw.BaseUrl() + "/warm")).Outcome, HttpOutcome::Completed);
+
+    HttpRequest post;
+    post.Method = HttpMethod::Post;
+    post.Url = raw.BaseUrl() + "/buy";
+    post.Body = ToBytes("{\"item\":1}");
+    const HttpResponse response = Exchange(post);
+    EXPECT_EQ(response.Outcome, HttpOutcome::ConnectionError);
+    EXPECT_FALSE(raw.WaitForRequests(3, 300ms));
+    const std::vector<RawHttpPeer::Capture> requests = raw.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].head.rfind("POST /buy ", 0), 0u);
+    EXPECT_EQ(requests[1].body, "{\"item\":1}");
+}
+
+TEST_F(HttpClientTest, GetsStillReuseTheirConnection) {
+    RawHttpPeer raw;
+    ASSERT_NE(raw.Listen(), 0);
+    raw.SetScript(
+        {Step{Step::Kind::Answer, kKeepAliveOk, ""}, Step{Step::Kind::Answer, kKeepAliveOk, ""}});
+    ASSERT_EQ(Exchange(Get(raw.BaseUrl() + "/a")).Outcome, HttpOutcome::Completed);
+    ASSERT_EQ(Exchange(Get(raw.BaseUrl() + "/b")).Outcome, HttpOutcome::Completed);
+    EXPECT_EQ(raw.AcceptedCount(), 1);
+}
+
+TEST_F(HttpClientTest, AStalledDownloadEndsAfterTheStallTimeAndAMovingOneDoesNot) {
+    RawHttpPeer raw;
+    ASSERT_NE(raw.Listen(), 0);
+    raw.SetScript({Step{Step::Kind::Stall, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", ""}});
+    HttpRequest request = Get(raw.BaseUrl() + "/stall");
+    request.StallSeconds = 1;
+    std::chrono::steady_clock::duration took{};
+    const HttpResponse stalled = Exchange(request, &took);
+    EXPECT_EQ(stalled.Outcome, HttpOutcome::Timeout);
+    EXPECT_EQ(stalled.ErrorText, "Download stalled");
+    EXPECT_GE(took, 900ms);
+    EXPECT_LT(took, 5000ms);
+
+    // Bytes that keep coming (a byte every 300 ms, 1.5 s in all) are no stall.
+    Step trickle{Step::Kind::Endless, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n", "x"};
+    trickle.pause = 300ms;
+    trickle.times = 5;
+    raw.SetScript({trickle});
+    HttpRequest slow = Get(raw.BaseUrl() + "/slow");
+    slow.StallSeconds = 1;
+    const HttpResponse moving = Exchange(slow);
+    EXPECT_EQ(moving.Outcome, HttpOutcome::Completed);
+    EXPECT_EQ(moving.Text(), "xxxxx");
+}

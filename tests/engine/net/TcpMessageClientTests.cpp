@@ -55,6 +55,15 @@ public:
             n += l == level ? 1 : 0;
         return n;
     }
+    // The first line of that level containing text, or "".
+    std::string Find(const std::string& level, const std::string& text) const {
+        std::lock_guard lock(m_mutex);
+        for (const auto& [l, line] : m_lines) {
+            if (l == level && line.find(text) != std::string::npos)
+                return line;
+        }
+        return "";
+    }
 
 private:
     void Add(const std::string& level, const std::string& line) {
@@ -397,6 +406,63 @@ TEST(TcpMessageClientHeaderTest, OnlyTheTwoByteHeaderIsSupported) {
     EXPECT_TRUE(TcpMessageClient::SetHeaderSize(2));
     EXPECT_FALSE(TcpMessageClient::SetHeaderSize(4));
     EXPECT_FALSE(TcpMessageClient::SetHeaderSize(1));
+}
+
+// --- bounded queues ----------------------------------------------------------
+
+TEST_F(TcpMessageClientTest, APeerThatDoesNotReadFillsTheSendBoundAndDisconnectCountsTheDrops) {
+    ConnectAndAccept();
+    peer.PauseReading(true);
+    const std::string payload(1000, 'p');
+    // The socket buffers take some; the queue then fills up to its bound.
+    int accepted = 0;
+    const int most = static_cast<int>(TcpMessageClient::kMaxSendQueueBytes / 1000) + 20000;
+    while (accepted < most && client->Send(std::string_view(payload)))
+        ++accepted;
+    ASSERT_LT(accepted, most) << "Send never refused";
+    EXPECT_GE(accepted, static_cast<int>(TcpMessageClient::kMaxSendQueueBytes / 1000));
+    EXPECT_FALSE(client->Send(std::string_view(payload)));
+    const std::string full = hooks.Find("warn", "send queue full");
+    EXPECT_NE(full.find("TcpMessageClient (" + std::to_string(client->ConnectionId()) + ")"),
+              std::string::npos)
+        << full;
+    EXPECT_NE(full.find("bound 4194304 bytes"), std::string::npos) << full;
+    EXPECT_EQ(hooks.Count("warn"), 1) << "one line for the run of refusals";
+
+    client->Disconnect();
+    const std::string dropped = hooks.Find("warn", "queued messages unsent");
+    ASSERT_FALSE(dropped.empty());
+    // Most of what was accepted never left the queue.
+    const size_t at = dropped.find("with ") + 5;
+    const int count = std::stoi(dropped.substr(at));
+    EXPECT_GT(count, 4000) << dropped;
+    EXPECT_LE(count, accepted);
+}
+
+TEST_F(TcpMessageClientTest, AFloodThatIsNotTakenClosesTheConnectionAtTheReceiveBound) {
+    ConnectAndAccept();
+    const std::string frame(60000, 'f');
+    // Nothing takes the events: the client closes the connection once the
+    // queue would pass its bound, and the peer's writes then fail.
+    const size_t most = 2 * TcpMessageClient::kMaxReceiveQueueBytes / frame.size();
+    size_t sent = 0;
+    while (sent < most && peer.Send(frame))
+        ++sent;
+    ASSERT_LT(sent, most) << "the client never closed";
+    ASSERT_TRUE(peer.WaitForClientClose(kWait));
+    const std::string error = hooks.Find("error", "receive queue over its bound");
+    EXPECT_NE(error.find("16777216 bytes"), std::string::npos) << error;
+    EXPECT_NE(error.find("closing the connection"), std::string::npos) << error;
+
+    // What was queued within the bound is still delivered, then the end.
+    size_t data = 0;
+    std::optional<TcpMessageClient::Message> event;
+    while ((event = NextEvent()) && event->eventType == EventType::Data)
+        ++data;
+    ASSERT_TRUE(event.has_value());
+    EXPECT_EQ(event->eventType, EventType::Disconnected);
+    EXPECT_GT(data, 0u);
+    EXPECT_LE(data * frame.size(), TcpMessageClient::kMaxReceiveQueueBytes);
 }
 
 }  // namespace

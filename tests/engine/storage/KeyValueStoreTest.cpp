@@ -3,11 +3,21 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
+#include <random>
+#include <thread>
 
+#include "FailingVfs.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StorageTestSupport.h"
 
@@ -305,6 +315,198 @@ TEST_F(KeyValueStoreFileTest, FailedSaveKeepsTheChangesForTheNextSave) {
     auto reopened = Reopen();
     EXPECT_FALSE(reopened->HasKey("coins"));
     EXPECT_EQ(reopened->GetString("name"), "Ada");
+}
+
+TEST_F(KeyValueStoreFileTest, AFailedSaveAtCloseSaysTheChangesAreLost) {
+    FailingVfs disk;  // before the store, so it outlives it
+    auto store = Reopen();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 100);
+    ASSERT_TRUE(store->Save());
+    store->SetInt("coins", 250);
+    store->SetString("name", "Ada");
+    disk.FailWrites(true);
+    {
+        LogRecorder log;
+        store.reset();
+        EXPECT_TRUE(HasLine(log, engine::LogType::Error, "changes lost: 2 changed keys"))
+            << AllLines(log);
+        EXPECT_TRUE(HasLine(log, engine::LogType::Error, "full")) << AllLines(log);
+        EXPECT_FALSE(HasLine(log, engine::LogType::Error, "kept")) << AllLines(log);
+    }
+    disk.FailWrites(false);
+    auto reopened = Reopen();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetInt("coins"), 100);
+    EXPECT_FALSE(reopened->HasKey("name"));
+}
+
+TEST_F(KeyValueStoreFileTest, AFullDiskKeepsTheChangesForALaterSave) {
+    FailingVfs disk;
+    auto store = Reopen();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 250);
+    disk.FailWrites(true);
+    {
+        LogRecorder log;
+        EXPECT_FALSE(store->Save());
+        EXPECT_TRUE(HasLine(log, engine::LogType::Error, "the changes are kept for the next save"))
+            << AllLines(log);
+    }
+    disk.FailWrites(false);
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(Reopen()->GetInt("coins"), 250);
+}
+
+namespace {
+
+std::string LongValue(int i) {
+    return "value-" + std::to_string(i) + "-" + std::string(180, 'x');
+}
+
+}  // namespace
+
+TEST_F(KeyValueStoreFileTest, AFileWithOneDamagedPageKeepsTheRowsThatCanBeRead) {
+    constexpr int kKeys = 3000;
+    {
+        auto store = Reopen();
+        for (int i = 0; i < kKeys; ++i)
+            store->SetString("k" + std::to_string(10000 + i), LongValue(i));
+        ASSERT_TRUE(store->Save());
+    }
+    // Garbage over the table page that holds key 1500's row (its value is
+    // nowhere else in the file), in the middle of the table.
+    std::string bytes = engine::Files::ReadText(DbPath()).value_or("");
+    const size_t pageSize =
+        static_cast<size_t>(std::stoi(RawDb(DbPath()).Scalar("PRAGMA page_size")));
+    const size_t at = bytes.find(LongValue(1500));
+    ASSERT_NE(at, std::string::npos);
+    const size_t page = at / pageSize;
+    ASSERT_GT(page, 1u);
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page * pageSize), pageSize, '\xA5');
+    ASSERT_TRUE(engine::Files::WriteText(DbPath(), bytes));
+
+    std::unique_ptr<KeyValueStore> store;
+    std::string warn;
+    {
+        LogRecorder log;
+        store = Reopen();
+        EXPECT_TRUE(HasLine(log, engine::LogType::Error, "is damaged")) << AllLines(log);
+        for (const auto& line : log.Lines()) {
+            if (line.type == engine::LogType::Warning &&
+                line.message.find("KeyValueStore: recovered ") != std::string::npos) {
+                EXPECT_TRUE(warn.empty()) << "one line only";
+                warn = line.message;
+            }
+        }
+    }
+    ASSERT_NE(store, nullptr);
+    const std::vector<std::string> copies = CorruptCopies(m_folder);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(warn.find((m_folder.Path() / copies[0]).string()), std::string::npos) << warn;
+
+    // Only the rows of the damaged page are gone, and no value is garbled.
+    int recovered = 0;
+    for (int i = 0; i < kKeys; ++i) {
+        const std::string key = "k" + std::to_string(10000 + i);
+        if (!store->HasKey(key))
+            continue;
+        ++recovered;
+        EXPECT_EQ(store->GetString(key), LongValue(i)) << key;
+    }
+    EXPECT_FALSE(store->HasKey("k11500"));
+    EXPECT_GT(recovered, kKeys - 100);
+    EXPECT_LT(recovered, kKeys);
+    EXPECT_NE(warn.find("recovered " + std::to_string(recovered) + " entries"), std::string::npos)
+        << warn;
+
+    // They are in the fresh file already.
+    store.reset();
+    auto reopened = Reopen();
+    int again = 0;
+    for (int i = 0; i < kKeys; ++i)
+        again += reopened->HasKey("k" + std::to_string(10000 + i)) ? 1 : 0;
+    EXPECT_EQ(again, recovered);
+    EXPECT_EQ(CorruptCopies(m_folder).size(), 1u);
+}
+
+namespace {
+
+// What save number n writes: big enough to span pages, so a torn save
+// would show as values of different numbers.
+std::string SaveText(int n) {
+    std::string text;
+    while (text.size() < 6000)
+        text += std::to_string(n) + ";";
+    return text;
+}
+
+// The child: saves in a loop, each save acknowledged on the pipe once
+// Save returned true, until it is killed.
+[[noreturn]] void SaveForever(const fs::path& path, int ackFd) {
+    auto store = KeyValueStore::Open(path);
+    if (!store)
+        ::_exit(3);
+    for (int n = store->GetInt("n") + 1;; ++n) {
+        store->SetInt("n", n);
+        store->SetString("a", SaveText(n));
+        store->SetString("b", SaveText(n));
+        if (store->Save() && ::write(ackFd, &n, sizeof n) != sizeof n)
+            ::_exit(4);
+    }
+}
+
+}  // namespace
+
+TEST_F(KeyValueStoreFileTest, AProcessKilledWhileSavingLosesNoSaveThatReturned) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> killAfterMs(2, 40);
+    int lastAck = 0;
+    int saves = 0;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            SaveForever(DbPath(), pipeEnds[1]);
+        }
+        ::close(pipeEnds[1]);
+        // The kill comes at a random moment of the child's saving.
+        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "child ended with " << WEXITSTATUS(status);
+        int n = 0;
+        while (::read(pipeEnds[0], &n, sizeof n) == sizeof n) {
+            lastAck = n;
+            ++saves;
+        }
+        ::close(pipeEnds[0]);
+
+        LogRecorder log;
+        auto store = Reopen();
+        ASSERT_NE(store, nullptr) << AllLines(log);
+        const int stored = store->GetInt("n");
+        // A save that returned is there; one more may be, whose ack the kill
+        // cut off.
+        EXPECT_GE(stored, lastAck);
+        EXPECT_LE(stored, lastAck + 1);
+        if (stored > 0) {
+            EXPECT_EQ(store->GetString("a"), SaveText(stored));
+            EXPECT_EQ(store->GetString("b"), SaveText(stored));
+        }
+        lastAck = stored;
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << AllLines(log);
+    }
+    EXPECT_TRUE(CorruptCopies(m_folder).empty());
+    EXPECT_GT(saves, 0);
 }
 
 TEST_F(KeyValueStoreFileTest, OpeningAFolderFails) {

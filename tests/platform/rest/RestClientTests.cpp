@@ -332,6 +332,23 @@ TEST_F(RestClientTest, EveryAttemptFailedEndsAsTimeoutWithoutTheDelegate) {
     }
 }
 
+TEST_F(RestClientTest, AServersControlBytesAreQuotedEscaped) {
+    ExpectErrors({"Network Exception was raised during request", "Tried parsing response data"});
+    Answer("/claim", TestHttpPeer::Bytes(500, "\x1B[2Jgone\x07\xFF"));
+    Await(client->SendRequest("claim", nullptr, {}, false, std::nullopt, nullptr, {}, std::nullopt,
+                              0));
+    EXPECT_TRUE(Logged("exception: HTTP/1.1 500 Internal Server Error\n\\x1B[2Jgone\\x07\\xFF"));
+    Answer("/echo", TestHttpPeer::Bytes(200, "null\x1B]0;title\x07"));
+    Await(client->SendRequest("echo"));
+    EXPECT_TRUE(Logged("Response data: null\\x1B]0;title\\x07"));
+    for (const auto& line : Logs().Lines()) {
+        for (const char c : line.message) {
+            const auto u = static_cast<unsigned char>(c);
+            EXPECT_TRUE(u >= 0x20 || c == '\n') << line.message;
+        }
+    }
+}
+
 TEST_F(RestClientTest, ConnectionFailuresAreRetriedAndEndAsTimeout) {
     ExpectErrors({"Network Exception was raised during request"});
     // Refused: nothing listens there any more.
@@ -358,6 +375,31 @@ TEST_F(RestClientTest, ConnectionFailuresAreRetriedAndEndAsTimeout) {
     EXPECT_EQ(LinesWith("Network Exception was raised during request, command: claim").size(), 2u);
 }
 
+TEST_F(RestClientTest, AnOversizedAnswerFailsAsTooLargeWithTheProcessAlive) {
+    ExpectErrors({"Network Exception was raised during request"});
+    using Step = RawHttpPeer::Step;
+    const std::string chunk = "4000\r\n" + std::string(0x4000, 'e') + "\r\n";
+    const std::string over = std::to_string(QuarloRestClient::MaxResponseBytes + 1);
+    const Step faults[] = {
+        Step{Step::Kind::Endless, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", chunk},
+        Step{Step::Kind::Stall, "HTTP/1.1 200 OK\r\nContent-Length: " + over + "\r\n\r\n", ""},
+    };
+    for (const Step& fault : faults) {
+        RawHttpPeer raw;
+        ASSERT_NE(raw.Listen(), 0);
+        // The explicit retry meets the same answer.
+        raw.SetScript({fault, fault});
+        client->SetURL(raw.BaseUrl());
+        Logs().Clear();
+        const Response response = Await(client->SendRequest("claim"));
+        EXPECT_EQ(response.ResponseStatus(), ResponseStatus::Timeout);
+        const auto lines = LinesWith("Network Exception was raised during request, command: claim");
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0].find("Response body too large"), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(QuarloRestClient::MaxResponseBytes, 4u * 1024 * 1024);
+}
+
 // --- answers --------------------------------------------------------------------
 
 TEST_F(RestClientTest, AnswerEnvelopeOutcomes) {
@@ -370,7 +412,8 @@ TEST_F(RestClientTest, AnswerEnvelopeOutcomes) {
         std::optional<bool> delegate;  // nullopt: not called
         bool keepsJson;
     };
-    const std::string tenMegabytes(10 * 1024 * 1024, 'x');
+    // Large, yet within the answer cap (a larger body is refused unread).
+    const std::string threeMegabytes(3 * 1024 * 1024, 'x');
     const std::string deep =
         "{\"claim\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const Case cases[] = {
@@ -415,7 +458,7 @@ TEST_F(RestClientTest, AnswerEnvelopeOutcomes) {
         {"invalid JSON", "claim", TestHttpPeer::Bytes(200, "{\"claim\": {oops"),
          ResponseStatus::InvalidResponseJson,
          "Tried parsing response data as JSON, but failed.\nException: ", false, false},
-        {"10 MB of garbage", "claim", TestHttpPeer::Bytes(200, tenMegabytes),
+        {"3 MB of garbage", "claim", TestHttpPeer::Bytes(200, threeMegabytes),
          ResponseStatus::InvalidResponseJson, "Tried parsing response data as JSON, but failed.",
          false, false},
         {"nested too deep", "claim", TestHttpPeer::Bytes(200, deep),

@@ -68,6 +68,16 @@ protected:
         return task.Completed() ? task.Result() : T{};
     }
 
+    // A disconnection that is never confirmed: still running after 4.9 s of
+    // frame time, done with false at 5 s.
+    void ExpectUnconfirmedAfterFiveSeconds(const engine::Task<bool>& disconnecting) {
+        StepFor(4900ms, 100ms);
+        EXPECT_FALSE(disconnecting.Completed());
+        StepFor(100ms, 100ms);
+        ASSERT_TRUE(disconnecting.Completed());
+        EXPECT_FALSE(disconnecting.Result());
+    }
+
     QuarloSocketConnector& Connected() {
         QuarloSocketConnector& c = Make();
         EXPECT_TRUE(Await(c.Connect()));
@@ -173,6 +183,29 @@ TEST_F(SocketConnectorTest, ABadPayloadOrAThrowingCommandIsDroppedAndTheDrainGoe
     EXPECT_TRUE(Logs().Contains("Socket command T1 failed and its message was dropped"));
 }
 
+TEST_F(SocketConnectorTest, APeersControlBytesAreLoggedEscaped) {
+    ExpectErrors({"could not be decoded (code: \\x1B[", "Unknown command for Code: \\x07\\x08"});
+    Register("A1");
+    Connected();
+    std::string wire;
+    // An undecodable frame, an unknown code, and a known one with a
+    // terminal sequence and an ill-formed byte in its value.
+    for (const char* text : {"\x1B[2J", "\x07\x08{}", "A1{\x1B]0;owned\x07\xFF}"})
+        wire += TestTcpPeer::FrameOf(text);
+    ASSERT_TRUE(peer.SendRaw(wire, {}));
+    LetBytesArrive();
+    Step();
+    EXPECT_TRUE(Logs().Contains("could not be decoded (code: \\x1B[, 4 bytes)"));
+    EXPECT_TRUE(Logs().Contains("Unknown command for Code: \\x07\\x08"));
+    EXPECT_TRUE(Logs().Contains("Message Received:  [Message: code=A1, params=\\x1B]0;owned\\x07"));
+    for (const auto& line : Logs().Lines()) {
+        for (const char c : line.message) {
+            const auto u = static_cast<unsigned char>(c);
+            EXPECT_FALSE(u < 0x20 || u == 0x7F) << line.message;
+        }
+    }
+}
+
 TEST_F(SocketConnectorTest, ConnectionEventsAndTheServerClosingTheConnection) {
     QuarloSocketConnector& c = Make();
     engine::Task<bool> connecting = c.Connect();
@@ -213,12 +246,32 @@ TEST_F(SocketConnectorTest, DisconnectConfirmsOrTimesOutAfterFiveSecondsOfFrameT
     EXPECT_EQ(events,
               (std::vector<std::string>{"starting", "connected", "stopping", "disconnected"}));
 
-    engine::Task<bool> idle = c.Disconnect();
-    StepFor(4900ms, 100ms);
-    EXPECT_FALSE(idle.Completed());
-    StepFor(100ms, 100ms);
-    ASSERT_TRUE(idle.Completed());
-    EXPECT_FALSE(idle.Result());
+    // The connection has ended already: done at once, nothing to wait for.
+    engine::Task<bool> again = c.Disconnect();
+    ASSERT_TRUE(again.Completed());
+    EXPECT_TRUE(again.Result());
+
+    // An end that cannot be taken (the drain pauses in the background) is
+    // waited for five seconds of frame time.
+    ASSERT_TRUE(Await(c.Connect()));
+    ASSERT_TRUE(peer.AcceptOne(2000ms));
+    c.OnGoingToBackground();
+    ExpectUnconfirmedAfterFiveSeconds(c.Disconnect());
+    c.OnReturningFromBackground(false, engine::Duration::zero());
+}
+
+TEST_F(SocketConnectorTest, DisconnectWhenNothingWasEverConnectedTimesOutAfterFiveSeconds) {
+    ExpectUnconfirmedAfterFiveSeconds(Make().Disconnect());
+}
+
+TEST_F(SocketConnectorTest, DisconnectOfAConnectionThePeerClosedCompletesAtOnce) {
+    QuarloSocketConnector& c = Connected();
+    peer.CloseConnection();
+    ASSERT_TRUE(
+        PumpUntil([&] { return events.back() == "disconnected"; }, 3s, engine::Duration::zero()));
+    engine::Task<bool> disconnecting = c.Disconnect();
+    ASSERT_TRUE(disconnecting.Completed());
+    EXPECT_TRUE(disconnecting.Result());
 }
 
 TEST_F(SocketConnectorTest, ConnectWhileConnectedClosesThePreviousClientFirst) {

@@ -226,7 +226,6 @@ TEST_F(SocketServerManagerTest, AMissedAnswerReconnectsWhenTheServerIsThere) {
 }
 
 TEST_F(SocketServerManagerTest, ALostConnectionClearsTheQueuesAndTheKeepAliveReconnects) {
-    ExpectErrors({"QuarloSocketServerManager failed to disconnect."});
     OneRunningOneWaiting();
     peer.CloseConnection();
     ASSERT_TRUE(Settle([&] { return disconnects.size() == 1; }));
@@ -235,11 +234,32 @@ TEST_F(SocketServerManagerTest, ALostConnectionClearsTheQueuesAndTheKeepAliveRec
     EXPECT_EQ(ran, (std::vector<std::string>{"G1:a"}));
 
     // No answer can come now: the deadline runs out, the disconnection of a
-    // closed client is not confirmed, and the series reconnects.
+    // closed client completes at once, and the series reconnects.
     ASSERT_TRUE(Pump([&] { return connects.size() == 2; }));
     EXPECT_EQ(peer.AcceptedCount(), 2);
+    EXPECT_LT(connects[1] - connects[0], 11.0 + 0.5 + 0.025);
     EXPECT_EQ(bugReports, 0);
     EXPECT_EQ(ran, (std::vector<std::string>{"G1:a"}));
+}
+
+TEST_F(SocketServerManagerTest, AKilledAndRestartedServerIsReachedWithinTheDeadlinePlusAnInterval) {
+    ConnectNow();
+    // The server dies; it is back 1.3 s later on the same port.
+    peer.Stop();
+    ASSERT_TRUE(Settle([&] { return disconnects.size() == 1; }));
+    PumpFor(1300ms);
+    TestTcpPeer revived;
+    ASSERT_EQ(revived.Listen(port), port);
+    ASSERT_TRUE(Pump([&] { return connects.size() == 2; }));
+    EXPECT_TRUE(revived.AcceptOne(2000ms));
+    // The deadline (1 s to the echo, 10 s for its answer), then a pause below
+    // one reconnect interval: no wait for a disconnection of a closed client.
+    EXPECT_GT(connects[1] - connects[0], 11.0);
+    EXPECT_LT(connects[1] - connects[0], 11.0 + 0.5 + 0.025);
+    EXPECT_EQ(attempts.size(), 2u);
+    EXPECT_FALSE(Logs().Contains("failed to disconnect"));
+    EXPECT_TRUE(Logs().Contains("QuarloSocketServerManager disconnected successfully."));
+    revived.Stop();
 }
 
 TEST_F(SocketServerManagerTest, ADisconnectAskedForEndsTheKeepAliveWithoutReconnecting) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Text that came from a peer, made safe to put in a log line: a peer must not
+// be able to write control sequences into the console or the bug-report log,
+// nor make one line of megabytes.
+class PeerText {
+public:
+    PeerText() = delete;
+
+    // The most bytes of a peer's text kept in one log line.
+    static constexpr size_t kMaxLogBytes = 4096;
+
+    // text with C0 and C1 control characters and DEL written as escapes
+    // ("\n", "\r", "\t", "\x1B", "\u009B") and every byte of an ill-formed
+    // UTF-8 sequence as "\xNN"; well-formed characters stay as they are. A
+    // result longer than maxBytes is cut before the character or escape that
+    // would pass it, with "... (N bytes in all)" added.
+    static std::string ForLog(std::string_view text, size_t maxBytes = kMaxLogBytes);
+};
+
+}  // namespace engine
