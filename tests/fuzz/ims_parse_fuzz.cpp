@@ -9,22 +9,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
 #include <set>
 #include <string>
 
+#include "QuietGameFuzz.h"
 #include "engine/data/Json.h"
 
 #include "messaging/QuarloIMSModel.h"
-#include "platform/logging/LoggingLevel.h"
-#include "platform/logging/QuarloLogger.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using fuzz::Check;
 
 void CheckBanners(const QuarloIMSModel& model) {
     for (const auto& [location, zones] : model.GetBannersByLocation()) {
@@ -46,12 +41,8 @@ void CheckBanners(const QuarloIMSModel& model) {
 
 }  // namespace
 
-// Refused values would be logged by the thousand a second; the game's logger
-// drops every level and the engine's sink gets a stream without a buffer, so
-// that libFuzzer's own lines stay readable.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    QuarloLogger::SetMinLoggingLevel(LoggingLevel::Off);
-    std::cerr.rdbuf(nullptr);
+    fuzz::SilenceGameLogs();
     return 0;
 }
 

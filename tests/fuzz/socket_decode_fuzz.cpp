@@ -8,13 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "platform/logging/LoggingLevel.h"
-#include "platform/logging/QuarloLogger.h"
+#include "QuietGameFuzz.h"
 #include "platform/socket/CompositeParam.h"
 #include "platform/socket/Decoder.h"
 #include "platform/socket/Encoder.h"
@@ -22,6 +20,8 @@
 #include "platform/socket/MessageReadExtensions.h"
 
 namespace {
+
+using fuzz::Check;
 
 // The tree in one text, with an empty composite written as it decodes back.
 void Canon(const ParamList& params, std::string& out) {
@@ -42,21 +42,10 @@ void Canon(const ParamList& params, std::string& out) {
     out += ']';
 }
 
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
 }  // namespace
 
-// Should a refused frame ever be logged, at thousands of runs a second those
-// lines would bury libFuzzer's own: the game's logger drops every level, and
-// the engine's sink, which prints to std::cerr, gets a stream without a
-// buffer. libFuzzer and the sanitizers write to the file descriptor, so their
-// reports still come through.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    QuarloLogger::SetMinLoggingLevel(LoggingLevel::Off);
-    std::cerr.rdbuf(nullptr);
+    fuzz::SilenceGameLogs();
     return 0;
 }
 
