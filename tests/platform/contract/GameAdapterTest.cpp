@@ -159,6 +159,12 @@ TEST_F(GameAdapterTest, AKindMatchesItsDerivedKindsAndNullEntriesArePassedOver) 
     EXPECT_EQ(exact, derived);
     EXPECT_EQ(calls, 2);
 
+    // The generic form is reachable on the component itself too.
+    std::shared_ptr<const ContainerA> direct;
+    adapter.GetContentContainer<ContainerA>(
+        [&](std::shared_ptr<const ContainerA> container) { direct = std::move(container); });
+    EXPECT_EQ(direct, a);
+
     adapter.SetContentContainers({});
     EXPECT_EQ(Fetch<ContainerA>(adapter, calls), nullptr);
     EXPECT_EQ(calls, 3);
