@@ -29,6 +29,7 @@
 #include "engine/tasks/Task.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
+#include "platform/contract/RegisterContractTypes.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
 
@@ -117,6 +118,7 @@ int main(int argc, char** argv) {
     // Types first: the catalogue's templates and scenes name them.
     engine::RegisterEngineTypes(engine::Types::Global());
     RegisterWidgetTypes(engine::Types::Global());
+    RegisterContractTypes(engine::Types::Global());
     engine::Assets::ReadCatalog();
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
