@@ -8,9 +8,14 @@
 #include "engine/core/InstanceSlot.h"
 
 class QuarloAdManager;
+class QuarloBonusController;
 class QuarloEnvController;
+class QuarloExperimentController;
+class QuarloFirstSessionEventSendingManager;
 class QuarloPellixVarnetController;
 class QuarloPlatformAnalytics;
+class QuarloRestTrackingController;
+class QuarloTrackingManager;
 class RemoteConfigProvider;
 
 // The registry of the platform's controllers behind QO::C(). Created on
@@ -55,6 +60,16 @@ public:
     QuarloAdManager* Ads();
     // Hands the ad manager to Ads() when there is none yet (see Hold).
     bool HoldAds(std::shared_ptr<QuarloAdManager> ads);
+    // The first-session funnel, made on first access (analytics room).
+    QuarloFirstSessionEventSendingManager& FirstSessionEventSendingManager();
+    // REST tracking, made on first access (analytics room).
+    QuarloRestTrackingController& RestTracking();
+    // The tracking manager, made on first access (analytics room).
+    QuarloTrackingManager& Tracking();
+    // The registered experiment component, or null (analytics room).
+    QuarloExperimentController* Experiments();
+    // QuarloBonusController::Instance() (lobby room).
+    QuarloBonusController& Bonus();
 
     // The one T of the process, made on first access.
     template <typename T>
