@@ -231,7 +231,9 @@ TEST_F(BonusModelTest, ASectionThatIsNoArrayEmptiesTheListWithoutTheEvent) {
 
     for (const json& bos : {json::object({{"bTe", 3}}), json("[]"), json(nullptr)}) {
         Parse(json::array({Bonus(3)}));
+        Logs().Clear();
         Parse(bos);
+        EXPECT_TRUE(Logs().Contains("Bonus data is not an array")) << bos.dump();
         ASSERT_TRUE(model.Bonuses().has_value()) << bos.dump();
         EXPECT_TRUE(model.Bonuses()->empty()) << bos.dump();
         EXPECT_EQ(events, 0) << bos.dump();
