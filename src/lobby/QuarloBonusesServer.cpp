@@ -1,17 +1,15 @@
 #include "lobby/QuarloBonusesServer.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
 
+#include "platform/common/GeneralUtilities.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/locator/QO.h"
 
 namespace {
 
 bool Given(const std::optional<std::string>& text) {
-    return text && !std::all_of(text->begin(), text->end(),
-                                [](unsigned char c) { return std::isspace(c) != 0; });
+    return text && !GeneralUtilities::IsEmptyOrWhiteSpace(*text);
 }
 
 engine::Json TextOrNull(const std::optional<std::string>& text) {

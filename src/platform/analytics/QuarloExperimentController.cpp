@@ -1,10 +1,8 @@
 #include "platform/analytics/QuarloExperimentController.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/common/LenientJson.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
@@ -12,15 +10,6 @@
 QuarloExperimentController* QuarloControllers::Experiments() {
     return Find<QuarloExperimentController>();
 }
-
-namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-}  // namespace
 
 void QuarloExperimentController::Created() {
     if (!QO::C().Claim(this)) {
@@ -50,11 +39,11 @@ void QuarloExperimentController::RunIf(int32_t expId, const std::string& expecte
 bool QuarloExperimentController::ValidateExperiment(const std::optional<std::string>& experimentVal,
                                                     const std::string& expectedVal,
                                                     const std::function<void()>& actionToRun) {
-    if (!experimentVal || IsBlank(*experimentVal)) {
+    if (!experimentVal || GeneralUtilities::IsEmptyOrWhiteSpace(*experimentVal)) {
         QuarloLogger::Error("Experiment value is empty. Ensure provided experiment id is correct.");
         return false;
     }
-    if (IsBlank(expectedVal)) {
+    if (GeneralUtilities::IsEmptyOrWhiteSpace(expectedVal)) {
         QuarloLogger::Error("Cannot expect a null or empty experiment value.");
         return false;
     }
