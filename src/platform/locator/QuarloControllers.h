@@ -8,10 +8,15 @@
 #include "engine/core/InstanceSlot.h"
 
 class QuarloAdManager;
+class QuarloBonusController;
 class QuarloEnvController;
+class QuarloExperimentController;
+class QuarloFirstSessionEventSendingManager;
 class QuarloPellixVarnetController;
 class QuarloPlatformAnalytics;
 class QuarloLocalizationController;
+class QuarloRestTrackingController;
+class QuarloTrackingManager;
 class RemoteConfigProvider;
 
 // The registry of the platform's controllers behind QO::C(). Created on
@@ -59,6 +64,16 @@ public:
     // The localisation controller, or null until QuarloLocalizationControllerCsv
     // ::Initialize made it (localisation room).
     QuarloLocalizationController* Localization();
+    // The first-session funnel, made on first access (analytics room).
+    QuarloFirstSessionEventSendingManager& FirstSessionEventSendingManager();
+    // REST tracking, made on first access (analytics room).
+    QuarloRestTrackingController& RestTracking();
+    // The tracking manager, made on first access (analytics room).
+    QuarloTrackingManager& Tracking();
+    // The registered experiment component, or null (analytics room).
+    QuarloExperimentController* Experiments();
+    // QuarloBonusController::Instance() (lobby room).
+    QuarloBonusController& Bonus();
 
     // The one T of the process, made on first access.
     template <typename T>

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+class QuarloBonusModel;
+
 // The registry of the platform's models behind QO::M(). Created on first use.
 // Forgotten when a world is destroyed (tests). Main thread only.
 class QuarloModels {
@@ -16,6 +18,9 @@ public:
     // dot-separated pieces the first counts 1,000,000 times, the second
     // 1,000 times, the third once ("2.15.3" -> 2015003).
     int32_t VersionCode();
+
+    // QO::C().Bonus()'s model, or null before its Init (lobby room).
+    QuarloBonusModel* Bonus();
 
     // The number of a version text: further pieces are ignored; a piece that
     // is not a whole number counts as 0.

@@ -16,6 +16,18 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
                         {"cWSk", 0}});
     };
     Handle("saveAdsData", [](const TestHttpPeer::Request&, const Body&) { return Success(); });
+    // Every tracking event is answered with a new transaction id.
+    Handle("trackEvent", [this](const TestHttpPeer::Request&, const Body&) {
+        std::lock_guard lock(m_mutex);
+        return Success({{"tTId", m_nextTransactionId++}});
+    });
+    // The bonus claims award nothing and keep the coins of the login.
+    const auto claim = [this](const TestHttpPeer::Request&, const Body&) {
+        const engine::Json coins = Login()["plr"].value("cBe", engine::Json(0));
+        return Success({{"rGs", engine::Json::array()}, {"cBe", coins}});
+    };
+    Handle("claimBonusPrize", claim);
+    Handle("claimDynamicBonus", claim);
     Handle("getPlayerStats", stats);
     Handle("getPlayerStats", stats, "game/playerstats");
     Handle(
@@ -114,8 +126,8 @@ engine::Json FakeGameServer::DefaultLogin() {
         {"eny", engine::Json::object()},
         {"jFs", engine::Json::array()},
         {"msns", engine::Json::array()},
-        {"bos", engine::Json::object()},
-        {"ab", engine::Json::object()},
+        {"bos", engine::Json::array()},
+        {"ab", engine::Json::array()},
         {"ims", engine::Json::object()},
     });
 }

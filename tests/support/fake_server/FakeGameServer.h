@@ -36,7 +36,10 @@ public:
 
     // Registers the default commands on peer: "login", "updateUserInfo",
     // "saveAdsData", "getPlayerStats" (on the user host and under
-    // "game/playerstats") and "getActiveGame" (under "game/status").
+    // "game/playerstats"), "getActiveGame" (under "game/status"),
+    // "trackEvent" (a new "tTId" from FIRST_TRANSACTION_ID on) and the bonus
+    // claims "claimBonusPrize" and "claimDynamicBonus" (no goods, the login's
+    // coins as "cBe").
     explicit FakeGameServer(TestHttpPeer& peer);
     FakeGameServer(const FakeGameServer&) = delete;
     FakeGameServer& operator=(const FakeGameServer&) = delete;
@@ -59,6 +62,8 @@ public:
     // The bodies the server received for command (under prefix), oldest first.
     std::vector<Body> Received(const std::string& command, const std::string& prefix = "") const;
 
+    static constexpr int FIRST_TRANSACTION_ID = 7001;
+
     static std::string PathOf(const std::string& command, const std::string& prefix = "");
     static engine::Json Success(engine::Json answer = engine::Json::object());
     static engine::Json Failure(int errorNumber, const std::string& message = "");
@@ -73,4 +78,5 @@ private:
     mutable std::mutex m_mutex;
     engine::Json m_login;
     std::map<std::string, std::vector<Body>> m_received;
+    int m_nextTransactionId = FIRST_TRANSACTION_ID;
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "lobby/QuarloBonus.h"
+
+// The collectible bonus: its goods only.
+class QuarloCollectibleBonus : public QuarloBonus {
+public:
+    BonusTypes bonusType() const override { return BonusTypes::Collectible; }
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "lobby/QuarloBonus.h"
+
+// A general bonus: its goods, or one coins good of "cGs" when the server sends no goods.
+class QuarloGeneralBonus : public QuarloBonus {
+public:
+    BonusTypes bonusType() const override { return BonusTypes::GeneralBonus; }
+};

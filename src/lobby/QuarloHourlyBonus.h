@@ -1,0 +1,9 @@
+#pragma once
+
+#include "lobby/QuarloTimedBonus.h"
+
+// The hourly bonus: its goods, claimable again at NextBonusTime.
+class QuarloHourlyBonus : public QuarloTimedBonus {
+public:
+    BonusTypes bonusType() const override { return BonusTypes::Hourly; }
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "lobby/QuarloBonus.h"
+
+// The level-up bonus: goods for reaching a new level (also read from a match's end).
+class QuarloLevelUpBonus : public QuarloBonus {
+public:
+    BonusTypes bonusType() const override { return BonusTypes::LevelUp; }
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "lobby/QuarloGeneralBonus.h"
+
+// The bonus for rating the app.
+class QuarloRateUsBonus : public QuarloGeneralBonus {
+public:
+    BonusTypes bonusType() const override { return BonusTypes::RateUs; }
+};

@@ -1,0 +1,89 @@
+#include "platform/analytics/QuarloExperimentController.h"
+
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
+#include "platform/common/GeneralUtilities.h"
+#include "platform/common/LenientJson.h"
+#include "platform/locator/QO.h"
+#include "platform/logging/QuarloLogger.h"
+
+QuarloExperimentController* QuarloControllers::Experiments() {
+    return Find<QuarloExperimentController>();
+}
+
+void QuarloExperimentController::Created() {
+    if (!QO::C().Claim(this)) {
+        engine::Destroy(&GameObject());
+        return;
+    }
+    if (!m_onLogin.Register([this](const Response& response) { ParseLogin(response); }))
+        QuarloLogger::Warn("No user controller: experiments are not read from the login.");
+}
+
+std::optional<std::string> QuarloExperimentController::TryGetValue(int32_t expId) const {
+    auto it = experiments.find(expId);
+    if (it == experiments.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void QuarloExperimentController::RunIf(int32_t expId, const std::string& expectedVal,
+                                       const std::function<void()>& ifAction,
+                                       const std::function<void()>& elseAction) {
+    if (ValidateExperiment(TryGetValue(expId), expectedVal, ifAction))
+        ifAction();
+    else if (elseAction)
+        elseAction();
+}
+
+bool QuarloExperimentController::ValidateExperiment(const std::optional<std::string>& experimentVal,
+                                                    const std::string& expectedVal,
+                                                    const std::function<void()>& actionToRun) {
+    if (!experimentVal || GeneralUtilities::IsEmptyOrWhiteSpace(*experimentVal)) {
+        QuarloLogger::Error("Experiment value is empty. Ensure provided experiment id is correct.");
+        return false;
+    }
+    if (GeneralUtilities::IsEmptyOrWhiteSpace(expectedVal)) {
+        QuarloLogger::Error("Cannot expect a null or empty experiment value.");
+        return false;
+    }
+    if (!actionToRun) {
+        QuarloLogger::Error("Cannot provide an empty action to run.");
+        return false;
+    }
+    if (*experimentVal == expectedVal)
+        return true;
+    QuarloLogger::Info("Values do not match. Expected " + expectedVal + ", experiment value is " +
+                       *experimentVal);
+    return false;
+}
+
+void QuarloExperimentController::ParseLogin(const Response& response) {
+    experiments.clear();
+    const engine::Json* ab = LenientJson::Member(response.JsonNode(), "ab");
+    if (ab == nullptr)
+        return;
+    if (!ab->is_array()) {
+        QuarloLogger::Warn("Login answer's \"ab\" is not an array; no experiments are loaded.");
+        return;
+    }
+    for (const engine::Json& element : *ab) {
+        const auto id = LenientJson::Int32(LenientJson::Member(&element, "id"));
+        if (!id) {
+            QuarloLogger::Warn("Experiment skipped: no integer \"id\": " + element.dump());
+            continue;
+        }
+        const auto value = LenientJson::Text(&element, "vVe");
+        if (!value) {
+            QuarloLogger::WarnFormat("Experiment {0} skipped: no text \"vVe\"", *id);
+            continue;
+        }
+        if (experiments.contains(*id)) {
+            QuarloLogger::WarnFormat("Experiment {0} is assigned twice; its first value {1} stays",
+                                     *id, experiments[*id]);
+            continue;
+        }
+        experiments.emplace(*id, *value);
+        QuarloLogger::Log("Experiment loaded: [{0}:{1}]", LoggingLevel::Info, *id, *value);
+    }
+}

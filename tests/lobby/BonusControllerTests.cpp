@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data/Json.h"
+#include "lobby/QuarloBonusController.h"
+#include "platform/config/QuarloConfig.h"
+#include "platform/config/QuarloConfigManager.h"
+#include "platform/config/QuarloEnvController.h"
+#include "platform/locator/QO.h"
+#include "platform/user/QuarloPlatformUserController.h"
+#include "support/fake_server/FakeServerFixture.h"
+
+namespace {
+
+using json = engine::Json;
+using Types = QuarloBonus::BonusTypes;
+
+json Hourly(int interval) {
+    return {{"bTe", 1}, {"iEd", 1}, {"nSIl", interval}};
+}
+
+class BonusControllerTest : public FakeServerFixture {
+protected:
+    void SetUp() override {
+        FakeServerFixture::SetUp();
+        QuarloConfig config;
+        ServerEnvironment prod(
+            "Prod",
+            {ServerDetails("User", peer.BaseUrl()), ServerDetails("Bonuses", peer.BaseUrl())},
+            false, true, "cloud-prod");
+        ServerEnvironment qa("QA", {ServerDetails("Bonuses", peer.BaseUrl() + "/qa")}, true, false,
+                             "cloud-qa");
+        prod.socketServer.ApplyTuningDefaults(prod.name);
+        qa.socketServer.ApplyTuningDefaults(qa.name);
+        config.envs.envsList = {prod, qa};
+        QuarloConfigManager::Store(config);
+        users = &QuarloPlatformUserController::Initialize(peer.BaseUrl(), 7, peer.BaseUrl(), true);
+    }
+
+    void LogInWith(std::optional<json> bos) {
+        server.EditLogin([&](json& login) {
+            if (bos)
+                login["bos"] = *bos;
+            else
+                login.erase("bos");
+        });
+        ASSERT_TRUE(Await(users->Login(0, std::nullopt, std::nullopt, {})).has_value());
+    }
+    size_t Bonuses() {
+        return QO::M().Bonus()->Bonuses().value_or(QuarloBonusModel::BonusList{}).size();
+    }
+
+    QuarloPlatformUserController* users = nullptr;
+};
+
+}  // namespace
+
+TEST_F(BonusControllerTest, InitGivesAnEmptyModelThatEveryLoginRefills) {
+    QuarloBonusController& bonuses = QO::C().Bonus();
+    EXPECT_EQ(&bonuses, &QuarloBonusController::Instance());
+    EXPECT_EQ(bonuses.Model(), nullptr);
+    bonuses.Init();
+    bonuses.Init();
+    ASSERT_NE(QO::M().Bonus(), nullptr);
+    EXPECT_EQ(QO::M().Bonus(), bonuses.Model());
+    EXPECT_FALSE(bonuses.Model()->Bonuses().has_value());
+
+    int dataSets = 0;
+    auto counted = QO::M().Bonus()->OnBonusDataSet.AddScoped([&] { ++dataSets; });
+    LogInWith(json::array(
+        {Hourly(60),
+         {{"bTe", 12}, {"iEd", 0}, {"nSIl", 5}, {"nSs", 7}, {"nSp", 1}, {"fGLt", json::array()}}}));
+    EXPECT_EQ(dataSets, 1) << "one registration after two Inits";
+    EXPECT_EQ(Bonuses(), 2u);
+    ASSERT_NE(QO::M().Bonus()->FindBonus(Types::Hourly), nullptr);
+    EXPECT_TRUE(QO::M().Bonus()->FindBonus(Types::Hourly)->IsEntitled());
+
+    // Without "bos" the list stays; a "bos" that is not an array empties it.
+    LogInWith(std::nullopt);
+    EXPECT_EQ(Bonuses(), 2u);
+    EXPECT_EQ(dataSets, 1);
+    LogInWith(json::object());
+    EXPECT_EQ(Bonuses(), 0u);
+    EXPECT_EQ(dataSets, 1);
+}
+
+TEST_F(BonusControllerTest, AnInitAfterLoginReadsTheHeldAnswerAtOnce) {
+    LogInWith(json::array({Hourly(60)}));
+    QO::C().Bonus().Init();
+    EXPECT_EQ(Bonuses(), 1u);
+    // A second Init starts from an empty model again.
+    QO::C().Bonus().Init();
+    EXPECT_EQ(Bonuses(), 1u) << "read again from the held answer";
+}
+
+TEST_F(BonusControllerTest, TheClaimBodiesAsThePeerReceivesThem) {
+    QuarloBonusesServer& claims = QO::C().Bonus().Server();
+    bool called = false;
+    const Response minimal = Await(claims.ClaimBonus(
+        Types::Daily, std::nullopt, 0, std::vector<std::string>{}, 3, false, std::nullopt,
+        std::nullopt, [&](bool success, const json*) { called = success; }));
+    EXPECT_TRUE(minimal.Success());
+    EXPECT_TRUE(called);
+    const Response full =
+        Await(claims.ClaimBonus(Types::GeneralBonus, "ABC", 2, std::vector<std::string>{"11", "12"},
+                                5, true, "ims-meta", "ref-1"));
+    EXPECT_TRUE(full.Success());
+    const auto prizes = server.Received("claimBonusPrize");
+    ASSERT_EQ(prizes.size(), 2u);
+    EXPECT_EQ(prizes[0].dump(), R"({"bTe":12,"nFs":0,"iCe":null,"eUD":{"uRe":3},"iRm":0})");
+    EXPECT_EQ(
+        prizes[1].dump(),
+        R"({"bTe":5,"nFs":2,"iCe":"ref-1","bTn":"ABC","eUD":{"uRe":5},"sId":["11","12"],"iRm":1,"mDa":"ims-meta"})");
+
+    Await(claims.ClaimDynamicBonus(std::nullopt, "bonus-7", std::nullopt, std::nullopt,
+                                   std::nullopt));
+    Await(claims.ClaimDynamicBonus("zone", "bonus-8", "origin", "client", "extra"));
+    const auto dynamic = server.Received("claimDynamicBonus");
+    ASSERT_EQ(dynamic.size(), 2u);
+    EXPECT_EQ(dynamic[0].dump(), R"({"mDa":null,"oMd":null,"cMd":null,"aVe":{"vae":"bonus-7"}})");
+    EXPECT_EQ(
+        dynamic[1].dump(),
+        R"({"mDa":"zone","oMd":"origin","cMd":"client","aVe":{"vae":"bonus-8","eDa":"extra"}})");
+
+    // Both are signed.
+    for (const char* path : {"/claimBonusPrize", "/claimDynamicBonus"}) {
+        for (const auto& request : peer.Requests(path))
+            EXPECT_FALSE(request.Header("Digest").empty()) << path;
+    }
+}
+
+TEST_F(BonusControllerTest, TheClaimsFollowTheEnvironment) {
+    QuarloBonusesServer& claims = QO::C().Bonus().Server();
+    server.Handle(
+        "claimBonusPrize",
+        [](const TestHttpPeer::Request&, const json&) { return FakeGameServer::Success(); }, "qa");
+    ASSERT_TRUE(QO::C().Env().SetEnv("QA"));
+    const Response answer = Await(claims.ClaimBonus(Types::Hourly, std::nullopt, 0, std::nullopt, 0,
+                                                    false, std::nullopt, std::nullopt));
+    EXPECT_TRUE(answer.Success());
+    EXPECT_EQ(server.Received("claimBonusPrize", "qa").size(), 1u);
+    EXPECT_TRUE(server.Received("claimBonusPrize").empty());
+}
