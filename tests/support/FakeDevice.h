@@ -90,6 +90,12 @@ public:
     int ReleaseFetches(Remote which, bool success);
     void SetTrackingStatus(device::TrackingStatus status);
     void SetNotificationPermission(device::NotificationPermission permission, bool requestAnswer);
+    // While held, RequestPermission waits until AnswerPermissionRequests,
+    // which answers every waiting request and returns how many.
+    void HoldPermissionRequests(bool hold);
+    int AnswerPermissionRequests(bool granted);
+    // What Push.IsSubscribed answers (true by default).
+    void SetPushSubscribed(bool subscribed);
     void SetDebugReportResult(bool accepted);
 
     // --- recorded calls ---------------------------------------------------

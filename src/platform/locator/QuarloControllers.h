@@ -8,9 +8,13 @@
 #include "engine/core/InstanceSlot.h"
 
 class QuarloAdManager;
+class QuarloAudioController;
+class QuarloHapticsController;
 class QuarloEnvController;
 class QuarloPellixVarnetController;
 class QuarloPlatformAnalytics;
+class QuarloPlatformNotificationsController;
+class QuarloPushNotificator;
 class RemoteConfigProvider;
 
 // The registry of the platform's controllers behind QO::C(). Created on
@@ -55,6 +59,19 @@ public:
     QuarloAdManager* Ads();
     // Hands the ad manager to Ads() when there is none yet (see Hold).
     bool HoldAds(std::shared_ptr<QuarloAdManager> ads);
+    // QuarloAudioController::Instance(): null only while the application is
+    // quitting (audio room).
+    QuarloAudioController* Audio();
+    // QuarloHapticsController::Instance() (audio room).
+    QuarloHapticsController& Haptics();
+    // The notifications facade the start-up made, or null until then (audio
+    // room).
+    QuarloPlatformNotificationsController* Notifications();
+    // Hands the facade to Notifications() when there is none yet (see Hold).
+    bool HoldNotifications(std::shared_ptr<QuarloPlatformNotificationsController> notifications);
+    // QuarloPushNotificator::Instance(): null without a push app id (audio
+    // room).
+    QuarloPushNotificator* PushNotificator();
 
     // The one T of the process, made on first access.
     template <typename T>
