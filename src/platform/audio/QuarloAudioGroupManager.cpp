@@ -143,98 +143,74 @@ void QuarloAudioGroupManager::SetMuteAll(bool isMuted) {
         channel->SetMute(isMuted);
 }
 
-void QuarloAudioGroupManager::SetMuteChannel(const std::string& name, bool isMuted) {
-    ChannelPtr channel = GetChannelByName(name);
-    if (!channel) {
-        QuarloLogger::Error("Could not find channel " + name + " to set mute state.");
+void QuarloAudioGroupManager::ActOn(const ChannelPtr& channel, bool notFoundIsError,
+                                    const std::string& notFound, const Action& act) {
+    if (channel) {
+        act(*channel);
         return;
     }
-    channel->SetMute(isMuted);
+    if (notFoundIsError)
+        QuarloLogger::Error(notFound);
+    else
+        QuarloLogger::Info(notFound);
+}
+
+void QuarloAudioGroupManager::ActOnClip(const Clip& clip, const std::string& nullClip,
+                                        const std::string& what, bool paused, const Action& act) {
+    if (!clip) {
+        QuarloLogger::Info(nullClip);
+        return;
+    }
+    ActOn(paused ? FindPausedClip(clip) : FindSourcePlayingClip(clip), false,
+          "Could not find channel playing " + clip->Name() + what, act);
+}
+
+void QuarloAudioGroupManager::SetMuteChannel(const std::string& name, bool isMuted) {
+    ActOn(GetChannelByName(name), true, "Could not find channel " + name + " to set mute state.",
+          [isMuted](QuarloAudioChannel& c) { c.SetMute(isMuted); });
 }
 
 void QuarloAudioGroupManager::SetMuteClip(const std::string& clipName, bool isMuted) {
-    ChannelPtr channel = FindSourcePlayingClip(clipName);
-    if (!channel) {
-        QuarloLogger::Info("Could not find channel playing " + clipName + " to set mute state.");
-        return;
-    }
-    channel->SetMute(isMuted);
+    ActOn(FindSourcePlayingClip(clipName), false,
+          "Could not find channel playing " + clipName + " to set mute state.",
+          [isMuted](QuarloAudioChannel& c) { c.SetMute(isMuted); });
 }
 
 void QuarloAudioGroupManager::SetMuteClip(const Clip& clip, bool isMuted) {
-    if (!clip) {
-        QuarloLogger::Info("Cannot set mute using null clip.");
-        return;
-    }
-    ChannelPtr channel = FindSourcePlayingClip(clip);
-    if (!channel) {
-        QuarloLogger::Info("Could not find channel playing " + clip->Name() +
-                           " to set mute state.");
-        return;
-    }
-    channel->SetMute(isMuted);
+    ActOnClip(clip, "Cannot set mute using null clip.", " to set mute state.", false,
+              [isMuted](QuarloAudioChannel& c) { c.SetMute(isMuted); });
 }
 
 void QuarloAudioGroupManager::PauseChannel(const std::string& name) {
-    ChannelPtr channel = GetChannelByName(name);
-    if (!channel) {
-        QuarloLogger::Error("Could not find channel " + name + " to pause");
-        return;
-    }
-    channel->Pause();
+    ActOn(GetChannelByName(name), true, "Could not find channel " + name + " to pause",
+          [](QuarloAudioChannel& c) { c.Pause(); });
 }
 
 void QuarloAudioGroupManager::UnpauseChannel(const std::string& name) {
-    ChannelPtr channel = GetChannelByName(name);
-    if (!channel) {
-        QuarloLogger::Error("Could not find channel " + name + " to unpause");
-        return;
-    }
-    channel->UnPause();
+    ActOn(GetChannelByName(name), true, "Could not find channel " + name + " to unpause",
+          [](QuarloAudioChannel& c) { c.UnPause(); });
 }
 
 void QuarloAudioGroupManager::PauseClip(const std::string& clipName) {
-    ChannelPtr channel = FindSourcePlayingClip(clipName);
-    if (!channel) {
-        QuarloLogger::Info("Could not find channel playing " + clipName + " to pause");
-        return;
-    }
-    channel->Pause();
+    ActOn(FindSourcePlayingClip(clipName), false,
+          "Could not find channel playing " + clipName + " to pause",
+          [](QuarloAudioChannel& c) { c.Pause(); });
 }
 
 void QuarloAudioGroupManager::PauseClip(const Clip& clip) {
-    if (!clip) {
-        QuarloLogger::Info("Cannot pause audio using null clip.");
-        return;
-    }
-    ChannelPtr channel = FindSourcePlayingClip(clip);
-    if (!channel) {
-        QuarloLogger::Info("Could not find channel playing " + clip->Name() + " to pause");
-        return;
-    }
-    channel->Pause();
+    ActOnClip(clip, "Cannot pause audio using null clip.", " to pause", false,
+              [](QuarloAudioChannel& c) { c.Pause(); });
 }
 
 void QuarloAudioGroupManager::UnpauseClip(const std::string& clipName) {
-    ChannelPtr channel = FindPausedClip(clipName);
-    if (!channel) {
-        QuarloLogger::Info("Could not find channel playing " + clipName + " to unpause");
-        return;
-    }
-    channel->UnPause();
+    ActOn(FindPausedClip(clipName), false,
+          "Could not find channel playing " + clipName + " to unpause",
+          [](QuarloAudioChannel& c) { c.UnPause(); });
 }
 
 void QuarloAudioGroupManager::UnpauseClip(const Clip& clip) {
-    if (!clip) {
-        QuarloLogger::Info("Cannot unpause audio using null clip.");
-        return;
-    }
-    ChannelPtr channel = FindPausedClip(clip);
-    if (!channel) {
-        QuarloLogger::Info("Could not find channel playing " + clip->Name() + " to unpause");
-        return;
-    }
-    channel->UnPause();
+    ActOnClip(clip, "Cannot unpause audio using null clip.", " to unpause", true,
+              [](QuarloAudioChannel& c) { c.UnPause(); });
 }
 
 void QuarloAudioGroupManager::StopAll() {
@@ -243,34 +219,19 @@ void QuarloAudioGroupManager::StopAll() {
 }
 
 void QuarloAudioGroupManager::StopChannel(const std::string& name) {
-    ChannelPtr channel = GetChannelByName(name);
-    if (!channel) {
-        QuarloLogger::Error("Could not find channel " + name + " to stop");
-        return;
-    }
-    channel->Stop();
+    ActOn(GetChannelByName(name), true, "Could not find channel " + name + " to stop",
+          [](QuarloAudioChannel& c) { c.Stop(); });
 }
 
 void QuarloAudioGroupManager::StopClip(const std::string& clipName) {
-    ChannelPtr channel = FindSourcePlayingClip(clipName);
-    if (!channel) {
-        QuarloLogger::Info("Could not find channel playing " + clipName + " to stop");
-        return;
-    }
-    channel->Stop();
+    ActOn(FindSourcePlayingClip(clipName), false,
+          "Could not find channel playing " + clipName + " to stop",
+          [](QuarloAudioChannel& c) { c.Stop(); });
 }
 
 void QuarloAudioGroupManager::StopClip(const Clip& clip) {
-    if (!clip) {
-        QuarloLogger::Info("Cannot stop audio using null clip.");
-        return;
-    }
-    ChannelPtr channel = FindSourcePlayingClip(clip);
-    if (!channel) {
-        QuarloLogger::Info("Could not find channel playing " + clip->Name() + " to stop");
-        return;
-    }
-    channel->Stop();
+    ActOnClip(clip, "Cannot stop audio using null clip.", " to stop", false,
+              [](QuarloAudioChannel& c) { c.Stop(); });
 }
 
 QuarloAudioGroupManager::Match QuarloAudioGroupManager::ByName(const std::string& clipName) {

@@ -96,6 +96,15 @@ public:
 
 private:
     using Match = std::function<bool(const QuarloAudioChannel&)>;
+    using Action = std::function<void(QuarloAudioChannel&)>;
+    // act on the channel found, or the not-found line (Error or Info).
+    static void ActOn(const ChannelPtr& channel, bool notFoundIsError, const std::string& notFound,
+                      const Action& act);
+    // The same for a clip object: a null clip gives the nullClip Info line;
+    // else the clip's playing (or, with paused, paused) channel, or the line
+    // "Could not find channel playing <name>" + what.
+    void ActOnClip(const Clip& clip, const std::string& nullClip, const std::string& what,
+                   bool paused, const Action& act);
     // The first channel with a source and a clip that matches and is in the
     // wanted state (playing, or paused).
     ChannelPtr FindChannel(const Match& match, bool paused) const;

@@ -42,7 +42,7 @@ void QuarloHapticsController::Initialize() {
                                  fallback);
         fallback = static_cast<int32_t>(HapticPresetKind::LightImpact);
     }
-    Device().SetFallbackPreset(ToDeviceKind(static_cast<HapticPresetKind>(fallback)));
+    Device().SetFallbackPreset(static_cast<HapticPresetKind>(fallback));
     SetEnableState(engine::Prefs::Store().GetInt(ENABLED_PREF_KEY, 1) == 1);
 }
 
@@ -89,7 +89,7 @@ void QuarloHapticsController::PlayPattern(const QuarloHapticPattern& pattern) {
 void QuarloHapticsController::PlayPreset(HapticPresetKind kind) {
     if (!m_enabled)
         return;
-    Device().PlayPreset(ToDeviceKind(kind));
+    Device().PlayPreset(kind);
 }
 
 void QuarloHapticsController::PlayPreset(HapticPresetKind androidPreset,
