@@ -20,8 +20,9 @@
 // Defaults: the SDK initialises at once with every consent granted, no ad is
 // available, no review can be shown, every sign-in answers "not available",
 // remote-settings fetches succeed at once with an empty document, tracking
-// is Authorized, notification permission is granted. OpenUrl follows the
-// same policy as the desktop (http and https only).
+// is Authorized, notification permission is granted (a request answers at
+// once), the push service is subscribed. OpenUrl follows the same policy as
+// the desktop (http and https only).
 //
 // Each fake appends one line per call to Calls(), as "Service.Operation(args)"
 // e.g. "System.OpenUrl(https://a.example)". Main thread only.

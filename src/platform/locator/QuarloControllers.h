@@ -32,7 +32,8 @@ class RemoteConfigProvider;
 //     is refused and should destroy itself; once the holder is destroyed a
 //     later one may claim the slot;
 //   - objects that a start-up flow makes and hands over, set once and null
-//     until set: Held<T>() and Hold<T>(object), named by Ads().
+//     until set: Held<T>() and Hold<T>(object), named by Ads() and
+//     Notifications().
 //
 // Forgotten when a world is destroyed (tests). Main thread only.
 class QuarloControllers {

@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "device/LinuxLocalNotifications.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Find.h"
 #include "engine/core/WorldScoped.h"
@@ -28,6 +30,14 @@ class CountingPrompter : public ISystemNotificationChangePrompter {
 public:
     void PromptUserToChangeSystemNotificationSettings() override { ++prompts; }
     int prompts = 0;
+};
+
+// A notification centre whose permission cannot be read.
+class UnreadablePermission : public device::LinuxLocalNotifications {
+public:
+    device::NotificationPermission PermissionStatus() override {
+        throw std::runtime_error("no activity");
+    }
 };
 
 class NotificationsTest : public EngineFixture {
@@ -204,4 +214,19 @@ TEST_F(NotificationsTest, ASecondInitializeWarnsAndKeepsTheFirst) {
     EXPECT_TRUE(Logs().Contains(
         "QuarloNotificationsController has already been initialized. Returning existing "
         "instance."));
+}
+
+TEST_F(NotificationsTest, AnUnreadableSystemSettingCountsAsAllowed) {
+    ExpectErrors({"Exception when checking Android notification status: no activity"});
+    device::Services services;
+    services.LocalNotifications = std::make_shared<UnreadablePermission>();
+    device::Services::Install(services);
+    engine::Prefs::Store().SetInt("EnableNotificationsStatus", 1);
+
+    QuarloPlatformNotificationsController& facade = MakeFacade();
+
+    EXPECT_TRUE(facade.AreNotificationsEnabled());
+    EXPECT_EQ(StoredStatus(), 1);
+    EXPECT_TRUE(
+        Logs().Contains("Exception when checking Android notification status: no activity"));
 }
