@@ -8,6 +8,16 @@ void LinuxPush::Initialize(const std::string&) {
     engine::Log::Debug("Push: no push service on this platform");
 }
 
+void LinuxPush::SetLogLevel(PushLogLevel level) {
+    engine::Log::Debug("Push: log level " + std::to_string(static_cast<int>(level)) +
+                       " has no effect");
+}
+
+void LinuxPush::SetInAppMessagesPaused(bool paused) {
+    engine::Log::Debug(std::string("Push: in-app messages ") + (paused ? "paused" : "resumed") +
+                       " has no effect");
+}
+
 void LinuxPush::Login(const std::string&) {
     engine::Log::Debug("Push: Login has no effect");
 }

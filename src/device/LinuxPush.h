@@ -9,6 +9,8 @@ namespace device {
 class LinuxPush : public Push {
 public:
     void Initialize(const std::string& appId) override;
+    void SetLogLevel(PushLogLevel level) override;
+    void SetInAppMessagesPaused(bool paused) override;
     bool IsSubscribed() override { return false; }
     void Login(const std::string& externalId) override;
     void SetTags(const std::map<std::string, std::string>& tags) override;

@@ -7,6 +7,9 @@
 
 namespace device {
 
+// How much the push service itself writes to the device log.
+enum class PushLogLevel { None, Fatal, Error, Warn, Info, Debug, Verbose };
+
 // A push notification as the push service hands it over.
 struct PushNotification {
     std::string Title;
@@ -26,6 +29,10 @@ public:
     virtual ~Push() = default;
 
     virtual void Initialize(const std::string& appId) = 0;
+    // The service's own log output; set before Initialize to silence it.
+    virtual void SetLogLevel(PushLogLevel level) = 0;
+    // Paused in-app messages are kept back and never shown.
+    virtual void SetInAppMessagesPaused(bool paused) = 0;
     // Whether the service has a user and a push subscription to switch.
     virtual bool IsSubscribed() = 0;
     virtual void Login(const std::string& externalId) = 0;

@@ -44,6 +44,9 @@ struct FakeDevice::State {
     device::TrackingStatus tracking = device::TrackingStatus::Authorized;
     device::NotificationPermission permission = device::NotificationPermission::Granted;
     bool permissionAnswer = true;
+    bool holdPermission = false;
+    std::vector<engine::TaskCompletionSource<bool>> heldPermissions;
+    bool pushSubscribed = true;
     std::vector<device::LocalNotification> scheduled;
     std::vector<device::LocalNotification> scheduleHistory;
     std::vector<int32_t> cancelled;
@@ -317,6 +320,11 @@ public:
     device::NotificationPermission PermissionStatus() override { return m_s->permission; }
     engine::Task<bool> RequestPermission() override {
         m_s->Call("LocalNotifications.RequestPermission()");
+        if (m_s->holdPermission) {
+            engine::TaskCompletionSource<bool> answer;
+            m_s->heldPermissions.push_back(answer);
+            return answer.Task();
+        }
         return Task::FromResult(m_s->permissionAnswer);
     }
 
@@ -330,7 +338,13 @@ public:
     void Initialize(const std::string& appId) override {
         m_s->Call("Push.Initialize(" + appId + ")");
     }
-    bool IsSubscribed() override { return true; }
+    void SetLogLevel(device::PushLogLevel level) override {
+        m_s->Call("Push.SetLogLevel(" + std::to_string(static_cast<int>(level)) + ")");
+    }
+    void SetInAppMessagesPaused(bool paused) override {
+        m_s->Call(std::string("Push.SetInAppMessagesPaused(") + (paused ? "true" : "false") + ")");
+    }
+    bool IsSubscribed() override { return m_s->pushSubscribed; }
     void Login(const std::string& externalId) override {
         m_s->Call("Push.Login(" + externalId + ")");
     }
@@ -576,6 +590,22 @@ void FakeDevice::SetNotificationPermission(device::NotificationPermission permis
                                            bool requestAnswer) {
     m_state->permission = permission;
     m_state->permissionAnswer = requestAnswer;
+}
+
+void FakeDevice::HoldPermissionRequests(bool hold) {
+    m_state->holdPermission = hold;
+}
+
+int FakeDevice::AnswerPermissionRequests(bool granted) {
+    auto held = std::move(m_state->heldPermissions);
+    m_state->heldPermissions.clear();
+    for (auto& request : held)
+        request.TrySetResult(granted);
+    return static_cast<int>(held.size());
+}
+
+void FakeDevice::SetPushSubscribed(bool subscribed) {
+    m_state->pushSubscribed = subscribed;
 }
 
 void FakeDevice::SetDebugReportResult(bool accepted) {

@@ -20,8 +20,9 @@
 // Defaults: the SDK initialises at once with every consent granted, no ad is
 // available, no review can be shown, every sign-in answers "not available",
 // remote-settings fetches succeed at once with an empty document, tracking
-// is Authorized, notification permission is granted. OpenUrl follows the
-// same policy as the desktop (http and https only).
+// is Authorized, notification permission is granted (a request answers at
+// once), the push service is subscribed. OpenUrl follows the same policy as
+// the desktop (http and https only).
 //
 // Each fake appends one line per call to Calls(), as "Service.Operation(args)"
 // e.g. "System.OpenUrl(https://a.example)". Main thread only.
@@ -92,6 +93,12 @@ public:
     int ReleaseFetches(Remote which, bool success);
     void SetTrackingStatus(device::TrackingStatus status);
     void SetNotificationPermission(device::NotificationPermission permission, bool requestAnswer);
+    // While held, RequestPermission waits until AnswerPermissionRequests,
+    // which answers every waiting request and returns how many.
+    void HoldPermissionRequests(bool hold);
+    int AnswerPermissionRequests(bool granted);
+    // What Push.IsSubscribed answers (true by default).
+    void SetPushSubscribed(bool subscribed);
     void SetDebugReportResult(bool accepted);
 
     // --- recorded calls ---------------------------------------------------

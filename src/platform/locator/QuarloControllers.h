@@ -9,6 +9,8 @@
 
 class QuarloAdManager;
 class QuarloBonusController;
+class QuarloAudioController;
+class QuarloHapticsController;
 class QuarloEnvController;
 class QuarloExperimentController;
 class QuarloFirstSessionEventSendingManager;
@@ -17,6 +19,8 @@ class QuarloPlatformAnalytics;
 class QuarloLocalizationController;
 class QuarloRestTrackingController;
 class QuarloTrackingManager;
+class QuarloPlatformNotificationsController;
+class QuarloPushNotificator;
 class RemoteConfigProvider;
 
 // The registry of the platform's controllers behind QO::C(). Created on
@@ -34,7 +38,8 @@ class RemoteConfigProvider;
 //     is refused and should destroy itself; once the holder is destroyed a
 //     later one may claim the slot;
 //   - objects that a start-up flow makes and hands over, set once and null
-//     until set: Held<T>() and Hold<T>(object), named by Ads().
+//     until set: Held<T>() and Hold<T>(object), named by Ads() and
+//     Notifications().
 //
 // Forgotten when a world is destroyed (tests). Main thread only.
 class QuarloControllers {
@@ -74,6 +79,19 @@ public:
     QuarloExperimentController* Experiments();
     // QuarloBonusController::Instance() (lobby room).
     QuarloBonusController& Bonus();
+    // QuarloAudioController::Instance(): null only while the application is
+    // quitting (audio room).
+    QuarloAudioController* Audio();
+    // QuarloHapticsController::Instance() (audio room).
+    QuarloHapticsController& Haptics();
+    // The notifications facade the start-up made, or null until then (audio
+    // room).
+    QuarloPlatformNotificationsController* Notifications();
+    // Hands the facade to Notifications() when there is none yet (see Hold).
+    bool HoldNotifications(std::shared_ptr<QuarloPlatformNotificationsController> notifications);
+    // QuarloPushNotificator::Instance(): null without a push app id (audio
+    // room).
+    QuarloPushNotificator* PushNotificator();
 
     // The one T of the process, made on first access.
     template <typename T>
