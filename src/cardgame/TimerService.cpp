@@ -3,25 +3,7 @@
 #include <utility>
 
 #include "engine/core/Time.h"
-#include "engine/events/ExceptionText.h"
-#include "platform/logging/QuarloLogger.h"
-
-namespace {
-
-// Calls a timer's callback; false, after the line, when it threw.
-template <typename F, typename... A>
-bool InvokeGuarded(const F& callback, A... args) {
-    try {
-        callback(args...);
-        return true;
-    } catch (...) {
-        QuarloLogger::Error("Exception when invoking Action. Exception: " +
-                            engine::DescribeCurrentException());
-        return false;
-    }
-}
-
-}  // namespace
+#include "platform/common/ActionUtilities.h"
 
 int32_t TimerService::RequestTimer(int32_t time, std::string origin,
                                    std::function<void(float)> onInterval,
@@ -98,7 +80,7 @@ void TimerService::Update() {
         if (timer.TimeLeft > 0) {
             if (!timer.Paused)
                 timer.TimeLeft -= deltaTime;
-            if (timer.OnInterval && !InvokeGuarded(timer.OnInterval, timer.Fraction()))
+            if (timer.OnInterval && !ActionUtilities::SafeCall(timer.OnInterval, timer.Fraction()))
                 return;
             continue;
         }
@@ -107,7 +89,7 @@ void TimerService::Update() {
         std::function<void()> onDone = std::move(timer.OnDone);
         _timerIdToTimerModel.erase(_timerIdToTimerModel.begin() + static_cast<std::ptrdiff_t>(i));
         if (onDone)
-            InvokeGuarded(onDone);
+            ActionUtilities::SafeCall(onDone);
         return;
     }
 }

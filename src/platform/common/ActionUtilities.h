@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/events/Event.h"
+#include "engine/events/ExceptionText.h"
+#include "platform/logging/QuarloLogger.h"
 
 // The guarded invocation of event subscribers that the whole game uses:
 // subscribers run one by one in subscription order, over a snapshot taken
@@ -27,5 +29,24 @@ public:
     template <typename... Args, typename... Given>
     static void SafeInvoke(engine::Event<Args...>& action, Given&&... args) {
         action.Invoke(std::forward<Given>(args)...);
+    }
+
+    // A plain callback (a std::function or any callable) under the same
+    // guard: true when it ran, false after the Error line when it threw. An
+    // empty std::function counts as run and does nothing.
+    template <typename F, typename... Given>
+    static bool SafeCall(const F& action, Given&&... args) {
+        if constexpr (requires { static_cast<bool>(action); }) {
+            if (!static_cast<bool>(action))
+                return true;
+        }
+        try {
+            action(std::forward<Given>(args)...);
+            return true;
+        } catch (...) {
+            QuarloLogger::Error("Exception when invoking Action. Exception: " +
+                                engine::DescribeCurrentException());
+            return false;
+        }
     }
 };

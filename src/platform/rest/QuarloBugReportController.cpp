@@ -11,6 +11,7 @@
 #include "engine/events/ExceptionText.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
+#include "platform/common/ActionUtilities.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/logging/QuarloLogger.h"
 
@@ -147,14 +148,7 @@ engine::Task<void> QuarloBugReportController::StartReportTimer(std::string id, i
         m_activeTimersDict.erase(current);
     source->Dispose();
     ReportIssueTarnwick(title, message, descriptionText);
-    if (endAction) {
-        try {
-            endAction();
-        } catch (...) {
-            QuarloLogger::Error("Exception when invoking Action. Exception: " +
-                                engine::DescribeCurrentException());
-        }
-    }
+    ActionUtilities::SafeCall(endAction);
 }
 
 void QuarloBugReportController::CancelReportTimer(const std::string& id) {

@@ -15,6 +15,7 @@
 #include "engine/tasks/OnCancel.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/tasks/WithCancellation.h"
+#include "platform/common/ActionUtilities.h"
 #include "platform/common/DateUtils.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/logging/LogRedaction.h"
@@ -236,14 +237,7 @@ struct QuarloRestClient::Call {
     }
     // A callback that throws must not turn into a retry of the request.
     void Deliver(bool success, const engine::Json* data) const {
-        if (!respDelegate)
-            return;
-        try {
-            respDelegate(success, data);
-        } catch (...) {
-            QuarloLogger::Error("Exception when invoking Action. Exception: " +
-                                engine::DescribeCurrentException());
-        }
+        ActionUtilities::SafeCall(respDelegate, success, data);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/WorldScoped.h"
 #include "engine/events/ExceptionText.h"
 #include "engine/tasks/Waits.h"
+#include "platform/common/ActionUtilities.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/common/LenientJson.h"
 #include "platform/logging/LogRedaction.h"
@@ -115,12 +116,7 @@ void QuarloUserController::RunLoginActions(const Response& response) {
     for (const auto& registration : pass) {
         if (registration->removed)
             continue;
-        try {
-            registration->action(response);
-        } catch (...) {
-            QuarloLogger::Error("Exception when invoking Action. Exception: " +
-                                engine::DescribeCurrentException());
-        }
+        ActionUtilities::SafeCall(registration->action, response);
     }
 }
 
