@@ -74,6 +74,7 @@ void ClipPlayer::AddClip(const AnimationClip& clip) {
 
 void ClipPlayer::Begin(Entry& e) {
     e.playing = true;
+    e.ending = false;
     e.justStarted = true;
     e.time = e.info.speed < 0 ? e.info.length : 0;
     e.weight = 1;
@@ -83,6 +84,7 @@ void ClipPlayer::Begin(Entry& e) {
 
 void ClipPlayer::StopEntry(Entry& e) {
     e.playing = false;
+    e.ending = false;
     e.justStarted = false;
     e.time = 0;
     e.weight = 1;
@@ -182,12 +184,16 @@ void ClipPlayer::RunQueue() {
                 return;
             m_queue.erase(m_queue.begin());
             Begin(m_clips[next.index]);
-            continue;
+        } else {
+            if (TimeLeft() > next.fade)
+                return;
+            m_queue.erase(m_queue.begin());
+            StartFade(next.index, next.fade);
         }
-        if (TimeLeft() > next.fade)
+        // It starts at the end of this phase: its start events run now and
+        // its time counts from the next phase on.
+        if (m_clips[next.index].justStarted && !Advance(m_clips[next.index], 0))
             return;
-        m_queue.erase(m_queue.begin());
-        StartFade(next.index, next.fade);
     }
 }
 
@@ -275,7 +281,9 @@ bool ClipPlayer::Advance(Entry& e, double dt) {
         return true;
     switch (e.info.wrapMode) {
         case ClipWrapMode::Once:
-            StopEntry(e);
+            // Its tracks still show the end in this phase; then it stops.
+            e.time = speed >= 0 ? length : 0;
+            e.ending = true;
             break;
         case ClipWrapMode::ClampForever:
             e.time = speed >= 0 ? length : 0;
@@ -316,7 +324,7 @@ void ClipPlayer::Animate(Duration scaledDelta) {
         if (!m_clips[i].playing)
             continue;
         Entry& e = m_clips[i];
-        if (e.fadeRate > 0 && !e.justStarted) {
+        if (e.fadeRate > 0) {
             const float step = static_cast<float>(dt) * e.fadeRate;
             e.weight = e.fadeTarget > e.weight ? std::min(1.0f, e.weight + step)
                                                : std::max(0.0f, e.weight - step);
@@ -331,8 +339,12 @@ void ClipPlayer::Animate(Duration scaledDelta) {
         if (!Advance(e, dt))
             return;  // the object went, or its clips changed: the next phase goes on
     }
-    RunQueue();
     SampleTracks();
+    for (Entry& e : m_clips) {
+        if (e.ending)
+            StopEntry(e);
+    }
+    RunQueue();
 }
 
 }  // namespace engine

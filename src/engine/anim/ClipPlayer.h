@@ -93,7 +93,8 @@ private:
         ClipInfo info;
         bool playing = false;
         bool justStarted = false;
-        double time = 0;  // clip time, seconds
+        bool ending = false;  // a Once clip at its end, stopped after this phase
+        double time = 0;      // clip time, seconds
         float weight = 1;
         float fadeTarget = 1;
         float fadeRate = 0;  // weight per second; 0 when not fading
