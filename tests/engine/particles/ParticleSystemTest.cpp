@@ -179,12 +179,12 @@ TEST_F(ParticleSystemTest, TemplateFieldsWithBadValuesGetAWarnAndASafeValue) {
     const Case cases[] = {
         {R"({"maxParticles": -5})", "is negative"},
         {R"({"maxParticles": 99999999})", "over the cap"},
-        {R"({"maxParticles": "many"})", "maxParticles"},
+        {R"({"maxParticles": "many"})", "expected an integer"},
         {R"({"duration": -1})", "duration must be positive"},
         {R"({"emissionRate": -3})", "emission rate cannot be negative"},
         {R"({"bursts": [{"time": 0, "count": -4}]})", "negative count"},
         {R"({"startLifetime": {"min": -1, "max": 2}})", "lifetime cannot be negative"},
-        {R"({"startSize": {"min": 1, "max": "big"}})", "max"},
+        {R"({"startSize": {"min": 1, "max": "big"}})", "found a string"},
     };
     const TypeInfo* info = Types::Global().Find("engine.ParticleSystem");
     ASSERT_NE(info, nullptr);
@@ -193,7 +193,8 @@ TEST_F(ParticleSystemTest, TemplateFieldsWithBadValuesGetAWarnAndASafeValue) {
         Logs().Clear();
         ParticleSystem& s = MakeSystem("Data");
         FieldReader reader("bad.tpl.json", nullptr);
-        for (const auto& [name, value] : nlohmann::json::parse(c.json).items()) {
+        const nlohmann::json fields = nlohmann::json::parse(c.json);
+        for (const auto& [name, value] : fields.items()) {
             const FieldInfo* field = info->FindField(name);
             ASSERT_NE(field, nullptr);
             field->read(&s, value, reader);
