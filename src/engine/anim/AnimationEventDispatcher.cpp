@@ -1,5 +1,6 @@
 #include "engine/anim/AnimationEventDispatcher.h"
 
+#include <algorithm>
 #include <cmath>
 #include <typeindex>
 
@@ -147,12 +148,17 @@ bool AnimationEventDispatcher::Pass(GameObject& owner, const Component* caller,
     const double a = backward ? -from : from;
     const double b = backward ? -to : to;
     const double firstLoop = std::floor(a / length);
-    const double lastLoop = std::min(std::floor(b / length), firstLoop + kMaxLoopsPerPass);
-    for (double k = firstLoop; k <= lastLoop; ++k) {
+    double loops = std::floor(b / length) - firstLoop;
+    if (!std::isfinite(firstLoop) || !std::isfinite(loops))
+        return true;  // times beyond any loop count: nothing sensible to call
+    loops = std::clamp(loops, 0.0, static_cast<double>(kMaxLoopsPerPass));
+    // An integer count: far from 0, k + 1 == k in doubles.
+    for (int i = 0; i <= static_cast<int>(loops); ++i) {
+        const double k = firstLoop + i;
+        const bool first = i == 0;
         const double base = k * length;
         const double lo = std::max(a - base, 0.0);
         const double hi = std::min(b - base, length);
-        const bool first = k == firstLoop;
         // A loop after the first is entered at its start.
         const bool closed = first ? entered : true;
         if (hi < lo || (hi == lo && !closed))

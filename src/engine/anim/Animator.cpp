@@ -16,8 +16,13 @@ namespace {
 Duration Scale(Duration d, float factor) {
     if (factor == 1)
         return d;
-    return std::chrono::duration_cast<Duration>(
-        std::chrono::duration<double, std::nano>(static_cast<double>(d.count()) * factor));
+    // Seconds saturates, so a huge speed from data cannot overflow.
+    return Seconds(ToSeconds(d) * factor);
+}
+
+// a + b for b >= 0, held at the largest time instead of overflowing.
+Duration Add(Duration a, Duration b) {
+    return a > Duration::max() - b ? Duration::max() : a + b;
 }
 
 std::string Describe(int32_t hash, std::string_view name) {
@@ -328,14 +333,14 @@ bool Animator::AdvanceLayer(int index, Duration dt) {
     {
         const auto& current = layer.states[static_cast<std::size_t>(runtime.current)];
         const Duration before = runtime.time;
-        runtime.time += Scale(dt, std::fabs(current.speed));
+        runtime.time = Add(runtime.time, Scale(dt, std::fabs(current.speed)));
         if (!PassEvents(index, runtime.current, before, runtime.time, false))
             return false;
         if (runtime.next >= 0) {
             const auto& next = layer.states[static_cast<std::size_t>(runtime.next)];
             const Duration nextBefore = runtime.nextTime;
-            runtime.nextTime += Scale(dt, std::fabs(next.speed));
-            runtime.transitionElapsed += dt;
+            runtime.nextTime = Add(runtime.nextTime, Scale(dt, std::fabs(next.speed)));
+            runtime.transitionElapsed = Add(runtime.transitionElapsed, dt);
             if (!PassEvents(index, runtime.next, nextBefore, runtime.nextTime, false))
                 return false;
             if (runtime.transitionElapsed >= runtime.transitionDuration) {
