@@ -6,6 +6,7 @@
 #include "engine/data/RegisterDataTypes.h"
 #include "engine/data/Types.h"
 #include "engine/input/RegisterInputTypes.h"
+#include "engine/particles/RegisterParticleTypes.h"
 #include "engine/tween/RegisterTweenTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
 
@@ -14,7 +15,7 @@ namespace engine {
 // Registers every engine module's data types ("engine." names) and
 // installs the data loaders (template files, the asset resolver, the
 // catalogue's animator controller loader): RegisterDataTypes first, then
-// assets, tween, anim, audio, ui and input. Call once from main and from
+// assets, tween, anim, audio, ui, input and particles. Call once from main and from
 // test fixtures before reading any template, scene or catalogue; calling it
 // again is harmless.
 //
@@ -29,6 +30,7 @@ inline void RegisterEngineTypes(Types& types) {
     RegisterAudioTypes(types);
     RegisterUiTypes(types);
     RegisterInputTypes(types);
+    RegisterParticleTypes(types);
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // Feeds arbitrary bytes to the data template loader and instantiates what it
-// accepts in a fresh World: bad data must log and never crash, leak or hang.
+// accepts in a fresh World, and to the animator controller reader; the clip
+// players, animators and particle systems so made run a few steps. Bad data
+// must log and never crash, leak or hang.
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -9,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerParser.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/RegisterAnimTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -19,6 +25,8 @@
 #include "engine/data/RegisterDataTypes.h"
 #include "engine/data/Types.h"
 #include "engine/events/UiEvent.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/RegisterParticleTypes.h"
 
 namespace {
 
@@ -81,6 +89,8 @@ void RegisterOnce() {
     static bool done = [] {
         engine::Types& types = engine::Types::Global();
         engine::RegisterDataTypes(types);
+        engine::RegisterAnimTypes(types);
+        engine::RegisterParticleTypes(types);
         types.Enum<FuzzKind>("Fuzz.Kind",
                              {{"A", FuzzKind::A}, {"B", FuzzKind::B}, {"C", FuzzKind::C}});
         types.Struct<FuzzItem>("Fuzz.Item")
@@ -146,16 +156,53 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+namespace {
+
+// A few animate steps of what the input made, so that bad settings are also
+// used, not only read.
+void Run(engine::GameObject& root) {
+    using engine::IncludeInactive;
+    constexpr engine::Duration kStep = engine::Milliseconds(100);
+    for (auto* system : root.GetComponentsInChildren<engine::ParticleSystem>(IncludeInactive::Yes))
+        system->Play(false);
+    for (auto* player : root.GetComponentsInChildren<engine::ClipPlayer>(IncludeInactive::Yes))
+        player->Play();
+    for (int i = 0; i < 3; ++i) {
+        for (auto* s : root.GetComponentsInChildren<engine::ParticleSystem>(IncludeInactive::Yes))
+            s->Simulate(kStep, kStep);
+        for (auto* p : root.GetComponentsInChildren<engine::ClipPlayer>(IncludeInactive::Yes))
+            p->Animate(kStep);
+        for (auto* a : root.GetComponentsInChildren<engine::Animator>(IncludeInactive::Yes))
+            a->Update(kStep);
+    }
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RegisterOnce();
     engine::World world;
-    std::shared_ptr<engine::DataTemplate> parsed = engine::DataTemplate::Parse(
-        std::string_view(reinterpret_cast<const char*>(data), size), "fuzz.tpl.json", "Fuzz.Input");
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    if (auto controller = engine::AnimatorControllerParser::Parse(input, "fuzz.anim.json")) {
+        engine::GameObject* host = engine::GameObject::Create("Host");
+        engine::GameObject::Create("Panel", &host->Transform(), true);
+        host->AddComponent<engine::Animator>().SetController(controller);
+        Run(*host);
+        for (const engine::AnimationClip& clip : controller->clips) {
+            auto& player = host->AddComponent<engine::ClipPlayer>();
+            player.AddClip(clip);
+            player.SetDefaultClip(clip.name);
+        }
+        Run(*host);
+    }
+    std::shared_ptr<engine::DataTemplate> parsed =
+        engine::DataTemplate::Parse(input, "fuzz.tpl.json", "Fuzz.Input");
     if (!parsed)
         return 0;
     engine::GameObject* root = engine::Instantiate(*parsed, nullptr);
     if (!root)
         return 0;
+    Run(*root);
     // Bound listeners only reach registered methods; run them once.
     for (FuzzView* view : root->GetComponentsInChildren<FuzzView>(engine::IncludeInactive::Yes)) {
         view->onClick.Invoke();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimationEventDispatcher.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,8 +16,13 @@ namespace {
 Duration Scale(Duration d, float factor) {
     if (factor == 1)
         return d;
-    return std::chrono::duration_cast<Duration>(
-        std::chrono::duration<double, std::nano>(static_cast<double>(d.count()) * factor));
+    // Seconds saturates, so a huge speed from data cannot overflow.
+    return Seconds(ToSeconds(d) * factor);
+}
+
+// a + b for b >= 0, held at the largest time instead of overflowing.
+Duration Add(Duration a, Duration b) {
+    return a > Duration::max() - b ? Duration::max() : a + b;
 }
 
 std::string Describe(int32_t hash, std::string_view name) {
@@ -47,6 +53,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::ResetToDefaults() {
+    ++m_generation;
     m_parameters.clear();
     m_layers.clear();
     if (!m_controller)
@@ -228,8 +235,65 @@ void Animator::Animate(Duration scaledDelta, Duration unscaledDelta) {
 void Animator::Evaluate(Duration dt) {
     if (!m_controller)
         return;
-    for (int i = 0; i < static_cast<int>(m_layers.size()); ++i)
+    const uint64_t generation = m_generation;
+    for (int i = 0; i < static_cast<int>(m_layers.size()) && generation == m_generation; ++i)
         EvaluateLayer(i, dt);
+}
+
+const AnimationClip* Animator::ClipOf(int layer, int state) const {
+    const AnimatorController::State* s = StateAt(layer, state);
+    if (!s || s->clip < 0)
+        return nullptr;
+    return &m_controller->clips[static_cast<std::size_t>(s->clip)];
+}
+
+double Animator::ClipTime(int layer, int state, Duration progress) const {
+    const AnimatorController::State* s = StateAt(layer, state);
+    const AnimationClip* clip = ClipOf(layer, state);
+    if (!s || !clip)
+        return 0;
+    // A negative speed plays the clip from its end backwards.
+    return s->speed < 0 ? clip->length - ToSeconds(progress) : ToSeconds(progress);
+}
+
+bool Animator::PassEvents(int layer, int state, Duration from, Duration to, bool entered) {
+    const AnimationClip* clip = ClipOf(layer, state);
+    if (!clip || clip->events.empty())
+        return !AnimationEventDispatcher::Gone(GameObject(), this);
+    // A handler may replace the controller or reset the animator (by turning
+    // its object off); the layer being evaluated is then gone.
+    const uint64_t generation = m_generation;
+    const bool going =
+        AnimationEventDispatcher::Pass(GameObject(), this, *clip, ClipTime(layer, state, from),
+                                       ClipTime(layer, state, to), entered, m_warned);
+    return going && generation == m_generation;
+}
+
+void Animator::SampleTracks(int index) {
+    LayerRuntime& runtime = m_layers[static_cast<std::size_t>(index)];
+    const auto sample = [&](ClipTracks& tracks, int state, Duration time, float weight) {
+        const AnimationClip* clip = ClipOf(index, state);
+        if (!clip || clip->tracks.empty()) {
+            tracks.Clear();
+            return;
+        }
+        tracks.Bind(GameObject(), *clip, m_warned);
+        double t = ClipTime(index, state, time);
+        if (clip->loop && clip->length > 0) {
+            t = std::fmod(t, static_cast<double>(clip->length));
+            if (t < 0)
+                t += clip->length;
+        }
+        tracks.Apply(static_cast<float>(t), weight);
+    };
+    sample(runtime.currentTracks, runtime.current, runtime.time, 1);
+    if (runtime.next >= 0) {
+        const double d = ToSeconds(runtime.transitionDuration);
+        const float w = d > 0 ? static_cast<float>(ToSeconds(runtime.transitionElapsed) / d) : 1;
+        sample(runtime.nextTracks, runtime.next, runtime.nextTime, std::clamp(w, 0.0f, 1.0f));
+    } else {
+        runtime.nextTracks.Clear();
+    }
 }
 
 void Animator::EvaluateLayer(int index, Duration dt) {
@@ -245,39 +309,81 @@ void Animator::EvaluateLayer(int index, Duration dt) {
             Seconds(normalized * BaseLength(layer.states[static_cast<std::size_t>(state)]));
         runtime.next = -1;
         runtime.transitionElapsed = runtime.transitionDuration = Duration::zero();
-    } else if (dt > Duration::zero()) {
+        runtime.entered = true;
+        if (!PassEvents(index, runtime.current, runtime.time, runtime.time, true))
+            return;
+    } else {
+        if (!runtime.entered) {
+            // The default state is entered at the first evaluation.
+            runtime.entered = true;
+            if (!PassEvents(index, runtime.current, runtime.time, runtime.time, true))
+                return;
+        }
+        if (dt > Duration::zero() && !AdvanceLayer(index, dt))
+            return;
+    }
+    if (runtime.next < 0 && !CheckTransitions(index))
+        return;
+    SampleTracks(index);
+}
+
+bool Animator::AdvanceLayer(int index, Duration dt) {
+    LayerRuntime& runtime = m_layers[static_cast<std::size_t>(index)];
+    const AnimatorController::Layer& layer = m_controller->layers[static_cast<std::size_t>(index)];
+    {
         const auto& current = layer.states[static_cast<std::size_t>(runtime.current)];
-        runtime.time += Scale(dt, std::fabs(current.speed));
+        const Duration before = runtime.time;
+        runtime.time = Add(runtime.time, Scale(dt, std::fabs(current.speed)));
+        if (!PassEvents(index, runtime.current, before, runtime.time, false))
+            return false;
         if (runtime.next >= 0) {
             const auto& next = layer.states[static_cast<std::size_t>(runtime.next)];
-            runtime.nextTime += Scale(dt, std::fabs(next.speed));
-            runtime.transitionElapsed += dt;
+            const Duration nextBefore = runtime.nextTime;
+            runtime.nextTime = Add(runtime.nextTime, Scale(dt, std::fabs(next.speed)));
+            runtime.transitionElapsed = Add(runtime.transitionElapsed, dt);
+            if (!PassEvents(index, runtime.next, nextBefore, runtime.nextTime, false))
+                return false;
             if (runtime.transitionElapsed >= runtime.transitionDuration) {
                 runtime.current = runtime.next;
                 runtime.time = runtime.nextTime;
                 runtime.next = -1;
                 runtime.transitionElapsed = runtime.transitionDuration = Duration::zero();
+                std::swap(runtime.currentTracks, runtime.nextTracks);
             }
         }
     }
-    if (runtime.next >= 0)
-        return;
+    return true;
+}
+
+bool Animator::CheckTransitions(int index) {
+    LayerRuntime& runtime = m_layers[static_cast<std::size_t>(index)];
+    const AnimatorController::Layer& layer = m_controller->layers[static_cast<std::size_t>(index)];
+    const AnimatorController::Transition* chosen = nullptr;
     for (const auto& t : layer.transitions) {
         if (t.from != AnimatorController::Transition::kAny)
             continue;
         if (t.to == runtime.current && !t.toSelf)
             continue;
         if (Holds(t, runtime, index)) {
-            Start(t, runtime);
-            return;
+            chosen = &t;
+            break;
         }
     }
-    for (const auto& t : layer.transitions) {
-        if (t.from == runtime.current && Holds(t, runtime, index)) {
-            Start(t, runtime);
-            return;
+    if (!chosen) {
+        for (const auto& t : layer.transitions) {
+            if (t.from == runtime.current && Holds(t, runtime, index)) {
+                chosen = &t;
+                break;
+            }
         }
     }
+    if (!chosen)
+        return true;
+    Start(*chosen, runtime);
+    // The state entered (at once, or as the transition's destination).
+    const int entered = runtime.next >= 0 ? runtime.next : runtime.current;
+    const Duration at = runtime.next >= 0 ? runtime.nextTime : runtime.time;
+    return PassEvents(index, entered, at, at, true);
 }
 
 bool Animator::Holds(const AnimatorController::Transition& transition, const LayerRuntime& runtime,

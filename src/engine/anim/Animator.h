@@ -13,6 +13,7 @@
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/anim/AnimatorUpdateMode.h"
 #include "engine/anim/ClipInfo.h"
+#include "engine/anim/ClipTracks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Duration.h"
 
@@ -20,8 +21,11 @@ namespace engine {
 
 // Plays an AnimatorController: per layer one current state whose time
 // advances, transitions between states driven by parameters and exit times.
-// Headless: it keeps the timing and state queries that flows wait on (the
-// property tracks are not drawn yet).
+// It keeps the timing and state queries that flows wait on, calls the clips'
+// animation events (AnimationEventDispatcher: an event passed by the state's
+// time, also across a loop's wrap and at entry) and writes their property
+// tracks (ClipTracks: the current state's, blended with the next state's
+// during a transition) in every evaluation.
 //
 // Evaluation runs in the animate phase while the animator is enabled and
 // active (by the scaled or unscaled delta, see UpdateMode), or when Update
@@ -48,8 +52,9 @@ public:
     Animator();
     ~Animator() override;
 
-    // Starts playing controller from its default states and parameters;
-    // null stops playing. The controller is shared, never changed.
+    // Replaces the controller and starts again from its default states and
+    // parameters (entry events included); null stops playing. The
+    // controller is shared, never changed.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& Controller() const { return m_controller; }
 
@@ -133,11 +138,26 @@ private:
         Duration transitionElapsed{0};
         Duration transitionDuration{0};
         std::optional<std::pair<int, float>> pendingPlay;  // state, normalised time
+        bool entered = false;  // the entry events of the first state ran
+        ClipTracks currentTracks;
+        ClipTracks nextTracks;
     };
 
     void ResetToDefaults();
     void Evaluate(Duration dt);
     void EvaluateLayer(int index, Duration dt);
+    // Moves the layer's time (and a running transition) by dt; false when an
+    // event handler removed the object.
+    bool AdvanceLayer(int index, Duration dt);
+    // Starts the first transition that holds; false when an event handler
+    // removed the object.
+    bool CheckTransitions(int index);
+    const AnimationClip* ClipOf(int layer, int state) const;
+    // Clip time of a state at a progress (time at |speed|), unwrapped.
+    double ClipTime(int layer, int state, Duration progress) const;
+    // Calls the events the state's clip passes; false when the object went.
+    bool PassEvents(int layer, int state, Duration from, Duration to, bool entered);
+    void SampleTracks(int index);
     bool Holds(const AnimatorController::Transition& transition, const LayerRuntime& runtime,
                int layer) const;
     void Start(const AnimatorController::Transition& transition, LayerRuntime& runtime);
@@ -160,6 +180,7 @@ private:
     AnimatorUpdateMode m_updateMode = AnimatorUpdateMode::Normal;
     bool m_keepStateOnDisable = false;
     mutable std::unordered_set<std::string> m_warned;
+    uint64_t m_generation = 0;  // counts resets, which rebuild m_layers
 };
 
 }  // namespace engine

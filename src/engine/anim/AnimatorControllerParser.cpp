@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorControllerParser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -160,6 +161,10 @@ public:
             }
             clip.events.push_back(std::move(event));
         }
+        // Dispatch walks them in time order.
+        std::stable_sort(
+            clip.events.begin(), clip.events.end(),
+            [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     }
 
     void ReadTracks(const json& c, AnimationClip& clip) const {

@@ -21,15 +21,16 @@ void AnimatorSystem::OnPhase(FramePhase phase) {
     std::erase_if(m_animators, [](const Ref<Animator>& a) { return !a; });
     std::erase_if(m_players, [](const Ref<ClipPlayer>& p) { return !p; });
     const FrameTimes& times = World::Current().Times();
-    // Snapshots: a component made during the phase joins in the next frame.
-    const std::vector<Ref<Animator>> animators = m_animators;
-    for (const Ref<Animator>& ref : animators) {
+    // Snapshots (their storage kept): a component made during the phase joins
+    // in the next frame.
+    m_animatorSnapshot.assign(m_animators.begin(), m_animators.end());
+    for (const Ref<Animator>& ref : m_animatorSnapshot) {
         if (Animator* a = ref.Get())
             ExceptionGuard::Run(*a, "Animate",
                                 [&] { a->Animate(times.deltaTime, times.unscaledDeltaTime); });
     }
-    const std::vector<Ref<ClipPlayer>> players = m_players;
-    for (const Ref<ClipPlayer>& ref : players) {
+    m_playerSnapshot.assign(m_players.begin(), m_players.end());
+    for (const Ref<ClipPlayer>& ref : m_playerSnapshot) {
         if (ClipPlayer* p = ref.Get())
             ExceptionGuard::Run(*p, "Animate", [&] { p->Animate(times.deltaTime); });
     }

@@ -28,6 +28,8 @@ public:
 private:
     std::vector<Ref<Animator>> m_animators;
     std::vector<Ref<ClipPlayer>> m_players;
+    std::vector<Ref<Animator>> m_animatorSnapshot;
+    std::vector<Ref<ClipPlayer>> m_playerSnapshot;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class CloneMap;
 class Component;
 class FieldReader;
 class GameObject;
@@ -31,9 +32,13 @@ enum class TypeKind { Component, Struct, Enum, Codec, Object };
 // One registered field: reads a JSON value into the field of an object of
 // the registered type. Wrong values log through the reader and leave the
 // field as it was.
+// `copy` sets the field of a clone from the original's (both of the
+// registered type), references into the cloned subtree remapped; null for a
+// field whose value cannot be copied.
 struct FieldInfo {
     std::string name;
     std::function<void(void* self, const nlohmann::json& value, FieldReader& reader)> read;
+    std::function<void(const void* from, void* to, const CloneMap& map)> copy;
 };
 
 // One registered method, callable by name from UiEvent listeners and

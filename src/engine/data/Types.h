@@ -17,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/CloneMap.h"
 #include "engine/data/FieldReader.h"
 #include "engine/data/MethodArg.h"
 #include "engine/data/TypeInfo.h"
@@ -80,7 +81,13 @@ public:
         FieldInfo field{std::move(name),
                         [member](void* self, const nlohmann::json& value, FieldReader& reader) {
                             reader.Read(value, static_cast<T*>(self)->*member);
-                        }};
+                        },
+                        {}};
+        if constexpr (std::is_copy_assignable_v<F>) {
+            field.copy = [member](const void* from, void* to, const CloneMap& map) {
+                static_cast<T*>(to)->*member = map.Remap(static_cast<const T*>(from)->*member);
+            };
+        }
         Put(m_info->fields, std::move(field));
         return *this;
     }
@@ -106,7 +113,14 @@ public:
                             V current = std::invoke(get, std::as_const(target));
                             if (reader.Read(value, current))
                                 std::invoke(set, target, std::move(current));
-                        }};
+                        },
+                        {}};
+        if constexpr (std::is_copy_constructible_v<V>) {
+            field.copy = [get, set](const void* from, void* to, const CloneMap& map) {
+                V value = map.Remap(std::invoke(get, *static_cast<const T*>(from)));
+                std::invoke(set, *static_cast<T*>(to), std::move(value));
+            };
+        }
         Put(m_info->fields, std::move(field));
         return *this;
     }
@@ -125,7 +139,16 @@ public:
         FieldInfo field{std::move(name),
                         [access](void* self, const nlohmann::json& value, FieldReader& reader) {
                             reader.Read(value, std::invoke(access, *static_cast<T*>(self)));
-                        }};
+                        },
+                        {}};
+        using Value = std::remove_reference_t<R>;
+        if constexpr (std::is_copy_assignable_v<Value>) {
+            field.copy = [access](const void* from, void* to, const CloneMap& map) {
+                T& source = *const_cast<T*>(static_cast<const T*>(from));
+                std::invoke(access, *static_cast<T*>(to)) =
+                    map.Remap(std::as_const(std::invoke(access, source)));
+            };
+        }
         Put(m_info->fields, std::move(field));
         return *this;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ColorBytes.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/render/ParticlePainter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiPainter.h"
 
@@ -98,6 +99,7 @@ void SdlRenderer::MakeCaches() {
     m_textures = std::make_unique<TextureCache>(m_renderer);
     m_glyphs = std::make_unique<GlyphCache>(m_renderer);
     m_painter = std::make_unique<UiPainter>(m_renderer, *m_textures, *m_glyphs);
+    m_particles = std::make_unique<ParticlePainter>(m_renderer, *m_textures);
 }
 
 void SdlRenderer::Render(const World& world) {
@@ -137,8 +139,10 @@ void SdlRenderer::Draw() {
     m_clearChanged = false;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
-    if (World::HasCurrent() && width > 0 && height > 0)
+    if (World::HasCurrent() && width > 0 && height > 0) {
         m_painter->Paint(width, height);
+        m_particles->Paint(width, height);
+    }
 }
 
 bool SdlRenderer::IsUnchanged() const {

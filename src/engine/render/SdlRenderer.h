@@ -16,6 +16,7 @@ struct SDL_Window;
 namespace engine {
 
 class GlyphCache;
+class ParticlePainter;
 class TextureCache;
 class UiPainter;
 
@@ -104,6 +105,7 @@ private:
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<GlyphCache> m_glyphs;
     std::unique_ptr<UiPainter> m_painter;
+    std::unique_ptr<ParticlePainter> m_particles;
     Color m_clearColor = Color::Black();
     int64_t m_frames = 0;
     bool m_drawOnDemand = false;

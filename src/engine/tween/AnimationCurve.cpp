@@ -1,6 +1,7 @@
 #include "engine/tween/AnimationCurve.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -17,9 +18,35 @@ void AnimationCurve::SortKeys() {
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
+float AnimationCurve::Wrapped(float time) const {
+    const float first = m_keys.front().time;
+    const float last = m_keys.back().time;
+    const float length = last - first;
+    const CurveWrapMode mode = time < first ? m_preWrap : m_postWrap;
+    if (mode == CurveWrapMode::Clamp || !(length > 0) || !std::isfinite(time))
+        return std::clamp(time, first, last);
+    const float offset = time - first;
+    if (mode == CurveWrapMode::Loop) {
+        float r = std::fmod(offset, length);
+        if (r < 0)
+            r += length;
+        return first + r;
+    }
+    float r = std::fmod(offset, 2 * length);
+    if (r < 0)
+        r += 2 * length;
+    return first + (r <= length ? r : 2 * length - r);
+}
+
 float AnimationCurve::Evaluate(float time) const {
     if (m_keys.empty())
         return 0;
+    if (time < m_keys.front().time || time > m_keys.back().time)
+        time = Wrapped(time);
+    return EvaluateInside(time);
+}
+
+float AnimationCurve::EvaluateInside(float time) const {
     if (time <= m_keys.front().time)
         return m_keys.front().value;
     if (time >= m_keys.back().time)

@@ -20,19 +20,21 @@ namespace {
 constexpr std::string_view kCurveForm =
     "{\"curve\": [[t, v, inTangent, outTangent], ...], \"pre\", \"post\"}";
 
-// One wrap mode; false (after a Warn) when it is not a known name.
-bool ReadWrap(const nlohmann::json& value, FieldReader& reader) {
-    if (!value.is_string())
-        return reader.WrongType("a wrap mode name", value);
+// One wrap mode; an unknown name clamps (after a Warn).
+CurveWrapMode ReadWrap(const nlohmann::json& value, FieldReader& reader) {
+    if (!value.is_string()) {
+        reader.WrongType("a wrap mode name", value);
+        return CurveWrapMode::Clamp;
+    }
     const std::string& name = value.get_ref<const std::string&>();
     if (name == "Clamp")
-        return true;
-    if (name == "Loop" || name == "PingPong") {
-        reader.Warn("the wrap mode '" + name + "' is not supported; the curve clamps");
-        return true;
-    }
+        return CurveWrapMode::Clamp;
+    if (name == "Loop")
+        return CurveWrapMode::Loop;
+    if (name == "PingPong")
+        return CurveWrapMode::PingPong;
     reader.Warn("'" + JsonText::Shorten(name) + "' is not a wrap mode; the curve clamps");
-    return true;
+    return CurveWrapMode::Clamp;
 }
 
 bool ReadKey(const nlohmann::json& value, Keyframe& out, FieldReader& reader) {
@@ -55,6 +57,8 @@ bool ReadCurve(const nlohmann::json& value, AnimationCurve& out, FieldReader& re
     if (!value.is_object() || !value.contains("curve"))
         return reader.WrongType(kCurveForm, value);
     std::vector<Keyframe> keys;
+    CurveWrapMode pre = CurveWrapMode::Clamp;
+    CurveWrapMode post = CurveWrapMode::Clamp;
     for (const auto& [name, item] : value.items()) {
         auto field = reader.Enter(name);
         if (name == "curve") {
@@ -68,29 +72,51 @@ bool ReadCurve(const nlohmann::json& value, AnimationCurve& out, FieldReader& re
                 if (ReadKey(item[i], key, reader))
                     keys.push_back(key);
             }
-        } else if (name == "pre" || name == "post") {
-            ReadWrap(item, reader);
+        } else if (name == "pre") {
+            pre = ReadWrap(item, reader);
+        } else if (name == "post") {
+            post = ReadWrap(item, reader);
         } else {
             reader.Warn("unknown key ignored");
         }
     }
     out = AnimationCurve(std::move(keys));
+    out.SetPreWrapMode(pre);
+    out.SetPostWrapMode(post);
     return true;
 }
 
 }  // namespace
 
 void RegisterTweenTypes(Types& types) {
-    types.Enum<Ease>(
-        "engine.Ease",
-        {{"Linear", Ease::Linear},         {"InSine", Ease::InSine},   {"OutSine", Ease::OutSine},
-         {"InOutSine", Ease::InOutSine},   {"InQuad", Ease::InQuad},   {"OutQuad", Ease::OutQuad},
-         {"InOutQuad", Ease::InOutQuad},   {"InCubic", Ease::InCubic}, {"OutCubic", Ease::OutCubic},
-         {"InOutCubic", Ease::InOutCubic}, {"InQuart", Ease::InQuart}, {"OutQuart", Ease::OutQuart},
-         {"InOutQuart", Ease::InOutQuart}, {"InExpo", Ease::InExpo},   {"OutExpo", Ease::OutExpo},
-         {"InOutExpo", Ease::InOutExpo},   {"InCirc", Ease::InCirc},   {"OutCirc", Ease::OutCirc},
-         {"InOutCirc", Ease::InOutCirc},   {"InBack", Ease::InBack},   {"OutBack", Ease::OutBack},
-         {"InOutBack", Ease::InOutBack}});
+    types.Enum<Ease>("engine.Ease", {{"Linear", Ease::Linear},
+                                     {"InSine", Ease::InSine},
+                                     {"OutSine", Ease::OutSine},
+                                     {"InOutSine", Ease::InOutSine},
+                                     {"InQuad", Ease::InQuad},
+                                     {"OutQuad", Ease::OutQuad},
+                                     {"InOutQuad", Ease::InOutQuad},
+                                     {"InCubic", Ease::InCubic},
+                                     {"OutCubic", Ease::OutCubic},
+                                     {"InOutCubic", Ease::InOutCubic},
+                                     {"InQuart", Ease::InQuart},
+                                     {"OutQuart", Ease::OutQuart},
+                                     {"InOutQuart", Ease::InOutQuart},
+                                     {"InExpo", Ease::InExpo},
+                                     {"OutExpo", Ease::OutExpo},
+                                     {"InOutExpo", Ease::InOutExpo},
+                                     {"InCirc", Ease::InCirc},
+                                     {"OutCirc", Ease::OutCirc},
+                                     {"InOutCirc", Ease::InOutCirc},
+                                     {"InBack", Ease::InBack},
+                                     {"OutBack", Ease::OutBack},
+                                     {"InOutBack", Ease::InOutBack},
+                                     {"InElastic", Ease::InElastic},
+                                     {"OutElastic", Ease::OutElastic},
+                                     {"InOutElastic", Ease::InOutElastic},
+                                     {"InBounce", Ease::InBounce},
+                                     {"OutBounce", Ease::OutBounce},
+                                     {"InOutBounce", Ease::InOutBounce}});
     types.Codec<AnimationCurve>("engine.AnimationCurve", ReadCurve);
 }
 

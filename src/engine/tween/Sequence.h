@@ -50,6 +50,10 @@ public:
         Tween::SetDelay(delay);
         return *this;
     }
+    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        Tween::SetLoops(loops, type);
+        return *this;
+    }
     Sequence& SetUpdate(TimeSource source) {
         Tween::SetUpdate(source);
         return *this;

@@ -46,7 +46,8 @@ void SequenceCore::ApplyProgress(float, float eased) {
     // Linear timing uses the exact elapsed time, so that items end in the
     // frame their own duration says, free of float rounding.
     if (!curve && ease == Ease::Linear) {
-        MoveTo(std::min(Elapsed(), duration));
+        const Duration at = std::min(Elapsed(), duration);
+        MoveTo(PlayingBackward() ? duration - at : at);
         return;
     }
     const double position = std::clamp(static_cast<double>(eased), 0.0, 1.0) * ToSeconds(duration);
@@ -57,8 +58,34 @@ void SequenceCore::ApplyEnd() {
     MoveTo(duration);
 }
 
+void SequenceCore::OnLoopsPassed(int64_t) {
+    for (Item& item : m_items)
+        item.fired = false;
+    if (loopType == LoopType::Yoyo)
+        return;  // the backward loop moves them itself
+    // Latest first, so that the earliest start value of a shared target wins.
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        if (it->tween && it->tween->HasBegun()) {
+            it->tween->RewindNested();
+            it->tween->SeekNested(Duration::zero());
+        }
+    }
+}
+
 void SequenceCore::MoveTo(Duration position) {
     auto self = shared_from_this();
+    if (PlayingBackward()) {
+        for (auto it = m_items.rbegin(); it != m_items.rend() && IsActive(); ++it) {
+            if (!it->tween || !it->tween->HasBegun())
+                continue;
+            const Duration local = position - it->at;
+            if (local >= it->tween->Span())
+                continue;  // still at its end from the forward loop
+            it->tween->RewindNested();
+            it->tween->SeekNested(std::max(local, Duration::zero()));
+        }
+        return;
+    }
     // Index loop: a callback may kill the sequence, which then stops here.
     for (std::size_t i = 0; i < m_items.size() && IsActive(); ++i) {
         Item& item = m_items[i];

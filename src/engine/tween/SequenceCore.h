@@ -15,7 +15,10 @@ namespace engine::detail {
 // moved to that position (capturing its start value when the position first
 // reaches it) and each callback runs once, when the position passes its
 // time. Items are visited in time order, equal times in the order they were
-// added.
+// added. A looping sequence replays its items: Restart (and Incremental,
+// which a timeline cannot add up) puts them back to their start values,
+// Yoyo moves them backwards through their values (callbacks run on the
+// forward loops only).
 class SequenceCore final : public TweenCore {
 public:
     SequenceCore();
@@ -46,6 +49,7 @@ private:
     void ApplyProgress(float t, float eased) override;
     void ApplyEnd() override;
     void OnKilled() override;
+    void OnLoopsPassed(int64_t count) override;
     void MoveTo(Duration position);
 
     std::vector<Item> m_items;

@@ -1,5 +1,8 @@
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
+
+#include "engine/tween/PathTween.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -28,6 +31,22 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
 Tween& Tween::SetDelay(Duration delay) {
     if (Editable())
         m_core->delay = std::max(delay, Duration::zero());
+    return *this;
+}
+
+Tween& Tween::SetLoops(int loops, LoopType type) {
+    if (Editable()) {
+        m_core->loops = loops < 0 ? -1 : std::max(loops, 1);
+        m_core->loopType = type;
+    }
+    return *this;
+}
+
+Tween& Tween::SetLookAt(float lookAhead) {
+    if (Editable()) {
+        if (auto* path = dynamic_cast<detail::PathTween*>(m_core.get()))
+            path->SetLookAhead(std::clamp(lookAhead, 0.0f, 1.0f));
+    }
     return *this;
 }
 
@@ -70,6 +89,12 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
 Tween& Tween::OnComplete(std::function<void()> callback) {
     if (m_core)
         m_core->onComplete = std::move(callback);
+    return *this;
+}
+
+Tween& Tween::OnStepComplete(std::function<void()> callback) {
+    if (m_core)
+        m_core->onStepComplete = std::move(callback);
     return *this;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/LoopType.h"
 
 namespace engine {
 
@@ -40,8 +41,15 @@ public:
     Tween& SetEase(Ease ease);
     Tween& SetEase(const AnimationCurve& curve);
     Tween& SetDelay(Duration delay);
+    // Plays `loops` times (-1, or any negative count: until killed; 0 reads
+    // as 1); the duration is that of one loop. Completion() of an endless
+    // tween ends only by a kill.
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // The end becomes start + the given value (taken when the tween begins).
     Tween& SetRelative(bool relative = true);
+    // Path tweens only (others ignore it): turns the object to look at the
+    // point lookAhead (0..1 of the path) ahead of where it is.
+    Tween& SetLookAt(float lookAhead);
     // Which clock drives it: Scaled (default), Unscaled or Realtime.
     Tween& SetUpdate(TimeSource source);
     Tween& SetId(std::string id);
@@ -51,6 +59,8 @@ public:
     Tween& OnUpdate(std::function<void()> callback);
     Tween& OnComplete(std::function<void()> callback);
     Tween& OnKill(std::function<void()> callback);
+    // After each loop, the last one included (before OnComplete).
+    Tween& OnStepComplete(std::function<void()> callback);
 
     // false: stops where it is and runs OnKill only. true: sets the end
     // value, runs OnComplete, then OnKill. On a tween nested in a sequence

@@ -49,7 +49,7 @@ float TweenCore::ElapsedPercentage() const {
         return 1;
     if (m_state == State::Waiting || duration <= Duration::zero())
         return 0;
-    return static_cast<float>(std::clamp(ToSeconds(m_elapsed) / ToSeconds(duration), 0.0, 1.0));
+    return static_cast<float>(std::clamp(ToSeconds(m_loopElapsed) / ToSeconds(duration), 0.0, 1.0));
 }
 
 TweenCore& TweenCore::Root() {
@@ -60,7 +60,11 @@ TweenCore& TweenCore::Root() {
 }
 
 Duration TweenCore::Span() const {
-    return SaturatingAdd(std::max(delay, Duration::zero()), std::max(duration, Duration::zero()));
+    const Duration one = std::max(duration, Duration::zero());
+    Duration all = one;
+    if (loops > 1)
+        all = one.count() > Duration::max().count() / loops ? Duration::max() : one * loops;
+    return SaturatingAdd(std::max(delay, Duration::zero()), all);
 }
 
 float TweenCore::Eased(float t) const {
@@ -134,9 +138,20 @@ void TweenCore::SeekNested(Duration position) {
     ApplyAt(m_elapsed);
 }
 
+void TweenCore::RewindNested() {
+    if (!HasBegun() || m_state == State::Killed)
+        return;
+    m_state = State::Running;
+    m_elapsed = Duration::zero();
+    m_loopElapsed = Duration::zero();
+    m_completedLoops = 0;
+}
+
 void TweenCore::Begin() {
     m_state = State::Running;
     m_elapsed = Duration::zero();
+    m_loopElapsed = Duration::zero();
+    m_completedLoops = 0;
     if (!Guarded("Start", [&] { CaptureStart(); }))
         return;
     RunCallback(onStart, "OnStart");
@@ -145,15 +160,57 @@ void TweenCore::Begin() {
 void TweenCore::ApplyAt(Duration elapsed) {
     if (!IsActive())
         return;
-    if (elapsed >= duration) {
-        End(true);
-        return;
+    int64_t loopIndex = 0;
+    Duration local = elapsed;
+    if (duration <= Duration::zero()) {
+        // A loop without length ends at every phase that sees it.
+        loopIndex = m_completedLoops + 1;
+        local = Duration::zero();
+    } else if (elapsed >= duration) {
+        loopIndex = elapsed / duration;
+        local = elapsed - duration * loopIndex;
     }
-    const float t = static_cast<float>(ToSeconds(elapsed) / ToSeconds(duration));
+    if (!PassLoops(loopIndex))
+        return;
+    m_loopElapsed = local;
+    float t = duration > Duration::zero()
+                  ? static_cast<float>(ToSeconds(local) / ToSeconds(duration))
+                  : 0.0f;
+    if (PlayingBackward())
+        t = 1 - t;
     if (!Guarded("Update", [&] { ApplyProgress(t, Eased(t)); }))
         return;
     if (IsActive())
         RunCallback(onUpdate, "OnUpdate");
+}
+
+bool TweenCore::PassLoops(int64_t loopIndex) {
+    while (m_completedLoops < loopIndex) {
+        if (!Endless() && m_completedLoops + 1 >= loops) {
+            End(true);
+            return false;
+        }
+        if (!Guarded("Update", [&] { ApplyFinal(); }))
+            return false;
+        ++m_completedLoops;
+        RunCallback(onStepComplete, "OnStepComplete");
+        if (!IsActive())
+            return false;
+        if (!Guarded("Update", [&] { OnLoopsPassed(1); }))
+            return false;
+        // A zero-length loop: one per phase, not an endless spin here.
+        if (duration <= Duration::zero())
+            break;
+    }
+    return IsActive();
+}
+
+void TweenCore::ApplyFinal() {
+    m_loopElapsed = duration;
+    if (PlayingBackward())
+        ApplyProgress(0, Eased(0));
+    else
+        ApplyEnd();
 }
 
 void TweenCore::Kill(bool complete) {
@@ -175,13 +232,22 @@ void TweenCore::End(bool complete) {
             if (!IsActive())
                 return;
         }
-        if (!Guarded("Update", [&] { ApplyEnd(); }))
+        // Completing early skips to the last loop (an endless tween stays in
+        // the loop it is in).
+        if (!Endless() && m_completedLoops + 1 < loops) {
+            const int64_t skipped = loops - 1 - m_completedLoops;
+            if (!Guarded("Update", [&] { OnLoopsPassed(skipped); }))
+                return;
+            m_completedLoops = loops - 1;
+        }
+        if (!Guarded("Update", [&] { ApplyFinal(); }))
             return;  // Guarded ended it as killed
         if (!IsActive())
             return;  // a callback of a nested tween killed it meanwhile
-        m_elapsed = duration;
+        m_loopElapsed = duration;
         m_state = State::Completed;
         RunCallback(onUpdate, "OnUpdate");
+        RunCallback(onStepComplete, "OnStepComplete");
         RunCallback(onComplete, "OnComplete");
     } else {
         m_state = State::Killed;

@@ -15,6 +15,7 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/LoopType.h"
 
 namespace engine {
 
@@ -33,6 +34,10 @@ namespace detail {
 // phase on it adds each delta and completes (exact end value, OnComplete,
 // OnKill) at the first phase where the elapsed time reaches the duration.
 // A nested tween is moved by its sequence instead (SeekNested).
+//
+// With loops, the duration is that of one loop: each loop's end writes its
+// end value and runs OnStepComplete, then the next loop starts as the loop
+// type says; only the last loop's end completes the tween (never, with -1).
 class TweenCore : public std::enable_shared_from_this<TweenCore> {
 public:
     enum class State { Waiting, Running, Completed, Killed };
@@ -51,7 +56,10 @@ public:
     TimeSource timeSource = TimeSource::Scaled;
     bool relative = false;
     std::string id;
-    std::function<void()> onStart, onUpdate, onComplete, onKill;
+    std::function<void()> onStart, onUpdate, onComplete, onKill, onStepComplete;
+    // Number of loops, -1 for endless; never 0.
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
 
     // The target for kill-by-target and for dying with its object: the
     // object itself, and for a transform also its game object (transforms
@@ -73,8 +81,10 @@ public:
     void SetParent(TweenCore* parent) { m_parent = parent; }
     // The outermost sequence holding this tween (itself when not nested).
     TweenCore& Root();
-    // Delay plus duration: the room the tween takes in a sequence.
+    // Delay plus all its loops (an endless tween counts one loop): the room
+    // the tween takes in a sequence.
     Duration Span() const;
+    bool Endless() const { return loops < 0; }
 
     // One tween phase of a root tween, with that phase's delta of its time
     // source.
@@ -82,6 +92,9 @@ public:
     // Moves a nested tween to `position` from the start of its slot in the
     // sequence (its delay included).
     void SeekNested(Duration position);
+    // A nested tween that a looping sequence replays: back to its first
+    // loop, keeping the start value it took. Nothing on a killed one.
+    void RewindNested();
 
     // The public Kill: on a nested tween it acts on the outermost sequence.
     void Kill(bool complete);
@@ -104,20 +117,33 @@ protected:
     virtual void ApplyProgress(float t, float eased) = 0;
     // Writes the exact end value.
     virtual void ApplyEnd() = 0;
+    // The next loop begins after `count` more loops ended: an Incremental
+    // tween moves its start and end on by that many steps; a sequence
+    // replays its items.
+    virtual void OnLoopsPassed(int64_t /*count*/) {}
     // A sequence ends its nested tweens when it is killed.
     virtual void OnKilled() {}
     // The object shown in error lines, or nullptr.
     const GameObject* ErrorObject() const;
 
     float Eased(float t) const;
-    // Time since the tween began, delay excluded.
-    Duration Elapsed() const { return m_elapsed; }
+    // Time into the current loop.
+    Duration Elapsed() const { return m_loopElapsed; }
+    // True in the loops of a Yoyo tween that play backwards.
+    bool PlayingBackward() const { return loopType == LoopType::Yoyo && m_completedLoops % 2 == 1; }
+    int64_t CompletedLoops() const { return m_completedLoops; }
     // Runs a user callback inside the exception guard.
     void RunCallback(const std::function<void()>& callback, const char* hook) const;
 
 private:
     void Begin();
     void ApplyAt(Duration elapsed);
+    // Ends the loops that `loopIndex` has passed; false when that ended the
+    // tween (or a callback did).
+    bool PassLoops(int64_t loopIndex);
+    // Writes the value the tween ends on: its end, or its start when the
+    // last loop of a Yoyo plays backwards.
+    void ApplyFinal();
     bool TargetGone() const;
     // Runs fn, which reads or writes the animated value; when it throws, the
     // error is logged and the tween is killed. Returns false then.
@@ -128,7 +154,9 @@ private:
     State m_state = State::Waiting;
     bool m_seen = false;
     Duration m_delayElapsed{0};
-    Duration m_elapsed{0};
+    Duration m_elapsed{0};  // since it began, over all loops
+    Duration m_loopElapsed{0};
+    int64_t m_completedLoops = 0;
     TweenCore* m_parent = nullptr;
     const Object* m_targetKey = nullptr;
     const Object* m_targetOwner = nullptr;

@@ -1,13 +1,19 @@
 #include "engine/tween/Tweens.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/BlendTween.h"
+#include "engine/tween/PathTween.h"
 #include "engine/tween/PunchTween.h"
 #include "engine/tween/RotationTween.h"
 #include "engine/tween/SequenceCore.h"
+#include "engine/tween/ShakeTween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
 
@@ -28,6 +34,39 @@ Tween StartValue(std::function<T()> getter, std::function<void(T)> setter, T end
                  const Object* target) {
     return Start(std::make_shared<detail::ValueTween<T>>(std::move(getter), std::move(setter), end),
                  duration, target);
+}
+
+Vector3 OffsetPosition(Vector3 start, Vector3 offset, bool snapping) {
+    if (snapping)
+        offset = {std::round(offset.x), std::round(offset.y), std::round(offset.z)};
+    return start + offset;
+}
+
+Vector3 OffsetScale(Vector3 start, Vector3 offset, bool) {
+    return start + offset;
+}
+
+Quaternion OffsetRotation(Quaternion start, Vector3 offset, bool) {
+    return start * Quaternion::Euler(offset);
+}
+
+// A negative duration shakes nothing: the tween ends on its start value.
+Duration ShakeDuration(Duration duration, const char* name) {
+    if (duration >= Duration::zero())
+        return duration;
+    Log::Warn(std::string("Tweens: ") + name + " with a negative duration does nothing");
+    return Duration::zero();
+}
+
+template <typename T>
+Tween StartShake(std::function<T()> getter, std::function<void(T)> setter,
+                 typename detail::ShakeTween<T>::Combine combine, const char* name,
+                 Transform* target, Duration duration, Vector3 strength, int vibrato,
+                 float randomness, bool snapping, bool fadeOut) {
+    return Start(
+        std::make_shared<detail::ShakeTween<T>>(std::move(getter), std::move(setter), combine,
+                                                strength, vibrato, randomness, snapping, fadeOut),
+        ShakeDuration(duration, name), target);
 }
 
 }  // namespace
@@ -135,20 +174,86 @@ Tween Scale(Transform& target, Vector3 end, Duration duration) {
                                [t](Vector3 v) { t->SetLocalScale(v); }, end, duration, t);
 }
 
-Tween LocalRotate(Transform& target, Vector3 endEuler, Duration duration, RotateMode) {
+Tween BlendableScaleBy(Transform& target, Vector3 by, Duration duration) {
     Transform* t = &target;
-    return Start(std::make_shared<detail::RotationTween>(
-                     [t] { return t->LocalRotation(); },
-                     [t](Quaternion q) { t->SetLocalRotation(q); }, endEuler),
+    return Start(std::make_shared<detail::BlendTween>([t] { return t->LocalScale(); },
+                                                      [t](Vector3 v) { t->SetLocalScale(v); }, by),
                  duration, t);
 }
 
-Tween Rotate(Transform& target, Vector3 endEuler, Duration duration, RotateMode) {
+Tween LocalRotate(Transform& target, Vector3 endEuler, Duration duration, RotateMode mode) {
     Transform* t = &target;
-    return Start(
-        std::make_shared<detail::RotationTween>([t] { return t->Rotation(); },
-                                                [t](Quaternion q) { t->SetRotation(q); }, endEuler),
-        duration, t);
+    return Start(std::make_shared<detail::RotationTween>(
+                     [t] { return t->LocalRotation(); },
+                     [t](Quaternion q) { t->SetLocalRotation(q); }, endEuler, mode),
+                 duration, t);
+}
+
+Tween Rotate(Transform& target, Vector3 endEuler, Duration duration, RotateMode mode) {
+    Transform* t = &target;
+    return Start(std::make_shared<detail::RotationTween>([t] { return t->Rotation(); },
+                                                         [t](Quaternion q) { t->SetRotation(q); },
+                                                         endEuler, mode),
+                 duration, t);
+}
+
+Tween ShakePosition(Transform& target, Duration duration, Vector3 strength, int vibrato,
+                    float randomness, bool snapping, bool fadeOut) {
+    Transform* t = &target;
+    return StartShake<Vector3>([t] { return t->LocalPosition(); },
+                               [t](Vector3 v) { t->SetLocalPosition(v); }, OffsetPosition,
+                               "ShakePosition", t, duration, strength, vibrato, randomness,
+                               snapping, fadeOut);
+}
+
+Tween ShakePosition(Transform& target, Duration duration, float strength, int vibrato,
+                    float randomness, bool snapping, bool fadeOut) {
+    return ShakePosition(target, duration, Vector3(strength, strength, 0), vibrato, randomness,
+                         snapping, fadeOut);
+}
+
+Tween ShakeRotation(Transform& target, Duration duration, Vector3 strength, int vibrato,
+                    float randomness, bool fadeOut) {
+    Transform* t = &target;
+    return StartShake<Quaternion>([t] { return t->LocalRotation(); },
+                                  [t](Quaternion q) { t->SetLocalRotation(q); }, OffsetRotation,
+                                  "ShakeRotation", t, duration, strength, vibrato, randomness,
+                                  false, fadeOut);
+}
+
+Tween ShakeRotation(Transform& target, Duration duration, float strength, int vibrato,
+                    float randomness, bool fadeOut) {
+    return ShakeRotation(target, duration, Vector3(strength, strength, strength), vibrato,
+                         randomness, fadeOut);
+}
+
+Tween ShakeScale(Transform& target, Duration duration, Vector3 strength, int vibrato,
+                 float randomness, bool fadeOut) {
+    Transform* t = &target;
+    return StartShake<Vector3>([t] { return t->LocalScale(); },
+                               [t](Vector3 v) { t->SetLocalScale(v); }, OffsetScale, "ShakeScale",
+                               t, duration, strength, vibrato, randomness, false, fadeOut);
+}
+
+Tween ShakeScale(Transform& target, Duration duration, float strength, int vibrato,
+                 float randomness, bool fadeOut) {
+    return ShakeScale(target, duration, Vector3(strength, strength, strength), vibrato, randomness,
+                      fadeOut);
+}
+
+Tween Path(Transform& target, std::vector<Vector3> points, Duration duration, PathType type,
+           PathMode mode) {
+    Transform* t = &target;
+    if (points.size() < 2) {
+        Log::Warn("Tweens: a path needs at least two points; this one does nothing");
+        // Ends at once on the value it found: nothing moves.
+        return StartValue<Vector3>([t] { return t->Position(); }, [](Vector3) {}, Vector3{},
+                                   Duration::zero(), t);
+    }
+    return Start(std::make_shared<detail::PathTween>(
+                     [t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); },
+                     [t](Quaternion q) { t->SetRotation(q); }, std::move(points), type, mode),
+                 duration, t);
 }
 
 Tween PunchScale(Transform& target, Vector3 punch, Duration duration, int vibrato,

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Duration.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/tween/PathType.h"
 #include "engine/tween/RotateMode.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -53,6 +55,9 @@ Tween MoveY(Transform& target, float end, Duration duration);
 // Local scale: uniform (relative: added on every axis) or per axis.
 Tween Scale(Transform& target, float end, Duration duration);
 Tween Scale(Transform& target, Vector3 end, Duration duration);
+// Adds `by` to the local scale over the duration; several at once on one
+// transform add their changes (so do other tweens' changes meanwhile).
+Tween BlendableScaleBy(Transform& target, Vector3 by, Duration duration);
 // Local / world rotation to Euler angles in degrees.
 Tween LocalRotate(Transform& target, Vector3 endEuler, Duration duration,
                   RotateMode mode = RotateMode::Fast);
@@ -63,6 +68,36 @@ Tween Rotate(Transform& target, Vector3 endEuler, Duration duration,
 // (0..1) scales the backward swings.
 Tween PunchScale(Transform& target, Vector3 punch, Duration duration, int vibrato = 10,
                  float elasticity = 1);
+
+// Shakes the local position, local rotation (strength in degrees) or local
+// scale with random offsets and ends exactly where it started. vibrato:
+// offsets per second; randomness (0..180 degrees): how far each offset's
+// direction turns from the opposite of the last one; snapping rounds
+// position offsets to whole units; fadeOut shrinks the offsets to nothing
+// over the duration. A float strength shakes x and y (position) or every
+// axis. A negative duration is refused with a Warn: the tween completes at
+// its first phase and the value stays as it was.
+Tween ShakePosition(Transform& target, Duration duration, Vector3 strength, int vibrato = 10,
+                    float randomness = 90, bool snapping = false, bool fadeOut = true);
+Tween ShakePosition(Transform& target, Duration duration, float strength = 1, int vibrato = 10,
+                    float randomness = 90, bool snapping = false, bool fadeOut = true);
+Tween ShakeRotation(Transform& target, Duration duration, Vector3 strength, int vibrato = 10,
+                    float randomness = 90, bool fadeOut = true);
+Tween ShakeRotation(Transform& target, Duration duration, float strength = 90, int vibrato = 10,
+                    float randomness = 90, bool fadeOut = true);
+Tween ShakeScale(Transform& target, Duration duration, Vector3 strength, int vibrato = 10,
+                 float randomness = 90, bool fadeOut = true);
+Tween ShakeScale(Transform& target, Duration duration, float strength = 1, int vibrato = 10,
+                 float randomness = 90, bool fadeOut = true);
+
+// Moves the world position from where it is through `points` at constant
+// speed, ending exactly on the last one (the start is added as the path's
+// first point unless it is the first point already). SetLookAt on the
+// handle turns the object along the path. Fewer than two points are
+// refused with a Warn: the tween completes at its first phase and the
+// object stays where it was.
+Tween Path(Transform& target, std::vector<Vector3> points, Duration duration,
+           PathType type = PathType::Linear, PathMode mode = PathMode::Full3D);
 
 // A new empty sequence, running from the next animate phase; build it now.
 engine::Sequence Sequence();

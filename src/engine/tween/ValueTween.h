@@ -9,7 +9,8 @@
 namespace engine::detail {
 
 // A tween of one value of type T read by a getter and written by a setter.
-// A relative tween ends at start + end.
+// A relative tween ends at start + end; an Incremental loop moves on by
+// end - start each loop.
 template <typename T>
 class ValueTween final : public TweenCore {
 public:
@@ -25,6 +26,13 @@ private:
         m_setter(Interpolate(m_start, m_end, eased));
     }
     void ApplyEnd() override { m_setter(m_end); }
+    void OnLoopsPassed(int64_t count) override {
+        if (loopType != LoopType::Incremental)
+            return;
+        const T start = m_start;
+        m_start = Interpolate(start, m_end, static_cast<float>(count));
+        m_end = Interpolate(start, m_end, static_cast<float>(count + 1));
+    }
 
     std::function<T()> m_getter;
     std::function<void(T)> m_setter;

@@ -19,14 +19,16 @@ struct EaseCase {
 
 // Standard formula values at t = 0.5.
 const EaseCase kEases[] = {
-    {Ease::Linear, 0.5f},     {Ease::InSine, 0.2928932f},  {Ease::OutSine, 0.7071068f},
-    {Ease::InOutSine, 0.5f},  {Ease::InQuad, 0.25f},       {Ease::OutQuad, 0.75f},
-    {Ease::InOutQuad, 0.5f},  {Ease::InCubic, 0.125f},     {Ease::OutCubic, 0.875f},
-    {Ease::InOutCubic, 0.5f}, {Ease::InQuart, 0.0625f},    {Ease::OutQuart, 0.9375f},
-    {Ease::InOutQuart, 0.5f}, {Ease::InExpo, 0.03125f},    {Ease::OutExpo, 0.96875f},
-    {Ease::InOutExpo, 0.5f},  {Ease::InCirc, 0.1339746f},  {Ease::OutCirc, 0.8660254f},
-    {Ease::InOutCirc, 0.5f},  {Ease::InBack, -0.0876975f}, {Ease::OutBack, 1.0876975f},
-    {Ease::InOutBack, 0.5f},
+    {Ease::Linear, 0.5f},       {Ease::InSine, 0.2928932f},    {Ease::OutSine, 0.7071068f},
+    {Ease::InOutSine, 0.5f},    {Ease::InQuad, 0.25f},         {Ease::OutQuad, 0.75f},
+    {Ease::InOutQuad, 0.5f},    {Ease::InCubic, 0.125f},       {Ease::OutCubic, 0.875f},
+    {Ease::InOutCubic, 0.5f},   {Ease::InQuart, 0.0625f},      {Ease::OutQuart, 0.9375f},
+    {Ease::InOutQuart, 0.5f},   {Ease::InExpo, 0.03125f},      {Ease::OutExpo, 0.96875f},
+    {Ease::InOutExpo, 0.5f},    {Ease::InCirc, 0.1339746f},    {Ease::OutCirc, 0.8660254f},
+    {Ease::InOutCirc, 0.5f},    {Ease::InBack, -0.0876975f},   {Ease::OutBack, 1.0876975f},
+    {Ease::InOutBack, 0.5f},    {Ease::InElastic, -0.015625f}, {Ease::OutElastic, 1.015625f},
+    {Ease::InOutElastic, 0.5f}, {Ease::InBounce, 0.234375f},   {Ease::OutBounce, 0.765625f},
+    {Ease::InOutBounce, 0.5f},
 };
 
 class EaseTest : public ::testing::TestWithParam<EaseCase> {};
@@ -46,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Table, EaseTest, ::testing::ValuesIn(kEases),
 
 TEST(EaseNames, UnknownNamesAreRefused) {
     EXPECT_EQ(ParseEase("outquad"), std::nullopt);
-    EXPECT_EQ(ParseEase("OutBounce"), std::nullopt);
+    EXPECT_EQ(ParseEase("OutWobble"), std::nullopt);
     EXPECT_EQ(ParseEase(""), std::nullopt);
 }
 
@@ -69,6 +71,25 @@ TEST(AnimationCurveTest, HermiteValuesBetweenKeysAndClampOutside) {
     EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(0.3f), 0);
     const AnimationCurve single{{0.5f, 3, 0, 0}};
     EXPECT_FLOAT_EQ(single.Evaluate(0), 3);
+}
+
+TEST(AnimationCurveTest, LoopAndPingPongRepeatTheKeysOutsideTheirRange) {
+    AnimationCurve ramp{{1, 0, 1, 1}, {3, 2, 1, 1}};  // a straight line from (1, 0) to (3, 2)
+    ramp.SetPostWrapMode(CurveWrapMode::Loop);
+    ramp.SetPreWrapMode(CurveWrapMode::PingPong);
+    struct Case {
+        float time, value;
+    };
+    const Case cases[] = {
+        {2, 1},       {3, 2},  {3.5f, 0.5f}, {5, 0},  {6.5f, 1.5f},  // after: loop
+        {0.5f, 0.5f}, {-1, 2}, {-2, 1},      {-3, 0},                // before: ping-pong
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(ramp.Evaluate(c.time), c.value, 1e-5) << "t=" << c.time;
+
+    AnimationCurve clamped{{1, 0, 1, 1}, {3, 2, 1, 1}};
+    EXPECT_FLOAT_EQ(clamped.Evaluate(5), 2);
+    EXPECT_FLOAT_EQ(clamped.Evaluate(-1), 0);
 }
 
 TEST(AnimationCurveTest, AddRemoveKeysAndCopyByValue) {

@@ -31,7 +31,7 @@ TEST_F(TweenDataTest, AnimationCurvesReadFromTheirJsonForm) {
          0},
         {R"({"curve": [[1, 5], [0, 2]]})", true, {{0, 2, 0, 0}, {1, 5, 0, 0}}, 0},
         {R"({"curve": [[0, 1], [1], "x", [2, 3, 4, 5]]})", true, {{0, 1, 0, 0}, {2, 3, 4, 5}}, 2},
-        {R"({"curve": [], "pre": "Loop", "post": "Bounce", "extra": 1})", true, {}, 3},
+        {R"({"curve": [], "pre": "Loop", "post": "Bounce", "extra": 1})", true, {}, 2},
         {R"([[0, 1], [1, 2]])", false, {{0, 7, 0, 0}}, 1},
         {R"({"keys": [[0, 1]]})", false, {{0, 7, 0, 0}}, 1},
     };
@@ -46,8 +46,21 @@ TEST_F(TweenDataTest, AnimationCurvesReadFromTheirJsonForm) {
     }
 }
 
+TEST_F(TweenDataTest, WrapModesAreReadAndAnUnknownOneClamps) {
+    FieldReader reader("test.tpl.json", nullptr);
+    AnimationCurve curve;
+    ASSERT_TRUE(reader.Read(
+        nlohmann::json::parse(R"({"curve": [[0, 0], [1, 1]], "pre": "PingPong", "post": "Loop"})"),
+        curve));
+    EXPECT_EQ(curve.PreWrapMode(), CurveWrapMode::PingPong);
+    EXPECT_EQ(curve.PostWrapMode(), CurveWrapMode::Loop);
+    ASSERT_TRUE(reader.Read(nlohmann::json::parse(R"({"curve": [[0, 0]], "post": 3})"), curve));
+    EXPECT_EQ(curve.PostWrapMode(), CurveWrapMode::Clamp);
+    EXPECT_EQ(Logs().Count(LogType::Warning), 1u);
+}
+
 TEST_F(TweenDataTest, EveryEaseReadsByTheNameItIsWrittenWith) {
-    for (int i = 0; i <= static_cast<int>(Ease::InOutBack); ++i) {
+    for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
         const Ease ease = static_cast<Ease>(i);
         FieldReader reader("test.tpl.json", nullptr);
         Ease read = ease == Ease::Linear ? Ease::OutQuad : Ease::Linear;
