@@ -27,6 +27,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextSpriteSet.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -236,6 +238,12 @@ void RegisterControls(Types& types) {
     scroll.Property("horizontal", &ScrollRect::Horizontal, &ScrollRect::SetHorizontal)
         .Property("vertical", &ScrollRect::Vertical, &ScrollRect::SetVertical)
         .Property("movementType", &ScrollRect::GetMovementType, &ScrollRect::SetMovementType)
+        .Property("elasticity", &ScrollRect::Elasticity, &ScrollRect::SetElasticity)
+        .Property("inertia", &ScrollRect::Inertia, &ScrollRect::SetInertia)
+        .Property("decelerationRate", &ScrollRect::DecelerationRate,
+                  &ScrollRect::SetDecelerationRate)
+        .Property("scrollSensitivity", &ScrollRect::ScrollSensitivity,
+                  &ScrollRect::SetScrollSensitivity)
         .Property("onValueChanged", &ScrollRect::OnValueChanged)
         .Method("StopMovement", &ScrollRect::StopMovement)
         .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
@@ -262,6 +270,19 @@ void RegisterControls(Types& types) {
         .Method("DeactivateInputField", &InputField::DeactivateInputField);
     RefProperty(input, "textComponent", &InputField::TextComponent, &InputField::SetTextComponent);
     RefProperty(input, "placeholder", &InputField::Placeholder, &InputField::SetPlaceholder);
+
+    auto toggleGroup = types.Component<ToggleGroup>("engine.ToggleGroup");
+    toggleGroup
+        .Property("allowSwitchOff", &ToggleGroup::AllowSwitchOff, &ToggleGroup::SetAllowSwitchOff)
+        .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
+    auto toggle = types.Component<Toggle>("engine.Toggle");
+    SelectableFields(toggle);
+    // As for the slider, the authored value does not notify.
+    toggle.Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
+        .Property("onValueChanged", &Toggle::OnValueChanged)
+        .Method("SetIsOn", &Toggle::SetIsOn);
+    RefProperty(toggle, "graphic", &Toggle::Graphic, &Toggle::SetGraphic);
+    RefProperty(toggle, "group", &Toggle::Group, &Toggle::SetGroup);
 }
 
 void RegisterLayout(Types& types) {

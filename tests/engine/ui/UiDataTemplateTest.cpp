@@ -30,6 +30,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "support/EngineFixture.h"
 
@@ -311,6 +313,47 @@ TEST_F(UiDataTemplateTest, EveryEngineComponentTakesItsFields) {
     EXPECT_TRUE(child("Name/Text").GetComponent<Text>()->RightToLeft());
     EXPECT_EQ(child("Gauge").GetComponent<Image>()->GetFillMethod(), Image::FillMethod::Vertical);
     EXPECT_TRUE(child("Gauge").GetComponent<Image>()->PreserveAspect());
+}
+
+TEST_F(UiDataTemplateTest, TogglesAndScrollSettingsTakeTheirFieldsAndRefuseWrongTypes) {
+    GameObject* root = Instantiate(R"({ "format": "gondel-template/1",
+      "root": { "name": "Tabs", "id": "tabs", "rect": { "size": [400, 100] },
+        "components": [
+          { "type": "engine.ToggleGroup", "fields": { "allowSwitchOff": true } },
+          { "type": "engine.ScrollRect", "fields": { "movementType": "Elastic", "elasticity": 0.3,
+              "inertia": false, "decelerationRate": 0.5, "scrollSensitivity": 12 } } ],
+        "children": [
+          { "name": "A", "rect": {}, "components": [
+              { "type": "engine.Image" },
+              { "type": "engine.Toggle", "fields": { "isOn": true, "group": { "ref": "#tabs", "component": "engine.ToggleGroup" },
+                  "graphic": { "ref": "A/Check", "component": "engine.Image" }, "onValueChanged": [] } } ],
+            "children": [ { "name": "Check", "rect": {}, "components": [ { "type": "engine.Image" } ] } ] } ] } })");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Logs().Count(LogType::Warning), 0u);
+    const Toggle& toggle = *root->Transform().FindByPath("A")->GameObject().GetComponent<Toggle>();
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(toggle.Group(), root->GetComponent<ToggleGroup>());
+    EXPECT_TRUE(toggle.Graphic()->IsEnabled());
+    EXPECT_TRUE(root->GetComponent<ToggleGroup>()->AllowSwitchOff());
+    const ScrollRect& scroll = *root->GetComponent<ScrollRect>();
+    EXPECT_EQ(scroll.Elasticity(), 0.3f);
+    EXPECT_FALSE(scroll.Inertia());
+    EXPECT_EQ(scroll.DecelerationRate(), 0.5f);
+    EXPECT_EQ(scroll.ScrollSensitivity(), 12);
+
+    const std::size_t before = Logs().Count(LogType::Warning);
+    GameObject* bad = Instantiate(R"({ "format": "gondel-template/1",
+      "root": { "name": "Bad", "rect": {}, "components": [
+          { "type": "engine.ToggleGroup", "fields": { "allowSwitchOff": "yes" } },
+          { "type": "engine.Toggle", "fields": { "isOn": 3, "group": 7, "graphic": "x" } },
+          { "type": "engine.ScrollRect", "fields": { "elasticity": "soft", "inertia": [], "decelerationRate": {} } } ] } })");
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(Logs().Count(LogType::Warning) - before, 7u) << "one Warn per wrong field";
+    EXPECT_FALSE(bad->GetComponent<Toggle>()->IsOn());
+    EXPECT_EQ(bad->GetComponent<Toggle>()->Group(), nullptr);
+    EXPECT_FALSE(bad->GetComponent<ToggleGroup>()->AllowSwitchOff());
+    EXPECT_TRUE(bad->GetComponent<ScrollRect>()->Inertia());
+    EXPECT_EQ(bad->GetComponent<ScrollRect>()->Elasticity(), 0.1f);
 }
 
 }  // namespace
