@@ -33,7 +33,13 @@ struct TextSpriteSet;
 //
 // A sprite tag naming no sprite of the SpriteSet draws nothing and writes
 // one Warn per text value. Nothing in a text can fail its layout.
-// Overflow, RightToLeft and the alignment are kept for the renderer.
+//
+// Overflow Ellipsis cuts a line that is wider than the rectangle, and the
+// last line that fits when more follow, at a character boundary and ends it
+// with "\u2026" inside the rectangle; Truncate hides the lines that do not
+// fit. With RightToLeft every line is laid out from its right edge: the
+// characters run right to left, and runs of left-to-right letters and digits
+// keep their own order (visual order, as drawn).
 //
 // The laid-out text (CurrentLayout) and the fitted AutoSize size are kept
 // until the text, its rectangle or one of its settings changes; measuring
@@ -83,7 +89,10 @@ public:
     bool RichText() const { return m_richText; }
     void SetRichText(bool value);
     bool RightToLeft() const { return m_rightToLeft; }
-    void SetRightToLeft(bool value) { m_rightToLeft = value; }
+    void SetRightToLeft(bool value) {
+        m_rightToLeft = value;
+        LayoutChanged();
+    }
     const std::shared_ptr<const TextSpriteSet>& SpriteSet() const { return m_spriteSet; }
     void SetSpriteSet(std::shared_ptr<const TextSpriteSet> set);
 
@@ -162,6 +171,9 @@ private:
     // (lines get their sizes, not yet their alignment).
     Measure MeasureAt(float scale, float maxWidth, Layout* out = nullptr) const;
     float RectWidth() const;
+    // Layout passes on m_layout after the lines are placed.
+    void ApplyEllipsis(float width) const;
+    void OrderRightToLeft(int lineIndex) const;
     float RectHeight() const;
 
     std::string m_text;
