@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/PageSnapper.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/ScrollRect.h"
@@ -270,6 +271,16 @@ void RegisterControls(Types& types) {
         .Method("DeactivateInputField", &InputField::DeactivateInputField);
     RefProperty(input, "textComponent", &InputField::TextComponent, &InputField::SetTextComponent);
     RefProperty(input, "placeholder", &InputField::Placeholder, &InputField::SetPlaceholder);
+
+    auto snapper = types.Component<PageSnapper>("engine.PageSnapper");
+    snapper.Property("startingPage", &PageSnapper::StartingPage, &PageSnapper::SetStartingPage)
+        .Property("swipeThreshold", &PageSnapper::SwipeThreshold, &PageSnapper::SetSwipeThreshold)
+        .Property("onPageChanged", &PageSnapper::OnPageChanged)
+        .Property("onChangeStart", &PageSnapper::OnChangeStart)
+        .Property("onChangeEnd", &PageSnapper::OnChangeEnd)
+        .Method("GoToPage", &PageSnapper::GoToPage)
+        .Method("NextPage", &PageSnapper::NextPage)
+        .Method("PreviousPage", &PageSnapper::PreviousPage);
 
     auto toggleGroup = types.Component<ToggleGroup>("engine.ToggleGroup");
     toggleGroup

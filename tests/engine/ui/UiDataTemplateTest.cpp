@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/PageSnapper.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -345,10 +346,13 @@ TEST_F(UiDataTemplateTest, TogglesAndScrollSettingsTakeTheirFieldsAndRefuseWrong
     GameObject* bad = Instantiate(R"({ "format": "gondel-template/1",
       "root": { "name": "Bad", "rect": {}, "components": [
           { "type": "engine.ToggleGroup", "fields": { "allowSwitchOff": "yes" } },
+          { "type": "engine.PageSnapper", "fields": { "startingPage": "two", "swipeThreshold": true } },
           { "type": "engine.Toggle", "fields": { "isOn": 3, "group": 7, "graphic": "x" } },
           { "type": "engine.ScrollRect", "fields": { "elasticity": "soft", "inertia": [], "decelerationRate": {} } } ] } })");
     ASSERT_NE(bad, nullptr);
-    EXPECT_EQ(Logs().Count(LogType::Warning) - before, 7u) << "one Warn per wrong field";
+    EXPECT_EQ(Logs().Count(LogType::Warning) - before, 9u) << "one Warn per wrong field";
+    EXPECT_EQ(bad->GetComponent<PageSnapper>()->StartingPage(), 0);
+    EXPECT_EQ(bad->GetComponent<PageSnapper>()->SwipeThreshold(), 50);
     EXPECT_FALSE(bad->GetComponent<Toggle>()->IsOn());
     EXPECT_EQ(bad->GetComponent<Toggle>()->Group(), nullptr);
     EXPECT_FALSE(bad->GetComponent<ToggleGroup>()->AllowSwitchOff());
