@@ -14,6 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -105,6 +106,9 @@ void RegisterValues(Types& types) {
         .Field("disabledColor", &ColorBlock::DisabledColor)
         .Field("colorMultiplier", &ColorBlock::ColorMultiplier)
         .Field("fadeDuration", &ColorBlock::FadeDuration);
+    types.Struct<Dropdown::OptionData>("engine.Dropdown.OptionData")
+        .Field("text", &Dropdown::OptionData::text)
+        .Field("image", &Dropdown::OptionData::image);
     types.Struct<SpriteState>("engine.SpriteState")
         .Field("highlightedSprite", &SpriteState::HighlightedSprite)
         .Field("pressedSprite", &SpriteState::PressedSprite)
@@ -281,6 +285,26 @@ void RegisterControls(Types& types) {
         .Method("GoToPage", &PageSnapper::GoToPage)
         .Method("NextPage", &PageSnapper::NextPage)
         .Method("PreviousPage", &PageSnapper::PreviousPage);
+
+    auto dropdown = types.Component<Dropdown>("engine.Dropdown");
+    SelectableFields(dropdown);
+    // Options first, then the value they bound, neither notifying.
+    dropdown
+        .Property("options", &Dropdown::Options,
+                  [](Dropdown& d, std::vector<Dropdown::OptionData> options) {
+                      const int value = d.Value();
+                      d.ClearOptions();
+                      d.SetOptions(std::move(options));
+                      d.SetValueWithoutNotify(value);
+                  })
+        .Property("value", &Dropdown::Value, &Dropdown::SetValueWithoutNotify)
+        .Property("itemHeight", &Dropdown::ItemHeight, &Dropdown::SetItemHeight)
+        .Property("onValueChanged", &Dropdown::OnValueChanged)
+        .Method("SetValue", &Dropdown::SetValue)
+        .Method("Show", &Dropdown::Show)
+        .Method("Hide", &Dropdown::Hide);
+    RefProperty(dropdown, "captionText", &Dropdown::CaptionText, &Dropdown::SetCaptionText);
+    RefProperty(dropdown, "captionImage", &Dropdown::CaptionImage, &Dropdown::SetCaptionImage);
 
     auto toggleGroup = types.Component<ToggleGroup>("engine.ToggleGroup");
     toggleGroup

@@ -21,6 +21,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -316,7 +317,7 @@ TEST_F(UiDataTemplateTest, EveryEngineComponentTakesItsFields) {
     EXPECT_TRUE(child("Gauge").GetComponent<Image>()->PreserveAspect());
 }
 
-TEST_F(UiDataTemplateTest, TogglesAndScrollSettingsTakeTheirFieldsAndRefuseWrongTypes) {
+TEST_F(UiDataTemplateTest, NewWidgetsTakeTheirFieldsAndRefuseWrongTypes) {
     GameObject* root = Instantiate(R"({ "format": "gondel-template/1",
       "root": { "name": "Tabs", "id": "tabs", "rect": { "size": [400, 100] },
         "components": [
@@ -347,10 +348,17 @@ TEST_F(UiDataTemplateTest, TogglesAndScrollSettingsTakeTheirFieldsAndRefuseWrong
       "root": { "name": "Bad", "rect": {}, "components": [
           { "type": "engine.ToggleGroup", "fields": { "allowSwitchOff": "yes" } },
           { "type": "engine.PageSnapper", "fields": { "startingPage": "two", "swipeThreshold": true } },
+          { "type": "engine.Dropdown", "fields": { "options": [ { "text": "ok" }, { "text": 5 } ], "value": "1", "itemHeight": [] } },
           { "type": "engine.Toggle", "fields": { "isOn": 3, "group": 7, "graphic": "x" } },
           { "type": "engine.ScrollRect", "fields": { "elasticity": "soft", "inertia": [], "decelerationRate": {} } } ] } })");
     ASSERT_NE(bad, nullptr);
-    EXPECT_EQ(Logs().Count(LogType::Warning) - before, 9u) << "one Warn per wrong field";
+    EXPECT_EQ(Logs().Count(LogType::Warning) - before, 12u) << "one Warn per wrong field";
+    const Dropdown& dropdown = *bad->GetComponent<Dropdown>();
+    ASSERT_EQ(dropdown.Options().size(), 2u) << "a bad option stays, empty";
+    EXPECT_EQ(dropdown.Options()[0].text, "ok");
+    EXPECT_EQ(dropdown.Options()[1].text, "");
+    EXPECT_EQ(dropdown.Value(), 0);
+    EXPECT_EQ(dropdown.ItemHeight(), 0);
     EXPECT_EQ(bad->GetComponent<PageSnapper>()->StartingPage(), 0);
     EXPECT_EQ(bad->GetComponent<PageSnapper>()->SwipeThreshold(), 50);
     EXPECT_FALSE(bad->GetComponent<Toggle>()->IsOn());
