@@ -227,7 +227,7 @@ void UiPainter::PaintItem(const DrawItem& item, const Camera* camera) {
     const engine::RectTransform* transform = graphic.RectTransform();
     if (!transform)
         return;
-    Color color = graphic.Color() * graphic.TintColor();
+    Color color = graphic.Color() * graphic.TintColor() * graphic.MaterialTint();
     color.a *= GroupAlpha(item);
     if (color.a <= 0)
         return;
@@ -251,10 +251,11 @@ void UiPainter::PaintItem(const DrawItem& item, const Camera* camera) {
     }
 }
 
-std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite) {
+std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite,
+                                                         TextureCache::Filter filter) {
     SpriteImage image;
     if (sprite.Texture()) {
-        const TextureCache::Entry* entry = m_textures.Get(sprite.Texture());
+        const TextureCache::Entry* entry = m_textures.Get(sprite.Texture(), filter);
         if (!entry)
             return std::nullopt;
         // The sprite's rectangle counts pixels from the texture's bottom
@@ -268,7 +269,7 @@ std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite) {
         image.uvScale = {r.width / w, r.height / h};
         return image;
     }
-    const TextureCache::Entry* entry = m_textures.Get(sprite.File());
+    const TextureCache::Entry* entry = m_textures.Get(sprite.File(), filter);
     if (!entry)
         return std::nullopt;
     image.texture = entry->texture;
@@ -278,11 +279,14 @@ std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite) {
 
 void UiPainter::PaintImage(const Image& image, Color color, const RectMapping& mapping) {
     const auto& sprite = image.ActiveSprite();
-    const std::optional<SpriteImage> resolved = sprite ? Resolve(*sprite) : std::nullopt;
+    const TextureCache::Filter filter{image.DrawsGrey(), image.AlphaCutoff()};
+    const std::optional<SpriteImage> resolved = sprite ? Resolve(*sprite, filter) : std::nullopt;
     const Rect rect = image.RectTransform()->Rect();
     const bool placeholder = sprite && !resolved && image.Type() != Image::ImageType::Filled;
     const Vector2 pixels = resolved ? resolved->pixels : Vector2{-1, -1};
-    const float perUnit = image.Type() == Image::ImageType::Sliced ? image.PixelsPerUnit() : 0;
+    const bool scaled =
+        image.Type() == Image::ImageType::Sliced || image.Type() == Image::ImageType::Tiled;
+    const float perUnit = scaled ? image.PixelsPerUnit() : 0;
     // The mesh is kept while what it is made of stays the same.
     CachedMesh& cached = m_meshes[image.Serial()];
     cached.generation = m_meshGeneration;

@@ -13,6 +13,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextureCache.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -118,7 +119,7 @@ private:
     };
 
     // The image of a sprite, or nullopt when it has none that can be drawn.
-    std::optional<SpriteImage> Resolve(const Sprite& sprite);
+    std::optional<SpriteImage> Resolve(const Sprite& sprite, TextureCache::Filter filter = {});
     // Whether the draw list still holds (and notes what it was made from).
     bool DrawListCurrent();
     void RebuildDrawList();

@@ -167,10 +167,13 @@ void RegisterCanvases(Types& types) {
 void RegisterGraphics(Types& types) {
     types.Enum<Image::ImageType>("engine.Image.ImageType", {{"Simple", Image::ImageType::Simple},
                                                             {"Sliced", Image::ImageType::Sliced},
-                                                            {"Filled", Image::ImageType::Filled}});
+                                                            {"Filled", Image::ImageType::Filled},
+                                                            {"Tiled", Image::ImageType::Tiled}});
     types.Enum<Image::FillMethod>("engine.Image.FillMethod",
                                   {{"Horizontal", Image::FillMethod::Horizontal},
                                    {"Vertical", Image::FillMethod::Vertical},
+                                   {"Radial90", Image::FillMethod::Radial90},
+                                   {"Radial180", Image::FillMethod::Radial180},
                                    {"Radial360", Image::FillMethod::Radial360}});
     auto image = types.Component<Image>("engine.Image");
     GraphicFields(image);
