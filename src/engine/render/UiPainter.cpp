@@ -331,13 +331,16 @@ void UiPainter::PaintText(const Text& text, Color color, const RectMapping& mapp
         Choose(face, layout.fontFile, line.maxSize, false, false, perUnit);
         m_baselines[i] = line.top - Ascent(face.handle, line.maxSize, mapping);
     }
+    int index = -1;
     for (const Text::LaidGlyph& glyph : layout.glyphs) {
+        ++index;
         const Text::LaidLine& line = layout.lines[glyph.line];
         if (!line.visible)
             continue;
         const TextElement& e = glyph.element;
-        const float x = line.left + glyph.x;
-        const float baseline = m_baselines[glyph.line];
+        const Vector2 offset = text.CharacterOffset(index);
+        const float x = line.left + glyph.x + offset.x;
+        const float baseline = m_baselines[glyph.line] + offset.y;
         if (e.kind == TextElement::Kind::Sprite) {
             const TextSpriteSet* set = text.SpriteSet().get();
             if (!set || e.spriteIndex < 0 ||

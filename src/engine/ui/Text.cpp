@@ -452,6 +452,44 @@ void Text::OrderRightToLeft(int lineIndex) const {
     }
 }
 
+void Text::SetCharacterOffset(int index, Vector2 offset) {
+    if (index < 0)
+        return;
+    const auto i = static_cast<std::size_t>(index);
+    if (i >= m_characterOffsets.size()) {
+        if (offset == Vector2{})
+            return;
+        m_characterOffsets.resize(i + 1);
+    }
+    if (m_characterOffsets[i] == offset)
+        return;
+    m_characterOffsets[i] = offset;
+    NoteVisualChange();
+}
+
+Vector2 Text::CharacterOffset(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_characterOffsets.size())
+        return {};
+    return m_characterOffsets[static_cast<std::size_t>(index)];
+}
+
+void Text::ClearCharacterOffsets() {
+    if (m_characterOffsets.empty())
+        return;
+    m_characterOffsets.clear();
+    NoteVisualChange();
+}
+
+Rect Text::CharacterRect(int index) const {
+    const Layout& layout = CurrentLayout();
+    if (index < 0 || static_cast<std::size_t>(index) >= layout.glyphs.size())
+        return {};
+    const LaidGlyph& g = layout.glyphs[static_cast<std::size_t>(index)];
+    const LaidLine& line = layout.lines[static_cast<std::size_t>(g.line)];
+    const Vector2 offset = CharacterOffset(index);
+    return {line.left + g.x + offset.x, line.top - line.height + offset.y, g.advance, line.height};
+}
+
 int64_t Text::LayoutCount() {
     return g_layoutCount;
 }

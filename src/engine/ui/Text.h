@@ -135,6 +135,16 @@ public:
     // changes. Empty without a RectTransform or without elements. The
     // reference stays valid until the next call or a change.
     const Layout& CurrentLayout() const;
+    // Per-character offsets, in UI units, added to where glyph `index` of
+    // CurrentLayout is drawn (a text bent along a curve): a change redraws
+    // without a new layout. Offsets past the glyphs are kept and ignored.
+    void SetCharacterOffset(int index, Vector2 offset);
+    Vector2 CharacterOffset(int index) const;
+    void ClearCharacterOffsets();
+    // The box of glyph `index` as drawn: its pen box on its line plus its
+    // offset, in the text's local space (empty when out of range).
+    Rect CharacterRect(int index) const;
+
     // How many times any text computed a layout: lets tests see that an
     // unchanged text is not laid out again.
     static int64_t LayoutCount();
@@ -190,6 +200,7 @@ private:
     bool m_richText = true;
     bool m_rightToLeft = false;
     std::shared_ptr<const TextSpriteSet> m_spriteSet;
+    std::vector<Vector2> m_characterOffsets;
 
     mutable bool m_parsedValid = false;
     mutable ParsedRichText m_parsed;

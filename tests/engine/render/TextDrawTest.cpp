@@ -275,4 +275,29 @@ TEST_F(TextDrawTest, FocusedFieldDrawsItsCaretAndSelection) {
     EXPECT_EQ(unfocused->At(11, 45).b, 0);
 }
 
+TEST_F(TextDrawTest, CharacterOffsetsMoveSingleGlyphsWithoutANewLayout) {
+    m_text->SetText("AB");
+    Step();
+    const auto straight = m_renderer->Capture();
+    const int64_t layouts = engine::Text::LayoutCount();
+    const engine::Rect before = m_text->CharacterRect(1);
+    m_text->SetCharacterOffset(1, {0, -15});
+    Step();
+    const auto bent = m_renderer->Capture();
+    ASSERT_TRUE(straight && bent);
+    EXPECT_EQ(engine::Text::LayoutCount(), layouts) << "offsets are drawn, not laid out";
+    EXPECT_NE(straight->pixels, bent->pixels);
+    EXPECT_FLOAT_EQ(m_text->CharacterRect(1).y, before.y - 15);
+    EXPECT_EQ(m_text->CharacterRect(0).y, before.y);
+    // The first letter stays where it was: its columns match.
+    const std::vector<int> columns = LitColumns(*straight);
+    ASSERT_FALSE(columns.empty());
+    for (int y = 0; y < 120; ++y)
+        EXPECT_EQ(straight->At(columns.front(), y), bent->At(columns.front(), y)) << y;
+    m_text->ClearCharacterOffsets();
+    Step();
+    EXPECT_EQ(m_renderer->Capture()->pixels, straight->pixels);
+    EXPECT_EQ(m_text->CharacterRect(5), (engine::Rect{})) << "out of range";
+}
+
 }  // namespace
