@@ -32,6 +32,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/VideoPlayer.h"
 
 namespace engine {
 
@@ -308,6 +309,14 @@ void RegisterControls(Types& types) {
         .Method("Hide", &Dropdown::Hide);
     RefProperty(dropdown, "captionText", &Dropdown::CaptionText, &Dropdown::SetCaptionText);
     RefProperty(dropdown, "captionImage", &Dropdown::CaptionImage, &Dropdown::SetCaptionImage);
+
+    types.Component<VideoPlayer>("engine.VideoPlayer")
+        .Property("url", &VideoPlayer::Url, &VideoPlayer::SetUrl)
+        .Property("prepared", &VideoPlayer::Prepared)
+        .Method("Prepare", &VideoPlayer::Prepare)
+        .Method("Play", &VideoPlayer::Play)
+        .Method("Pause", &VideoPlayer::Pause)
+        .Method("Stop", &VideoPlayer::Stop);
 
     auto toggleGroup = types.Component<ToggleGroup>("engine.ToggleGroup");
     toggleGroup
