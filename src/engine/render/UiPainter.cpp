@@ -227,6 +227,11 @@ void UiPainter::PaintItem(const DrawItem& item, const Camera* camera) {
     const engine::RectTransform* transform = graphic.RectTransform();
     if (!transform)
         return;
+    if (camera && !camera->Orthographic()) {
+        const float z = camera->ViewDepth(transform->Position());
+        if (z < camera->NearClipPlane() || z > camera->FarClipPlane())
+            return;
+    }
     Color color = graphic.Color() * graphic.TintColor() * graphic.MaterialTint();
     color.a *= GroupAlpha(item);
     if (color.a <= 0)

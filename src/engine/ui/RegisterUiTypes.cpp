@@ -159,6 +159,10 @@ void RegisterCanvases(Types& types) {
 
     types.Component<Camera>("engine.Camera")
         .Property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
+        .Property("orthographic", &Camera::Orthographic, &Camera::SetOrthographic)
+        .Property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
+        .Property("nearClipPlane", &Camera::NearClipPlane, &Camera::SetNearClipPlane)
+        .Property("farClipPlane", &Camera::FarClipPlane, &Camera::SetFarClipPlane)
         .Property("depth", &Camera::Depth, &Camera::SetDepth)
         .Property("mainCamera", &Camera::IsMainCamera, &Camera::SetMainCamera);
 

@@ -565,4 +565,44 @@ TEST_F(RenderTest, WarpImageBendsWithItsGrid) {
     EXPECT_EQ(Logs().Count(engine::LogType::Warning), 1u);
 }
 
+TEST_F(RenderTest, PerspectiveCameraDrawsNearPlanesLargerAndOnTop) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Village Camera");
+    cameraObject->Transform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject->AddComponent<engine::Camera>();
+    camera.SetOrthographic(false);
+    camera.SetFieldOfView(90);  // 120 px cover twice the distance
+    // A card of 2 x 2 world units on a world canvas at z.
+    auto plane = [&](const std::string& name, float z, Color color) {
+        engine::GameObject* object = engine::GameObject::Create(name, nullptr, true);
+        auto& canvas = object->AddComponent<engine::Canvas>();
+        canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+        canvas.SetWorldCamera(&camera);
+        engine::RectTransform& rect = *object->RectTransformOrNull();
+        rect.SetSizeDelta({2, 2});
+        rect.SetPosition({0, 0, z});
+        auto& image = object->AddComponent<Image>();
+        image.SetColor(color);
+    };
+    // The far card is made last: without distance sorting it would cover.
+    plane("Near", 0, {1, 0, 0, 1});
+    plane("Far", 10, {0, 1, 0, 1});
+    const FrameImage frame = Frame();
+    auto width = [&](Pixel color) {
+        int n = 0;
+        for (int x = 0; x < frame.width; ++x)
+            n += frame.At(x, 60) == color ? 1 : 0;
+        return n;
+    };
+    // At distance 10 one unit is 6 px, at distance 20 three.
+    EXPECT_PIXEL(frame, 100, 60, kRed) << "the near card covers the far one";
+    EXPECT_NEAR(width(kRed), 12, 1);
+    EXPECT_EQ(width(kGreen), 0) << "the far card (6 px) hides behind the near one";
+    camera.SetFarClipPlane(5);
+    camera.SetFieldOfView(60);
+    EXPECT_EQ(Lit(Frame(), {0, 0, 200, 120}), 0) << "both beyond the far plane now";
+    camera.SetFarClipPlane(100);
+    const FrameImage wide = Frame();
+    EXPECT_PIXEL(wide, 100, 60, kRed);
+}
+
 }  // namespace
