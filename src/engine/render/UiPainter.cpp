@@ -25,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSpriteSet.h"
@@ -336,6 +337,47 @@ void UiPainter::PaintText(const Text& text, Color color, const RectMapping& mapp
         Choose(face, layout.fontFile, line.maxSize, false, false, perUnit);
         m_baselines[i] = line.top - Ascent(face.handle, line.maxSize, mapping);
     }
+    // The material's underlay and outline are whole passes under the faces,
+    // so that no outline covers a neighbouring letter.
+    static const std::string kOutlineColor = "_OutlineColor";
+    static const std::string kOutlineWidth = "_OutlineWidth";
+    static const std::string kUnderlayColor = "_UnderlayColor";
+    static const std::string kUnderlayX = "_UnderlayOffsetX";
+    static const std::string kUnderlayY = "_UnderlayOffsetY";
+    if (const Material* material = text.SharedMaterial().get()) {
+        if (material->HasColor(kUnderlayColor)) {
+            Color under = material->GetColor(kUnderlayColor);
+            under.a *= color.a;
+            PaintGlyphPass(text, face,
+                           {material->GetFloat(kUnderlayX), material->GetFloat(kUnderlayY)}, &under,
+                           mapping);
+        }
+        const float width = material->GetFloat(kOutlineWidth);
+        if (width > 0) {
+            Color outline = material->GetColor(kOutlineColor, {0, 0, 0, 1});
+            outline.a *= color.a;
+            static constexpr float kDiagonal = 0.7071f;
+            const Vector2 directions[8] = {{1, 0},
+                                           {-1, 0},
+                                           {0, 1},
+                                           {0, -1},
+                                           {kDiagonal, kDiagonal},
+                                           {-kDiagonal, kDiagonal},
+                                           {kDiagonal, -kDiagonal},
+                                           {-kDiagonal, -kDiagonal}};
+            for (const Vector2& d : directions)
+                PaintGlyphPass(text, face, d * width, &outline, mapping);
+        }
+    }
+    PaintGlyphPass(text, face, {}, nullptr, mapping, color);
+    FlushGlyphs();
+}
+
+void UiPainter::PaintGlyphPass(const Text& text, FontChoice& face, Vector2 shift,
+                               const Color* solid, const RectMapping& mapping, Color color) {
+    const Text::Layout& layout = text.CurrentLayout();
+    const float perUnit = mapping.ScaleY();
+    const bool gradient = !solid && text.HasColorGradient();
     int index = -1;
     for (const Text::LaidGlyph& glyph : layout.glyphs) {
         ++index;
@@ -343,10 +385,12 @@ void UiPainter::PaintText(const Text& text, Color color, const RectMapping& mapp
         if (!line.visible)
             continue;
         const TextElement& e = glyph.element;
-        const Vector2 offset = text.CharacterOffset(index);
+        const Vector2 offset = text.CharacterOffset(index) + shift;
         const float x = line.left + glyph.x + offset.x;
         const float baseline = m_baselines[glyph.line] + offset.y;
         if (e.kind == TextElement::Kind::Sprite) {
+            if (solid)
+                continue;
             const TextSpriteSet* set = text.SpriteSet().get();
             if (!set || e.spriteIndex < 0 ||
                 e.spriteIndex >= static_cast<int>(set->sprites.size()) ||
@@ -368,9 +412,16 @@ void UiPainter::PaintText(const Text& text, Color color, const RectMapping& mapp
         if (e.kind != TextElement::Kind::Character || IsWhiteSpace(e.codePoint))
             continue;
         Choose(face, layout.fontFile, e.size, e.bold, e.italic, perUnit);
-        DrawGlyph(face, e.size, e.codePoint, x, baseline, e.color * color, mapping);
+        if (solid) {
+            DrawGlyph(face, e.size, e.codePoint, x, baseline, *solid, mapping);
+        } else if (gradient) {
+            const Color bottom = e.color * color * text.GradientBottom();
+            DrawGlyph(face, e.size, e.codePoint, x, baseline, e.color * color * text.GradientTop(),
+                      mapping, &bottom);
+        } else {
+            DrawGlyph(face, e.size, e.codePoint, x, baseline, e.color * color, mapping);
+        }
     }
-    FlushGlyphs();
 }
 
 void UiPainter::Choose(FontChoice& face, const std::filesystem::path& font, float size, bool bold,
@@ -438,7 +489,8 @@ float UiPainter::Ascent(TTF_Font* handle, float size, const RectMapping& mapping
 }
 
 void UiPainter::DrawGlyph(const FontChoice& face, float size, char32_t codePoint, float penX,
-                          float baseline, Color color, const RectMapping& mapping) {
+                          float baseline, Color color, const RectMapping& mapping,
+                          const Color* bottomColor) {
     const float perUnit = mapping.ScaleY();
     if (perUnit <= 0 || size <= 0)
         return;
@@ -469,15 +521,16 @@ void UiPainter::DrawGlyph(const FontChoice& face, float size, char32_t codePoint
     // The corners in the order of Mesh::AddQuad: bottom left, top left, top
     // right, bottom right.
     const SDL_Color c = ColorBytes(color);
+    const SDL_Color cb = bottomColor ? ColorBytes(*bottomColor) : c;
     const Vector2 bl = mapping.Map({left, top - h});
     const Vector2 tl = mapping.Map({left, top});
     const Vector2 tr = mapping.Map({left + w, top});
     const Vector2 br = mapping.Map({left + w, top - h});
     const int base = static_cast<int>(batch->vertices.size());
-    batch->vertices.push_back({{bl.x, bl.y}, c, {glyph->u0, glyph->v1}});
+    batch->vertices.push_back({{bl.x, bl.y}, cb, {glyph->u0, glyph->v1}});
     batch->vertices.push_back({{tl.x, tl.y}, c, {glyph->u0, glyph->v0}});
     batch->vertices.push_back({{tr.x, tr.y}, c, {glyph->u1, glyph->v0}});
-    batch->vertices.push_back({{br.x, br.y}, c, {glyph->u1, glyph->v1}});
+    batch->vertices.push_back({{br.x, br.y}, cb, {glyph->u1, glyph->v1}});
     batch->indices.insert(batch->indices.end(),
                           {base, base + 1, base + 2, base, base + 2, base + 3});
 }

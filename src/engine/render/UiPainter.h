@@ -149,7 +149,13 @@ private:
     // Queues one glyph with its baseline's left end at `pen` (local units);
     // its size in local units. FlushGlyphs draws the queue.
     void DrawGlyph(const FontChoice& face, float size, char32_t codePoint, float penX,
-                   float baseline, Color color, const RectMapping& mapping);
+                   float baseline, Color color, const RectMapping& mapping,
+                   const Color* bottomColor = nullptr);
+    // One pass over a text's glyphs moved by `shift`: in `solid` colour
+    // (an outline or underlay; sprites left out), else in their own colours
+    // times `color` (with the text's gradient).
+    void PaintGlyphPass(const Text& text, FontChoice& face, Vector2 shift, const Color* solid,
+                        const RectMapping& mapping, Color color = {});
     // Draws the queued glyphs, one call per atlas page.
     void FlushGlyphs();
     // The font's ascent in local units (nullptr gives the fallback).

@@ -25,11 +25,12 @@ std::string Material::IgnoredProperties() const {
         names += name;
     };
     for (const auto& [name, value] : m_floats) {
-        if (name != "_Grayscale" && name != "_Cutoff")
+        if (name != "_Grayscale" && name != "_Cutoff" && name != "_OutlineWidth" &&
+            name != "_UnderlayOffsetX" && name != "_UnderlayOffsetY")
             add(name);
     }
     for (const auto& [name, value] : m_colors) {
-        if (name != "_Color")
+        if (name != "_Color" && name != "_OutlineColor" && name != "_UnderlayColor")
             add(name);
     }
     for (const auto& [name, value] : m_textures)

@@ -14,7 +14,9 @@ class Texture;
 // name (floats, colours, textures), as art assigns them. The renderer has
 // no shaders; it honours "_Color" (a tint on top of the graphic's colour),
 // "_Grayscale" (above 0.5 draws the texture in grey) and "_Cutoff" (texels
-// with less alpha are not drawn). Other properties are kept for whoever
+// with less alpha are not drawn), and on texts "_OutlineColor" with
+// "_OutlineWidth" (UI units) and "_UnderlayColor" with "_UnderlayOffsetX"
+// and "_UnderlayOffsetY" (a shadow). Other properties are kept for whoever
 // reads them, and a graphic drawn with them says once in a Debug line that
 // they are ignored.
 class Material {

@@ -473,6 +473,22 @@ Vector2 Text::CharacterOffset(int index) const {
     return m_characterOffsets[static_cast<std::size_t>(index)];
 }
 
+void Text::SetColorGradient(engine::Color top, engine::Color bottom) {
+    if (m_hasGradient && top == m_gradientTop && bottom == m_gradientBottom)
+        return;
+    m_hasGradient = true;
+    m_gradientTop = top;
+    m_gradientBottom = bottom;
+    NoteVisualChange();
+}
+
+void Text::ClearColorGradient() {
+    if (!m_hasGradient)
+        return;
+    m_hasGradient = false;
+    NoteVisualChange();
+}
+
 void Text::ClearCharacterOffsets() {
     if (m_characterOffsets.empty())
         return;

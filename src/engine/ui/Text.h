@@ -139,6 +139,13 @@ public:
     // CurrentLayout is drawn (a text bent along a curve): a change redraws
     // without a new layout. Offsets past the glyphs are kept and ignored.
     void SetCharacterOffset(int index, Vector2 offset);
+    // A face gradient: each glyph runs from `top` at its top to `bottom` at
+    // its bottom, times its colour.
+    void SetColorGradient(engine::Color top, engine::Color bottom);
+    void ClearColorGradient();
+    bool HasColorGradient() const { return m_hasGradient; }
+    engine::Color GradientTop() const { return m_gradientTop; }
+    engine::Color GradientBottom() const { return m_gradientBottom; }
     Vector2 CharacterOffset(int index) const;
     void ClearCharacterOffsets();
     // The box of glyph `index` as drawn: its pen box on its line plus its
@@ -201,6 +208,9 @@ private:
     bool m_rightToLeft = false;
     std::shared_ptr<const TextSpriteSet> m_spriteSet;
     std::vector<Vector2> m_characterOffsets;
+    bool m_hasGradient = false;
+    engine::Color m_gradientTop;
+    engine::Color m_gradientBottom;
 
     mutable bool m_parsedValid = false;
     mutable ParsedRichText m_parsed;

@@ -11,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/UiTestHelpers.h"
@@ -298,6 +299,71 @@ TEST_F(TextDrawTest, CharacterOffsetsMoveSingleGlyphsWithoutANewLayout) {
     Step();
     EXPECT_EQ(m_renderer->Capture()->pixels, straight->pixels);
     EXPECT_EQ(m_text->CharacterRect(5), (engine::Rect{})) << "out of range";
+}
+
+TEST_F(TextDrawTest, TextMaterialsDrawOutlineUnderlayAndAGradient) {
+    m_text->SetText("I");
+    m_text->SetFontSize(60);
+    m_text->SetColor({1, 1, 1, 1});
+    Step();
+    const auto plain = m_renderer->Capture();
+    ASSERT_TRUE(plain.has_value());
+    const std::vector<int> face = LitColumns(*plain);
+    ASSERT_FALSE(face.empty());
+    auto count = [](const engine::FrameImage& f, auto pred) {
+        int n = 0;
+        for (const auto& p : f.pixels)
+            n += pred(p) ? 1 : 0;
+        return n;
+    };
+    auto red = [](const engine::FrameImage::Pixel& p) { return p.r > 150 && p.g < 80 && p.b < 80; };
+    auto blue = [](const engine::FrameImage::Pixel& p) {
+        return p.b > 150 && p.r < 80 && p.g < 80;
+    };
+
+    auto outlined = std::make_shared<engine::Material>("Text/Outline");
+    outlined->SetColor("_OutlineColor", {1, 0, 0, 1});
+    outlined->SetFloat("_OutlineWidth", 3);
+    m_text->SetSharedMaterial(outlined);
+    Step();
+    const auto withOutline = m_renderer->Capture();
+    const std::vector<int> wider = LitColumns(*withOutline);
+    EXPECT_GT(count(*withOutline, red), 0);
+    EXPECT_LE(wider.front(), face.front() - 2) << "the outline stands out on the left";
+    EXPECT_GE(wider.back(), face.back() + 2) << "and on the right";
+    EXPECT_EQ(withOutline->At((face.front() + face.back()) / 2, 60).g, 255)
+        << "the face stays on top";
+
+    // Swapped at run time for a shadow below and to the right.
+    auto shadowed = std::make_shared<engine::Material>("Text/Underlay");
+    shadowed->SetColor("_UnderlayColor", {0, 0, 1, 1});
+    shadowed->SetFloat("_UnderlayOffsetX", 6);
+    shadowed->SetFloat("_UnderlayOffsetY", -6);
+    m_text->SetSharedMaterial(shadowed);
+    Step();
+    const auto withShadow = m_renderer->Capture();
+    EXPECT_EQ(count(*withShadow, red), 0);
+    EXPECT_GT(count(*withShadow, blue), 0);
+    EXPECT_GE(LitColumns(*withShadow).back(), face.back() + 5);
+
+    // A gradient from red at the top to blue at the bottom of the glyph.
+    m_text->SetSharedMaterial(nullptr);
+    m_text->SetColorGradient({1, 0, 0, 1}, {0, 0, 1, 1});
+    Step();
+    const auto graded = m_renderer->Capture();
+    const int x = (face.front() + face.back()) / 2;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < graded->height; ++y) {
+        const auto p = graded->At(x, y);
+        if (p.r > 40 || p.b > 40) {
+            bottom = bottom < 0 ? y : bottom;
+            top = y;
+        }
+    }
+    ASSERT_GT(top, bottom);
+    EXPECT_GT(graded->At(x, top - 1).r, graded->At(x, top - 1).b) << "red above";
+    EXPECT_GT(graded->At(x, bottom + 1).b, graded->At(x, bottom + 1).r) << "blue below";
 }
 
 }  // namespace
