@@ -26,6 +26,7 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSpriteSet.h"
@@ -252,9 +253,34 @@ void UiPainter::PaintItem(const DrawItem& item, const Camera* camera) {
         case Graphic::GraphicKind::Text:
             PaintText(static_cast<const Text&>(graphic), color, mapping);
             break;
+        case Graphic::GraphicKind::RawImage:
+            PaintRawImage(static_cast<const RawImage&>(graphic), color, mapping);
+            break;
         case Graphic::GraphicKind::Other:
             break;
     }
+}
+
+void UiPainter::PaintRawImage(const RawImage& image, Color color, const RectMapping& mapping) {
+    const Rect rect = image.RectTransform()->Rect();
+    CachedMesh& cached = m_meshes[image.Serial()];
+    cached.generation = m_meshGeneration;
+    if (!cached.built || !(cached.rect == rect)) {
+        cached.built = true;
+        cached.rect = rect;
+        cached.mesh = ImageGeometry::Simple(rect);
+    }
+    const TextureCache::Entry* entry =
+        image.Texture() ? m_textures.Get(image.Texture(), {image.DrawsGrey(), image.AlphaCutoff()})
+                        : nullptr;
+    if (!entry) {
+        DrawMesh(cached.mesh, mapping, nullptr, color);
+        return;
+    }
+    // The mesh's v runs down from the top; the uv rectangle counts up.
+    const Rect uv = image.UvRect();
+    DrawMesh(cached.mesh, mapping, entry->texture, color, {uv.x, 1 - uv.y - uv.height},
+             {uv.width, uv.height});
 }
 
 std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite,

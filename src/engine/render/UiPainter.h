@@ -32,6 +32,7 @@ class Image;
 class RectMapping;
 class Sprite;
 class Text;
+class RawImage;
 class TextureCache;
 
 // Draws the UI of the current world onto an SDL renderer's target, one
@@ -128,6 +129,7 @@ private:
     void PaintItem(const DrawItem& item, const Camera* camera);
     void PaintImage(const Image& image, Color color, const RectMapping& mapping);
     void PaintText(const Text& text, Color color, const RectMapping& mapping);
+    void PaintRawImage(const RawImage& image, Color color, const RectMapping& mapping);
     static Mesh PlaceholderMesh(Rect local);
     // A rounded rectangle in `color` (`mesh` when given, else made now),
     // with `name` on it when not empty.

@@ -31,7 +31,7 @@ class Graphic : public Component {
 public:
     // What a graphic is, so that the renderer picks its drawing without a
     // cast.
-    enum class GraphicKind { Other, Image, Text };
+    enum class GraphicKind { Other, Image, Text, RawImage };
     GraphicKind Kind() const { return m_kind; }
     // A number no other graphic of the process has (addresses are reused).
     uint64_t Serial() const { return m_serial; }

@@ -18,6 +18,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSpriteSet.h"
@@ -603,6 +604,37 @@ TEST_F(RenderTest, PerspectiveCameraDrawsNearPlanesLargerAndOnTop) {
     camera.SetFarClipPlane(100);
     const FrameImage wide = Frame();
     EXPECT_PIXEL(wide, 100, 60, kRed);
+}
+
+TEST_F(RenderTest, RawImageShowsItsTextureOrAPartOfIt) {
+    // 4 x 4 pixels in quadrants, rows from the top: red green / blue white.
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const bool right = x >= 2;
+            const bool bottom = y >= 2;
+            const Pixel p =
+                !bottom ? (right ? kGreen : kRed) : (right ? Pixel{255, 255, 255, 255} : kBlue);
+            pixels.insert(pixels.end(), {p.r, p.g, p.b});
+        }
+    }
+    auto texture = std::make_shared<engine::Texture>(4, 4, engine::TextureFormat::RGB24, pixels);
+    UiRoot ui = MakeUi();
+    engine::RectTransform& whole = MakeRect(*ui.rect, "Whole", {0, 0, 100, 100});
+    auto& raw = whole.GameObject().AddComponent<engine::RawImage>();
+    raw.SetTexture(texture);
+    engine::RectTransform& part = MakeRect(*ui.rect, "Part", {120, 0, 60, 60});
+    auto& corner = part.GameObject().AddComponent<engine::RawImage>();
+    corner.SetTexture(texture);
+    corner.SetUvRect({0.5f, 0, 0.5f, 0.5f});  // the bottom-right texel
+    const FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 25, 75, kRed);
+    EXPECT_PIXEL(frame, 75, 75, kGreen);
+    EXPECT_PIXEL(frame, 25, 25, kBlue);
+    EXPECT_PIXEL(frame, 150, 30, (Pixel{255, 255, 255, 255}));
+    raw.SetTexture(nullptr);
+    raw.SetColor({0, 0, 1, 1});
+    EXPECT_PIXEL(Frame(), 75, 75, kBlue) << "a plain rectangle without a texture";
 }
 
 }  // namespace
