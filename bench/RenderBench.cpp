@@ -10,6 +10,7 @@
 
 #include "Allocations.h"
 #include "Baseline.h"
+#include "UiBench.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
@@ -28,36 +29,9 @@
 // meant to be a fraction of.
 namespace {
 
-struct BenchWorld {
-    engine::World world;
-    engine::Loop loop{world};
-    engine::SdlRenderer* renderer = nullptr;
-
-    explicit BenchWorld(int width = 1920, int height = 1080) {
-        world.SetClockSource(std::make_unique<engine::ManualClock>());
-        engine::Screen::SetSize(width, height);
-        auto made = engine::SdlRenderer::CreateOffscreen();
-        renderer = made.get();
-        world.SetRenderer(std::move(made));
-    }
-};
-
-engine::RectTransform& Place(engine::Transform& parent, engine::Rect area) {
-    engine::GameObject* object = engine::GameObject::Create("Item", &parent, true);
-    engine::RectTransform& rect = *object->RectTransformOrNull();
-    rect.SetAnchorMin({0, 0});
-    rect.SetAnchorMax({0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetAnchoredPosition(area.Min());
-    rect.SetSizeDelta(area.Size());
-    return rect;
-}
-
-engine::GameObject& MakeCanvas() {
-    engine::GameObject* root = engine::GameObject::Create("Canvas", nullptr, true);
-    root->AddComponent<engine::Canvas>();
-    return *root;
-}
+using bench::BenchWorld;
+using bench::MakeCanvas;
+using bench::Place;
 
 // A match screen: 44 cards (an image with a rank text, a suit image and a
 // score text: 176 graphics), 24 of them fading for the whole run.

@@ -7,6 +7,7 @@
 #include "device/BrowserLauncher.h"
 #include "device/UrlPolicy.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Clipboard.h"
 
 #ifndef GONDEL_VERSION
 #define GONDEL_VERSION "0.0.0"
@@ -114,6 +115,14 @@ void LinuxSystem::SetCrashMetadata(const std::string& key, const std::string& va
 
 void LinuxSystem::ShowKeyboard(const std::string&) {
     engine::Log::Debug("ShowKeyboard has no effect on this platform");
+}
+
+void LinuxSystem::SetClipboard(const std::string& text) {
+    engine::Clipboard::SetText(text);
+}
+
+std::string LinuxSystem::GetClipboard() {
+    return engine::Clipboard::GetText();
 }
 
 void LinuxSystem::HideKeyboard() {

@@ -39,6 +39,10 @@ public:
     void OpenNotificationSettings() override;
     engine::Task<std::optional<ReviewInfo>> RequestReview() override;
     engine::Task<bool> LaunchReview(ReviewInfo info) override;
+    // The engine's clipboard: the window system's with a window, in memory
+    // without (the one the input fields use either way).
+    void SetClipboard(const std::string& text) override;
+    std::string GetClipboard() override;
 
     // Hands a deep link that reached the running app (e.g. from a second
     // instance) to OnDeepLink subscribers.

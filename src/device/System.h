@@ -67,6 +67,14 @@ public:
     virtual engine::Task<std::optional<ReviewInfo>> RequestReview() = 0;
     // Shows the review flow; true once it was shown and closed.
     virtual engine::Task<bool> LaunchReview(ReviewInfo info) = 0;
+
+    // The text clipboard. By default an in-memory one, as fakes want it;
+    // the desktop build shares the window system's.
+    virtual void SetClipboard(const std::string& text) { m_clipboard = text; }
+    virtual std::string GetClipboard() { return m_clipboard; }
+
+private:
+    std::string m_clipboard;
 };
 
 }  // namespace device

@@ -1,4 +1,10 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <string>
 #include <vector>
@@ -6,6 +12,7 @@
 #include "device/LinuxSystem.h"
 #include "device/UrlPolicy.h"
 #include "engine/core/MainThread.h"
+#include "engine/ui/Clipboard.h"
 #include "support/LogRecorder.h"
 
 using device::LinuxSystem;
@@ -147,6 +154,46 @@ TEST_F(LinuxSystemTest, ADeepLinkIsLoggedWithoutItsQueryOrFragment) {
     EXPECT_TRUE(log.Contains("Deep link received: gondel://z\\x0A"));
     EXPECT_FALSE(log.Contains("secret"));
     EXPECT_FALSE(log.Contains("frag"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SystemClipboardTest, RoundTripsThroughTheEnginesClipboard) {
+    LinuxSystem system;
+    system.SetClipboard("copied \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");
+    EXPECT_EQ(system.GetClipboard(), "copied \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");
+    // Input fields paste what the system copied, and the other way round.
+    EXPECT_EQ(engine::Clipboard::GetText(), system.GetClipboard());
+    engine::Clipboard::SetText("from a field");
+    EXPECT_EQ(system.GetClipboard(), "from a field");
+}
+
+// With a display (under Xvfb, say) the text goes through the window
+// system's clipboard, where other programs see it.
+TEST(SystemClipboardTest, UsesTheWindowSystemsClipboardWhenThereIsADisplay) {
+    if (!std::getenv("DISPLAY"))
+        GTEST_SKIP() << "no display";
+#if defined(__SANITIZE_ADDRESS__)
+    // The display's session bus keeps what it allocates until exit.
+    __lsan_disable();
+#endif
+    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+    if (!video)
+        GTEST_SKIP() << "no display";
+    LinuxSystem system;
+    system.SetClipboard("through the display");
+    char* raw = SDL_GetClipboardText();
+    const std::string seen = raw ? raw : "";
+    SDL_free(raw);
+    EXPECT_EQ(seen, "through the display");
+    SDL_SetClipboardText("set by another program");
+    EXPECT_EQ(system.GetClipboard(), "set by another program");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/ImageCodec.h"
+#include "engine/assets/SpriteAtlas.h"
 
 #include <algorithm>
 #include <array>
@@ -107,6 +109,8 @@ std::optional<std::type_index> AssetCatalog::TypeOf(std::string_view typeName) {
         return std::type_index(typeid(Font));
     if (typeName == SpriteSet::TypeName)
         return std::type_index(typeid(SpriteSet));
+    if (typeName == SpriteAtlas::TypeName)
+        return std::type_index(typeid(SpriteAtlas));
     return std::nullopt;
 }
 
@@ -175,6 +179,31 @@ std::shared_ptr<void> AssetCatalog::Build(const Entry& entry, std::string& error
         return std::make_shared<Font>(entry.file);
     if (entry.typeName == SpriteSet::TypeName)
         return std::make_shared<SpriteSet>(entry.file);
+    if (entry.typeName == SpriteAtlas::TypeName) {
+        auto text = Files::ReadText(entry.file);
+        std::string problem;
+        std::optional<nlohmann::json> json =
+            text ? JsonText::Parse(*text, problem) : std::optional<nlohmann::json>();
+        if (!json || !json->is_object() || !(*json)["texture"].is_string()) {
+            error = what + ": " + entry.file.string() + " is no atlas data";
+            return nullptr;
+        }
+        // The texture lies next to the data; the name may not climb out.
+        const std::filesystem::path name = (*json)["texture"].get<std::string>();
+        if (name.is_absolute() || name.lexically_normal().string().starts_with("..")) {
+            error = what + ": texture '" + name.string() + "' is outside the atlas folder";
+            return nullptr;
+        }
+        auto bytes = Files::ReadBytes(entry.file.parent_path() / name);
+        std::optional<Texture> decoded =
+            bytes ? ImageCodec::Decode(*bytes) : std::optional<Texture>();
+        if (!decoded) {
+            error = what + ": texture '" + name.string() + "' cannot be read";
+            return nullptr;
+        }
+        return SpriteAtlas::FromData(std::make_shared<const Texture>(std::move(*decoded)), *json,
+                                     entry.file.string());
+    }
     if (auto loader = Loaders().find(entry.typeName); loader != Loaders().end()) {
         // A copy: the loader may replace itself.
         const Loader load = loader->second;
@@ -357,6 +386,28 @@ std::shared_ptr<detail::AssetHandleState> AssetCatalog::Acquire(std::string_view
                                                                 std::type_index type,
                                                                 std::string_view typeName) {
     Entry* entry = Find(key);
+    std::string atlasKey;
+    std::string spriteName;
+    if (!entry && type == std::type_index(typeid(Sprite)) &&
+        SpriteAtlas::SplitSubKey(key, atlasKey, spriteName)) {
+        // A sprite of an atlas: the handle holds the atlas.
+        std::shared_ptr<detail::AssetHandleState> state =
+            Acquire(atlasKey, std::type_index(typeid(SpriteAtlas)), SpriteAtlas::TypeName);
+        if (!state || state->status != AssetStatus::Succeeded)
+            return state;
+        const auto* atlas = static_cast<const SpriteAtlas*>(state->result.get());
+        std::shared_ptr<const Sprite> sprite = atlas->GetSprite(spriteName);
+        if (!sprite) {
+            ReleaseKey(atlasKey, SpriteAtlas::TypeName);
+            state->holdsReference = false;
+            state->status = AssetStatus::Failed;
+            state->error = "Atlas '" + atlasKey + "' has no sprite '" + spriteName + "'";
+            state->result.reset();
+            return state;
+        }
+        state->result = std::const_pointer_cast<Sprite>(sprite);
+        return state;
+    }
     if (!entry)
         return nullptr;
     auto state = std::make_shared<detail::AssetHandleState>();

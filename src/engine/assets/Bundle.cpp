@@ -9,6 +9,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture.h"
@@ -36,6 +37,8 @@ std::optional<std::type_index> CarriedType(std::string_view type) {
         return std::type_index(typeid(DataAsset));
     if (type == AudioClip::TypeName)
         return std::type_index(typeid(AudioClip));
+    if (type == SpriteAtlas::TypeName)
+        return std::type_index(typeid(SpriteAtlas));
     return std::nullopt;
 }
 
@@ -100,6 +103,17 @@ std::shared_ptr<void> Bundle::LoadErased(std::string_view name, const std::strin
         return nullptr;
     }
     const Entry* entry = FindEntry(name);
+    std::string atlasName;
+    std::string spriteName;
+    if (!entry && typeName == Sprite::TypeName &&
+        SpriteAtlas::SplitSubKey(name, atlasName, spriteName)) {
+        auto atlas = std::static_pointer_cast<SpriteAtlas>(
+            LoadErased(atlasName, SpriteAtlas::TypeName, fromCaller));
+        std::shared_ptr<const Sprite> sprite = atlas ? atlas->GetSprite(spriteName) : nullptr;
+        if (atlas && !sprite && fromCaller)
+            Log::Warn(what + ": the atlas has no such sprite");
+        return std::const_pointer_cast<Sprite>(sprite);
+    }
     if (!entry) {
         if (fromCaller)
             Log::Warn(what + " does not exist");
@@ -138,6 +152,9 @@ std::shared_ptr<void> Bundle::Build(const Entry& entry) {
     if (entry.type == Texture::TypeName)
         return std::make_shared<Texture>(std::move(*texture));
     auto shared = std::make_shared<const Texture>(std::move(*texture));
+    if (entry.type == SpriteAtlas::TypeName)
+        return SpriteAtlas::FromData(shared, entry.fields,
+                                     "'" + entry.name + "' of bundle '" + m_name + "'");
     const auto pivot = FloatsOr<2>(entry.fields, "pivot", {0.5f, 0.5f});
     const float ppu = FloatOr(entry.fields, "pixelsPerUnit", 100.0f);
     const engine::Rect whole(0, 0, float(shared->Width()), float(shared->Height()));
@@ -173,6 +190,8 @@ std::shared_ptr<void> Bundle::Resolve(std::type_index type, std::string_view nam
     if (m_purged)
         return nullptr;
     const Entry* entry = FindEntry(name);
+    if (!entry && type == std::type_index(typeid(Sprite)))
+        return LoadErased(name, Sprite::TypeName, false);
     if (!entry || CarriedType(entry->type) != type)
         return nullptr;
     return LoadErased(name, entry->type, false);

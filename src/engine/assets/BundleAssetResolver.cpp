@@ -10,6 +10,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/SpriteSet.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
@@ -51,6 +52,8 @@ std::string TypeNameOf(std::type_index type) {
         return Font::TypeName;
     if (Is<SpriteSet>(type))
         return SpriteSet::TypeName;
+    if (Is<SpriteAtlas>(type))
+        return SpriteAtlas::TypeName;
     return type.name();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture.h"
@@ -34,8 +35,8 @@ bool IsBlank(std::string_view s) {
 
 bool IsCarriedType(std::string_view type) {
     return type == Template::TypeName || type == Sprite::TypeName || type == Texture::TypeName ||
-           type == TextAsset::TypeName || type == DataAsset::TypeName ||
-           type == AudioClip::TypeName;
+           type == SpriteAtlas::TypeName || type == TextAsset::TypeName ||
+           type == DataAsset::TypeName || type == AudioClip::TypeName;
 }
 
 std::string_view AsText(const Bytes& bytes) {
@@ -229,7 +230,8 @@ std::shared_ptr<Bundle> Bundles::Build(BundleFiles& files, const std::string& so
                 }
                 bundle->m_templates[entry.name] = std::move(data);
             }
-        } else if (*type == Sprite::TypeName || *type == Texture::TypeName) {
+        } else if (*type == Sprite::TypeName || *type == Texture::TypeName ||
+                   *type == SpriteAtlas::TypeName) {
             std::string imageError;
             auto header = ImageCodec::ReadHeader(*bytes, imageError);
             if (header)

@@ -14,9 +14,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kTypes = {
-    "Template",  "TextAsset",          "DataAsset", "Sprite",   "Texture",
-    "AudioClip", "AnimatorController", "Font",      "SpriteSet"};
+constexpr std::array<std::string_view, 10> kTypes = {
+    "Template",  "TextAsset",          "DataAsset", "Sprite",    "Texture",
+    "AudioClip", "AnimatorController", "Font",      "SpriteSet", "SpriteAtlas"};
 
 constexpr const char* kFormat = "gondel-catalog/1";
 

@@ -27,6 +27,7 @@ public:
             m_client = std::make_unique<HttpClient>();
         return *m_client;
     }
+    bool keepVersionZeroByPath = false;
 
 private:
     std::unique_ptr<HttpClient> m_client;
@@ -73,13 +74,46 @@ Task<HttpResponse> ContentHost::Fetch(std::string url, CancellationToken token, 
         std::move(request), std::move(token), std::move(progress));
 }
 
-std::filesystem::path ContentHost::CacheFile(std::string_view url, const VersionId& version) {
-    if (!version.IsValid() || version.IsZero())
-        return {};
+namespace {
+
+std::filesystem::path CacheFolder(std::string_view url) {
     auto digest = Sha1(UrlPath(url));
     if (!digest)
         return {};
-    return Paths::PersistentData() / "bundle-cache" / Hex(*digest) / version.CacheName();
+    return Paths::PersistentData() / "bundle-cache" / Hex(*digest);
+}
+
+}  // namespace
+
+std::filesystem::path ContentHost::CacheFile(std::string_view url, const VersionId& version) {
+    if (!version.IsValid())
+        return {};
+    if (version.IsZero() && !KeepVersionZeroByPath())
+        return {};
+    const std::filesystem::path folder = CacheFolder(url);
+    if (folder.empty())
+        return {};
+    return folder / (version.IsZero() ? std::string("by-path") : version.CacheName());
+}
+
+int ContentHost::RemoveCachedVersions(std::string_view url) {
+    const std::filesystem::path folder = CacheFolder(url);
+    if (folder.empty() || !Files::Exists(folder))
+        return 0;
+    const auto files = static_cast<int>(Files::ListRecursive(folder, "*").size());
+    if (!Files::Delete(folder)) {
+        Log::Warn("Cached versions at " + folder.string() + " could not all be removed");
+        return 0;
+    }
+    return files;
+}
+
+bool ContentHost::KeepVersionZeroByPath() {
+    return World::Current().System<ContentHostClient>().keepVersionZeroByPath;
+}
+
+void ContentHost::SetKeepVersionZeroByPath(bool keep) {
+    World::Current().System<ContentHostClient>().keepVersionZeroByPath = keep;
 }
 
 Task<BundleResult> ContentHost::FetchBundle(std::string url, VersionId version,

@@ -43,7 +43,8 @@ public:
                                     Progress progress = {});
 
     // The bundle at `url`, through the cache: version 0 is always
-    // downloaded and never cached; any other version is read from
+    // downloaded and never cached (but see KeepVersionZeroByPath); any other
+    // version is read from
     // CacheFile(url, version) when it is there (no request) and otherwise
     // downloaded and, once it has loaded, stored there. The result has the
     // bundle, or the error text: kInvalidVersion (no request), the HTTP
@@ -54,8 +55,20 @@ public:
                                           CancellationToken token = {}, Progress progress = {});
 
     // <persistent>/bundle-cache/<sha1 of the url's path, hex>/<version>; the
-    // host and query play no part. Empty for version 0 and invalid versions.
+    // host and query play no part. Empty for invalid versions, and for
+    // version 0 unless KeepVersionZeroByPath (then .../by-path).
     static std::filesystem::path CacheFile(std::string_view url, const VersionId& version);
+
+    // Removes every cached version of the bundle at `url` (or a bare path);
+    // returns how many files went.
+    static int RemoveCachedVersions(std::string_view url);
+
+    // Opt-in, per world: version 0 is cached by the url's path like a
+    // version (read from the cache when there, else downloaded and kept),
+    // for content that changes only with its path. Off by default: version
+    // 0 then always downloads and is never cached.
+    static bool KeepVersionZeroByPath();
+    static void SetKeepVersionZeroByPath(bool keep);
 };
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/ExecuteEvents.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiRaycaster.h"
@@ -48,6 +50,33 @@ int Depth(const engine::GameObject* object) {
     for (const Transform* t = object->Transform().Parent(); t; t = t->Parent())
         ++depth;
     return depth;
+}
+
+std::optional<EditKey> ToEditKey(const InputEvent& e) {
+    switch (e.key) {
+        case KeyCode::LeftArrow:
+            return EditKey::Left;
+        case KeyCode::RightArrow:
+            return EditKey::Right;
+        case KeyCode::Home:
+            return EditKey::Home;
+        case KeyCode::End:
+            return EditKey::End;
+        case KeyCode::Backspace:
+            return EditKey::Backspace;
+        case KeyCode::Delete:
+            return EditKey::Delete;
+        case KeyCode::A:
+            return e.control ? std::optional(EditKey::SelectAll) : std::nullopt;
+        case KeyCode::C:
+            return e.control ? std::optional(EditKey::Copy) : std::nullopt;
+        case KeyCode::V:
+            return e.control ? std::optional(EditKey::Paste) : std::nullopt;
+        case KeyCode::X:
+            return e.control ? std::optional(EditKey::Cut) : std::nullopt;
+        default:
+            return std::nullopt;
+    }
 }
 
 engine::GameObject* HitTest(Vector2 position) {
@@ -95,6 +124,16 @@ void EventSystem::SetSelectedGameObject(engine::GameObject* object) {
     UiSelection::Current().Select(object);
 }
 
+bool EventSystem::MultiTouchAllowsDown(int32_t pointerId) const {
+    if (Input::MultiTouchEnabled())
+        return true;
+    for (const auto& [id, p] : m_pointers) {
+        if (id != pointerId && p.pressed && !p.data.IsMouse)
+            return false;
+    }
+    return true;
+}
+
 const PointerEventData* EventSystem::PointerData(int32_t pointerId) const {
     auto it = m_pointers.find(pointerId);
     return it == m_pointers.end() ? nullptr : &it->second.data;
@@ -114,6 +153,8 @@ void EventSystem::Process(const std::vector<InputEvent>& events) {
             return;
         switch (e.kind) {
             case Kind::PointerDown: {
+                if (!e.isMouse && !MultiTouchAllowsDown(e.pointerId))
+                    break;
                 Pointer& p = PointerFor(e.pointerId, e.isMouse);
                 if (p.pressed)
                     HandleUp(p, p.data.Position, true);
@@ -138,8 +179,22 @@ void EventSystem::Process(const std::vector<InputEvent>& events) {
                     ExecuteEvents::Execute<ITextInputHandler>(
                         CurrentSelectedGameObject(), "OnSubmitKey",
                         [](ITextInputHandler& h) { h.OnSubmitKey(); });
+                } else if (const std::optional<EditKey> edit = ToEditKey(e)) {
+                    ExecuteEvents::Execute<ITextInputHandler>(
+                        CurrentSelectedGameObject(), "OnEditKey",
+                        [&](ITextInputHandler& h) { h.OnEditKey(*edit, e.shift); });
                 }
                 break;
+            case Kind::Scroll: {
+                Pointer& p = PointerFor(e.pointerId, true);
+                p.data.Position = e.position;
+                p.data.ScrollDelta = e.scroll;
+                ExecuteEvents::ExecuteHierarchy<IScrollHandler>(
+                    HitTest(e.position), "OnScroll",
+                    [&](IScrollHandler& h) { h.OnScroll(p.data); });
+                p.data.ScrollDelta = {};
+                break;
+            }
             case Kind::Text:
                 ExecuteEvents::Execute<ITextInputHandler>(
                     CurrentSelectedGameObject(), "OnTextInput",
@@ -245,6 +300,8 @@ void EventSystem::HandleUp(Pointer& p, Vector2 position, bool canceled) {
             press, "OnPointerClick", [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
     }
     if (d.Dragging) {
+        ExecuteEvents::ExecuteHierarchy<IDropHandler>(hit, "OnDrop",
+                                                      [&](IDropHandler& h) { h.OnDrop(d); });
         ExecuteEvents::Execute<IEndDragHandler>(d.PointerDrag.Get(), "OnEndDrag",
                                                 [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     }

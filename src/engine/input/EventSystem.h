@@ -28,7 +28,9 @@ namespace engine {
 // - Release: OnPointerUp to the press target (if still there); OnPointerClick
 //   to it when it is also the nearest click handler under the release point
 //   and the click is still eligible; then OnEndDrag to the drag target when
-//   a drag was running.
+//   a drag was running, after OnDrop to the nearest IDropHandler under the
+//   release point.
+// - Wheel: OnScroll to the nearest IScrollHandler under the mouse.
 // - Enter and exit: a touch enters at its press and exits after its release;
 //   the mouse hovers. They go to the objects that the old and new hit chains
 //   do not share.
@@ -37,7 +39,8 @@ namespace engine {
 // object gets the event. Each handler call is guarded.
 //
 // A press outside the selected object (UiSelection) clears the selection;
-// typed text and Return go to the selected object's ITextInputHandler.
+// typed text, Return and the editing keys go to the selected object's
+// ITextInputHandler.
 class EventSystem : public Component {
 public:
     // The first enabled event system of the world, or nullptr. Owned by its
@@ -80,6 +83,8 @@ private:
     void HandleDrag(Pointer& p);
     void HandleEnterExit(PointerEventData& data, engine::GameObject* newEnter);
     void ClearSelectionUnlessPressedOn(engine::GameObject* hit);
+    // Without multi-touch a finger is routed only while no other is down.
+    bool MultiTouchAllowsDown(int32_t pointerId) const;
 
     int32_t m_dragThreshold = 10;
     std::map<int32_t, Pointer> m_pointers;

@@ -28,6 +28,14 @@ PointerState Input::PrimaryPointer() {
     return State().Primary();
 }
 
+bool Input::MultiTouchEnabled() {
+    return State().MultiTouchEnabled();
+}
+
+void Input::SetMultiTouchEnabled(bool value) {
+    State().SetMultiTouchEnabled(value);
+}
+
 bool Input::PrimaryWentDownThisFrame() {
     return State().PrimaryWentDown();
 }

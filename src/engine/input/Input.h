@@ -34,6 +34,11 @@ public:
     // where the primary pointer was released. Per world.
     static Event<Vector2>& OnPrimaryPointerUp();
 
+    // With it (the default) every finger is routed to the UI at once;
+    // without it, only the first finger down until it lifts. Per world.
+    static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool value);
+
     // Queues a raw event for the next input phase (backends call this).
     static void Enqueue(InputEvent event);
 };

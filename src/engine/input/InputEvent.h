@@ -12,7 +12,7 @@ namespace engine {
 // hands it to Input. Events queue up and take effect, in order, in the input
 // phase of the next frame.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, Text };
+    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, Text, Scroll };
 
     Kind kind = Kind::PointerMove;
     int32_t pointerId = 0;
@@ -21,6 +21,11 @@ struct InputEvent {
     // touch exists only from its down to its up.
     bool isMouse = false;
     KeyCode key = KeyCode::Escape;
+    // Modifiers held with a key.
+    bool shift = false;
+    bool control = false;
+    // A wheel turn at `position` (see PointerEventData::ScrollDelta).
+    Vector2 scroll;
     std::string text;
 };
 

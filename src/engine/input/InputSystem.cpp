@@ -81,6 +81,8 @@ void InputSystem::Apply(const InputEvent& e) {
         case Kind::Text:
             m_text += e.text;
             break;
+        case Kind::Scroll:
+            break;
     }
 }
 

@@ -32,6 +32,8 @@ public:
     bool KeyDown(KeyCode key) const { return m_keysDown.count(key) > 0; }
     const std::string& TypedText() const { return m_text; }
     Event<Vector2>& OnPrimaryPointerUp() { return m_onPrimaryUp; }
+    bool MultiTouchEnabled() const { return m_multiTouch; }
+    void SetMultiTouchEnabled(bool value) { m_multiTouch = value; }
 
     void Add(EventSystem& system);
     void Remove(EventSystem& system);
@@ -54,6 +56,7 @@ private:
     std::set<KeyCode> m_keysDown;
     std::string m_text;
     Event<Vector2> m_onPrimaryUp;
+    bool m_multiTouch = true;
     std::vector<Ref<EventSystem>> m_eventSystems;
 };
 

@@ -25,12 +25,17 @@ void Mouse(InputEvent::Kind kind, int x, int y) {
     Input::Enqueue(std::move(e));
 }
 
-void Key(KeyCode key) {
+void Key(KeyCode key, uint16_t mod = 0) {
     InputEvent e;
     e.kind = InputEvent::Kind::KeyDown;
     e.key = key;
+    e.shift = (mod & KMOD_SHIFT) != 0;
+    e.control = (mod & (KMOD_CTRL | KMOD_GUI)) != 0;
     Input::Enqueue(std::move(e));
 }
+
+// One wheel notch scrolls about a line of text.
+constexpr float kPixelsPerWheelNotch = 40;
 
 }  // namespace
 
@@ -67,7 +72,58 @@ void SdlInputBackend::Handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             Mouse(InputEvent::Kind::PointerMove, event.motion.x, event.motion.y);
             break;
-        case SDL_KEYDOWN:
+        case SDL_MOUSEWHEEL: {
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            InputEvent e;
+            e.kind = InputEvent::Kind::Scroll;
+            e.isMouse = true;
+            e.position = ScreenPoint(x, y);
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            e.scroll = {static_cast<float>(event.wheel.x) * flip * kPixelsPerWheelNotch,
+                        static_cast<float>(event.wheel.y) * flip * kPixelsPerWheelNotch};
+            Input::Enqueue(std::move(e));
+            break;
+        }
+        case SDL_KEYDOWN: {
+            // Editing keys repeat while held; the others act once.
+            const uint16_t mod = event.key.keysym.mod;
+            switch (event.key.keysym.sym) {
+                case SDLK_LEFT:
+                    Key(KeyCode::LeftArrow, mod);
+                    break;
+                case SDLK_RIGHT:
+                    Key(KeyCode::RightArrow, mod);
+                    break;
+                case SDLK_HOME:
+                    Key(KeyCode::Home, mod);
+                    break;
+                case SDLK_END:
+                    Key(KeyCode::End, mod);
+                    break;
+                case SDLK_BACKSPACE:
+                    Key(KeyCode::Backspace, mod);
+                    break;
+                case SDLK_DELETE:
+                    Key(KeyCode::Delete, mod);
+                    break;
+                case SDLK_a:
+                case SDLK_c:
+                case SDLK_v:
+                case SDLK_x:
+                    if (!event.key.repeat && (mod & (KMOD_CTRL | KMOD_GUI)) != 0) {
+                        const SDL_Keycode sym = event.key.keysym.sym;
+                        Key(sym == SDLK_a   ? KeyCode::A
+                            : sym == SDLK_c ? KeyCode::C
+                            : sym == SDLK_v ? KeyCode::V
+                                            : KeyCode::X,
+                            mod);
+                    }
+                    break;
+                default:
+                    break;
+            }
             if (event.key.repeat)
                 break;
             switch (event.key.keysym.sym) {
@@ -83,6 +139,7 @@ void SdlInputBackend::Handle(const SDL_Event& event) {
                     break;
             }
             break;
+        }
         case SDL_TEXTINPUT: {
             InputEvent e;
             e.kind = InputEvent::Kind::Text;

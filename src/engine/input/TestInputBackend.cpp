@@ -32,10 +32,22 @@ void TestInputBackend::PointerCancel(int32_t pointerId, Vector2 position) {
     Pointer(InputEvent::Kind::PointerCancel, pointerId, position);
 }
 
-void TestInputBackend::KeyDown(KeyCode key) {
+void TestInputBackend::KeyDown(KeyCode key, bool shift, bool control) {
     InputEvent e;
     e.kind = InputEvent::Kind::KeyDown;
     e.key = key;
+    e.shift = shift;
+    e.control = control;
+    Input::Enqueue(std::move(e));
+}
+
+void TestInputBackend::Scroll(Vector2 position, Vector2 delta) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::Scroll;
+    e.pointerId = 0;
+    e.isMouse = true;
+    e.position = position;
+    e.scroll = delta;
     Input::Enqueue(std::move(e));
 }
 

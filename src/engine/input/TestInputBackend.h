@@ -18,7 +18,9 @@ public:
     static void PointerMove(int32_t pointerId, Vector2 position);
     static void PointerUp(int32_t pointerId, Vector2 position);
     static void PointerCancel(int32_t pointerId, Vector2 position);
-    static void KeyDown(KeyCode key);
+    static void KeyDown(KeyCode key, bool shift = false, bool control = false);
+    // A wheel turn with the mouse at `position`.
+    static void Scroll(Vector2 position, Vector2 delta);
     static void TypeText(const std::string& text);
 };
 

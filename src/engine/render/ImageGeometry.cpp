@@ -6,6 +6,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/WarpImage.h"
 
 namespace engine {
 
@@ -14,6 +15,55 @@ namespace {
 // A point of the rectangle given as fractions of it (s right, t up).
 MeshVertex At(Rect rect, float s, float t) {
     return {{rect.x + s * rect.width, rect.y + t * rect.height}, {s, 1 - t}};
+}
+
+// Where the ray from `from` (inside the unit square) at `degrees` leaves it.
+Vector2 BoundaryFrom(Vector2 from, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    const double dx = std::cos(radians);
+    const double dy = std::sin(radians);
+    double t = 1e9;
+    if (dx > 1e-9)
+        t = std::min(t, (1 - from.x) / dx);
+    if (dx < -1e-9)
+        t = std::min(t, -from.x / dx);
+    if (dy > 1e-9)
+        t = std::min(t, (1 - from.y) / dy);
+    if (dy < -1e-9)
+        t = std::min(t, -from.y / dy);
+    return {std::clamp(static_cast<float>(from.x + t * dx), 0.0f, 1.0f),
+            std::clamp(static_cast<float>(from.y + t * dy), 0.0f, 1.0f)};
+}
+
+// A fan around `pivot` (fractions of the rectangle) from `start` degrees
+// turning `sweep` degrees (direction -1 clockwise), with a point at every
+// corner of the rectangle it passes.
+Mesh Fan(Rect rect, Vector2 pivot, double start, double direction, double sweep) {
+    Mesh mesh;
+    std::vector<double> turns{0};
+    const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (const Vector2& c : corners) {
+        const double dx = c.x - pivot.x;
+        const double dy = c.y - pivot.y;
+        if (std::abs(dx) < 1e-6 && std::abs(dy) < 1e-6)
+            continue;
+        double angle = std::atan2(dy, dx) * 180 / std::numbers::pi;
+        double turn = std::fmod(direction * (angle - start), 360.0);
+        if (turn < 0)
+            turn += 360;
+        if (turn > 1e-6 && turn < sweep - 1e-6)
+            turns.push_back(turn);
+    }
+    std::sort(turns.begin(), turns.end());
+    turns.push_back(sweep);
+    mesh.vertices.push_back(At(rect, pivot.x, pivot.y));
+    for (double x : turns) {
+        const Vector2 p = BoundaryFrom(pivot, start + direction * x);
+        mesh.vertices.push_back(At(rect, p.x, p.y));
+    }
+    for (int i = 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i)
+        mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+    return mesh;
 }
 
 // Where the ray from the centre at `degrees` leaves the unit square.
@@ -32,6 +82,8 @@ Mesh ImageGeometry::Build(const Image& image, std::optional<Vector2> spritePixel
     if (!transform)
         return {};
     const Rect rect = transform->Rect();
+    if (const auto* warp = dynamic_cast<const WarpImage*>(&image))
+        return Grid(rect, warp->Columns(), warp->Rows(), warp->Points());
     const auto& sprite = image.ActiveSprite();
     switch (image.Type()) {
         case Image::ImageType::Simple:
@@ -51,6 +103,12 @@ Mesh ImageGeometry::Build(const Image& image, std::optional<Vector2> spritePixel
         case Image::ImageType::Filled:
             return Filled(rect, image.GetFillMethod(), image.FillOrigin(), image.FillClockwise(),
                           image.FillAmount());
+        case Image::ImageType::Tiled: {
+            if (!sprite || !spritePixels)
+                return Simple(rect);
+            const float perUnit = image.PixelsPerUnit() > 0 ? image.PixelsPerUnit() : 1;
+            return Tiled(rect, *spritePixels * (1 / perUnit));
+        }
     }
     return Simple(rect);
 }
@@ -60,6 +118,56 @@ Mesh ImageGeometry::Simple(Rect rect) {
     if (rect.width <= 0 || rect.height <= 0)
         return mesh;
     mesh.AddQuad(At(rect, 0, 0), At(rect, 0, 1), At(rect, 1, 1), At(rect, 1, 0));
+    return mesh;
+}
+
+Mesh ImageGeometry::Tiled(Rect rect, Vector2 tile) {
+    Mesh mesh;
+    if (rect.width <= 0 || rect.height <= 0 || tile.x <= 0 || tile.y <= 0)
+        return mesh;
+    const double columns = std::ceil(rect.width / tile.x);
+    const double rows = std::ceil(rect.height / tile.y);
+    if (columns * rows > kMaxTiles)
+        return Simple(rect);
+    for (float y = 0; y < rect.height; y += tile.y) {
+        const float h = std::min(tile.y, rect.height - y);
+        for (float x = 0; x < rect.width; x += tile.x) {
+            const float w = std::min(tile.x, rect.width - x);
+            const float u = w / tile.x;
+            const float v = h / tile.y;
+            // The cut tile keeps its bottom-left part: v runs down from 1.
+            const float x0 = rect.x + x;
+            const float y0 = rect.y + y;
+            mesh.AddQuad({{x0, y0}, {0, 1}}, {{x0, y0 + h}, {0, 1 - v}},
+                         {{x0 + w, y0 + h}, {u, 1 - v}}, {{x0 + w, y0}, {u, 1}});
+        }
+    }
+    return mesh;
+}
+
+Mesh ImageGeometry::Grid(Rect rect, int columns, int rows, const std::vector<Vector2>& points) {
+    Mesh mesh;
+    if (columns < 2 || rows < 2 ||
+        points.size() != static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
+        return Simple(rect);
+    mesh.vertices.reserve(points.size());
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const Vector2 p = points[static_cast<std::size_t>(r * columns + c)];
+            const float s = static_cast<float>(c) / static_cast<float>(columns - 1);
+            const float t = static_cast<float>(r) / static_cast<float>(rows - 1);
+            mesh.vertices.push_back({{rect.x + p.x, rect.y + p.y}, {s, 1 - t}});
+        }
+    }
+    for (int r = 0; r + 1 < rows; ++r) {
+        for (int c = 0; c + 1 < columns; ++c) {
+            const int bl = r * columns + c;
+            const int br = bl + 1;
+            const int tl = bl + columns;
+            const int tr = tl + 1;
+            mesh.indices.insert(mesh.indices.end(), {bl, tl, tr, bl, tr, br});
+        }
+    }
     return mesh;
 }
 
@@ -132,6 +240,25 @@ Mesh ImageGeometry::Filled(Rect rect, Image::FillMethod method, int origin, bool
             const float t1 = origin == 1 ? 1 : amount;
             mesh.AddQuad(At(rect, 0, t0), At(rect, 0, t1), At(rect, 1, t1), At(rect, 1, t0));
             return mesh;
+        }
+        case Image::FillMethod::Radial90: {
+            if (amount >= 1)
+                return Simple(rect);
+            // Corners and the angle a clockwise fill starts from.
+            static constexpr Vector2 kPivot[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            static constexpr double kStart[4] = {90, 0, -90, 180};
+            const int o = std::clamp(origin, 0, 3);
+            return Fan(rect, kPivot[o], clockwise ? kStart[o] : kStart[o] - 90, clockwise ? -1 : 1,
+                       amount * 90.0);
+        }
+        case Image::FillMethod::Radial180: {
+            if (amount >= 1)
+                return Simple(rect);
+            static constexpr Vector2 kPivot[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+            static constexpr double kStart[4] = {180, 90, 0, -90};
+            const int o = std::clamp(origin, 0, 3);
+            return Fan(rect, kPivot[o], clockwise ? kStart[o] : kStart[o] - 180, clockwise ? -1 : 1,
+                       amount * 180.0);
         }
         case Image::FillMethod::Radial360:
             break;

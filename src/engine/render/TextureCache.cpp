@@ -76,6 +76,94 @@ const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<const Texture
     return it->second.entry.texture ? &it->second.entry : nullptr;
 }
 
+namespace {
+
+std::string FilterKey(const std::string& source, const TextureCache::Filter& filter) {
+    return source + (filter.grey ? "#grey" : "") + "#cut" + std::to_string(filter.cutoff);
+}
+
+}  // namespace
+
+SDL_Surface* TextureCache::Filtered(SDL_Surface* source, Filter filter) const {
+    SDL_Surface* out = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!out)
+        return nullptr;
+    SDL_LockSurface(out);
+    const auto cut = static_cast<int>(filter.cutoff * 255.0f + 0.5f);
+    for (int y = 0; y < out->h; ++y) {
+        auto* row =
+            static_cast<uint8_t*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch;
+        for (int x = 0; x < out->w; ++x) {
+            uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+            if (filter.grey) {
+                // Rec. 601 luma, as grey-scale shaders weigh the channels.
+                const auto luma =
+                    static_cast<uint8_t>((299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000);
+                p[0] = p[1] = p[2] = luma;
+            }
+            if (cut > 0 && p[3] < cut)
+                p[3] = 0;
+        }
+    }
+    SDL_UnlockSurface(out);
+    return out;
+}
+
+const TextureCache::Entry* TextureCache::Variant(const std::string& key, SDL_Surface* source,
+                                                 Filter filter) {
+    Entry entry;
+    if (source) {
+        if (SDL_Surface* filtered = Filtered(source, filter)) {
+            entry.texture = SDL_CreateTextureFromSurface(m_renderer, filtered);
+            entry.width = filtered->w;
+            entry.height = filtered->h;
+            SDL_FreeSurface(filtered);
+            if (entry.texture)
+                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        }
+    }
+    auto [it, inserted] = m_variants.emplace(key, entry);
+    return it->second.texture ? &it->second : nullptr;
+}
+
+const TextureCache::Entry* TextureCache::Get(const std::filesystem::path& file, Filter filter) {
+    if (filter.Plain() || !Get(file))
+        return Get(file);
+    const std::string key = FilterKey(file.string(), filter);
+    if (auto it = m_variants.find(key); it != m_variants.end())
+        return it->second.texture ? &it->second : nullptr;
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    const Entry* entry = Variant(key, surface, filter);
+    if (surface)
+        SDL_FreeSurface(surface);
+    return entry;
+}
+
+const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<const Texture>& texture,
+                                             Filter filter) {
+    if (filter.Plain() || !Get(texture))
+        return Get(texture);
+    const std::string key =
+        FilterKey("decoded:" + std::to_string(reinterpret_cast<uintptr_t>(texture.get())), filter);
+    if (auto it = m_variants.find(key); it != m_variants.end()) {
+        if (m_variantSources[key].lock() == texture)
+            return it->second.texture ? &it->second : nullptr;
+        if (it->second.texture)
+            SDL_DestroyTexture(it->second.texture);
+        m_variants.erase(it);
+    }
+    m_variantSources[key] = texture;
+    const bool rgba = texture->Format() == TextureFormat::RGBA32;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(texture->Pixels().data()), texture->Width(), texture->Height(),
+        rgba ? 32 : 24, texture->Width() * (rgba ? 4 : 3),
+        rgba ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
+    const Entry* entry = Variant(key, surface, filter);
+    if (surface)
+        SDL_FreeSurface(surface);
+    return entry;
+}
+
 void TextureCache::DropExpired() {
     for (auto it = m_decoded.begin(); it != m_decoded.end();) {
         if (it->second.source.expired()) {
@@ -86,9 +174,27 @@ void TextureCache::DropExpired() {
             ++it;
         }
     }
+    for (auto it = m_variantSources.begin(); it != m_variantSources.end();) {
+        if (it->second.expired()) {
+            if (auto v = m_variants.find(it->first); v != m_variants.end()) {
+                if (v->second.texture)
+                    SDL_DestroyTexture(v->second.texture);
+                m_variants.erase(v);
+            }
+            it = m_variantSources.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void TextureCache::Clear() {
+    for (auto& [key, entry] : m_variants) {
+        if (entry.texture)
+            SDL_DestroyTexture(entry.texture);
+    }
+    m_variants.clear();
+    m_variantSources.clear();
     for (auto& [key, decoded] : m_decoded) {
         if (decoded.entry.texture)
             SDL_DestroyTexture(decoded.entry.texture);

@@ -7,6 +7,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -37,6 +38,16 @@ public:
     // The SDL copy of a decoded texture, or nullptr (one Warn per texture)
     // when it holds no pixels (a file record, or MarkNonReadable was called).
     const Entry* Get(const std::shared_ptr<const Texture>& texture);
+    // A processed copy of a texture's pixels: grey (luminance, alpha kept)
+    // and/or texels under `cutoff` alpha made transparent. Made once per
+    // source and filter; nullptr as for the source.
+    struct Filter {
+        bool grey = false;
+        float cutoff = 0;
+        bool Plain() const { return !grey && cutoff <= 0; }
+    };
+    const Entry* Get(const std::filesystem::path& file, Filter filter);
+    const Entry* Get(const std::shared_ptr<const Texture>& texture, Filter filter);
     // Frees the SDL copies of decoded textures that no longer exist.
     void DropExpired();
     // Frees every texture.
@@ -49,7 +60,14 @@ private:
         Entry entry;
     };
 
+    SDL_Surface* Filtered(SDL_Surface* source, Filter filter) const;
+    const Entry* Variant(const std::string& key, SDL_Surface* source, Filter filter);
+
     std::map<std::string, Entry> m_entries;
+    // Filtered copies, by source key and filter; decoded textures by address
+    // with the source kept to notice reuse.
+    std::map<std::string, Entry> m_variants;
+    std::map<std::string, std::weak_ptr<const Texture>> m_variantSources;
     std::map<const Texture*, Decoded> m_decoded;
 };
 

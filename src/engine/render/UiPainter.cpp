@@ -25,6 +25,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSpriteSet.h"
@@ -227,7 +229,12 @@ void UiPainter::PaintItem(const DrawItem& item, const Camera* camera) {
     const engine::RectTransform* transform = graphic.RectTransform();
     if (!transform)
         return;
-    Color color = graphic.Color() * graphic.TintColor();
+    if (camera && !camera->Orthographic()) {
+        const float z = camera->ViewDepth(transform->Position());
+        if (z < camera->NearClipPlane() || z > camera->FarClipPlane())
+            return;
+    }
+    Color color = graphic.Color() * graphic.TintColor() * graphic.MaterialTint();
     color.a *= GroupAlpha(item);
     if (color.a <= 0)
         return;
@@ -246,15 +253,41 @@ void UiPainter::PaintItem(const DrawItem& item, const Camera* camera) {
         case Graphic::GraphicKind::Text:
             PaintText(static_cast<const Text&>(graphic), color, mapping);
             break;
+        case Graphic::GraphicKind::RawImage:
+            PaintRawImage(static_cast<const RawImage&>(graphic), color, mapping);
+            break;
         case Graphic::GraphicKind::Other:
             break;
     }
 }
 
-std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite) {
+void UiPainter::PaintRawImage(const RawImage& image, Color color, const RectMapping& mapping) {
+    const Rect rect = image.RectTransform()->Rect();
+    CachedMesh& cached = m_meshes[image.Serial()];
+    cached.generation = m_meshGeneration;
+    if (!cached.built || !(cached.rect == rect)) {
+        cached.built = true;
+        cached.rect = rect;
+        cached.mesh = ImageGeometry::Simple(rect);
+    }
+    const TextureCache::Entry* entry =
+        image.Texture() ? m_textures.Get(image.Texture(), {image.DrawsGrey(), image.AlphaCutoff()})
+                        : nullptr;
+    if (!entry) {
+        DrawMesh(cached.mesh, mapping, nullptr, color);
+        return;
+    }
+    // The mesh's v runs down from the top; the uv rectangle counts up.
+    const Rect uv = image.UvRect();
+    DrawMesh(cached.mesh, mapping, entry->texture, color, {uv.x, 1 - uv.y - uv.height},
+             {uv.width, uv.height});
+}
+
+std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite,
+                                                         TextureCache::Filter filter) {
     SpriteImage image;
     if (sprite.Texture()) {
-        const TextureCache::Entry* entry = m_textures.Get(sprite.Texture());
+        const TextureCache::Entry* entry = m_textures.Get(sprite.Texture(), filter);
         if (!entry)
             return std::nullopt;
         // The sprite's rectangle counts pixels from the texture's bottom
@@ -268,7 +301,7 @@ std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite) {
         image.uvScale = {r.width / w, r.height / h};
         return image;
     }
-    const TextureCache::Entry* entry = m_textures.Get(sprite.File());
+    const TextureCache::Entry* entry = m_textures.Get(sprite.File(), filter);
     if (!entry)
         return std::nullopt;
     image.texture = entry->texture;
@@ -278,11 +311,14 @@ std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite) {
 
 void UiPainter::PaintImage(const Image& image, Color color, const RectMapping& mapping) {
     const auto& sprite = image.ActiveSprite();
-    const std::optional<SpriteImage> resolved = sprite ? Resolve(*sprite) : std::nullopt;
+    const TextureCache::Filter filter{image.DrawsGrey(), image.AlphaCutoff()};
+    const std::optional<SpriteImage> resolved = sprite ? Resolve(*sprite, filter) : std::nullopt;
     const Rect rect = image.RectTransform()->Rect();
     const bool placeholder = sprite && !resolved && image.Type() != Image::ImageType::Filled;
     const Vector2 pixels = resolved ? resolved->pixels : Vector2{-1, -1};
-    const float perUnit = image.Type() == Image::ImageType::Sliced ? image.PixelsPerUnit() : 0;
+    const bool scaled =
+        image.Type() == Image::ImageType::Sliced || image.Type() == Image::ImageType::Tiled;
+    const float perUnit = scaled ? image.PixelsPerUnit() : 0;
     // The mesh is kept while what it is made of stays the same.
     CachedMesh& cached = m_meshes[image.Serial()];
     cached.generation = m_meshGeneration;
@@ -327,14 +363,60 @@ void UiPainter::PaintText(const Text& text, Color color, const RectMapping& mapp
         Choose(face, layout.fontFile, line.maxSize, false, false, perUnit);
         m_baselines[i] = line.top - Ascent(face.handle, line.maxSize, mapping);
     }
+    // The material's underlay and outline are whole passes under the faces,
+    // so that no outline covers a neighbouring letter.
+    static const std::string kOutlineColor = "_OutlineColor";
+    static const std::string kOutlineWidth = "_OutlineWidth";
+    static const std::string kUnderlayColor = "_UnderlayColor";
+    static const std::string kUnderlayX = "_UnderlayOffsetX";
+    static const std::string kUnderlayY = "_UnderlayOffsetY";
+    if (const Material* material = text.SharedMaterial().get()) {
+        if (material->HasColor(kUnderlayColor)) {
+            Color under = material->GetColor(kUnderlayColor);
+            under.a *= color.a;
+            PaintGlyphPass(text, face,
+                           {material->GetFloat(kUnderlayX), material->GetFloat(kUnderlayY)}, &under,
+                           mapping);
+        }
+        const float width = material->GetFloat(kOutlineWidth);
+        if (width > 0) {
+            Color outline = material->GetColor(kOutlineColor, {0, 0, 0, 1});
+            outline.a *= color.a;
+            static constexpr float kDiagonal = 0.7071f;
+            const Vector2 directions[8] = {{1, 0},
+                                           {-1, 0},
+                                           {0, 1},
+                                           {0, -1},
+                                           {kDiagonal, kDiagonal},
+                                           {-kDiagonal, kDiagonal},
+                                           {kDiagonal, -kDiagonal},
+                                           {-kDiagonal, -kDiagonal}};
+            for (const Vector2& d : directions)
+                PaintGlyphPass(text, face, d * width, &outline, mapping);
+        }
+    }
+    PaintGlyphPass(text, face, {}, nullptr, mapping, color);
+    FlushGlyphs();
+}
+
+void UiPainter::PaintGlyphPass(const Text& text, FontChoice& face, Vector2 shift,
+                               const Color* solid, const RectMapping& mapping, Color color) {
+    const Text::Layout& layout = text.CurrentLayout();
+    const float perUnit = mapping.ScaleY();
+    const bool gradient = !solid && text.HasColorGradient();
+    int index = -1;
     for (const Text::LaidGlyph& glyph : layout.glyphs) {
+        ++index;
         const Text::LaidLine& line = layout.lines[glyph.line];
         if (!line.visible)
             continue;
         const TextElement& e = glyph.element;
-        const float x = line.left + glyph.x;
-        const float baseline = m_baselines[glyph.line];
+        const Vector2 offset = text.CharacterOffset(index) + shift;
+        const float x = line.left + glyph.x + offset.x;
+        const float baseline = m_baselines[glyph.line] + offset.y;
         if (e.kind == TextElement::Kind::Sprite) {
+            if (solid)
+                continue;
             const TextSpriteSet* set = text.SpriteSet().get();
             if (!set || e.spriteIndex < 0 ||
                 e.spriteIndex >= static_cast<int>(set->sprites.size()) ||
@@ -356,9 +438,16 @@ void UiPainter::PaintText(const Text& text, Color color, const RectMapping& mapp
         if (e.kind != TextElement::Kind::Character || IsWhiteSpace(e.codePoint))
             continue;
         Choose(face, layout.fontFile, e.size, e.bold, e.italic, perUnit);
-        DrawGlyph(face, e.size, e.codePoint, x, baseline, e.color * color, mapping);
+        if (solid) {
+            DrawGlyph(face, e.size, e.codePoint, x, baseline, *solid, mapping);
+        } else if (gradient) {
+            const Color bottom = e.color * color * text.GradientBottom();
+            DrawGlyph(face, e.size, e.codePoint, x, baseline, e.color * color * text.GradientTop(),
+                      mapping, &bottom);
+        } else {
+            DrawGlyph(face, e.size, e.codePoint, x, baseline, e.color * color, mapping);
+        }
     }
-    FlushGlyphs();
 }
 
 void UiPainter::Choose(FontChoice& face, const std::filesystem::path& font, float size, bool bold,
@@ -426,7 +515,8 @@ float UiPainter::Ascent(TTF_Font* handle, float size, const RectMapping& mapping
 }
 
 void UiPainter::DrawGlyph(const FontChoice& face, float size, char32_t codePoint, float penX,
-                          float baseline, Color color, const RectMapping& mapping) {
+                          float baseline, Color color, const RectMapping& mapping,
+                          const Color* bottomColor) {
     const float perUnit = mapping.ScaleY();
     if (perUnit <= 0 || size <= 0)
         return;
@@ -457,15 +547,16 @@ void UiPainter::DrawGlyph(const FontChoice& face, float size, char32_t codePoint
     // The corners in the order of Mesh::AddQuad: bottom left, top left, top
     // right, bottom right.
     const SDL_Color c = ColorBytes(color);
+    const SDL_Color cb = bottomColor ? ColorBytes(*bottomColor) : c;
     const Vector2 bl = mapping.Map({left, top - h});
     const Vector2 tl = mapping.Map({left, top});
     const Vector2 tr = mapping.Map({left + w, top});
     const Vector2 br = mapping.Map({left + w, top - h});
     const int base = static_cast<int>(batch->vertices.size());
-    batch->vertices.push_back({{bl.x, bl.y}, c, {glyph->u0, glyph->v1}});
+    batch->vertices.push_back({{bl.x, bl.y}, cb, {glyph->u0, glyph->v1}});
     batch->vertices.push_back({{tl.x, tl.y}, c, {glyph->u0, glyph->v0}});
     batch->vertices.push_back({{tr.x, tr.y}, c, {glyph->u1, glyph->v0}});
-    batch->vertices.push_back({{br.x, br.y}, c, {glyph->u1, glyph->v1}});
+    batch->vertices.push_back({{br.x, br.y}, cb, {glyph->u1, glyph->v1}});
     batch->indices.insert(batch->indices.end(),
                           {base, base + 1, base + 2, base, base + 2, base + 3});
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TextureCache.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -31,6 +32,7 @@ class Image;
 class RectMapping;
 class Sprite;
 class Text;
+class RawImage;
 class TextureCache;
 
 // Draws the UI of the current world onto an SDL renderer's target, one
@@ -118,7 +120,7 @@ private:
     };
 
     // The image of a sprite, or nullopt when it has none that can be drawn.
-    std::optional<SpriteImage> Resolve(const Sprite& sprite);
+    std::optional<SpriteImage> Resolve(const Sprite& sprite, TextureCache::Filter filter = {});
     // Whether the draw list still holds (and notes what it was made from).
     bool DrawListCurrent();
     void RebuildDrawList();
@@ -127,6 +129,7 @@ private:
     void PaintItem(const DrawItem& item, const Camera* camera);
     void PaintImage(const Image& image, Color color, const RectMapping& mapping);
     void PaintText(const Text& text, Color color, const RectMapping& mapping);
+    void PaintRawImage(const RawImage& image, Color color, const RectMapping& mapping);
     static Mesh PlaceholderMesh(Rect local);
     // A rounded rectangle in `color` (`mesh` when given, else made now),
     // with `name` on it when not empty.
@@ -148,7 +151,13 @@ private:
     // Queues one glyph with its baseline's left end at `pen` (local units);
     // its size in local units. FlushGlyphs draws the queue.
     void DrawGlyph(const FontChoice& face, float size, char32_t codePoint, float penX,
-                   float baseline, Color color, const RectMapping& mapping);
+                   float baseline, Color color, const RectMapping& mapping,
+                   const Color* bottomColor = nullptr);
+    // One pass over a text's glyphs moved by `shift`: in `solid` colour
+    // (an outline or underlay; sprites left out), else in their own colours
+    // times `color` (with the text's gradient).
+    void PaintGlyphPass(const Text& text, FontChoice& face, Vector2 shift, const Color* solid,
+                        const RectMapping& mapping, Color color = {});
     // Draws the queued glyphs, one call per atlas page.
     void FlushGlyphs();
     // The font's ascent in local units (nullptr gives the fallback).

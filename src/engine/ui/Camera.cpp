@@ -1,8 +1,12 @@
 #include "engine/ui/Camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiRegistry.h"
 
 namespace engine {
@@ -19,17 +23,51 @@ Vector3 Camera::Forward() const {
     return Transform().Rotation() * Vector3{0, 0, 1};
 }
 
+namespace {
+
+constexpr float kDegrees = 3.14159265358979f / 180;
+
+}  // namespace
+
+void Camera::SetFieldOfView(float degrees) {
+    Change(m_fieldOfView, std::clamp(degrees, 1.0f, 179.0f));
+}
+
+void Camera::NoteChange() {
+    Graphic::NoteVisualChange();
+}
+
+float Camera::ViewDepth(Vector3 world) const {
+    const engine::Transform& t = Transform();
+    return (t.Rotation().Inverse() * (world - t.Position())).z;
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const engine::Transform& t = Transform();
     const Vector3 local = t.Rotation().Inverse() * (world - t.Position());
-    const float height = 2 * m_orthographicSize;
+    // The view's height at the point's distance.
+    const float height = m_orthographic ? 2 * m_orthographicSize
+                                        : 2 * local.z * std::tan(m_fieldOfView * kDegrees / 2);
     const float width = height * Aspect();
+    if (height == 0)
+        return {0.5f, 0.5f, local.z};
     return {local.x / width + 0.5f, local.y / height + 0.5f, local.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    if (m_orthographic)
+        return {ScreenToWorldPoint({screen.x, screen.y, 0}), Forward()};
+    const Vector3 position = Transform().Position();
+    Vector3 direction = ScreenToWorldPoint({screen.x, screen.y, 1}) - position;
+    const float length = std::sqrt(Vector3::Dot(direction, direction));
+    direction = direction * (1 / length);
+    return {position, direction};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     const engine::Transform& t = Transform();
-    const float height = 2 * m_orthographicSize;
+    const float height = m_orthographic ? 2 * m_orthographicSize
+                                        : 2 * viewport.z * std::tan(m_fieldOfView * kDegrees / 2);
     const float width = height * Aspect();
     const Vector3 local{(viewport.x - 0.5f) * width, (viewport.y - 0.5f) * height, viewport.z};
     return t.Position() + t.Rotation() * local;

@@ -7,24 +7,46 @@
 
 namespace engine {
 
-// An orthographic view of the world, looking along its object's forward axis
-// (+z before rotation) and filling the whole screen. OrthographicSize is half
-// the view's height in world units; the width follows the screen's aspect.
+// A half-line from a point along a unit direction.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// A view of the world, looking along its object's forward axis (+z before
+// rotation) and filling the whole screen. Orthographic (the default):
+// OrthographicSize is half the view's height in world units. Perspective:
+// FieldOfView is the vertical angle in degrees, and what lies at distance z
+// shows 1/z as large; NearClipPlane and FarClipPlane bound what is drawn.
+// The width follows the screen's aspect either way.
 // Position and rotation come from the object's transform (its scale is
 // ignored).
 //
 // Screen points are pixels with the origin at the bottom left and y up; their
 // z is the distance along the view axis in world units. Viewport points run
-// 0..1 over the screen. The conversions are exact inverses of each other.
-//
-// Perspective projection is not supported.
+// 0..1 over the screen. The conversions are exact inverses of each other
+// (in perspective, for points in front of the camera). ScreenPointToRay
+// gives the ray through a screen point: from the camera's plane along the
+// view axis when orthographic, from the camera through the point in
+// perspective.
 class Camera : public Component {
 public:
     float OrthographicSize() const { return m_orthographicSize; }
-    void SetOrthographicSize(float size) { m_orthographicSize = size; }
+    // Each setter redraws the next frame.
+    void SetOrthographicSize(float size) { Change(m_orthographicSize, size); }
+    bool Orthographic() const { return m_orthographic; }
+    void SetOrthographic(bool value) { Change(m_orthographic, value); }
+    // Degrees, kept in 1..179.
+    float FieldOfView() const { return m_fieldOfView; }
+    void SetFieldOfView(float degrees);
+    float NearClipPlane() const { return m_near; }
+    void SetNearClipPlane(float distance) { Change(m_near, distance); }
+    float FarClipPlane() const { return m_far; }
+    void SetFarClipPlane(float distance) { Change(m_far, distance); }
     // Cameras with a higher depth draw later (on top) and are hit first.
     float Depth() const { return m_depth; }
-    void SetDepth(float depth) { m_depth = depth; }
+    void SetDepth(float depth) { Change(m_depth, depth); }
     // Marks the camera that Main() prefers.
     bool IsMainCamera() const { return m_mainCamera; }
     void SetMainCamera(bool main) { m_mainCamera = main; }
@@ -41,8 +63,11 @@ public:
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    Ray ScreenPointToRay(Vector2 screen) const;
     // The direction the camera looks, in world space.
     Vector3 Forward() const;
+    // The distance of a world point along the view axis.
+    float ViewDepth(Vector3 world) const;
 
     // The enabled camera marked IsMainCamera on an active object, else the
     // first enabled camera on an active object (in enable order), else
@@ -54,7 +79,20 @@ protected:
     void Disabled() override;
 
 private:
+    template <typename T>
+    void Change(T& field, T value) {
+        if (field == value)
+            return;
+        field = value;
+        NoteChange();
+    }
+    static void NoteChange();
+
     float m_orthographicSize = 5;
+    bool m_orthographic = true;
+    float m_fieldOfView = 60;
+    float m_near = 0.3f;
+    float m_far = 1000;
     float m_depth = 0;
     bool m_mainCamera = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -147,8 +149,13 @@ void Canvas::UpdateRect() {
 
     Camera* camera = m_worldCamera.Get();
     if (m_renderMode == engine::RenderMode::ScreenSpaceCamera && camera) {
-        // The canvas's height in world units is the camera's view height.
-        const float scale = 2 * camera->OrthographicSize() * factor / height;
+        // The canvas's height in world units is the camera's view height
+        // (at the plane's distance, in perspective).
+        const float viewHeight =
+            camera->Orthographic()
+                ? 2 * camera->OrthographicSize()
+                : 2 * m_planeDistance * std::tan(camera->FieldOfView() * 3.14159265f / 360);
+        const float scale = viewHeight * factor / height;
         const engine::Transform& view = camera->Transform();
         place({scale, scale, scale}, view.Rotation(),
               view.Position() + view.Rotation() * Vector3{0, 0, m_planeDistance});

@@ -65,6 +65,20 @@ public:
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
 
+// A drag released over an object: the dragged object is data.PointerDrag.
+class IDropHandler {
+public:
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(PointerEventData& data) = 0;
+};
+
+// The mouse wheel over an object (data.ScrollDelta).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
+};
+
 // Selection: the event system keeps one selected object (the last pressed
 // selectable, or a focused input field); these hear it change.
 class ISelectHandler {
@@ -79,6 +93,9 @@ public:
     virtual void OnDeselect() = 0;
 };
 
+// The editing commands the keyboard gives a focused text field.
+enum class EditKey { Left, Right, Home, End, Backspace, Delete, SelectAll, Copy, Cut, Paste };
+
 // Keyboard input for the selected object (an input field that has focus).
 class ITextInputHandler {
 public:
@@ -87,6 +104,11 @@ public:
     virtual void OnTextInput(const std::string& text) = 0;
     // Enter (Return) was pressed.
     virtual void OnSubmitKey() = 0;
+    // An editing key; `extend` (Shift) grows the selection as the caret moves.
+    virtual void OnEditKey(EditKey key, bool extend) {
+        (void)key;
+        (void)extend;
+    }
 };
 
 }  // namespace engine

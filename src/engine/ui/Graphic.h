@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include <cstdint>
 
 #include "engine/core/Color.h"
@@ -7,6 +10,8 @@
 #include "engine/core/Vector2.h"
 
 namespace engine {
+
+class Material;
 
 class Camera;
 class Canvas;
@@ -26,7 +31,7 @@ class Graphic : public Component {
 public:
     // What a graphic is, so that the renderer picks its drawing without a
     // cast.
-    enum class GraphicKind { Other, Image, Text };
+    enum class GraphicKind { Other, Image, Text, RawImage };
     GraphicKind Kind() const { return m_kind; }
     // A number no other graphic of the process has (addresses are reused).
     uint64_t Serial() const { return m_serial; }
@@ -61,8 +66,31 @@ public:
         m_tint = tint;
         NoteVisualChange();
     }
-    // Color x TintColor, alpha times the enclosing groups' alpha.
+    // Color x TintColor (x the material's "_Color"), alpha times the
+    // enclosing groups' alpha.
     engine::Color DrawColor() const;
+
+    // The material shared with other graphics (null draws plainly).
+    const std::shared_ptr<const engine::Material>& SharedMaterial() const { return m_material; }
+    void SetSharedMaterial(std::shared_ptr<const engine::Material> material);
+    // This graphic's own material to change: on first use a copy of the
+    // shared one (or a new one) becomes this graphic's alone, so that a
+    // change shows on it only. Call MaterialChanged after changing it.
+    engine::Material& GetMaterial();
+    void MaterialChanged();
+    // Grey-scale drawing, set on the graphic or by its material.
+    bool GreyScale() const { return m_greyScale; }
+    void SetGreyScale(bool value) {
+        if (value == m_greyScale)
+            return;
+        m_greyScale = value;
+        NoteVisualChange();
+    }
+    // What the renderer draws: the material's tint, grey-scale, and the
+    // alpha under which texels are cut (0 for none).
+    engine::Color MaterialTint() const { return m_materialTint; }
+    bool DrawsGrey() const;
+    float AlphaCutoff() const;
 
     // The object's rect transform (never null on a well-formed graphic).
     engine::RectTransform* RectTransform() const;
@@ -87,6 +115,13 @@ protected:
 private:
     engine::Color m_color;
     engine::Color m_tint;
+    std::shared_ptr<const engine::Material> m_material;
+    std::shared_ptr<engine::Material> m_ownMaterial;  // m_material when it is ours
+    bool m_greyScale = false;
+    std::string m_reportedIgnored;
+    engine::Color m_materialTint;
+    bool m_materialGrey = false;
+    float m_alphaCutoff = 0;
     bool m_raycastTarget = true;
     GraphicKind m_kind;
     uint64_t m_serial;

@@ -17,8 +17,12 @@ class Sprite;
 // and stretches the middle; Filled shows a part of it by FillAmount (0..1),
 // growing Horizontal or Vertical from FillOrigin (0 left/bottom, 1
 // right/top), or Radial360 around the centre from FillOrigin (0 bottom, 1
-// right, 2 top, 3 left) in the FillClockwise direction. The drawing is the
-// renderer's; the image's layout size is its sprite's.
+// right, 2 top, 3 left) in the FillClockwise direction, Radial180 around the
+// middle of an edge (FillOrigin 0 bottom, 1 left, 2 top, 3 right) and
+// Radial90 around a corner (0 bottom left, 1 top left, 2 top right, 3
+// bottom right). Tiled repeats the sprite at its own size in UI units from
+// the bottom-left corner, cutting the last row and column. The drawing is
+// the renderer's; the image's layout size is its sprite's.
 //
 // OverrideSprite, set by a selectable's sprite swap, is shown instead of
 // Sprite while set.
@@ -26,8 +30,8 @@ class Image : public Graphic, public ILayoutElement {
 public:
     Image() : Graphic(GraphicKind::Image) {}
 
-    enum class ImageType { Simple, Sliced, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
+    enum class ImageType { Simple, Sliced, Filled, Tiled };
+    enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
     const std::shared_ptr<const engine::Sprite>& Sprite() const { return m_sprite; }
     void SetSprite(std::shared_ptr<const engine::Sprite> sprite);
@@ -85,12 +89,14 @@ public:
     float FlexibleHeight() const override { return -1; }
     int LayoutPriority() const override { return 0; }
 
-private:
-    float PreferredSize(int axis) const;
+protected:
     void GeometryChanged() {
         ++m_geometryVersion;
         NoteVisualChange();
     }
+
+private:
+    float PreferredSize(int axis) const;
 
     std::shared_ptr<const engine::Sprite> m_sprite;
     std::shared_ptr<const engine::Sprite> m_override;

@@ -30,6 +30,9 @@ struct PointerEventData {
     // The object the pointer is over (the hit object).
     Ref<GameObject> PointerEnter;
     bool Dragging = false;
+    // The wheel's turn in this event: y positive away from the user, x
+    // positive to the right, in wheel units.
+    Vector2 ScrollDelta;
 
     // The hit object at the press, whatever handled it.
     Ref<GameObject> RawPointerPress;

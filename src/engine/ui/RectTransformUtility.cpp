@@ -12,8 +12,9 @@ std::optional<Vector3> RectTransformUtility::ScreenPointToWorldPointInRectangle(
     Vector3 origin{screen.x, screen.y, 0};
     Vector3 direction{0, 0, 1};
     if (camera) {
-        origin = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
-        direction = camera->Forward();
+        const Ray ray = camera->ScreenPointToRay(screen);
+        origin = ray.origin;
+        direction = ray.direction;
     }
     const Vector3 normal = rect.Rotation() * Vector3{0, 0, 1};
     const float facing = Vector3::Dot(direction, normal);

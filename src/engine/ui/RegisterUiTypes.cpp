@@ -14,11 +14,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/PageSnapper.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/ScrollRect.h"
@@ -27,7 +29,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextSpriteSet.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/VideoPlayer.h"
 
 namespace engine {
 
@@ -102,6 +107,9 @@ void RegisterValues(Types& types) {
         .Field("disabledColor", &ColorBlock::DisabledColor)
         .Field("colorMultiplier", &ColorBlock::ColorMultiplier)
         .Field("fadeDuration", &ColorBlock::FadeDuration);
+    types.Struct<Dropdown::OptionData>("engine.Dropdown.OptionData")
+        .Field("text", &Dropdown::OptionData::text)
+        .Field("image", &Dropdown::OptionData::image);
     types.Struct<SpriteState>("engine.SpriteState")
         .Field("highlightedSprite", &SpriteState::HighlightedSprite)
         .Field("pressedSprite", &SpriteState::PressedSprite)
@@ -151,6 +159,10 @@ void RegisterCanvases(Types& types) {
 
     types.Component<Camera>("engine.Camera")
         .Property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
+        .Property("orthographic", &Camera::Orthographic, &Camera::SetOrthographic)
+        .Property("fieldOfView", &Camera::FieldOfView, &Camera::SetFieldOfView)
+        .Property("nearClipPlane", &Camera::NearClipPlane, &Camera::SetNearClipPlane)
+        .Property("farClipPlane", &Camera::FarClipPlane, &Camera::SetFarClipPlane)
         .Property("depth", &Camera::Depth, &Camera::SetDepth)
         .Property("mainCamera", &Camera::IsMainCamera, &Camera::SetMainCamera);
 
@@ -160,10 +172,13 @@ void RegisterCanvases(Types& types) {
 void RegisterGraphics(Types& types) {
     types.Enum<Image::ImageType>("engine.Image.ImageType", {{"Simple", Image::ImageType::Simple},
                                                             {"Sliced", Image::ImageType::Sliced},
-                                                            {"Filled", Image::ImageType::Filled}});
+                                                            {"Filled", Image::ImageType::Filled},
+                                                            {"Tiled", Image::ImageType::Tiled}});
     types.Enum<Image::FillMethod>("engine.Image.FillMethod",
                                   {{"Horizontal", Image::FillMethod::Horizontal},
                                    {"Vertical", Image::FillMethod::Vertical},
+                                   {"Radial90", Image::FillMethod::Radial90},
+                                   {"Radial180", Image::FillMethod::Radial180},
                                    {"Radial360", Image::FillMethod::Radial360}});
     auto image = types.Component<Image>("engine.Image");
     GraphicFields(image);
@@ -236,6 +251,12 @@ void RegisterControls(Types& types) {
     scroll.Property("horizontal", &ScrollRect::Horizontal, &ScrollRect::SetHorizontal)
         .Property("vertical", &ScrollRect::Vertical, &ScrollRect::SetVertical)
         .Property("movementType", &ScrollRect::GetMovementType, &ScrollRect::SetMovementType)
+        .Property("elasticity", &ScrollRect::Elasticity, &ScrollRect::SetElasticity)
+        .Property("inertia", &ScrollRect::Inertia, &ScrollRect::SetInertia)
+        .Property("decelerationRate", &ScrollRect::DecelerationRate,
+                  &ScrollRect::SetDecelerationRate)
+        .Property("scrollSensitivity", &ScrollRect::ScrollSensitivity,
+                  &ScrollRect::SetScrollSensitivity)
         .Property("onValueChanged", &ScrollRect::OnValueChanged)
         .Method("StopMovement", &ScrollRect::StopMovement)
         .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
@@ -262,6 +283,57 @@ void RegisterControls(Types& types) {
         .Method("DeactivateInputField", &InputField::DeactivateInputField);
     RefProperty(input, "textComponent", &InputField::TextComponent, &InputField::SetTextComponent);
     RefProperty(input, "placeholder", &InputField::Placeholder, &InputField::SetPlaceholder);
+
+    auto snapper = types.Component<PageSnapper>("engine.PageSnapper");
+    snapper.Property("startingPage", &PageSnapper::StartingPage, &PageSnapper::SetStartingPage)
+        .Property("swipeThreshold", &PageSnapper::SwipeThreshold, &PageSnapper::SetSwipeThreshold)
+        .Property("onPageChanged", &PageSnapper::OnPageChanged)
+        .Property("onChangeStart", &PageSnapper::OnChangeStart)
+        .Property("onChangeEnd", &PageSnapper::OnChangeEnd)
+        .Method("GoToPage", &PageSnapper::GoToPage)
+        .Method("NextPage", &PageSnapper::NextPage)
+        .Method("PreviousPage", &PageSnapper::PreviousPage);
+
+    auto dropdown = types.Component<Dropdown>("engine.Dropdown");
+    SelectableFields(dropdown);
+    // Options first, then the value they bound, neither notifying.
+    dropdown
+        .Property("options", &Dropdown::Options,
+                  [](Dropdown& d, std::vector<Dropdown::OptionData> options) {
+                      const int value = d.Value();
+                      d.ClearOptions();
+                      d.SetOptions(std::move(options));
+                      d.SetValueWithoutNotify(value);
+                  })
+        .Property("value", &Dropdown::Value, &Dropdown::SetValueWithoutNotify)
+        .Property("itemHeight", &Dropdown::ItemHeight, &Dropdown::SetItemHeight)
+        .Property("onValueChanged", &Dropdown::OnValueChanged)
+        .Method("SetValue", &Dropdown::SetValue)
+        .Method("Show", &Dropdown::Show)
+        .Method("Hide", &Dropdown::Hide);
+    RefProperty(dropdown, "captionText", &Dropdown::CaptionText, &Dropdown::SetCaptionText);
+    RefProperty(dropdown, "captionImage", &Dropdown::CaptionImage, &Dropdown::SetCaptionImage);
+
+    types.Component<VideoPlayer>("engine.VideoPlayer")
+        .Property("url", &VideoPlayer::Url, &VideoPlayer::SetUrl)
+        .Property("prepared", &VideoPlayer::Prepared)
+        .Method("Prepare", &VideoPlayer::Prepare)
+        .Method("Play", &VideoPlayer::Play)
+        .Method("Pause", &VideoPlayer::Pause)
+        .Method("Stop", &VideoPlayer::Stop);
+
+    auto toggleGroup = types.Component<ToggleGroup>("engine.ToggleGroup");
+    toggleGroup
+        .Property("allowSwitchOff", &ToggleGroup::AllowSwitchOff, &ToggleGroup::SetAllowSwitchOff)
+        .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
+    auto toggle = types.Component<Toggle>("engine.Toggle");
+    SelectableFields(toggle);
+    // As for the slider, the authored value does not notify.
+    toggle.Property("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
+        .Property("onValueChanged", &Toggle::OnValueChanged)
+        .Method("SetIsOn", &Toggle::SetIsOn);
+    RefProperty(toggle, "graphic", &Toggle::Graphic, &Toggle::SetGraphic);
+    RefProperty(toggle, "group", &Toggle::Group, &Toggle::SetGroup);
 }
 
 void RegisterLayout(Types& types) {

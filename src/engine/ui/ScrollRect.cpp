@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ExceptionGuard.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
@@ -21,7 +22,51 @@ float At(const Vector2& v, int axis) {
     return axis == 0 ? v.x : v.y;
 }
 
+// How far a drag of `overStretching` past an edge moves the content: less
+// and less the further it pulls, never more than the view's size.
+float RubberDelta(float overStretching, float viewSize) {
+    if (viewSize <= 0)
+        return 0;
+    const float pull = 1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1);
+    return pull * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+}
+
+// A critically damped spring from current toward target over about
+// smoothTime seconds; velocity carries over between frames.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    const float omega = 2 / smoothTime;
+    const float x = omega * dt;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float change = current - target;
+    const float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    float output = target + (change + temp) * decay;
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        velocity = 0;
+    }
+    return output;
+}
+
+template <typename I>
+I* FirstHandler(const engine::GameObject& object) {
+    if (!object.ActiveInHierarchy())
+        return nullptr;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+        Component& c = object.ComponentAt(i);
+        if (c.IsEnabled())
+            if (auto* handler = dynamic_cast<I*>(&c))
+                return handler;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+void ScrollRect::SetDecelerationRate(float rate) {
+    m_decelerationRate = std::clamp(rate, 0.0f, 1.0f);
+}
 
 void ScrollRect::SetContent(RectTransform* content) {
     m_content = content;
@@ -168,9 +213,34 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
     m_velocity = {};
 }
 
+bool ScrollRect::PassDragToParent(PointerEventData& data) {
+    for (engine::Transform* t = GameObject().Transform().Parent(); t; t = t->Parent()) {
+        engine::GameObject& object = t->GameObject();
+        if (!FirstHandler<IDragHandler>(object))
+            continue;
+        data.PointerDrag = &object;
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component& c = object.ComponentAt(i);
+            if (!c.IsEnabled())
+                continue;
+            if (auto* h = dynamic_cast<IInitializePotentialDragHandler*>(&c))
+                ExceptionGuard::Run(c, "OnInitializePotentialDrag",
+                                    [&] { h->OnInitializePotentialDrag(data); });
+            if (auto* h = dynamic_cast<IBeginDragHandler*>(&c))
+                ExceptionGuard::Run(c, "OnBeginDrag", [&] { h->OnBeginDrag(data); });
+        }
+        return true;
+    }
+    return false;
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     RectTransform* content = m_content.Get();
     if (!content || !IsEnabled())
+        return;
+    const Vector2 moved = data.Position - data.PressPosition;
+    const bool mostlyHorizontal = std::fabs(moved.x) > std::fabs(moved.y);
+    if (m_horizontal != m_vertical && mostlyHorizontal != m_horizontal && PassDragToParent(data))
         return;
     const engine::Canvas* canvas = Canvas::Enclosing(GameObject());
     const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
@@ -194,7 +264,37 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     if (!local)
         return;
     Vector2 position = m_contentStartPosition + (*local - m_pointerStartLocal);
-    position += CalculateOffset(position - content->AnchoredPosition());
+    const Vector2 offset = CalculateOffset(position - content->AnchoredPosition());
+    position += offset;
+    if (m_movementType == MovementType::Elastic) {
+        const Vector2 viewSize = ViewBounds().Size();
+        for (int axis = 0; axis < 2; ++axis) {
+            if (At(offset, axis) != 0)
+                At(position, axis) -= RubberDelta(At(offset, axis), At(viewSize, axis));
+        }
+    }
+    SetContentAnchoredPosition(position);
+}
+
+void ScrollRect::OnScroll(PointerEventData& data) {
+    RectTransform* content = m_content.Get();
+    if (!content || !IsEnabled())
+        return;
+    // Wheel up (positive y) shows what lies above: the content moves down.
+    Vector2 delta{-data.ScrollDelta.x, -data.ScrollDelta.y};
+    if (m_vertical && !m_horizontal) {
+        if (std::fabs(delta.x) > std::fabs(delta.y))
+            delta.y = -delta.x;
+        delta.x = 0;
+    } else if (m_horizontal && !m_vertical) {
+        if (std::fabs(delta.y) > std::fabs(delta.x))
+            delta.x = delta.y;
+        delta.y = 0;
+    }
+    Vector2 position = content->AnchoredPosition() + delta * m_scrollSensitivity;
+    if (m_movementType == MovementType::Clamped)
+        position += CalculateOffset(position - content->AnchoredPosition());
+    StopMovement();
     SetContentAnchoredPosition(position);
 }
 
@@ -216,15 +316,39 @@ void ScrollRect::LateUpdate() {
     RectTransform* content = m_content.Get();
     if (!content)
         return;
+    const float dt = Time::UnscaledDeltaTime();
     if (!m_dragging) {
-        m_velocity = {};
         const Vector2 offset = CalculateOffset({});
-        if (offset != Vector2{})
-            SetContentAnchoredPosition(content->AnchoredPosition() + offset);
-    } else {
-        const float dt = Time::UnscaledDeltaTime();
-        if (dt > 0)
-            m_velocity = (content->AnchoredPosition() - m_prevPosition) * (1 / dt);
+        if (offset != Vector2{} || m_velocity != Vector2{}) {
+            const Vector2 current = content->AnchoredPosition();
+            Vector2 position = current;
+            for (int axis = 0; axis < 2; ++axis) {
+                float& speed = At(m_velocity, axis);
+                if (m_movementType == MovementType::Elastic && At(offset, axis) != 0 && dt > 0) {
+                    At(position, axis) =
+                        SmoothDamp(At(current, axis), At(current, axis) + At(offset, axis), speed,
+                                   m_elasticity, dt);
+                } else if (m_inertia && dt > 0) {
+                    speed *= std::pow(m_decelerationRate, dt);
+                    if (std::fabs(speed) < 1)
+                        speed = 0;
+                    At(position, axis) += speed * dt;
+                } else {
+                    speed = 0;
+                }
+            }
+            if (m_movementType == MovementType::Clamped) {
+                const Vector2 clamp = CalculateOffset(position - current);
+                position += clamp;
+                for (int axis = 0; axis < 2; ++axis) {
+                    if (At(clamp, axis) != 0)
+                        At(m_velocity, axis) = 0;
+                }
+            }
+            SetContentAnchoredPosition(position);
+        }
+    } else if (dt > 0) {
+        m_velocity = (content->AnchoredPosition() - m_prevPosition) * (1 / dt);
     }
     m_prevPosition = content->AnchoredPosition();
     NotifyIfMoved();

@@ -16,9 +16,12 @@ class RectTransform;
 //
 // Clamped movement keeps the content covering the viewport (content smaller
 // than the viewport sits at its pivot side); Unrestricted lets it go
-// anywhere; Elastic is not implemented and moves like Clamped. There is no
-// inertia: the content stops when the drag ends. Velocity is the content's
-// speed (UI units per second of unscaled time) while it is dragged.
+// anywhere; Elastic lets a drag pull the content past its edges against a
+// rubber band, and springs it back (over about Elasticity seconds) once the
+// drag ends. With Inertia the content keeps moving after a drag at the
+// speed it had, slowing by DecelerationRate (the share of speed left after
+// one second) until it is under 1 unit per second. Velocity is the content's
+// speed (UI units per second of unscaled time).
 //
 // NormalizedPosition runs 0..1 on each axis over the hidden part of the
 // content: x 0 shows its left edge, y 0 its bottom and y 1 its top.
@@ -27,8 +30,13 @@ class RectTransform;
 // (a tween) in LateUpdate.
 //
 // It is a drag handler: a drag that starts on a child without drag handlers
-// moves the content, and takes the press from that child (no click).
+// moves the content, and takes the press from that child (no click). A drag
+// that begins mostly along an axis this view does not scroll is handed to
+// the nearest drag handler above it (a horizontal pager around a vertical
+// list), which then gets the whole drag. The mouse wheel scrolls it by
+// ScrollSensitivity units per wheel unit.
 class ScrollRect : public Component,
+                   public IScrollHandler,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
@@ -48,6 +56,14 @@ public:
     // (Named GetMovementType because MovementType is the enum.)
     MovementType GetMovementType() const { return m_movementType; }
     void SetMovementType(MovementType type) { m_movementType = type; }
+    float Elasticity() const { return m_elasticity; }
+    void SetElasticity(float seconds) { m_elasticity = seconds < 0 ? 0 : seconds; }
+    bool Inertia() const { return m_inertia; }
+    void SetInertia(bool value) { m_inertia = value; }
+    float DecelerationRate() const { return m_decelerationRate; }
+    void SetDecelerationRate(float rate);
+    float ScrollSensitivity() const { return m_scrollSensitivity; }
+    void SetScrollSensitivity(float value) { m_scrollSensitivity = value; }
 
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
@@ -67,6 +83,7 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
 
 protected:
     void Enabled() override;
@@ -92,12 +109,18 @@ private:
     void SetNormalizedPositionOnAxis(float value, int axis);
     void SetContentAnchoredPosition(Vector2 position);
     void NotifyIfMoved();
+    // Hands the drag to the nearest drag handler above; false when none.
+    bool PassDragToParent(PointerEventData& data);
 
     Ref<RectTransform> m_content;
     Ref<RectTransform> m_viewport;
     bool m_horizontal = true;
     bool m_vertical = true;
     MovementType m_movementType = MovementType::Clamped;
+    float m_elasticity = 0.1f;
+    bool m_inertia = true;
+    float m_decelerationRate = 0.135f;
+    float m_scrollSensitivity = 1;
     Vector2 m_velocity;
     bool m_dragging = false;
     Vector2 m_pointerStartLocal;

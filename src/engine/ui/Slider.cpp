@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 
@@ -103,6 +107,48 @@ void Slider::UpdateVisuals() {
         handle->SetAnchorMin(anchorMin);
         handle->SetAnchorMax(anchorMax);
     }
+}
+
+void Slider::UpdateDrag(const PointerEventData& data) {
+    RectTransform* area = nullptr;
+    if (RectTransform* handle = m_handleRect.Get())
+        area = dynamic_cast<RectTransform*>(handle->Parent());
+    if (!area && m_fillRect)
+        area = dynamic_cast<RectTransform*>(m_fillRect->Parent());
+    if (!area)
+        area = GameObject().RectTransformOrNull();
+    if (!area)
+        return;
+    const engine::Canvas* canvas = Canvas::Enclosing(GameObject());
+    const Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+    const std::optional<Vector2> local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, data.Position, camera);
+    if (!local)
+        return;
+    const bool horizontal =
+        m_direction == SliderDirection::LeftToRight || m_direction == SliderDirection::RightToLeft;
+    const bool reversed =
+        m_direction == SliderDirection::RightToLeft || m_direction == SliderDirection::TopToBottom;
+    const engine::Rect r = area->Rect();
+    const float size = horizontal ? r.width : r.height;
+    if (size <= 0)
+        return;
+    float n = ((horizontal ? local->x - r.x : local->y - r.y)) / size;
+    n = std::clamp(n, 0.0f, 1.0f);
+    SetNormalizedValue(reversed ? 1 - n : n);
+}
+
+void Slider::OnPointerDown(PointerEventData& data) {
+    Selectable::OnPointerDown(data);
+    if (IsInteractable())
+        UpdateDrag(data);
+}
+
+void Slider::OnInitializePotentialDrag(PointerEventData&) {}
+
+void Slider::OnDrag(PointerEventData& data) {
+    if (IsInteractable())
+        UpdateDrag(data);
 }
 
 void Slider::Enabled() {

@@ -17,9 +17,13 @@ void RegisterUiTypes(Types& types);
 // SetValueWithoutNotify never raises. Changing the range re-clamps the value
 // (raising when that changes it). The fill rect's anchors cover 0..the
 // normalised value along Direction (1 - value..1 when reversed); the handle
-// rect's anchors sit at the normalised value. Dragging the handle is not
-// supported yet.
-class Slider : public Selectable {
+// rect's anchors sit at the normalised value.
+//
+// A press or drag on an interactable slider sets the value from the pointer:
+// its place along Direction inside the handle's parent rectangle (the fill's
+// parent without a handle, the slider's own rectangle without either),
+// clamped to the ends and rounded with WholeNumbers.
+class Slider : public Selectable, public IInitializePotentialDragHandler, public IDragHandler {
 public:
     enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -46,6 +50,10 @@ public:
 
     UiEvent<float>& OnValueChanged() { return m_onValueChanged; }
 
+    void OnPointerDown(PointerEventData& data) override;
+    void OnInitializePotentialDrag(PointerEventData& data) override;
+    void OnDrag(PointerEventData& data) override;
+
 protected:
     void Enabled() override;
 
@@ -56,6 +64,8 @@ private:
     void Set(float value, bool notify);
     float ClampValue(float value) const;
     void UpdateVisuals();
+    // Sets the value from a screen point (see the class comment).
+    void UpdateDrag(const PointerEventData& data);
 
     float m_min = 0;
     float m_max = 1;

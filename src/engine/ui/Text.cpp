@@ -313,7 +313,197 @@ const Text::Layout& Text::CurrentLayout() const {
         }
         line.visible = !cut || (top >= rect.y - 0.01f && line.top <= rect.y + rect.height + 0.01f);
     }
+    if (m_overflow == OverflowMode::Ellipsis)
+        ApplyEllipsis(rect.width);
+    if (m_rightToLeft) {
+        for (std::size_t i = 0; i < m_layout.lines.size(); ++i)
+            OrderRightToLeft(static_cast<int>(i));
+    }
     return m_layout;
+}
+
+void Text::ApplyEllipsis(float width) const {
+    std::vector<LaidGlyph>& glyphs = m_layout.glyphs;
+    std::vector<LaidLine>& lines = m_layout.lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        LaidLine& line = lines[i];
+        if (!line.visible)
+            continue;
+        const bool lastShown = i + 1 == lines.size() || !lines[i + 1].visible;
+        const bool textFollows = lastShown && i + 1 < lines.size();
+        if (line.width <= width + 0.01f && !textFollows)
+            continue;
+        // Glyphs of line i, in order: [begin, end).
+        std::size_t begin = 0;
+        while (begin < glyphs.size() && glyphs[begin].line < static_cast<int>(i))
+            ++begin;
+        std::size_t end = begin;
+        while (end < glyphs.size() && glyphs[end].line == static_cast<int>(i))
+            ++end;
+        TextElement dots = end > begin ? glyphs[end - 1].element
+                           : begin > 0 ? glyphs[begin - 1].element
+                                       : TextElement{};
+        if (end == begin && begin == 0)
+            dots.size = line.maxSize > 0 ? line.maxSize : m_fontSize;
+        dots.kind = TextElement::Kind::Character;
+        dots.codePoint = U'\u2026';
+        dots.spriteIndex = -1;
+        const float dotsAdvance =
+            FontMetrics::Advance(m_layout.fontFile, dots.size, dots.bold, dots.italic, U'\u2026');
+        // Cut whole characters until the rest and the ellipsis fit, and drop
+        // the spaces the cut leaves at the end.
+        std::size_t keep = end;
+        auto rightEdge = [&](std::size_t n) {
+            return n > begin ? glyphs[n - 1].x + glyphs[n - 1].advance : 0.0f;
+        };
+        while (keep > begin && rightEdge(keep) + dotsAdvance > width + 0.01f)
+            --keep;
+        while (keep > begin && (glyphs[keep - 1].element.kind == TextElement::Kind::LineBreak ||
+                                (glyphs[keep - 1].element.kind == TextElement::Kind::Character &&
+                                 IsWhiteSpace(glyphs[keep - 1].element.codePoint))))
+            --keep;
+        LaidGlyph ellipsis;
+        ellipsis.element = dots;
+        ellipsis.x = rightEdge(keep);
+        ellipsis.advance = dotsAdvance;
+        ellipsis.line = static_cast<int>(i);
+        glyphs.erase(glyphs.begin() + static_cast<std::ptrdiff_t>(keep),
+                     glyphs.begin() + static_cast<std::ptrdiff_t>(end));
+        glyphs.insert(glyphs.begin() + static_cast<std::ptrdiff_t>(keep), ellipsis);
+        const float newWidth = ellipsis.x + dotsAdvance;
+        // Keep the alignment: the line moves by its share of the lost width.
+        const float share = GetHorizontalAlignment() == HorizontalAlignment::Left     ? 0.0f
+                            : GetHorizontalAlignment() == HorizontalAlignment::Center ? 0.5f
+                                                                                      : 1.0f;
+        line.left += (line.width - newWidth) * share;
+        line.width = newWidth;
+        if (lastShown) {
+            // Nothing after the ellipsis is drawn.
+            for (std::size_t j = i + 1; j < lines.size(); ++j)
+                lines[j].visible = false;
+            break;
+        }
+    }
+}
+
+namespace {
+
+bool IsStrongRightToLeft(char32_t c) {
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFF);
+}
+
+// Letters of left-to-right scripts and digits keep their own order inside a
+// right-to-left line.
+bool IsLeftToRightRun(const TextElement& e) {
+    if (e.kind == TextElement::Kind::Sprite)
+        return false;
+    if (e.kind != TextElement::Kind::Character)
+        return false;
+    const char32_t c = e.codePoint;
+    if (IsStrongRightToLeft(c))
+        return false;
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
+           (c >= 0xC0 && c < 0x0590 && c != 0xD7 && c != 0xF7);
+}
+
+}  // namespace
+
+void Text::OrderRightToLeft(int lineIndex) const {
+    std::vector<LaidGlyph>& glyphs = m_layout.glyphs;
+    std::size_t begin = 0;
+    while (begin < glyphs.size() && glyphs[begin].line < lineIndex)
+        ++begin;
+    std::size_t end = begin;
+    while (end < glyphs.size() && glyphs[end].line == lineIndex)
+        ++end;
+    const float width = m_layout.lines[static_cast<std::size_t>(lineIndex)].width;
+    // Runs in reading order from the right edge: a right-to-left character
+    // takes the next place to the left; a left-to-right run (with the
+    // neutral characters between its letters) is placed as one block.
+    float pen = width;
+    std::size_t i = begin;
+    while (i < end) {
+        if (!IsLeftToRightRun(glyphs[i].element)) {
+            pen -= glyphs[i].advance;
+            glyphs[i].x = pen;
+            ++i;
+            continue;
+        }
+        std::size_t runEnd = i + 1;
+        std::size_t lastStrong = i;
+        while (runEnd < end && !IsStrongRightToLeft(glyphs[runEnd].element.codePoint) &&
+               glyphs[runEnd].element.kind == TextElement::Kind::Character) {
+            if (IsLeftToRightRun(glyphs[runEnd].element))
+                lastStrong = runEnd;
+            ++runEnd;
+        }
+        runEnd = lastStrong + 1;
+        float runWidth = 0;
+        for (std::size_t k = i; k < runEnd; ++k)
+            runWidth += glyphs[k].advance;
+        pen -= runWidth;
+        float x = pen;
+        for (std::size_t k = i; k < runEnd; ++k) {
+            glyphs[k].x = x;
+            x += glyphs[k].advance;
+        }
+        i = runEnd;
+    }
+}
+
+void Text::SetCharacterOffset(int index, Vector2 offset) {
+    if (index < 0)
+        return;
+    const auto i = static_cast<std::size_t>(index);
+    if (i >= m_characterOffsets.size()) {
+        if (offset == Vector2{})
+            return;
+        m_characterOffsets.resize(i + 1);
+    }
+    if (m_characterOffsets[i] == offset)
+        return;
+    m_characterOffsets[i] = offset;
+    NoteVisualChange();
+}
+
+Vector2 Text::CharacterOffset(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_characterOffsets.size())
+        return {};
+    return m_characterOffsets[static_cast<std::size_t>(index)];
+}
+
+void Text::SetColorGradient(engine::Color top, engine::Color bottom) {
+    if (m_hasGradient && top == m_gradientTop && bottom == m_gradientBottom)
+        return;
+    m_hasGradient = true;
+    m_gradientTop = top;
+    m_gradientBottom = bottom;
+    NoteVisualChange();
+}
+
+void Text::ClearColorGradient() {
+    if (!m_hasGradient)
+        return;
+    m_hasGradient = false;
+    NoteVisualChange();
+}
+
+void Text::ClearCharacterOffsets() {
+    if (m_characterOffsets.empty())
+        return;
+    m_characterOffsets.clear();
+    NoteVisualChange();
+}
+
+Rect Text::CharacterRect(int index) const {
+    const Layout& layout = CurrentLayout();
+    if (index < 0 || static_cast<std::size_t>(index) >= layout.glyphs.size())
+        return {};
+    const LaidGlyph& g = layout.glyphs[static_cast<std::size_t>(index)];
+    const LaidLine& line = layout.lines[static_cast<std::size_t>(g.line)];
+    const Vector2 offset = CharacterOffset(index);
+    return {line.left + g.x + offset.x, line.top - line.height + offset.y, g.advance, line.height};
 }
 
 int64_t Text::LayoutCount() {

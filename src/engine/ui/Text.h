@@ -33,7 +33,13 @@ struct TextSpriteSet;
 //
 // A sprite tag naming no sprite of the SpriteSet draws nothing and writes
 // one Warn per text value. Nothing in a text can fail its layout.
-// Overflow, RightToLeft and the alignment are kept for the renderer.
+//
+// Overflow Ellipsis cuts a line that is wider than the rectangle, and the
+// last line that fits when more follow, at a character boundary and ends it
+// with "\u2026" inside the rectangle; Truncate hides the lines that do not
+// fit. With RightToLeft every line is laid out from its right edge: the
+// characters run right to left, and runs of left-to-right letters and digits
+// keep their own order (visual order, as drawn).
 //
 // The laid-out text (CurrentLayout) and the fitted AutoSize size are kept
 // until the text, its rectangle or one of its settings changes; measuring
@@ -83,7 +89,10 @@ public:
     bool RichText() const { return m_richText; }
     void SetRichText(bool value);
     bool RightToLeft() const { return m_rightToLeft; }
-    void SetRightToLeft(bool value) { m_rightToLeft = value; }
+    void SetRightToLeft(bool value) {
+        m_rightToLeft = value;
+        LayoutChanged();
+    }
     const std::shared_ptr<const TextSpriteSet>& SpriteSet() const { return m_spriteSet; }
     void SetSpriteSet(std::shared_ptr<const TextSpriteSet> set);
 
@@ -126,6 +135,23 @@ public:
     // changes. Empty without a RectTransform or without elements. The
     // reference stays valid until the next call or a change.
     const Layout& CurrentLayout() const;
+    // Per-character offsets, in UI units, added to where glyph `index` of
+    // CurrentLayout is drawn (a text bent along a curve): a change redraws
+    // without a new layout. Offsets past the glyphs are kept and ignored.
+    void SetCharacterOffset(int index, Vector2 offset);
+    // A face gradient: each glyph runs from `top` at its top to `bottom` at
+    // its bottom, times its colour.
+    void SetColorGradient(engine::Color top, engine::Color bottom);
+    void ClearColorGradient();
+    bool HasColorGradient() const { return m_hasGradient; }
+    engine::Color GradientTop() const { return m_gradientTop; }
+    engine::Color GradientBottom() const { return m_gradientBottom; }
+    Vector2 CharacterOffset(int index) const;
+    void ClearCharacterOffsets();
+    // The box of glyph `index` as drawn: its pen box on its line plus its
+    // offset, in the text's local space (empty when out of range).
+    Rect CharacterRect(int index) const;
+
     // How many times any text computed a layout: lets tests see that an
     // unchanged text is not laid out again.
     static int64_t LayoutCount();
@@ -162,6 +188,9 @@ private:
     // (lines get their sizes, not yet their alignment).
     Measure MeasureAt(float scale, float maxWidth, Layout* out = nullptr) const;
     float RectWidth() const;
+    // Layout passes on m_layout after the lines are placed.
+    void ApplyEllipsis(float width) const;
+    void OrderRightToLeft(int lineIndex) const;
     float RectHeight() const;
 
     std::string m_text;
@@ -178,6 +207,10 @@ private:
     bool m_richText = true;
     bool m_rightToLeft = false;
     std::shared_ptr<const TextSpriteSet> m_spriteSet;
+    std::vector<Vector2> m_characterOffsets;
+    bool m_hasGradient = false;
+    engine::Color m_gradientTop;
+    engine::Color m_gradientBottom;
 
     mutable bool m_parsedValid = false;
     mutable ParsedRichText m_parsed;

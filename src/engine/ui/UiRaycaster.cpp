@@ -21,7 +21,8 @@ struct SortingUnit {
     int group = 0;  // 0 overlay, 1 camera or world
     float depth = 0;
     int order = 0;
-    int sequence = 0;  // walk order: later units win ties
+    float distance = 0;  // from a perspective camera
+    int sequence = 0;    // walk order: later units win ties
     std::vector<Graphic*> graphics;
 };
 
@@ -89,6 +90,10 @@ std::vector<UiRaycaster::CanvasBatch> UiRaycaster::SortedCanvases() {
         u.group = overlay ? 0 : 1;
         u.depth = camera ? camera->Depth() : 0;
         u.order = u.canvas->SortingOrder();
+        // Planes seen in perspective cover each other by distance.
+        u.distance = camera && !camera->Orthographic() && u.group == 1
+                         ? camera->ViewDepth(u.canvas->GameObject().Transform().Position())
+                         : 0;
     }
     std::stable_sort(units.begin(), units.end(), [](const SortingUnit& a, const SortingUnit& b) {
         if (a.group != b.group)
@@ -97,6 +102,8 @@ std::vector<UiRaycaster::CanvasBatch> UiRaycaster::SortedCanvases() {
             return a.depth > b.depth;
         if (a.order != b.order)
             return a.order > b.order;
+        if (a.distance != b.distance)
+            return a.distance < b.distance;
         return a.sequence > b.sequence;
     });
     batches.reserve(units.size());

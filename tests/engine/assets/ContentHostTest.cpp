@@ -64,6 +64,43 @@ TEST_F(ContentHostTest, VersionZeroIsDownloadedEveryTimeAndNeverCached) {
     EXPECT_FALSE(std::filesystem::exists(CacheRoot()));
 }
 
+TEST_F(ContentHostTest, KeepByPathCachesVersionZeroUnderItsPath) {
+    ContentHost::SetKeepVersionZeroByPath(true);
+    for (int i = 0; i < 2; ++i) {
+        BundleResult result = Fetch(Url() + "?c=" + std::to_string(i), 0);
+        ASSERT_TRUE(result.Succeeded()) << result.ErrorMessage;
+        result.AssetBundle->Unload(true);
+    }
+    EXPECT_EQ(Requests(), 1u) << "the second fetch reads the kept file";
+    EXPECT_EQ(ContentHost::CacheFile(Url(), 0).filename(), "by-path");
+    EXPECT_TRUE(Files::Exists(ContentHost::CacheFile(Url(), 0)));
+    ContentHost::SetKeepVersionZeroByPath(false);
+    EXPECT_TRUE(ContentHost::CacheFile(Url(), 0).empty()) << "the default stays: not cached";
+}
+
+TEST_F(ContentHostTest, RemoveCachedVersionsDropsEveryVersionOfThatPathOnly) {
+    for (int version : {3, 4}) {
+        BundleResult result = Fetch(Url(), version);
+        ASSERT_TRUE(result.Succeeded()) << result.ErrorMessage;
+        result.AssetBundle->Unload(true);
+    }
+    OfferBundle().WriteTarGz(m_served / "bundles" / "other.tar.gz");
+    BundleResult other = Fetch(Url("other.tar.gz"), 3);
+    ASSERT_TRUE(other.Succeeded()) << other.ErrorMessage;
+    other.AssetBundle->Unload(true);
+
+    EXPECT_EQ(ContentHost::RemoveCachedVersions(Url() + "?c=1"), 2);
+    EXPECT_FALSE(Files::Exists(ContentHost::CacheFile(Url(), 3)));
+    EXPECT_FALSE(Files::Exists(ContentHost::CacheFile(Url(), 4)));
+    EXPECT_TRUE(Files::Exists(ContentHost::CacheFile(Url("other.tar.gz"), 3)));
+    EXPECT_EQ(ContentHost::RemoveCachedVersions(Url()), 0) << "nothing left";
+    const std::size_t before = Requests();
+    BundleResult again = Fetch(Url(), 3);
+    ASSERT_TRUE(again.Succeeded());
+    EXPECT_EQ(Requests(), before + 1) << "downloaded again";
+    again.AssetBundle->Unload(true);
+}
+
 TEST_F(ContentHostTest, ANumberedVersionIsCachedAndASecondFetchMakesNoRequest) {
     BundleResult first = Fetch(Url(), 7);
     ASSERT_TRUE(first.Succeeded()) << first.ErrorMessage;

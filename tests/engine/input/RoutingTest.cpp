@@ -164,6 +164,9 @@ ScrollView MakeScrollView(engine::Transform& parent) {
     v.content->SetAnchoredPosition({0, 0});
     v.scroll->SetContent(v.content);
     v.scroll->SetHorizontal(false);
+    // These tests follow the pointer exactly; glide after release is tested
+    // apart.
+    v.scroll->SetInertia(false);
     return v;
 }
 

@@ -17,10 +17,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSpriteSet.h"
 #include "engine/ui/UiRaycaster.h"
+#include "engine/ui/WarpImage.h"
 #include "support/EngineFixture.h"
 #include "support/UiTestHelpers.h"
 
@@ -28,6 +31,7 @@ using engine::Color;
 using engine::FrameImage;
 using engine::Image;
 using engine::Rect;
+using engine::Vector2;
 using Pixel = engine::FrameImage::Pixel;
 
 namespace {
@@ -405,6 +409,232 @@ TEST_F(RenderTest, RotatedAndScaledObjectsDrawWhereTheyAre) {
     EXPECT_PIXEL(frame, 100, 110, kGreen);
     EXPECT_PIXEL(frame, 140, 100, kBlack);
     EXPECT_PIXEL(frame, 62, 24, kBlack);
+}
+
+TEST_F(RenderTest, TiledImageRepeatsItsSpriteAndCutsTheLastTiles) {
+    UiRoot ui = MakeUi();
+    // A 20 x 20 sprite: a 5-pixel red frame around green, tiled over 50 x 30.
+    Image& image = MakeImage(*ui.rect, "Tiles", {10, 10, 50, 30});
+    image.SetSprite(MakeSprite("tile", 20, 20, {255, 0, 0, 255}, {0, 255, 0, 255}, 5));
+    image.SetType(Image::ImageType::Tiled);
+    const FrameImage frame = Frame();
+    for (int x : {20, 40}) {
+        EXPECT_PIXEL(frame, x, 20, kGreen);  // the middle of each whole tile
+        EXPECT_PIXEL(frame, x - 8, 20, kRed);
+    }
+    EXPECT_PIXEL(frame, 52, 20, kRed) << "the cut third column keeps its left side";
+    EXPECT_PIXEL(frame, 58, 20, kGreen);
+    EXPECT_PIXEL(frame, 20, 32, kRed) << "the cut second row keeps its bottom";
+    EXPECT_PIXEL(frame, 20, 38, kGreen);
+    EXPECT_PIXEL(frame, 61, 20, kBlack);
+    EXPECT_PIXEL(frame, 20, 41, kBlack);
+}
+
+TEST_F(RenderTest, RadialNinetyAndHundredEightyFillFromTheirOrigins) {
+    UiRoot ui = MakeUi();
+    struct Case {
+        const char* name;
+        Image::FillMethod method;
+        int origin;
+        bool clockwise;
+        std::vector<std::pair<Vector2, bool>> probes;  // fractions of the rect; lit?
+    };
+    using M = Image::FillMethod;
+    const std::vector<Case> cases = {
+        // A quarter turn of 90 degrees from the bottom-left corner, starting
+        // at its left edge going clockwise: the part near the left edge.
+        {"90 bottom left clockwise",
+         M::Radial90,
+         0,
+         true,
+         {{{0.1f, 0.8f}, true}, {{0.8f, 0.1f}, false}}},
+        {"90 bottom left counter-clockwise",
+         M::Radial90,
+         0,
+         false,
+         {{{0.8f, 0.1f}, true}, {{0.1f, 0.8f}, false}}},
+        {"90 top right clockwise",
+         M::Radial90,
+         2,
+         true,
+         {{{0.9f, 0.2f}, true}, {{0.2f, 0.9f}, false}}},
+        // Half of 180 degrees around the bottom edge's middle: the left half.
+        {"180 bottom clockwise",
+         M::Radial180,
+         0,
+         true,
+         {{{0.2f, 0.5f}, true}, {{0.8f, 0.5f}, false}}},
+        {"180 left clockwise",
+         M::Radial180,
+         1,
+         true,
+         {{{0.5f, 0.8f}, true}, {{0.5f, 0.2f}, false}}},
+        {"180 top counter-clockwise",
+         M::Radial180,
+         2,
+         false,
+         {{{0.2f, 0.5f}, true}, {{0.8f, 0.5f}, false}}},
+    };
+    Image& image = MakeImage(*ui.rect, "Gauge", {50, 10, 100, 100});
+    image.SetColor({1, 1, 1, 1});
+    image.SetType(Image::ImageType::Filled);
+    image.SetFillAmount(0.5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image.SetFillMethod(c.method);
+        image.SetFillOrigin(c.origin);
+        image.SetFillClockwise(c.clockwise);
+        const FrameImage frame = Frame();
+        for (const auto& [at, lit] : c.probes) {
+            const Pixel p =
+                frame.At(50 + static_cast<int>(at.x * 100), 10 + static_cast<int>(at.y * 100));
+            EXPECT_EQ(p.r > 200, lit) << at.x << ", " << at.y;
+        }
+        const int half = Lit(frame, {50, 10, 100, 100});
+        EXPECT_NEAR(half, 5000, 300) << "half the area";
+    }
+}
+
+TEST_F(RenderTest, GreyScaleMaterialTintAndAlphaCut) {
+    UiRoot ui = MakeUi();
+    // Red fading to transparent: left half opaque red, right half red at
+    // alpha 64.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_Rect right{4, 0, 4, 8};
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 255, 0, 0, 64));
+    const auto file = PersistentDir() / "fade.png";
+    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+    SDL_FreeSurface(s);
+    auto sprite = std::make_shared<engine::Sprite>(file, Vector2{0.5f, 0.5f},
+                                                   std::array<float, 4>{0, 0, 0, 0}, 100.0f);
+    Image& plain = MakeImage(*ui.rect, "Plain", {0, 0, 80, 50});
+    plain.SetSprite(sprite);
+    Image& grey = MakeImage(*ui.rect, "Grey", {100, 0, 80, 50});
+    grey.SetSprite(sprite);
+    grey.SetGreyScale(true);
+    FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 20, 25, kRed);
+    const Pixel g = frame.At(120, 25);
+    EXPECT_EQ(g.r, g.g);
+    EXPECT_EQ(g.g, g.b);
+    EXPECT_NEAR(g.r, 76, 2) << "red's luminance";
+    EXPECT_GT(frame.At(160, 25).r, 0) << "the faint half still shows";
+
+    // A material shared by both, then changed on one: the copy is its own.
+    auto material = std::make_shared<engine::Material>("UI/Default");
+    material->SetColor("_Color", {0, 0, 1, 1});
+    material->SetFloat("_Cutoff", 0.5f);
+    material->SetFloat("_GlowPower", 2);
+    plain.SetSharedMaterial(material);
+    grey.SetSharedMaterial(material);
+    grey.SetGreyScale(false);
+    grey.GetMaterial().SetColor("_Color", {0, 1, 0, 1});
+    grey.MaterialChanged();
+    EXPECT_EQ(material->GetColor("_Color"), (engine::Color{0, 0, 1, 1}))
+        << "the shared one is untouched";
+    EXPECT_NE(grey.SharedMaterial(), material);
+    frame = Frame();
+    EXPECT_PIXEL(frame, 20, 25, kBlack) << "red tinted blue has no blue";
+    EXPECT_PIXEL(frame, 60, 25, kBlack) << "cut: alpha 64 is under 0.5";
+    EXPECT_PIXEL(frame, 120, 25, kBlack);
+    plain.SetSprite(nullptr);
+    grey.SetSprite(nullptr);
+    frame = Frame();
+    EXPECT_PIXEL(frame, 20, 25, kBlue) << "white tinted by the shared material";
+    EXPECT_PIXEL(frame, 120, 25, kGreen) << "its own tint";
+    EXPECT_TRUE(Logs().Contains("_GlowPower")) << "an unknown property is named";
+}
+
+TEST_F(RenderTest, WarpImageBendsWithItsGrid) {
+    UiRoot ui = MakeUi();
+    engine::RectTransform& rect = MakeRect(*ui.rect, "Card", {20, 20, 100, 60});
+    auto& warp = rect.GameObject().AddComponent<engine::WarpImage>();
+    warp.SetColor({1, 1, 1, 1});
+    warp.SetGrid(3, 2);
+    FrameImage frame = Frame();
+    EXPECT_NEAR(Lit(frame, {20, 20, 100, 60}), 6000, 50);
+    // Lifting the middle top point makes a roof.
+    warp.SetPoint(1, 1, {50, 90});
+    frame = Frame();
+    EXPECT_GT(frame.At(70, 100).r, 200) << "under the raised point";
+    EXPECT_PIXEL(frame, 22, 95, kBlack) << "beside the roof";
+
+    Logs().Clear();
+    warp.SetGrid(100, 2);
+    EXPECT_EQ(warp.Columns(), engine::WarpImage::kMaxPoints);
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), 1u);
+}
+
+TEST_F(RenderTest, PerspectiveCameraDrawsNearPlanesLargerAndOnTop) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Village Camera");
+    cameraObject->Transform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject->AddComponent<engine::Camera>();
+    camera.SetOrthographic(false);
+    camera.SetFieldOfView(90);  // 120 px cover twice the distance
+    // A card of 2 x 2 world units on a world canvas at z.
+    auto plane = [&](const std::string& name, float z, Color color) {
+        engine::GameObject* object = engine::GameObject::Create(name, nullptr, true);
+        auto& canvas = object->AddComponent<engine::Canvas>();
+        canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+        canvas.SetWorldCamera(&camera);
+        engine::RectTransform& rect = *object->RectTransformOrNull();
+        rect.SetSizeDelta({2, 2});
+        rect.SetPosition({0, 0, z});
+        auto& image = object->AddComponent<Image>();
+        image.SetColor(color);
+    };
+    // The far card is made last: without distance sorting it would cover.
+    plane("Near", 0, {1, 0, 0, 1});
+    plane("Far", 10, {0, 1, 0, 1});
+    const FrameImage frame = Frame();
+    auto width = [&](Pixel color) {
+        int n = 0;
+        for (int x = 0; x < frame.width; ++x)
+            n += frame.At(x, 60) == color ? 1 : 0;
+        return n;
+    };
+    // At distance 10 one unit is 6 px, at distance 20 three.
+    EXPECT_PIXEL(frame, 100, 60, kRed) << "the near card covers the far one";
+    EXPECT_NEAR(width(kRed), 12, 1);
+    EXPECT_EQ(width(kGreen), 0) << "the far card (6 px) hides behind the near one";
+    camera.SetFarClipPlane(5);
+    camera.SetFieldOfView(60);
+    EXPECT_EQ(Lit(Frame(), {0, 0, 200, 120}), 0) << "both beyond the far plane now";
+    camera.SetFarClipPlane(100);
+    const FrameImage wide = Frame();
+    EXPECT_PIXEL(wide, 100, 60, kRed);
+}
+
+TEST_F(RenderTest, RawImageShowsItsTextureOrAPartOfIt) {
+    // 4 x 4 pixels in quadrants, rows from the top: red green / blue white.
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const bool right = x >= 2;
+            const bool bottom = y >= 2;
+            const Pixel p =
+                !bottom ? (right ? kGreen : kRed) : (right ? Pixel{255, 255, 255, 255} : kBlue);
+            pixels.insert(pixels.end(), {p.r, p.g, p.b});
+        }
+    }
+    auto texture = std::make_shared<engine::Texture>(4, 4, engine::TextureFormat::RGB24, pixels);
+    UiRoot ui = MakeUi();
+    engine::RectTransform& whole = MakeRect(*ui.rect, "Whole", {0, 0, 100, 100});
+    auto& raw = whole.GameObject().AddComponent<engine::RawImage>();
+    raw.SetTexture(texture);
+    engine::RectTransform& part = MakeRect(*ui.rect, "Part", {120, 0, 60, 60});
+    auto& corner = part.GameObject().AddComponent<engine::RawImage>();
+    corner.SetTexture(texture);
+    corner.SetUvRect({0.5f, 0, 0.5f, 0.5f});  // the bottom-right texel
+    const FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 25, 75, kRed);
+    EXPECT_PIXEL(frame, 75, 75, kGreen);
+    EXPECT_PIXEL(frame, 25, 25, kBlue);
+    EXPECT_PIXEL(frame, 150, 30, (Pixel{255, 255, 255, 255}));
+    raw.SetTexture(nullptr);
+    raw.SetColor({0, 0, 1, 1});
+    EXPECT_PIXEL(Frame(), 75, 75, kBlue) << "a plain rectangle without a texture";
 }
 
 }  // namespace

@@ -123,6 +123,45 @@ TEST_F(CanvasTest, CameraConversionsRoundTrip) {
     }
 }
 
+TEST_F(CanvasTest, PerspectiveConversionsShrinkWithDistanceAndRoundTrip) {
+    Camera& camera = MakeCamera({0, 0, -10}, 5);
+    camera.SetOrthographic(false);
+    camera.SetFieldOfView(90);  // the view is as high as twice its distance
+    struct Case {
+        Vector3 world;
+        Vector3 screen;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {960, 540, 10}},
+        {{0, 10, 0}, {960, 1080, 10}},  // the top edge at distance 10
+        {{0, 10, 10}, {960, 810, 20}},  // half as far up the screen at twice the distance
+        {{-10 * 16.0f / 9, -10, 0}, {0, 0, 10}},
+    };
+    for (const Case& c : cases) {
+        ExpectNear(camera.WorldToScreenPoint(c.world), c.screen, 1e-2f);
+        ExpectNear(camera.ScreenToWorldPoint(c.screen), c.world, 1e-3f);
+    }
+    for (int turn = 0; turn < 2; ++turn) {
+        if (turn == 1)
+            camera.Transform().SetEulerAngles({10, 20, 30});
+        const Vector3 screen{123, 456, 9};
+        ExpectNear(camera.WorldToScreenPoint(camera.ScreenToWorldPoint(screen)), screen, 1e-2f);
+        // The ray through a screen point passes every depth's world point.
+        const engine::Ray ray = camera.ScreenPointToRay({123, 456});
+        ExpectNear(ray.origin, camera.Transform().Position(), 1e-4f);
+        const Vector3 far = camera.ScreenToWorldPoint({123, 456, 40});
+        const Vector3 along = ray.GetPoint((far - ray.origin).Magnitude());
+        ExpectNear(along, far, 1e-2f);
+    }
+
+    // Orthographic rays run along the view axis from the camera's plane.
+    camera.Transform().SetEulerAngles({0, 0, 0});
+    camera.SetOrthographic(true);
+    const engine::Ray straight = camera.ScreenPointToRay({960, 1080});
+    ExpectNear(straight.direction, {0, 0, 1}, 1e-5f);
+    ExpectNear(straight.origin, {0, 5, -10}, 1e-4f);
+}
+
 TEST_F(CanvasTest, MainCameraPrefersTheMarkedOne) {
     EXPECT_EQ(Camera::Main(), nullptr);
     Camera& first = MakeCamera({0, 0, -10}, 5);

@@ -21,15 +21,19 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/PageSnapper.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "support/EngineFixture.h"
 
@@ -311,6 +315,57 @@ TEST_F(UiDataTemplateTest, EveryEngineComponentTakesItsFields) {
     EXPECT_TRUE(child("Name/Text").GetComponent<Text>()->RightToLeft());
     EXPECT_EQ(child("Gauge").GetComponent<Image>()->GetFillMethod(), Image::FillMethod::Vertical);
     EXPECT_TRUE(child("Gauge").GetComponent<Image>()->PreserveAspect());
+}
+
+TEST_F(UiDataTemplateTest, NewWidgetsTakeTheirFieldsAndRefuseWrongTypes) {
+    GameObject* root = Instantiate(R"({ "format": "gondel-template/1",
+      "root": { "name": "Tabs", "id": "tabs", "rect": { "size": [400, 100] },
+        "components": [
+          { "type": "engine.ToggleGroup", "fields": { "allowSwitchOff": true } },
+          { "type": "engine.ScrollRect", "fields": { "movementType": "Elastic", "elasticity": 0.3,
+              "inertia": false, "decelerationRate": 0.5, "scrollSensitivity": 12 } } ],
+        "children": [
+          { "name": "A", "rect": {}, "components": [
+              { "type": "engine.Image" },
+              { "type": "engine.Toggle", "fields": { "isOn": true, "group": { "ref": "#tabs", "component": "engine.ToggleGroup" },
+                  "graphic": { "ref": "A/Check", "component": "engine.Image" }, "onValueChanged": [] } } ],
+            "children": [ { "name": "Check", "rect": {}, "components": [ { "type": "engine.Image" } ] } ] } ] } })");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Logs().Count(LogType::Warning), 0u);
+    const Toggle& toggle = *root->Transform().FindByPath("A")->GameObject().GetComponent<Toggle>();
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(toggle.Group(), root->GetComponent<ToggleGroup>());
+    EXPECT_TRUE(toggle.Graphic()->IsEnabled());
+    EXPECT_TRUE(root->GetComponent<ToggleGroup>()->AllowSwitchOff());
+    const ScrollRect& scroll = *root->GetComponent<ScrollRect>();
+    EXPECT_EQ(scroll.Elasticity(), 0.3f);
+    EXPECT_FALSE(scroll.Inertia());
+    EXPECT_EQ(scroll.DecelerationRate(), 0.5f);
+    EXPECT_EQ(scroll.ScrollSensitivity(), 12);
+
+    const std::size_t before = Logs().Count(LogType::Warning);
+    GameObject* bad = Instantiate(R"({ "format": "gondel-template/1",
+      "root": { "name": "Bad", "rect": {}, "components": [
+          { "type": "engine.ToggleGroup", "fields": { "allowSwitchOff": "yes" } },
+          { "type": "engine.PageSnapper", "fields": { "startingPage": "two", "swipeThreshold": true } },
+          { "type": "engine.Dropdown", "fields": { "options": [ { "text": "ok" }, { "text": 5 } ], "value": "1", "itemHeight": [] } },
+          { "type": "engine.Toggle", "fields": { "isOn": 3, "group": 7, "graphic": "x" } },
+          { "type": "engine.ScrollRect", "fields": { "elasticity": "soft", "inertia": [], "decelerationRate": {} } } ] } })");
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(Logs().Count(LogType::Warning) - before, 12u) << "one Warn per wrong field";
+    const Dropdown& dropdown = *bad->GetComponent<Dropdown>();
+    ASSERT_EQ(dropdown.Options().size(), 2u) << "a bad option stays, empty";
+    EXPECT_EQ(dropdown.Options()[0].text, "ok");
+    EXPECT_EQ(dropdown.Options()[1].text, "");
+    EXPECT_EQ(dropdown.Value(), 0);
+    EXPECT_EQ(dropdown.ItemHeight(), 0);
+    EXPECT_EQ(bad->GetComponent<PageSnapper>()->StartingPage(), 0);
+    EXPECT_EQ(bad->GetComponent<PageSnapper>()->SwipeThreshold(), 50);
+    EXPECT_FALSE(bad->GetComponent<Toggle>()->IsOn());
+    EXPECT_EQ(bad->GetComponent<Toggle>()->Group(), nullptr);
+    EXPECT_FALSE(bad->GetComponent<ToggleGroup>()->AllowSwitchOff());
+    EXPECT_TRUE(bad->GetComponent<ScrollRect>()->Inertia());
+    EXPECT_EQ(bad->GetComponent<ScrollRect>()->Elasticity(), 0.1f);
 }
 
 }  // namespace

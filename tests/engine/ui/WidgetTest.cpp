@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/VideoPlayer.h"
 #include "support/EngineFixture.h"
 #include "support/UiTestHelpers.h"
 
@@ -145,6 +146,26 @@ TEST_F(WidgetTest, ScrollClampsContentSmallerThanTheView) {
     EXPECT_FLOAT_EQ(s.content->AnchoredPosition().x, 0);
     EXPECT_FLOAT_EQ(s.content->AnchoredPosition().y, 0);
     EXPECT_FLOAT_EQ(s.scroll->VerticalNormalizedPosition(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WidgetTest, VideoPlayerNeverPreparesAndSaysSoOnce) {
+    auto& player = ui.rect->GameObject().AddComponent<engine::VideoPlayer>();
+    player.SetUrl("https://cdn.example/intro.mp4");
+    int prepared = 0;
+    player.Prepared().AddListener([&] { ++prepared; });
+    player.Prepare();
+    player.Play();
+    StepFrames(30);
+    EXPECT_EQ(prepared, 0);
+    EXPECT_FALSE(player.IsPlaying());
+    int lines = 0;
+    for (const auto& line : Logs().Lines())
+        lines += line.message.find("video is not supported") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
 }
 
 }  // namespace
