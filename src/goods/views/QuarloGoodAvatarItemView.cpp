@@ -1,0 +1,17 @@
+#include "goods/views/QuarloGoodAvatarItemView.h"
+
+#include "goods/views/IGoodsViewGameAdapter.h"
+#include "goods/views/QuarloGoodsViewManager.h"
+
+void QuarloGoodAvatarItemView::Init(const QuarloGood& shown,
+                                    std::shared_ptr<QuarloGoodViewConfig> goodViewConfig) {
+    QuarloGoodView::Init(shown, std::move(goodViewConfig));
+    IGoodsViewGameAdapter* adapter = QuarloGoodsViewManager::GoodsViewGameAdapter();
+    if (!ShowsIcon() || adapter == nullptr)
+        return;
+    engine::Ref<QuarloGoodAvatarItemView> self(this);
+    adapter->GetAvatarItemSprite(good->ID, [self](std::shared_ptr<const engine::Sprite> sprite) {
+        if (self && sprite && self->avatarItemImage)
+            self->avatarItemImage->SetSprite(std::move(sprite));
+    });
+}

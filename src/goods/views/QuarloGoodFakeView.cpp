@@ -1,0 +1,32 @@
+#include "goods/views/QuarloGoodFakeView.h"
+
+#include "engine/tasks/Forget.h"
+#include "goods/kinds/GoodFake.h"
+#include "goods/views/QuarloGoodsViewManager.h"
+#include "platform/logging/QuarloLogger.h"
+
+void QuarloGoodFakeView::Init(const QuarloGood& shown,
+                              std::shared_ptr<QuarloGoodViewConfig> goodViewConfig) {
+    QuarloGoodView::Init(shown, std::move(goodViewConfig));
+    if (dynamic_cast<const GoodFake*>(good.get()) == nullptr) {
+        QuarloLogger::Error("QuarloGoodFakeView.Init: Good is not a fake good.");
+        return;
+    }
+    const bool visible = !HidesText() && good->Quantity >= 2;
+    ShowText(quantityText, visible,
+             visible ? QuarloGoodsViewManager::FormatGoodsView(good->Quantity, true) : "");
+    if (!ShowsIcon())
+        return;
+    engine::Ref<QuarloGoodFakeView> self(this);
+    engine::Forget(QuarloGoodsViewManager::GetFakeGoodSprite(
+                       good->ID,
+                       [self](std::shared_ptr<const engine::Sprite> sprite) {
+                           if (self && sprite && self->goodImage)
+                               self->goodImage->SetSprite(std::move(sprite));
+                       }),
+                   "QuarloGoodFakeView.GetFakeGoodSprite");
+}
+
+void QuarloGoodFakeView::UpdateQuantityForSecondaryTrails(bool showPositive) {
+    PrependSecondaryTrailSign(quantityText.Get(), showPositive);
+}
