@@ -34,10 +34,14 @@ VIEWS = {
     "QuarloGoodTicketView": (["quantityText"], [], [], {}),
     "QuarloGoodVoucherView": (["quantityText", "voucherValue"],
                               ["defaultVoucherImage", "partyVoucherImage"], [], {}),
-    "QuarloGoodBagView": (["textAmount"], ["image"], [], {}),
+    "QuarloGoodBagView": (["textAmount"], ["image"], [],
+                          {"bagsSpritesView": [{"asset": "GoodsViews/Bag/%d" % i}
+                                               for i in range(5)]}),
     "QuarloGoodCollectiblePackView": (["quantityText", "notificationText"],
                                       ["packImage", "notificationImage"],
-                                      ["notificationHolder"], {}),
+                                      ["notificationHolder"],
+                                      {"packSprites": [{"asset": "GoodsViews/Pack/%d" % i}
+                                                       for i in range(8)]}),
     "QuarloGoodFakeView": (["quantityText"], ["goodImage"], [], {}),
     "QuarloGoodGameItemView": (["quantityText"], ["goodImage"], [], {}),
     "QuarloGoodGameItemTimeLimitedView": (["quantityText"], ["goodImage"], [],
@@ -112,7 +116,8 @@ def base_template(view):
                      "rect": rect([0.5, 0.5], [0.5, 0.5], [SIZES["Medium"]] * 2),
                      "components": [{"type": view, "fields": fields},
                                     {"type": "engine.Animator",
-                                     "fields": {"controller": {"asset": CONTROLLER_KEY}}}]}}
+                                     "fields": {"controller": {"asset": CONTROLLER_KEY}}}],
+                     "children": children}}
 
 
 def size_template(view, size):
@@ -191,7 +196,8 @@ def main():
             write("templates/%s.%s.tpl.json" % (view, size), size_template(view, size))
             entries.append({"key": "GoodsViews/%s/%s" % (size, view), "type": "Template",
                             "file": "goods/templates/%s.%s.tpl.json" % (view, size)})
-    for kind, ids in (("FakeGood", FAKE_GOOD_IDS), ("GameItem", GAME_ITEM_IDS)):
+    for kind, ids in (("FakeGood", FAKE_GOOD_IDS), ("GameItem", GAME_ITEM_IDS),
+                      ("Bag", range(5)), ("Pack", range(8))):
         for i in ids:
             entries.append({"key": "GoodsViews/%s/%d" % (kind, i), "type": "Sprite",
                             "file": PLACEHOLDER})

@@ -172,7 +172,7 @@ QuarloGoodsViewManager::GetGoodViewTemplatesConcurrently(const QuarloGoodsList& 
     return Collect(std::move(templates), std::move(requests));
 }
 
-QuarloGoodsList QuarloGoodsViewManager::StripGoods(
+QuarloGoodsList QuarloGoodsViewManager::StripGoodsMatching(
     const QuarloGoodsList& list, const std::function<bool(const QuarloGood&)>& canShowGood) {
     QuarloGoodsList stripped;
     for (const auto& good : list.Goods) {

@@ -84,11 +84,9 @@ public:
     // in order and never merged; each dropped good gets a Debug line.
     template <typename Config>
     static QuarloGoodsList StripGoods(const QuarloGoodsList& list, const Config& config) {
-        return StripGoods(list,
-                          [&config](const QuarloGood& good) { return config.CanShowGood(good); });
+        return StripGoodsMatching(
+            list, [&config](const QuarloGood& good) { return config.CanShowGood(good); });
     }
-    static QuarloGoodsList StripGoods(const QuarloGoodsList& list,
-                                      const std::function<bool(const QuarloGood&)>& canShowGood);
 
     // "x" (when showX) and the number abbreviated with Formatting:
     // x0, 9999, x10K, x12.3K, 999K, 1.2M.
@@ -99,6 +97,9 @@ public:
                                                   std::optional<int32_t> iconIndex = std::nullopt);
 
 private:
+    static QuarloGoodsList StripGoodsMatching(
+        const QuarloGoodsList& list, const std::function<bool(const QuarloGood&)>& canShowGood);
+
     struct State;
     static State& Shared();
 };
