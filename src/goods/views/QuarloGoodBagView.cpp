@@ -1,7 +1,6 @@
 #include "goods/views/QuarloGoodBagView.h"
 
 #include "goods/kinds/GoodBag.h"
-#include "goods/views/QuarloGoodsViewManager.h"
 #include "platform/logging/QuarloLogger.h"
 
 void QuarloGoodBagView::Init(const QuarloGood& shown,
@@ -12,9 +11,7 @@ void QuarloGoodBagView::Init(const QuarloGood& shown,
         QuarloLogger::Error("Good is not a bag");
         return;
     }
-    const bool visible = !HidesText() && bag->Quantity >= 2;
-    ShowText(textAmount, visible,
-             visible ? QuarloGoodsViewManager::FormatGoodsView(bag->Quantity, true) : "");
+    ShowQuantity(textAmount, QuantityForm::X, 2);
     if (!ShowsIcon() || !image)
         return;
     const int64_t index = static_cast<int64_t>(bag->Rarity) - 1;

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "goods/kinds/GoodCollectiblePack.h"
-#include "goods/views/QuarloGoodsViewManager.h"
 #include "platform/logging/QuarloLogger.h"
 
 void QuarloGoodCollectiblePackView::Init(const QuarloGood& shown,
@@ -15,9 +14,7 @@ void QuarloGoodCollectiblePackView::Init(const QuarloGood& shown,
         QuarloLogger::Error("Trying to show a pack view for a non-pack good.");
         return;
     }
-    const bool visible = !HidesText() && pack->Quantity >= 2;
-    ShowText(quantityText, visible,
-             visible ? QuarloGoodsViewManager::FormatGoodsView(pack->Quantity, true) : "");
+    ShowQuantity(quantityText, QuantityForm::X, 2);
     const bool hasCards = pack->NumCardInPack >= 1;
     if (notificationHolder)
         notificationHolder->SetActive(hasCards);

@@ -1,14 +1,9 @@
 #include "goods/views/QuarloGoodCrownsView.h"
 
-#include "goods/views/QuarloGoodsViewManager.h"
-
 void QuarloGoodCrownsView::Init(const QuarloGood& shown,
                                 std::shared_ptr<QuarloGoodViewConfig> goodViewConfig) {
     QuarloGoodView::Init(shown, std::move(goodViewConfig));
-    const bool visible = !HidesText();
-    ShowText(
-        balanceText, visible,
-        visible ? QuarloGoodsViewManager::FormatGoodsView(good->Quantity, true) : std::string());
+    ShowQuantity(balanceText, QuantityForm::X);
 }
 
 void QuarloGoodCrownsView::UpdateQuantityForSecondaryTrails(bool showPositive) {

@@ -12,9 +12,7 @@ void QuarloGoodFakeView::Init(const QuarloGood& shown,
         QuarloLogger::Error("QuarloGoodFakeView.Init: Good is not a fake good.");
         return;
     }
-    const bool visible = !HidesText() && good->Quantity >= 2;
-    ShowText(quantityText, visible,
-             visible ? QuarloGoodsViewManager::FormatGoodsView(good->Quantity, true) : "");
+    ShowQuantity(quantityText, QuantityForm::X, 2);
     if (!ShowsIcon())
         return;
     engine::Ref<QuarloGoodFakeView> self(this);

@@ -1,12 +1,9 @@
 #include "goods/views/QuarloGoodMissionItemView.h"
 
-#include "goods/views/QuarloGoodsViewManager.h"
-
 void QuarloGoodMissionItemView::Init(const QuarloGood& shown,
                                      std::shared_ptr<QuarloGoodViewConfig> goodViewConfig) {
     QuarloGoodView::Init(shown, std::move(goodViewConfig));
-    ShowText(balanceText, !HidesText(),
-             HidesText() ? "" : QuarloGoodsViewManager::FormatGoodsView(good->Quantity, true));
+    ShowQuantity(balanceText, QuantityForm::X);
     if (ShowsIcon())
         UpdateSprite(*good);
 }

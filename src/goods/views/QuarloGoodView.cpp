@@ -11,6 +11,7 @@
 #include "engine/tasks/Waits.h"
 #include "goods/views/QuarloGoodsViewManager.h"
 #include "platform/common/GeneralUtilities.h"
+#include "platform/common/QuarloNumericFormattingExtensions.h"
 #include "platform/contract/IHapticsGameAdapter.h"
 #include "platform/contract/ISoundsGameAdapter.h"
 #include "platform/logging/QuarloLogger.h"
@@ -273,6 +274,29 @@ void QuarloGoodView::PrependSecondaryTrailSign(engine::Text* quantity, bool show
 
 bool QuarloGoodView::IsActiveAndEnabled() const {
     return IsAlive() && GameObject().ActiveInHierarchy();
+}
+
+std::string QuarloGoodView::QuantityText(QuantityForm form) const {
+    const int64_t quantity = good ? good->Quantity : 0;
+    switch (form) {
+        case QuantityForm::X:
+            return QuarloGoodsViewManager::FormatGoodsView(quantity, true);
+        case QuantityForm::Plain:
+            return QuarloGoodsViewManager::FormatGoodsView(quantity, false);
+        case QuantityForm::Default:
+            return QuarloNumericFormattingExtensions::FormatAbbreviation(quantity);
+        case QuantityForm::PlainWithIconElseDefault:
+            return QuantityText(ShowsIcon() ? QuantityForm::Plain : QuantityForm::Default);
+        case QuantityForm::XWithIconElseDefault:
+            return QuantityText(ShowsIcon() ? QuantityForm::X : QuantityForm::Default);
+    }
+    return {};
+}
+
+void QuarloGoodView::ShowQuantity(const engine::Ref<engine::Text>& text, QuantityForm form,
+                                  int64_t minimumQuantity) const {
+    const bool visible = !HidesText() && good && good->Quantity >= minimumQuantity;
+    ShowText(text, visible, visible ? QuantityText(form) : std::string());
 }
 
 void QuarloGoodView::ShowText(const engine::Ref<engine::Text>& text, bool visible,

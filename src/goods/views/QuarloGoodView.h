@@ -96,6 +96,20 @@ public:
 protected:
     void Enabled() override;
 
+    // The forms a kind writes the shown good's quantity in.
+    enum class QuantityForm {
+        X,                         // "x" and the abbreviated number
+        Plain,                     // the abbreviated number
+        Default,                   // the platform's default abbreviation
+        PlainWithIconElseDefault,  // Plain beside the icon, Default without
+        XWithIconElseDefault,      // X beside the icon, Default without
+    };
+    std::string QuantityText(QuantityForm form) const;
+    // Shows the quantity in that form unless the configuration hides it or
+    // the quantity is under minimumQuantity (the text stays inactive then).
+    void ShowQuantity(const engine::Ref<engine::Text>& text, QuantityForm form,
+                      int64_t minimumQuantity = 0) const;
+
     // Makes text active exactly when visible, and fills it only then.
     static void ShowText(const engine::Ref<engine::Text>& text, bool visible,
                          const std::string& content);

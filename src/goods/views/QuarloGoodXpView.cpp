@@ -1,15 +1,9 @@
 #include "goods/views/QuarloGoodXpView.h"
 
-#include "goods/views/QuarloGoodsViewManager.h"
-#include "platform/common/QuarloNumericFormattingExtensions.h"
-
 void QuarloGoodXpView::Init(const QuarloGood& shown,
                             std::shared_ptr<QuarloGoodViewConfig> goodViewConfig) {
     QuarloGoodView::Init(shown, std::move(goodViewConfig));
-    const bool visible = !HidesText();
-    ShowText(rewardedXpAmount, visible,
-             visible ? QuarloNumericFormattingExtensions::FormatAbbreviation(good->Quantity)
-                     : std::string());
+    ShowQuantity(rewardedXpAmount, QuantityForm::Default);
 }
 
 void QuarloGoodXpView::UpdateQuantityForSecondaryTrails(bool showPositive) {
