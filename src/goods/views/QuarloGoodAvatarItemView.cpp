@@ -9,9 +9,5 @@ void QuarloGoodAvatarItemView::Init(const QuarloGood& shown,
     IGoodsViewGameAdapter* adapter = QuarloGoodsViewManager::GoodsViewGameAdapter();
     if (!ShowsIcon() || adapter == nullptr)
         return;
-    engine::Ref<QuarloGoodAvatarItemView> self(this);
-    adapter->GetAvatarItemSprite(good->ID, [self](std::shared_ptr<const engine::Sprite> sprite) {
-        if (self && sprite && self->avatarItemImage)
-            self->avatarItemImage->SetSprite(std::move(sprite));
-    });
+    adapter->GetAvatarItemSprite(good->ID, SetSpriteOf(avatarItemImage));
 }

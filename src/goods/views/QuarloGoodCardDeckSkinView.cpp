@@ -17,10 +17,5 @@ void QuarloGoodCardDeckSkinView::Init(const QuarloGood& shown,
     IGoodsViewGameAdapter* adapter = QuarloGoodsViewManager::GoodsViewGameAdapter();
     if (!ShowsIcon() || adapter == nullptr)
         return;
-    engine::Ref<QuarloGoodCardDeckSkinView> self(this);
-    adapter->GetCardDeckSkinSprite(skin->GoodsViewAddr,
-                                   [self](std::shared_ptr<const engine::Sprite> sprite) {
-                                       if (self && sprite && self->skinImage)
-                                           self->skinImage->SetSprite(std::move(sprite));
-                                   });
+    adapter->GetCardDeckSkinSprite(skin->GoodsViewAddr, SetSpriteOf(skinImage));
 }

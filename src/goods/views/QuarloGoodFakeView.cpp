@@ -15,13 +15,7 @@ void QuarloGoodFakeView::Init(const QuarloGood& shown,
     ShowQuantity(quantityText, QuantityForm::X, 2);
     if (!ShowsIcon())
         return;
-    engine::Ref<QuarloGoodFakeView> self(this);
-    engine::Forget(QuarloGoodsViewManager::GetFakeGoodSprite(
-                       good->ID,
-                       [self](std::shared_ptr<const engine::Sprite> sprite) {
-                           if (self && sprite && self->goodImage)
-                               self->goodImage->SetSprite(std::move(sprite));
-                       }),
+    engine::Forget(QuarloGoodsViewManager::GetFakeGoodSprite(good->ID, SetSpriteOf(goodImage)),
                    "QuarloGoodFakeView.GetFakeGoodSprite");
 }
 

@@ -14,13 +14,7 @@ void QuarloGoodGameItemView::Init(const QuarloGood& shown,
     }
     if (!ShowsIcon())
         return;
-    engine::Ref<QuarloGoodGameItemView> self(this);
-    engine::Forget(QuarloGoodsViewManager::GetGameItemGoodSprite(
-                       good->ID,
-                       [self](std::shared_ptr<const engine::Sprite> sprite) {
-                           if (self && sprite && self->goodImage)
-                               self->goodImage->SetSprite(std::move(sprite));
-                       }),
+    engine::Forget(QuarloGoodsViewManager::GetGameItemGoodSprite(good->ID, SetSpriteOf(goodImage)),
                    "QuarloGoodGameItemView.GetGameItemGoodSprite");
 }
 

@@ -299,6 +299,15 @@ void QuarloGoodView::ShowQuantity(const engine::Ref<engine::Text>& text, Quantit
     ShowText(text, visible, visible ? QuantityText(form) : std::string());
 }
 
+std::function<void(std::shared_ptr<const engine::Sprite>)> QuarloGoodView::SetSpriteOf(
+    engine::Ref<engine::Image> image) {
+    return [self = engine::Ref<QuarloGoodView>(this),
+            image](std::shared_ptr<const engine::Sprite> sprite) {
+        if (self && image && sprite)
+            image->SetSprite(std::move(sprite));
+    };
+}
+
 void QuarloGoodView::ShowText(const engine::Ref<engine::Text>& text, bool visible,
                               const std::string& content) {
     if (!text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "goods/QuarloGood.h"
 #include "goods/views/QuarloGoodViewConfig.h"
@@ -113,6 +115,11 @@ protected:
     // Makes text active exactly when visible, and fills it only then.
     static void ShowText(const engine::Ref<engine::Text>& text, bool visible,
                          const std::string& content);
+    // A sprite callback that sets image's sprite when a sprite comes and
+    // this view and the image still exist.
+    std::function<void(std::shared_ptr<const engine::Sprite>)> SetSpriteOf(
+        engine::Ref<engine::Image> image);
+
     // The configuration's flags (the defaults before Init).
     bool ShowsIcon() const { return !m_config || m_config->showIcon; }
     bool HidesText() const { return m_config && m_config->hideText; }
