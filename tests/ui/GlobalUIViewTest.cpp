@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "UiFixture.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Find.h"
@@ -108,6 +110,16 @@ TEST_F(GlobalUIViewTest, ShippedKeysAndFallbacksMakeEveryElement) {
         engine::Destroy(&view.GameObject());
         Step();
     }
+}
+
+TEST_F(GlobalUIViewTest, TheShippedConfigurationNamesTheShippedTemplates) {
+    const auto text = engine::Files::ReadText(ShippedAssets() / "config/config.json");
+    ASSERT_TRUE(text.has_value());
+    const auto keys = nlohmann::json::parse(*text).at("game").at("keyedAssets");
+    EXPECT_EQ(keys.at("progressBarContainer"), "ProgressBarContainer");
+    EXPECT_EQ(keys.at("loadingProgressOverlay"), "LoadingProgressOverlay");
+    EXPECT_EQ(keys.at("loadingSimpleOverlay"), "LoadingSimpleOverlay");
+    EXPECT_EQ(keys.at("loadingSocialOverlay"), "LoadingSocialOverlay");
 }
 
 TEST_F(GlobalUIViewTest, TheSocialFallbackWithoutItsComponentIsAnError) {

@@ -15,26 +15,17 @@
 #include "engine/tasks/Task.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/config/QuarloConfigManager.h"
-#include "platform/logging/QuarloLogger.h"
-#include "support/EngineFixture.h"
-#include "support/PointerInjector.h"
-#include "support/UiTestHelpers.h"
+#include "platform/widgets/WidgetFixture.h"
 #include "ui/RegisterUiBaseTypes.h"
 
-// The UI base tests' base: its types registered, a screen-space UI, the
+// The UI base tests' base: the widgets' base with the UI base's types, the
 // app's shipped assets (UseShippedAssets) or a catalogue of the test's own
 // (AddCatalog), and the configuration's keyed assets.
-class UiFixture : public EngineFixture {
+class UiFixture : public WidgetFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        WidgetFixture::SetUp();
         RegisterUiBaseTypes(engine::Types::Global());
-        ui = MakeUi();
-        m_level = QuarloLogger::MinLogLevel();
-    }
-    void TearDown() override {
-        QuarloLogger::SetMinLoggingLevel(m_level);
-        EngineFixture::TearDown();
     }
 
     static std::filesystem::path ShippedAssets() {
@@ -97,10 +88,4 @@ protected:
     bool Finish(const engine::Task<T>& task, engine::Duration limit = engine::Seconds(5)) {
         return StepUntil([&] { return task.Completed(); }, limit);
     }
-
-    UiRoot ui;
-    PointerInjector finger{[this] { Step(); }};
-
-private:
-    LoggingLevel m_level = LoggingLevel::Info;
 };
