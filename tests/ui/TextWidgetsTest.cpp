@@ -219,6 +219,16 @@ TEST_F(NameEditTest, TheTrimmedNameIsValidatedAndHandedBack) {
     EXPECT_EQ(choices[1], std::make_pair(std::string("Alice"), false));
 }
 
+TEST_F(NameEditTest, TheEndOfEditingLeavesTheFieldOnlyWithAValidName) {
+    tooltip->Init("Player1", [](const std::string&, bool) {});
+    Enter("ab");
+    tooltip->NameTextBoxEndEdit(field->Text());
+    EXPECT_TRUE(field->IsFocused());
+    Enter("Alice");
+    tooltip->NameTextBoxEndEdit(field->Text());
+    EXPECT_FALSE(field->IsFocused());
+}
+
 TEST_F(NameEditTest, AHebrewNameIsSetRightToLeftAndCountedInUtf16Units) {
     tooltip->Init("", [](const std::string&, bool) {});
     Enter("\u05D3\u05E0\u05D9\u05D0\u05DC");  // five Hebrew letters, ten UTF-8 bytes
