@@ -1,0 +1,7 @@
+#include "ui/QuarloLabelAwaker.h"
+
+#include "engine/core/GameObject.h"
+
+void QuarloLabelAwaker::Created() {
+    GameObject().SetActive(false);
+}

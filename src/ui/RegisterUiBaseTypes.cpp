@@ -1,0 +1,121 @@
+#include "ui/RegisterUiBaseTypes.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/RectTransform.h"
+#include "engine/data/Types.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "platform/widgets/RegisterWidgetTypes.h"
+#include "ui/FPSCounter.h"
+#include "ui/GlobalUIView.h"
+#include "ui/QuarloAlternatingTextView.h"
+#include "ui/QuarloButtonHaptics.h"
+#include "ui/QuarloErrorBox.h"
+#include "ui/QuarloLabelAwaker.h"
+#include "ui/QuarloLoadingOverlay.h"
+#include "ui/QuarloLoadingProgressOverlay.h"
+#include "ui/QuarloLoadingSocialOverlay.h"
+#include "ui/QuarloNameEditToolTipView.h"
+#include "ui/QuarloProgressBar.h"
+#include "ui/QuarloRotatingTextView.h"
+#include "ui/SceneTransitionManager.h"
+
+namespace {
+
+void RegisterCanvas(engine::Types& types) {
+    types.Component<GlobalUIView>("GlobalUIView")
+        .Field("fpsCounter", &GlobalUIView::fpsCounter)
+        .Field("loadingOverlayParent", &GlobalUIView::loadingOverlayParent)
+        .Field("progressBarParent", &GlobalUIView::progressBarParent)
+        .Field("sceneTransition", &GlobalUIView::sceneTransition)
+        .Field("startupScreen", &GlobalUIView::startupScreen)
+        .Method("ResetHolders", &GlobalUIView::ResetHolders)
+        .Method("ToggleFPSCounter", &GlobalUIView::ToggleFPSCounter);
+    types.Component<SceneTransitionManager>("SceneTransitionManager");
+    types.Component<FPSCounter>("FPSCounter").Field("text", &FPSCounter::text);
+}
+
+void RegisterOverlays(engine::Types& types) {
+    types.Component<QuarloLoadingOverlay>("QuarloLoadingOverlay")
+        .Method("Hide", &QuarloLoadingOverlay::Hide);
+    types.Component<QuarloLoadingProgressOverlay>("QuarloLoadingProgressOverlay")
+        .Field("displayProgress", &QuarloLoadingProgressOverlay::displayProgress)
+        .Field("progressBar", &QuarloLoadingProgressOverlay::progressBar)
+        .Field("progressText", &QuarloLoadingProgressOverlay::progressText)
+        .Method("Hide", &QuarloLoadingProgressOverlay::Hide)
+        .Method("UpdateProgress", &QuarloLoadingProgressOverlay::UpdateProgress)
+        .Method("SetProgressTextVisible", &QuarloLoadingProgressOverlay::SetProgressTextVisible);
+    types.Component<QuarloLoadingSocialOverlay>("QuarloLoadingSocialOverlay")
+        .Field("animator", &QuarloLoadingSocialOverlay::animator)
+        .Field("inProgressText", &QuarloLoadingSocialOverlay::inProgressText)
+        .Field("operationCompletedText", &QuarloLoadingSocialOverlay::operationCompletedText)
+        .Field("triggerCompleted", &QuarloLoadingSocialOverlay::triggerCompleted)
+        .Field("triggerInProgress", &QuarloLoadingSocialOverlay::triggerInProgress)
+        .Method("Hide", &QuarloLoadingSocialOverlay::Hide);
+    types.Component<QuarloErrorBox>("QuarloErrorBox")
+        .Field("box", &QuarloErrorBox::box)
+        .Field("closeAllButton", &QuarloErrorBox::closeAllButton)
+        .Field("closeButton", &QuarloErrorBox::closeButton)
+        .Field("closeSessionButton", &QuarloErrorBox::closeSessionButton)
+        .Field("primaryErrorText", &QuarloErrorBox::primaryErrorText)
+        .Field("secondaryErrorText", &QuarloErrorBox::secondaryErrorText)
+        .Method("CloseCurrentMessage", &QuarloErrorBox::CloseCurrentMessage)
+        .Method("CloseAllMessages", &QuarloErrorBox::CloseAllMessages)
+        .Method("CloseAllForThisSession", &QuarloErrorBox::CloseAllForThisSession);
+    types.Enum<HapticPresetKind>("HapticPresetKind",
+                                 {{"None", HapticPresetKind::None},
+                                  {"Selection", HapticPresetKind::Selection},
+                                  {"Success", HapticPresetKind::Success},
+                                  {"Warning", HapticPresetKind::Warning},
+                                  {"Failure", HapticPresetKind::Failure},
+                                  {"LightImpact", HapticPresetKind::LightImpact},
+                                  {"MediumImpact", HapticPresetKind::MediumImpact},
+                                  {"HeavyImpact", HapticPresetKind::HeavyImpact},
+                                  {"RigidImpact", HapticPresetKind::RigidImpact},
+                                  {"SoftImpact", HapticPresetKind::SoftImpact}});
+    types.Component<QuarloButtonHaptics>("QuarloButtonHaptics")
+        .Field("hapticPattern", &QuarloButtonHaptics::hapticPattern)
+        .Method("PlayHaptics", &QuarloButtonHaptics::PlayHaptics);
+    types.Component<QuarloLabelAwaker>("QuarloLabelAwaker");
+}
+
+void RegisterTexts(engine::Types& types) {
+    types.Component<QuarloProgressBar>("QuarloProgressBar")
+        .Field("percentageProgressBar", &QuarloProgressBar::percentageProgressBar)
+        .Field("_ease", &QuarloProgressBar::_ease)
+        .Field("progressBar", &QuarloProgressBar::progressBar)
+        .Field("progressBarFillDuration", &QuarloProgressBar::progressBarFillDuration)
+        .Method("UpdateProgressBarFreeText", &QuarloProgressBar::UpdateProgressBarFreeText);
+    types.Component<QuarloAlternatingTextView>("QuarloAlternatingTextView")
+        .Field("loopTexts", &QuarloAlternatingTextView::loopTexts)
+        .Field("textBox", &QuarloAlternatingTextView::textBox)
+        .Field("timeToWait", &QuarloAlternatingTextView::timeToWait)
+        .Field("translateTermsList", &QuarloAlternatingTextView::translateTermsList);
+    types.Component<QuarloRotatingTextView>("QuarloRotatingTextView")
+        .Field("localize", &QuarloRotatingTextView::localize)
+        .Field("textChangeRate", &QuarloRotatingTextView::textChangeRate)
+        .Field("texts", &QuarloRotatingTextView::texts)
+        .Field("index", &QuarloRotatingTextView::index);
+    using Tooltip = QuarloNameEditToolTipView;
+    types.Component<Tooltip>("QuarloNameEditToolTipView")
+        .Field("acceptButton", &Tooltip::acceptButton)
+        .Field("errorText", &Tooltip::errorText)
+        .Field("tooltipHeaderText", &Tooltip::tooltipHeaderText)
+        .Field("maxCharacters", &Tooltip::maxCharacters)
+        .Field("minCharacters", &Tooltip::minCharacters)
+        .Field("nameInputField", &Tooltip::nameInputField)
+        .Method("AcceptClicked", &Tooltip::AcceptClicked)
+        .Method("CancelClicked", &Tooltip::CancelClicked);
+}
+
+}  // namespace
+
+void RegisterUiBaseTypes(engine::Types& types) {
+    RegisterWidgetTypes(types);
+    RegisterCanvas(types);
+    RegisterOverlays(types);
+    RegisterTexts(types);
+}
