@@ -27,11 +27,13 @@
 #include "engine/storage/Paths.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Task.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/contract/RegisterContractTypes.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
+#include "ui/RegisterUiBaseTypes.h"
 
 namespace {
 
@@ -119,6 +121,8 @@ int main(int argc, char** argv) {
     engine::RegisterEngineTypes(engine::Types::Global());
     RegisterWidgetTypes(engine::Types::Global());
     RegisterContractTypes(engine::Types::Global());
+    RegisterGoodsViewTypes(engine::Types::Global());
+    RegisterUiBaseTypes(engine::Types::Global());
     engine::Assets::ReadCatalog();
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
