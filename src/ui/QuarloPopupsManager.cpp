@@ -17,6 +17,7 @@
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloControllers.h"
 #include "platform/logging/QuarloLogger.h"
+#include "platform/rest/QuarloBugReportController.h"
 #include "platform/socket/QuarloBackgroundController.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "ui/GlobalUIView.h"
@@ -52,6 +53,11 @@ void QuarloPopupsManager::Start() {
     QO::C().Get<QuarloReloadController>().OnReload.Add(this, &QuarloPopupsManager::RemoveAllPopups);
     if (QuarloBackgroundController* background = QuarloBackgroundController::Instance())
         background->OnSessionTimeout.Add(this, &QuarloPopupsManager::RemoveAllPopups);
+    // A bug report names the popup on screen.
+    QuarloBugReportController::Instance().SetTopPopupNameSource([] {
+        const QuarloPopupsManager* manager = Instance();
+        return manager != nullptr ? manager->GetTopPopupName() : std::string();
+    });
 }
 
 void QuarloPopupsManager::Destroyed() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
+#include "ui/AdapterOverlayView.h"
 #include "ui/FPSCounter.h"
 #include "ui/GlobalUIView.h"
 #include "ui/PopupView.h"
@@ -128,6 +129,10 @@ Registration& PopupFields(Registration& registration) {
 void RegisterPopups(engine::Types& types) {
     auto popup = types.Component<PopupView>("PopupView");
     PopupFields<PopupView>(popup);
+    auto overlay = types.Component<AdapterOverlayView>("AdapterOverlayView");
+    PopupFields<AdapterOverlayView>(overlay)
+        .Field("blockOnBackground", &AdapterOverlayView::blockOnBackground)
+        .Field("darkenBackground", &AdapterOverlayView::darkenBackground);
     types.Component<QuarloPopupsManager>("QuarloPopupsManager")
         .Field("blockButton", &QuarloPopupsManager::blockButton)
         .Field("closeAllButton", &QuarloPopupsManager::closeAllButton)

@@ -14,6 +14,7 @@
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloControllers.h"
 #include "support/FakeDevice.h"
+#include "ui/AdapterOverlayView.h"
 #include "ui/PopupView.h"
 #include "ui/QuarloPopupsManager.h"
 
@@ -323,6 +324,37 @@ TEST_F(PopupsManagerTest, ASecondManagerDestroysItsObject) {
     other->AddComponent<QuarloPopupsManager>();
     Step();
     EXPECT_EQ(QuarloPopupsManager::Instance(), manager);
+}
+
+TEST_F(PopupsManagerTest, TheOverlayWrapperTakesItsFlagsAndKeepsTheContentInPlace) {
+    engine::GameObject* object = engine::GameObject::Create("Overlay", nullptr, true);
+    object->SetActive(false);
+    auto& overlay = object->AddComponent<AdapterOverlayView>();
+    overlay.darkenBackground = true;
+    overlay.blockOnBackground = false;
+    object->Transform().SetLocalScale({2, 2, 2});
+    object->SetActive(true);
+    EXPECT_TRUE(overlay.Darken());
+    EXPECT_FALSE(overlay.Block());
+
+    engine::GameObject* content = engine::GameObject::Create("Content", nullptr, true);
+    content->Transform().SetLocalScale({3, 3, 3});
+    content->Transform().SetLocalPosition({5, 6, 0});
+    overlay.AddContent(content);
+    EXPECT_EQ(content->Transform().Parent(), &object->Transform());
+    EXPECT_EQ(content->Transform().LocalPosition().x, 0);
+    EXPECT_EQ(object->Transform().LocalScale().x, 1);
+    // The world scale the content had under the doubled overlay.
+    EXPECT_NEAR(content->Transform().LocalScale().x, 1.5f, 1e-4f);
+    EXPECT_EQ(overlay.Content(), content);
+
+    auto queued = manager->CreatePopupAndUseDarkAndBlockConfiguration(object, Mode::AddToQueueStart,
+                                                                      false, false, false);
+    ASSERT_TRUE(Finish(queued));
+    EXPECT_EQ(Order(), "Overlay");
+    EXPECT_EQ(manager->GetTopPopupName(), "Overlay");
+    EXPECT_TRUE(manager->IsTopPopupOfType<AdapterOverlayView>());
+    EXPECT_FALSE(Panel().RaycastTarget());
 }
 
 }  // namespace
