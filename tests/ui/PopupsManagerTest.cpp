@@ -358,3 +358,23 @@ TEST_F(PopupsManagerTest, TheOverlayWrapperTakesItsFlagsAndKeepsTheContentInPlac
 }
 
 }  // namespace
+
+namespace {
+
+class GlobalCanvasPopupsTest : public UiFixture {};
+
+TEST_F(GlobalCanvasPopupsTest, TheCanvasCarriesTheManagerWithItsParts) {
+    engine::GameObject* canvas = MakeGlobalCanvas();
+    ASSERT_NE(canvas, nullptr);
+    Step();
+    QuarloPopupsManager* manager = QuarloPopupsManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_NE(manager->PopupParent(), nullptr);
+    ASSERT_TRUE(manager->darkenAndBlockPanel);
+    EXPECT_FALSE(manager->darkenAndBlockPanel->GameObject().ActiveSelf());
+    EXPECT_TRUE(manager->blockButton);
+    EXPECT_TRUE(manager->closeAllButton);
+    EXPECT_EQ(manager->GetTopPopupName(), "");
+}
+
+}  // namespace
