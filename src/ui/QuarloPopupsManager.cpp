@@ -307,14 +307,19 @@ void QuarloPopupsManager::FadeDarken(bool in) {
         HideDarkenBackground();
 }
 
+float QuarloPopupsManager::TakeOverFade() {
+    if (!darkenBgFadeTween.IsActive())
+        return darkenFadeDuration;
+    // A new fade takes the time the running one had left.
+    const float duration = darkenFadeDuration * (1.0f - darkenBgFadeTween.ElapsedPercentage());
+    darkenBgFadeTween.Kill(false);
+    return duration;
+}
+
 void QuarloPopupsManager::ShowDarkenBackground() {
     if (!darkenAndBlockPanel)
         return;
-    float duration = darkenFadeDuration;
-    if (darkenBgFadeTween.IsActive()) {
-        duration = darkenFadeDuration * (1.0f - darkenBgFadeTween.ElapsedPercentage());
-        darkenBgFadeTween.Kill(false);
-    }
+    const float duration = TakeOverFade();
     darkenAndBlockPanel->GameObject().SetActive(true);
     darkenBgFadeTween =
         engine::Tweens::Fade(*darkenAndBlockPanel, darkenStrength, engine::Seconds(duration));
@@ -324,11 +329,7 @@ void QuarloPopupsManager::ShowDarkenBackground() {
 void QuarloPopupsManager::HideDarkenBackground() {
     if (!darkenAndBlockPanel)
         return;
-    float duration = darkenFadeDuration;
-    if (darkenBgFadeTween.IsActive()) {
-        duration = darkenFadeDuration * (1.0f - darkenBgFadeTween.ElapsedPercentage());
-        darkenBgFadeTween.Kill(false);
-    }
+    const float duration = TakeOverFade();
     engine::Ref<engine::Image> panel = darkenAndBlockPanel;
     darkenBgFadeTween = engine::Tweens::Fade(*darkenAndBlockPanel, 0.0f, engine::Seconds(duration));
     darkenBgFadeTween.SetUpdate(engine::TimeSource::Unscaled).OnComplete([panel] {

@@ -123,6 +123,8 @@ private:
                                          bool keepScaleAndSize);
     bool IsQueuedByName(const std::string& name) const;
     void FadeDarken(bool in);
+    // Kills the running fade; the duration the next one gets.
+    float TakeOverFade();
     void ResetBlockListeners();
     void EmptiedQueue();
     bool IsRegistered() const;
