@@ -13,6 +13,7 @@
 #include "ui/AdapterOverlayView.h"
 #include "ui/FPSCounter.h"
 #include "ui/GlobalUIView.h"
+#include "ui/MessagePopupView.h"
 #include "ui/PopupView.h"
 #include "ui/QuarloAlternatingTextView.h"
 #include "ui/QuarloButtonHaptics.h"
@@ -133,6 +134,13 @@ void RegisterPopups(engine::Types& types) {
     PopupFields<AdapterOverlayView>(overlay)
         .Field("blockOnBackground", &AdapterOverlayView::blockOnBackground)
         .Field("darkenBackground", &AdapterOverlayView::darkenBackground);
+    auto message = types.Component<MessagePopupView>("MessagePopupView");
+    PopupFields<MessagePopupView>(message)
+        .Field("button", &MessagePopupView::button)
+        .Field("buttonText", &MessagePopupView::buttonText)
+        .Field("closeButton", &MessagePopupView::closeButton)
+        .Field("message", &MessagePopupView::message)
+        .Field("title", &MessagePopupView::title);
     types.Component<QuarloPopupsManager>("QuarloPopupsManager")
         .Field("blockButton", &QuarloPopupsManager::blockButton)
         .Field("closeAllButton", &QuarloPopupsManager::closeAllButton)

@@ -10,11 +10,13 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "platform/app/QuarloReloadController.h"
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloControllers.h"
 #include "support/FakeDevice.h"
 #include "ui/AdapterOverlayView.h"
+#include "ui/MessagePopupView.h"
 #include "ui/PopupView.h"
 #include "ui/QuarloPopupsManager.h"
 
@@ -375,6 +377,70 @@ TEST_F(GlobalCanvasPopupsTest, TheCanvasCarriesTheManagerWithItsParts) {
     EXPECT_TRUE(manager->blockButton);
     EXPECT_TRUE(manager->closeAllButton);
     EXPECT_EQ(manager->GetTopPopupName(), "");
+}
+
+}  // namespace
+
+namespace {
+
+class MessagePopupTest : public PopupsManagerTest {
+protected:
+    MessagePopupView& MakeMessage() {
+        engine::GameObject* root = engine::GameObject::Create("MessagePopup", nullptr, true);
+        root->SetActive(false);
+        auto& view = root->AddComponent<MessagePopupView>();
+        engine::GameObject* box = engine::GameObject::Create("TitleBox", &root->Transform(), true);
+        view.title =
+            engine::Ref<engine::Text>(&engine::GameObject::Create("Title", &box->Transform(), true)
+                                           ->AddComponent<engine::Text>());
+        view.message = engine::Ref<engine::Text>(
+            &engine::GameObject::Create("Message", &root->Transform(), true)
+                 ->AddComponent<engine::Text>());
+        engine::Button& action = MakeButton(root->Transform(), "Action", {300, 300, 100, 50});
+        view.button = engine::Ref<engine::Button>(&action);
+        view.buttonText = engine::Ref<engine::Text>(
+            &engine::GameObject::Create("Caption", &action.Transform(), true)
+                 ->AddComponent<engine::Text>());
+        view.buttonText->SetText("Ok");
+        view.closeButton = engine::Ref<engine::GameObject>(
+            engine::GameObject::Create("Close", &root->Transform()));
+        auto task =
+            manager->CreatePopup(root, Mode::AddToQueueStart, true, true, false, false, false);
+        EXPECT_TRUE(Finish(task));
+        return view;
+    }
+};
+
+TEST_F(MessagePopupTest, WithoutAnActionTheButtonRunsTheCloseDelegateOnceAndCloses) {
+    MessagePopupView& view = MakeMessage();
+    int closes = 0;
+    view.InitView(
+        "Body", std::nullopt, std::nullopt, nullptr, [&] { ++closes; }, false, true);
+    EXPECT_FALSE(view.title->Transform().Parent()->GameObject().ActiveSelf());
+    EXPECT_FALSE(view.closeButton->ActiveSelf());
+    EXPECT_EQ(view.buttonText->GetText(), "Ok");
+    EXPECT_EQ(view.message->GetText(), "Body");
+    finger.Click(view.button->GameObject());
+    StepFor(engine::Seconds(0.2));
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(manager->ShownPopups(), 0);
+}
+
+TEST_F(MessagePopupTest, AnActionRunsWithoutClosingAndAnEmptyTitleShowsItsContainer) {
+    MessagePopupView& view = MakeMessage();
+    int actions = 0;
+    int closes = 0;
+    view.InitView(
+        "Body", std::string(), std::string("Retry"), [&] { ++actions; }, [&] { ++closes; }, true,
+        true);
+    EXPECT_TRUE(view.title->Transform().Parent()->GameObject().ActiveSelf());
+    EXPECT_TRUE(view.closeButton->ActiveSelf());
+    EXPECT_EQ(view.buttonText->GetText(), "Retry");
+    finger.Click(view.button->GameObject());
+    StepFor(engine::Seconds(0.2));
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(manager->ShownPopups(), 1);
 }
 
 }  // namespace
