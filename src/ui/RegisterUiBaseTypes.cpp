@@ -5,12 +5,16 @@
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
+#include "ui/AdapterOverlayView.h"
 #include "ui/FPSCounter.h"
 #include "ui/GlobalUIView.h"
+#include "ui/MessagePopupView.h"
+#include "ui/PopupView.h"
 #include "ui/QuarloAlternatingTextView.h"
 #include "ui/QuarloButtonHaptics.h"
 #include "ui/QuarloErrorBox.h"
@@ -19,6 +23,7 @@
 #include "ui/QuarloLoadingProgressOverlay.h"
 #include "ui/QuarloLoadingSocialOverlay.h"
 #include "ui/QuarloNameEditToolTipView.h"
+#include "ui/QuarloPopupsManager.h"
 #include "ui/QuarloProgressBar.h"
 #include "ui/QuarloRotatingTextView.h"
 #include "ui/SceneTransitionManager.h"
@@ -111,6 +116,40 @@ void RegisterTexts(engine::Types& types) {
         .Method("CancelClicked", &Tooltip::CancelClicked);
 }
 
+// The popup base's template fields, for every popup type.
+template <typename T, typename Registration>
+Registration& PopupFields(Registration& registration) {
+    registration.Field("block", &T::block)
+        .Field("closeOnClickOutsideView", &T::closeOnClickOutsideView)
+        .Field("darken", &T::darken)
+        .Field("showAbovePopupBelow", &T::showAbovePopupBelow)
+        .Method("CloseButtonPressed", &T::CloseButtonPressed);
+    return registration;
+}
+
+void RegisterPopups(engine::Types& types) {
+    auto popup = types.Component<PopupView>("PopupView");
+    PopupFields<PopupView>(popup);
+    auto overlay = types.Component<AdapterOverlayView>("AdapterOverlayView");
+    PopupFields<AdapterOverlayView>(overlay)
+        .Field("blockOnBackground", &AdapterOverlayView::blockOnBackground)
+        .Field("darkenBackground", &AdapterOverlayView::darkenBackground);
+    auto message = types.Component<MessagePopupView>("MessagePopupView");
+    PopupFields<MessagePopupView>(message)
+        .Field("button", &MessagePopupView::button)
+        .Field("buttonText", &MessagePopupView::buttonText)
+        .Field("closeButton", &MessagePopupView::closeButton)
+        .Field("message", &MessagePopupView::message)
+        .Field("title", &MessagePopupView::title);
+    types.Component<QuarloPopupsManager>("QuarloPopupsManager")
+        .Field("blockButton", &QuarloPopupsManager::blockButton)
+        .Field("closeAllButton", &QuarloPopupsManager::closeAllButton)
+        .Field("darkenAndBlockPanel", &QuarloPopupsManager::darkenAndBlockPanel)
+        .Field("popupParent", &QuarloPopupsManager::popupParent)
+        .Method("RemoveAllPopups", &QuarloPopupsManager::RemoveAllPopups)
+        .Method("HideCloseAllButton", &QuarloPopupsManager::HideCloseAllButton);
+}
+
 }  // namespace
 
 void RegisterUiBaseTypes(engine::Types& types) {
@@ -118,4 +157,5 @@ void RegisterUiBaseTypes(engine::Types& types) {
     RegisterCanvas(types);
     RegisterOverlays(types);
     RegisterTexts(types);
+    RegisterPopups(types);
 }

@@ -1,0 +1,48 @@
+#include "ui/MessagePopupView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/widgets/ButtonDoubleClickProtection.h"
+
+void MessagePopupView::InitView(std::string messageText, std::optional<std::string> titleText,
+                                std::optional<std::string> buttonCaption,
+                                std::function<void()> buttonAction, std::function<void()> onClose,
+                                bool showCloseButton, bool showActionButton) {
+    closeDelegate = std::move(onClose);
+    if (title)
+        title->SetText(titleText.value_or(""));
+    if (message)
+        message->SetText(std::move(messageText));
+    if (buttonCaption && buttonText)
+        buttonText->SetText(*buttonCaption);
+    if (closeButton)
+        closeButton->SetActive(showCloseButton);
+    if (button)
+        button->GameObject().SetActive(showActionButton);
+    if (title) {
+        if (engine::Transform* container = title->Transform().Parent())
+            container->GameObject().SetActive(titleText.has_value());
+    }
+    if (!showActionButton || !button)
+        return;
+    auto* protection = button->GameObject().GetComponent<ButtonDoubleClickProtection>();
+    if (protection == nullptr)
+        protection = &button->GameObject().AddComponent<ButtonDoubleClickProtection>();
+    engine::Ref<MessagePopupView> self(this);
+    protection->AddButtonClickedAction([self, buttonAction = std::move(buttonAction)] {
+        if (buttonAction)
+            buttonAction();
+        else if (self)
+            self->CloseButtonPressed();
+    });
+}
+
+void MessagePopupView::CloseButtonPressed() {
+    if (IsClosing())
+        return;
+    if (closeDelegate)
+        closeDelegate();
+    PopupView::CloseButtonPressed();
+}
