@@ -5,6 +5,7 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RenderTexture.h"
 
 namespace engine {
 
@@ -73,6 +74,41 @@ const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<const Texture
         }
     }
     auto [it, inserted] = m_decoded.emplace(texture.get(), std::move(decoded));
+    return it->second.entry.texture ? &it->second.entry : nullptr;
+}
+
+const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<const RenderTexture>& texture) {
+    if (!texture)
+        return nullptr;
+    if (auto it = m_targets.find(texture.get()); it != m_targets.end()) {
+        if (it->second.source.lock() == texture)
+            return it->second.entry.texture ? &it->second.entry : nullptr;
+        // Another render texture now lives where a freed one was.
+        if (it->second.entry.texture)
+            SDL_DestroyTexture(it->second.entry.texture);
+        m_targets.erase(it);
+    }
+    Target target{texture, {}};
+    target.entry.texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          texture->Width(), texture->Height());
+    if (target.entry.texture) {
+        SDL_SetTextureBlendMode(target.entry.texture, SDL_BLENDMODE_BLEND);
+        // A new target's pixels are undefined until drawn.
+        SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+        if (SDL_SetRenderTarget(m_renderer, target.entry.texture) == 0) {
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+            SDL_RenderClear(m_renderer);
+            SDL_SetRenderTarget(m_renderer, previous);
+        }
+        target.entry.width = texture->Width();
+        target.entry.height = texture->Height();
+    } else {
+        Log::Warn("A render texture of " + std::to_string(texture->Width()) + " x " +
+                  std::to_string(texture->Height()) + " could not be made: " + SDL_GetError() +
+                  "; its camera draws nothing");
+    }
+    auto [it, inserted] = m_targets.emplace(texture.get(), std::move(target));
     return it->second.entry.texture ? &it->second.entry : nullptr;
 }
 
@@ -174,6 +210,15 @@ void TextureCache::DropExpired() {
             ++it;
         }
     }
+    for (auto it = m_targets.begin(); it != m_targets.end();) {
+        if (it->second.source.expired()) {
+            if (it->second.entry.texture)
+                SDL_DestroyTexture(it->second.entry.texture);
+            it = m_targets.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = m_variantSources.begin(); it != m_variantSources.end();) {
         if (it->second.expired()) {
             if (auto v = m_variants.find(it->first); v != m_variants.end()) {
@@ -200,6 +245,11 @@ void TextureCache::Clear() {
             SDL_DestroyTexture(decoded.entry.texture);
     }
     m_decoded.clear();
+    for (auto& [key, target] : m_targets) {
+        if (target.entry.texture)
+            SDL_DestroyTexture(target.entry.texture);
+    }
+    m_targets.clear();
     for (auto& [key, entry] : m_entries) {
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);

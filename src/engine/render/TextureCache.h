@@ -11,6 +11,7 @@ struct SDL_Surface;
 
 namespace engine {
 
+class RenderTexture;
 class Texture;
 
 // The textures of one SDL renderer, made on first use from image files
@@ -48,7 +49,12 @@ public:
     };
     const Entry* Get(const std::filesystem::path& file, Filter filter);
     const Entry* Get(const std::shared_ptr<const Texture>& texture, Filter filter);
-    // Frees the SDL copies of decoded textures that no longer exist.
+    // The SDL target texture of a render texture (made on first use, kept
+    // while it lives), or nullptr when the renderer cannot make one (one
+    // Warn per render texture).
+    const Entry* Get(const std::shared_ptr<const RenderTexture>& texture);
+    // Frees the SDL copies of decoded and render textures that no longer
+    // exist.
     void DropExpired();
     // Frees every texture.
     void Clear();
@@ -69,6 +75,11 @@ private:
     std::map<std::string, Entry> m_variants;
     std::map<std::string, std::weak_ptr<const Texture>> m_variantSources;
     std::map<const Texture*, Decoded> m_decoded;
+    struct Target {
+        std::weak_ptr<const RenderTexture> source;
+        Entry entry;
+    };
+    std::map<const RenderTexture*, Target> m_targets;
 };
 
 }  // namespace engine
