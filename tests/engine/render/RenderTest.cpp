@@ -670,6 +670,7 @@ TEST_F(RenderTest, CameraLayerDrawsIntoARenderTextureThatARawImageShows) {
     EXPECT_PIXEL(frame, 130, 90, kRed) << "the layer's view, scaled into the raw image";
     EXPECT_PIXEL(frame, 170, 90, kGreen);
     EXPECT_PIXEL(frame, 103, 63, kBlue);
+    EXPECT_EQ(engine::UiRaycaster::Raycast({50, 30}), nullptr) << "an off-screen layer is not hit";
 
     std::optional<FrameImage> picture = m_renderer->Capture(target);
     ASSERT_TRUE(picture.has_value());
@@ -690,6 +691,7 @@ TEST_F(RenderTest, CameraLayerDrawsIntoARenderTextureThatARawImageShows) {
     camera.SetTargetTexture(nullptr);
     const FrameImage direct = Frame();
     EXPECT_PIXEL(direct, 50, 30, (Pixel{255, 255, 0, 255})) << "back on the screen";
+    EXPECT_EQ(engine::UiRaycaster::Raycast({50, 30})->Name(), "Left");
     EXPECT_PIXEL(direct, 130, 90, (Pixel{255, 255, 0, 255})) << "under the last picture";
 }
 
