@@ -61,8 +61,11 @@ public:
 
 private:
     SDL_Renderer* m_renderer;
-    struct Decoded {
-        std::weak_ptr<const Texture> source;
+    // The SDL texture made for a shared source, with the source kept to
+    // notice when another one reuses its address.
+    template <typename T>
+    struct Kept {
+        std::weak_ptr<const T> source;
         Entry entry;
     };
 
@@ -74,12 +77,8 @@ private:
     // with the source kept to notice reuse.
     std::map<std::string, Entry> m_variants;
     std::map<std::string, std::weak_ptr<const Texture>> m_variantSources;
-    std::map<const Texture*, Decoded> m_decoded;
-    struct Target {
-        std::weak_ptr<const RenderTexture> source;
-        Entry entry;
-    };
-    std::map<const RenderTexture*, Target> m_targets;
+    std::map<const Texture*, Kept<Texture>> m_decoded;
+    std::map<const RenderTexture*, Kept<RenderTexture>> m_targets;
 };
 
 }  // namespace engine
