@@ -11,6 +11,7 @@
 #include "engine/render/ParticlePainter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiPainter.h"
+#include "engine/ui/RenderTexture.h"
 
 namespace engine {
 
@@ -185,6 +186,36 @@ std::optional<FrameImage> SdlRenderer::Capture() {
     if (image.pixels.empty() || SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
                                                      image.pixels.data(), image.width * 4) != 0) {
         Log::Error(std::string("The frame's pixels could not be read: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::optional<FrameImage> SdlRenderer::Capture(
+    const std::shared_ptr<const RenderTexture>& texture) {
+    if (!m_renderer || !texture) {
+        Log::Error("No render texture to capture");
+        return std::nullopt;
+    }
+    // Drawing again is what keeps the picture current: the texture may be
+    // new to the cache, or the last frame skipped.
+    Draw();
+    m_drawPending = false;
+    const TextureCache::Entry* entry = m_textures->Get(texture);
+    FrameImage image;
+    if (entry) {
+        image.width = entry->width;
+        image.height = entry->height;
+        image.pixels.resize(static_cast<std::size_t>(image.width) *
+                            static_cast<std::size_t>(image.height));
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(m_renderer);
+    const bool read = entry && SDL_SetRenderTarget(m_renderer, entry->texture) == 0 &&
+                      SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                           image.pixels.data(), image.width * 4) == 0;
+    SDL_SetRenderTarget(m_renderer, screen);
+    if (!read) {
+        Log::Error(std::string("The render texture's pixels could not be read: ") + SDL_GetError());
         return std::nullopt;
     }
     return image;

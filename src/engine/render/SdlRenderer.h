@@ -15,6 +15,8 @@ struct SDL_Window;
 
 namespace engine {
 
+class RenderTexture;
+
 class GlyphCache;
 class ParticlePainter;
 class TextureCache;
@@ -56,6 +58,11 @@ public:
     // window the current world is drawn again and read back without being
     // presented. nullopt (Error line) when the pixels cannot be read.
     std::optional<FrameImage> Capture();
+    // The pixels of a render texture (a camera layer drawn off-screen), the
+    // current world drawn again first; one no camera draws holds what it
+    // last held (transparent when new). nullopt (Error line) when the
+    // pixels cannot be read.
+    std::optional<FrameImage> Capture(const std::shared_ptr<const RenderTexture>& texture);
     // Writes Capture() as a PNG of width x height pixels (scaled when the
     // frame has another size; 0 or less keeps the frame's size). False, with
     // an Error line, when nothing can be captured or the file cannot be

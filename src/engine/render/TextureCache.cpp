@@ -5,8 +5,53 @@
 
 #include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RenderTexture.h"
 
 namespace engine {
+
+namespace {
+
+// Finds the kept entry of `source` in `slots` (out: the entry, nullptr when
+// it failed to load). False when there is none; an entry left by a freed
+// source at the same address is freed.
+template <typename Slots, typename Source>
+bool FindKept(Slots& slots, const Source& source, const TextureCache::Entry*& out) {
+    auto it = slots.find(source.get());
+    if (it == slots.end())
+        return false;
+    if (it->second.source.lock() == source) {
+        out = it->second.entry.texture ? &it->second.entry : nullptr;
+        return true;
+    }
+    if (it->second.entry.texture)
+        SDL_DestroyTexture(it->second.entry.texture);
+    slots.erase(it);
+    return false;
+}
+
+template <typename Slots>
+void DropExpiredKept(Slots& slots) {
+    for (auto it = slots.begin(); it != slots.end();) {
+        if (it->second.source.expired()) {
+            if (it->second.entry.texture)
+                SDL_DestroyTexture(it->second.entry.texture);
+            it = slots.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+template <typename Slots>
+void ClearKept(Slots& slots) {
+    for (auto& [key, kept] : slots) {
+        if (kept.entry.texture)
+            SDL_DestroyTexture(kept.entry.texture);
+    }
+    slots.clear();
+}
+
+}  // namespace
 
 TextureCache::~TextureCache() {
     Clear();
@@ -40,15 +85,9 @@ const TextureCache::Entry* TextureCache::Get(const std::filesystem::path& file) 
 const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<const Texture>& texture) {
     if (!texture)
         return nullptr;
-    if (auto it = m_decoded.find(texture.get()); it != m_decoded.end()) {
-        if (it->second.source.lock() == texture)
-            return it->second.entry.texture ? &it->second.entry : nullptr;
-        // Another texture now lives where a freed one was.
-        if (it->second.entry.texture)
-            SDL_DestroyTexture(it->second.entry.texture);
-        m_decoded.erase(it);
-    }
-    Decoded decoded{texture, {}};
+    if (const Entry* kept = nullptr; FindKept(m_decoded, texture, kept))
+        return kept;
+    Kept<Texture> decoded{texture, {}};
     if (!texture->IsReadable() || texture->Width() < 1 || texture->Height() < 1) {
         Log::Warn("A texture of " + std::to_string(texture->Width()) + " x " +
                   std::to_string(texture->Height()) +
@@ -73,6 +112,35 @@ const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<const Texture
         }
     }
     auto [it, inserted] = m_decoded.emplace(texture.get(), std::move(decoded));
+    return it->second.entry.texture ? &it->second.entry : nullptr;
+}
+
+const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<const RenderTexture>& texture) {
+    if (!texture)
+        return nullptr;
+    if (const Entry* kept = nullptr; FindKept(m_targets, texture, kept))
+        return kept;
+    Kept<RenderTexture> target{texture, {}};
+    target.entry.texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                          texture->Width(), texture->Height());
+    if (target.entry.texture) {
+        SDL_SetTextureBlendMode(target.entry.texture, SDL_BLENDMODE_BLEND);
+        // A new target's pixels are undefined until drawn.
+        SDL_Texture* previous = SDL_GetRenderTarget(m_renderer);
+        if (SDL_SetRenderTarget(m_renderer, target.entry.texture) == 0) {
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+            SDL_RenderClear(m_renderer);
+            SDL_SetRenderTarget(m_renderer, previous);
+        }
+        target.entry.width = texture->Width();
+        target.entry.height = texture->Height();
+    } else {
+        Log::Warn("A render texture of " + std::to_string(texture->Width()) + " x " +
+                  std::to_string(texture->Height()) + " could not be made: " + SDL_GetError() +
+                  "; its camera draws nothing");
+    }
+    auto [it, inserted] = m_targets.emplace(texture.get(), std::move(target));
     return it->second.entry.texture ? &it->second.entry : nullptr;
 }
 
@@ -165,15 +233,8 @@ const TextureCache::Entry* TextureCache::Get(const std::shared_ptr<const Texture
 }
 
 void TextureCache::DropExpired() {
-    for (auto it = m_decoded.begin(); it != m_decoded.end();) {
-        if (it->second.source.expired()) {
-            if (it->second.entry.texture)
-                SDL_DestroyTexture(it->second.entry.texture);
-            it = m_decoded.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    DropExpiredKept(m_decoded);
+    DropExpiredKept(m_targets);
     for (auto it = m_variantSources.begin(); it != m_variantSources.end();) {
         if (it->second.expired()) {
             if (auto v = m_variants.find(it->first); v != m_variants.end()) {
@@ -195,11 +256,8 @@ void TextureCache::Clear() {
     }
     m_variants.clear();
     m_variantSources.clear();
-    for (auto& [key, decoded] : m_decoded) {
-        if (decoded.entry.texture)
-            SDL_DestroyTexture(decoded.entry.texture);
-    }
-    m_decoded.clear();
+    ClearKept(m_decoded);
+    ClearKept(m_targets);
     for (auto& [key, entry] : m_entries) {
         if (entry.texture)
             SDL_DestroyTexture(entry.texture);

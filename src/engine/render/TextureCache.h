@@ -11,6 +11,7 @@ struct SDL_Surface;
 
 namespace engine {
 
+class RenderTexture;
 class Texture;
 
 // The textures of one SDL renderer, made on first use from image files
@@ -48,15 +49,23 @@ public:
     };
     const Entry* Get(const std::filesystem::path& file, Filter filter);
     const Entry* Get(const std::shared_ptr<const Texture>& texture, Filter filter);
-    // Frees the SDL copies of decoded textures that no longer exist.
+    // The SDL target texture of a render texture (made on first use, kept
+    // while it lives), or nullptr when the renderer cannot make one (one
+    // Warn per render texture).
+    const Entry* Get(const std::shared_ptr<const RenderTexture>& texture);
+    // Frees the SDL copies of decoded and render textures that no longer
+    // exist.
     void DropExpired();
     // Frees every texture.
     void Clear();
 
 private:
     SDL_Renderer* m_renderer;
-    struct Decoded {
-        std::weak_ptr<const Texture> source;
+    // The SDL texture made for a shared source, with the source kept to
+    // notice when another one reuses its address.
+    template <typename T>
+    struct Kept {
+        std::weak_ptr<const T> source;
         Entry entry;
     };
 
@@ -68,7 +77,8 @@ private:
     // with the source kept to notice reuse.
     std::map<std::string, Entry> m_variants;
     std::map<std::string, std::weak_ptr<const Texture>> m_variantSources;
-    std::map<const Texture*, Decoded> m_decoded;
+    std::map<const Texture*, Kept<Texture>> m_decoded;
+    std::map<const RenderTexture*, Kept<RenderTexture>> m_targets;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RenderTexture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSpriteSet.h"
 #include "engine/ui/UiRaycaster.h"
@@ -79,22 +80,62 @@ Mesh RoundedRect(Rect r, float radius) {
 UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, GlyphCache& glyphs)
     : m_renderer(renderer), m_textures(textures), m_glyphs(glyphs) {}
 
-void UiPainter::Paint(int targetWidth, int targetHeight) {
+void UiPainter::Begin(int targetWidth, int targetHeight, SDL_Texture* target) {
     m_pixelScaleX = static_cast<float>(targetWidth) / static_cast<float>(Screen::Width());
     m_pixelScaleY = static_cast<float>(targetHeight) / static_cast<float>(Screen::Height());
     m_targetHeight = static_cast<float>(targetHeight);
+    m_target = target;
+    // Each SDL target keeps its own clip.
     m_clipKnown = false;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+const Camera* UiPainter::TextureCamera(const CanvasRun& run) {
+    const Camera* camera = run.canvas->EventCamera();
+    return camera && camera->TargetTexture() ? camera : nullptr;
+}
+
+void UiPainter::PaintRun(const CanvasRun& run) {
+    const Camera* camera = run.canvas->EventCamera();
+    for (std::size_t i = run.begin; i < run.end; ++i) {
+        if (m_items[i].graphic->IsEnabled())
+            PaintItem(m_items[i], camera);
+    }
+}
+
+void UiPainter::Paint(int targetWidth, int targetHeight) {
     m_drawCalls = 0;
     m_textures.DropExpired();
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     if (!DrawListCurrent())
         RebuildDrawList();
-    for (const CanvasRun& run : m_runs) {
-        const Camera* camera = run.canvas->EventCamera();
-        for (std::size_t i = run.begin; i < run.end; ++i) {
-            if (m_items[i].graphic->IsEnabled())
-                PaintItem(m_items[i], camera);
+    SDL_Texture* screen = SDL_GetRenderTarget(m_renderer);
+    // Camera layers bound to render textures draw first, so the raw images
+    // showing them show this frame's picture.
+    for (std::size_t r = 0; r < m_runs.size(); ++r) {
+        const Camera* camera = TextureCamera(m_runs[r]);
+        bool first = camera != nullptr;
+        for (std::size_t q = 0; first && q < r; ++q)
+            first = TextureCamera(m_runs[q]) != camera;
+        if (!first)
+            continue;
+        const TextureCache::Entry* entry = m_textures.Get(camera->TargetTexture());
+        if (!entry || SDL_SetRenderTarget(m_renderer, entry->texture) != 0)
+            continue;
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(m_renderer);
+        Begin(entry->width, entry->height, entry->texture);
+        for (std::size_t q = r; q < m_runs.size(); ++q) {
+            if (TextureCamera(m_runs[q]) == camera)
+                PaintRun(m_runs[q]);
         }
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderTarget(m_renderer, screen);
+    }
+    Begin(targetWidth, targetHeight, screen);
+    for (const CanvasRun& run : m_runs) {
+        if (!TextureCamera(run))
+            PaintRun(run);
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_painted = CurrentKey(targetWidth, targetHeight);
@@ -272,8 +313,10 @@ void UiPainter::PaintRawImage(const RawImage& image, Color color, const RectMapp
     }
     const TextureCache::Entry* entry =
         image.Texture() ? m_textures.Get(image.Texture(), {image.DrawsGrey(), image.AlphaCutoff()})
-                        : nullptr;
-    if (!entry) {
+        : image.RenderTexture() ? m_textures.Get(image.RenderTexture())
+                                : nullptr;
+    // A layer cannot show its own render texture while drawing into it.
+    if (!entry || entry->texture == m_target) {
         DrawMesh(cached.mesh, mapping, nullptr, color);
         return;
     }

@@ -36,7 +36,8 @@ class RawImage;
 class TextureCache;
 
 // Draws the UI of the current world onto an SDL renderer's target, one
-// frame at a time: the canvases in the reverse of the hit-test order (so the
+// frame at a time (the canvases of a camera with a target texture into that
+// texture, before the rest): the canvases in the reverse of the hit-test order (so the
 // graphic a press hits is the one drawn on top), and within a canvas its
 // graphics in hierarchy order. Each graphic is drawn through its canvas's
 // camera in its DrawColor (colour x tint, alpha x enclosing CanvasGroups),
@@ -119,6 +120,13 @@ private:
         uint64_t generation = 0;
     };
 
+    // Sets the scales for a target of this size (the screen's view scaled
+    // onto it); `target` is the SDL texture drawn into (nullptr: the
+    // renderer's own output).
+    void Begin(int targetWidth, int targetHeight, SDL_Texture* target);
+    // The run's camera when it draws into a render texture, else nullptr.
+    static const Camera* TextureCamera(const CanvasRun& run);
+    void PaintRun(const CanvasRun& run);
     // The image of a sprite, or nullopt when it has none that can be drawn.
     std::optional<SpriteImage> Resolve(const Sprite& sprite, TextureCache::Filter filter = {});
     // Whether the draw list still holds (and notes what it was made from).
@@ -175,6 +183,7 @@ private:
     float m_pixelScaleX = 1;
     float m_pixelScaleY = 1;
     float m_targetHeight = 0;
+    SDL_Texture* m_target = nullptr;
     Clip m_applied;
     bool m_clipKnown = false;
     std::vector<SDL_Vertex> m_vertices;

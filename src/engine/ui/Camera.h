@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
+
+class RenderTexture;
 
 // A half-line from a point along a unit direction.
 struct Ray {
@@ -47,6 +51,17 @@ public:
     // Cameras with a higher depth draw later (on top) and are hit first.
     float Depth() const { return m_depth; }
     void SetDepth(float depth) { Change(m_depth, depth); }
+    // A camera with a target texture draws its canvases (its layer) into
+    // that texture instead of onto the screen; a RawImage shows it. The
+    // texture shows the camera's whole view scaled to its size. Null (the
+    // default) draws onto the screen.
+    const std::shared_ptr<RenderTexture>& TargetTexture() const { return m_target; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) {
+        if (m_target == texture)
+            return;
+        m_target = std::move(texture);
+        NoteChange();
+    }
     // Marks the camera that Main() prefers.
     bool IsMainCamera() const { return m_mainCamera; }
     void SetMainCamera(bool main) { m_mainCamera = main; }
@@ -95,6 +110,7 @@ private:
     float m_far = 1000;
     float m_depth = 0;
     bool m_mainCamera = false;
+    std::shared_ptr<RenderTexture> m_target;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Font.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Types.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/PageSnapper.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/ScrollRect.h"
@@ -191,6 +193,11 @@ void RegisterGraphics(Types& types) {
         .Property("preserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect)
         .Method("SetFillAmount", &Image::SetFillAmount)
         .Method("SetNativeSize", &Image::SetNativeSize);
+
+    auto raw = types.Component<RawImage>("engine.RawImage");
+    GraphicFields(raw);
+    raw.Property("texture", &RawImage::Texture, &RawImage::SetTexture)
+        .Property("uvRect", &RawImage::UvRect, &RawImage::SetUvRect);
 
     types.Enum<Text::FontStyles>("engine.Text.FontStyles",
                                  {{"Normal", Text::FontStyles::Normal},

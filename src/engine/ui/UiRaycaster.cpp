@@ -116,6 +116,9 @@ std::vector<UiRaycaster::Hit> UiRaycaster::RaycastAll(Vector2 screen) {
     std::vector<Hit> hits;
     for (const CanvasBatch& u : SortedCanvases()) {
         const Camera* camera = u.canvas->EventCamera();
+        // A layer drawn into a render texture is not on the screen to press.
+        if (camera && camera->TargetTexture())
+            continue;
         for (auto it = u.graphics.rbegin(); it != u.graphics.rend(); ++it) {
             Graphic* g = *it;
             if (!g->IsEnabled() || !g->RaycastTarget())

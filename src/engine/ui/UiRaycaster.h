@@ -14,8 +14,9 @@ class Canvas;
 //
 // A graphic is hit when it is a RaycastTarget, enabled, on an active object
 // under an enabled canvas, the point is inside its rectangle and inside
-// every enclosing enabled RectMask2D, and no enclosing CanvasGroup blocks
-// raycasts. Canvases are ordered: overlay canvases above camera (and world)
+// every enclosing enabled RectMask2D, no enclosing CanvasGroup blocks
+// raycasts, and its canvas's camera does not draw into a render texture (it
+// is not on the screen). Canvases are ordered: overlay canvases above camera (and world)
 // canvases; among overlays a higher SortingOrder first; among the others a
 // higher camera Depth, then a higher SortingOrder; ties go to the canvas
 // enabled later. Within a canvas, later siblings and children are above

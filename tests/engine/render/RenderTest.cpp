@@ -20,6 +20,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RenderTexture.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextSpriteSet.h"
 #include "engine/ui/UiRaycaster.h"
@@ -635,6 +636,63 @@ TEST_F(RenderTest, RawImageShowsItsTextureOrAPartOfIt) {
     raw.SetTexture(nullptr);
     raw.SetColor({0, 0, 1, 1});
     EXPECT_PIXEL(Frame(), 75, 75, kBlue) << "a plain rectangle without a texture";
+}
+
+// A camera layer with a target texture draws into it instead of onto the
+// screen; a raw image shows it, and it is redrawn only with the frame.
+TEST_F(RenderTest, CameraLayerDrawsIntoARenderTextureThatARawImageShows) {
+    engine::GameObject* object = engine::GameObject::Create("LayerCamera");
+    object->Transform().SetPosition({0, 0, -10});
+    engine::Camera& camera = object->AddComponent<engine::Camera>();
+    auto target = std::make_shared<engine::RenderTexture>(100, 60);
+    camera.SetTargetTexture(target);
+    UiRoot layer = MakeUi();
+    layer.canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    layer.canvas->SetWorldCamera(&camera);
+    Image& left = MakeImage(*layer.rect, "Left", {0, 0, 100, 120});
+    left.SetColor({1, 0, 0, 1});
+    MakeImage(*layer.rect, "Right", {100, 0, 100, 120}).SetColor({0, 1, 0, 1});
+    // The layer showing its own texture cannot: it draws its colour.
+    auto& self =
+        MakeRect(*layer.rect, "Self", {0, 0, 20, 20}).GameObject().AddComponent<engine::RawImage>();
+    self.SetRenderTexture(target);
+    self.SetColor({0, 0, 1, 1});
+
+    UiRoot overlay = MakeUi(-50);
+    auto& shown = MakeRect(*overlay.rect, "Shown", {100, 60, 100, 60})
+                      .GameObject()
+                      .AddComponent<engine::RawImage>();
+    shown.SetRenderTexture(target);
+
+    const FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 50, 30, kBlack) << "the layer is not drawn onto the screen";
+    EXPECT_PIXEL(frame, 150, 30, kBlack);
+    EXPECT_PIXEL(frame, 130, 90, kRed) << "the layer's view, scaled into the raw image";
+    EXPECT_PIXEL(frame, 170, 90, kGreen);
+    EXPECT_PIXEL(frame, 103, 63, kBlue);
+    EXPECT_EQ(engine::UiRaycaster::Raycast({50, 30}), nullptr) << "an off-screen layer is not hit";
+
+    std::optional<FrameImage> picture = m_renderer->Capture(target);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, 100);
+    EXPECT_EQ(picture->height, 60);
+    EXPECT_PIXEL(*picture, 30, 30, kRed);
+    EXPECT_PIXEL(*picture, 80, 30, kGreen);
+
+    const int64_t drawn = m_renderer->FrameCount();
+    Step();
+    Step();
+    EXPECT_EQ(m_renderer->FrameCount(), drawn) << "an unchanged layer is no change";
+    left.SetColor({1, 1, 0, 1});
+    const FrameImage changed = Frame();
+    EXPECT_GT(m_renderer->FrameCount(), drawn) << "a changed layer is";
+    EXPECT_PIXEL(changed, 130, 90, (Pixel{255, 255, 0, 255}));
+
+    camera.SetTargetTexture(nullptr);
+    const FrameImage direct = Frame();
+    EXPECT_PIXEL(direct, 50, 30, (Pixel{255, 255, 0, 255})) << "back on the screen";
+    EXPECT_EQ(engine::UiRaycaster::Raycast({50, 30})->Name(), "Left");
+    EXPECT_PIXEL(direct, 130, 90, (Pixel{255, 255, 0, 255})) << "under the last picture";
 }
 
 }  // namespace

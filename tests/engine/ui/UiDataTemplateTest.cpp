@@ -10,6 +10,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/PageSnapper.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -366,6 +368,33 @@ TEST_F(UiDataTemplateTest, NewWidgetsTakeTheirFieldsAndRefuseWrongTypes) {
     EXPECT_FALSE(bad->GetComponent<ToggleGroup>()->AllowSwitchOff());
     EXPECT_TRUE(bad->GetComponent<ScrollRect>()->Inertia());
     EXPECT_EQ(bad->GetComponent<ScrollRect>()->Elasticity(), 0.1f);
+}
+
+// A raw image names a decoded texture by catalogue key; a wrong value is
+// one Warn and leaves the field as it was.
+TEST_F(UiDataTemplateTest, ARawImageTakesATextureByKeyAndAUvRect) {
+    auto picture =
+        std::make_shared<Texture>(2, 1, TextureFormat::RGBA32, std::vector<uint8_t>(8, 255));
+    ASSERT_TRUE(Assets::Register<Texture>("Banners/Spring", picture));
+    GameObject* root = Instantiate(R"({ "format": "gondel-template/1",
+      "root": { "name": "Banner", "rect": { "size": [200, 100] }, "components": [
+          { "type": "engine.RawImage", "fields": { "texture": { "asset": "Banners/Spring" },
+              "uvRect": [0, 0.5, 1, 0.5], "color": "#FF000080", "raycastTarget": false } } ] } })");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Logs().Count(LogType::Warning), 0u);
+    const RawImage& raw = *root->GetComponent<RawImage>();
+    EXPECT_EQ(raw.Texture(), picture);
+    EXPECT_EQ(raw.UvRect(), Rect(0, 0.5f, 1, 0.5f));
+    EXPECT_FALSE(raw.RaycastTarget());
+
+    const std::size_t before = Logs().Count(LogType::Warning);
+    GameObject* bad = Instantiate(R"({ "format": "gondel-template/1",
+      "root": { "name": "Bad", "rect": {}, "components": [
+          { "type": "engine.RawImage", "fields": { "texture": "Banners/Spring", "uvRect": [1, 2] } } ] } })");
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(Logs().Count(LogType::Warning) - before, 2u) << "one Warn per wrong field";
+    EXPECT_EQ(bad->GetComponent<RawImage>()->Texture(), nullptr);
+    EXPECT_EQ(bad->GetComponent<RawImage>()->UvRect(), Rect(0, 0, 1, 1));
 }
 
 }  // namespace
