@@ -348,22 +348,28 @@ void Lifecycle::RunStarts() {
     }
 }
 
-std::vector<Component*> Lifecycle::CollectRunning(bool enabledOnly) const {
-    std::vector<Component*> out;
-    out.reserve(m_lastRunningCount);
+template <typename Fn>
+void Lifecycle::ForEachLoadedComponent(Fn&& fn) const {
     for (Scene* scene : m_world.Scenes().InLoadOrder()) {
         if (!scene->IsLoaded())
             continue;
         for (const auto& root : scene->m_roots) {
             VisitHierarchy(*root, IncludeInactive::No, [&](const GameObject& go) {
-                for (const auto& c : go.m_components) {
-                    if (c->m_started && (c->m_enabledState || !enabledOnly))
-                        out.push_back(c.get());
-                }
+                for (const auto& c : go.m_components)
+                    fn(*c);
                 return false;
             });
         }
     }
+}
+
+std::vector<Component*> Lifecycle::CollectRunning(bool enabledOnly) const {
+    std::vector<Component*> out;
+    out.reserve(m_lastRunningCount);
+    ForEachLoadedComponent([&](Component& c) {
+        if (c.m_started && (c.m_enabledState || !enabledOnly))
+            out.push_back(&c);
+    });
     m_lastRunningCount = out.size();
     return out;
 }
@@ -387,23 +393,14 @@ void Lifecycle::RefreshRunLists() {
     if (m_runListsStale) {
         m_updateList.clear();
         m_lateUpdateList.clear();
-        for (Scene* scene : m_world.Scenes().InLoadOrder()) {
-            if (!scene->IsLoaded())
-                continue;
-            for (const auto& root : scene->m_roots) {
-                VisitHierarchy(*root, IncludeInactive::No, [&](const GameObject& go) {
-                    for (const auto& c : go.m_components) {
-                        if (!c->m_started || !c->m_enabledState)
-                            continue;
-                        if (!c->m_noUpdateHook)
-                            m_updateList.push_back(c.get());
-                        if (!c->m_noLateUpdateHook)
-                            m_lateUpdateList.push_back(c.get());
-                    }
-                    return false;
-                });
-            }
-        }
+        ForEachLoadedComponent([&](Component& c) {
+            if (!c.m_started || !c.m_enabledState)
+                return;
+            if (!c.m_noUpdateHook)
+                m_updateList.push_back(&c);
+            if (!c.m_noLateUpdateHook)
+                m_lateUpdateList.push_back(&c);
+        });
     } else if (m_runListsCompact) {
         auto compact = [](std::vector<Component*>& list, bool Component::*noHook) {
             std::erase_if(list, [noHook](Component* c) {

@@ -95,6 +95,10 @@ private:
     void NotifyAndKill(GameObject& root);
     // Started components on active objects of every loaded scene, in update
     // order; enabledOnly keeps those that are also enabled.
+    // Calls fn(Component&) for every component on the active objects of the
+    // loaded scenes, in load and hierarchy order.
+    template <typename Fn>
+    void ForEachLoadedComponent(Fn&& fn) const;
     std::vector<Component*> CollectRunning(bool enabledOnly) const;
     template <typename Fn>
     void ForEachRunning(bool enabledOnly, const char* hook, Fn&& fn);
