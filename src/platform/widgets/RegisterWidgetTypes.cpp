@@ -10,6 +10,7 @@
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/ButtonsOverView.h"
 #include "platform/widgets/ImageUltimateProgressBar.h"
+#include "platform/widgets/MaterialRefresher.h"
 #include "platform/widgets/PointerDownHandler.h"
 #include "platform/widgets/PointerUpDownScrollHandler.h"
 #include "platform/widgets/PointerUpHandler.h"
@@ -113,6 +114,10 @@ void RegisterRollerAndBars(engine::Types& types) {
     slider.Field("_slider", &SliderUltimateProgressBar::_slider);
 }
 
+void RegisterLayoutAndTextWidgets(engine::Types& types) {
+    types.Component<MaterialRefresher>("MaterialRefresher");
+}
+
 }  // namespace
 
 void RegisterWidgetTypes(engine::Types& types) {
@@ -120,4 +125,5 @@ void RegisterWidgetTypes(engine::Types& types) {
     RegisterButtons(types);
     RegisterPointerHandlers(types);
     RegisterRollerAndBars(types);
+    RegisterLayoutAndTextWidgets(types);
 }

@@ -9,8 +9,8 @@ class Types;
 // ButtonDoubleClickProtection, ButtonsOverView, TouchToClosePseudoButton,
 // PointerDownHandler, PointerUpHandler, PointerUpDownScrollHandler,
 // VisibleOnScreen, BalanceRoller, SlidingMaskProgressBar,
-// ImageUltimateProgressBar and SliderUltimateProgressBar, and the enum
-// ProgressBarTextStyle. Registers the shared utilities' types first
+// ImageUltimateProgressBar, SliderUltimateProgressBar and
+// MaterialRefresher, and the enum ProgressBarTextStyle. Registers the shared utilities' types first
 // (RegisterCommonTypes). Call after the engine's types; calling it again is
 // harmless.
 void RegisterWidgetTypes(engine::Types& types);
