@@ -13,6 +13,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
 #include "engine/data/JsonText.h"
 #include "engine/events/ExceptionText.h"
 #include "engine/net/HttpResponse.h"
@@ -25,6 +26,7 @@
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/remote/LocalDataUtilities.h"
+#include "platform/widgets/MaterialRefresher.h"
 
 namespace {
 
@@ -442,9 +444,15 @@ engine::Task<QuarloRemoteAssetManager::TemplateResult> QuarloRemoteAssetManager:
         // the template would be wasted.
         if (i < entries.size() && entries[i].type != engine::Template::TypeName)
             continue;
-        std::shared_ptr<engine::Template> found = bundle->Load<engine::Template>(names[i]);
-        if (!found)
+        std::shared_ptr<engine::Template> loaded = bundle->Load<engine::Template>(names[i]);
+        if (!loaded)
             continue;
+        // A bundle's texts carry the bundle's copies of shaders: every
+        // instance is bound to the app's own shaders of the same names.
+        auto found =
+            std::make_shared<engine::Template>(loaded->WithPostBuild([](engine::GameObject& root) {
+                MaterialRefresher::ReapplyShadersOnTextComponents(root);
+            }));
         bundle->Unload(true);
         if (i > 0)
             QuarloLogger::Error("Bundle " + path +
