@@ -398,6 +398,12 @@ engine::Task<std::shared_ptr<engine::Texture>> QuarloRemoteAssetManager::LeadTex
                      suppressErrors);
             co_return nullptr;
         }
+        // A PNG keeps its alpha channel even when opaque, so that the cache
+        // writes it back as a lossless PNG rather than a JPG.
+        std::string headerError;
+        const auto header = engine::ImageCodec::ReadHeader(response.Body, headerError);
+        if (header && header->format == engine::ImageFormat::Png)
+            decoded->ConvertTo(engine::TextureFormat::RGBA32);
         auto texture = std::make_shared<engine::Texture>(std::move(*decoded));
         // Narrower images are placeholders: used, but not kept.
         if (texture->Width() >= 6)

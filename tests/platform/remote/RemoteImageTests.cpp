@@ -75,6 +75,33 @@ TEST_F(RemoteImageTest, WidthDecidesWhatIsCachedAndWhatBecomesASprite) {
     }
 }
 
+TEST_F(RemoteImageTest, DownloadsAreCachedInTheirOwnFormat) {
+    const auto opaque = Solid(8, 8, false, {10, 200, 30});
+    const auto png = engine::ImageCodec::Encode(opaque, engine::ImageFormat::Png);
+    const auto jpg = engine::ImageCodec::Encode(opaque, engine::ImageFormat::Jpg);
+    PutBytes("img/opaque.png", *png);
+    PutBytes("img/photo.jpg", *jpg);
+    struct Case {
+        const char* path;
+        engine::TextureFormat format;
+        engine::ImageFormat cached;
+    };
+    for (const Case& c :
+         {Case{"img/opaque.png", engine::TextureFormat::RGBA32, engine::ImageFormat::Png},
+          Case{"img/photo.jpg", engine::TextureFormat::RGB24, engine::ImageFormat::Jpg}}) {
+        SCOPED_TRACE(c.path);
+        const auto texture = Await(manager.LoadTexture2D(c.path));
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->Format(), c.format);
+        const auto bytes = engine::Files::ReadBytes(CacheDir() / c.path);
+        ASSERT_TRUE(bytes.has_value());
+        std::string error;
+        const auto header = engine::ImageCodec::ReadHeader(*bytes, error);
+        ASSERT_TRUE(header.has_value()) << error;
+        EXPECT_EQ(header->format, c.cached);
+    }
+}
+
 TEST_F(RemoteImageTest, AMissingImageIsTriedUpToTheCap) {
     ExpectErrors({"Error loading remote image"});
     const auto texture =
