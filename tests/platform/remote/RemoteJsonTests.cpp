@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,11 @@ class RemoteJsonTest : public RemoteAssetFixture {};
 
 TEST_F(RemoteJsonTest, ParsesTheDocumentKeepingItsKeyOrderWithAnAntiCacheQuery) {
     Put("cfg/a.json", R"({"zeta": 1, "alpha": [true, "x"]})");
-    const Response response = Await(manager.LoadJSON("cfg/a.json"));
+    std::vector<float> progress;
+    const Response response = Await(manager.LoadJSON("cfg/a.json", true, std::nullopt, {},
+                                                     [&](float p) { progress.push_back(p); }));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.back(), 1.0f);
     ASSERT_TRUE(response.Success());
     ASSERT_NE(response.JsonNode(), nullptr);
     EXPECT_EQ(response.JsonNode()->dump(), R"({"zeta":1,"alpha":[true,"x"]})");
@@ -95,6 +100,19 @@ TEST_F(RemoteJsonTest, SuppressedErrorsAreWarnings) {
             .Success());
     EXPECT_EQ(Logs().Count(engine::LogType::Error), 0u);
     EXPECT_EQ(Logs().Count(engine::LogType::Warning), 1u);
+}
+
+TEST_F(RemoteJsonTest, AThrowingProgressHandlerFailsEachAttempt) {
+    ExpectErrors({"Failed requesting JSON file"});
+    Put("cfg/a.json", "{}");
+    auto throwing = [](float) { throw std::runtime_error("progress broke"); };
+    const Response response =
+        Await(manager.LoadJSON("cfg/a.json", true, std::nullopt, {}, throwing));
+    EXPECT_EQ(response.ResponseStatus(), ResponseStatus::Unknown);
+    EXPECT_EQ(LinesWith("Failed requesting JSON file: \nstd::runtime_error: progress broke").size(),
+              3u);
+    EXPECT_EQ(Gets(), 3u);
+    EXPECT_EQ(manager.ConcurrentRequestCount(), 0u);
 }
 
 TEST_F(RemoteJsonTest, CancellationCountsEveryAttemptAndSendsNoMore) {
