@@ -27,6 +27,7 @@
 #include "ui/GlobalUIView.h"
 #include "ui/MessagePopupView.h"
 #include "ui/MovingElementsMessagePopupView.h"
+#include "ui/QuarloLoadingOverlay.h"
 #include "ui/QuarloPopupsManager.h"
 #include "ui/QuestionPopupView.h"
 
@@ -141,7 +142,12 @@ TEST_F(GenericMessagesTest, EachMessageOperationFillsTheMessagePopupByItsTable) 
     };
     const std::vector<Case> cases = {
         {"maintenance",
-         [](Manager& m) { m.ShowMaintenancePopup(Response()); },
+         [](Manager& m) {
+             // As the user controller's maintenance event reaches it.
+             engine::Event<const Response&> onShowMaintenancePopup;
+             onShowMaintenancePopup.Add(&m, &Manager::ShowMaintenancePopup);
+             onShowMaintenancePopup.Invoke(Response(ResponseStatus::JsonStsNotSuccess));
+         },
          {"MessagePopup", "Scheduled Server Maintenance \n We will be back soon!", "OOPS...", "OK",
           false, false, ""}},
         {"connection error",
@@ -217,6 +223,12 @@ TEST_F(GenericMessagesTest, ErrorButtonsRunTheirLogicOnceAndOnlyTheCloseCloses) 
     Settle();
     MessagePopupView* view = TopMessage();
     ASSERT_NE(view, nullptr);
+    // Shown: "OpenPopup" with a light haptic.
+    EXPECT_THAT(*audio, Played("OpenPopup"));
+    ASSERT_FALSE(device.Haptics().Entries().empty());
+    EXPECT_EQ(device.Haptics().Entries().back().kind, device::HapticKind::LightImpact);
+    const size_t haptics = device.Haptics().Entries().size();
+    audio->Clear();
     Press(view->button->GameObject());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(closes, 0);
@@ -228,6 +240,9 @@ TEST_F(GenericMessagesTest, ErrorButtonsRunTheirLogicOnceAndOnlyTheCloseCloses) 
     Settle();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(manager->ShownPopups(), 0);
+    // Closed once: one "ClosePopup", one more light haptic.
+    EXPECT_EQ(audio->PlayedClips(), std::vector<std::string>{"ClosePopup"});
+    EXPECT_EQ(device.Haptics().Entries().size(), haptics + 1);
 
     // A failing listener is logged; the popup still closes.
     ExpectErrors({"Exception when invoking Action. Exception: "});
@@ -491,6 +506,20 @@ TEST_F(GenericMessagesTest, BadIconKeysShowThePopupWithoutAnIcon) {
         "ServerErrorIcon"));
 }
 
+TEST_F(GenericMessagesTest, AMissingTemplateHidesTheLoadingOverlayAgain) {
+    ExpectErrors({"Failed fetching popup Missing from available keyed assets."});
+    QuarloLoadingOverlay* overlay = canvas->GetComponent<GlobalUIView>()->LoadingOverlay();
+    ASSERT_NE(overlay, nullptr);
+    auto created =
+        manager->CreatePopup("Missing", Mode::AddToQueueStart, true, true, true, false, false);
+    ASSERT_TRUE(Finish(created));
+    EXPECT_EQ(created.Result(), nullptr);
+    Settle();
+    EXPECT_FALSE(overlay->GameObject().ActiveInHierarchy());
+    EXPECT_EQ(manager->ShownPopups(), 0);
+    EXPECT_EQ(manager->HeldHandles(), 0u);
+}
+
 TEST_F(GenericMessagesTest, APopupRemovedWhileItsIconLoadsIsNeverFilled) {
     auto shown =
         manager->ShowMessagePopup("Body", std::nullopt, std::nullopt, Mode::AddToQueueStart, {}, {},
@@ -524,6 +553,19 @@ protected:
     engine::GameObject* canvas = nullptr;
     Manager* manager = nullptr;
 };
+
+TEST_F(MissingTemplatesTest, APopupAskingForAnOverlayThatDidNotLoadComesWithout) {
+    AddCatalog("popup-messages-below", {{"catalog.json", R"({ "format": "gondel-catalog/1",
+        "entries": [ { "key": "Below", "type": "Template", "file": "Below.tpl.json" } ] })"},
+                                        {"Below.tpl.json", kBelow}});
+    ASSERT_NE(GlobalUIView::Instance(), nullptr);
+    ASSERT_EQ(GlobalUIView::Instance()->LoadingOverlay(), nullptr);
+    auto created =
+        manager->CreatePopup("Below", Mode::AddToQueueStart, true, true, true, false, false);
+    ASSERT_TRUE(Finish(created));
+    EXPECT_NE(created.Result(), nullptr);
+    EXPECT_EQ(manager->ShownPopups(), 1);
+}
 
 TEST_F(MissingTemplatesTest, WithoutTheTemplatesNothingIsShownAndAQuestionCountsAsDeclined) {
     ExpectErrors({"Failed fetching popup MessagePopup from available keyed assets.",
