@@ -9,6 +9,7 @@
 
 #include "TableLocalization.h"
 #include "UiFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -252,6 +253,32 @@ TEST_F(GenericMessagesTest, ErrorButtonsRunTheirLogicOnceAndOnlyTheCloseCloses) 
     Press(TopMessage()->button->GameObject());
     EXPECT_TRUE(Logs().Contains("Exception when invoking Action. Exception: "));
     EXPECT_EQ(manager->ShownPopups(), 0);
+}
+
+TEST_F(GenericMessagesTest, ClosingAnErrorShowsThePopupBelowAgainWithItsSoundAndEntry) {
+    auto first =
+        manager->ShowMessagePopup("First", std::nullopt, std::nullopt, Mode::AddToQueueStart, {},
+                                  {}, true, true, false, false, "");
+    ASSERT_TRUE(Finish(first));
+    MessagePopupView* below = first.Result();
+    ASSERT_NE(below, nullptr);
+    Settle();
+    engine::Forget(manager->ShowError(true));
+    Settle();
+    ASSERT_EQ(manager->ShownPopups(), 2);
+    EXPECT_FALSE(below->GameObject().ActiveSelf());
+    audio->Clear();
+    finger.Click(*TopMessage()->closeButton);
+    ASSERT_TRUE(StepUntil([&] { return below->GameObject().ActiveSelf(); }, engine::Seconds(2)));
+    // Its entry runs again, to its resting state.
+    EXPECT_TRUE(below->IsAnimating());
+    Settle();
+    EXPECT_FALSE(below->IsAnimating());
+    auto* animator = below->GameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Shown"));
+    EXPECT_EQ(manager->ShownPopups(), 1);
+    EXPECT_THAT(*audio, PlayedInOrder({"ClosePopup", "OpenPopup"}));
 }
 
 TEST_F(GenericMessagesTest, TryAgainClosesTheLoginPopupAndRetriesOnceUntilALoginSucceeds) {
