@@ -498,6 +498,7 @@ TEST_F(GenericMessagesTest, TheMovingElementsVariantMovesIconAndMessageByTheActi
 
 TEST_F(GenericMessagesTest, BadIconKeysShowThePopupWithoutAnIcon) {
     ExpectErrors({"MessagePopup could not find keyed customizable image using key NoSuchIcon",
+                  "QuestionPopup could not find keyed customizable image using key NoSuchIcon",
                   "MessagePopup failed to load keyed customizable image using key QuestionPopup"});
     struct Case {
         std::string key;
@@ -523,6 +524,15 @@ TEST_F(GenericMessagesTest, BadIconKeysShowThePopupWithoutAnIcon) {
         EXPECT_EQ(shown.Result()->message->GetText(), "Body");
         CloseAll();
     }
+    // The question popup says who it is.
+    manager->ShowQuestionPopup("Q", {}, {}, Mode::AddToQueueStart, true, std::nullopt, std::nullopt,
+                               std::nullopt, true, false, false, true, "NoSuchIcon");
+    Settle();
+    ASSERT_NE(TopQuestion(), nullptr);
+    EXPECT_EQ(Icon(TopQuestion()->_customizableImage), "");
+    EXPECT_TRUE(Logs().Contains(
+        "QuestionPopup could not find keyed customizable image using key NoSuchIcon"));
+    CloseAll();
     // A popup without an icon image.
     engine::GameObject* bare = engine::GameObject::Create("Bare", nullptr, true);
     auto& plain = bare->AddComponent<MessagePopupView>();
