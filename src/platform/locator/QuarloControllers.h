@@ -9,6 +9,7 @@
 
 class QuarloAdManager;
 class QuarloBonusController;
+class QuarloCometController;
 class QuarloAudioController;
 class QuarloHapticsController;
 class QuarloEnvController;
@@ -92,6 +93,8 @@ public:
     // QuarloPushNotificator::Instance(): null without a push app id (audio
     // room).
     QuarloPushNotificator* PushNotificator();
+    // QuarloCometController::Instance() (goods views room).
+    QuarloCometController& Comet();
 
     // The one T of the process, made on first access.
     template <typename T>
