@@ -39,9 +39,9 @@ engine::Task<std::shared_ptr<const T>> GetContentContainer(IContentContainerGame
         answered.TrySetResult();
     });
     engine::CancellationTokenSource stopTimer;
-    engine::Task<bool> timeout = engine::Delay(
-        std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)),
-        stopTimer.Token(), engine::TimeSource::Realtime);
+    engine::Task<bool> timeout =
+        engine::Delay(std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)),
+                      stopTimer.Token(), engine::TimeSource::Realtime);
     const std::size_t first = co_await engine::WhenAny(answered.Task(), timeout);
     stopTimer.Cancel();
     co_return first == 0 ? *fetched : nullptr;
@@ -83,15 +83,15 @@ engine::Task<void> QuarloCometController::RunComet(engine::RectTransform& origin
     // The caller's good and origin may be gone by the time the container
     // arrives.
     return CometFlow(engine::Ref<engine::RectTransform>(&originParent), goodModel.DeepCopy(),
-                 showQuantity, instantiationOffset, showSingleTrail, overrideDelayBeforeStart);
+                     showQuantity, instantiationOffset, showSingleTrail, overrideDelayBeforeStart);
 }
 
 engine::Task<void> QuarloCometController::CometFlow(engine::Ref<engine::RectTransform> originParent,
-                                                std::unique_ptr<QuarloGood> goodModel,
-                                                bool showQuantity,
-                                                engine::Vector2 instantiationOffset,
-                                                bool showSingleTrail,
-                                                float overrideDelayBeforeStart) {
+                                                    std::unique_ptr<QuarloGood> goodModel,
+                                                    bool showQuantity,
+                                                    engine::Vector2 instantiationOffset,
+                                                    bool showSingleTrail,
+                                                    float overrideDelayBeforeStart) {
     const std::string code(goodModel->TypeCode());
     auto container = co_await GetCometContentContainer();
     engine::Ref<engine::Transform> target(GetCometTarget(code));
@@ -129,12 +129,13 @@ engine::Task<void> QuarloCometController::CometFlow(engine::Ref<engine::RectTran
         OnCometStarted(code);
 
     try {
-        co_await view->RunComet(*target, *goodModel,
-                                [](const std::string& typeCode) {
-                                    if (QuarloCometController* controller = Existing())
-                                        controller->CometCompletionStartCallback(typeCode);
-                                },
-                                showQuantity, showSingleTrail, overrideDelayBeforeStart);
+        co_await view->RunComet(
+            *target, *goodModel,
+            [](const std::string& typeCode) {
+                if (QuarloCometController* controller = Existing())
+                    controller->CometCompletionStartCallback(typeCode);
+            },
+            showQuantity, showSingleTrail, overrideDelayBeforeStart);
     } catch (const engine::OperationCanceled&) {
         // The comet object was destroyed in flight (its origin went away):
         // the flow is over all the same, so the counters still settle.
@@ -187,8 +188,9 @@ void QuarloCometController::AddCometTargetPosition(QuarloCometTarget* cometTarge
 void QuarloCometController::RemoveCometTargetPosition(QuarloCometTarget* cometTarget) {
     // Targets destroyed without being disabled are dropped on the way.
     std::erase_if(cometTargets, [](const auto& held) { return !held; });
-    const auto found = std::find_if(cometTargets.begin(), cometTargets.end(),
-                                    [cometTarget](const auto& held) { return held == cometTarget; });
+    const auto found =
+        std::find_if(cometTargets.begin(), cometTargets.end(),
+                     [cometTarget](const auto& held) { return held == cometTarget; });
     if (cometTarget == nullptr || found == cometTargets.end()) {
         QuarloLogger::Warn("Remove failed, comet target not found");
         return;

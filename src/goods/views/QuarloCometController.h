@@ -93,9 +93,9 @@ protected:
 
 private:
     engine::Task<void> CometFlow(engine::Ref<engine::RectTransform> originParent,
-                             std::unique_ptr<QuarloGood> goodModel, bool showQuantity,
-                             engine::Vector2 instantiationOffset, bool showSingleTrail,
-                             float overrideDelayBeforeStart);
+                                 std::unique_ptr<QuarloGood> goodModel, bool showQuantity,
+                                 engine::Vector2 instantiationOffset, bool showSingleTrail,
+                                 float overrideDelayBeforeStart);
 
     std::shared_ptr<const QuarloCometContentContainer> cometContentContainer;
     std::vector<engine::Ref<QuarloCometTarget>> cometTargets;

@@ -6,8 +6,8 @@
 
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
-#include "engine/tasks/WhenAll.h"
 #include "engine/tasks/Waits.h"
+#include "engine/tasks/WhenAll.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "platform/common/GeneralUtilities.h"
@@ -20,8 +20,8 @@ engine::Task<void> QuarloCometView::RunComet(engine::Transform& endTargetPos,
     cometCompletionStartCallback = std::move(onCometCompletionStart);
     cometGoodModel = goodModel.DeepCopy();
     ChooseStartDelay(overrideDelayBeforeStart);
-    return Run(&QuarloCometView::SingleImageFlow, this, engine::Ref<engine::Transform>(&endTargetPos),
-               showQuantity);
+    return Run(&QuarloCometView::SingleImageFlow, this,
+               engine::Ref<engine::Transform>(&endTargetPos), showQuantity);
 }
 
 engine::Task<void> QuarloCometView::SingleImageFlow(engine::Ref<engine::Transform> endTargetPos,
@@ -66,17 +66,17 @@ engine::Task<void> QuarloCometView::Movement(engine::Ref<engine::Transform> good
                                              end.z - start.z, duration);
     depth.SetRelative().SetTarget(moving);
     engine::Sequence sequence = engine::Tweens::Sequence();
-    sequence.Insert(engine::Duration(0),
-                    engine::Tweens::MoveX(moving, end.x - start.x, duration)
-                        .SetRelative()
-                        .SetEase(CurveX))
-        .Insert(engine::Duration(0), engine::Tweens::MoveY(moving, end.y - start.y, duration)
-                                         .SetRelative()
-                                         .SetEase(CurveY))
+    sequence
+        .Insert(
+            engine::Duration(0),
+            engine::Tweens::MoveX(moving, end.x - start.x, duration).SetRelative().SetEase(CurveX))
+        .Insert(
+            engine::Duration(0),
+            engine::Tweens::MoveY(moving, end.y - start.y, duration).SetRelative().SetEase(CurveY))
         .Insert(engine::Duration(0), depth)
-        .Insert(engine::Duration(0), engine::Tweens::Scale(moving, scaleAmount, duration)
-                                         .SetRelative()
-                                         .SetEase(CurveScale));
+        .Insert(
+            engine::Duration(0),
+            engine::Tweens::Scale(moving, scaleAmount, duration).SetRelative().SetEase(CurveScale));
     sequence.SetTarget(moving);
     const bool completed = co_await sequence.Completion();
     if (completed)
@@ -89,8 +89,8 @@ void QuarloCometView::OnMovementCompleted() {
 }
 
 void QuarloCometView::OnCometFlowCompleted() {
-    engine::Destroy(&GameObject(), engine::Milliseconds(GeneralUtilities::ToMiliseconds(
-                                       delayBeforeDestroy)));
+    engine::Destroy(&GameObject(),
+                    engine::Milliseconds(GeneralUtilities::ToMiliseconds(delayBeforeDestroy)));
 }
 
 float QuarloCometView::ChooseStartDelay(float overrideDelayBeforeStart) {

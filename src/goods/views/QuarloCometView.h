@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/AnimationCurve.h"
 #include "goods/QuarloGood.h"
@@ -46,7 +46,8 @@ public:
     // (before the object is destroyed). onCometCompletionStart is called
     // once with the good's type code on arrival. overrideDelayBeforeStart
     // above -1 replaces the start delay. Owned by this view.
-    virtual engine::Task<void> RunComet(engine::Transform& endTargetPos, const QuarloGood& goodModel,
+    virtual engine::Task<void> RunComet(engine::Transform& endTargetPos,
+                                        const QuarloGood& goodModel,
                                         CompletionStartCallback onCometCompletionStart,
                                         bool showQuantity, bool showSingleTrail,
                                         float overrideDelayBeforeStart);

@@ -7,8 +7,8 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/tasks/WhenAll.h"
 #include "engine/tasks/Waits.h"
+#include "engine/tasks/WhenAll.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -65,7 +65,8 @@ engine::Task<void> QuarloCurveCometView::GoodsInstantiation(int n) {
             break;
         engine::RectTransform* rect = item->RectTransformOrNull();
         if (rect == nullptr) {
-            QuarloLogger::Error("The curve comet's item template has no rectangle; it flies no item.");
+            QuarloLogger::Error(
+                "The curve comet's item template has no rectangle; it flies no item.");
             engine::Destroy(item);
             break;
         }
@@ -120,8 +121,8 @@ engine::Task<void> QuarloCurveCometView::GoodsScatterSingle(engine::Ref<engine::
     co_await sequence.Completion();
 }
 
-engine::Task<void> QuarloCurveCometView::CometMovement(engine::Ref<engine::Transform> goodCometPos,
-                                                       engine::Ref<engine::Transform> endTargetPos) {
+engine::Task<void> QuarloCurveCometView::CometMovement(
+    engine::Ref<engine::Transform> goodCometPos, engine::Ref<engine::Transform> endTargetPos) {
     return Run(&QuarloCurveCometView::Flight, this, std::move(goodCometPos),
                std::move(endTargetPos));
 }
@@ -143,9 +144,9 @@ engine::Task<void> QuarloCurveCometView::Flight(engine::Ref<engine::Transform> g
     sequence
         .Insert(engine::Duration(0),
                 engine::Tweens::MoveX(item, end.x - start.x, duration).SetRelative().SetEase(bentX))
-        .Insert(engine::Duration(0), engine::Tweens::MoveY(item, end.y - start.y, duration)
-                                         .SetRelative()
-                                         .SetEase(CurveY))
+        .Insert(
+            engine::Duration(0),
+            engine::Tweens::MoveY(item, end.y - start.y, duration).SetRelative().SetEase(CurveY))
         .Insert(engine::Duration(0),
                 engine::Tweens::Scale(item, scaleAmount, duration).SetEase(CurveScale));
     sequence.SetTarget(item);
@@ -181,8 +182,7 @@ std::vector<engine::Vector2> QuarloCurveCometView::CirclePointsDistribution(
         const float dr = engine::Random::Range(-maxRandomRadiusOffset, maxRandomRadiusOffset);
         const float theta = static_cast<float>(i) * GOLDEN_ANGLE +
                             engine::Random::Range(-maxRandomAngleOffset, maxRandomAngleOffset);
-        const float r =
-            std::sqrt(static_cast<float>(i) / static_cast<float>(n)) * radius + dr;
+        const float r = std::sqrt(static_cast<float>(i) / static_cast<float>(n)) * radius + dr;
         points.insert(points.begin(), engine::Vector2{r * std::cos(theta), r * std::sin(theta)});
     }
     return points;

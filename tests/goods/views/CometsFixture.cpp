@@ -14,13 +14,12 @@ engine::RectTransform& Child(engine::GameObject& parent, const std::string& name
 
 // A label with a text and, when entrySeconds > 0, an animator whose
 // "Entry" state lasts that long.
-engine::Ref<QuarloCometQuantityTrailView> AddLabel(engine::GameObject& root,
-                                                   std::shared_ptr<const engine::AnimatorController>
-                                                       controller) {
+engine::Ref<QuarloCometQuantityTrailView> AddLabel(
+    engine::GameObject& root, std::shared_ptr<const engine::AnimatorController> controller) {
     engine::RectTransform& rect = Child(root, "QuantityTrail");
     auto& label = rect.GameObject().AddComponent<QuarloCometQuantityTrailView>();
-    label.quantityText =
-        engine::Ref<engine::Text>(&Child(rect.GameObject(), "Text").GameObject().AddComponent<engine::Text>());
+    label.quantityText = engine::Ref<engine::Text>(
+        &Child(rect.GameObject(), "Text").GameObject().AddComponent<engine::Text>());
     if (controller)
         rect.GameObject().AddComponent<engine::Animator>().SetController(std::move(controller));
     return engine::Ref<QuarloCometQuantityTrailView>(&label);

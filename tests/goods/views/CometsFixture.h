@@ -41,15 +41,15 @@ public:
                              ContentContainerFetched onContentContainerFetched) override {
         ++requests;
         switch (mode) {
-        case Mode::Catalogue:
-            catalogue.GetContentContainer(kind, std::move(onContentContainerFetched));
-            break;
-        case Mode::Fixed:
-            fixed.GetContentContainer(kind, std::move(onContentContainerFetched));
-            break;
-        case Mode::Silent:
-            silent.GetContentContainer(kind, std::move(onContentContainerFetched));
-            break;
+            case Mode::Catalogue:
+                catalogue.GetContentContainer(kind, std::move(onContentContainerFetched));
+                break;
+            case Mode::Fixed:
+                fixed.GetContentContainer(kind, std::move(onContentContainerFetched));
+                break;
+            case Mode::Silent:
+                silent.GetContentContainer(kind, std::move(onContentContainerFetched));
+                break;
         }
     }
 
@@ -107,7 +107,8 @@ protected:
         templates["C"] = std::make_shared<engine::Template>("CometTest/Single");
         templates["G"] = std::make_shared<engine::Template>("CometTest/Curve");
         templates["N"] = std::make_shared<engine::Template>("CometTest/NoView");
-        container->SetGenericGoodCometTemplate(std::make_shared<engine::Template>("CometTest/Generic"));
+        container->SetGenericGoodCometTemplate(
+            std::make_shared<engine::Template>("CometTest/Generic"));
         host.fixed.container = container;
         QuarloGoodsViewManager::Initialize(&host, &host, nullptr, nullptr, &sounds, &haptics);
 
@@ -117,10 +118,12 @@ protected:
                 if (QuarloCometView* view = Comet())
                     tweak(*view);
         };
-        Controller().OnCometCompletionStart.Add(
-            [this](const std::string& code) { starts.push_back({code, engine::Time::Time()}); });
-        Controller().OnCometCompletionFinish.Add(
-            [this](const std::string& code) { finishes.push_back({code, engine::Time::Time()}); });
+        Controller().OnCometCompletionStart.Add([this](const std::string& code) {
+            starts.push_back({code, engine::Time::Time()});
+        });
+        Controller().OnCometCompletionFinish.Add([this](const std::string& code) {
+            finishes.push_back({code, engine::Time::Time()});
+        });
         Step(kStep);
     }
 
@@ -139,7 +142,8 @@ protected:
         auto& target = rect.GameObject().AddComponent<QuarloCometTarget>();
         target.goodTypeCode = code;
         target.priorityIndex = priority;
-        target.onCometCompletionStart.AddListener([this, objectName] { ++targetStarts[objectName]; });
+        target.onCometCompletionStart.AddListener(
+            [this, objectName] { ++targetStarts[objectName]; });
         target.onCometCompletionFinish.AddListener(
             [this, objectName] { ++targetFinishes[objectName]; });
         rect.GameObject().SetActive(true);
@@ -166,15 +170,15 @@ protected:
 
     // Steps 10 ms frames until the task completes, at most maxSeconds.
     bool StepUntilDone(const engine::Task<void>& task, double maxSeconds = 10) {
-        return StepUntil([&task] { return task.Completed(); },
-                         engine::Seconds(maxSeconds), kStep);
+        return StepUntil([&task] { return task.Completed(); }, engine::Seconds(maxSeconds), kStep);
     }
     void StepSeconds(double seconds) { StepFor(engine::Seconds(seconds), kStep); }
 
     std::size_t WarnsContaining(const std::string& text) const {
         std::size_t n = 0;
         for (const auto& line : const_cast<CometsFixture*>(this)->Logs().Lines())
-            if (line.type == engine::LogType::Warning && line.message.find(text) != std::string::npos)
+            if (line.type == engine::LogType::Warning &&
+                line.message.find(text) != std::string::npos)
                 ++n;
         return n;
     }

@@ -247,8 +247,9 @@ TEST_F(QuarloCometControllerTest, TheContainerIsFetchedOnceAndKept) {
 TEST_F(QuarloCometControllerTest, ACodeWithoutTemplateFliesTheGenericComet) {
     AddTarget("X", 0, {0.5f, 0.5f});
     auto task = Run(GoodXP(40, 0));
-    EXPECT_TRUE(Logs().Contains("Could\u2019t found a specific good comet template for good type "
-                                "= X, return the Generic good comet template"));
+    EXPECT_TRUE(
+        Logs().Contains("Could\u2019t found a specific good comet template for good type "
+                        "= X, return the Generic good comet template"));
     QuarloCometView* view = Comet();
     ASSERT_NE(view, nullptr);
     EXPECT_NE(dynamic_cast<QuarloGenericCometView*>(view), nullptr);
@@ -294,9 +295,9 @@ TEST(QuarloCometControllerVisibility, IsVisibleIsStrictOnEveryBound) {
         bool visible;
     };
     const Case cases[] = {
-        {{0.5f, 0.5f, 1}, true},   {{0.5f, 0.5f, 0}, false},  {{0.5f, 0.5f, -1}, false},
-        {{0, 0.5f, 1}, false},     {{1, 0.5f, 1}, false},     {{0.5f, 0, 1}, false},
-        {{0.5f, 1, 1}, false},     {{0.001f, 0.999f, 1}, true}, {{1.2f, 0.5f, 1}, false},
+        {{0.5f, 0.5f, 1}, true}, {{0.5f, 0.5f, 0}, false},    {{0.5f, 0.5f, -1}, false},
+        {{0, 0.5f, 1}, false},   {{1, 0.5f, 1}, false},       {{0.5f, 0, 1}, false},
+        {{0.5f, 1, 1}, false},   {{0.001f, 0.999f, 1}, true}, {{1.2f, 0.5f, 1}, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QuarloCometController::IsVisible(c.point), c.visible)
