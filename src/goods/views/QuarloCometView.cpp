@@ -65,22 +65,27 @@ engine::Task<void> QuarloCometView::Movement(engine::Ref<engine::Transform> good
                                              },
                                              end.z - start.z, duration);
     depth.SetRelative().SetTarget(moving);
-    engine::Sequence sequence = engine::Tweens::Sequence();
-    sequence
-        .Insert(
-            engine::Duration(0),
-            engine::Tweens::MoveX(moving, end.x - start.x, duration).SetRelative().SetEase(CurveX))
-        .Insert(
-            engine::Duration(0),
-            engine::Tweens::MoveY(moving, end.y - start.y, duration).SetRelative().SetEase(CurveY))
-        .Insert(engine::Duration(0), depth)
+    engine::Sequence sequence = FlightSequence(moving, end - start, CurveX);
+    sequence.Insert(engine::Duration(0), depth)
         .Insert(
             engine::Duration(0),
             engine::Tweens::Scale(moving, scaleAmount, duration).SetRelative().SetEase(CurveScale));
-    sequence.SetTarget(moving);
     const bool completed = co_await sequence.Completion();
     if (completed)
         OnMovementCompleted();
+}
+
+engine::Sequence QuarloCometView::FlightSequence(engine::Transform& moving, engine::Vector3 by,
+                                                 const engine::AnimationCurve& curveX) const {
+    const engine::Duration duration = engine::Seconds(animDuration);
+    engine::Sequence sequence = engine::Tweens::Sequence();
+    sequence
+        .Insert(engine::Duration(0),
+                engine::Tweens::MoveX(moving, by.x, duration).SetRelative().SetEase(curveX))
+        .Insert(engine::Duration(0),
+                engine::Tweens::MoveY(moving, by.y, duration).SetRelative().SetEase(CurveY));
+    sequence.SetTarget(moving);
+    return sequence;
 }
 
 void QuarloCometView::OnMovementCompleted() {

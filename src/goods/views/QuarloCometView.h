@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Sequence.h"
 #include "goods/QuarloGood.h"
 #include "goods/views/QuarloCometQuantityTrailView.h"
 
@@ -71,6 +72,10 @@ protected:
     // Waits seconds of game time, in whole milliseconds.
     static engine::Task<bool> WaitSeconds(float seconds);
     engine::Transform& Holder() const;
+    // A sequence of animDuration that moves `moving` by `by` in world x
+    // (eased by curveX) and y (by CurveY), both relative, targeting it.
+    engine::Sequence FlightSequence(engine::Transform& moving, engine::Vector3 by,
+                                    const engine::AnimationCurve& curveX) const;
 
 private:
     engine::Task<void> SingleImageFlow(engine::Ref<engine::Transform> endTargetPos,

@@ -139,17 +139,10 @@ engine::Task<void> QuarloCurveCometView::Flight(engine::Ref<engine::Transform> g
         const float m = CalculateXCurveOffset(start.x, end.x, _curveXOfsset);
         bentX.AddKey(0.5f, engine::Random::Range(-m, m));
     }
-    const engine::Duration duration = engine::Seconds(animDuration);
-    engine::Sequence sequence = engine::Tweens::Sequence();
-    sequence
-        .Insert(engine::Duration(0),
-                engine::Tweens::MoveX(item, end.x - start.x, duration).SetRelative().SetEase(bentX))
-        .Insert(
-            engine::Duration(0),
-            engine::Tweens::MoveY(item, end.y - start.y, duration).SetRelative().SetEase(CurveY))
-        .Insert(engine::Duration(0),
-                engine::Tweens::Scale(item, scaleAmount, duration).SetEase(CurveScale));
-    sequence.SetTarget(item);
+    engine::Sequence sequence = FlightSequence(item, end - start, bentX);
+    sequence.Insert(engine::Duration(0),
+                    engine::Tweens::Scale(item, scaleAmount, engine::Seconds(animDuration))
+                        .SetEase(CurveScale));
     const bool completed = co_await sequence.Completion();
     if (!completed)
         co_return;
