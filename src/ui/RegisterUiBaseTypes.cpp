@@ -26,6 +26,7 @@
 #include "ui/QuarloPopupsManager.h"
 #include "ui/QuarloProgressBar.h"
 #include "ui/QuarloRotatingTextView.h"
+#include "ui/RegisterLoaderUiTypes.h"
 #include "ui/SceneTransitionManager.h"
 
 namespace {
@@ -158,4 +159,5 @@ void RegisterUiBaseTypes(engine::Types& types) {
     RegisterOverlays(types);
     RegisterTexts(types);
     RegisterPopups(types);
+    RegisterLoaderUiTypes(types);
 }

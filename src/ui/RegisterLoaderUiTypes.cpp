@@ -1,0 +1,33 @@
+#include "ui/RegisterLoaderUiTypes.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/data/Types.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "ui/CanvasAspectRatioScaler.h"
+#include "ui/IntroView.h"
+#include "ui/IntroViewLayoutAdjuster.h"
+#include "ui/QuarloCanvasRotator.h"
+#include "ui/QuarloLoaderSceneView.h"
+
+namespace {
+
+void RegisterLoader(engine::Types& types) {
+    types.Component<QuarloLoaderSceneView>("QuarloLoaderSceneView")
+        .Field("startupScreenContainer", &QuarloLoaderSceneView::startupScreenContainer)
+        .Field("introView", &QuarloLoaderSceneView::introView)
+        .Field("introViewParent", &QuarloLoaderSceneView::introViewParent);
+    types.Component<IntroView>("IntroView").Field("_framesDelay", &IntroView::_framesDelay);
+    types.Component<IntroViewLayoutAdjuster>("IntroViewLayoutAdjuster");
+    types.Component<QuarloCanvasRotator>("QuarloCanvasRotator")
+        .Field("_overrideReferenceResolution", &QuarloCanvasRotator::_overrideReferenceResolution);
+    types.Component<CanvasAspectRatioScaler>("CanvasAspectRatioScaler")
+        .Field("canvasScaler", &CanvasAspectRatioScaler::canvasScaler);
+}
+
+}  // namespace
+
+void RegisterLoaderUiTypes(engine::Types& types) {
+    RegisterLoader(types);
+}

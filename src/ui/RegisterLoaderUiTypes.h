@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Types;
+}
+
+// Registers, under their class names and with their authored fields, the
+// loader scene's view and intro, the canvas fitting components, the
+// support, press-and-release and QA-panel widgets, and the language,
+// update, notification and loading-progress popups. Called by
+// RegisterUiBaseTypes; calling it again is harmless.
+void RegisterLoaderUiTypes(engine::Types& types);
