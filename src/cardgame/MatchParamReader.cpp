@@ -3,7 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/data/Json.h"
+#include "goods/QuarloGoodsJsonParser.h"
+#include "goods/QuarloGoodsParamsParser.h"
 #include "platform/socket/MessageReadExtensions.h"
+#include "platform/socket/SocketCommUtils.h"
 
 namespace {
 
@@ -47,4 +51,34 @@ const std::string& MatchParamReader::ReadText(const ParamList& list, int32_t i) 
 
 const CompositeParam& MatchParamReader::ReadComposite(const ParamList& list, int32_t i) {
     return MessageReadExtensions::GetComp(list, i);
+}
+
+const CompositeParam* MatchParamReader::CompositeOrNull(const ParamList& list, int32_t i) {
+    if (!MessageReadExtensions::ContainsIndex(list, i))
+        return nullptr;
+    return dynamic_cast<const CompositeParam*>(list[static_cast<std::size_t>(i)].get());
+}
+
+std::string MatchParamReader::TextOr(const ParamList& list, int32_t i,
+                                     const std::string& fallback) {
+    if (!MessageReadExtensions::ContainsIndex(list, i))
+        return fallback;
+    const ParamRef& param = list[static_cast<std::size_t>(i)];
+    if (!param || param->Value().empty())
+        return fallback;
+    return param->Value();
+}
+
+QuarloGoodsList MatchParamReader::ReadGoods(const CompositeParam* goods) {
+    if (goods == nullptr)
+        return QuarloGoodsList();
+    return QuarloGoodsParamsParser::ParseGoodsList(*goods);
+}
+
+QuarloGoodsList MatchParamReader::ReadGoodsJson(const ParamList& list, int32_t i) {
+    const engine::Json json = engine::Json::parse(
+        SocketCommUtils::ConvertSocketJsonToActualJson(ReadText(list, i)), nullptr, false);
+    if (!json.is_array())
+        throw std::invalid_argument("Param " + std::to_string(i) + " is not a JSON goods array");
+    return QuarloGoodsJsonParser::ParseGoodsList(json);
 }

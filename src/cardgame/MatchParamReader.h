@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "goods/QuarloGoodsList.h"
 #include "platform/socket/CompositeParam.h"
 #include "platform/socket/Param.h"
 
@@ -30,4 +31,18 @@ public:
     static const std::string& ReadText(const ParamList& list, int32_t i);
     // The composite at i; a simple value fails.
     static const CompositeParam& ReadComposite(const ParamList& list, int32_t i);
+    // The composite at i, or null when i is not there or holds a simple value.
+    static const CompositeParam* CompositeOrNull(const ParamList& list, int32_t i);
+    // The text at i, or fallback when i is not there or its text is empty.
+    static std::string TextOr(const ParamList& list, int32_t i, const std::string& fallback);
+
+    // The goods of a goods composite (one composite per good); an empty list
+    // for null, and for anything that is not a composite.
+    static QuarloGoodsList ReadGoods(const CompositeParam* goods);
+    static QuarloGoodsList ReadGoods(const ParamList& list, int32_t i) {
+        return ReadGoods(CompositeOrNull(list, i));
+    }
+    // The goods of a socket JSON goods array; std::invalid_argument when the
+    // text is not a JSON array.
+    static QuarloGoodsList ReadGoodsJson(const ParamList& list, int32_t i);
 };

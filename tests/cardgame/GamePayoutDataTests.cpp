@@ -77,7 +77,7 @@ TEST_F(GamePayoutDataTest, ThePhasePayoutAndItsListsShareNothingWithTheServers) 
 
 TEST_F(GamePayoutDataTest, APayoutThatIsNotAnArrayIsLoggedAndTheRestOfTheEndIsKept) {
     ExpectErrors({"Bad payout data"});
-    for (const std::string payout : {"(\"gTe\": \"C\")", "not json", ""}) {
+    for (const std::string& payout : std::vector<std::string>{"(\"gTe\": \"C\")", "not json", ""}) {
         SCOPED_TRACE(payout);
         Logs().Clear();
         const auto record = EndGame(payout, "[" + kCoins + "]");

@@ -202,7 +202,7 @@ TEST_F(MatchFlowCommandsTest, EachMessageGivesItsRecordOrItsBadStatusHandling) {
         SCOPED_TRACE(row.frame);
         const auto events = RecordAll();
         signals.clear();
-        const std::size_t corruptBefore = LinesWith("Corrupt command Arrived");
+        const std::size_t corruptBefore = CountLines("Corrupt command Arrived");
         Deliver(row.frame);
         ReleaseGameQueue();
         EXPECT_EQ(row.record.empty() ? std::size_t{0} : std::size_t{1}, events.Count());
@@ -210,7 +210,7 @@ TEST_F(MatchFlowCommandsTest, EachMessageGivesItsRecordOrItsBadStatusHandling) {
             EXPECT_EQ(Describe(events.Last()), row.record);
         }
         EXPECT_EQ(signals, row.signals);
-        EXPECT_EQ(LinesWith("Corrupt command Arrived") - corruptBefore, row.corrupt ? 1u : 0u);
+        EXPECT_EQ(CountLines("Corrupt command Arrived") - corruptBefore, row.corrupt ? 1u : 0u);
     }
     EXPECT_TRUE(Logs().Contains("Bad find Game Command 1,going back to lobby"));
     EXPECT_TRUE(Logs().Contains(
@@ -226,7 +226,7 @@ TEST_F(MatchFlowCommandsTest, AMessageWithoutParametersIsCorrupt) {
     DeliverAll({"L1", "G6{}"});
     // "{}" is one empty value: G6 then has too few parameters.
     EXPECT_TRUE(Logs().Contains("message L1 arrived null or with no params"));
-    EXPECT_EQ(LinesWith("Corrupt command Arrived"), 2u);
+    EXPECT_EQ(CountLines("Corrupt command Arrived"), 2u);
     EXPECT_EQ(events.Count(), 0u);
 }
 
@@ -238,7 +238,7 @@ TEST_F(MatchFlowCommandsTest, PlayCardHandsTheStatusOfATwoParameterAnswerToItsHa
     Deliver("S1{777}");
     ReleaseGameQueue();
     EXPECT_EQ(playCard->badStatuses, (std::vector<int32_t>{3}));
-    EXPECT_EQ(LinesWith("Corrupt command Arrived"), 2u);
+    EXPECT_EQ(CountLines("Corrupt command Arrived"), 2u);
     EXPECT_EQ(events.Count(), 0u);
     EXPECT_EQ(playCard->Dto, nullptr);
 }
@@ -308,10 +308,10 @@ TEST_F(MatchFlowCommandsTest, MalformedMessagesLeaveNoRecordAndTheDrainGoesOn) {
         SCOPED_TRACE(frame);
         const auto events = RecordAll();
         const std::string code = frame.substr(0, 2);
-        const std::size_t before = LinesWith("Socket command " + code + " failed");
+        const std::size_t before = CountLines("Socket command " + code + " failed");
         DeliverAll({frame, "G6{777,1,1}"});
         ReleaseGameQueue();
-        EXPECT_EQ(LinesWith("Socket command " + code + " failed") - before, 1u);
+        EXPECT_EQ(CountLines("Socket command " + code + " failed") - before, 1u);
         // Only the G6 after it went through.
         ASSERT_EQ(events.Count(), 1u);
         EXPECT_EQ(Describe(events.Last()), "G6 777 1 1 0");

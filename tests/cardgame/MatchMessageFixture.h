@@ -22,20 +22,25 @@
 // TestTcpPeer, read by a real QuarloSocketConnector drained every frame, and
 // dispatched by the real command manager with its queue locks. DeliverAll sends
 // frames followed by a marker frame "ZZ" and steps until the marker ran, so
-// every frame before it has been handled. Debug lines on.
-class MatchMessageFixture : public EngineFixture {
+// every frame before it has been handled. Debug lines on. Base is
+// EngineFixture or a fixture derived from it (FakeServerFixture, for a match
+// with a signed-in player).
+template <typename Base>
+class MatchMessages : public Base {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        Base::SetUp();
+        if (this->HasFatalFailure())
+            return;
         QuarloLogger::ResetClock();
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
         QuarloSocketSettings::Current = nullptr;
         auto* services = engine::GameObject::Create("Services");
         services->AddComponent<MainThreadDispatcher>();
         services->AddComponent<QuarloBackgroundController>();
-        const uint16_t port = peer.Listen();
+        const uint16_t port = socketPeer.Listen();
         ASSERT_NE(port, 0);
-        Step();
+        this->Step();
         connector = std::make_unique<QuarloSocketConnector>("127.0.0.1", port);
         auto& driver = engine::GameObject::Create("Driver")->AddComponent<sockettest::EveryFrame>();
         driver.tick = [this] {
@@ -43,16 +48,17 @@ protected:
                 connector->OnUpdate();
         };
         const auto connecting = connector->Connect();
-        ASSERT_TRUE(PumpUntil([&] { return connecting.Completed(); }, std::chrono::seconds(10)));
+        ASSERT_TRUE(
+            this->PumpUntil([&] { return connecting.Completed(); }, std::chrono::seconds(10)));
         ASSERT_TRUE(connecting.Result());
-        ASSERT_TRUE(peer.AcceptOne(std::chrono::seconds(2)));
+        ASSERT_TRUE(socketPeer.AcceptOne(std::chrono::seconds(2)));
         marker = std::make_shared<sockettest::RecordingCommand>(QueueTypes::None, markerRuns);
         Manager().RegisterCommand("ZZ", marker);
     }
     void TearDown() override {
         connector.reset();
-        peer.Stop();
-        EngineFixture::TearDown();
+        socketPeer.Stop();
+        Base::TearDown();
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info);
     }
 
@@ -71,9 +77,10 @@ protected:
     void DeliverAll(const std::vector<std::string>& frames) {
         const std::size_t before = markerRuns.size();
         for (const auto& frame : frames)
-            ASSERT_TRUE(peer.Send(frame));
-        ASSERT_TRUE(peer.Send("ZZ{}"));
-        ASSERT_TRUE(PumpUntil([&] { return markerRuns.size() > before; }, std::chrono::seconds(10)))
+            ASSERT_TRUE(socketPeer.Send(frame));
+        ASSERT_TRUE(socketPeer.Send("ZZ{}"));
+        ASSERT_TRUE(
+            this->PumpUntil([&] { return markerRuns.size() > before; }, std::chrono::seconds(10)))
             << "the marker frame never ran";
     }
     void Deliver(const std::string& frame) { DeliverAll({frame}); }
@@ -81,9 +88,9 @@ protected:
     void ReleaseGameQueue() { Manager().EnableCommandsQueue(QueueTypes::Game, "test"); }
 
     // Lines containing text.
-    std::size_t LinesWith(const std::string& text) const {
+    std::size_t CountLines(const std::string& text) {
         std::size_t n = 0;
-        for (const auto& line : const_cast<MatchMessageFixture*>(this)->Logs().Lines())
+        for (const auto& line : this->Logs().Lines())
             n += line.message.find(text) != std::string::npos ? 1 : 0;
         return n;
     }
@@ -105,8 +112,10 @@ protected:
         return recorder;
     }
 
-    TestTcpPeer peer;
+    TestTcpPeer socketPeer;
     std::unique_ptr<QuarloSocketConnector> connector;
     std::vector<std::string> markerRuns;
     std::shared_ptr<sockettest::RecordingCommand> marker;
 };
+
+using MatchMessageFixture = MatchMessages<EngineFixture>;

@@ -13,16 +13,33 @@
 #include <vector>
 
 #include "QuietGameFuzz.h"
+#include "cardgame/ActivateBoosterCommand.h"
 #include "cardgame/BasicCommand.h"
+#include "cardgame/BattlePassAwardCommand.h"
+#include "cardgame/BoosterBarStatusCommand.h"
 #include "cardgame/EndGameCommand.h"
 #include "cardgame/EndRoundCommand.h"
 #include "cardgame/FindGameCommand.h"
+#include "cardgame/InGameBoosterStatusCommand.h"
+#include "cardgame/InGameInventoryCommand.h"
+#include "cardgame/MomentumStatusCommand.h"
+#include "cardgame/PauseGameTimerCommand.h"
+#include "cardgame/PlayBoosterCommand.h"
+#include "cardgame/PlayBoosterInGameCommand.h"
 #include "cardgame/PlayCardCommand.h"
 #include "cardgame/PlayerStatusCommand.h"
+#include "cardgame/PreEndGameCommand.h"
+#include "cardgame/PreGameBoostersCommand.h"
+#include "cardgame/QuitGameCommand.h"
+#include "cardgame/QuitPenaltyCommand.h"
 #include "cardgame/ReconnectCommand.h"
+#include "cardgame/ResumeGameTimerCommand.h"
+#include "cardgame/ReviveCommand.h"
+#include "cardgame/ReviveStatusCommand.h"
 #include "cardgame/StartGameCommand.h"
 #include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartTurnCommand.h"
+#include "cardgame/TurnReminderCommand.h"
 #include "platform/socket/CompositeParam.h"
 #include "platform/socket/MMessage.h"
 #include "platform/socket/SimpleParam.h"
@@ -52,6 +69,10 @@ private:
 // Values the commands treat specially, so that the fuzzer reaches past the
 // first check without guessing them.
 const char* const kValues[] = {
+    "R5|B7",
+    "|",
+    "A",
+    "L",
     "",
     "0",
     "1",
@@ -89,7 +110,7 @@ std::shared_ptr<Param> Tree(Bytes& in, int depth) {
 
 struct Entry {
     const char* code;
-    std::shared_ptr<BasicCommand> command;
+    std::shared_ptr<Command> command;
 };
 
 const std::vector<Entry>& Commands() {
@@ -103,6 +124,23 @@ const std::vector<Entry>& Commands() {
         {"G6", std::make_shared<PlayerStatusCommand>()},
         {"G8", std::make_shared<ReconnectCommand>()},
         {"S1", std::make_shared<PlayCardCommand>()},
+        {"GJ", std::make_shared<InGameInventoryCommand>()},
+        {"GK", std::make_shared<MomentumStatusCommand>()},
+        {"GD", std::make_shared<PauseGameTimerCommand>()},
+        {"GE", std::make_shared<ResumeGameTimerCommand>()},
+        {"GF", std::make_shared<PreEndGameCommand>()},
+        {"BA", std::make_shared<PreGameBoostersCommand>()},
+        {"G7", std::make_shared<QuitGameCommand>()},
+        {"GB", std::make_shared<QuitPenaltyCommand>()},
+        {"GG", std::make_shared<ReviveCommand>()},
+        {"GI", std::make_shared<ReviveStatusCommand>()},
+        {"GC", std::make_shared<TurnReminderCommand>()},
+        {"H4", std::make_shared<BattlePassAwardCommand>()},
+        {"B1", std::make_shared<BoosterBarStatusCommand>()},
+        {"B2", std::make_shared<ActivateBoosterCommand>()},
+        {"B3", std::make_shared<PlayBoosterCommand>()},
+        {"B4", std::make_shared<InGameBoosterStatusCommand>()},
+        {"B5", std::make_shared<PlayBoosterInGameCommand>()},
     };
     return commands;
 }
