@@ -5,7 +5,9 @@
 #include "cardgame/MatchParamReader.h"
 #include "engine/core/WorldScoped.h"
 #include "platform/common/ActionUtilities.h"
+#include "platform/rest/Response.h"
 #include "platform/socket/MessageReadExtensions.h"
+#include "ui/QuarloPopupsManager.h"
 
 using R = MatchParamReader;
 
@@ -51,6 +53,11 @@ void FindGameCommand::HandleBadStatus(const MMessage& /*message*/, int32_t statu
             return;
         case 7:
             ActionUtilities::SafeInvoke(OnBadCommandLobbyRequest(), false);
+            if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
+                popups->ShowMaintenancePopup(Response());
+            else
+                DebugLogUtils::Log("No popups manager for the maintenance popup",
+                                   LoggingLevel::Warn);
             return;
         default:
             return;

@@ -25,6 +25,9 @@
 #include "cardgame/StartRoundCommandDTO.h"
 #include "cardgame/StartTurnCommand.h"
 #include "cardgame/StartTurnCommandDTO.h"
+#include "engine/core/GameObject.h"
+#include "platform/rest/Response.h"
+#include "ui/QuarloPopupsManager.h"
 
 namespace {
 
@@ -85,6 +88,16 @@ std::string Describe(const std::shared_ptr<DTO>& record) {
     return record ? "?" : "null";
 }
 
+// The popups manager of the app, keeping the maintenance requests it gets.
+class RecordingPopups : public QuarloPopupsManager {
+public:
+    std::vector<std::string>* signals = nullptr;
+    void ShowMaintenancePopup(const Response&) override {
+        if (signals != nullptr)
+            signals->push_back("maintenance");
+    }
+};
+
 // Exposes the bad-status hook of "S1" as the game's command overrides it.
 class WatchedPlayCardCommand : public PlayCardCommand {
 public:
@@ -114,6 +127,9 @@ protected:
         });
         badReconnects = ReconnectCommand::OnBadReconnectStatus().AddScoped(
             [this] { signals.push_back("badReconnect"); });
+        auto& popups = engine::GameObject::Create("Popups")->AddComponent<RecordingPopups>();
+        popups.signals = &signals;
+        ASSERT_EQ(QuarloPopupsManager::Instance(), &popups);
     }
 
     // Every command's event, recorded.
@@ -181,6 +197,7 @@ TEST_F(MatchFlowCommandsTest, EachMessageGivesItsRecordOrItsBadStatusHandling) {
         {"L1{0,x}", "L1 0 0 0 0", {}},  // [1] not a composite
         {"L1{1}", "", {"lobby(true)"}, true},
         {"L1{6}", "", {"lobby(true)"}, true},
+        {"L1{7}", "", {"lobby(false)", "maintenance"}, true},
         {"L1{4}", "", {}, true},
         {"G1{777," + kUsers + ",1,3,20}", "G1 777 " + me + " 1 3 20", {}},
         {"G1{777," + kUsers + ",1,3}", "", {}, true},

@@ -21,6 +21,7 @@ class QuarloRestTrackingController;
 class QuarloTrackingManager;
 class QuarloPlatformNotificationsController;
 class QuarloPushNotificator;
+class QuarloRemoteAssetManager;
 class RemoteConfigProvider;
 
 // The registry of the platform's controllers behind QO::C(). Created on
@@ -92,6 +93,10 @@ public:
     // QuarloPushNotificator::Instance(): null without a push app id (audio
     // room).
     QuarloPushNotificator* PushNotificator();
+    // The platform's remote asset manager, made on first access on the
+    // environment's "CDN" host; its DefaultHost follows every OnEnvChange
+    // (remote room).
+    QuarloRemoteAssetManager& RemoteAssetManager();
 
     // The one T of the process, made on first access.
     template <typename T>
