@@ -18,13 +18,6 @@
 
 namespace {
 
-std::string Goods(const QuarloGoodsList& list) {
-    std::string text;
-    for (const auto& good : list.Goods)
-        text += std::string(good->TypeCode()) + std::to_string(good->Quantity) + ";";
-    return text;
-}
-
 std::string Describe(const std::shared_ptr<DTO>& record) {
     using std::to_string;
     if (auto r = std::dynamic_pointer_cast<BoosterBarStatusCommandDTO>(record)) {
@@ -34,7 +27,7 @@ std::string Describe(const std::shared_ptr<DTO>& record) {
                to_string(b.CurrentStage) + " " + to_string(b.StageDelta) + " " +
                b.GeneratedBooster + " " + to_string(b.MomentumLevel) + " " + to_string(b.Duration) +
                " " + to_string(static_cast<int32_t>(b.BoosterType)) + " " +
-               to_string(b.BoosterCost) + " " + Goods(b.BoosterDirectExchangeCostByList) +
+               to_string(b.BoosterCost) + " " + GoodsText(b.BoosterDirectExchangeCostByList) +
                (b.IsBoosterBarFull() ? " full" : "");
     }
     if (auto r = std::dynamic_pointer_cast<PlayInGameBoosterCommandDTO>(record))
@@ -42,18 +35,18 @@ std::string Describe(const std::shared_ptr<DTO>& record) {
                to_string(r->Position) + " " + r->ActivateBoosterData.ToString() + " inventory " +
                to_string(r->PlayerUpdatedInventoryBoosterBalance) + " gems " +
                to_string(r->PlayerUpdatedGemsBalance) + " " +
-               Goods(r->PostDirectExchangeGoodsBalanceList);
+               GoodsText(r->PostDirectExchangeGoodsBalanceList);
     if (auto r = std::dynamic_pointer_cast<ActivateBoosterCommandDTO>(record))
         return "B2/3 " + to_string(r->GameId) + " " + to_string(r->Status) + " " +
                to_string(r->Position) + " " + r->ActivateBoosterData.ToString() + " gems " +
                to_string(r->PlayerUpdatedGemsBalance) + " " +
-               Goods(r->PostDirectExchangeGoodsBalanceList);
+               GoodsText(r->PostDirectExchangeGoodsBalanceList);
     if (auto r = std::dynamic_pointer_cast<BoostersInGameStatusCommandDTO>(record)) {
         std::string text = "B4 " + to_string(r->GameId) + " " + to_string(r->Position);
         for (const auto& b : r->InGameBoostersData->Boosters)
             text += " [" + b.Card + " " + to_string(static_cast<int32_t>(b.BoosterViewStatus)) +
                     " " + to_string(b.MinLevel) + " " + to_string(b.GemsCost) + " " +
-                    to_string(b.Balance) + " " + Goods(b.DirectExchangeGoodsListCost) + "]";
+                    to_string(b.Balance) + " " + GoodsText(b.DirectExchangeGoodsListCost) + "]";
         return text;
     }
     return record ? "?" : "null";

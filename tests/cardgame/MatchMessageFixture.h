@@ -8,6 +8,7 @@
 #include "cardgame/BasicCommand.h"
 #include "cardgame/DTO.h"
 #include "engine/core/GameObject.h"
+#include "goods/QuarloGoodsList.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/socket/MainThreadDispatcher.h"
 #include "platform/socket/QuarloBackgroundController.h"
@@ -119,3 +120,12 @@ protected:
 };
 
 using MatchMessageFixture = MatchMessages<EngineFixture>;
+
+// A goods list as "C500;G3;" (type code and quantity of each good), for
+// comparing records in tables.
+inline std::string GoodsText(const QuarloGoodsList& list) {
+    std::string text;
+    for (const auto& good : list.Goods)
+        text += std::string(good->TypeCode()) + std::to_string(good->Quantity) + ";";
+    return text;
+}

@@ -31,18 +31,11 @@
 
 namespace {
 
-std::string Goods(const QuarloGoodsList& list) {
-    std::string text;
-    for (const auto& good : list.Goods)
-        text += std::string(good->TypeCode()) + std::to_string(good->Quantity) + ";";
-    return text;
-}
-
 std::string Describe(const std::shared_ptr<DTO>& record) {
     using std::to_string;
     if (auto r = std::dynamic_pointer_cast<InGameInventoryCommandDTO>(record))
         return "GJ " + to_string(r->GameID) + " " + to_string(r->PlayerID) + " " +
-               Goods(r->GoodsList);
+               GoodsText(r->GoodsList);
     if (auto r = std::dynamic_pointer_cast<MomentumStatusCommandDTO>(record))
         return "GK " + to_string(r->GameId) + " " + to_string(r->PlayerPosition) + " " +
                r->MomentumStatus + " " + to_string(r->WinGames) + " " + to_string(r->TotalGames);
@@ -54,7 +47,7 @@ std::string Describe(const std::shared_ptr<DTO>& record) {
                to_string(r->MomentumLevel) + " " + to_string(r->ExtraOpponentMoves) + " " +
                to_string(r->ReviveGemsAmount) + " " + to_string(r->ReviveUserAttempts) + " " +
                to_string(static_cast<int32_t>(r->MomentumState)) + " " +
-               Goods(r->DirectExchangeGoodsListCost);
+               GoodsText(r->DirectExchangeGoodsListCost);
     if (auto r = std::dynamic_pointer_cast<PreGameBoostersCommandDTO>(record)) {
         std::string text = "BA " + to_string(r->GameId);
         for (std::size_t i = 0; i < r->BoostersIds.size(); ++i)
@@ -66,11 +59,11 @@ std::string Describe(const std::shared_ptr<DTO>& record) {
     if (auto r = std::dynamic_pointer_cast<ReviveCommandDTO>(record))
         return "GG " + to_string(r->Status) + " " + to_string(r->GameId) + " " +
                to_string(r->ExtraOpponentMoves) + " " + to_string(r->GemsBalance) + " " +
-               Goods(r->GoodsBalance);
+               GoodsText(r->GoodsBalance);
     if (auto r = std::dynamic_pointer_cast<ReviveStatusCommandDTO>(record))
         return "GI " + to_string(r->GameId) + " " + to_string(r->PlayerPosition) + " " +
                to_string(r->OpponentExtraMoves) + " " + to_string(r->GemsReviveOffer) + " " +
-               to_string(r->ReviveUserAttempts) + " " + Goods(r->QuarloGoodsList);
+               to_string(r->ReviveUserAttempts) + " " + GoodsText(r->QuarloGoodsList);
     if (auto r = std::dynamic_pointer_cast<BattlePassAwardCommandDTO>(record))
         return "H4 " + to_string(r->BattlePassAwardAmount);
     return record ? "?" : "null";
