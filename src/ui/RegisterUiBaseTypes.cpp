@@ -1,6 +1,7 @@
 #include "ui/RegisterUiBaseTypes.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,8 @@
 #include "ui/QuarloProgressBar.h"
 #include "ui/QuarloRotatingTextView.h"
 #include "ui/SceneTransitionManager.h"
+#include "ui/UnlockableFeatureContentUnlockPopup.h"
+#include "ui/UnlockableFeaturesContentContainer.h"
 
 namespace {
 
@@ -150,6 +153,34 @@ void RegisterPopups(engine::Types& types) {
         .Method("HideCloseAllButton", &QuarloPopupsManager::HideCloseAllButton);
 }
 
+// The level-gated features: their content and the unlock popup.
+void RegisterUnlockableFeatures(engine::Types& types) {
+    types.Struct<UnlockFeatureContent>("UnlockFeatureContent")
+        .Field("Name", &UnlockFeatureContent::Name)
+        .Field("PopupIcon", &UnlockFeatureContent::PopupIcon)
+        .Field("ButtonIcon", &UnlockFeatureContent::ButtonIcon)
+        .Field("TitleText", &UnlockFeatureContent::TitleText);
+    using Container = UnlockableFeaturesContentContainer;
+    QuarloContentContainerBase::RegisterKind<Container>(types)
+        .Field("_unlockFeaturesContents", &Container::_unlockFeaturesContents)
+        .Field("_unlockableFeatureContentUnlockPopup",
+               &Container::_unlockableFeatureContentUnlockPopup)
+        .Field("_playerJourneyPopupAssetReference", &Container::_playerJourneyPopupAssetReference);
+    using Popup = UnlockableFeatureContentUnlockPopup;
+    auto popup = types.Component<Popup>("UnlockableFeatureContentUnlockPopup");
+    PopupFields<Popup>(popup)
+        .Field("_button", &Popup::_button)
+        .Field("_backgroundFeatureIcon", &Popup::_backgroundFeatureIcon)
+        .Field("_foregroundFeatureIcon", &Popup::_foregroundFeatureIcon)
+        .Field("_animator", &Popup::_animator)
+        .Field("_entryAnimTrigger", &Popup::_entryAnimTrigger)
+        .Field("_skipAnimTrigger", &Popup::_skipAnimTrigger)
+        .Field("_hapticDelayFromAnimationStart", &Popup::_hapticDelayFromAnimationStart)
+        .Field("_unlockAudioClipName", &Popup::_unlockAudioClipName)
+        .Field("_isSkipable", &Popup::_isSkipable)
+        .Method("OnButtonClick", &Popup::OnButtonClick);
+}
+
 }  // namespace
 
 void RegisterUiBaseTypes(engine::Types& types) {
@@ -158,4 +189,5 @@ void RegisterUiBaseTypes(engine::Types& types) {
     RegisterOverlays(types);
     RegisterTexts(types);
     RegisterPopups(types);
+    RegisterUnlockableFeatures(types);
 }
