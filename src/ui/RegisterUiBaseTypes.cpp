@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "platform/widgets/LayeredTextView.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "ui/AdapterOverlayView.h"
 #include "ui/FPSCounter.h"
@@ -30,6 +31,8 @@
 #include "ui/SceneTransitionManager.h"
 #include "ui/UnlockableFeatureContentUnlockPopup.h"
 #include "ui/UnlockableFeaturesContentContainer.h"
+#include "ui/UnlockableFeaturesGroupViewComponent.h"
+#include "ui/UnlockableFeaturesLobbyButtonView.h"
 
 namespace {
 
@@ -170,6 +173,7 @@ void RegisterUnlockableFeatures(engine::Types& types) {
     auto popup = types.Component<Popup>("UnlockableFeatureContentUnlockPopup");
     PopupFields<Popup>(popup)
         .Field("_button", &Popup::_button)
+        .Field("_layeredText", &Popup::_layeredText)
         .Field("_backgroundFeatureIcon", &Popup::_backgroundFeatureIcon)
         .Field("_foregroundFeatureIcon", &Popup::_foregroundFeatureIcon)
         .Field("_animator", &Popup::_animator)
@@ -179,6 +183,24 @@ void RegisterUnlockableFeatures(engine::Types& types) {
         .Field("_unlockAudioClipName", &Popup::_unlockAudioClipName)
         .Field("_isSkipable", &Popup::_isSkipable)
         .Method("OnButtonClick", &Popup::OnButtonClick);
+    using Button = UnlockableFeaturesLobbyButtonView;
+    types.Component<Button>("UnlockableFeaturesLobbyButtonView")
+        .Field("_featureIcon", &Button::_featureIcon)
+        .Field("_unlockLevelText", &Button::_unlockLevelText)
+        .Field("_button", &Button::_button)
+        .Field("_unlockLevelTextFormat", &Button::_unlockLevelTextFormat)
+        .Field("_progressBar", &Button::_progressBar)
+        .Field("_progressBarText", &Button::_progressBarText)
+        .Field("_progressBarFillDuration", &Button::_progressBarFillDuration)
+        .Field("_ease", &Button::_ease)
+        .Field("_animator", &Button::_animator)
+        .Field("_entryProgressBarAnimTrigger", &Button::_entryProgressBarAnimTrigger)
+        .Field("_exitProgressBarAnimTrigger", &Button::_exitProgressBarAnimTrigger)
+        .Field("_fakeTrailAnimTrigger", &Button::_fakeTrailAnimTrigger)
+        .Field("_progressionAudioClipName", &Button::_progressionAudioClipName)
+        .Method("OnButtonClick", &Button::OnButtonClick);
+    types.Component<UnlockableFeaturesGroupViewComponent>("UnlockableFeaturesGroupViewComponent")
+        .Field("_buttonViewTemplate", &UnlockableFeaturesGroupViewComponent::_buttonViewTemplate);
 }
 
 }  // namespace

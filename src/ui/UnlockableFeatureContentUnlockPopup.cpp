@@ -12,6 +12,7 @@
 #include "platform/common/GeneralUtilities.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
+#include "platform/widgets/LayeredTextView.h"
 #include "ui/UnlockableFeaturesController.h"
 
 namespace {
@@ -57,6 +58,8 @@ engine::Task<void> UnlockableFeatureContentUnlockPopup::InitializeBody(
         title = co_await controller.GetFeatureTitleText(featureModel->FeatureName);
         icon = co_await controller.GetFeaturePopupIcon(featureModel->FeatureName);
     }
+    if (_layeredText)
+        _layeredText->UpdateText(title.value_or(""));
     ShowIcon(_backgroundFeatureIcon, icon);
     ShowIcon(_foregroundFeatureIcon, icon);
 
@@ -92,10 +95,7 @@ void UnlockableFeatureContentUnlockPopup::SkipAnimation() {
 
 engine::Task<void> UnlockableFeatureContentUnlockPopup::PlayAnimationTrigger(
     const std::string& animTrigger) {
-    if (!_animator)
-        return engine::Task<void>();
-    _animator->SetTrigger(animTrigger);
-    return AnimatorExtensions::AwaitAnimation(_animator);
+    return AnimatorExtensions::AwaitAnimationTrigger(_animator, animTrigger);
 }
 
 void UnlockableFeatureContentUnlockPopup::Destroyed() {

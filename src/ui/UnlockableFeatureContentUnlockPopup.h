@@ -15,6 +15,7 @@ class Animator;
 class Button;
 class Image;
 }  // namespace engine
+class LayeredTextView;
 
 // The popup that announces one unlocked feature: its title and icon from
 // the unlockable features' content, an unlock animation with a haptic and a
@@ -41,6 +42,7 @@ public:
     bool IsSkipable() const { return _isSkipable; }
 
     engine::Ref<engine::Button> _button;
+    engine::Ref<LayeredTextView> _layeredText;
     engine::Ref<engine::Image> _backgroundFeatureIcon;
     engine::Ref<engine::Image> _foregroundFeatureIcon;
     engine::Ref<engine::Animator> _animator;

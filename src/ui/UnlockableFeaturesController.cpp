@@ -37,6 +37,10 @@ UnlockableFeaturesController& UnlockableFeaturesController::Instance() {
     return engine::WorldScoped<UnlockableFeaturesController>::GetOrCreate();
 }
 
+UnlockableFeaturesController* UnlockableFeaturesController::Existing() {
+    return engine::WorldScoped<UnlockableFeaturesController>::Get();
+}
+
 UnlockableFeaturesController::UnlockableFeaturesController()
     : _featureIdToNameMap{{1, "Missions"}, {2, "BattlePass"}} {}
 

@@ -49,6 +49,9 @@ public:
     using Sprite = std::shared_ptr<engine::Sprite>;
 
     static UnlockableFeaturesController& Instance();
+    // The instance when one was made in this world, else null (for views
+    // going away, which must not make one).
+    static UnlockableFeaturesController* Existing();
 
     UnlockableFeaturesController();
     ~UnlockableFeaturesController();
