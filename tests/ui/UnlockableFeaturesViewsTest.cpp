@@ -30,6 +30,7 @@
 #include "support/RecordingAudio.h"
 #include "ui/QuarloPopupsManager.h"
 #include "ui/UnlockableFeatureContentUnlockPopup.h"
+#include "ui/UnlockableFeaturesContentContainer.h"
 #include "ui/UnlockableFeaturesGroupViewComponent.h"
 #include "ui/UnlockableFeaturesLobbyButtonView.h"
 
@@ -554,6 +555,58 @@ TEST_F(UnlockableFeaturesViewsTest, AGroupWithoutItsButtonTemplateMakesNothing) 
         Logged("Cannot show the unlockable features lobby button: its view template is missing"));
     EXPECT_TRUE(features->Items().empty());
     EXPECT_EQ(group->TotalItems(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class UnlockableFeaturesShippedAssetsTest : public UnlockableFeaturesFixture {};
+
+// The app's own content: every feature of the platform and of the game has
+// its title and icons, and the two templates carry their views, wired.
+TEST_F(UnlockableFeaturesShippedAssetsTest, TheShippedContentCoversEveryFeature) {
+    UseShippedAssets();
+    UnlockableFeaturesController::FeatureIdsToNames table;
+    std::string jFs = R"([{"mLl": 2, "fIs": [1, 2)";
+    const char* names[] = {"Crown",    "Lucky",  "WildDiscardAll", "Freeze",     "SuperCube",
+                           "Momentum", "Phases", "DrawTwo",        "GoldenKing", "GoldenDrawFour"};
+    for (int32_t i = 0; i < 10; ++i) {
+        table.emplace_back(100 + i, names[i]);
+        jFs += ", " + std::to_string(100 + i);
+    }
+    ReadLogin(jFs + "]}]", table);
+    ASSERT_EQ(Controller().GetFeaturesAmount(), 12);
+    for (int32_t order = 0; order < 12; ++order) {
+        const std::string name = Controller().GetFeatureByOrder(order, true)->FeatureName;
+        auto title = Controller().GetFeatureTitleText(name);
+        auto popupIcon = Controller().GetFeaturePopupIcon(name);
+        auto buttonIcon = Controller().GetLobbyButtonIcon(name);
+        ASSERT_TRUE(Finish(title) && Finish(popupIcon) && Finish(buttonIcon));
+        EXPECT_NE(title.Result().value_or(""), "") << name;
+        EXPECT_NE(popupIcon.Result(), nullptr) << name;
+        EXPECT_NE(buttonIcon.Result(), nullptr) << name;
+    }
+    ASSERT_NE(Controller().ContentContainer(), nullptr);
+    EXPECT_EQ(Controller().ContentContainer()->UnlockableFeatureContentUnlockPopup().Key(),
+              "UnlockableFeatureContentUnlockPopup");
+
+    engine::GameObject* button =
+        engine::Templates::Instantiate("UnlockableFeaturesLobbyButton", ui.rect);
+    ASSERT_NE(button, nullptr);
+    auto* view = button->GetComponent<UnlockableFeaturesLobbyButtonView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->_featureIcon && view->_unlockLevelText && view->_button &&
+                view->_progressBar && view->_progressBarText && view->_animator);
+    engine::GameObject* popupObject =
+        engine::Templates::Instantiate("UnlockableFeatureContentUnlockPopup", ui.rect);
+    ASSERT_NE(popupObject, nullptr);
+    auto* popup = popupObject->GetComponent<UnlockableFeatureContentUnlockPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->_button && popup->_layeredText && popup->_backgroundFeatureIcon &&
+                popup->_foregroundFeatureIcon && popup->_animator);
+    EXPECT_TRUE(popup->Block());
+    StepFor(100ms);
 }
 
 }  // namespace
