@@ -118,7 +118,7 @@ TEST_F(UnlockableFeaturesControllerTest, UntrackedNamesAreUnlockedWithTheReasonL
     EXPECT_FALSE(features.IsFeatureLocked("Crown"));
     EXPECT_FALSE(features.IsFeatureJustUnlocked("Crown"));
     EXPECT_FALSE(features.HasFeature("Crown"));
-    EXPECT_EQ(LinesWith("Could not find feature model by string 'Crown'").size(), 3u);
+    EXPECT_EQ(Logs().CountContaining("Could not find feature model by string 'Crown'"), 3u);
     EXPECT_FALSE(features.HasFeature("  "));
 
     // An empty list is refused and keeps the features there were.
@@ -140,7 +140,7 @@ TEST_F(UnlockableFeaturesControllerTest, ABadEntryOrIdIsSkippedAndTheRestIsRead)
 
     EXPECT_EQ(Names(Controller(), true),
               (std::vector<std::string>{"Missions", "Crown", "Freeze", "BattlePass"}));
-    EXPECT_EQ(LinesWith("is not a decimal 32-bit integer").size(), 5u);
+    EXPECT_EQ(Logs().CountContaining("is not a decimal 32-bit integer"), 5u);
     EXPECT_TRUE(Logged(R"(Skipping unlockable features entry 1 ({"mLl":"five","fIs":[101]}))"));
     EXPECT_TRUE(Logged("Skipping unlockable features entry 2"));
     EXPECT_TRUE(Logged("Skipping unlockable features entry 3"));
@@ -203,9 +203,9 @@ TEST_F(UnlockableFeaturesControllerTest, ADamagedStoredRecordCountsAsNoneAndIsDe
         EXPECT_EQ(read.LastSeenFeatureModel, std::nullopt) << text;
         EXPECT_FALSE(engine::Prefs::Store().HasKey("PlayerJourney_4711")) << text;
     }
-    EXPECT_EQ(
-        LinesWith("Stored PlayerJourney_4711 is not a last seen unlockable feature record").size(),
-        5u);
+    EXPECT_EQ(Logs().CountContaining(
+                  "Stored PlayerJourney_4711 is not a last seen unlockable feature record"),
+              5u);
 }
 
 TEST_F(UnlockableFeaturesControllerTest, TheRecordInMemoryIsDroppedWhenAnotherUserSignsIn) {

@@ -75,16 +75,7 @@ protected:
         return engine::Prefs::Store().GetString("PlayerJourney_" + std::to_string(kUserId));
     }
 
-    // The recorded lines that contain text.
-    std::vector<std::string> LinesWith(std::string_view text) {
-        std::vector<std::string> found;
-        for (const auto& line : Logs().Lines()) {
-            if (line.message.find(text) != std::string::npos)
-                found.push_back(line.message);
-        }
-        return found;
-    }
-    bool Logged(std::string_view text) { return !LinesWith(text).empty(); }
+    bool Logged(std::string_view text) { return Logs().Contains(text); }
 
     FakeDevice device;
     TestHttpPeer peer;

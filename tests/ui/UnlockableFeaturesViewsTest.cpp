@@ -162,6 +162,7 @@ protected:
         MakePopupsManager();
     }
 
+    // A popups manager as the global canvas holds one.
     void MakePopupsManager() {
         engine::GameObject* root =
             engine::GameObject::Create("Popups", &ui.canvasObject->Transform(), true);
