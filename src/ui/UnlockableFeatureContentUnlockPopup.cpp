@@ -102,6 +102,5 @@ void UnlockableFeatureContentUnlockPopup::Destroyed() {
     if (_button)
         _button->OnClick().RemoveListener(this,
                                           &UnlockableFeatureContentUnlockPopup::OnButtonClick);
-    CancelAnimation();
     PopupView::Destroyed();
 }
