@@ -18,6 +18,8 @@
 #include "platform/widgets/PointerDownHandler.h"
 #include "platform/widgets/PointerUpDownScrollHandler.h"
 #include "platform/widgets/PointerUpHandler.h"
+#include "platform/widgets/QuarloCameraReferenceComponent.h"
+#include "platform/widgets/QuarloTextTooltipView.h"
 #include "platform/widgets/ScrollableGroupView.h"
 #include "platform/widgets/SliderUltimateProgressBar.h"
 #include "platform/widgets/SlidingMaskProgressBar.h"
@@ -163,6 +165,50 @@ void RegisterLayoutAndTextWidgets(engine::Types& types) {
     types.Alias("LayeredText", "LayeredTextView");
 }
 
+template <typename T>
+void TooltipConfigFields(engine::TypeBuilder<T>& type) {
+    using Config = QuarloTooltipConfigBase;
+    type.Field("ScreenTopThreshold", &Config::ScreenTopThreshold)
+        .Field("OffsetDistanceFromTarget", &Config::OffsetDistanceFromTarget)
+        .Field("ScreenHorizontalPadding", &Config::ScreenHorizontalPadding)
+        .Field("SelfClosingTimer", &Config::SelfClosingTimer)
+        .Field("ShowAnimationState", &Config::ShowAnimationState)
+        .Field("HideAnimationState", &Config::HideAnimationState)
+        .Field("CloseProtectionInSeconds", &Config::CloseProtectionInSeconds)
+        .Field("TooltipAdditionalWidth", &Config::TooltipAdditionalWidth)
+        .Field("TooltipAdditionalHeight", &Config::TooltipAdditionalHeight);
+}
+
+template <typename T>
+void TooltipViewFields(engine::TypeBuilder<T>& type) {
+    using View = QuarloTooltipBaseView;
+    type.Field("_bottomTip", &View::_bottomTip)
+        .Field("_topTip", &View::_topTip)
+        .Field("_container", &View::_container)
+        .Method("PlayShowAnimation", &View::PlayShowAnimation)
+        .Method("PlayHideAnimation", &View::PlayHideAnimation);
+}
+
+void RegisterTooltips(engine::Types& types) {
+    auto config = types.Struct<QuarloTooltipConfigBase>("QuarloTooltipConfigBase");
+    TooltipConfigFields(config);
+    auto text = types.Struct<QuarloTextTooltipConfig>("QuarloTextTooltipConfig");
+    TooltipConfigFields(text);
+    text.Field("EntryClip", &QuarloTextTooltipConfig::EntryClip);
+    types.Enum<TooltipViewState>("TooltipViewState",
+                                 {{"Showing", TooltipViewState::Showing},
+                                  {"AnimatingOpening", TooltipViewState::AnimatingOpening},
+                                  {"AnimatingClosing", TooltipViewState::AnimatingClosing},
+                                  {"Hiding", TooltipViewState::Hiding}});
+    auto base = types.Component<QuarloTooltipBaseView>("QuarloTooltipBaseView");
+    TooltipViewFields(base);
+    auto view = types.Component<QuarloTextTooltipView>("QuarloTextTooltipView");
+    TooltipViewFields(view);
+    view.Field("_config", &QuarloTextTooltipView::_config)
+        .Field("_text", &QuarloTextTooltipView::_text);
+    types.Component<QuarloCameraReferenceComponent>("QuarloCameraReferenceComponent");
+}
+
 }  // namespace
 
 void RegisterWidgetTypes(engine::Types& types) {
@@ -171,4 +217,5 @@ void RegisterWidgetTypes(engine::Types& types) {
     RegisterPointerHandlers(types);
     RegisterRollerAndBars(types);
     RegisterLayoutAndTextWidgets(types);
+    RegisterTooltips(types);
 }
