@@ -18,6 +18,7 @@ class QuarloPellixVarnetController;
 class QuarloPlatformAnalytics;
 class QuarloLocalizationController;
 class QuarloRestTrackingController;
+class QuarloSceneManager;
 class QuarloTrackingManager;
 class QuarloPlatformNotificationsController;
 class QuarloPushNotificator;
@@ -92,6 +93,8 @@ public:
     // QuarloPushNotificator::Instance(): null without a push app id (audio
     // room).
     QuarloPushNotificator* PushNotificator();
+    // QuarloSceneManager::Instance() (scenes room).
+    QuarloSceneManager& SceneManager();
 
     // The one T of the process, made on first access.
     template <typename T>
