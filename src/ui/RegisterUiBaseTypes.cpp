@@ -11,9 +11,11 @@
 #include "engine/ui/Text.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "ui/AdapterOverlayView.h"
+#include "ui/BanMessagePopupView.h"
 #include "ui/FPSCounter.h"
 #include "ui/GlobalUIView.h"
 #include "ui/MessagePopupView.h"
+#include "ui/MovingElementsMessagePopupView.h"
 #include "ui/PopupView.h"
 #include "ui/QuarloAlternatingTextView.h"
 #include "ui/QuarloButtonHaptics.h"
@@ -26,6 +28,7 @@
 #include "ui/QuarloPopupsManager.h"
 #include "ui/QuarloProgressBar.h"
 #include "ui/QuarloRotatingTextView.h"
+#include "ui/QuestionPopupView.h"
 #include "ui/SceneTransitionManager.h"
 
 namespace {
@@ -127,6 +130,19 @@ Registration& PopupFields(Registration& registration) {
     return registration;
 }
 
+// The message popup's template fields, for it and its variants.
+template <typename T, typename Registration>
+Registration& MessageFields(Registration& registration) {
+    PopupFields<T>(registration)
+        .Field("button", &T::button)
+        .Field("buttonText", &T::buttonText)
+        .Field("closeButton", &T::closeButton)
+        .Field("message", &T::message)
+        .Field("title", &T::title)
+        .Field("_customizableImage", &T::_customizableImage);
+    return registration;
+}
+
 void RegisterPopups(engine::Types& types) {
     auto popup = types.Component<PopupView>("PopupView");
     PopupFields<PopupView>(popup);
@@ -135,12 +151,29 @@ void RegisterPopups(engine::Types& types) {
         .Field("blockOnBackground", &AdapterOverlayView::blockOnBackground)
         .Field("darkenBackground", &AdapterOverlayView::darkenBackground);
     auto message = types.Component<MessagePopupView>("MessagePopupView");
-    PopupFields<MessagePopupView>(message)
-        .Field("button", &MessagePopupView::button)
-        .Field("buttonText", &MessagePopupView::buttonText)
-        .Field("closeButton", &MessagePopupView::closeButton)
-        .Field("message", &MessagePopupView::message)
-        .Field("title", &MessagePopupView::title);
+    MessageFields<MessagePopupView>(message);
+    auto ban = types.Component<BanMessagePopupView>("BanMessagePopupView");
+    MessageFields<BanMessagePopupView>(ban);
+    types.Struct<MovingElementsPositions>("MovingElementsPositions")
+        .Field("_iconPosition", &MovingElementsPositions::_iconPosition)
+        .Field("_bodyTextPosition", &MovingElementsPositions::_bodyTextPosition);
+    using Moving = MovingElementsMessagePopupView;
+    auto moving = types.Component<Moving>("MovingElementsMessagePopupView");
+    MessageFields<Moving>(moving)
+        .Field("_positionsWhenButtonEnabled", &Moving::_positionsWhenButtonEnabled)
+        .Field("_positionsWhenButtonDisabled", &Moving::_positionsWhenButtonDisabled);
+    auto question = types.Component<QuestionPopupView>("QuestionPopupView");
+    PopupFields<QuestionPopupView>(question)
+        .Field("accept", &QuestionPopupView::accept)
+        .Field("decline", &QuestionPopupView::decline)
+        .Field("question", &QuestionPopupView::question)
+        .Field("title", &QuestionPopupView::title)
+        .Field("closeButton", &QuestionPopupView::closeButton)
+        .Field("_customizableImage", &QuestionPopupView::_customizableImage)
+        .Field("closeAfterAnswer", &QuestionPopupView::closeAfterAnswer)
+        .Field("considerCloseAsDecline", &QuestionPopupView::considerCloseAsDecline)
+        .Method("AcceptButtonPressed", &QuestionPopupView::AcceptButtonPressed)
+        .Method("DeclineButtonPressed", &QuestionPopupView::DeclineButtonPressed);
     types.Component<QuarloPopupsManager>("QuarloPopupsManager")
         .Field("blockButton", &QuarloPopupsManager::blockButton)
         .Field("closeAllButton", &QuarloPopupsManager::closeAllButton)

@@ -17,6 +17,10 @@ TypeInfo* Types::Claim(std::string name, TypeKind kind, std::type_index type) {
                    "); ignored");
         return nullptr;
     }
+    if (m_aliases.contains(name)) {
+        Log::Error("Types: '" + name + "' is already an alias; ignored");
+        return nullptr;
+    }
     if (auto found = m_byName.find(name); found != m_byName.end()) {
         TypeInfo& existing = *found->second;
         if (existing.cppType == type && existing.kind == kind)
@@ -40,9 +44,32 @@ TypeInfo* Types::Claim(std::string name, TypeKind kind, std::type_index type) {
     return raw;
 }
 
+bool Types::Alias(std::string alias, std::string_view existing) {
+    auto target = m_byName.find(existing);
+    if (target == m_byName.end()) {
+        Log::Error("Types: alias '" + alias + "' of unknown type '" + std::string(existing) +
+                   "'; ignored");
+        return false;
+    }
+    if (auto known = m_aliases.find(alias); known != m_aliases.end()) {
+        if (known->second == target->second.get())
+            return true;
+        Log::Error("Types: '" + alias + "' is already an alias of another type; ignored");
+        return false;
+    }
+    if (m_byName.contains(alias)) {
+        Log::Error("Types: alias '" + alias + "' is already a registered type; ignored");
+        return false;
+    }
+    m_aliases.emplace(std::move(alias), target->second.get());
+    return true;
+}
+
 const TypeInfo* Types::Find(std::string_view name) const {
-    auto found = m_byName.find(name);
-    return found == m_byName.end() ? nullptr : found->second.get();
+    if (auto found = m_byName.find(name); found != m_byName.end())
+        return found->second.get();
+    auto alias = m_aliases.find(name);
+    return alias == m_aliases.end() ? nullptr : alias->second;
 }
 
 const TypeInfo* Types::Find(std::type_index type) const {

@@ -297,7 +297,15 @@ public:
         };
     }
 
-    // The registered type of that name (or C++ type), or nullptr.
+    // A second name for a type registered as `existing`: data that names
+    // `alias` gets the same type (its fields, methods and name stay those
+    // of the first registration). Returns false with an Error line when
+    // `existing` is unknown or `alias` names another type; again with the
+    // same pair is harmless.
+    bool Alias(std::string alias, std::string_view existing);
+
+    // The registered type of that name (or an alias, or C++ type), or
+    // nullptr.
     const TypeInfo* Find(std::string_view name) const;
     const TypeInfo* Find(std::type_index type) const;
     template <typename T>
@@ -324,6 +332,7 @@ private:
 
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> m_byName;
     std::unordered_map<std::type_index, TypeInfo*> m_byType;
+    std::map<std::string, TypeInfo*, std::less<>> m_aliases;
 };
 
 }  // namespace engine

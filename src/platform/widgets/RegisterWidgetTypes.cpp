@@ -2,17 +2,25 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/common/RegisterCommonTypes.h"
 #include "platform/widgets/BalanceRoller.h"
+#include "platform/widgets/BaseGroupViewComponent.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/ButtonsOverView.h"
 #include "platform/widgets/ImageUltimateProgressBar.h"
+#include "platform/widgets/LayeredTextView.h"
+#include "platform/widgets/MaterialRefresher.h"
 #include "platform/widgets/PointerDownHandler.h"
 #include "platform/widgets/PointerUpDownScrollHandler.h"
 #include "platform/widgets/PointerUpHandler.h"
+#include "platform/widgets/QuarloCameraReferenceComponent.h"
+#include "platform/widgets/QuarloTextTooltipView.h"
+#include "platform/widgets/ScrollableGroupView.h"
 #include "platform/widgets/SliderUltimateProgressBar.h"
 #include "platform/widgets/SlidingMaskProgressBar.h"
 #include "platform/widgets/TouchToClosePseudoButton.h"
@@ -113,6 +121,94 @@ void RegisterRollerAndBars(engine::Types& types) {
     slider.Field("_slider", &SliderUltimateProgressBar::_slider);
 }
 
+void RegisterLayoutAndTextWidgets(engine::Types& types) {
+    types.Component<MaterialRefresher>("MaterialRefresher");
+
+    types.Enum<GroupDirection>("GroupDirection", {{"Horizontal", GroupDirection::Horizontal},
+                                                  {"Vertical", GroupDirection::Vertical}});
+    types.Enum<GroupAlignment>("GroupAlignment", {{"Start", GroupAlignment::Start},
+                                                  {"Middle", GroupAlignment::Middle},
+                                                  {"End", GroupAlignment::End}});
+    using Group = ScrollableGroupView;
+    types.Component<Group>("ScrollableGroupView")
+        .Field("_maxButtons", &Group::_maxButtons)
+        .Field("_groupAlignment", &Group::_groupAlignment)
+        .Field("arrowOffset", &Group::arrowOffset)
+        .Field("_resizeScrollRectSize", &Group::_resizeScrollRectSize)
+        .Field("_setCellSizeByFirstBanner", &Group::_setCellSizeByFirstBanner)
+        .Field("_contentRect", &Group::_contentRect)
+        .Field("_scrollRect", &Group::_scrollRect)
+        .Field("_grid", &Group::_grid)
+        .Field("_groupViewComponents", &Group::_groupViewComponents)
+        .Field("_arrowTemplate", &Group::_arrowTemplate)
+        .Method("ToggleScrollArrows", &Group::ToggleScrollArrows)
+        .Method("UpdateScrollData", &Group::UpdateScrollData);
+
+    types.Enum<LayerProperty>("LayerProperty", {{"None", LayerProperty::None},
+                                                {"Relative", LayerProperty::Relative},
+                                                {"Absolute", LayerProperty::Absolute}});
+    types.Enum<LayeredTextUpdateMode>(
+        "LayeredTextUpdateMode",
+        {{"Static", LayeredTextUpdateMode::Static}, {"Dynamic", LayeredTextUpdateMode::Dynamic}});
+    using Layered = LayeredTextView;
+    types.Component<Layered>("LayeredTextView")
+        .Field("layers", &Layered::layers)
+        .Field("textAlignment", &Layered::textAlignment)
+        .Field("textColor", &Layered::textColor)
+        .Field("textContent", &Layered::textContent)
+        .Field("textFont", &Layered::textFont)
+        .Field("textSize", &Layered::textSize)
+        .Field("textWrapping", &Layered::textWrapping)
+        .Field("updateMode", &Layered::updateMode)
+        .Method("UpdateText", &Layered::UpdateText)
+        .Method("UpdateAllLayers", &Layered::UpdateAllLayers);
+    types.Alias("LayeredText", "LayeredTextView");
+}
+
+template <typename T>
+void TooltipConfigFields(engine::TypeBuilder<T>& type) {
+    using Config = QuarloTooltipConfigBase;
+    type.Field("ScreenTopThreshold", &Config::ScreenTopThreshold)
+        .Field("OffsetDistanceFromTarget", &Config::OffsetDistanceFromTarget)
+        .Field("ScreenHorizontalPadding", &Config::ScreenHorizontalPadding)
+        .Field("SelfClosingTimer", &Config::SelfClosingTimer)
+        .Field("ShowAnimationState", &Config::ShowAnimationState)
+        .Field("HideAnimationState", &Config::HideAnimationState)
+        .Field("CloseProtectionInSeconds", &Config::CloseProtectionInSeconds)
+        .Field("TooltipAdditionalWidth", &Config::TooltipAdditionalWidth)
+        .Field("TooltipAdditionalHeight", &Config::TooltipAdditionalHeight);
+}
+
+template <typename T>
+void TooltipViewFields(engine::TypeBuilder<T>& type) {
+    using View = QuarloTooltipBaseView;
+    type.Field("_bottomTip", &View::_bottomTip)
+        .Field("_topTip", &View::_topTip)
+        .Field("_container", &View::_container)
+        .Method("PlayShowAnimation", &View::PlayShowAnimation)
+        .Method("PlayHideAnimation", &View::PlayHideAnimation);
+}
+
+void RegisterTooltips(engine::Types& types) {
+    auto config = types.Struct<QuarloTooltipConfigBase>("QuarloTooltipConfigBase");
+    TooltipConfigFields(config);
+    auto text = types.Struct<QuarloTextTooltipConfig>("QuarloTextTooltipConfig");
+    TooltipConfigFields(text);
+    text.Field("EntryClip", &QuarloTextTooltipConfig::EntryClip);
+    types.Enum<TooltipViewState>("TooltipViewState",
+                                 {{"Showing", TooltipViewState::Showing},
+                                  {"AnimatingOpening", TooltipViewState::AnimatingOpening},
+                                  {"AnimatingClosing", TooltipViewState::AnimatingClosing},
+                                  {"Hiding", TooltipViewState::Hiding}});
+    auto base = types.Component<QuarloTooltipBaseView>("QuarloTooltipBaseView");
+    TooltipViewFields(base);
+    auto view = types.Component<QuarloTextTooltipView>("QuarloTextTooltipView");
+    TooltipViewFields(view);
+    view.Field("_config", &QuarloTextTooltipView::_config)
+        .Field("_text", &QuarloTextTooltipView::_text);
+    types.Component<QuarloCameraReferenceComponent>("QuarloCameraReferenceComponent");
+}
+
 }  // namespace
 
 void RegisterWidgetTypes(engine::Types& types) {
@@ -120,4 +216,6 @@ void RegisterWidgetTypes(engine::Types& types) {
     RegisterButtons(types);
     RegisterPointerHandlers(types);
     RegisterRollerAndBars(types);
+    RegisterLayoutAndTextWidgets(types);
+    RegisterTooltips(types);
 }

@@ -9,8 +9,10 @@ class Types;
 // ButtonDoubleClickProtection, ButtonsOverView, TouchToClosePseudoButton,
 // PointerDownHandler, PointerUpHandler, PointerUpDownScrollHandler,
 // VisibleOnScreen, BalanceRoller, SlidingMaskProgressBar,
-// ImageUltimateProgressBar and SliderUltimateProgressBar, and the enum
-// ProgressBarTextStyle. Registers the shared utilities' types first
+// ImageUltimateProgressBar, SliderUltimateProgressBar, MaterialRefresher,
+// ScrollableGroupView and LayeredTextView (also as LayeredText), and the
+// enums ProgressBarTextStyle, GroupDirection, GroupAlignment, LayerProperty
+// and LayeredTextUpdateMode. Registers the shared utilities' types first
 // (RegisterCommonTypes). Call after the engine's types; calling it again is
 // harmless.
 void RegisterWidgetTypes(engine::Types& types);
