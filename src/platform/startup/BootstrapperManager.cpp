@@ -16,6 +16,7 @@
 #include "platform/rest/QuarloBugReportController.h"
 #include "platform/scenes/QuarloSceneManager.h"
 #include "ui/GlobalUIView.h"
+#include "ui/QuarloPopupsManager.h"
 #include "ui/QuarloProgressBar.h"
 
 namespace {
@@ -51,6 +52,10 @@ void BootstrapperManager::Created() {
 
 void BootstrapperManager::Start() {
     engine::Forget(Run(&BootstrapperManager::StartTask, this), "BootstrapperManager.StartTask");
+}
+
+void BootstrapperManager::Destroyed() {
+    m_destroyed = true;
 }
 
 void BootstrapperManager::SetupStateMachine() {
@@ -103,7 +108,7 @@ engine::Task<void> BootstrapperManager::RunStateMachine() {
     } catch (...) {
         // The runs stop only when this component is destroyed (a reload);
         // start-up then ends with it, quietly.
-        if (IsDestroyRequested() || !IsAlive())
+        if (m_destroyed || !IsAlive())
             co_return;
         OnStartupException("RunStateMachine", std::current_exception());
         co_return;
@@ -232,6 +237,18 @@ void BootstrapperManager::OnStartupException(const std::string& name, std::excep
 
 void BootstrapperManager::ShowInterruptedPopup() {
     m_popupShown = true;
+    QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+    if (popups == nullptr) {
+        QuarloLogger::Error("Bootstrapper cannot show the start-up error: no popups manager");
+        return;
+    }
+    // The server form, without a close control: the only way on is a reload.
+    engine::Forget(
+        popups->ShowError(
+            false, std::nullopt, std::nullopt, std::nullopt,
+            [] { QO::C().Get<QuarloReloadController>().Reload(STARTUP_INTERRUPTED_REASON); }, {},
+            std::nullopt, false),
+        "BootstrapperManager.ShowError");
 }
 
 engine::Task<bool> BootstrapperManager::StateLoadStartScene() {

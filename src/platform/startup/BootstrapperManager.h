@@ -106,6 +106,7 @@ public:
 protected:
     void Created() override;
     void Start() override;
+    void Destroyed() override;
 
 private:
     enum class Phase { Running, Interrupted, Finishing };
@@ -142,4 +143,5 @@ private:
     std::vector<std::pair<std::string, StateStatus>> _statesStatus;
     Phase m_phase = Phase::Running;
     bool m_popupShown = false;
+    bool m_destroyed = false;
 };

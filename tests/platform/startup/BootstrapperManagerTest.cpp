@@ -7,12 +7,18 @@
 #include <vector>
 
 #include "StartupFixture.h"
+#include "engine/core/Find.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/app/QuarloReloadController.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/startup/BootstrapperManager.h"
+#include "ui/MessagePopupView.h"
+#include "ui/QuarloPopupsManager.h"
 #include "ui/QuarloProgressBar.h"
 
 namespace {
@@ -88,6 +94,28 @@ protected:
         return names;
     }
 
+    // The message popups on screen.
+    static std::vector<MessagePopupView*> MessagePopups() {
+        return engine::FindObjectsOfType<MessagePopupView>();
+    }
+    // The interrupted popup: the server error without a close control; its
+    // button reloads with "Startup Interrupted".
+    void ExpectInterruptedPopupThatReloads() {
+        StepFor(engine::Seconds(1));
+        const auto popups = MessagePopups();
+        ASSERT_EQ(popups.size(), 1u);
+        MessagePopupView* popup = popups.front();
+        EXPECT_EQ(popup->title->GetText(), "Oops...");
+        EXPECT_FALSE(popup->closeButton->ActiveInHierarchy());
+        ASSERT_TRUE(popup->button->GameObject().ActiveInHierarchy());
+        auto& reload = QO::C().Get<QuarloReloadController>();
+        finger.Click(popup->button->GameObject());
+        ASSERT_TRUE(
+            StepUntil([&] { return !reload.LastReloadReason().empty(); }, engine::Seconds(1)));
+        EXPECT_EQ(reload.LastReloadReason(), "Startup Interrupted");
+        EXPECT_EQ(engine::SceneManager::ActiveScene()->Name(), "Loader");
+    }
+
     std::map<std::string, Gate> m_gates;
     std::shared_ptr<std::map<std::string, Resumed>> m_resumed =
         std::make_shared<std::map<std::string, Resumed>>();
@@ -122,7 +150,7 @@ TEST_F(BootstrapperTest, AStateResumesOnlyAfterItsLastDependencyWhateverTheirOrd
         ASSERT_TRUE(
             StepUntil([] { return engine::SceneManager::IsLoaded("Lobby"); }, engine::Seconds(1)));
         // The next round starts from a fresh world state of the machine.
-        engine::SceneManager::LoadScene("Bootstrapper");
+        engine::SceneManager::LoadScene("Elsewhere");
         m_gates.clear();
     }
 }
@@ -201,11 +229,17 @@ TEST_F(BootstrapperTest, AFalseStateInterruptsWithTheCountsAndALateSuccessFinish
     EXPECT_FALSE(engine::SceneManager::IsLoaded("Lobby"));
     EXPECT_TRUE(EventNames("Bootstrapper:Done").empty());
     EXPECT_EQ(StatusOf(machine, "StateLogin"), StateStatus::InProgress);
+    // The login state shows its own popup; the machine adds none.
+    StepFor(engine::Seconds(1));
+    EXPECT_TRUE(MessagePopups().empty());
 
     // "Try again": the state runs once more and succeeds.
     auto retry = [&] {
         return machine.RunState(BootstrapperManager::WrapVoidAsTask([] {}), "StateLogin");
     };
+    engine::Forget(retry());
+    // A second press before the scene changes: a state already booked is
+    // not booked again.
     engine::Forget(retry());
     EXPECT_EQ(machine.CompletedStates(), 29);
     EXPECT_EQ(EventNames("Bootstrapper:StateCompleted:StateLogin").size(), 1u);
@@ -213,9 +247,6 @@ TEST_F(BootstrapperTest, AFalseStateInterruptsWithTheCountsAndALateSuccessFinish
         StepUntil([] { return engine::SceneManager::IsLoaded("Lobby"); }, engine::Seconds(1)));
     StepFrames(2);
     EXPECT_EQ(EventNames("Bootstrapper:Done").size(), 1u);
-
-    // A further success of a state already booked books nothing.
-    engine::SceneManager::LoadScene("Bootstrapper");
     EXPECT_EQ(EventNames("Bootstrapper:StateCompleted:StateLogin").size(), 1u);
     EXPECT_EQ(EventNames("Bootstrapper:FlowInterrupted").size(), 1u);
 }
@@ -243,6 +274,19 @@ TEST_F(BootstrapperTest, AThrowingStateEndsStartUpAtOnceAndItsDependentsNeverSta
     EXPECT_EQ(EventNames("Bootstrapper:FlowInterrupted").size(), 1u);
     EXPECT_FALSE(engine::SceneManager::IsLoaded("Lobby"));
     EXPECT_TRUE(EventNames("Bootstrapper:Done").empty());
+    ExpectInterruptedPopupThatReloads();
+}
+
+TEST_F(BootstrapperTest, AnUnknownStartSceneEndsStartUpWithTheInterruptedPopup) {
+    ExpectErrors({"Nowhere", "Bootstrapper flow interrupted: 1/1 states completed successfully"});
+    auto& machine = MakeMachine("Nowhere");
+    machine.AddState("A", BootstrapperManager::WrapVoidAsTask([] {}));
+    StepFrames(4);
+    EXPECT_EQ(LinesWith("Bootstrapper - State StateLoadStartScene failed: "), 1);
+    EXPECT_EQ(LinesWith("Bootstrapper flow interrupted: 1/1 states completed successfully"), 1);
+    EXPECT_EQ(EventNames("Bootstrapper:FlowInterrupted").size(), 1u);
+    EXPECT_TRUE(EventNames("Bootstrapper:Done").empty());
+    ExpectInterruptedPopupThatReloads();
 }
 
 TEST_F(BootstrapperTest, TheLoginTimeOutReportListsEveryStateAndItsCountsAddUp) {

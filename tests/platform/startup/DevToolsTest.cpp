@@ -9,9 +9,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Vector2.h"
-#include "platform/app/QuarloPlatformBackgroundController.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/config/QuarloConfigManager.h"
+#include "platform/socket/QuarloBackgroundController.h"
 #include "platform/startup/DebugPanelExtraActions.h"
 #include "platform/startup/QuarloGlobalManager.h"
 #include "platform/startup/SendLogPatternController.h"
@@ -61,7 +61,8 @@ TEST_F(DevToolsTest, TheUserIdIsAddedOnceOverTwoLoginsAndTwoInits) {
 }
 
 TEST_F(DevToolsTest, TheConsoleIsClearedOnlyAfterAReturnThatTimedTheSessionOut) {
-    engine::GameObject::Create("Background")->AddComponent<QuarloPlatformBackgroundController>();
+    // The base watcher: a time-out only raises its events (no reload).
+    engine::GameObject::Create("Background")->AddComponent<QuarloBackgroundController>();
     StoreConfig();
     DebugPanelExtraActions::Init();
     StepFrames(2);

@@ -12,7 +12,7 @@ TEST_F(GlobalManagerTest, TheFirstPersistentObjectStaysAndALaterOneDestroysItsel
     auto* first = engine::GameObject::Create("QuarloPlatform");
     first->AddComponent<QuarloGlobalManager>();
     EXPECT_TRUE(QuarloGlobalManager::IsCreated());
-    engine::SceneManager::LoadScene("Loader");
+    engine::SceneManager::LoadScene("Elsewhere");
     auto* second = engine::GameObject::Create("QuarloPlatform");
     second->AddComponent<QuarloGlobalManager>();
     StepFrames(2);

@@ -16,13 +16,16 @@
 
 // The start-up tests' base: the UI base's fixture with the start-up types,
 // analytics started (so every event reaches OnEventSend at once) and
-// recorded, the start scene "Lobby" registered empty.
+// recorded, the shipped catalogue read (so "Loader" and "Bootstrapper" are
+// the shipped scenes), the start scene "Lobby" and a scene "Elsewhere"
+// registered empty.
 class StartupFixture : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
         RegisterStartupTypes(engine::Types::Global());
-        for (const char* name : {"Lobby", "Loader", "Bootstrapper"})
+        UseShippedAssets();
+        for (const char* name : {"Lobby", "Elsewhere"})
             if (!engine::SceneManager::IsRegistered(name))
                 engine::SceneManager::Register(name, [](engine::Scene&) {});
         auto& analytics = QO::C().Analytics();
@@ -45,7 +48,6 @@ protected:
 
     // The shipped global canvas, loaded.
     GlobalUIView* LoadGlobalUI() {
-        UseShippedAssets();
         MakeGlobalCanvas();
         GlobalUIView* view = GlobalUIView::Instance();
         if (view == nullptr || !StepUntil([&] { return view->IsLoaded(); }, engine::Seconds(5)))
