@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds and runs the client in the "Local" environment, with the loopback
 # game server (gondel-peer) it points at beside it. With DISPLAY set the
-# client opens a window (stop by closing it or with Ctrl-C); without one it runs headless
-# for a few seconds of game time and writes a snapshot of what a player would
-# see into the data folder, printing its path. Extra arguments go to gondel.
+# client opens a window (stop by closing it or with Ctrl-C); without one it
+# runs headless for a few seconds of game time and writes a snapshot of what
+# a player would see into the data folder, printing its path. Extra
+# arguments go to gondel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_TYPE=Release scripts/setup.sh
