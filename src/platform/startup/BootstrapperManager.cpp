@@ -130,19 +130,20 @@ engine::Task<void> BootstrapperManager::RunState(StateOperation operation, std::
 
 engine::Task<void> BootstrapperManager::RunStateBody(StateOperation operation, std::string name) {
     QuarloLogger::Info("Bootstrapper - Starting state " + name);
-    bool succeeded = false;
     try {
-        succeeded = co_await operation();
+        const bool succeeded = co_await operation();
+        if (!succeeded)
+            co_return;
+        const StateStatus* status = StatusOf(name);
+        if (status == nullptr)
+            throw std::out_of_range("Unknown start-up state '" + name + "'");
+        if (*status == StateStatus::Done)
+            co_return;
+        MarkStateAsCompleted(name);
     } catch (...) {
         OnStartupException(name, std::current_exception());
         co_return;
     }
-    if (!succeeded)
-        co_return;
-    const StateStatus* status = StatusOf(name);
-    if (status != nullptr && *status == StateStatus::Done)
-        co_return;
-    MarkStateAsCompleted(name);
     // A late success (a retry after the end decision) that completes the set
     // finishes start-up after all.
     if (m_phase == Phase::Interrupted && _completedStates == RegisteredStates()) {
