@@ -9,6 +9,7 @@
 
 #include "TableLocalization.h"
 #include "UiFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,7 @@
 #include "ui/GlobalUIView.h"
 #include "ui/MessagePopupView.h"
 #include "ui/MovingElementsMessagePopupView.h"
+#include "ui/QuarloLoadingOverlay.h"
 #include "ui/QuarloPopupsManager.h"
 #include "ui/QuestionPopupView.h"
 
@@ -141,7 +143,12 @@ TEST_F(GenericMessagesTest, EachMessageOperationFillsTheMessagePopupByItsTable) 
     };
     const std::vector<Case> cases = {
         {"maintenance",
-         [](Manager& m) { m.ShowMaintenancePopup(Response()); },
+         [](Manager& m) {
+             // As the user controller's maintenance event reaches it.
+             engine::Event<const Response&> onShowMaintenancePopup;
+             onShowMaintenancePopup.Add(&m, &Manager::ShowMaintenancePopup);
+             onShowMaintenancePopup.Invoke(Response(ResponseStatus::JsonStsNotSuccess));
+         },
          {"MessagePopup", "Scheduled Server Maintenance \n We will be back soon!", "OOPS...", "OK",
           false, false, ""}},
         {"connection error",
@@ -217,6 +224,12 @@ TEST_F(GenericMessagesTest, ErrorButtonsRunTheirLogicOnceAndOnlyTheCloseCloses) 
     Settle();
     MessagePopupView* view = TopMessage();
     ASSERT_NE(view, nullptr);
+    // Shown: "OpenPopup" with a light haptic.
+    EXPECT_THAT(*audio, Played("OpenPopup"));
+    ASSERT_FALSE(device.Haptics().Entries().empty());
+    EXPECT_EQ(device.Haptics().Entries().back().kind, device::HapticKind::LightImpact);
+    const size_t haptics = device.Haptics().Entries().size();
+    audio->Clear();
     Press(view->button->GameObject());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(closes, 0);
@@ -228,6 +241,9 @@ TEST_F(GenericMessagesTest, ErrorButtonsRunTheirLogicOnceAndOnlyTheCloseCloses) 
     Settle();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(manager->ShownPopups(), 0);
+    // Closed once: one "ClosePopup", one more light haptic.
+    EXPECT_EQ(audio->PlayedClips(), std::vector<std::string>{"ClosePopup"});
+    EXPECT_EQ(device.Haptics().Entries().size(), haptics + 1);
 
     // A failing listener is logged; the popup still closes.
     ExpectErrors({"Exception when invoking Action. Exception: "});
@@ -237,6 +253,32 @@ TEST_F(GenericMessagesTest, ErrorButtonsRunTheirLogicOnceAndOnlyTheCloseCloses) 
     Press(TopMessage()->button->GameObject());
     EXPECT_TRUE(Logs().Contains("Exception when invoking Action. Exception: "));
     EXPECT_EQ(manager->ShownPopups(), 0);
+}
+
+TEST_F(GenericMessagesTest, ClosingAnErrorShowsThePopupBelowAgainWithItsSoundAndEntry) {
+    auto first =
+        manager->ShowMessagePopup("First", std::nullopt, std::nullopt, Mode::AddToQueueStart, {},
+                                  {}, true, true, false, false, "");
+    ASSERT_TRUE(Finish(first));
+    MessagePopupView* below = first.Result();
+    ASSERT_NE(below, nullptr);
+    Settle();
+    engine::Forget(manager->ShowError(true));
+    Settle();
+    ASSERT_EQ(manager->ShownPopups(), 2);
+    EXPECT_FALSE(below->GameObject().ActiveSelf());
+    audio->Clear();
+    finger.Click(*TopMessage()->closeButton);
+    ASSERT_TRUE(StepUntil([&] { return below->GameObject().ActiveSelf(); }, engine::Seconds(2)));
+    // Its entry runs again, to its resting state.
+    EXPECT_TRUE(below->IsAnimating());
+    Settle();
+    EXPECT_FALSE(below->IsAnimating());
+    auto* animator = below->GameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Shown"));
+    EXPECT_EQ(manager->ShownPopups(), 1);
+    EXPECT_THAT(*audio, PlayedInOrder({"ClosePopup", "OpenPopup"}));
 }
 
 TEST_F(GenericMessagesTest, TryAgainClosesTheLoginPopupAndRetriesOnceUntilALoginSucceeds) {
@@ -456,6 +498,7 @@ TEST_F(GenericMessagesTest, TheMovingElementsVariantMovesIconAndMessageByTheActi
 
 TEST_F(GenericMessagesTest, BadIconKeysShowThePopupWithoutAnIcon) {
     ExpectErrors({"MessagePopup could not find keyed customizable image using key NoSuchIcon",
+                  "QuestionPopup could not find keyed customizable image using key NoSuchIcon",
                   "MessagePopup failed to load keyed customizable image using key QuestionPopup"});
     struct Case {
         std::string key;
@@ -481,6 +524,15 @@ TEST_F(GenericMessagesTest, BadIconKeysShowThePopupWithoutAnIcon) {
         EXPECT_EQ(shown.Result()->message->GetText(), "Body");
         CloseAll();
     }
+    // The question popup says who it is.
+    manager->ShowQuestionPopup("Q", {}, {}, Mode::AddToQueueStart, true, std::nullopt, std::nullopt,
+                               std::nullopt, true, false, false, true, "NoSuchIcon");
+    Settle();
+    ASSERT_NE(TopQuestion(), nullptr);
+    EXPECT_EQ(Icon(TopQuestion()->_customizableImage), "");
+    EXPECT_TRUE(Logs().Contains(
+        "QuestionPopup could not find keyed customizable image using key NoSuchIcon"));
+    CloseAll();
     // A popup without an icon image.
     engine::GameObject* bare = engine::GameObject::Create("Bare", nullptr, true);
     auto& plain = bare->AddComponent<MessagePopupView>();
@@ -489,6 +541,20 @@ TEST_F(GenericMessagesTest, BadIconKeysShowThePopupWithoutAnIcon) {
     EXPECT_TRUE(Logs().Contains(
         "MessagePopup does not reference a customizable image component. Cannot load image "
         "ServerErrorIcon"));
+}
+
+TEST_F(GenericMessagesTest, AMissingTemplateHidesTheLoadingOverlayAgain) {
+    ExpectErrors({"Failed fetching popup Missing from available keyed assets."});
+    QuarloLoadingOverlay* overlay = canvas->GetComponent<GlobalUIView>()->LoadingOverlay();
+    ASSERT_NE(overlay, nullptr);
+    auto created =
+        manager->CreatePopup("Missing", Mode::AddToQueueStart, true, true, true, false, false);
+    ASSERT_TRUE(Finish(created));
+    EXPECT_EQ(created.Result(), nullptr);
+    Settle();
+    EXPECT_FALSE(overlay->GameObject().ActiveInHierarchy());
+    EXPECT_EQ(manager->ShownPopups(), 0);
+    EXPECT_EQ(manager->HeldHandles(), 0u);
 }
 
 TEST_F(GenericMessagesTest, APopupRemovedWhileItsIconLoadsIsNeverFilled) {
@@ -524,6 +590,19 @@ protected:
     engine::GameObject* canvas = nullptr;
     Manager* manager = nullptr;
 };
+
+TEST_F(MissingTemplatesTest, APopupAskingForAnOverlayThatDidNotLoadComesWithout) {
+    AddCatalog("popup-messages-below", {{"catalog.json", R"({ "format": "gondel-catalog/1",
+        "entries": [ { "key": "Below", "type": "Template", "file": "Below.tpl.json" } ] })"},
+                                        {"Below.tpl.json", kBelow}});
+    ASSERT_NE(GlobalUIView::Instance(), nullptr);
+    ASSERT_EQ(GlobalUIView::Instance()->LoadingOverlay(), nullptr);
+    auto created =
+        manager->CreatePopup("Below", Mode::AddToQueueStart, true, true, true, false, false);
+    ASSERT_TRUE(Finish(created));
+    EXPECT_NE(created.Result(), nullptr);
+    EXPECT_EQ(manager->ShownPopups(), 1);
+}
 
 TEST_F(MissingTemplatesTest, WithoutTheTemplatesNothingIsShownAndAQuestionCountsAsDeclined) {
     ExpectErrors({"Failed fetching popup MessagePopup from available keyed assets.",

@@ -22,6 +22,7 @@ class QuarloSceneManager;
 class QuarloTrackingManager;
 class QuarloPlatformNotificationsController;
 class QuarloPushNotificator;
+class QuarloRemoteAssetManager;
 class RemoteConfigProvider;
 
 // The registry of the platform's controllers behind QO::C(). Created on
@@ -95,6 +96,10 @@ public:
     QuarloPushNotificator* PushNotificator();
     // QuarloSceneManager::Instance() (scenes room).
     QuarloSceneManager& SceneManager();
+    // The platform's remote asset manager, made on first access on the
+    // environment's "CDN" host; its DefaultHost follows every OnEnvChange
+    // (remote room).
+    QuarloRemoteAssetManager& RemoteAssetManager();
 
     // The one T of the process, made on first access.
     template <typename T>
