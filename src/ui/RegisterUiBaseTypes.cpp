@@ -12,8 +12,12 @@
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "ui/AdapterOverlayView.h"
 #include "ui/BanMessagePopupView.h"
+#include "ui/EnabledNotificationPopupView.h"
 #include "ui/FPSCounter.h"
 #include "ui/GlobalUIView.h"
+#include "ui/LanguageButtonView.h"
+#include "ui/LanguageSelectionPopupView.h"
+#include "ui/LoadingProgressPopupView.h"
 #include "ui/MessagePopupView.h"
 #include "ui/MovingElementsMessagePopupView.h"
 #include "ui/PopupView.h"
@@ -29,7 +33,9 @@
 #include "ui/QuarloProgressBar.h"
 #include "ui/QuarloRotatingTextView.h"
 #include "ui/QuestionPopupView.h"
+#include "ui/RegisterLoaderUiTypes.h"
 #include "ui/SceneTransitionManager.h"
+#include "ui/UpdateGameVersionPopupView.h"
 
 namespace {
 
@@ -183,6 +189,36 @@ void RegisterPopups(engine::Types& types) {
         .Method("HideCloseAllButton", &QuarloPopupsManager::HideCloseAllButton);
 }
 
+// The language, update, notification and loading-progress popups.
+void RegisterLanguageUpdateNotificationAndProgressPopups(engine::Types& types) {
+    types.Component<LanguageButtonView>("LanguageButtonView")
+        .Field("_Language", &LanguageButtonView::_Language)
+        .Field("_LanguageBG", &LanguageButtonView::_LanguageBG)
+        .Field("_selectedLanguageIcon", &LanguageButtonView::_selectedLanguageIcon)
+        .Field("notSelectedColor", &LanguageButtonView::notSelectedColor)
+        .Field("selectedColor", &LanguageButtonView::selectedColor);
+    auto language = types.Component<LanguageSelectionPopupView>("LanguageSelectionPopupView");
+    PopupFields<LanguageSelectionPopupView>(language)
+        .Field("_languagesButtonsHolder", &LanguageSelectionPopupView::_languagesButtonsHolder)
+        .Field("acceptButton", &LanguageSelectionPopupView::acceptButton)
+        .Method("ApplyLanguageSelection", &LanguageSelectionPopupView::ApplyLanguageSelection);
+    auto update = types.Component<UpdateGameVersionPopupView>("UpdateGameVersionPopupView");
+    PopupFields<UpdateGameVersionPopupView>(update)
+        .Field("closeButton", &UpdateGameVersionPopupView::closeButton)
+        .Method("ShowXButton", &UpdateGameVersionPopupView::ShowXButton)
+        .Method("UpdateButtonClicked", &UpdateGameVersionPopupView::UpdateButtonClicked);
+    auto notification =
+        types.Component<EnabledNotificationPopupView>("EnabledNotificationPopupView");
+    PopupFields<EnabledNotificationPopupView>(notification)
+        .Method("EnableButtonClicked", &EnabledNotificationPopupView::EnableButtonClicked);
+    auto loading = types.Component<LoadingProgressPopupView>("LoadingProgressPopupView");
+    PopupFields<LoadingProgressPopupView>(loading)
+        .Field("progressBar", &LoadingProgressPopupView::progressBar)
+        .Field("message", &LoadingProgressPopupView::message)
+        .Field("showLoadingPercentage", &LoadingProgressPopupView::showLoadingPercentage)
+        .Field("width", &LoadingProgressPopupView::width);
+}
+
 }  // namespace
 
 void RegisterUiBaseTypes(engine::Types& types) {
@@ -191,4 +227,6 @@ void RegisterUiBaseTypes(engine::Types& types) {
     RegisterOverlays(types);
     RegisterTexts(types);
     RegisterPopups(types);
+    RegisterLoaderUiTypes(types);
+    RegisterLanguageUpdateNotificationAndProgressPopups(types);
 }

@@ -9,6 +9,7 @@
 
 class QuarloAdManager;
 class QuarloBonusController;
+class QuarloCometController;
 class QuarloAudioController;
 class QuarloHapticsController;
 class QuarloEnvController;
@@ -100,6 +101,8 @@ public:
     // environment's "CDN" host; its DefaultHost follows every OnEnvChange
     // (remote room).
     QuarloRemoteAssetManager& RemoteAssetManager();
+    // QuarloCometController::Instance() (goods views room).
+    QuarloCometController& Comet();
 
     // The one T of the process, made on first access.
     template <typename T>
