@@ -10,13 +10,18 @@
 #include "platform/socket/MainThreadDispatcher.h"
 #include "platform/startup/BootstrapperManager.h"
 #include "platform/startup/QuarloGlobalManager.h"
+#include "platform/startup/QuarloLoaderSceneController.h"
 #include "platform/startup/SendLogPatternController.h"
+#include "ui/QuarloLoaderSceneView.h"
 #include "ui/RegisterUiBaseTypes.h"
 
 void RegisterStartupTypes(engine::Types& types) {
     RegisterUiBaseTypes(types);
     types.Component<BootstrapperManager>("BootstrapperManager");
     types.Component<QuarloGlobalManager>("QuarloGlobalManager");
+    types.Component<QuarloLoaderSceneController>("QuarloLoaderSceneController")
+        .Field("bootstrapScene", &QuarloLoaderSceneController::bootstrapScene)
+        .Field("view", &QuarloLoaderSceneController::view);
     types.Component<GameConfigInit>("GameConfigInit");
     types.Component<QuarloLogLevelInit>("QuarloLogLevelInit");
     types.Component<SetTargetFPS>("SetTargetFPS");

@@ -5,7 +5,8 @@ class Types;
 }
 
 // Registers what the start-up scenes name, under the class names:
-// BootstrapperManager, QuarloGlobalManager, GameConfigInit,
+// QuarloLoaderSceneController, BootstrapperManager, QuarloGlobalManager,
+// GameConfigInit,
 // QuarloLogLevelInit, SetTargetFPS, MainThreadDispatcher,
 // QuarloPlatformBackgroundController, QuarloAndroidBackButtonListener and
 // QuarloExperimentController (and, with the development tools,
