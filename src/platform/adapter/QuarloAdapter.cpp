@@ -117,10 +117,15 @@ IQuarloPopupRef* QuarloAdapter::ShowOverlay(const std::string& /*titleText*/,
         CreateAndConfigureEmptyOverlayInstance(content, darkenBackground, blockBackground);
     if (overlay == nullptr)
         return nullptr;
-    engine::Forget(QuarloPopupsManager::Instance()->CreatePopupAndUseDarkAndBlockConfiguration(
-                       overlay->RootObject(), addMode, false, false, false),
-                   "QuarloAdapter.ShowOverlay");
+    engine::Forget(QueueOverlay(*overlay, addMode), "QuarloAdapter.ShowOverlay");
     return overlay;
+}
+
+engine::Task<engine::GameObject*> QuarloAdapter::QueueOverlay(IQuarloPopupRef& overlay,
+                                                              QuarloPopupAddMode addMode) {
+    // No loading overlay, no closing on an outside press, duplicates allowed.
+    return QuarloPopupsManager::Instance()->CreatePopupAndUseDarkAndBlockConfiguration(
+        overlay.RootObject(), addMode, false, false, false);
 }
 
 engine::Task<IQuarloPopupRef*> QuarloAdapter::ShowOverlay(engine::GameObject* popupInstance,
@@ -134,8 +139,7 @@ engine::Task<IQuarloPopupRef*> QuarloAdapter::ShowOverlay(engine::GameObject* po
     // The handle is a component of the overlay: held by reference, it reads
     // null should the overlay go while it is being queued.
     engine::Ref<PopupView> view(overlay->RootObject()->GetComponent<PopupView>());
-    co_await QuarloPopupsManager::Instance()->CreatePopupAndUseDarkAndBlockConfiguration(
-        overlay->RootObject(), addMode, false, false, false);
+    co_await QueueOverlay(*overlay, addMode);
     co_return view ? overlay : nullptr;
 }
 

@@ -253,6 +253,10 @@ public:
 private:
     QuarloAdapter();
 
+    // Queues a built overlay with the popups manager, its darken and block
+    // taken from its PopupView.
+    static engine::Task<engine::GameObject*> QueueOverlay(IQuarloPopupRef& overlay,
+                                                          QuarloPopupAddMode addMode);
     // The error popup with the comms-error defaults.
     void ShowCommsError(ResponseStatus failureReason, bool allowClose,
                         std::function<void()> onClickLogic);
