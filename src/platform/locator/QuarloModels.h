@@ -24,13 +24,14 @@ public:
 
     // QO::C().Bonus()'s model, or null before its Init (lobby room).
     QuarloBonusModel* Bonus();
-    // The signed-in user's model of the platform user controller, or null
-    // before a login made one (user room).
-    QuarloPlatformUserModel* User();
     // QO::C().IMS()'s model (adapter room).
     QuarloIMSModel& IMS();
     // The player's flat avatar, made on first access (lobby room).
     QuarloFlatAvatarModel& FlatAvatar();
+
+    // The signed-in user's model (the platform user controller's), or null
+    // before the first login (user room).
+    QuarloPlatformUserModel* User();
 
     // The number of a version text: further pieces are ignored; a piece that
     // is not a whole number counts as 0.

@@ -6,8 +6,6 @@
 #include "engine/storage/Prefs.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/common/LenientJson.h"
-#include "platform/locator/QuarloModels.h"
-#include "platform/user/QuarloPlatformUserController.h"
 
 namespace {
 
@@ -134,9 +132,4 @@ void QuarloPlatformUserModel::SetCraftingBalanceLink(CraftingBalanceLink link) {
 
 void QuarloPlatformUserModel::RecordCrashValue(const std::string& key, const std::string& value) {
     device::Services::Current().System->SetCrashMetadata(key, value);
-}
-
-QuarloPlatformUserModel* QuarloModels::User() {
-    QuarloPlatformUserController* users = QuarloPlatformUserController::PlatformInstance();
-    return users != nullptr ? users->PlatformUserModel() : nullptr;
 }
