@@ -20,6 +20,7 @@ class QuarloPellixVarnetController;
 class QuarloPlatformAnalytics;
 class QuarloLocalizationController;
 class QuarloRestTrackingController;
+class QuarloSceneManager;
 class QuarloTrackingManager;
 class QuarloPlatformNotificationsController;
 class QuarloPlatformIMSController;
@@ -96,6 +97,8 @@ public:
     // QuarloPushNotificator::Instance(): null without a push app id (audio
     // room).
     QuarloPushNotificator* PushNotificator();
+    // QuarloSceneManager::Instance() (scenes room).
+    QuarloSceneManager& SceneManager();
     // The platform's remote asset manager, made on first access on the
     // environment's "CDN" host; its DefaultHost follows every OnEnvChange
     // (remote room).
