@@ -4,7 +4,9 @@
 #include <cctype>
 #include <utility>
 
+#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/data/Clone.h"
@@ -12,6 +14,7 @@
 #include "goods/kinds/GoodCraftingToken.h"
 #include "goods/kinds/GoodGem.h"
 #include "goods/views/DefaultGoodsViewContentFetcher.h"
+#include "goods/views/QuarloGoodsListView.h"
 #include "goods/views/QuarloGoodsViewManager.h"
 #include "lobby/QuarloFlatAvatarModel.h"
 #include "lobby/views/FlatAvatarView.h"
@@ -569,18 +572,106 @@ void QuarloAdapter::ExchangeGoods(std::shared_ptr<IMSInteractionZone> iZone,
         onClaimAttempt(false, nullptr);
 }
 
-engine::Task<void> QuarloAdapter::PopulateGoodsTask(QuarloGoodsList /*goods*/,
-                                                    std::optional<std::string> /*location*/,
+engine::Task<void> QuarloAdapter::PopulateGoodsTask(QuarloGoodsList goods,
+                                                    std::optional<std::string> location,
                                                     GoodsPopulated callback,
-                                                    engine::Ref<engine::Transform> /*container*/) {
-    QuarloLogger::Error("The goods list view is not available.");
+                                                    engine::Ref<engine::Transform> container) {
+    const bool hasContainer = static_cast<bool>(container);
+    engine::Ref<QuarloGoodsListView> view(
+        hasContainer ? container->GameObject().GetComponent<QuarloGoodsListView>() : nullptr);
+    if (!view) {
+        const QuarloConfig* config = QO::Config();
+        if (config == nullptr || config->Game().KeyedAssets().GoodsListView().empty()) {
+            QuarloLogger::Error(
+                "The goods list view template is not set in the game configuration.");
+            if (callback)
+                callback(std::nullopt);
+            co_return;
+        }
+        QuarloGoodsListView* prototype = co_await GetGoodsListView();
+        if (prototype == nullptr) {
+            QuarloLogger::Error(
+                "The goods list view template is missing or has no QuarloGoodsListView component.");
+            if (callback)
+                callback(std::nullopt);
+            co_return;
+        }
+        // The container may have gone while the template loaded.
+        if (hasContainer && !container) {
+            if (callback)
+                callback(std::nullopt);
+            co_return;
+        }
+        engine::GameObject* copy =
+            engine::Instantiate(&prototype->GameObject(), hasContainer ? container.Get() : nullptr);
+        view = copy != nullptr ? copy->GetComponent<QuarloGoodsListView>() : nullptr;
+        if (!view) {
+            if (callback)
+                callback(std::nullopt);
+            co_return;
+        }
+    }
+    const bool legacy = location.has_value() && (ContainsIgnoringCase(*location, "IMS") ||
+                                                 ContainsIgnoringCase(*location, "BuyPage"));
+    if (legacy && container)
+        co_await view->InitializeForLegacyIms(&goods, container->GameObject());
+    else
+        co_await view->Initialize(&goods, nullptr);
     if (callback)
         callback(std::nullopt);
-    co_return;
 }
 
 engine::Task<QuarloGoodsListView*> QuarloAdapter::GetGoodsListView() {
-    co_return nullptr;
+    if (goodsViewCompletionSource) {
+        QuarloLogger::Debug("Returning existing task for goods list view");
+        const engine::Task<QuarloGoodsListView*> pending = goodsViewCompletionSource->Task();
+        co_return co_await pending;
+    }
+    if (goodsListViewPrototype)
+        co_return goodsListViewPrototype.Get();
+    const engine::TaskCompletionSource<QuarloGoodsListView*> source;
+    goodsViewCompletionSource = source;
+    QuarloGoodsListView* result = co_await LoadGoodsListView();
+    goodsViewCompletionSource.reset();
+    source.TrySetResult(result);
+    co_return result;
+}
+
+engine::Task<QuarloGoodsListView*> QuarloAdapter::LoadGoodsListView() {
+    const QuarloConfig* config = QO::Config();
+    const std::string key = config != nullptr ? config->Game().KeyedAssets().GoodsListView() : "";
+    if (key.empty()) {
+        QuarloLogger::Error("The goods list view template is not set in the game configuration.");
+        co_return nullptr;
+    }
+    auto handle = co_await QuarloKeyedAssets::TryLoadAsset<engine::Template>(key);
+    if (!handle || handle->Status() != engine::AssetStatus::Succeeded || !handle->Result()) {
+        QuarloLogger::Error("The goods list view template '" + key + "' failed to load.");
+        if (handle)
+            QuarloKeyedAssets::Release(*handle);
+        co_return nullptr;
+    }
+    // Copies are made from one instance of the template, kept inactive for
+    // the world (across scene loads) with the template loaded.
+    if (!goodsListViewHolder) {
+        engine::GameObject* holder = engine::GameObject::Create("GoodsListViewTemplate");
+        holder->SetActive(false);
+        engine::SceneManager::DontDestroyOnLoad(holder);
+        goodsListViewHolder = engine::Ref<engine::Transform>(&holder->Transform());
+    }
+    engine::GameObject* instance = handle->Result()->Instantiate(goodsListViewHolder.Get());
+    auto* view = instance != nullptr ? instance->GetComponent<QuarloGoodsListView>() : nullptr;
+    if (view == nullptr) {
+        QuarloLogger::Error("The goods list view template '" + key +
+                            "' has no QuarloGoodsListView component.");
+        if (instance != nullptr)
+            engine::Destroy(instance);
+        QuarloKeyedAssets::Release(*handle);
+        co_return nullptr;
+    }
+    goodsListViewTemplate = std::move(*handle);
+    goodsListViewPrototype = engine::Ref<QuarloGoodsListView>(view);
+    co_return view;
 }
 
 // --- IAdsGameAdapter ---------------------------------------------------------

@@ -11,6 +11,8 @@
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "goods/views/IGoodsViewGameAdapter.h"
@@ -216,10 +218,12 @@ public:
     // for an empty or unknown one.
     std::vector<std::shared_ptr<IMSInteractionZone>> GetBannersByLocation(
         const std::string& location);
-    // The goods list view template's view, loaded once for every caller
-    // that asks while the load runs; null (logged) when it is not configured,
-    // not loadable or carries no QuarloGoodsListView. The template stays
-    // loaded for the world.
+    // The goods list view template's view (on an inactive instance of the
+    // template that copies are made from), loaded once for every caller that
+    // asks while the load runs and kept afterwards; null (logged) when it is
+    // not configured, not loadable or carries no QuarloGoodsListView, and
+    // then asked for again next time. The template stays loaded for the
+    // world.
     engine::Task<QuarloGoodsListView*> GetGoodsListView();
     // A copy of the shared container's overlay wrapper under the popups
     // manager, with a copy of content inside it and the darken and block
@@ -257,6 +261,8 @@ private:
     // taken from its PopupView.
     static engine::Task<engine::GameObject*> QueueOverlay(IQuarloPopupRef& overlay,
                                                           QuarloPopupAddMode addMode);
+    // One load of the goods list view template: its instance's view, or null.
+    engine::Task<QuarloGoodsListView*> LoadGoodsListView();
     // The error popup with the comms-error defaults.
     void ShowCommsError(ResponseStatus failureReason, bool allowClose,
                         std::function<void()> onClickLogic);
@@ -266,6 +272,10 @@ private:
     std::vector<engine::AssetHandle<engine::DataAsset>> containerAssets;
     std::optional<engine::TaskCompletionSource<QuarloGoodsListView*>> goodsViewCompletionSource;
     std::optional<engine::AssetHandle<engine::Template>> goodsListViewTemplate;
+    // The instance of the template that copies are made from, under an
+    // inactive holder that survives scene loads.
+    engine::Ref<engine::Transform> goodsListViewHolder;
+    engine::Ref<QuarloGoodsListView> goodsListViewPrototype;
     std::shared_ptr<const SharedContentContainer> sharedContentContainer;
     CraftingJackpotCheck craftingJackpotCheck;
 };
