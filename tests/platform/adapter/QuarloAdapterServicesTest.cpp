@@ -9,6 +9,7 @@
 
 #include "AdapterFixture.h"
 #include "engine/core/GameObject.h"
+#include "goods/views/QuarloGoodsViewManager.h"
 #include "lobby/QuarloFlatAvatarController.h"
 #include "lobby/QuarloFlatAvatarModel.h"
 #include "lobby/views/FlatAvatarView.h"
@@ -105,6 +106,14 @@ protected:
 TEST_F(AdapterServicesTest, TheLocatorHandsOutTheHeldControllerAndItsModel) {
     EXPECT_EQ(&QO::C().IMS(), ims);
     EXPECT_EQ(&QO::M().IMS(), &ims->Model());
+}
+
+TEST_F(AdapterServicesTest, MakingTheAdapterSetsUpTheGoodsWidgetsWithIt) {
+    QuarloAdapter& adapter = Adapter();
+    EXPECT_EQ(&QuarloAdapter::Instance(), &adapter);
+    EXPECT_EQ(QuarloGoodsViewManager::GoodsViewGameAdapter(), &adapter);
+    EXPECT_EQ(QuarloGoodsViewManager::SoundsGameAdapter(), &adapter);
+    EXPECT_EQ(QuarloGoodsViewManager::HapticsAdapter(), &adapter);
 }
 
 TEST_F(AdapterServicesTest, InsufficientGoodsAsksInAppMessagingByTypeCode) {
