@@ -496,6 +496,34 @@ void Text::ClearCharacterOffsets() {
     NoteVisualChange();
 }
 
+void Text::SetCharacterRotation(int index, float degrees) {
+    if (index < 0)
+        return;
+    const auto i = static_cast<std::size_t>(index);
+    if (i >= m_characterRotations.size()) {
+        if (degrees == 0)
+            return;
+        m_characterRotations.resize(i + 1);
+    }
+    if (m_characterRotations[i] == degrees)
+        return;
+    m_characterRotations[i] = degrees;
+    NoteVisualChange();
+}
+
+float Text::CharacterRotation(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_characterRotations.size())
+        return 0;
+    return m_characterRotations[static_cast<std::size_t>(index)];
+}
+
+void Text::ClearCharacterRotations() {
+    if (m_characterRotations.empty())
+        return;
+    m_characterRotations.clear();
+    NoteVisualChange();
+}
+
 Rect Text::CharacterRect(int index) const {
     const Layout& layout = CurrentLayout();
     if (index < 0 || static_cast<std::size_t>(index) >= layout.glyphs.size())
