@@ -3,8 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
+#include "ui/PopupTerms.h"
+
+void MessagePopupView::Created() {
+    SetCustomImageActive(false);
+    PopupView::Created();
+}
 
 void MessagePopupView::InitView(std::string messageText, std::optional<std::string> titleText,
                                 std::optional<std::string> buttonCaption,
@@ -45,4 +52,23 @@ void MessagePopupView::CloseButtonPressed() {
     if (closeDelegate)
         closeDelegate();
     PopupView::CloseButtonPressed();
+}
+
+void MessagePopupView::InitViewTerms(std::string messageText, std::optional<std::string> titleText,
+                                     std::optional<std::string> buttonCaption,
+                                     std::function<void()> buttonAction,
+                                     std::function<void()> onClose, bool showCloseButton,
+                                     bool showActionButton) {
+    InitView(PopupTerms::Translate(messageText), PopupTerms::Translate(titleText),
+             PopupTerms::Translate(buttonCaption), std::move(buttonAction), std::move(onClose),
+             showCloseButton, showActionButton);
+}
+
+engine::Task<void> MessagePopupView::SetCustomizableImage(std::string imageKey) {
+    return Run(&PopupCustomizableImage::Load, &m_customImage, _customizableImage,
+               std::move(imageKey));
+}
+
+void MessagePopupView::SetCustomImageActive(bool isActive) {
+    PopupCustomizableImage::SetActive(_customizableImage, isActive);
 }

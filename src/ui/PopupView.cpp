@@ -71,8 +71,11 @@ engine::Task<void> PopupView::OpenPopupAnimation() {
 }
 
 engine::Task<bool> PopupView::WaitFrameAndCheck(bool unscaled) {
+    // This frame outlives the owned flow that awaits it: a popup destroyed
+    // meanwhile is seen through the reference, never through `this`.
+    engine::Ref<PopupView> self(this);
     co_await WaitSeconds(engine::Time::UnscaledDeltaTime(), unscaled);
-    co_return animator&& GameObject().ActiveInHierarchy();
+    co_return self && self->animator && self->GameObject().ActiveInHierarchy();
 }
 
 engine::Task<void> PopupView::OpenBody() {

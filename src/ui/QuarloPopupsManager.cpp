@@ -1,6 +1,7 @@
 #include "ui/QuarloPopupsManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/assets/AssetStatus.h"
 #include "engine/core/Destroy.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "platform/app/QuarloReloadController.h"
+#include "platform/app/QuarloWebExternalController.h"
+#include "platform/common/ActionUtilities.h"
 #include "platform/common/QuarloKeyedAssets.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/locator/QO.h"
@@ -20,9 +23,51 @@
 #include "platform/rest/QuarloBugReportController.h"
 #include "platform/socket/QuarloBackgroundController.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
+#include "ui/BanMessagePopupView.h"
 #include "ui/GlobalUIView.h"
+#include "ui/MessagePopupView.h"
 #include "ui/PopupView.h"
 #include "ui/QuarloLoadingOverlay.h"
+#include "ui/QuestionPopupView.h"
+
+namespace {
+
+// An action that runs callback under the guard (nothing when it is empty).
+std::function<void()> Guarded(std::function<void()> callback) {
+    return [callback = std::move(callback)] { ActionUtilities::SafeCall(callback); };
+}
+
+struct BanNotice {
+    const char* message;
+    const char* title;
+    bool showCloseButton;
+};
+
+BanNotice BanNoticeFor(AccountStatus status) {
+    switch (status) {
+        case AccountStatus::BanFromLogin:
+            return {
+                "Your account has been suspended due to a violation of our terms of "
+                "service.\nFor more information please contact Support.",
+                "Failed to connect", false};
+        case AccountStatus::BanFromPurchase:
+            return {
+                "Your account is prohibited from conducting any further purchases.\nFor more "
+                "information please contact Support.",
+                "Purchase Error", true};
+        case AccountStatus::WarnBeforeBan:
+            return {
+                "Our system detected a refund request from your account. Since this is an "
+                "uncommon event, your future transactions will be monitored.\nYour "
+                "experience is important to us, therefore we kindly request that you contact "
+                "our support team to clarify the matter.",
+                "IMPORTANT NOTICE!", true};
+        default:
+            return {"", "", true};
+    }
+}
+
+}  // namespace
 
 QuarloPopupsManager* QuarloPopupsManager::Instance() {
     return QO::C().Find<QuarloPopupsManager>();
@@ -429,4 +474,173 @@ std::vector<engine::GameObject*> QuarloPopupsManager::Queue() const {
     for (const auto& popup : shownPopups)
         out.push_back(popup.Get());
     return out;
+}
+
+engine::Task<MessagePopupView*> QuarloPopupsManager::ShowMessagePopup(
+    std::string message, std::optional<std::string> title, std::optional<std::string> buttonText,
+    QuarloPopupAddMode addMode, std::function<void()> closeDelegate,
+    std::function<void()> buttonAction, bool showCloseButton, bool showActionButton,
+    bool textsAreTerms, bool closeOnClickOutSidePopup, std::string customizableImage) {
+    return Run(&QuarloPopupsManager::ShowMessageBody, this, std::move(message), std::move(title),
+               std::move(buttonText), addMode, std::move(closeDelegate), std::move(buttonAction),
+               showCloseButton, showActionButton, textsAreTerms, closeOnClickOutSidePopup,
+               std::move(customizableImage));
+}
+
+engine::Task<MessagePopupView*> QuarloPopupsManager::ShowMessageBody(
+    std::string message, std::optional<std::string> title, std::optional<std::string> buttonText,
+    QuarloPopupAddMode addMode, std::function<void()> closeDelegate,
+    std::function<void()> buttonAction, bool showCloseButton, bool showActionButton,
+    bool textsAreTerms, bool closeOnClickOutSidePopup, std::string customizableImage) {
+    engine::GameObject* object = co_await CreatePopup(MESSAGE_POPUP_KEY, addMode, true, true, false,
+                                                      closeOnClickOutSidePopup, false);
+    MessagePopupView* view = object != nullptr ? object->GetComponent<MessagePopupView>() : nullptr;
+    if (view == nullptr) {
+        if (object != nullptr)
+            QuarloLogger::Error(std::string(MESSAGE_POPUP_KEY) + " has no MessagePopupView.");
+        throw std::runtime_error(std::string("Could not show ") + MESSAGE_POPUP_KEY);
+    }
+    // The popup owns its icon load: removed meanwhile, this ends cancelled.
+    co_await view->SetCustomizableImage(std::move(customizableImage));
+    if (textsAreTerms)
+        view->InitViewTerms(std::move(message), std::move(title), std::move(buttonText),
+                            std::move(buttonAction), std::move(closeDelegate), showCloseButton,
+                            showActionButton);
+    else
+        view->InitView(std::move(message), std::move(title), std::move(buttonText),
+                       std::move(buttonAction), std::move(closeDelegate), showCloseButton,
+                       showActionButton);
+    co_return view;
+}
+
+engine::Task<BanMessagePopupView*> QuarloPopupsManager::ShowBanMessagePopup(
+    QuarloPopupAddMode addMode, AccountStatus accountStatus) {
+    return Run(&QuarloPopupsManager::ShowBanBody, this, addMode, accountStatus);
+}
+
+engine::Task<BanMessagePopupView*> QuarloPopupsManager::ShowBanBody(QuarloPopupAddMode addMode,
+                                                                    AccountStatus accountStatus) {
+    const BanNotice notice = BanNoticeFor(accountStatus);
+    // The button stays: the player may need the page again.
+    auto support = [] {
+        QuarloBugReportController::Instance().ReportIssueTarnwick(
+            "Contact Us Clicked Ban Popup", "Contact Us clicked in Ban Popup", "");
+        QuarloWebExternalController::OpenSupportPage(0, "");
+    };
+    MessagePopupView* view = co_await ShowMessagePopup(
+        notice.message, std::string(notice.title), std::string("Support"), addMode, {}, support,
+        notice.showCloseButton, true, false, false, ERROR_ICON_KEY);
+    co_return dynamic_cast<BanMessagePopupView*>(view);
+}
+
+void QuarloPopupsManager::ShowGenericConnectionError(std::optional<std::string> customMessage,
+                                                     std::optional<std::string> customTitle,
+                                                     std::optional<std::string> customButtonText,
+                                                     std::function<void()> onCloseDelegate) {
+    engine::Forget(
+        ShowMessagePopup(customMessage.value_or(NO_CONNECTION_BODY_TEXT),
+                         customTitle.value_or(NO_CONNECTION_TITLE_TEXT),
+                         customButtonText.value_or(ERROR_RETRY_TEXT),
+                         QuarloPopupAddMode::ShowImmediatelyAndKeepOther,
+                         Guarded(std::move(onCloseDelegate)), {}, false, true, false, false, ""),
+        "QuarloPopupsManager.ShowGenericConnectionError");
+}
+
+engine::Task<void> QuarloPopupsManager::ShowError(
+    bool isNetworkError, std::optional<std::string> customMessage,
+    std::optional<std::string> customTitle, std::optional<std::string> customButtonText,
+    std::function<void()> onClickLogic, std::function<void()> onCloseLogic,
+    std::optional<std::string> customIconKey, bool allowClose, bool) {
+    const bool hasAction = static_cast<bool>(onClickLogic);
+    engine::Forget(
+        ShowMessagePopup(
+            customMessage.value_or(isNetworkError ? NO_CONNECTION_BODY_TEXT : ERROR_BODY_TEXT),
+            customTitle.value_or(isNetworkError ? NO_CONNECTION_TITLE_TEXT : ERROR_TITLE_TEXT),
+            customButtonText.value_or(ERROR_RETRY_TEXT),
+            QuarloPopupAddMode::ShowImmediatelyAndKeepOther, Guarded(std::move(onCloseLogic)),
+            Guarded(std::move(onClickLogic)), allowClose, hasAction, false, false,
+            customIconKey.value_or(isNetworkError ? NO_CONNECTION_ICON_KEY : ERROR_ICON_KEY)),
+        "QuarloPopupsManager.ShowError");
+    co_return;
+}
+
+engine::Task<void> QuarloPopupsManager::ShowClaimError(
+    bool isNetworkError, std::optional<std::string> customMessage,
+    std::optional<std::string> customTitle, std::optional<std::string> customButtonText,
+    std::function<void()> onClickLogic, std::function<void()> onCloseLogic,
+    std::optional<std::string> customIconKey, bool allowClose) {
+    if (!isNetworkError && !customMessage)
+        customMessage = "Error claiming reward.";
+    co_await ShowError(isNetworkError, std::move(customMessage), std::move(customTitle),
+                       std::move(customButtonText), std::move(onClickLogic),
+                       std::move(onCloseLogic), std::move(customIconKey), allowClose, false);
+}
+
+void QuarloPopupsManager::ShowQuestionPopup(
+    std::string questionText, std::function<void()> acceptCallback,
+    std::function<void()> declineCallback, QuarloPopupAddMode addMode, bool darken,
+    std::optional<std::string> acceptText, std::optional<std::string> declineText,
+    std::optional<std::string> title, bool closeAfterAnswer, bool textsAreTerms,
+    bool considerCloseAsDecline, bool showCloseButton, std::string customizableImage) {
+    engine::Forget(
+        Run(&QuarloPopupsManager::ShowQuestionBody, this, std::move(questionText),
+            std::move(acceptCallback), std::move(declineCallback), addMode, darken,
+            std::move(acceptText), std::move(declineText), std::move(title), closeAfterAnswer,
+            textsAreTerms, considerCloseAsDecline, showCloseButton, std::move(customizableImage)),
+        "QuarloPopupsManager.ShowQuestionPopup");
+}
+
+engine::Task<void> QuarloPopupsManager::ShowQuestionBody(
+    std::string questionText, std::function<void()> acceptCallback,
+    std::function<void()> declineCallback, QuarloPopupAddMode addMode, bool darken,
+    std::optional<std::string> acceptText, std::optional<std::string> declineText,
+    std::optional<std::string> title, bool closeAfterAnswer, bool textsAreTerms,
+    bool considerCloseAsDecline, bool showCloseButton, std::string customizableImage) {
+    engine::GameObject* object =
+        co_await CreatePopup(QUESTION_POPUP_KEY, addMode, darken, true, false, false, false);
+    QuestionPopupView* view =
+        object != nullptr ? object->GetComponent<QuestionPopupView>() : nullptr;
+    if (view == nullptr) {
+        if (object != nullptr)
+            QuarloLogger::Error(std::string(QUESTION_POPUP_KEY) + " has no QuestionPopupView.");
+        // No question to answer counts as a no.
+        ActionUtilities::SafeCall(declineCallback);
+        co_return;
+    }
+    co_await view->SetCustomizableImage(std::move(customizableImage));
+    if (textsAreTerms)
+        view->InitViewTerms(std::move(questionText), std::move(acceptCallback),
+                            std::move(declineCallback), std::move(acceptText),
+                            std::move(declineText), std::move(title), closeAfterAnswer,
+                            considerCloseAsDecline, showCloseButton);
+    else
+        view->InitView(std::move(questionText), std::move(acceptCallback),
+                       std::move(declineCallback), std::move(acceptText), std::move(declineText),
+                       std::move(title), closeAfterAnswer, considerCloseAsDecline, showCloseButton);
+}
+
+void QuarloPopupsManager::ShowLoginFailedPopup(std::optional<Response> response,
+                                               std::function<void()> onCloseDelegate) {
+    const bool isNetworkError = response && response->DidFailBecauseOfNetworkError();
+    const bool hasRetry = static_cast<bool>(onCloseDelegate);
+    // "Try again" closes the popup and runs the retry once (no button
+    // action: the press is the close, and the close runs the delegate). A
+    // popup left open would stay over the lobby after a successful retry and
+    // stack one more with each failed one.
+    engine::Forget(
+        ShowMessagePopup(isNetworkError ? NO_CONNECTION_BODY_TEXT : ERROR_BODY_TEXT,
+                         std::string(isNetworkError ? NO_CONNECTION_TITLE_TEXT : ERROR_TITLE_TEXT),
+                         std::string(ERROR_RETRY_TEXT),
+                         QuarloPopupAddMode::ShowImmediatelyAndKeepOther,
+                         Guarded(std::move(onCloseDelegate)), {}, false, hasRetry, false, false,
+                         isNetworkError ? NO_CONNECTION_ICON_KEY : ERROR_ICON_KEY),
+        "QuarloPopupsManager.ShowLoginFailedPopup");
+}
+
+void QuarloPopupsManager::ShowMaintenancePopup(const Response&) {
+    engine::Forget(ShowMessagePopup("Scheduled Server Maintenance \n We will be back soon!",
+                                    std::string("OOPS..."), std::nullopt,
+                                    QuarloPopupAddMode::ShowImmediatelyAndCloseAllOthers, {}, {},
+                                    false, false, false, false, ""),
+                   "QuarloPopupsManager.ShowMaintenancePopup");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "engine/tween/Tween.h"
 #include "platform/config/QuarloConfigComponentAwaiter.h"
 #include "platform/contract/QuarloPopupAddMode.h"
+#include "platform/rest/Response.h"
+#include "platform/user/AccountStatus.h"
 
 namespace engine {
 class Button;
@@ -21,8 +25,10 @@ class GameObject;
 class Image;
 class Transform;
 }  // namespace engine
+class BanMessagePopupView;
 class ButtonDoubleClickProtection;
 class IPopupView;
+class MessagePopupView;
 class PopupView;
 
 // The one popup queue. Popups are made here (from a template by key, or
@@ -39,6 +45,19 @@ public:
     static constexpr engine::Vector2 BOTTOM_RIGHT{1, 0};
     static constexpr engine::Vector2 TOP_LEFT{0, 1};
     static constexpr engine::Vector2 TOP_RIGHT{1, 1};
+
+    // The generic messages' texts and icon keys.
+    static constexpr const char* ERROR_RETRY_TEXT = "Try again";
+    static constexpr const char* NO_CONNECTION_BODY_TEXT =
+        "No internet connection.\nRestore connection and try again";
+    static constexpr const char* NO_CONNECTION_TITLE_TEXT = "Connection Lost";
+    static constexpr const char* NO_CONNECTION_ICON_KEY = "NoConnectionErrorIcon";
+    static constexpr const char* ERROR_TITLE_TEXT = "Oops...";
+    static constexpr const char* ERROR_BODY_TEXT = "Something went wrong.\nPlease try again later.";
+    static constexpr const char* ERROR_ICON_KEY = "ServerErrorIcon";
+    // The two generic templates (a template's name is its key).
+    static constexpr const char* MESSAGE_POPUP_KEY = "MessagePopup";
+    static constexpr const char* QUESTION_POPUP_KEY = "QuestionPopup";
 
     // The registered manager, or null.
     static QuarloPopupsManager* Instance();
@@ -76,6 +95,71 @@ public:
     void OnBlockClicked(PopupView* popup);
     virtual void ShowCloseAllButton();
     virtual void HideCloseAllButton();
+
+    // --- generic messages --------------------------------------------------
+    // Texts of nullopt take the operation's default (or, for a title, hide
+    // the title's container; for a caption, keep the template's); an empty
+    // text is used as it is. Empty actions are allowed.
+
+    // Opens "MessagePopup" (darkened, blocking), loads its icon, then fills
+    // it. Ends with an error, showing nothing and running nothing, when the
+    // template cannot be made; the view is owned by the queue.
+    virtual engine::Task<MessagePopupView*> ShowMessagePopup(
+        std::string message, std::optional<std::string> title,
+        std::optional<std::string> buttonText, QuarloPopupAddMode addMode,
+        std::function<void()> closeDelegate, std::function<void()> buttonAction,
+        bool showCloseButton, bool showActionButton, bool textsAreTerms,
+        bool closeOnClickOutSidePopup, std::string customizableImage);
+    // The account-status notice with its "Support" button (a bug report, then
+    // the support page); the view when "MessagePopup" carries the ban type,
+    // else null.
+    virtual engine::Task<BanMessagePopupView*> ShowBanMessagePopup(QuarloPopupAddMode addMode,
+                                                                   AccountStatus accountStatus);
+    // The lost-connection message; its button closes it, and the close runs
+    // onCloseDelegate. Not awaited.
+    virtual void ShowGenericConnectionError(
+        std::optional<std::string> customMessage = std::nullopt,
+        std::optional<std::string> customTitle = std::nullopt,
+        std::optional<std::string> customButtonText = std::nullopt,
+        std::function<void()> onCloseDelegate = {});
+    // The network or server error message over the current popup. The action
+    // button shows only with onClickLogic, which it runs; onCloseLogic runs
+    // when it closes (both guarded). The texts are never terms. Completes as
+    // soon as the popup is asked for.
+    virtual engine::Task<void> ShowError(bool isNetworkError,
+                                         std::optional<std::string> customMessage = std::nullopt,
+                                         std::optional<std::string> customTitle = std::nullopt,
+                                         std::optional<std::string> customButtonText = std::nullopt,
+                                         std::function<void()> onClickLogic = {},
+                                         std::function<void()> onCloseLogic = {},
+                                         std::optional<std::string> customIconKey = std::nullopt,
+                                         bool allowClose = true, bool textsAreTerms = false);
+    // ShowError with "Error claiming reward." as the server error's message.
+    virtual engine::Task<void> ShowClaimError(
+        bool isNetworkError, std::optional<std::string> customMessage = std::nullopt,
+        std::optional<std::string> customTitle = std::nullopt,
+        std::optional<std::string> customButtonText = std::nullopt,
+        std::function<void()> onClickLogic = {}, std::function<void()> onCloseLogic = {},
+        std::optional<std::string> customIconKey = std::nullopt, bool allowClose = true);
+    // Opens "QuestionPopup" and fills it; without it, runs declineCallback.
+    // Not awaited.
+    virtual void ShowQuestionPopup(std::string questionText, std::function<void()> acceptCallback,
+                                   std::function<void()> declineCallback,
+                                   QuarloPopupAddMode addMode, bool darken,
+                                   std::optional<std::string> acceptText,
+                                   std::optional<std::string> declineText,
+                                   std::optional<std::string> title, bool closeAfterAnswer,
+                                   bool textsAreTerms, bool considerCloseAsDecline,
+                                   bool showCloseButton, std::string customizableImage = "");
+    // The failed login's error (network form for a network error or a
+    // time-out, else the server form), without a close button. Its
+    // "Try again" button, shown when onCloseDelegate is given, closes the
+    // popup and runs onCloseDelegate once. Not awaited.
+    virtual void ShowLoginFailedPopup(std::optional<Response> response,
+                                      std::function<void()> onCloseDelegate);
+    // The maintenance notice after closing every other popup, with no
+    // button; the response is not read. Not awaited.
+    virtual void ShowMaintenancePopup(const Response& response);
 
     int ShownPopups() const { return static_cast<int>(shownPopups.size()); }
     engine::Transform* PopupParent() const { return popupParent.Get(); }
@@ -128,6 +212,20 @@ private:
     void ResetBlockListeners();
     void EmptiedQueue();
     bool IsRegistered() const;
+    engine::Task<MessagePopupView*> ShowMessageBody(
+        std::string message, std::optional<std::string> title,
+        std::optional<std::string> buttonText, QuarloPopupAddMode addMode,
+        std::function<void()> closeDelegate, std::function<void()> buttonAction,
+        bool showCloseButton, bool showActionButton, bool textsAreTerms,
+        bool closeOnClickOutSidePopup, std::string customizableImage);
+    engine::Task<BanMessagePopupView*> ShowBanBody(QuarloPopupAddMode addMode,
+                                                   AccountStatus accountStatus);
+    engine::Task<void> ShowQuestionBody(
+        std::string questionText, std::function<void()> acceptCallback,
+        std::function<void()> declineCallback, QuarloPopupAddMode addMode, bool darken,
+        std::optional<std::string> acceptText, std::optional<std::string> declineText,
+        std::optional<std::string> title, bool closeAfterAnswer, bool textsAreTerms,
+        bool considerCloseAsDecline, bool showCloseButton, std::string customizableImage);
 
     engine::Ref<ButtonDoubleClickProtection> _protectedButton;
     engine::Tween darkenBgFadeTween;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
@@ -282,6 +284,18 @@ TEST_F(PopupsManagerTest, TheFirstPopupWaitsBeforeItsEntryAndAHiddenOneStopsAndR
     EXPECT_FALSE(anim->IsAnimating());
 }
 
+TEST_F(PopupsManagerTest, APopupRemovedAtAnyFrameOfItsEntryNeverResumesIt) {
+    // Every frame of the wait, the trigger and the entry's length.
+    for (int frames = 0; frames < 40; ++frames) {
+        SCOPED_TRACE(frames);
+        Create("Anim", Mode::AddToQueueStart);
+        StepFrames(frames);
+        manager->RemoveAllPopups();
+        StepFor(engine::Seconds(1));
+        EXPECT_EQ(manager->ShownPopups(), 0);
+    }
+}
+
 TEST_F(PopupsManagerTest, RemovalEmptiesTheQueueOnRemoveAllReloadAndByType) {
     int starts = 0;
     int finishes = 0;
@@ -362,6 +376,42 @@ TEST_F(PopupsManagerTest, TheOverlayWrapperTakesItsFlagsAndKeepsTheContentInPlac
 }  // namespace
 
 namespace {
+
+// A popup shown while no manager is registered (early start-up).
+class UnmanagedPopupTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        device.Install();
+    }
+    FakeDevice device;
+};
+
+TEST_F(UnmanagedPopupTest, WithoutAManagerAPopupOpensAsOverAnEmptyQueue) {
+    AddCatalog("popups", {{"catalog.json", kCatalog},
+                          {"Anim.tpl.json", kAnimated},
+                          {"Popup.anim.json", kPopupAnim}});
+    ASSERT_EQ(QuarloPopupsManager::Instance(), nullptr);
+    auto handle = engine::Assets::Load<engine::Template>("Anim");
+    ASSERT_TRUE(Finish(handle));
+    engine::AssetHandle<engine::Template> held = handle.Result();
+    ASSERT_NE(held.Result(), nullptr);
+    engine::GameObject* popup = held.Result()->Instantiate(&ui.canvasObject->Transform());
+    ASSERT_NE(popup, nullptr);
+    auto* animator = popup->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    // The 0.13 s wait comes before the entry.
+    StepFor(engine::Seconds(0.1));
+    EXPECT_FALSE(animator->GetCurrentStateInfo(0).IsName("Entry"));
+    EXPECT_TRUE(popup->GetComponent<PopupView>()->IsAnimating());
+    StepFor(engine::Seconds(0.1));
+    EXPECT_TRUE(animator->GetCurrentStateInfo(0).IsName("Entry"));
+    // Closing with no manager ends the flow without anyone to destroy it.
+    popup->GetComponent<PopupView>()->Close();
+    StepFor(engine::Seconds(1));
+    EXPECT_TRUE(popup->GetComponent<PopupView>()->IsClosing());
+    engine::Assets::Release(held);
+}
 
 class GlobalCanvasPopupsTest : public UiFixture {};
 

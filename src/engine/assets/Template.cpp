@@ -1,11 +1,27 @@
 #include "engine/assets/Template.h"
 
+#include <memory>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+
 namespace engine {
 
 GameObject* Template::Instantiate(Transform* parent) const {
     if (m_factory)
         return Templates::Instantiate(m_key, m_factory, parent);
     return Templates::Instantiate(m_key, parent);
+}
+
+Template Template::WithPostBuild(PostBuildHook hook) const {
+    auto run = [hook = std::move(hook)](std::unique_ptr<GameObject> root) {
+        if (root && hook)
+            hook(*root);
+        return root;
+    };
+    if (m_factory)
+        return Template(m_key, [factory = m_factory, run] { return run(factory()); });
+    return Template(std::string(), [key = m_key, run] { return run(Templates::Build(key)); });
 }
 
 }  // namespace engine

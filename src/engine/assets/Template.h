@@ -30,6 +30,13 @@ public:
     // Extend hooks): the new root, or nullptr with an Error line.
     GameObject* Instantiate(Transform* parent) const;
 
+    // A template that builds what this one builds and then runs `hook` on
+    // every new instance, before the key's Extend hooks and before it is
+    // attached (loaders use it to fix up what a bundle's objects carry). The
+    // copy of a key-only template builds through the registry, so its key's
+    // hooks run there and its own Key() is empty.
+    Template WithPostBuild(PostBuildHook hook) const;
+
 private:
     std::string m_key;
     TemplateFactory m_factory;

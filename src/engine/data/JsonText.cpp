@@ -40,26 +40,36 @@ bool DepthWithin(std::string_view text, int maxDepth) {
     return true;
 }
 
-}  // namespace
-
-std::optional<nlohmann::json> JsonText::Parse(std::string_view text, std::string& error) {
-    if (text.size() > kMaxBytes) {
+template <typename J>
+std::optional<J> ParseWithin(std::string_view text, std::string& error) {
+    if (text.size() > JsonText::kMaxBytes) {
         error = "the text is " + std::to_string(text.size()) + " bytes, more than the limit of " +
-                std::to_string(kMaxBytes);
+                std::to_string(JsonText::kMaxBytes);
         return std::nullopt;
     }
-    if (!DepthWithin(text, kMaxDepth)) {
-        error = "the JSON is nested more than " + std::to_string(kMaxDepth) + " levels deep";
+    if (!DepthWithin(text, JsonText::kMaxDepth)) {
+        error =
+            "the JSON is nested more than " + std::to_string(JsonText::kMaxDepth) + " levels deep";
         return std::nullopt;
     }
     try {
-        return nlohmann::json::parse(text.begin(), text.end());
+        return J::parse(text.begin(), text.end());
     } catch (const std::exception& e) {
-        error = "not valid JSON: " + Shorten(e.what(), 200);
+        error = "not valid JSON: " + JsonText::Shorten(e.what(), 200);
     } catch (...) {
         error = "not valid JSON";
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> JsonText::Parse(std::string_view text, std::string& error) {
+    return ParseWithin<nlohmann::json>(text, error);
+}
+
+std::optional<Json> JsonText::ParseOrdered(std::string_view text, std::string& error) {
+    return ParseWithin<Json>(text, error);
 }
 
 std::optional<std::string> JsonText::ReadFile(const std::string& path, std::string& error) {

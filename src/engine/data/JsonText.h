@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/Json.h"
+
 namespace engine {
 
 // Reading authored JSON (templates, scenes, data assets) within the limits
@@ -21,6 +23,9 @@ public:
     // The parsed document, or nullopt with `error` set to a one-line reason
     // (too large, nested too deep, malformed JSON or UTF-8).
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
+    // Parse into the order-keeping model of server answers (engine::Json),
+    // with the same limits and error texts.
+    static std::optional<Json> ParseOrdered(std::string_view text, std::string& error);
     // A parsed document that is a JSON object whose "format" is `format`, or
     // nullopt after one Error line naming `source`; `what` names the kind of
     // file in that line ("a template", "a scene").

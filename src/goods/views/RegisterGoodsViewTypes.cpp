@@ -1,6 +1,13 @@
 #include "goods/views/RegisterGoodsViewTypes.h"
 
 #include "engine/data/Types.h"
+#include "goods/views/CometGoodsConfigMap.h"
+#include "goods/views/QuarloCometContentContainer.h"
+#include "goods/views/QuarloCometQuantityTrailView.h"
+#include "goods/views/QuarloCometTarget.h"
+#include "goods/views/QuarloCometView.h"
+#include "goods/views/QuarloCurveCometView.h"
+#include "goods/views/QuarloGenericCometView.h"
 #include "goods/views/QuarloGenericCurrencyGoodView.h"
 #include "goods/views/QuarloGenericMultiIconGoodView.h"
 #include "goods/views/QuarloGoodAdsRemovalView.h"
@@ -51,6 +58,67 @@ engine::TypeBuilder<T> Generic(engine::Types& types, const char* name) {
     builder.Field("textFormatting", &QuarloGenericGoodView::textFormatting)
         .Field("_quantityText", &QuarloGenericGoodView::_quantityText);
     return builder;
+}
+
+// The single-image comet's template fields, on every comet view type.
+template <typename T>
+engine::TypeBuilder<T> Comet(engine::Types& types, const char* name) {
+    auto builder = types.Component<T>(name);
+    builder.Field("animDuration", &QuarloCometView::animDuration)
+        .Field("scaleAmount", &QuarloCometView::scaleAmount)
+        .Field("delayBeforeDestroy", &QuarloCometView::delayBeforeDestroy)
+        .Field("CurveX", &QuarloCometView::CurveX)
+        .Field("CurveY", &QuarloCometView::CurveY)
+        .Field("CurveScale", &QuarloCometView::CurveScale)
+        .Field("delayUntilCometStartMovement", &QuarloCometView::delayUntilCometStartMovement)
+        .Field("goodCometHolder", &QuarloCometView::goodCometHolder)
+        .Field("quantityTrailView", &QuarloCometView::quantityTrailView);
+    return builder;
+}
+
+void RegisterCometTypes(engine::Types& types) {
+    types.Struct<InstantiationOffset>("InstantiationOffset")
+        .Field("_instantiationOffsets", &InstantiationOffset::_instantiationOffsets);
+    types.Struct<CometGood>("CometGood")
+        .Field("_delayUntilNextGoodCometStart", &CometGood::_delayUntilNextGoodCometStart);
+    types.Struct<CometScreen>("CometScreen")
+        .Field("_cometInstantiationOffsets", &CometScreen::_cometInstantiationOffsets)
+        .Field("_delayUntilNextScreenStart", &CometScreen::_delayUntilNextScreenStart)
+        .Field("_goodsCodeToShowInScreen", &CometScreen::_goodsCodeToShowInScreen);
+    types.Struct<CometGoodsConfigMap>("CometGoodsConfigMap")
+        .Field("_cometGoodsMap", &CometGoodsConfigMap::_cometGoodsMap)
+        .Field("_cometScreensMap", &CometGoodsConfigMap::_cometScreensMap);
+
+    types.Component<QuarloCometTarget>("QuarloCometTarget")
+        .Field("goodTypeCode", &QuarloCometTarget::goodTypeCode)
+        .Field("onCometCompletionFinish", &QuarloCometTarget::onCometCompletionFinish)
+        .Field("onCometCompletionStart", &QuarloCometTarget::onCometCompletionStart)
+        .Field("priorityIndex", &QuarloCometTarget::priorityIndex);
+    types.Component<QuarloCometQuantityTrailView>("QuarloCometQuantityTrailView")
+        .Field("quantityText", &QuarloCometQuantityTrailView::quantityText);
+
+    Comet<QuarloCometView>(types, "QuarloCometView");
+    Comet<QuarloGenericCometView>(types, "QuarloGenericCometView")
+        .Field("goodHolder", &QuarloGenericCometView::goodHolder);
+    using Curve = QuarloCurveCometView;
+    Comet<Curve>(types, "QuarloCurveCometView")
+        .Field("_angleOffset", &Curve::_angleOffset)
+        .Field("_cometItem", &Curve::_cometItem)
+        .Field("_curveXOfsset", &Curve::_curveXOfsset)
+        .Field("_delayBetweenCometItems", &Curve::_delayBetweenCometItems)
+        .Field("_fadeOutEase", &Curve::_fadeOutEase)
+        .Field("_radiusOffset", &Curve::_radiusOffset)
+        .Field("_scatteringCurveScale", &Curve::_scatteringCurveScale)
+        .Field("_scatteringCurveX", &Curve::_scatteringCurveX)
+        .Field("_scatteringCurveY", &Curve::_scatteringCurveY)
+        .Field("_scatteringDelayBetweenCometItems", &Curve::_scatteringDelayBetweenCometItems)
+        .Field("_scatteringMoveDuration", &Curve::_scatteringMoveDuration)
+        .Field("_scatteringRadius", &Curve::_scatteringRadius)
+        .Field("_scatteringScaleDuration", &Curve::_scatteringScaleDuration)
+        .Field("_startPoint", &Curve::_startPoint)
+        .Field("_playLightHapticOnCometEntry", &Curve::_playLightHapticOnCometEntry)
+        .Field("_playLightHapticOnCometCompleted", &Curve::_playLightHapticOnCometCompleted)
+        .Field("_movementCompletedAudioClipKey", &Curve::_movementCompletedAudioClipKey);
 }
 
 }  // namespace
@@ -186,4 +254,11 @@ void RegisterGoodsViewTypes(engine::Types& types) {
         .Field("skinNameText", &QuarloGoodCardDeckSkinView::skinNameText)
         .Field("darkened", &QuarloGoodCardDeckSkinView::darkened);
     View<QuarloGoodBattlePassActivationView>(types, "QuarloGoodBattlePassActivationView");
+    RegisterCometTypes(types);
+    using Comets = QuarloCometContentContainer;
+    QuarloContentContainerBase::RegisterKind<Comets>(types)
+        .Field("cometTemplateDictionary", &Comets::cometTemplateDictionary)
+        .Field("genericGoodCometTemplate", &Comets::genericGoodCometTemplate)
+        .Field("_cometGoodsConfigMap", &Comets::_cometGoodsConfigMap)
+        .Field("_showCometOnlyIfTargetIsVisible", &Comets::_showCometOnlyIfTargetIsVisible);
 }

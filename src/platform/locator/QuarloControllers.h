@@ -9,6 +9,7 @@
 
 class QuarloAdManager;
 class QuarloBonusController;
+class QuarloCometController;
 class QuarloAudioController;
 class QuarloHapticsController;
 class QuarloEnvController;
@@ -21,6 +22,7 @@ class QuarloRestTrackingController;
 class QuarloTrackingManager;
 class QuarloPlatformNotificationsController;
 class QuarloPushNotificator;
+class QuarloRemoteAssetManager;
 class RemoteConfigProvider;
 
 // The registry of the platform's controllers behind QO::C(). Created on
@@ -92,6 +94,12 @@ public:
     // QuarloPushNotificator::Instance(): null without a push app id (audio
     // room).
     QuarloPushNotificator* PushNotificator();
+    // The platform's remote asset manager, made on first access on the
+    // environment's "CDN" host; its DefaultHost follows every OnEnvChange
+    // (remote room).
+    QuarloRemoteAssetManager& RemoteAssetManager();
+    // QuarloCometController::Instance() (goods views room).
+    QuarloCometController& Comet();
 
     // The one T of the process, made on first access.
     template <typename T>

@@ -145,7 +145,7 @@ TEST_F(CatalogWiringTest, ScenesAreRegisteredInListedOrderAndLoadFromTheirFiles)
 }
 
 TEST_F(CatalogWiringTest, AnAnimatorControllerEntryLoadsTheParsedController) {
-    AssetHandle<AnimatorController> controller = Load<AnimatorController>("Anim/Popup");
+    AssetHandle<AnimatorController> controller = Load<AnimatorController>("Anim/FixturePopup");
     ASSERT_EQ(controller.Status(), AssetStatus::Succeeded);
     ASSERT_EQ(controller.Result()->layers.size(), 1u);
     EXPECT_EQ(controller.Result()->layers[0].states.size(), 2u);

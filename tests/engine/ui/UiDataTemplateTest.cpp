@@ -229,7 +229,7 @@ TEST_F(UiDataTemplateTest, EveryEngineComponentTakesItsFields) {
               "childControlHeight": false, "childForceExpandWidth": false,
               "childForceExpandHeight": false, "reverseArrangement": true } },
           { "type": "engine.ContentSizeFitter", "fields": { "horizontalFit": "Unconstrained", "verticalFit": "PreferredSize" } },
-          { "type": "engine.Animator", "fields": { "controller": { "asset": "Anim/Popup" },
+          { "type": "engine.Animator", "fields": { "controller": { "asset": "Anim/FixturePopup" },
               "updateMode": "Normal", "keepStateOnDisable": true } },
           { "type": "engine.ClipPlayer", "fields": { "clips": [ { "name": "Pop", "length": 0.25, "wrapMode": "Loop", "speed": 2 } ],
               "defaultClip": "Pop", "playAutomatically": false } },
