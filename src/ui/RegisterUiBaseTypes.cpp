@@ -9,11 +9,14 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "goods/views/QuarloGoodsListView.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "ui/AdapterOverlayView.h"
 #include "ui/BanMessagePopupView.h"
 #include "ui/FPSCounter.h"
 #include "ui/GlobalUIView.h"
+#include "ui/GoodsPanelGroupView.h"
 #include "ui/MessagePopupView.h"
 #include "ui/MovingElementsMessagePopupView.h"
 #include "ui/PopupView.h"
@@ -191,4 +194,7 @@ void RegisterUiBaseTypes(engine::Types& types) {
     RegisterOverlays(types);
     RegisterTexts(types);
     RegisterPopups(types);
+    RegisterGoodsViewTypes(types);
+    types.Component<GoodsPanelGroupView>("GoodsPanelGroupView")
+        .Field("goodsRewardedItemsHolder", &GoodsPanelGroupView::goodsRewardedItemsHolder);
 }
