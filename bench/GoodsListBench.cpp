@@ -120,6 +120,8 @@ struct Scene {
         view->config->gridDimensions = {10, 10};
         view->config->priority = Priority();
         view->config->excludeKeys = {"T|3"};
+        // 100 cells hold every good: no button, and no lookup of one per build.
+        view->tooltipButtonTemplate = good;
         Step();
     }
     void Step() {
