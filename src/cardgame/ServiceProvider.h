@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class AssetsService;
 class TaskService;
 class TimerService;
 
@@ -25,6 +26,8 @@ public:
     static ServiceProvider* Instance();
 
     engine::Ref<::TaskService> TaskService;
+    // Works without registration.
+    engine::Ref<::AssetsService> AssetsService;
     // Counts down on its own every frame; it needs no registration.
     engine::Ref<::TimerService> TimerService;
     std::shared_ptr<::MockConfiguration> MockConfiguration;

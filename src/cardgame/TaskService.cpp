@@ -1,6 +1,8 @@
 #include "cardgame/TaskService.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 #include "engine/core/WorldScoped.h"
 #include "platform/logging/CompositeFormat.h"
@@ -67,8 +69,11 @@ void TaskService::TaskCompleted(int32_t id) {
 }
 
 void TaskService::CancelAllTasks() {
+    // Waits registered while the drop resumes the dropped ones are not
+    // dropped: only those running before it are moved.
+    const std::set<int32_t> dropped = RunningIds([](const TaskData&) { return true; });
     Renew(_generalCancellationTokenSource);
-    MoveToCompleted([](const TaskData&) { return true; });
+    MoveToCompleted([&dropped](const TaskData& data) { return dropped.count(data.Id) != 0; });
 }
 
 void TaskService::CancelAllTasksOfType(const std::vector<TaskType>& taskTypes) {
@@ -76,8 +81,10 @@ void TaskService::CancelAllTasksOfType(const std::vector<TaskType>& taskTypes) {
         auto source = _taskTypeToCancellationSource.find(type);
         if (source == _taskTypeToCancellationSource.end())
             continue;
+        const std::set<int32_t> dropped =
+            RunningIds([type](const TaskData& data) { return data.TaskType == type; });
         Renew(source->second);
-        MoveToCompleted([type](const TaskData& data) { return data.TaskType == type; });
+        MoveToCompleted([&dropped](const TaskData& data) { return dropped.count(data.Id) != 0; });
     }
 }
 
@@ -147,20 +154,23 @@ void TaskService::LogCanceled(const std::string& taskName) {
 }
 
 void TaskService::Renew(engine::CancellationTokenSource& source) {
-    // A cancelled source here means that its drop is under way and one of
-    // the waits it resumed drops again. That drop only hands out a fresh
-    // source: disposing the old one now would take the callbacks of the
-    // waits not yet resumed.
-    if (source.IsCancellationRequested()) {
-        source = engine::CancellationTokenSource();
-        return;
-    }
-    const auto before = source.Token().State();
-    source.Cancel();
-    if (source.Token().State() != before)
-        return;  // renewed by such a nested drop
-    source.Dispose();
-    source = engine::CancellationTokenSource();
+    // The fresh source is in place before the old one is cancelled: the waits
+    // that the cancel resumes run on at once and may register new waits (the
+    // step queue starts its next step), which must not be dropped with them.
+    // A drop asked for while this one runs cancels the fresh source.
+    engine::CancellationTokenSource dropped =
+        std::exchange(source, engine::CancellationTokenSource());
+    dropped.Cancel();
+    dropped.Dispose();
+}
+
+template <typename Pred>
+std::set<int32_t> TaskService::RunningIds(Pred pred) {
+    std::set<int32_t> ids;
+    for (const auto& [id, data] : Shared().running)
+        if (pred(data))
+            ids.insert(id);
+    return ids;
 }
 
 template <typename Pred>

@@ -6,6 +6,7 @@
 #include <exception>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -123,6 +124,9 @@ private:
     static void Renew(engine::CancellationTokenSource& source);
     template <typename Pred>
     static void MoveToCompleted(Pred pred);
+    // The ids of the running waits pred accepts.
+    template <typename Pred>
+    static std::set<int32_t> RunningIds(Pred pred);
 
     std::map<TaskType, engine::CancellationTokenSource> _taskTypeToCancellationSource;
     engine::CancellationTokenSource _generalCancellationTokenSource;

@@ -1,0 +1,44 @@
+#include "cardgame/BasicCommand.h"
+
+#include <utility>
+
+#include "engine/core/WorldScoped.h"
+#include "engine/net/PeerText.h"
+#include "platform/logging/QuarloLogger.h"
+
+namespace {
+struct LobbyRequestTag;
+struct ReconnectRequestTag;
+}  // namespace
+
+engine::Event<bool>& BasicCommand::OnBadCommandLobbyRequest() {
+    return engine::WorldScoped<engine::Event<bool>, LobbyRequestTag>::GetOrCreate();
+}
+
+engine::Event<>& BasicCommand::OnBadCommandReconnectRequest() {
+    return engine::WorldScoped<engine::Event<>, ReconnectRequestTag>::GetOrCreate();
+}
+
+void BasicCommand::Execute(const MMessage& message) {
+    if (!ValidateCommand(message)) {
+        QuarloLogger::ErrorFormat("Corrupt command Arrived, check previous logs for more info {0}",
+                                  engine::PeerText::ForLog(message.ToString()));
+        return;
+    }
+    CreateDTO(message);
+    OnCommandArrivedCorrectly();
+}
+
+bool BasicCommand::ValidateCommand(const MMessage& message) {
+    if (message.Params.empty()) {
+        QuarloLogger::Error("message " + engine::PeerText::ForLog(message.Code) +
+                            " arrived null or with no params");
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<DTO> BasicCommand::Keep(std::shared_ptr<DTO> record) {
+    Dto = std::move(record);
+    return Dto;
+}

@@ -1,0 +1,25 @@
+#include "cardgame/EndRoundCommand.h"
+
+#include "cardgame/EndRoundCommandDTO.h"
+#include "cardgame/MatchParamReader.h"
+#include "engine/core/WorldScoped.h"
+#include "platform/common/ActionUtilities.h"
+
+using R = MatchParamReader;
+
+DTOEvent& EndRoundCommand::EndRoundReceivedFromServer() {
+    return engine::WorldScoped<DTOEvent, EndRoundCommand>::GetOrCreate();
+}
+
+bool EndRoundCommand::ValidateCommand(const MMessage& message) {
+    return BasicCommand::ValidateCommand(message) && message.Params.size() >= 2;
+}
+
+std::shared_ptr<DTO> EndRoundCommand::CreateDTO(const MMessage& message) {
+    const ParamList& p = message.Params;
+    return Keep(std::make_shared<EndRoundCommandDTO>(R::ReadInt(p, 0), R::ReadInt(p, 1)));
+}
+
+void EndRoundCommand::OnCommandArrivedCorrectly() {
+    ActionUtilities::SafeInvoke(EndRoundReceivedFromServer(), Dto);
+}

@@ -1,0 +1,65 @@
+#include "cardgame/FindGameCommand.h"
+
+#include "cardgame/DebugLogUtils.h"
+#include "cardgame/FindGameCommandDTO.h"
+#include "cardgame/MatchParamReader.h"
+#include "engine/core/WorldScoped.h"
+#include "platform/common/ActionUtilities.h"
+#include "platform/rest/Response.h"
+#include "platform/socket/MessageReadExtensions.h"
+#include "ui/QuarloPopupsManager.h"
+
+using R = MatchParamReader;
+
+DTOEvent& FindGameCommand::OnCommandArrived() {
+    return engine::WorldScoped<DTOEvent, FindGameCommand>::GetOrCreate();
+}
+
+bool FindGameCommand::ValidateCommand(const MMessage& message) {
+    if (!BasicCommand::ValidateCommand(message))
+        return false;
+    const int32_t status = R::ReadInt(message.Params, 0);
+    if (status == 0 || status == 5)
+        return true;
+    HandleBadStatus(message, status);
+    return false;
+}
+
+std::shared_ptr<DTO> FindGameCommand::CreateDTO(const MMessage& message) {
+    const ParamList& p = message.Params;
+    IllegalStatusData illegalStatus;
+    if (p.size() >= 2 && MessageReadExtensions::IsComp(p, 1)) {
+        const ParamList& values = R::ReadComposite(p, 1).Params();
+        illegalStatus =
+            IllegalStatusData(R::ReadInt(values, 0), R::ReadInt(values, 1), R::ReadInt(values, 2));
+    }
+    return Keep(std::make_shared<FindGameCommandDTO>(R::ReadInt(p, 0), illegalStatus));
+}
+
+void FindGameCommand::OnCommandArrivedCorrectly() {
+    ActionUtilities::SafeInvoke(OnCommandArrived(), Dto);
+}
+
+void FindGameCommand::HandleBadStatus(const MMessage& /*message*/, int32_t status) {
+    switch (status) {
+        case 1:
+        case 2:
+        case 3:
+        case 6:
+            ActionUtilities::SafeInvoke(OnBadCommandLobbyRequest(), true);
+            DebugLogUtils::Log(
+                "Bad find Game Command " + std::to_string(status) + ",going back to lobby",
+                LoggingLevel::Debug);
+            return;
+        case 7:
+            ActionUtilities::SafeInvoke(OnBadCommandLobbyRequest(), false);
+            if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
+                popups->ShowMaintenancePopup(Response());
+            else
+                DebugLogUtils::Log("No popups manager for the maintenance popup",
+                                   LoggingLevel::Warn);
+            return;
+        default:
+            return;
+    }
+}

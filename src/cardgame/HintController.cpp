@@ -1,0 +1,11 @@
+#include "cardgame/HintController.h"
+
+#include "engine/core/Log.h"
+
+void HintController::SetGameDataProvider(IGameDataProvider* gameDataProvider) {
+    if (gameDataProvider == nullptr) {
+        engine::Log::Error("HintController received a null IGameDataProvider.");
+        return;
+    }
+    _gameDataProvider = gameDataProvider;
+}

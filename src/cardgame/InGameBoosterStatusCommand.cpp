@@ -1,0 +1,27 @@
+#include "cardgame/InGameBoosterStatusCommand.h"
+
+#include "cardgame/BoostersInGameStatusCommandDTO.h"
+#include "cardgame/MatchParamReader.h"
+#include "engine/core/WorldScoped.h"
+#include "platform/common/ActionUtilities.h"
+
+using R = MatchParamReader;
+
+DTOEvent& InGameBoosterStatusCommand::OnCommandReceived() {
+    return engine::WorldScoped<DTOEvent, InGameBoosterStatusCommand>::GetOrCreate();
+}
+
+bool InGameBoosterStatusCommand::ValidateCommand(const MMessage& message) {
+    return BasicCommand::ValidateCommand(message) && message.Params.size() > 2;
+}
+
+std::shared_ptr<DTO> InGameBoosterStatusCommand::CreateDTO(const MMessage& message) {
+    const ParamList& p = message.Params;
+    return Keep(std::make_shared<BoostersInGameStatusCommandDTO>(
+        R::ParseInt(p, 0), R::ParseInt(p, 1),
+        std::make_shared<InGameBoostersData>(R::CompositeOrNull(p, 2))));
+}
+
+void InGameBoosterStatusCommand::OnCommandArrivedCorrectly() {
+    ActionUtilities::SafeInvoke(OnCommandReceived(), Dto);
+}

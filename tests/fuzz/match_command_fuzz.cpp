@@ -1,0 +1,170 @@
+// Runs random parameter trees through Execute of the match commands. Beyond
+// "no crash, no leak, no undefined behaviour", it checks that a message the
+// commands cannot read fails only with the readers' own errors
+// (std::invalid_argument, std::out_of_range), which the command manager
+// catches and logs with the message code; anything else would escape it.
+// No main: libFuzzer provides it.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "QuietGameFuzz.h"
+#include "cardgame/ActivateBoosterCommand.h"
+#include "cardgame/BasicCommand.h"
+#include "cardgame/BattlePassAwardCommand.h"
+#include "cardgame/BoosterBarStatusCommand.h"
+#include "cardgame/EndGameCommand.h"
+#include "cardgame/EndRoundCommand.h"
+#include "cardgame/FindGameCommand.h"
+#include "cardgame/InGameBoosterStatusCommand.h"
+#include "cardgame/InGameInventoryCommand.h"
+#include "cardgame/MomentumStatusCommand.h"
+#include "cardgame/PauseGameTimerCommand.h"
+#include "cardgame/PlayBoosterCommand.h"
+#include "cardgame/PlayBoosterInGameCommand.h"
+#include "cardgame/PlayCardCommand.h"
+#include "cardgame/PlayerStatusCommand.h"
+#include "cardgame/PreEndGameCommand.h"
+#include "cardgame/PreGameBoostersCommand.h"
+#include "cardgame/QuitGameCommand.h"
+#include "cardgame/QuitPenaltyCommand.h"
+#include "cardgame/ReconnectCommand.h"
+#include "cardgame/ResumeGameTimerCommand.h"
+#include "cardgame/ReviveCommand.h"
+#include "cardgame/ReviveStatusCommand.h"
+#include "cardgame/StartGameCommand.h"
+#include "cardgame/StartRoundCommand.h"
+#include "cardgame/StartTurnCommand.h"
+#include "cardgame/TurnReminderCommand.h"
+#include "platform/socket/CompositeParam.h"
+#include "platform/socket/MMessage.h"
+#include "platform/socket/SimpleParam.h"
+
+namespace {
+
+// Reads the input byte by byte; past its end every byte is 0.
+class Bytes {
+public:
+    Bytes(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    uint8_t Next() { return m_at < m_size ? m_data[m_at++] : 0; }
+    bool Done() const { return m_at >= m_size; }
+    std::string Text(size_t most) {
+        std::string text;
+        const size_t n = Next() % (most + 1);
+        for (size_t i = 0; i < n && !Done(); ++i)
+            text += static_cast<char>(Next());
+        return text;
+    }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_at = 0;
+};
+
+// Values the commands treat specially, so that the fuzzer reaches past the
+// first check without guessing them.
+const char* const kValues[] = {
+    "R5|B7",
+    "|",
+    "A",
+    "L",
+    "",
+    "0",
+    "1",
+    "2",
+    "3",
+    "5",
+    "7",
+    "-1",
+    "x",
+    "2147483648",
+    "9223372036854775808",
+    " 4",
+    "(\"gEr\": \"M\"~ \"id\": 12)",
+    "(\"fAi\": \"av_M_12\")",
+    "(\"fAi\": \":\")",
+    "null",
+    "[(\"gTe\": \"X\"~ \"id\": 0~ \"quy\": 3)~(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 9)]",
+    "[",
+    "[]",
+};
+
+std::shared_ptr<Param> Tree(Bytes& in, int depth) {
+    const uint8_t kind = in.Next();
+    if (depth < 4 && kind % 4 == 0) {
+        auto composite = std::make_shared<CompositeParam>();
+        const int children = in.Next() % 12;
+        for (int i = 0; i < children && !in.Done(); ++i)
+            composite->AddParam(Tree(in, depth + 1));
+        return composite;
+    }
+    if (kind % 4 == 1)
+        return std::make_shared<SimpleParam>(in.Text(24));
+    return std::make_shared<SimpleParam>(kValues[in.Next() % std::size(kValues)]);
+}
+
+struct Entry {
+    const char* code;
+    std::shared_ptr<Command> command;
+};
+
+const std::vector<Entry>& Commands() {
+    static const std::vector<Entry> commands = {
+        {"L1", std::make_shared<FindGameCommand>()},
+        {"G1", std::make_shared<StartGameCommand>()},
+        {"G2", std::make_shared<StartRoundCommand>()},
+        {"G3", std::make_shared<StartTurnCommand>()},
+        {"G4", std::make_shared<EndRoundCommand>()},
+        {"G5", std::make_shared<EndGameCommand>()},
+        {"G6", std::make_shared<PlayerStatusCommand>()},
+        {"G8", std::make_shared<ReconnectCommand>()},
+        {"S1", std::make_shared<PlayCardCommand>()},
+        {"GJ", std::make_shared<InGameInventoryCommand>()},
+        {"GK", std::make_shared<MomentumStatusCommand>()},
+        {"GD", std::make_shared<PauseGameTimerCommand>()},
+        {"GE", std::make_shared<ResumeGameTimerCommand>()},
+        {"GF", std::make_shared<PreEndGameCommand>()},
+        {"BA", std::make_shared<PreGameBoostersCommand>()},
+        {"G7", std::make_shared<QuitGameCommand>()},
+        {"GB", std::make_shared<QuitPenaltyCommand>()},
+        {"GG", std::make_shared<ReviveCommand>()},
+        {"GI", std::make_shared<ReviveStatusCommand>()},
+        {"GC", std::make_shared<TurnReminderCommand>()},
+        {"H4", std::make_shared<BattlePassAwardCommand>()},
+        {"B1", std::make_shared<BoosterBarStatusCommand>()},
+        {"B2", std::make_shared<ActivateBoosterCommand>()},
+        {"B3", std::make_shared<PlayBoosterCommand>()},
+        {"B4", std::make_shared<InGameBoosterStatusCommand>()},
+        {"B5", std::make_shared<PlayBoosterInGameCommand>()},
+    };
+    return commands;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::SilenceGameLogs();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Bytes in(data, size);
+    const Entry& entry = Commands()[in.Next() % Commands().size()];
+    MMessage message(entry.code);
+    const int count = in.Next() % 30;
+    for (int i = 0; i < count && !in.Done(); ++i)
+        message.Params.push_back(Tree(in, 0));
+    try {
+        entry.command->Execute(message);
+    } catch (const std::invalid_argument&) {
+    } catch (const std::out_of_range&) {
+    } catch (...) {
+        fuzz::Check(false);
+    }
+    return 0;
+}
