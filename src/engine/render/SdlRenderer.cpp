@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +24,24 @@
 namespace engine {
 
 namespace {
+
+// The display and GL drivers a window loads are unloaded again when SDL
+// closes the display, before the process ends. Kept loaded instead, what they
+// keep for the whole process stays attributed to them in a leak checker's
+// report at exit (a frame of an unloaded library has no name, so no
+// suppression of system libraries could match it).
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                if (void* handle =
+                        ::dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
+                    ::dlclose(handle);  // NODELETE stays; only our extra reference goes
+            }
+            return 0;
+        },
+        nullptr);
+}
 
 void ScreenSize(int& width, int& height) {
     width = World::HasCurrent() ? Screen::Width() : 1920;
@@ -62,6 +83,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindow(const std::string& title,
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r->m_renderer, &info) == 0)
         Log::Info(std::string("Window renderer: ") + info.name);
+    KeepLoadedLibraries();
     r->MakeCaches();
     return r;
 }
