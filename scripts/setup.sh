@@ -16,6 +16,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libcpp-httplib-dev libcli11-dev fonts-dejavu-core
   libarchive-dev
+  xvfb
   clang libclang-rt-14-dev clang-format
 )
 

@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 SANITIZE=ON DEV_TOOLS=ON BUILD_TYPE=Debug BUILD_DIR=build/asan GONDEL_SKIP_BENCH=1 scripts/setup.sh
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# System libraries (D-Bus, the X11 and GL drivers, ALSA) keep memory for the
+# whole process; only they are suppressed, never the project's own code.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-system.supp:print_suppressions=0}"
 
 log=build/asan/ctest.log
 list=build/asan/ctest-tests.json
@@ -126,6 +129,23 @@ if [ "$status" -ne 0 ]; then
   grep -q '^The following tests FAILED:' "$log" || tail -n 40 "$log"
   echo "test: failed"
   exit "$status"
+fi
+# A few frames in a window on a virtual display: the sanitizers must see
+# nothing there either (where Xvfb is installed).
+if [ $# -eq 0 ] && command -v xvfb-run > /dev/null; then
+  window_data=$(mktemp -d)
+  window_log=build/asan/window-run.log
+  if xvfb-run -a -s "-screen 0 1280x720x24" build/asan/gondel --window --frames 30 \
+      --data "$window_data" > "$window_log" 2>&1; then
+    echo "test: gondel --window under Xvfb and the sanitizers: exit 0"
+  else
+    window_status=$?
+    tail -n 40 "$window_log"
+    rm -rf "$window_data"
+    echo "test: gondel --window under Xvfb failed (exit $window_status; log in $window_log)"
+    exit 1
+  fi
+  rm -rf "$window_data"
 fi
 if [ $# -eq 0 ] && [ -x scripts/fuzz.sh ]; then
   scripts/fuzz.sh

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/audio/AlsaMessages.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -21,6 +22,9 @@ constexpr int kInitialChannels = 16;
 }  // namespace
 
 std::unique_ptr<AudioBackend> SdlMixerAudio::Open(FileResolver resolver) {
+    // Without a device ALSA explains at length on stderr; the Info line
+    // below says what a user needs.
+    AlsaMessages::RouteToDebugLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("No audio device (") + SDL_GetError() + "): sound is off");
         return std::make_unique<SilentAudio>();

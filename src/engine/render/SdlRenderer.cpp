@@ -3,6 +3,14 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -16,6 +24,24 @@
 namespace engine {
 
 namespace {
+
+// The display and GL drivers a window loads are unloaded again when SDL
+// closes the display, before the process ends. Kept loaded instead, what they
+// keep for the whole process stays attributed to them in a leak checker's
+// report at exit (a frame of an unloaded library has no name, so no
+// suppression of system libraries could match it).
+void KeepLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+                if (void* handle =
+                        ::dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE))
+                    ::dlclose(handle);  // NODELETE stays; only our extra reference goes
+            }
+            return 0;
+        },
+        nullptr);
+}
 
 void ScreenSize(int& width, int& height) {
     width = World::HasCurrent() ? Screen::Width() : 1920;
@@ -57,6 +83,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindow(const std::string& title,
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r->m_renderer, &info) == 0)
         Log::Info(std::string("Window renderer: ") + info.name);
+    KeepLoadedLibraries();
     r->MakeCaches();
     return r;
 }
@@ -225,6 +252,28 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
     std::optional<FrameImage> frame = Capture();
     if (!frame)
         return false;
+    const std::string where = "Snapshot '" + path.string() + "' could not be written: ";
+    if (path.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        if (ec) {
+            Log::Error(where + "cannot create '" + path.parent_path().string() +
+                       "': " + ec.message());
+            return false;
+        }
+    }
+    // Opened here rather than by SDL_image, whose error text drops errno.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        Log::Error(where + std::strerror(errno));
+        return false;
+    }
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_TRUE);
+    if (out == nullptr) {
+        std::fclose(file);
+        Log::Error(where + SDL_GetError());
+        return false;
+    }
     if (width <= 0 || height <= 0) {
         width = frame->width;
         height = frame->height;
@@ -241,9 +290,16 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
             output = nullptr;
         }
     }
-    const bool saved = output && IMG_SavePNG(output, path.string().c_str()) == 0;
-    if (!saved)
-        Log::Error("Snapshot '" + path.string() + "' could not be written: " + SDL_GetError());
+    errno = 0;
+    bool saved = output && IMG_SavePNG_RW(output, out, 0) == 0;
+    const int writeErrno = errno;
+    // Closing flushes the last bytes: a full disk may only show here.
+    if (SDL_RWclose(out) != 0 && saved) {
+        saved = false;
+        Log::Error(where + std::strerror(errno));
+    } else if (!saved) {
+        Log::Error(where + (writeErrno != 0 ? std::strerror(writeErrno) : SDL_GetError()));
+    }
     if (output && output != source)
         SDL_FreeSurface(output);
     if (source)

@@ -64,9 +64,10 @@ public:
     // pixels cannot be read.
     std::optional<FrameImage> Capture(const std::shared_ptr<const RenderTexture>& texture);
     // Writes Capture() as a PNG of width x height pixels (scaled when the
-    // frame has another size; 0 or less keeps the frame's size). False, with
-    // an Error line, when nothing can be captured or the file cannot be
-    // written.
+    // frame has another size; 0 or less keeps the frame's size), creating
+    // missing parent folders. False, with an Error line naming the file and
+    // the reason (the system's text), when nothing can be captured or the
+    // file cannot be written.
     bool Snapshot(const std::filesystem::path& path, int width = 0, int height = 0);
 
     // Drawn under everything at the start of a frame (opaque black by

@@ -46,25 +46,29 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
     return p == pattern.size();
 }
 
-// Reads a whole regular file; nullopt with a log line otherwise.
+// Reads a whole regular file; nullopt otherwise, with a log line, or, when
+// `why` is given, with the reason put there and nothing logged.
 template <typename Container>
-std::optional<Container> ReadAll(const fs::path& path) {
+std::optional<Container> ReadAll(const fs::path& path, std::string* why = nullptr) {
+    auto fail = [&](bool missing, const std::string& verb,
+                    const std::string& reason) -> std::optional<Container> {
+        if (why != nullptr)
+            *why = reason;
+        else if (missing)
+            Log::Debug("Files: '" + path.string() + "' does not exist");
+        else
+            Log::Error("Files: cannot " + verb + " '" + path.string() + "': " + reason);
+        return std::nullopt;
+    };
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found) {
-        Log::Debug("Files: '" + path.string() + "' does not exist");
-        return std::nullopt;
-    }
-    if (ec || status.type() != fs::file_type::regular) {
-        Log::Error("Files: cannot read '" + path.string() +
-                   "': " + (ec ? ec.message() : std::string("not a regular file")));
-        return std::nullopt;
-    }
+    if (status.type() == fs::file_type::not_found)
+        return fail(true, "read", std::strerror(ENOENT));
+    if (ec || status.type() != fs::file_type::regular)
+        return fail(false, "read", ec ? ec.message() : std::string("not a regular file"));
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        Log::Error("Files: cannot open '" + path.string() + "': " + ErrnoText());
-        return std::nullopt;
-    }
+    if (fd < 0)
+        return fail(false, "open", ErrnoText());
     Container content;
     char buffer[64 * 1024];
     for (;;) {
@@ -72,9 +76,9 @@ std::optional<Container> ReadAll(const fs::path& path) {
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            Log::Error("Files: cannot read '" + path.string() + "': " + ErrnoText());
+            const std::string reason = ErrnoText();
             ::close(fd);
-            return std::nullopt;
+            return fail(false, "read", reason);
         }
         if (got == 0)
             break;
@@ -113,6 +117,10 @@ std::optional<Files::Bytes> Files::ReadBytes(const fs::path& path) {
 
 std::optional<std::string> Files::ReadText(const fs::path& path) {
     return ReadAll<std::string>(path);
+}
+
+std::optional<std::string> Files::ReadText(const fs::path& path, std::string& why) {
+    return ReadAll<std::string>(path, &why);
 }
 
 bool Files::Exists(const fs::path& path) {

@@ -32,6 +32,10 @@ public:
     // The whole content of the file, or nullopt when it cannot be read.
     static std::optional<Bytes> ReadBytes(const std::filesystem::path& path);
     static std::optional<std::string> ReadText(const std::filesystem::path& path);
+    // ReadText that logs nothing: on failure `why` holds the reason ("No such
+    // file or directory", "not a regular file", the system's text), for a
+    // caller that writes one line of its own.
+    static std::optional<std::string> ReadText(const std::filesystem::path& path, std::string& why);
 
     // ReadBytes in the tasks phase of the next frame (never at once, like a
     // web request): the content, or nullopt with ReadBytes' log line. Main

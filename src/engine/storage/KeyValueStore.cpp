@@ -242,11 +242,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     if (opened.status == OpenStatus::Damaged) {
         // What can still be read is taken before the file goes aside.
         Entries salvaged = Salvage(path);
+        const std::string damage = opened.reason;
         std::optional<fs::path> aside = MoveAside(path);
         if (!aside)
             return nullptr;
-        Log::Error("KeyValueStore: '" + path.string() + "' is damaged (" + opened.reason +
-                   "); moved it to '" + aside->string() + "'");
         opened = OpenChecked(path.string());
         if (opened.status != OpenStatus::Ok) {
             Log::Error("KeyValueStore: cannot create '" + path.string() + "' (" + opened.reason +
@@ -259,9 +258,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
             store->Put(key, std::move(value));
         if (recovered > 0)
             store->Save();
-        Log::Warn("KeyValueStore: recovered " + std::to_string(recovered) +
-                  " entries from the damaged file into a fresh '" + path.string() +
-                  "'; the damaged file is at '" + aside->string() + "'");
+        // One line says it all: the run goes on, so it is a warning.
+        Log::Warn("KeyValueStore: '" + path.string() + "' is damaged (" + damage +
+                  "); moved it to '" + aside->string() + "' and recovered " +
+                  std::to_string(recovered) + " entries into a fresh file");
     }
     return store;
 }

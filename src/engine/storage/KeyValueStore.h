@@ -30,9 +30,10 @@ namespace engine {
 // so any text (quotes, `';--`, NUL bytes) is stored verbatim.
 //
 // A file that is not a sound database of this shape is renamed aside to
-// `<file>.corrupt-<time>` with an Error line, after the rows that can still
-// be read were taken from it: the store starts with those (saved to a fresh
-// file at once) and a Warn line counts them and names the damaged copy. A
+// `<file>.corrupt-<time>`, after the rows that can still be read were taken
+// from it: the store starts with those (saved to a fresh file at once), and
+// one Warn line names the file, the fault and the damaged copy and counts
+// the rows. A
 // file that merely cannot be opened (locked, no permission) is left as it is
 // and Open fails. Stored data is never thrown away silently.
 //

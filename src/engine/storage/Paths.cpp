@@ -1,6 +1,11 @@
 #include "engine/storage/Paths.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <system_error>
 
@@ -66,7 +71,38 @@ fs::path Paths::PersistentData() {
             "Paths: neither XDG_DATA_HOME nor HOME is set; keeping data in the temporary "
             "folder");
     });
-    return SystemTemporary() / "gondel-data";
+    // The temporary folder is shared by every user: the folder is this
+    // user's alone (PreparePersistentData refuses one of another user).
+    return SystemTemporary() / ("gondel-data-" + std::to_string(::geteuid()));
+}
+
+std::optional<std::string> Paths::PreparePersistentData() {
+    const fs::path dir = PersistentData();
+    const std::string quoted = "'" + dir.string() + "'";
+    // Each missing part on the way is made owner-only too: a parent made
+    // for us should not open the folder to others.
+    fs::path partial;
+    for (const fs::path& part : dir) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
+            return "cannot create '" + partial.string() + "': " + std::strerror(errno);
+    }
+    struct stat status {};
+    if (::stat(dir.c_str(), &status) != 0)
+        return "cannot use " + quoted + ": " + std::strerror(errno);
+    if (!S_ISDIR(status.st_mode))
+        return quoted + " is not a folder";
+    if (status.st_uid != ::geteuid())
+        return quoted + " belongs to another user";
+    // A file made and removed again says more than access(): it also sees a
+    // read-only mount and a full disk's missing inodes.
+    std::string probe = (dir / ".gondel-write-check-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return "cannot write in " + quoted + ": " + std::strerror(errno);
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
 }
 
 void Paths::SetPersistentData(const fs::path& dir) {

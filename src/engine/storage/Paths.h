@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -18,9 +19,18 @@ public:
     // downloaded bundles, caches). Set by SetPersistentData (the `--data-dir`
     // option), else `$XDG_DATA_HOME/gondel` when that variable holds an
     // absolute path, else `$HOME/.local/share/gondel`, else a `gondel-data`
-    // folder in the system's temporary folder (with a Warn line, once).
+    // folder of this user (`gondel-data-<uid>`) in the system's temporary
+    // folder (with a Warn line, once).
     static std::filesystem::path PersistentData();
     static void SetPersistentData(const std::filesystem::path& dir);
+
+    // Makes PersistentData() ready for use: creates it and its missing
+    // parents with owner-only permissions (0700), and checks that it is a
+    // folder of this user that files can be written in. Returns nullopt when
+    // it is; else one line naming the folder and the reason (the system's
+    // text), e.g. "cannot create '/x/gondel': Permission denied". An existing
+    // folder's permissions are left as they are. Logs nothing.
+    static std::optional<std::string> PreparePersistentData();
 
     // The read-only assets shipped with the program. Set by SetReadOnlyAssets,
     // else `assets/` in the working folder when it exists, else the source

@@ -134,6 +134,8 @@ std::optional<QuarloConfig> QuarloConfig::FromJsonText(std::string_view text,
             *error = "Configuration file " + std::string(sourceName) + " " + why;
         return std::nullopt;
     };
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return fail("is empty");
     engine::Json document;
     try {
         document = engine::Json::parse(text);

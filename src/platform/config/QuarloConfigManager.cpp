@@ -29,6 +29,11 @@ QuarloConfigManager::Loader& LoaderSlot() {
     return loader;
 }
 
+std::filesystem::path& FileSlot() {
+    static std::filesystem::path file;
+    return file;
+}
+
 ManagerState& State() {
     // Emptied with the world: waiters of the old world are dropped with it.
     return engine::WorldScoped<ManagerState>::GetOrCreate();
@@ -112,22 +117,41 @@ void QuarloConfigManager::SetLoader(Loader loader) {
     LoaderSlot() = std::move(loader);
 }
 
+void QuarloConfigManager::UseFile(std::filesystem::path file) {
+    FileSlot() = std::move(file);
+}
+
 engine::Task<std::optional<::QuarloConfig>> QuarloConfigManager::LoadGameConfigFromKeyedAssets(
     bool calledFromAppStart) {
     Message(calledFromAppStart, "Waiting for Quarlo config load");
     std::optional<SourceText> source;
     try {
         co_await engine::NextFrame();
-        const std::string key = ::QuarloConfig::CONFIG_ASSET_KEY;
-        auto& loader = LoaderSlot();
-        // Held in a local: GCC 12 mishandles temporaries of a conditional
-        // inside co_await.
-        engine::Task<std::optional<SourceText>> pending;
-        if (loader)
-            pending = loader(key);
-        else
-            pending = CatalogueText(key);
-        source = co_await pending;
+        if (const std::filesystem::path& file = FileSlot(); !file.empty()) {
+            // A file the user named: its own faults, in one line, and no
+            // word of assets.
+            std::string why;
+            auto text = engine::Files::ReadText(file, why);
+            if (!text) {
+                const std::string error =
+                    "Configuration file " + file.string() + " cannot be read: " + why;
+                State().loadError = error;
+                ErrorLine(calledFromAppStart, error);
+                co_return std::nullopt;
+            }
+            source = SourceText{std::move(*text), file.string()};
+        } else {
+            const std::string key = ::QuarloConfig::CONFIG_ASSET_KEY;
+            auto& loader = LoaderSlot();
+            // Held in a local: GCC 12 mishandles temporaries of a conditional
+            // inside co_await.
+            engine::Task<std::optional<SourceText>> pending;
+            if (loader)
+                pending = loader(key);
+            else
+                pending = CatalogueText(key);
+            source = co_await pending;
+        }
     } catch (const std::exception& e) {
         ErrorLine(
             calledFromAppStart,
@@ -156,7 +180,9 @@ engine::Task<void> QuarloConfigManager::LoadGameConfig(bool calledFromAppStart) 
         auto& state = State();
         if (!state.loadError)
             state.loadError = "Configuration asset \"config\" could not be loaded.";
-        QuarloLogger::Error(LOAD_FAILED_MESSAGE);
+        // A named file's fault is already said, in its own words.
+        if (FileSlot().empty())
+            QuarloLogger::Error(LOAD_FAILED_MESSAGE);
         co_return;
     }
     Store(config->DeepCopy());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,6 +69,13 @@ public:
     using Loader = std::function<engine::Task<std::optional<SourceText>>(const std::string& key)>;
     // Replaces the loader (null restores the default). Kept across worlds.
     static void SetLoader(Loader loader);
+
+    // Reads the configuration from this file instead of the asset under
+    // "config" (empty: the asset again). Kept across worlds. A file that
+    // cannot be read or is not a configuration gives one Error line naming
+    // the file and the fault (LoadError() holds the same text) and nothing
+    // about assets.
+    static void UseFile(std::filesystem::path file);
 
     // Stores a configuration as if it had been loaded (mended as a load would
     // be) and completes the waiters. For tests and tools.

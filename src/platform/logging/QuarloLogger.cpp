@@ -135,8 +135,12 @@ void WriteLine(LoggingLevel level, std::string_view text, const QuarloLogger::Ca
     line += "] ";
     line += text;
     line += " [";
-    line += caller.type;
-    line += ':';
+    // A free function has no type: its name stands alone, not after a
+    // bare colon.
+    if (!caller.type.empty()) {
+        line += caller.type;
+        line += ':';
+    }
     line += caller.method;
     line += ']';
     engine::Log::WriteUnroutedOwned(TypeOf(level), std::move(line));

@@ -21,8 +21,8 @@
 // the engine's log (engine::Log::Write) as
 //   "[HH:mm:ss.fff] message [Type:Method]"
 // with the local time of the frame's first line and the calling class and
-// method, taken from the call site. Error and Fatal become error lines, Warn
-// a warning, the rest plain lines.
+// method, taken from the call site ("[Method]" alone for a free function). Error and Fatal become
+// error lines, Warn a warning, the rest plain lines.
 //
 //   QuarloLogger::Debug("Socket disconnecting...");
 //   QuarloLogger::WarnFormat("{0} of {1} states", done, total);

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AlsaMessages.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/audio/SilentAudio.h"
@@ -176,6 +181,46 @@ TEST_F(SdlMixerAudioTest, NoDeviceFallsBackToSilenceWithOneInfoLine) {
     EXPECT_EQ(Logs().Count(engine::LogType::Log), 1u);
     backend->Play(Request(1, "tone"));
     backend->Stop(1);
+}
+
+// ALSA with a device that does not exist complains on any machine, sound
+// card or not: its lines become Debug lines, and stderr stays clean.
+TEST_F(SdlMixerAudioTest, AlsaComplaintsAreDebugLinesNotConsoleText) {
+    if (!engine::AlsaMessages::RouteToDebugLog())
+        GTEST_SKIP() << "libasound is not installed";
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    const char* oldDevice = std::getenv("AUDIODEV");
+    const std::optional<std::string> keptDevice =
+        oldDevice ? std::optional<std::string>(oldDevice) : std::nullopt;
+    setenv("AUDIODEV", "gondel-no-such-device", 1);
+    const auto errFile = PersistentDir() / "stderr.txt";
+    std::fflush(stderr);
+    const int savedErr = ::dup(2);
+    const int errFd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(errFd, 2);
+    auto backend = engine::SdlMixerAudio::Open();
+    std::fflush(stderr);
+    ::dup2(savedErr, 2);
+    ::close(savedErr);
+    ::close(errFd);
+    if (keptDevice)
+        setenv("AUDIODEV", keptDevice->c_str(), 1);
+    else
+        unsetenv("AUDIODEV");
+
+    EXPECT_NE(dynamic_cast<engine::SilentAudio*>(backend.get()), nullptr);
+    EXPECT_TRUE(Logs().Contains("sound is off"));
+    int plain = 0;
+    bool alsaDebug = false;
+    for (const auto& line : Logs().Lines()) {
+        plain += line.type == engine::LogType::Log && !line.isDebug;
+        alsaDebug |= line.isDebug && line.message.find("ALSA lib ") == 0;
+    }
+    EXPECT_EQ(plain, 1);
+    EXPECT_TRUE(alsaDebug);
+    std::ifstream err(errFile);
+    const std::string printed{std::istreambuf_iterator<char>(err), {}};
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
 }
 
 }  // namespace

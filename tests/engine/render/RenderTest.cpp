@@ -381,8 +381,38 @@ TEST_F(RenderTest, SnapshotWritesThePngAtTheAskedSize) {
         SDL_FreeSurface(rgba);
         SDL_FreeSurface(s);
     }
+}
+
+TEST_F(RenderTest, SnapshotMakesMissingFoldersAndNamesTheReasonOfAFailure) {
+    [[maybe_unused]] UiRoot ui = MakeUi();
+    Step();
+    const auto nested = PersistentDir() / "new" / "folder" / "shot.png";
+    ASSERT_TRUE(m_renderer->Snapshot(nested));
+    SDL_Surface* s = IMG_Load(nested.string().c_str());
+    EXPECT_NE(s, nullptr);
+    SDL_FreeSurface(s);
+
+    // Root writes anywhere, so the failures use what stops anyone.
+    const auto file = PersistentDir() / "file";
+    ASSERT_TRUE(m_renderer->Snapshot(file));
+    struct Case {
+        std::filesystem::path path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {file / "below.png", "Not a directory"},
+        {file / "deeper" / "below.png", "Not a directory"},
+        {PersistentDir(), "Is a directory"},
+    };
     ExpectErrors({"could not be written"});
-    EXPECT_FALSE(m_renderer->Snapshot(PersistentDir() / "no" / "such" / "dir.png"));
+    for (const Case& c : cases) {
+        Logs().Clear();
+        EXPECT_FALSE(m_renderer->Snapshot(c.path)) << c.path;
+        ASSERT_EQ(Logs().Count(engine::LogType::Error), 1u) << c.path;
+        EXPECT_TRUE(Logs().Contains("Snapshot '" + c.path.string() + "' could not be written"))
+            << c.path;
+        EXPECT_TRUE(Logs().Contains(c.reason)) << c.path;
+    }
 }
 
 TEST_F(RenderTest, OffscreenTargetFollowsTheScreenSize) {

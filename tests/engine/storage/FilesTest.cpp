@@ -64,6 +64,29 @@ TEST_F(FilesTest, ReadsOfWhatIsNotAReadableFileGiveNothing) {
     EXPECT_TRUE(HasLine(log, engine::LogType::Error, "not a regular file")) << AllLines(log);
 }
 
+// The quiet read hands the reason to a caller that writes one line of its own.
+TEST_F(FilesTest, QuietReadGivesTheReasonAndLogsNothing) {
+    std::ofstream(At("plain.txt")) << "text";
+    fs::create_directories(At("folder"));
+    struct Case {
+        const char* path;
+        const char* reason;  // empty: the read succeeds
+    };
+    const Case cases[] = {
+        {"plain.txt", ""},
+        {"absent.json", "No such file or directory"},
+        {"folder", "not a regular file"},
+    };
+    LogRecorder log;
+    for (const Case& c : cases) {
+        std::string why;
+        const auto text = Files::ReadText(At(c.path), why);
+        EXPECT_EQ(text.has_value(), *c.reason == '\0') << c.path;
+        EXPECT_EQ(why, c.reason) << c.path;
+    }
+    EXPECT_TRUE(log.Lines().empty()) << AllLines(log);
+}
+
 TEST_F(FilesTest, ListRecursiveFindsMatchingFilesAtEveryDepthInOrder) {
     ASSERT_TRUE(Files::CreateDirectories(At("b/deeper")));
     ASSERT_TRUE(Files::CreateDirectories(At("a.json.d")));

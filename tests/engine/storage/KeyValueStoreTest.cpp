@@ -202,9 +202,10 @@ TEST_F(KeyValueStoreFileTest, GarbageFileIsMovedAsideAndTheStoreStartsEmpty) {
     {
         LogRecorder log;
         store = Reopen();
-        EXPECT_TRUE(HasLine(log, engine::LogType::Error,
+        EXPECT_TRUE(HasLine(log, engine::LogType::Warning,
                             "KeyValueStore: '" + DbPath().string() + "' is damaged"))
             << AllLines(log);
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << AllLines(log);
     }
     ASSERT_NE(store, nullptr);
     EXPECT_FALSE(store->HasKey("anything"));
@@ -231,7 +232,7 @@ TEST_F(KeyValueStoreFileTest, TableOfAnotherShapeIsMovedAsideWithItsRows) {
     {
         LogRecorder log;
         store = Reopen();
-        EXPECT_TRUE(HasLine(log, engine::LogType::Error, "unexpected shape")) << AllLines(log);
+        EXPECT_TRUE(HasLine(log, engine::LogType::Warning, "unexpected shape")) << AllLines(log);
     }
     ASSERT_NE(store, nullptr);
     store->SetString("new", "value");
@@ -392,10 +393,9 @@ TEST_F(KeyValueStoreFileTest, AFileWithOneDamagedPageKeepsTheRowsThatCanBeRead) 
     {
         LogRecorder log;
         store = Reopen();
-        EXPECT_TRUE(HasLine(log, engine::LogType::Error, "is damaged")) << AllLines(log);
         for (const auto& line : log.Lines()) {
             if (line.type == engine::LogType::Warning &&
-                line.message.find("KeyValueStore: recovered ") != std::string::npos) {
+                line.message.find("' is damaged (") != std::string::npos) {
                 EXPECT_TRUE(warn.empty()) << "one line only";
                 warn = line.message;
             }

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
+
+#include "engine/storage/StorageTestSupport.h"
 
 using engine::Paths;
 namespace fs = std::filesystem;
@@ -119,6 +125,50 @@ TEST_F(PathsTest, PersistentDataPrefersTheOptionThenXdgThenHome) {
         ScopedEnv xdg("XDG_DATA_HOME", "relative/dir");
         ScopedEnv home("HOME", "/home/player");
         EXPECT_EQ(Paths::PersistentData(), fs::path("/home/player/.local/share/gondel"));
+    }
+}
+
+TEST_F(PathsTest, WithoutXdgOrHomeTheFolderIsThisUsersInTheTemporaryFolder) {
+    ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", nullptr);
+    EXPECT_EQ(Paths::PersistentData(),
+              fs::temp_directory_path() / ("gondel-data-" + std::to_string(::geteuid())));
+}
+
+TEST_F(PathsTest, PrepareCreatesTheFolderAndItsParentsOwnerOnly) {
+    TempFolder root;
+    const fs::path dir = root.Path() / "new" / "gondel";
+    Paths::SetPersistentData(dir);
+    EXPECT_EQ(Paths::PreparePersistentData(), std::nullopt);
+    for (const fs::path& made : {dir, dir.parent_path()}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(made.c_str(), &status), 0) << made;
+        EXPECT_EQ(status.st_mode & 0777, 0700u) << made;
+    }
+    // Ready already: a second call changes nothing and leaves no probe file.
+    EXPECT_EQ(Paths::PreparePersistentData(), std::nullopt);
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(PathsTest, PrepareNamesTheFolderAndTheReasonWhenItCannotBeUsed) {
+    TempFolder root;
+    std::ofstream(root.Path() / "file") << "in the way";
+    struct Case {
+        fs::path dir;
+        std::string expected;
+    };
+    // Permission bits do not stop root, so the cases use what stops anyone.
+    const Case cases[] = {
+        {root.Path() / "file" / "gondel",
+         "cannot create '" + (root.Path() / "file" / "gondel").string() + "': Not a directory"},
+        {root.Path() / "file", "'" + (root.Path() / "file").string() + "' is not a folder"},
+        {"/proc/self/gondel", "cannot create '/proc/self/gondel': "},
+    };
+    for (const Case& c : cases) {
+        Paths::SetPersistentData(c.dir);
+        const auto why = Paths::PreparePersistentData();
+        ASSERT_TRUE(why.has_value()) << c.dir;
+        EXPECT_EQ(why->rfind(c.expected, 0), 0u) << *why;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,7 @@ protected:
     }
     void TearDown() override {
         QuarloConfigManager::SetLoader(nullptr);
+        QuarloConfigManager::UseFile({});
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info);
         EngineFixture::TearDown();
     }
@@ -185,6 +187,61 @@ TEST_F(ConfigManagerTest, MalformedFileEndsStartUpWithAnErrorLineNamingFileAndPo
         std::string::npos)
         << *QuarloConfigManager::LoadError();
     EXPECT_TRUE(Logs().Contains("config/config.json is not valid JSON at byte 10"));
+}
+
+// A file the user named is reported in one line: the file, the fault, and no
+// word of assets.
+TEST_F(ConfigManagerTest, ANamedFileThatFailsIsOneErrorLineNamingFileAndFault) {
+    const std::filesystem::path dir = PersistentDir() / "configs";
+    std::filesystem::create_directories(dir / "folder.json");
+    struct Case {
+        const char* file;
+        const char* content;  // null: not written
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"broken.json", "{\"game\": }", "is not valid JSON at byte 10"},
+        {"empty.json", "", "is empty"},
+        {"blank.json", " \n\t", "is empty"},
+        {"array.json", "[1, 2]", "does not hold a JSON object"},
+        {"sections.json", "{\"game\": {}}", "lacks the section"},
+        {"absent.json", nullptr, "cannot be read: No such file or directory"},
+        {"folder.json", nullptr, "cannot be read: not a regular file"},
+    };
+    ExpectErrors({"Configuration file "});
+    for (const Case& c : cases) {
+        const std::filesystem::path file = dir / c.file;
+        if (c.content != nullptr)
+            std::ofstream(file) << c.content;
+        QuarloConfigManager::UseFile(file);
+        Logs().Clear();
+        Load();
+        EXPECT_EQ(QuarloConfigManager::QuarloConfig(), nullptr) << c.file;
+        const std::string expected = "Configuration file " + file.string() + " ";
+        ASSERT_EQ(Logs().Count(engine::LogType::Error), 1u) << c.file;
+        for (const auto& line : Logs().Lines()) {
+            EXPECT_EQ(line.message.find("asset"), std::string::npos) << line.message;
+            if (line.type != engine::LogType::Error)
+                continue;
+            EXPECT_NE(line.message.find(expected), std::string::npos) << line.message;
+            EXPECT_NE(line.message.find(c.fault), std::string::npos) << line.message;
+            EXPECT_EQ(line.message.find('\n'), std::string::npos) << line.message;
+            ASSERT_TRUE(QuarloConfigManager::LoadError()) << c.file;
+            EXPECT_NE(line.message.find(*QuarloConfigManager::LoadError()), std::string::npos)
+                << line.message;
+        }
+    }
+    EXPECT_TRUE(m_askedKeys.empty());
+}
+
+TEST_F(ConfigManagerTest, ANamedFileIsReadInsteadOfTheAsset) {
+    const std::filesystem::path file = PersistentDir() / "mine.json";
+    std::ofstream(file) << FixtureText();
+    QuarloConfigManager::UseFile(file);
+    Load();
+    ASSERT_NE(QuarloConfigManager::QuarloConfig(), nullptr);
+    EXPECT_TRUE(m_askedKeys.empty());
+    EXPECT_FALSE(QuarloConfigManager::LoadError());
 }
 
 TEST_F(ConfigManagerTest, LoadMendsSocketTuningAndKeepsSecretsOutOfTheLog) {

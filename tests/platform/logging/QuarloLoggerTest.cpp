@@ -92,7 +92,7 @@ TEST_F(QuarloLoggerTest, LineFormatWithTimeMessageAndCaller) {
     Holder<int>().Put();
     EXPECT_EQ(LastMessage(), "[14:03:27.512] put [Holder:Put]");
     FreeFunction();
-    EXPECT_EQ(LastMessage(), "[14:03:27.512] free [:FreeFunction]");
+    EXPECT_EQ(LastMessage(), "[14:03:27.512] free [FreeFunction]");
 }
 
 TEST_F(QuarloLoggerTest, LevelsMapToEngineLogTypes) {
@@ -259,7 +259,7 @@ TEST_F(QuarloLoggerTest, CallSitesNameTheirCallersFromEveryThread) {
         const std::string& text = line.message;
         const bool retry =
             text.find("] retry [QuarloSocketServerManager:Reconnect]") != std::string::npos;
-        const bool free = text.find("] free [:FreeFunction]") != std::string::npos;
+        const bool free = text.find("] free [FreeFunction]") != std::string::npos;
         EXPECT_TRUE(retry || free) << text;
     }
 }
