@@ -4,6 +4,7 @@
 #   BUILD_TYPE   Debug (default) or Release
 #   BUILD_DIR    build folder (default build/<type lowercased>)
 #   SANITIZE     ON to build with AddressSanitizer and UndefinedBehaviorSanitizer
+#   DEV_TOOLS    ON to build the development tools (never in Release)
 #   GONDEL_SKIP_BENCH  1 to leave the benchmarks out (the test build does)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,6 +43,7 @@ fi
 
 BUILD_TYPE="${BUILD_TYPE:-Debug}"
 SANITIZE="${SANITIZE:-OFF}"
+DEV_TOOLS="${DEV_TOOLS:-OFF}"
 default_dir="build/$(echo "$BUILD_TYPE" | tr '[:upper:]' '[:lower:]')"
 [ "$SANITIZE" = "ON" ] && default_dir="build/asan"
 BUILD_DIR="${BUILD_DIR:-$default_dir}"
@@ -52,7 +54,11 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   echo "setup: configuring $BUILD_DIR"
   # CMake's "-- Looking for ..." lines go; its warnings and errors (stderr) stay.
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DGONDEL_SANITIZE="$SANITIZE" \
-    -DGONDEL_BENCH="$bench" > /dev/null
+    -DGONDEL_BENCH="$bench" -DGONDEL_DEV_TOOLS="$DEV_TOOLS" > /dev/null
+elif ! grep -q "^GONDEL_DEV_TOOLS:BOOL=$DEV_TOOLS\$" "$BUILD_DIR/CMakeCache.txt" &&
+     [ "$BUILD_TYPE" != "Release" ]; then
+  # A folder configured before the option, or with the other choice.
+  cmake -S . -B "$BUILD_DIR" -DGONDEL_DEV_TOOLS="$DEV_TOOLS" > /dev/null
 fi
 if [ -t 1 ]; then
   cmake --build "$BUILD_DIR" --parallel "$(nproc)"

@@ -158,7 +158,9 @@ def container():
                     {"asset": "GoodsViews/FakeGood/%d" % i} for i in FAKE_GOOD_IDS]},
                 "_gameItemGoodSpriteMap": {"keys": list(GAME_ITEM_IDS), "values": [
                     {"asset": "GoodsViews/GameItem/%d" % i} for i in GAME_ITEM_IDS]},
-                "goodViewTemplates": templates}}
+                "goodViewTemplates": templates,
+                "_globalTooltipButtonsDictionary": {"keys": list(SIZES), "values": [
+                    {"asset": "GoodsTooltips/Button/" + size} for size in SIZES]}}}
 
 
 def placeholder_png():

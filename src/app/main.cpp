@@ -11,7 +11,6 @@
 #include <string>
 #include <thread>
 
-#include "app/DemoScene.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -19,6 +18,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/SdlInputBackend.h"
@@ -27,11 +27,13 @@
 #include "engine/storage/Paths.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/Waits.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/contract/RegisterContractTypes.h"
 #include "platform/logging/QuarloLogger.h"
+#include "platform/startup/RegisterStartupTypes.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "ui/RegisterUiBaseTypes.h"
 
@@ -45,33 +47,39 @@ void OnStopSignal(int) {
 
 constexpr engine::Duration kFixedFrame = engine::Duration(16'666'667);
 
-// Loads the configuration (from `configFile` when given, else the
-// catalogue's "config" asset) and selects the environment `env` when given.
-// A failure of either ends the run: without them nothing can reach a server.
-engine::Task<void> Start(std::string configFile, std::string env, bool& failed) {
-    if (!configFile.empty()) {
-        QuarloConfigManager::SetLoader(
-            [configFile](const std::string&)
-                -> engine::Task<std::optional<QuarloConfigManager::SourceText>> {
-                auto text = engine::Files::ReadText(configFile);
-                if (!text)
-                    co_return std::nullopt;
-                co_return QuarloConfigManager::SourceText{std::move(*text), configFile};
-            });
-    }
-    co_await QuarloConfigManager::LoadGameConfig(true);
-    if (!QuarloConfigManager::QuarloConfig()) {
-        const auto& why = QuarloConfigManager::LoadError();
-        engine::Log::Error("gondel cannot start without its configuration" +
-                           (why ? ": " + *why : std::string()));
-        failed = true;
-        engine::Application::Quit();
-        co_return;
-    }
+constexpr const char* kFirstScene = "Loader";
+
+// The first scene's GameConfigInit loads the configuration (from
+// `configFile` when given, else the catalogue's "config" asset). Once it is
+// there, and before the loader's first request (this waiter began first),
+// selects the environment `env` when given. A failure of either ends the
+// run: without them nothing can reach a server.
+void UseConfigFile(const std::string& configFile) {
+    QuarloConfigManager::SetLoader(
+        [configFile](
+            const std::string&) -> engine::Task<std::optional<QuarloConfigManager::SourceText>> {
+            auto text = engine::Files::ReadText(configFile);
+            if (!text)
+                co_return std::nullopt;
+            co_return QuarloConfigManager::SourceText{std::move(*text), configFile};
+        });
+}
+
+engine::Task<void> SelectEnvironment(std::string env, bool& failed) {
+    co_await QuarloConfigManager::QuarloConfigLoaded();
     if (!env.empty() && !QuarloEnvController::Instance().SetEnv(env)) {
         failed = true;
         engine::Application::Quit();
     }
+}
+
+engine::Task<void> StopOnConfigurationFailure(bool& failed) {
+    co_await engine::WaitUntil([] { return QuarloConfigManager::LoadError().has_value(); });
+    const auto& why = QuarloConfigManager::LoadError();
+    engine::Log::Error("gondel cannot start without its configuration" +
+                       (why ? ": " + *why : std::string()));
+    failed = true;
+    engine::Application::Quit();
 }
 
 struct Options {
@@ -123,6 +131,7 @@ int main(int argc, char** argv) {
     RegisterContractTypes(engine::Types::Global());
     RegisterGoodsViewTypes(engine::Types::Global());
     RegisterUiBaseTypes(engine::Types::Global());
+    RegisterStartupTypes(engine::Types::Global());
     engine::Assets::ReadCatalog();
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -156,8 +165,16 @@ int main(int argc, char** argv) {
     engine::Log::Info("gondel " + engine::Application::Version() + " starting (" +
                       (o.window ? "window" : "headless") + ")");
     bool failed = false;
-    engine::Forget(Start(o.configFile, o.env, failed), "Start");
-    DemoScene::Build(engine::Paths::Temporary() / "demo-art");
+    if (!o.configFile.empty())
+        UseConfigFile(o.configFile);
+    engine::Forget(SelectEnvironment(o.env, failed), "SelectEnvironment");
+    engine::Forget(StopOnConfigurationFailure(failed), "StopOnConfigurationFailure");
+    if (engine::SceneManager::LoadScene(kFirstScene) == nullptr) {
+        engine::Log::Error(std::string("gondel cannot start without its first scene ") +
+                           kFirstScene);
+        failed = true;
+        engine::Application::Quit();
+    }
 
     // Window runs are paced and take real frame times; headless runs with a
     // frame count step fixed 1/60 s frames as fast as they can, so that a

@@ -3,10 +3,10 @@
 namespace device {
 
 bool LinuxDebugPanel::IsAvailable() {
-#ifdef NDEBUG
-    return false;
-#else
+#ifdef GONDEL_DEV_TOOLS
     return true;
+#else
+    return false;
 #endif
 }
 

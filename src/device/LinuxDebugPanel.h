@@ -8,8 +8,8 @@ namespace device {
 
 // The desktop's stand-in for the debug panel: it keeps the console and the
 // system information in memory, shows no sheet and has no report service, so
-// SendReport answers false with a Warn line. Available only in builds without
-// NDEBUG.
+// SendReport answers false with a Warn line. Available only in builds with
+// the development tools (GONDEL_DEV_TOOLS).
 class LinuxDebugPanel : public DebugPanel {
 public:
     bool IsAvailable() override;

@@ -60,7 +60,9 @@ void QuarloErrorBox::SetupButtons() {
         {closeAllButton.Get(), &QuarloErrorBox::CloseAllMessages},
         {closeSessionButton.Get(), &QuarloErrorBox::CloseAllForThisSession},
     };
-    for (const auto& [button, action] : wiring) {
+    for (const auto& entry : wiring) {
+        engine::Button* button = entry.first;
+        auto action = entry.second;
         if (button == nullptr)
             continue;
         ButtonDoubleClickProtection& protection =

@@ -1,6 +1,7 @@
 #include "ui/RegisterUiBaseTypes.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "platform/widgets/LayeredTextView.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "ui/AdapterOverlayView.h"
 #include "ui/BanMessagePopupView.h"
@@ -36,6 +38,10 @@
 #include "ui/RegisterLoaderUiTypes.h"
 #include "ui/SceneTransitionManager.h"
 #include "ui/UpdateGameVersionPopupView.h"
+#include "ui/UnlockableFeatureContentUnlockPopup.h"
+#include "ui/UnlockableFeaturesContentContainer.h"
+#include "ui/UnlockableFeaturesGroupViewComponent.h"
+#include "ui/UnlockableFeaturesLobbyButtonView.h"
 
 namespace {
 
@@ -219,6 +225,53 @@ void RegisterLanguageUpdateNotificationAndProgressPopups(engine::Types& types) {
         .Field("width", &LoadingProgressPopupView::width);
 }
 
+// The level-gated features: their content and the unlock popup.
+void RegisterUnlockableFeatures(engine::Types& types) {
+    types.Struct<UnlockFeatureContent>("UnlockFeatureContent")
+        .Field("Name", &UnlockFeatureContent::Name)
+        .Field("PopupIcon", &UnlockFeatureContent::PopupIcon)
+        .Field("ButtonIcon", &UnlockFeatureContent::ButtonIcon)
+        .Field("TitleText", &UnlockFeatureContent::TitleText);
+    using Container = UnlockableFeaturesContentContainer;
+    QuarloContentContainerBase::RegisterKind<Container>(types)
+        .Field("_unlockFeaturesContents", &Container::_unlockFeaturesContents)
+        .Field("_unlockableFeatureContentUnlockPopup",
+               &Container::_unlockableFeatureContentUnlockPopup)
+        .Field("_playerJourneyPopupAssetReference", &Container::_playerJourneyPopupAssetReference);
+    using Popup = UnlockableFeatureContentUnlockPopup;
+    auto popup = types.Component<Popup>("UnlockableFeatureContentUnlockPopup");
+    PopupFields<Popup>(popup)
+        .Field("_button", &Popup::_button)
+        .Field("_layeredText", &Popup::_layeredText)
+        .Field("_backgroundFeatureIcon", &Popup::_backgroundFeatureIcon)
+        .Field("_foregroundFeatureIcon", &Popup::_foregroundFeatureIcon)
+        .Field("_animator", &Popup::_animator)
+        .Field("_entryAnimTrigger", &Popup::_entryAnimTrigger)
+        .Field("_skipAnimTrigger", &Popup::_skipAnimTrigger)
+        .Field("_hapticDelayFromAnimationStart", &Popup::_hapticDelayFromAnimationStart)
+        .Field("_unlockAudioClipName", &Popup::_unlockAudioClipName)
+        .Field("_isSkipable", &Popup::_isSkipable)
+        .Method("OnButtonClick", &Popup::OnButtonClick);
+    using Button = UnlockableFeaturesLobbyButtonView;
+    types.Component<Button>("UnlockableFeaturesLobbyButtonView")
+        .Field("_featureIcon", &Button::_featureIcon)
+        .Field("_unlockLevelText", &Button::_unlockLevelText)
+        .Field("_button", &Button::_button)
+        .Field("_unlockLevelTextFormat", &Button::_unlockLevelTextFormat)
+        .Field("_progressBar", &Button::_progressBar)
+        .Field("_progressBarText", &Button::_progressBarText)
+        .Field("_progressBarFillDuration", &Button::_progressBarFillDuration)
+        .Field("_ease", &Button::_ease)
+        .Field("_animator", &Button::_animator)
+        .Field("_entryProgressBarAnimTrigger", &Button::_entryProgressBarAnimTrigger)
+        .Field("_exitProgressBarAnimTrigger", &Button::_exitProgressBarAnimTrigger)
+        .Field("_fakeTrailAnimTrigger", &Button::_fakeTrailAnimTrigger)
+        .Field("_progressionAudioClipName", &Button::_progressionAudioClipName)
+        .Method("OnButtonClick", &Button::OnButtonClick);
+    types.Component<UnlockableFeaturesGroupViewComponent>("UnlockableFeaturesGroupViewComponent")
+        .Field("_buttonViewTemplate", &UnlockableFeaturesGroupViewComponent::_buttonViewTemplate);
+}
+
 }  // namespace
 
 void RegisterUiBaseTypes(engine::Types& types) {
@@ -229,4 +282,5 @@ void RegisterUiBaseTypes(engine::Types& types) {
     RegisterPopups(types);
     RegisterLoaderUiTypes(types);
     RegisterLanguageUpdateNotificationAndProgressPopups(types);
+    RegisterUnlockableFeatures(types);
 }

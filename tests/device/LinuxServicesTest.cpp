@@ -113,10 +113,10 @@ TEST_F(LinuxServicesTest, DesktopStubsAnswerWithoutADevice) {
     EXPECT_EQ(haptics.LoadClip("not a clip"), 0);
 
     device::LinuxDebugPanel panel;
-#ifdef NDEBUG
-    EXPECT_FALSE(panel.IsAvailable());
-#else
+#ifdef GONDEL_DEV_TOOLS
     EXPECT_TRUE(panel.IsAvailable());
+#else
+    EXPECT_FALSE(panel.IsAvailable());
 #endif
     EXPECT_FALSE(panel.SendReport("text", false).Result());
 }

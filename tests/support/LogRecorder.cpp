@@ -53,6 +53,15 @@ bool LogRecorder::Contains(std::string_view text) const {
     return false;
 }
 
+std::size_t LogRecorder::CountContaining(std::string_view text) const {
+    std::size_t count = 0;
+    for (const auto& line : m_lines) {
+        if (line.message.find(text) != std::string::npos)
+            ++count;
+    }
+    return count;
+}
+
 void LogRecorder::ExpectNoErrorsExcept(const std::vector<std::string>& patterns) const {
     for (const auto& line : m_lines) {
         if (line.type != LogType::Error && line.type != LogType::Exception &&

@@ -31,6 +31,8 @@ public:
     std::size_t Count(engine::LogType type) const;
     // Whether any recorded message contains text.
     bool Contains(std::string_view text) const;
+    // How many recorded lines contain text.
+    std::size_t CountContaining(std::string_view text) const;
     void Clear() { m_lines.clear(); }
 
     // Adds a GoogleTest failure for every Error, Exception or Assert line whose

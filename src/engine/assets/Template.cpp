@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 
 namespace engine {
 
@@ -22,6 +23,16 @@ Template Template::WithPostBuild(PostBuildHook hook) const {
     if (m_factory)
         return Template(m_key, [factory = m_factory, run] { return run(factory()); });
     return Template(std::string(), [key = m_key, run] { return run(Templates::Build(key)); });
+}
+
+Vector2 Template::RootRectSize() const {
+    if (!m_rootRectSize) {
+        std::unique_ptr<GameObject> built =
+            m_factory ? Templates::Build(m_key, m_factory) : Templates::Build(m_key);
+        const RectTransform* rect = built ? built->RectTransformOrNull() : nullptr;
+        m_rootRectSize = rect ? Vector2(rect->Rect().width, rect->Rect().height) : Vector2();
+    }
+    return *m_rootRectSize;
 }
 
 }  // namespace engine

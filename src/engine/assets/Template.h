@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/core/Templates.h"
+#include "engine/core/Vector2.h"
 
 namespace engine {
 
@@ -37,9 +39,15 @@ public:
     // hooks run there and its own Key() is empty.
     Template WithPostBuild(PostBuildHook hook) const;
 
+    // The size of an instance's root rectangle: (0, 0) when the root has no
+    // rectangle or the build fails. Builds one detached instance on the
+    // first call (no hook of the instance runs) and keeps the answer.
+    Vector2 RootRectSize() const;
+
 private:
     std::string m_key;
     TemplateFactory m_factory;
+    mutable std::optional<Vector2> m_rootRectSize;
 };
 
 }  // namespace engine

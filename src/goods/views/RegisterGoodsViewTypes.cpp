@@ -32,8 +32,12 @@
 #include "goods/views/QuarloGoodTycoraRollView.h"
 #include "goods/views/QuarloGoodVoucherView.h"
 #include "goods/views/QuarloGoodXpView.h"
+#include "goods/views/QuarloGoodsListTooltipView.h"
+#include "goods/views/QuarloGoodsListView.h"
+#include "goods/views/QuarloGoodsTooltipButton.h"
 #include "goods/views/QuarloGoodsViewBuiltInContentContainer.h"
 #include "platform/contract/RegisterContractTypes.h"
+#include "platform/widgets/RegisterWidgetTypes.h"
 
 namespace {
 
@@ -119,6 +123,94 @@ void RegisterCometTypes(engine::Types& types) {
         .Field("_playLightHapticOnCometEntry", &Curve::_playLightHapticOnCometEntry)
         .Field("_playLightHapticOnCometCompleted", &Curve::_playLightHapticOnCometCompleted)
         .Field("_movementCompletedAudioClipKey", &Curve::_movementCompletedAudioClipKey);
+}
+
+// The goods lists, their overflow button and its tooltip.
+void RegisterGoodsListTypes(engine::Types& types) {
+    RegisterWidgetTypes(types);
+    types.Struct<engine::Vector2Int>("Vector2Int")
+        .Field("x", &engine::Vector2Int::x)
+        .Field("y", &engine::Vector2Int::y);
+    types.Enum<HorizontalAlignment>("HorizontalAlignment", {{"Left", HorizontalAlignment::Left},
+                                                            {"Center", HorizontalAlignment::Center},
+                                                            {"Right", HorizontalAlignment::Right}});
+    types.Enum<VerticalAlignment>("VerticalAlignment", {{"Bottom", VerticalAlignment::Bottom},
+                                                        {"Center", VerticalAlignment::Center},
+                                                        {"Top", VerticalAlignment::Top}});
+    types.Struct<GoodsListAlignment>("GoodsListAlignment")
+        .Field("horizontal", &GoodsListAlignment::horizontal)
+        .Field("vertical", &GoodsListAlignment::vertical);
+
+    using ListConfig = QuarloGoodsListViewConfig;
+    types.Struct<ListConfig>("QuarloGoodsListViewConfig")
+        .Field("alignment", &ListConfig::alignment)
+        .Field("excludeExceptKeys", &ListConfig::excludeExceptKeys)
+        .Field("excludeKeys", &ListConfig::excludeKeys)
+        .Field("globalGoodEntryDelayInSeconds", &ListConfig::globalGoodEntryDelayInSeconds)
+        .Property(
+            "goodViewConfig",
+            [](const ListConfig& c) {
+                return c.goodViewConfig ? *c.goodViewConfig : QuarloGoodViewConfig();
+            },
+            [](ListConfig& c, QuarloGoodViewConfig value) {
+                c.goodViewConfig = std::make_shared<QuarloGoodViewConfig>(std::move(value));
+            })
+        .Field("gridDimensions", &ListConfig::gridDimensions)
+        .Field("individualGoodEntryDelayInSeconds", &ListConfig::individualGoodEntryDelayInSeconds)
+        .Field("individualSecondaryTrailDelayInSeconds",
+               &ListConfig::individualSecondaryTrailDelayInSeconds)
+        .Field("individualTooltipSecondaryTrailDelayInSeconds",
+               &ListConfig::individualTooltipSecondaryTrailDelayInSeconds)
+        .Field("padding", &ListConfig::padding)
+        .Field("priority", &ListConfig::priority)
+        .Field("scaleCells", &ListConfig::scaleCells)
+        .Field("tooltipButtonIconFakeGoodIDs", &ListConfig::tooltipButtonIconFakeGoodIDs)
+        .Field("_animateWhenGoodsAdded", &ListConfig::_animateWhenGoodsAdded)
+        .Field("listViewSize", &ListConfig::listViewSize);
+    types.Component<QuarloGoodsListView>("QuarloGoodsListView")
+        .Property(
+            "config",
+            [](const QuarloGoodsListView& v) {
+                return v.config ? *v.config : QuarloGoodsListViewConfig();
+            },
+            [](QuarloGoodsListView& v, QuarloGoodsListViewConfig value) {
+                v.config = std::make_shared<QuarloGoodsListViewConfig>(std::move(value));
+            })
+        .Field("tooltipButtonTemplate", &QuarloGoodsListView::tooltipButtonTemplate);
+
+    using TipConfig = QuarloGoodsTooltipConfig;
+    types.Struct<TipConfig>("QuarloGoodsTooltipConfig")
+        .Field("ScreenTopThreshold", &TipConfig::ScreenTopThreshold)
+        .Field("OffsetDistanceFromTarget", &TipConfig::OffsetDistanceFromTarget)
+        .Field("ScreenHorizontalPadding", &TipConfig::ScreenHorizontalPadding)
+        .Field("SelfClosingTimer", &TipConfig::SelfClosingTimer)
+        .Field("ShowAnimationState", &TipConfig::ShowAnimationState)
+        .Field("HideAnimationState", &TipConfig::HideAnimationState)
+        .Field("CloseProtectionInSeconds", &TipConfig::CloseProtectionInSeconds)
+        .Field("TooltipAdditionalWidth", &TipConfig::TooltipAdditionalWidth)
+        .Field("TooltipAdditionalHeight", &TipConfig::TooltipAdditionalHeight)
+        .Field("entryClip", &TipConfig::entryClip)
+        .Field("entryHaptic", &TipConfig::entryHaptic)
+        .Field("largeGoodSize", &TipConfig::largeGoodSize)
+        .Field("maxGoodsPerRow", &TipConfig::maxGoodsPerRow)
+        .Field("mediumGoodSize", &TipConfig::mediumGoodSize)
+        .Field("smallGoodSize", &TipConfig::smallGoodSize);
+    using Tooltip = QuarloGoodsListTooltipView;
+    types.Component<Tooltip>("QuarloGoodsListTooltipView")
+        .Field("_bottomTip", &Tooltip::_bottomTip)
+        .Field("_topTip", &Tooltip::_topTip)
+        .Field("_container", &Tooltip::_container)
+        .Field("config", &Tooltip::config)
+        .Field("goodsListView", &Tooltip::goodsListView);
+    using Button = QuarloGoodsTooltipButton;
+    types.Component<Button>("QuarloGoodsTooltipButton")
+        .Field("config", &Button::config)
+        .Field("fakeGoodIdsForIcon", &Button::fakeGoodIdsForIcon)
+        .Field("goodsCountText", &Button::goodsCountText)
+        .Field("goodsTextContainer", &Button::goodsTextContainer)
+        .Field("icon", &Button::icon)
+        .Field("tooltipTemplate", &Button::tooltipTemplate)
+        .Method("ShowTooltip", &Button::ShowTooltip);
 }
 
 }  // namespace
@@ -255,6 +347,7 @@ void RegisterGoodsViewTypes(engine::Types& types) {
         .Field("darkened", &QuarloGoodCardDeckSkinView::darkened);
     View<QuarloGoodBattlePassActivationView>(types, "QuarloGoodBattlePassActivationView");
     RegisterCometTypes(types);
+    RegisterGoodsListTypes(types);
     using Comets = QuarloCometContentContainer;
     QuarloContentContainerBase::RegisterKind<Comets>(types)
         .Field("cometTemplateDictionary", &Comets::cometTemplateDictionary)

@@ -21,10 +21,10 @@ public:
 
     // A blank reason is refused with the Error line "Cannot reload with
     // empty parameter". Otherwise starts, without awaiting it: OnBeforeReload,
-    // the single load of "Loader", OnReload, then LastReloadReason and the
-    // Info line "App reloaded. Reason: " + reason. A subscriber that throws
-    // ends the reload there (the later steps do not run) and is reported as
-    // an unobserved task error.
+    // the single load of "Loader" through the platform scene manager,
+    // OnReload, then LastReloadReason and the Info line "App reloaded.
+    // Reason: " + reason. A subscriber that throws ends the reload there (the
+    // later steps do not run) and is reported as an unobserved task error.
     void Reload(const std::string& reason);
 
     // The reason of the last completed reload; empty before.

@@ -19,6 +19,7 @@ class QuarloPellixVarnetController;
 class QuarloPlatformAnalytics;
 class QuarloLocalizationController;
 class QuarloRestTrackingController;
+class QuarloSceneManager;
 class QuarloTrackingManager;
 class QuarloPlatformNotificationsController;
 class QuarloPushNotificator;
@@ -94,6 +95,8 @@ public:
     // QuarloPushNotificator::Instance(): null without a push app id (audio
     // room).
     QuarloPushNotificator* PushNotificator();
+    // QuarloSceneManager::Instance() (scenes room).
+    QuarloSceneManager& SceneManager();
     // The platform's remote asset manager, made on first access on the
     // environment's "CDN" host; its DefaultHost follows every OnEnvChange
     // (remote room).

@@ -4,6 +4,7 @@
 #include <string_view>
 
 class QuarloBonusModel;
+class QuarloPlatformUserModel;
 
 // The registry of the platform's models behind QO::M(). Created on first use.
 // Forgotten when a world is destroyed (tests). Main thread only.
@@ -21,6 +22,10 @@ public:
 
     // QO::C().Bonus()'s model, or null before its Init (lobby room).
     QuarloBonusModel* Bonus();
+
+    // The signed-in user's model (the platform user controller's), or null
+    // before the first login (user room).
+    QuarloPlatformUserModel* User();
 
     // The number of a version text: further pieces are ignored; a piece that
     // is not a whole number counts as 0.

@@ -5,6 +5,7 @@
 #include "device/Services.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tasks/Waits.h"
+#include "platform/locator/QuarloModels.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace {
@@ -147,6 +148,11 @@ void QuarloPlatformUserController::SetGamesStats(int32_t gamesPlayed, int32_t ga
         return;
     }
     QuarloLogger::Warn("Cannot set games stats before a user signed in. Skipping.");
+}
+
+QuarloPlatformUserModel* QuarloModels::User() {
+    QuarloPlatformUserController* users = QuarloPlatformUserController::PlatformInstance();
+    return users != nullptr ? users->PlatformUserModel() : nullptr;
 }
 
 QuarloPlatformUserModel* QuarloPlatformUserController::PlatformUserModel() {

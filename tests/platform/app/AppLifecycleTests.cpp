@@ -101,6 +101,8 @@ TEST_F(AppLifecycleTest, AReloadReturnsToTheLoaderAndRaisesItsEventsInOrder) {
     EXPECT_EQ(reload.LastReloadReason(), "Session Timeout");
     EXPECT_TRUE(Logged("App reloaded. Reason: Session Timeout"));
     EXPECT_EQ(engine::SceneManager::ActiveScene()->Name(), "Loader");
+    // The platform scene manager made the load (only it writes this line).
+    EXPECT_TRUE(Logged("Active scene is currently: Loader"));
 }
 
 TEST_F(AppLifecycleTest, ABlankReasonIsRefused) {

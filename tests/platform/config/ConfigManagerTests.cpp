@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -12,12 +13,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Paths.h"
 #include "engine/tasks/Task.h"
+#include "platform/config/GameConfigInit.h"
 #include "platform/config/QuarloConfigAwaiter.h"
 #include "platform/config/QuarloConfigComponentAwaiter.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloLogLevelInit.h"
 #include "platform/logging/QuarloLogger.h"
 #include "support/EngineFixture.h"
+#include "support/FakeDevice.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ std::string FixtureText() {
         doc[section] = engine::Json::object();
     doc["game"]["startScene"] = "Lobby";
     doc["game"]["pellixServerAccessToken"] = "token-must-not-leak";
+    doc["game"]["debugPanelApiKey"] = "panel-key";
     doc["envs"]["_dp"] = kSecret;
     doc["envs"]["envsList"] = engine::Json::parse(R"([
         {"name": "Prod", "defaultProd": true, "loggingLevel": "Warn",
@@ -216,4 +220,30 @@ TEST_F(ConfigManagerTest, DefaultLoaderReadsTheShippedCatalogue) {
     ASSERT_NE(QuarloConfigManager::QuarloConfig(), nullptr)
         << QuarloConfigManager::LoadError().value_or("");
     EXPECT_EQ(QuarloConfigManager::QuarloConfig()->Game().StartScene(), "Lobby");
+}
+
+// The first scene carries GameConfigInit; a reload builds that scene again.
+TEST_F(ConfigManagerTest, GameConfigInitLoadsOncePerProcessAndThenStartsTheDebugPanel) {
+    FakeDevice device;
+    device.Install();
+    auto* first = engine::GameObject::Create("First");
+    first->AddComponent<GameConfigInit>();
+    auto* second = engine::GameObject::Create("Second");
+    second->AddComponent<GameConfigInit>();
+    EXPECT_TRUE(GameConfigInit::Initialized());
+    // The panel waits a frame, and then for the configuration with its key.
+    EXPECT_FALSE(device.Called("DebugPanel.Initialize()"));
+    ASSERT_TRUE(StepUntil([] { return QuarloConfigManager::QuarloConfig() != nullptr; },
+                          std::chrono::seconds(1)));
+    StepFrames(2);
+    EXPECT_EQ(m_askedKeys, (std::vector<std::string>{"config"}));
+    EXPECT_EQ(std::count(device.Calls().begin(), device.Calls().end(), "DebugPanel.Initialize()"),
+              1);
+
+    auto* afterReload = engine::GameObject::Create("AfterReload");
+    afterReload->AddComponent<GameConfigInit>();
+    StepFrames(3);
+    EXPECT_EQ(m_askedKeys.size(), 1u);
+    EXPECT_EQ(std::count(device.Calls().begin(), device.Calls().end(), "DebugPanel.Initialize()"),
+              1);
 }
