@@ -395,7 +395,7 @@ TEST_F(AdapterServicesTest, TokenHostAndTextSpriteComeFromTheirOwners) {
 }
 
 TEST_F(AdapterServicesTest, NotYetServedForwardsStillCallBack) {
-    ExpectErrors({"No goods controller", "Cannot claim a dynamic bonus"});
+    ExpectErrors({"No goods controller", "Cannot claim a dynamic bonus", "has no cost goods"});
     std::vector<std::string> ends;
     Adapter().OnGoodsClaimed(
         QuarloGoodsList(), nullptr, [&] { ends.push_back("claimed"); }, true);
