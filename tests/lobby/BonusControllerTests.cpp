@@ -10,9 +10,9 @@
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/contract/IGoodsGameAdapter.h"
-#include "platform/contract/IIMSGameAdapter.h"
 #include "platform/locator/QO.h"
 #include "platform/user/QuarloPlatformUserController.h"
+#include "support/ImsGameAdapterStub.h"
 #include "support/TestZones.h"
 #include "support/fake_server/FakeServerFixture.h"
 
@@ -26,7 +26,7 @@ json Hourly(int interval) {
 }
 
 // Records what a claim hands to the platform's goods and in-app messaging.
-class ClaimRecorder : public IGoodsGameAdapter, public IIMSGameAdapter {
+class ClaimRecorder : public IGoodsGameAdapter, public ImsGameAdapterStub {
 public:
     void PopulateGoods(const QuarloGoodsList&, engine::Transform*, GoodsPopulated,
                        std::optional<std::string>) override {}
@@ -39,21 +39,9 @@ public:
     }
     void ExchangeGoods(std::shared_ptr<IMSInteractionZone>, int32_t, int32_t,
                        GoodsClaimAttempt) override {}
-    std::shared_ptr<IMSInteractionZone> GetIZone(const std::string&) override { return nullptr; }
-    std::shared_ptr<IMSInteractionZone> GetBannerByLocationAndIndex(const std::string&,
-                                                                    int32_t) override {
-        return nullptr;
-    }
-    void BuyPackage(const std::string&, PurchaseAttempt) override {}
-    void BuyPackage(std::shared_ptr<IMSInteractionZone>, int32_t, PurchaseAttempt) override {}
-    void AddPackageIdToPurchaser(const std::string&, const std::string&) override {}
-    void ClaimBonus(std::shared_ptr<IMSInteractionZone>, int32_t, ClaimAttempt) override {}
     void TriggerIMSEvent(const std::string& eventID, bool deleteAfterTriggering) override {
         events.push_back(eventID + (deleteAfterTriggering ? " deleted" : ""));
     }
-    void ExecuteActionByLocation(const std::string&, std::optional<QuarloPopupAddMode>) override {}
-    void ExecuteActionByZone(const std::string&, int32_t,
-                             std::optional<QuarloPopupAddMode>) override {}
     void AddIMSEvent(const engine::Json& imsJsonObject) override {
         stored.push_back(imsJsonObject.dump());
     }

@@ -6,32 +6,19 @@
 
 #include "offers/EndlessOffersController.h"
 #include "offers/IncrementalOffersController.h"
-#include "platform/contract/IIMSGameAdapter.h"
 #include "support/EngineFixture.h"
+#include "support/ImsGameAdapterStub.h"
 #include "support/TestZones.h"
 
 namespace {
 
 // Answers GetIZone from a table and records the keys asked for.
-class ZoneTableAdapter : public IIMSGameAdapter {
+class ZoneTableAdapter : public ImsGameAdapterStub {
 public:
     std::shared_ptr<IMSInteractionZone> GetIZone(const std::string& key) override {
         asked.push_back(key);
         return zone;
     }
-    std::shared_ptr<IMSInteractionZone> GetBannerByLocationAndIndex(const std::string&,
-                                                                    int32_t) override {
-        return nullptr;
-    }
-    void BuyPackage(const std::string&, PurchaseAttempt) override {}
-    void BuyPackage(std::shared_ptr<IMSInteractionZone>, int32_t, PurchaseAttempt) override {}
-    void AddPackageIdToPurchaser(const std::string&, const std::string&) override {}
-    void ClaimBonus(std::shared_ptr<IMSInteractionZone>, int32_t, ClaimAttempt) override {}
-    void TriggerIMSEvent(const std::string&, bool) override {}
-    void ExecuteActionByLocation(const std::string&, std::optional<QuarloPopupAddMode>) override {}
-    void ExecuteActionByZone(const std::string&, int32_t,
-                             std::optional<QuarloPopupAddMode>) override {}
-    void AddIMSEvent(const engine::Json&) override {}
 
     std::shared_ptr<IMSInteractionZone> zone;
     std::vector<std::string> asked;

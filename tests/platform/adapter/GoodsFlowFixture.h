@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AdapterFixture.h"
+#include "RecordingIMSController.h"
 #include "messaging/QuarloPlatformIMSController.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/config/QuarloConfigManager.h"
@@ -14,29 +15,6 @@
 #include "platform/user/QuarloPlatformUserController.h"
 #include "support/TestHttpPeer.h"
 #include "support/fake_server/FakeGameServer.h"
-
-// The platform's in-app-message controller on the platform adapter,
-// recording the missing-balance requests and the events it is asked for.
-class RecordingPlatformIMS : public QuarloPlatformIMSController {
-public:
-    RecordingPlatformIMS()
-        : QuarloPlatformIMSController(&QuarloAdapter::Instance(), &QuarloAdapter::Instance()) {}
-
-    engine::Task<void> FetchInsufficientFunds(std::string eventId, std::string goodType,
-                                              int64_t currentBalance, int64_t requiredBalance,
-                                              int32_t goodId, bool isLeveledUp,
-                                              std::string imsMetadata) override {
-        calls.push_back("Fetch " + eventId + " " + goodType + " " + std::to_string(currentBalance) +
-                        "/" + std::to_string(requiredBalance) + " id " + std::to_string(goodId) +
-                        (isLeveledUp ? " up" : "") + " '" + imsMetadata + "'");
-        co_return;
-    }
-    void TriggerEvent(const std::string& eventId, bool deleteAfterTriggering) override {
-        calls.push_back("Trigger " + eventId + (deleteAfterTriggering ? " delete" : ""));
-    }
-
-    std::vector<std::string> calls;
-};
 
 // The goods, purchase and claim flows: the adapter's UI (popups manager,
 // loading overlay, shipped assets), a signed-in user in the real platform
@@ -74,7 +52,8 @@ protected:
         peer.Stop();
     }
     void BeforeCanvas() override {
-        auto held = std::make_shared<RecordingPlatformIMS>();
+        auto held = std::make_shared<RecordingIMSController>(&QuarloAdapter::Instance(),
+                                                             &QuarloAdapter::Instance());
         ims = held.get();
         ASSERT_TRUE(QO::C().Hold<QuarloPlatformIMSController>(held));
     }
@@ -92,5 +71,5 @@ protected:
     TestHttpPeer peer;
     FakeGameServer server{peer};
     QuarloPlatformUserController* users = nullptr;
-    RecordingPlatformIMS* ims = nullptr;
+    RecordingIMSController* ims = nullptr;
 };
