@@ -10,6 +10,8 @@
 // spelled ::ResponseStatus, since the member carries its name.)
 class BonusResponse {
 public:
+    // A failure with status Unknown (what an awaited claim holds until it ends).
+    BonusResponse() = default;
     // Success; ResponseStatus stays Unknown (value 0).
     explicit BonusResponse(std::shared_ptr<QuarloBonusAwarded> bonusAwards)
         : m_success(true), m_bonusAwards(std::move(bonusAwards)) {}

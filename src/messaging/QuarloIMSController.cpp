@@ -1,5 +1,6 @@
 #include "messaging/QuarloIMSController.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -71,4 +72,27 @@ void QuarloIMSController::ExecuteAction(const std::shared_ptr<IMSInteractionZone
     if (m_generalGameAdapter != nullptr && ShouldReportActions())
         m_generalGameAdapter->ReportEvent("IMS_Action", engine::Json{{"aId", action->Id()}},
                                           std::nullopt);
+}
+
+void QuarloIMSController::AddPopupShowingHandler(PopupShowingHandler handler, int16_t priority) {
+    if (!handler)
+        return;
+    auto after =
+        std::upper_bound(m_popupShowingHandlers.begin(), m_popupShowingHandlers.end(), priority,
+                         [](int16_t wanted, const auto& entry) { return wanted < entry.first; });
+    m_popupShowingHandlers.insert(after, {priority, std::move(handler)});
+}
+
+bool QuarloIMSController::ShowPopupByHandlers(const std::shared_ptr<IMSInteractionZone>& iZone,
+                                              QuarloPopupAddMode addMode,
+                                              const ActionCallback& callback) {
+    // A handler may add another while it runs: walk a copy.
+    const auto handlers = m_popupShowingHandlers;
+    for (const auto& [priority, handler] : handlers) {
+        bool handled = false;
+        if (ActionUtilities::SafeCall([&] { handled = handler(iZone, addMode, callback); }) &&
+            handled)
+            return true;
+    }
+    return false;
 }

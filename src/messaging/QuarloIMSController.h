@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/data/Json.h"
 #include "engine/events/Event.h"
@@ -63,6 +64,19 @@ public:
                                std::optional<QuarloPopupAddMode> popupAddMode,
                                ActionCallback callback);
 
+    // Shows a zone's popup when the zone is its kind: true when it started
+    // the popup (then it owns the callback), false to let the next one try.
+    using PopupShowingHandler =
+        std::function<bool(const std::shared_ptr<IMSInteractionZone>& iZone,
+                           QuarloPopupAddMode addMode, const ActionCallback& callback)>;
+    // Adds handler; handlers are asked in ascending priority, those of equal
+    // priority in the order they were added.
+    void AddPopupShowingHandler(PopupShowingHandler handler, int16_t priority);
+    // Asks the handlers in turn until one handles the zone: true when one
+    // did. A handler that throws is logged and counts as not handling it.
+    bool ShowPopupByHandlers(const std::shared_ptr<IMSInteractionZone>& iZone,
+                             QuarloPopupAddMode addMode, const ActionCallback& callback);
+
     // Raised with the document each time one was read into the model.
     engine::Event<const engine::Json&> OnImsDataParsed;
     // Raised with the action id in decimal after its handler ran.
@@ -75,4 +89,5 @@ private:
     IGeneralGameAdapter* m_generalGameAdapter = nullptr;
     QuarloIMSModel m_model;
     std::map<int32_t, ActionHandler> m_actionHandlers;
+    std::vector<std::pair<int16_t, PopupShowingHandler>> m_popupShowingHandlers;
 };

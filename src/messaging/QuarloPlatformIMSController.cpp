@@ -1,5 +1,8 @@
 #include "messaging/QuarloPlatformIMSController.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "platform/contract/IPopupGameAdapter.h"
 #include "platform/logging/QuarloLogger.h"
 
 QuarloPlatformIMSController::QuarloPlatformIMSController(IGeneralGameAdapter* generalGameAdapter,
@@ -30,4 +33,28 @@ engine::Task<void> QuarloPlatformIMSController::FetchInsufficientFunds(
         "up {5}, metadata '{6}') is not available.",
         eventId, goodType, goodId, currentBalance, requiredBalance, isLeveledUp, imsMetadata);
     co_return;
+}
+
+engine::Task<IQuarloPopupRef*> QuarloPlatformIMSController::CreateGenericImsPopupAsync(
+    QuarloPopupAddMode addMode, std::optional<bool> darken, std::optional<bool> block,
+    bool stretchContent) {
+    if (m_popupGameAdapter == nullptr) {
+        QuarloLogger::Error("No popup adapter: the in-app-message popup cannot be shown.");
+        co_return nullptr;
+    }
+    IQuarloPopupRef* popup =
+        co_await m_popupGameAdapter->ShowOverlay(nullptr, addMode, darken, block);
+    if (popup == nullptr || popup->RootObject() == nullptr)
+        co_return nullptr;
+    engine::GameObject* content =
+        engine::GameObject::Create("Content", &popup->RootObject()->Transform(), true);
+    if (stretchContent) {
+        if (engine::RectTransform* rect = content->RectTransformOrNull()) {
+            rect->SetAnchorMin({0, 0});
+            rect->SetAnchorMax({1, 1});
+            rect->SetSizeDelta({0, 0});
+        }
+    }
+    popup->AddContent(content);
+    co_return popup;
 }

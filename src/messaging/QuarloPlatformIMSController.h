@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -8,6 +9,7 @@
 #include "engine/tasks/Task.h"
 #include "goods/QuarloGood.h"
 #include "messaging/QuarloIMSController.h"
+#include "platform/contract/IQuarloPopupRef.h"
 
 class IGeneralGameAdapter;
 class IPopupGameAdapter;
@@ -52,6 +54,16 @@ public:
                                       currentBalance, requiredBalance, goodId, isLeveledUp,
                                       std::move(imsMetadata));
     }
+
+    // Shows an empty overlay popup through the popup adapter (addMode, the
+    // optional darken and block settings) and gives it an empty child
+    // "Content" (stretched over the popup when stretchContent) as its
+    // content; completes with the popup's handle, or null when the adapter
+    // could not show one (or there is no popup adapter).
+    virtual engine::Task<IQuarloPopupRef*> CreateGenericImsPopupAsync(QuarloPopupAddMode addMode,
+                                                                      std::optional<bool> darken,
+                                                                      std::optional<bool> block,
+                                                                      bool stretchContent);
 
 protected:
     IPopupGameAdapter* PopupGameAdapter() const { return m_popupGameAdapter; }

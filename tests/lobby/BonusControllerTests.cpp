@@ -9,8 +9,11 @@
 #include "platform/config/QuarloConfig.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
+#include "platform/contract/IGoodsGameAdapter.h"
 #include "platform/locator/QO.h"
 #include "platform/user/QuarloPlatformUserController.h"
+#include "support/ImsGameAdapterStub.h"
+#include "support/TestZones.h"
 #include "support/fake_server/FakeServerFixture.h"
 
 namespace {
@@ -21,6 +24,32 @@ using Types = QuarloBonus::BonusTypes;
 json Hourly(int interval) {
     return {{"bTe", 1}, {"iEd", 1}, {"nSIl", interval}};
 }
+
+// Records what a claim hands to the platform's goods and in-app messaging.
+class ClaimRecorder : public IGoodsGameAdapter, public ImsGameAdapterStub {
+public:
+    void PopulateGoods(const QuarloGoodsList&, engine::Transform*, GoodsPopulated,
+                       std::optional<std::string>) override {}
+    void OnGoodsClaimed(const QuarloGoodsList& goods, engine::Transform*, std::function<void()>,
+                        bool) override {
+        claimed.push_back(goods.Goods.size());
+    }
+    std::optional<int32_t> GetGoodTextSpriteIndex(const std::string&) override {
+        return std::nullopt;
+    }
+    void ExchangeGoods(std::shared_ptr<IMSInteractionZone>, int32_t, int32_t,
+                       GoodsClaimAttempt) override {}
+    void TriggerIMSEvent(const std::string& eventID, bool deleteAfterTriggering) override {
+        events.push_back(eventID + (deleteAfterTriggering ? " deleted" : ""));
+    }
+    void AddIMSEvent(const engine::Json& imsJsonObject) override {
+        stored.push_back(imsJsonObject.dump());
+    }
+
+    std::vector<size_t> claimed;
+    std::vector<std::string> events;
+    std::vector<std::string> stored;
+};
 
 class BonusControllerTest : public FakeServerFixture {
 protected:
@@ -143,4 +172,76 @@ TEST_F(BonusControllerTest, TheClaimsFollowTheEnvironment) {
     EXPECT_TRUE(answer.Success());
     EXPECT_EQ(server.Received("claimBonusPrize", "qa").size(), 1u);
     EXPECT_TRUE(server.Received("claimBonusPrize").empty());
+}
+
+TEST_F(BonusControllerTest, ADynamicBonusClaimAppliesItsAnswer) {
+    LogInWith(std::nullopt);
+    ClaimRecorder platform;
+    QuarloBonusController& bonuses = QO::C().Bonus();
+    bonuses.SetGameAdapters(&platform, &platform);
+    auto zone = TestZones::Zone("bonus-zone", "BN", TestZones::Action(5, {"bonus-9"}, nullptr, "x"),
+                                std::nullopt, "zone-meta", "origin-meta");
+
+    struct Case {
+        const char* name;
+        json answer;
+        std::vector<std::string> stored;
+        std::optional<int64_t> coins;
+        size_t goods;
+    };
+    for (const Case& c : {
+             Case{"everything",
+                  {{"ims", {{"evs", json::array()}}},
+                   {"rGs", json::array({TestZones::Good("G", 3), TestZones::Good("C", 50)})},
+                   {"cBe", 1234}},
+                  {R"({"evs":[]})"},
+                  1234,
+                  2},
+             Case{"goods only", {{"rGs", json::array({TestZones::Good("G", 1)})}}, {}, {}, 1},
+             Case{"ims not an object", {{"ims", "none"}, {"cBe", 10}}, {}, 10, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        platform = ClaimRecorder();
+        server.AnswerWith("claimDynamicBonus", FakeGameServer::Success(c.answer));
+        const int64_t coinsBefore = users->PlatformUserModel()->GetCoins();
+        const BonusResponse response =
+            Await(bonuses.ClaimDynamicBonus(zone, 0, true, nullptr, false));
+        ASSERT_TRUE(response.Success());
+        ASSERT_NE(response.BonusAwards(), nullptr);
+        EXPECT_EQ(response.BonusAwards()->goodsList.Goods.size(), c.goods);
+        EXPECT_EQ(platform.stored, c.stored);
+        EXPECT_EQ(platform.claimed, std::vector<size_t>{c.goods});
+        EXPECT_EQ(platform.events, std::vector<std::string>{"12 deleted"});
+        EXPECT_EQ(users->PlatformUserModel()->GetCoins(), c.coins.value_or(coinsBefore));
+    }
+    const auto sent = server.Received("claimDynamicBonus");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(
+        sent[0].dump(),
+        R"({"mDa":"zone-meta","oMd":"origin-meta","cMd":null,"aVe":{"vae":"bonus-9","eDa":"x"}})");
+}
+
+TEST_F(BonusControllerTest, AFailedDynamicBonusClaimCarriesItsStatusAndChangesNothing) {
+    LogInWith(std::nullopt);
+    ClaimRecorder platform;
+    QuarloBonusController& bonuses = QO::C().Bonus();
+    bonuses.SetGameAdapters(&platform, &platform);
+    ExpectErrors({"Cannot claim a dynamic bonus: no action value at index 1."});
+
+    FailCommand("claimDynamicBonus");
+    auto zone = TestZones::Zone("z", std::nullopt, TestZones::Action(5, {"bonus-1"}));
+    const BonusResponse refused = Await(bonuses.ClaimDynamicBonus(zone, 0, false, nullptr, false));
+    EXPECT_FALSE(refused.Success());
+    EXPECT_EQ(refused.BonusAwards(), nullptr);
+    EXPECT_EQ(refused.ResponseStatus(), ResponseStatus::JsonStsNotSuccess);
+
+    // A zone whose action list lacks the index never reaches the server.
+    auto listed =
+        TestZones::Zone("z", std::nullopt, nullptr, std::vector{TestZones::Action(5, {"bonus-1"})});
+    const BonusResponse missing =
+        Await(bonuses.ClaimDynamicBonus(listed, 1, false, nullptr, false));
+    EXPECT_EQ(missing.ResponseStatus(), ResponseStatus::FailedSanityCheck);
+    EXPECT_EQ(server.Received("claimDynamicBonus").size(), 1u);
+    EXPECT_TRUE(platform.claimed.empty());
+    EXPECT_TRUE(platform.events.empty());
 }

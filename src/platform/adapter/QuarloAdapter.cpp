@@ -16,6 +16,7 @@
 #include "goods/views/DefaultGoodsViewContentFetcher.h"
 #include "goods/views/QuarloGoodsListView.h"
 #include "goods/views/QuarloGoodsViewManager.h"
+#include "lobby/QuarloBonusController.h"
 #include "lobby/QuarloFlatAvatarModel.h"
 #include "lobby/views/FlatAvatarView.h"
 #include "messaging/IMSAction.h"
@@ -23,6 +24,8 @@
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/QuarloIMSModel.h"
 #include "messaging/QuarloPlatformIMSController.h"
+#include "platform/adapter/QuarloGoodsController.h"
+#include "platform/adapter/QuarloPlatformPurchasingController.h"
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/analytics/QuarloAdManager.h"
 #include "platform/analytics/QuarloPlatformAnalytics.h"
@@ -41,6 +44,7 @@
 #include "platform/user/AccountStatus.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "platform/user/UserType.h"
+#include "purchasing/PurchaseTrackingData.h"
 #include "ui/GlobalUIView.h"
 #include "ui/PopupView.h"
 #include "ui/QuarloLoadingOverlay.h"
@@ -477,17 +481,19 @@ engine::Task<void> QuarloAdapter::BuyPackageTask(std::string packageId,
             onPurchaseAttempt(false);
         co_return;
     }
-    // The purchasing controller comes with the purchasing bridge; until then
-    // no purchase can start.
-    QuarloLogger::Error("Failed to buy a package,make sure your package ID is valid");
+    const auto [goods, error] =
+        co_await QO::C().Purchasing().BuyPackage(std::move(packageId), PurchaseTrackingData(),
+                                                 QuarloPopupAddMode::ShowImmediatelyAndRemoveOther);
+    const bool success = goods.has_value() && !error.has_value();
+    if (!success)
+        QuarloLogger::Error("Failed to buy a package,make sure your package ID is valid");
     if (onPurchaseAttempt)
-        onPurchaseAttempt(false);
+        onPurchaseAttempt(success);
 }
 
 void QuarloAdapter::AddPackageIdToPurchaser(const std::string& packageId,
                                             const std::string& externalPackageId) {
-    QuarloLogger::Warn("No purchaser to add package " + packageId + " (" + externalPackageId +
-                       ") to.");
+    QO::C().Purchasing().AddPackageToPurchaser(packageId, externalPackageId);
 }
 
 void QuarloAdapter::ClaimBonus(std::shared_ptr<IMSInteractionZone> iZone, int32_t actionParamIndex,
@@ -499,14 +505,18 @@ void QuarloAdapter::ClaimBonus(std::shared_ptr<IMSInteractionZone> iZone, int32_
 engine::Task<void> QuarloAdapter::ClaimBonusTask(std::shared_ptr<IMSInteractionZone> iZone,
                                                  int32_t actionParamIndex,
                                                  ClaimAttempt onClaimAttempt) {
-    // The dynamic bonus claim comes with the bonus controller's claims; until
-    // then a claim fails without awards.
-    QuarloLogger::Error("Cannot claim a dynamic bonus for iZone " +
-                        (iZone ? iZone->Id() : std::string("(none)")) + " action " +
-                        std::to_string(actionParamIndex) + " - claims are not available.");
-    if (onClaimAttempt)
-        onClaimAttempt(false, nullptr);
-    co_return;
+    const BonusResponse response = co_await BonusController().ClaimDynamicBonus(
+        std::move(iZone), actionParamIndex, true, nullptr, false);
+    if (onClaimAttempt) {
+        const auto& awards = response.BonusAwards();
+        onClaimAttempt(response.Success(), awards ? &awards->goodsList : nullptr);
+    }
+}
+
+QuarloBonusController& QuarloAdapter::BonusController() {
+    QuarloBonusController& bonus = QO::C().Bonus();
+    bonus.SetGameAdapters(this, this);
+    return bonus;
 }
 
 void QuarloAdapter::TriggerIMSEvent(const std::string& eventID, bool deleteAfterTriggering) {
@@ -545,11 +555,9 @@ void QuarloAdapter::PopulateGoods(const QuarloGoodsList& goods, engine::Transfor
                    "QuarloAdapter.PopulateGoods");
 }
 
-void QuarloAdapter::OnGoodsClaimed(const QuarloGoodsList& /*goods*/, engine::Transform* /*parent*/,
+void QuarloAdapter::OnGoodsClaimed(const QuarloGoodsList& goods, engine::Transform* /*parent*/,
                                    std::function<void()> callback, bool /*playAnimation*/) {
-    // The goods controller that adds claimed goods to the balances comes
-    // with the platform's goods flows.
-    QuarloLogger::Error("No goods controller - claimed goods were not added to the balances.");
+    QO::C().Goods().AddGoods(&goods);
     if (callback)
         callback();
 }
@@ -564,12 +572,9 @@ std::optional<int32_t> QuarloAdapter::GetGoodTextSpriteIndex(const std::string& 
 void QuarloAdapter::ExchangeGoods(std::shared_ptr<IMSInteractionZone> iZone,
                                   int32_t actionParamIndex, int32_t eventId,
                                   GoodsClaimAttempt onClaimAttempt) {
-    QuarloLogger::Error("No goods controller - cannot exchange goods for iZone " +
-                        (iZone ? iZone->Id() : std::string("(none)")) + " action " +
-                        std::to_string(actionParamIndex) + " event " + std::to_string(eventId) +
-                        ".");
-    if (onClaimAttempt)
-        onClaimAttempt(false, nullptr);
+    engine::Forget(QO::C().Goods().ExchangeGoods(std::move(iZone), actionParamIndex, eventId,
+                                                 std::move(onClaimAttempt), nullptr),
+                   "QuarloAdapter.ExchangeGoods");
 }
 
 engine::Task<void> QuarloAdapter::PopulateGoodsTask(QuarloGoodsList goods,

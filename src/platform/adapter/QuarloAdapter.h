@@ -28,6 +28,7 @@
 #include "platform/contract/SharedContentContainer.h"
 
 class IMSInteractionZone;
+class QuarloBonusController;
 class QuarloGoodsListView;
 
 // The single object through which every feature module reaches the
@@ -156,14 +157,19 @@ public:
     std::shared_ptr<IMSInteractionZone> GetIZone(const std::string& iZoneKey) override;
     std::shared_ptr<IMSInteractionZone> GetBannerByLocationAndIndex(const std::string& location,
                                                                     int32_t index) override;
-    // Starts BuyPackageTask; an empty id calls back false.
+    // Starts BuyPackageTask: the purchasing controller's purchase, shown
+    // over the other popups; calls back true when goods came. An empty id
+    // calls back false.
     void BuyPackage(const std::string& packageId, PurchaseAttempt onPurchaseAttempt) override;
     // The first value of the zone's action at actionParamIndex as the
     // package; an index out of range (or no zone) logs and calls back false.
     void BuyPackage(std::shared_ptr<IMSInteractionZone> iZone, int32_t actionParamIndex,
                     PurchaseAttempt onPurchaseAttempt) override;
+    // The purchasing controller's AddPackageToPurchaser.
     void AddPackageIdToPurchaser(const std::string& packageId,
                                  const std::string& externalPackageId) override;
+    // Starts ClaimBonusTask: the bonus controller's dynamic bonus claim (its
+    // error popup on failure); calls back with the outcome and the goods.
     void ClaimBonus(std::shared_ptr<IMSInteractionZone> iZone, int32_t actionParamIndex,
                     ClaimAttempt onClaimAttempt) override;
     void TriggerIMSEvent(const std::string& eventID, bool deleteAfterTriggering) override;
@@ -182,10 +188,13 @@ public:
     // Starts PopulateGoodsTask; the callback gets no views.
     void PopulateGoods(const QuarloGoodsList& goods, engine::Transform* container,
                        GoodsPopulated callback, std::optional<std::string> location) override;
+    // Adds the goods to the balances (the goods controller's AddGoods), then
+    // calls back; no animation.
     void OnGoodsClaimed(const QuarloGoodsList& goods, engine::Transform* parent,
                         std::function<void()> callback, bool playAnimation) override;
     // The configuration's text sprite index of the code, or none.
     std::optional<int32_t> GetGoodTextSpriteIndex(const std::string& goodTypeCode) override;
+    // Starts the goods controller's exchange, without a completion callback.
     void ExchangeGoods(std::shared_ptr<IMSInteractionZone> iZone, int32_t actionParamIndex,
                        int32_t eventId, GoodsClaimAttempt onClaimAttempt) override;
 
@@ -240,6 +249,10 @@ public:
     void SetCraftingJackpotCheck(CraftingJackpotCheck check) {
         craftingJackpotCheck = std::move(check);
     }
+
+    // The bonus controller, with this adapter as the goods and in-app-message
+    // adapters its claims use.
+    QuarloBonusController& BonusController();
 
     // The asynchronous bodies of the operations above.
     engine::Task<void> BuyPackageTask(std::string packageId, PurchaseAttempt onPurchaseAttempt);

@@ -9,6 +9,7 @@
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/user/QuarloPlatformUserController.h"
+#include "purchasing/QuarloPurchasingController.h"
 
 namespace {
 
@@ -143,4 +144,16 @@ void QuarloPellixAnalyticsProvider::TrackWithAttribution(
 
 bool QuarloPellixAnalyticsProvider::IsUsingAppSettingsAnalytics() {
     return Sdk().UsesAppSettingsAnalytics();
+}
+
+void QuarloPellixAnalyticsProvider::SubscribeToPurchaseEvents(
+    QuarloPurchasingController& purchasing) {
+    m_purchaseBegins.Reset();
+    m_purchaseBegins = purchasing.OnPurchaseBegins.AddScoped([this] { TrackPurchasingStart(); });
+    m_purchaseFailed.Reset();
+    m_purchaseFailed = purchasing.OnPurchaseFailed.AddScoped(
+        [this](PurchaseFailure failureReason) { TrackPurchasingFailed(failureReason); });
+    m_purchaseCompleted.Reset();
+    m_purchaseCompleted = purchasing.OnPurchaseCompleted.AddScoped(
+        [this](const SuccessfulPurchasePackageData& packageData) { TrackPurchasing(packageData); });
 }

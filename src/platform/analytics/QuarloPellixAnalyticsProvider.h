@@ -5,9 +5,12 @@
 
 #include "device/PublisherSdk.h"
 #include "engine/data/Json.h"
+#include "engine/events/Event.h"
 #include "platform/analytics/AnalyticsProvider.h"
 #include "purchasing/PurchaseFailure.h"
 #include "purchasing/SuccessfulPurchasePackageData.h"
+
+class QuarloPurchasingController;
 
 // The analytics provider "PELLIX": turns events into custom events of the
 // publisher's SDK (device::Services::Current().PublisherSdk) for its four
@@ -42,6 +45,12 @@ public:
     // "zelvUID" with the player's numeric id.
     static engine::Json ToPellixParams(const AnalyticsEvent::ParameterMap& analyticsParams);
 
+    // Subscribes the three purchase handlers below to the controller's
+    // OnPurchaseBegins, OnPurchaseFailed and OnPurchaseCompleted, replacing
+    // an earlier subscription of each (the controller must outlive the
+    // provider or be the one subscribed to again).
+    void SubscribeToPurchaseEvents(QuarloPurchasingController& purchasing);
+
     // The purchase handlers: start, failure ("Purchase:Failed:" + reason) and
     // success, which the remote setting "TrackPurchaseWithPellix" reports as
     // "Pellix" (the SDK reports the revenue), "Server" (the SDK's analytics
@@ -63,4 +72,7 @@ private:
     void SendOwnEvent(const std::string& name);
 
     AnalyticsEvent eventPurchaseStart;
+    engine::ScopedSubscription m_purchaseBegins;
+    engine::ScopedSubscription m_purchaseFailed;
+    engine::ScopedSubscription m_purchaseCompleted;
 };

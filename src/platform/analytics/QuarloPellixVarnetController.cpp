@@ -10,6 +10,7 @@
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/socket/MainThreadDispatcher.h"
+#include "purchasing/QuarloPurchasingController.h"
 
 namespace {
 
@@ -151,4 +152,16 @@ void QuarloPellixVarnetController::FillLoginSources(
     QuarloPlatformUserController::LoginSources& sources) {
     sources.PXANUserId = [] { return QO::C().Pellix().GetPXANUserId(); };
     sources.AttributionId = [] { return QO::C().Pellix().GetAttributionId(); };
+}
+
+void QuarloPellixVarnetController::SubscribeToPurchaseEvents() {
+    const bool consent = kxInitResult->has_value() && (*kxInitResult)->AnalyticsConsentGranted;
+    if (!analytics || !consent)
+        return;
+    QuarloPurchasingController* purchasing = QuarloPurchasingController::Instance();
+    if (purchasing == nullptr) {
+        QuarloLogger::Warn("PellixVarnet - no purchasing controller: purchases are not tracked.");
+        return;
+    }
+    analytics->SubscribeToPurchaseEvents(*purchasing);
 }

@@ -49,6 +49,12 @@ public:
     // Makes the ad manager and hands it to QO::C().Ads() when there is none
     // yet and the configured ads provider is "PELLIX"; otherwise nothing.
     void InitAds();
+    // With the "PELLIX" provider and the SDK's analytics consent, subscribes
+    // the provider's purchase handlers to the purchasing controller (the
+    // purchasing module's instance, which QO::C().Purchasing() is), once
+    // however often it is called. Otherwise nothing; a Warn line when there
+    // is no purchasing controller yet.
+    void SubscribeToPurchaseEvents();
 
     // Match start and end, through the "PELLIX" provider (Warn without it).
     void TrackGameStart(const AnalyticsEvent& analyticsEvent);

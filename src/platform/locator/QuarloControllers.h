@@ -10,6 +10,8 @@
 class QuarloAdManager;
 class QuarloBonusController;
 class QuarloCometController;
+class QuarloGoodsController;
+class QuarloPlatformPurchasingController;
 class QuarloAudioController;
 class QuarloHapticsController;
 class QuarloEnvController;
@@ -84,6 +86,13 @@ public:
     QuarloExperimentController* Experiments();
     // QuarloBonusController::Instance() (lobby room).
     QuarloBonusController& Bonus();
+    // The goods controller, made on first access on the environment's
+    // "Goods" host (adapter room).
+    QuarloGoodsController& Goods();
+    // The platform's purchasing controller, made on first access, unless one
+    // was handed over first with Hold<QuarloPlatformPurchasingController>
+    // (adapter room).
+    QuarloPlatformPurchasingController& Purchasing();
     // QuarloAudioController::Instance(): null only while the application is
     // quitting (audio room).
     QuarloAudioController* Audio();

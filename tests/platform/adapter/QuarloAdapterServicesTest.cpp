@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AdapterFixture.h"
+#include "RecordingIMSController.h"
 #include "engine/core/GameObject.h"
 #include "goods/views/QuarloGoodsViewManager.h"
 #include "lobby/QuarloFlatAvatarController.h"
@@ -29,35 +30,6 @@ using Op = RecordingHaptics::Op;
 using Mode = QuarloPopupAddMode;
 using ::testing::ElementsAre;
 using ::testing::Pair;
-
-// The platform's in-app-message controller, recording what the adapter
-// asks of it.
-class RecordingIMSController : public QuarloPlatformIMSController {
-public:
-    RecordingIMSController() : QuarloPlatformIMSController(nullptr, nullptr) {}
-
-    engine::Task<void> FetchInsufficientFunds(std::string eventId, std::string goodType,
-                                              int64_t currentBalance, int64_t requiredBalance,
-                                              int32_t goodId, bool isLeveledUp,
-                                              std::string imsMetadata) override {
-        calls.push_back("Fetch " + eventId + " " + goodType + " " + std::to_string(currentBalance) +
-                        "/" + std::to_string(requiredBalance) + " id " + std::to_string(goodId) +
-                        (isLeveledUp ? " up" : "") + " '" + imsMetadata + "'");
-        co_return;
-    }
-    void TriggerEvent(const std::string& eventId, bool deleteAfterTriggering) override {
-        calls.push_back("Trigger " + eventId + (deleteAfterTriggering ? " delete" : ""));
-    }
-    void ExecuteAction(const std::shared_ptr<IMSInteractionZone>& iZone, int32_t index,
-                       std::optional<Mode> mode, ActionCallback callback) override {
-        calls.push_back("Execute " + (iZone ? iZone->Id() : std::string("null")) + " " +
-                        std::to_string(index) +
-                        (mode ? " mode " + std::to_string(int(*mode)) : "") +
-                        (callback ? " with callback" : ""));
-    }
-
-    std::vector<std::string> calls;
-};
 
 std::shared_ptr<IMSAction> ActionWith(int32_t id, std::vector<std::optional<std::string>> values) {
     std::vector<std::shared_ptr<const IMSActionValue>> list;
@@ -395,7 +367,7 @@ TEST_F(AdapterServicesTest, TokenHostAndTextSpriteComeFromTheirOwners) {
 }
 
 TEST_F(AdapterServicesTest, NotYetServedForwardsStillCallBack) {
-    ExpectErrors({"No goods controller", "Cannot claim a dynamic bonus"});
+    ExpectErrors({"No goods controller", "Cannot claim a dynamic bonus", "has no cost goods"});
     std::vector<std::string> ends;
     Adapter().OnGoodsClaimed(
         QuarloGoodsList(), nullptr, [&] { ends.push_back("claimed"); }, true);

@@ -13,6 +13,7 @@
 #include "platform/analytics/QuarloPellixVarnetController.h"
 #include "platform/locator/QO.h"
 #include "platform/user/QuarloPlatformUserController.h"
+#include "purchasing/QuarloPurchasingController.h"
 #include "support/fake_server/FakeServerFixture.h"
 
 #include "AnalyticsTestSupport.h"
@@ -334,4 +335,35 @@ TEST_F(PellixBridgeTest, TheAdListenerPassesPausesToItsManagerAcrossSceneLoads) 
     manager.reset();
     GoToBackground();
     ReturnFromBackground();
+}
+
+TEST_F(PellixBridgeTest, PurchaseEventsAreTrackedOnceAndOnlyWithAnalyticsConsent) {
+    for (const bool consent : {true, false}) {
+        SCOPED_TRACE(consent ? "consent" : "attribution enforced, no consent");
+        QuarloPurchasingController purchasing(false, true, nullptr);
+        device::ConsentFlags flags;
+        flags.AnalyticsConsentGranted = consent;
+        flags.IsAnalyticsEnforcementEnabled = true;
+        device.SetSdkInitialization(FakeDevice::SdkInitialization::AtOnce, flags);
+        QuarloPellixVarnetController pellix;
+        Await(pellix.InitPellixVarnet());
+        Await(pellix.InitAnalytics());
+        ASSERT_NE(pellix.Analytics(), nullptr);
+
+        const size_t before = device.AnalyticsEvents().size();
+        pellix.SubscribeToPurchaseEvents();
+        pellix.SubscribeToPurchaseEvents();
+        purchasing.OnPurchaseBegins.Invoke();
+        purchasing.OnPurchaseFailed.Invoke(PurchaseFailure::UserCancelled);
+        purchasing.OnPurchaseCompleted.Invoke(Purchase());
+        const Names names = NamesOf(device);
+        const Names added(names.begin() + static_cast<std::ptrdiff_t>(before), names.end());
+        if (consent) {
+            EXPECT_EQ(added,
+                      (Names{"Purchase:Start", "Purchase:Failed:UserCancelled",
+                             "Pellix_Purchase:Replacing_Pellix_Purchase_Report_With_Client"}));
+        } else {
+            EXPECT_TRUE(added.empty());
+        }
+    }
 }

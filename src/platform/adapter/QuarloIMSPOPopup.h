@@ -1,0 +1,6 @@
+#pragma once
+
+#include "purchasing/IMSPOPopup.h"
+
+// The platform's purchase-offer popup component.
+class QuarloIMSPOPopup : public IMSPOPopup {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "purchasing/IMSRafflePOPopup.h"
+
+// The platform's raffle purchase-offer popup component.
+class QuarloIMSRafflePOPopup : public IMSRafflePOPopup {};

@@ -1,0 +1,6 @@
+#include "purchasing/IMSPOPopup.h"
+
+void IMSPOPopup::UpdateView(IQuarloPopupRef* popupRef, std::shared_ptr<IMSInteractionZone> zone) {
+    m_popupRef = engine::Ref<IQuarloPopupRef>(popupRef);
+    m_zone = std::move(zone);
+}
