@@ -19,6 +19,7 @@
 #include "platform/app/QuarloReloadController.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/locator/QO.h"
+#include "platform/startup/BootstrapperManager.h"
 #include "platform/startup/QuarloLoaderSceneController.h"
 #include "platform/startup/RegisterStartupTypes.h"
 #include "support/fake_server/FakeServerFixture.h"
@@ -36,6 +37,8 @@ class LoaderSceneTest : public FakeServerFixture {
 protected:
     void SetUp() override {
         FakeServerFixture::SetUp();
+        // The loader alone: "Bootstrapper" runs no state.
+        BootstrapperManager::registerStartupStates = false;
         RegisterStartupTypes(engine::Types::Global());
         engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
         engine::Assets::ReadCatalog();
@@ -51,6 +54,7 @@ protected:
     void TearDown() override {
         QuarloConfigManager::SetLoader(nullptr);
         FakeServerFixture::TearDown();
+        BootstrapperManager::registerStartupStates = true;
     }
 
     // The shipped configuration, every host on the peer, startupScreen as
@@ -168,7 +172,9 @@ TEST_F(LoaderSceneTest, AReloadRunsTheLoaderAgainWithoutRepeatingAFunnelEvent) {
     QO::C().Get<QuarloReloadController>().Reload("Session Timeout");
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::IsLoaded("Bootstrapper"); }, 10s));
     EXPECT_EQ(funnel, first);
-    ExpectErrors({"Bootstrapper flow interrupted", "Lobby"});
+    // The machine without states goes straight to the shipped "Lobby", which
+    // finds no socket wiring in this test.
+    ExpectErrors({"QuarloSocketServerManager cannot be created"});
 }
 
 }  // namespace
