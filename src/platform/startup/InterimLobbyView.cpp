@@ -4,6 +4,7 @@
 #include "platform/common/QuarloNumericFormattingExtensions.h"
 #include "platform/locator/QO.h"
 #include "platform/socket/QuarloSocketServerManager.h"
+#include "platform/socket/QuarloSocketSettings.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 
 void InterimLobbyView::Start() {
@@ -11,7 +12,10 @@ void InterimLobbyView::Start() {
         if (text != nullptr)
             text->SetRichText(false);
     ShowUser();
-    QuarloSocketServerManager* socket = QuarloSocketServerManager::Instance();
+    // Without the environment's socket details there is nothing to link to.
+    QuarloSocketServerManager* socket = QuarloSocketSettings::OfCurrentEnvironment()
+                                            ? QuarloSocketServerManager::Instance()
+                                            : nullptr;
     if (socket == nullptr) {
         ShowConnection(false);
         return;

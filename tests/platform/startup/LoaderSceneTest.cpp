@@ -172,9 +172,6 @@ TEST_F(LoaderSceneTest, AReloadRunsTheLoaderAgainWithoutRepeatingAFunnelEvent) {
     QO::C().Get<QuarloReloadController>().Reload("Session Timeout");
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::IsLoaded("Bootstrapper"); }, 10s));
     EXPECT_EQ(funnel, first);
-    // The machine without states goes straight to the shipped "Lobby", which
-    // finds no socket wiring in this test.
-    ExpectErrors({"QuarloSocketServerManager cannot be created"});
 }
 
 }  // namespace

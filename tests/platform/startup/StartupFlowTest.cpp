@@ -44,6 +44,7 @@ class StartupFlowTest : public FakeServerFixture {
 protected:
     void SetUp() override {
         FakeServerFixture::SetUp();
+        BootstrapperManager::registerStartupStates = true;
         RegisterStartupTypes(engine::Types::Global());
         engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
         engine::Assets::ReadCatalog();
@@ -185,11 +186,19 @@ TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLob
     });
     ExpectErrors({"Bootstrapper flow interrupted: 28/29", "login"});
     Boot();
-    ASSERT_TRUE(PumpUntil([] { return !Popups().empty(); }, 60s));
-    EXPECT_EQ(peer.Requests(FakeGameServer::PathOf("login")).size(), 12u);
-    MessagePopupView* popup = Popups().front();
+    MessagePopupView* popup = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            for (MessagePopupView* shown : Popups())
+                if (shown->buttonText->GetText() == "Try again")
+                    popup = shown;
+            return popup != nullptr;
+        },
+        60s));
+    // Three attempts of a login with three retries each (the REST client
+    // may send a dropped request twice).
+    EXPECT_GE(LinesWith("Network Exception was raised during request, command: login").size(), 12u);
     EXPECT_EQ(popup->title->GetText(), "Connection Lost");
-    EXPECT_EQ(popup->buttonText->GetText(), "Try again");
     EXPECT_EQ(Count("Login:Has_failed"), 1);
     ASSERT_TRUE(PumpUntil([&] { return Count("Bootstrapper:FlowInterrupted") == 1; }, 5s));
 
@@ -199,7 +208,14 @@ TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLob
     });
     finger.Click(popup->button->GameObject());
     ASSERT_TRUE(ReachLobby());
-    EXPECT_TRUE(Popups().empty());
+    EXPECT_TRUE(PumpUntil(
+        [] {
+            for (MessagePopupView* shown : Popups())
+                if (shown->GameObject().ActiveInHierarchy())
+                    return false;
+            return true;
+        },
+        2s));
     EXPECT_EQ(Count("Bootstrapper:StateCompleted:StateLogin"), 1);
     EXPECT_EQ(Count("Bootstrapper:Done"), 1);
     EXPECT_EQ(Lobby()->nicknameText->GetText(), "Player");

@@ -34,13 +34,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// One start-up state at a time: a machine with the client's states on an
-// inactive object (so the machine itself never starts), the states called
+// One start-up state at a time: a machine with the client's states, disabled
+// before its first frame (so the machine itself never starts), the states called
 // directly, their dependencies booked by hand, against the loopback server.
 class StartupStatesTest : public FakeServerFixture {
 protected:
     void SetUp() override {
         FakeServerFixture::SetUp();
+        BootstrapperManager::registerStartupStates = true;
         RegisterStartupTypes(engine::Types::Global());
     }
     void TearDown() override {
@@ -80,8 +81,9 @@ protected:
     // A machine with the client's states that never starts by itself.
     BootstrapperManager& Machine() {
         engine::GameObject* object = engine::GameObject::Create("Bootstrapper");
-        object->SetActive(false);
-        return object->AddComponent<BootstrapperManager>();
+        auto& machine = object->AddComponent<BootstrapperManager>();
+        machine.SetEnabled(false);
+        return machine;
     }
     static void Book(BootstrapperManager& machine, std::vector<std::string> names) {
         for (const auto& name : names)
@@ -109,9 +111,12 @@ TEST_F(StartupStatesTest, EndpointTimeoutsTakeTheIntegerEntriesAndKeepTheMapOnBa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         QuarloRestClient::SetEndpointCustomTimeouts(earlier);
-        device.SetRemoteValues(FakeDevice::Remote::AppSettings,
-                               c.setting.empty() ? engine::Json::object()
-                                                 : engine::Json{{"EndpointTimeouts", c.setting}});
+        const engine::Json values = c.setting.empty()
+                                        ? engine::Json::object()
+                                        : engine::Json{{"EndpointTimeouts_Prod", c.setting}};
+        // The app-settings service, which the shipped configuration names,
+        // keys its values by environment.
+        device.SetRemoteValues(FakeDevice::Remote::AppSettings, values);
         Configure();
         BootstrapperManager& machine = Machine();
         Book(machine, {"StateLoadRemoteConfig"});
