@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
@@ -60,22 +61,13 @@ protected:
     // The shipped configuration, every host on the peer, startupScreen as
     // the start-up screen key.
     std::string ConfigText(const std::string& startupScreen) {
-        auto text = engine::Files::ReadText(std::filesystem::path(GONDEL_SOURCE_DIR) /
-                                            "assets/config/config.json");
-        engine::Json doc = engine::Json::parse(*text);
-        for (auto& env : doc["envs"]["envsList"])
-            for (auto& server : env["servers"])
-                server["host"] = peer.BaseUrl();
-        doc["game"]["keyedAssets"]["startupScreen"] = startupScreen;
-        return doc.dump();
+        return ShippedConfigOn(peer.BaseUrl(), [&](engine::Json& doc) {
+            doc["game"]["keyedAssets"]["startupScreen"] = startupScreen;
+        });
     }
     // Stores the configuration now (as the first scene's load would).
     void ConfigureNow(const std::string& startupScreen = "StartupScreen") {
-        const std::string text = ConfigText(startupScreen);
-        QuarloConfigManager::SetLoader([text](const std::string&) {
-            return engine::Task<std::optional<QuarloConfigManager::SourceText>>::FromResult(
-                QuarloConfigManager::SourceText{text, "config/config.json"});
-        });
+        LoadConfigFrom(ConfigText(startupScreen));
         auto load = QuarloConfigManager::LoadGameConfig(false);
         ASSERT_TRUE(StepUntil([&] { return load.Completed(); }, 1s));
         ASSERT_NE(QuarloConfigManager::QuarloConfig(), nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -66,29 +67,24 @@ protected:
 
     // The shipped configuration on the peers; edit changes it further.
     std::string ConfigText(const std::function<void(engine::Json&)>& edit) {
-        auto text = engine::Files::ReadText(std::filesystem::path(GONDEL_SOURCE_DIR) /
-                                            "assets/config/config.json");
-        engine::Json doc = engine::Json::parse(*text);
-        // The peer's signing key, as the environment variable gives it.
-        doc["envs"]["_dp"] = "test-signing-key";
-        for (auto& env : doc["envs"]["envsList"]) {
-            for (auto& server : env["servers"])
-                server["host"] = peer.BaseUrl() + (server["name"] == "CDN" ? "/cdn" : "");
-            env["socketServer"]["host"] = "127.0.0.1";
-            env["socketServer"]["port"] = tcp.Port();
-        }
-        if (edit)
-            edit(doc);
-        return doc.dump();
+        return ShippedConfigOn(peer.BaseUrl(), [&](engine::Json& doc) {
+            // The peer's signing key, as the environment variable gives it.
+            doc["envs"]["_dp"] = "test-signing-key";
+            for (auto& env : doc["envs"]["envsList"]) {
+                for (auto& server : env["servers"])
+                    if (server["name"] == "CDN")
+                        server["host"] = peer.BaseUrl() + "/cdn";
+                env["socketServer"]["host"] = "127.0.0.1";
+                env["socketServer"]["port"] = tcp.Port();
+            }
+            if (edit)
+                edit(doc);
+        });
     }
 
     // Starts the client at "Loader", as the app does.
     void Boot(const std::function<void(engine::Json&)>& edit = {}) {
-        const std::string text = ConfigText(edit);
-        QuarloConfigManager::SetLoader([text](const std::string&) {
-            return engine::Task<std::optional<QuarloConfigManager::SourceText>>::FromResult(
-                QuarloConfigManager::SourceText{text, "config/config.json"});
-        });
+        LoadConfigFrom(ConfigText(edit));
         ASSERT_NE(engine::SceneManager::LoadScene("Loader"), nullptr);
     }
 

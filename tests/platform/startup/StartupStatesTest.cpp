@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedConfig.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Bundles.h"
 #include "engine/core/GameObject.h"
@@ -60,19 +61,7 @@ protected:
     // The shipped configuration with every host on the peer, changed by
     // edit, loaded the way the app loads it.
     void Configure(const std::function<void(engine::Json&)>& edit = {}) {
-        auto text = engine::Files::ReadText(std::filesystem::path(GONDEL_SOURCE_DIR) /
-                                            "assets/config/config.json");
-        engine::Json doc = engine::Json::parse(*text);
-        for (auto& env : doc["envs"]["envsList"])
-            for (auto& server : env["servers"])
-                server["host"] = peer.BaseUrl();
-        if (edit)
-            edit(doc);
-        const std::string changed = doc.dump();
-        QuarloConfigManager::SetLoader([changed](const std::string&) {
-            return engine::Task<std::optional<QuarloConfigManager::SourceText>>::FromResult(
-                QuarloConfigManager::SourceText{changed, "config/config.json"});
-        });
+        LoadConfigFrom(ShippedConfigOn(peer.BaseUrl(), edit));
         auto load = QuarloConfigManager::LoadGameConfig(false);
         ASSERT_TRUE(StepUntil([&] { return load.Completed(); }, 1s));
         ASSERT_NE(QuarloConfigManager::QuarloConfig(), nullptr);
