@@ -17,6 +17,7 @@
 #include "engine/storage/Prefs.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
+#include "platform/localisation/QuarloLocalizationController.h"
 #include "platform/locator/QO.h"
 #include "platform/rest/QuarloRestClient.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"
@@ -130,6 +131,33 @@ TEST_F(StartupStatesTest, DefaultHapticsApplyOnlyWithoutAStoredChoice) {
         Machine().StateDefaultHapticsSetup();
         EXPECT_EQ(engine::Prefs::Store().GetInt(BootstrapperManager::PREFS_HAPTICS_ENABLED, -1),
                   c.expected);
+    }
+}
+
+TEST_F(StartupStatesTest, AStoredLanguageWinsOverTheConfiguredDefault) {
+    struct Case {
+        std::string stored;
+        std::string expected;
+    };
+    peer.ServeFolder("/cdn", std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");
+    for (const Case& c : std::vector<Case>{{"", "en"}, {"Spanish", "Spanish"}}) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored.empty())
+            engine::Prefs::Store().DeleteKey("LastKnownLang");
+        else
+            engine::Prefs::Store().SetString("LastKnownLang", c.stored);
+        Configure([&](engine::Json& doc) {
+            doc["game"]["defaultLanguage"] = "en";
+            for (auto& env : doc["envs"]["envsList"])
+                for (auto& server : env["servers"])
+                    if (server["name"] == "CDN")
+                        server["host"] = peer.BaseUrl() + "/cdn";
+        });
+        BootstrapperManager& machine = Machine();
+        Book(machine, {"StateSetupEndpointCustomTimeouts", "StateRestClientSetup"});
+        EXPECT_TRUE(Await(machine.StateLocalizationSetup()));
+        ASSERT_NE(QO::C().Localization(), nullptr);
+        EXPECT_EQ(QO::C().Localization()->CurrentLanguage(), c.expected);
     }
 }
 
