@@ -30,6 +30,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
+#include "lobby/views/RegisterLobbyViewTypes.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/contract/RegisterContractTypes.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
     RegisterWidgetTypes(engine::Types::Global());
     RegisterContractTypes(engine::Types::Global());
     RegisterGoodsViewTypes(engine::Types::Global());
+    RegisterLobbyViewTypes(engine::Types::Global());
     RegisterUiBaseTypes(engine::Types::Global());
     RegisterStartupTypes(engine::Types::Global());
     engine::Assets::ReadCatalog();

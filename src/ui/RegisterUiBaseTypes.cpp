@@ -10,6 +10,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "goods/views/QuarloGoodsListView.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "platform/widgets/LayeredTextView.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "ui/AdapterOverlayView.h"
@@ -17,6 +19,7 @@
 #include "ui/EnabledNotificationPopupView.h"
 #include "ui/FPSCounter.h"
 #include "ui/GlobalUIView.h"
+#include "ui/GoodsPanelGroupView.h"
 #include "ui/LanguageButtonView.h"
 #include "ui/LanguageSelectionPopupView.h"
 #include "ui/LoadingProgressPopupView.h"
@@ -283,4 +286,7 @@ void RegisterUiBaseTypes(engine::Types& types) {
     RegisterLoaderUiTypes(types);
     RegisterLanguageUpdateNotificationAndProgressPopups(types);
     RegisterUnlockableFeatures(types);
+    RegisterGoodsViewTypes(types);
+    types.Component<GoodsPanelGroupView>("GoodsPanelGroupView")
+        .Field("goodsRewardedItemsHolder", &GoodsPanelGroupView::goodsRewardedItemsHolder);
 }

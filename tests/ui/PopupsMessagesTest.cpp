@@ -37,10 +37,9 @@ namespace {
 using Mode = QuarloPopupAddMode;
 using Manager = QuarloPopupsManager;
 
-// The popups' sounds, so that their plays reach the recording backend.
+// The apply sound (the open and close sounds are shipped), so that their
+// plays reach the recording backend.
 constexpr const char* kSoundsCatalog = R"({ "format": "gondel-catalog/1", "entries": [
-    { "key": "OpenPopup", "type": "AudioClip", "file": "open.ogg", "length": 0.2 },
-    { "key": "ClosePopup", "type": "AudioClip", "file": "close.ogg", "length": 0.2 },
     { "key": "ApplyButton", "type": "AudioClip", "file": "apply.ogg", "length": 0.2 },
     { "key": "Below", "type": "Template", "file": "Below.tpl.json" } ] })";
 constexpr const char* kBelow = R"({ "format": "gondel-template/1",
@@ -59,8 +58,6 @@ protected:
         UseShippedAssets();
         ConfigureShippedKeys();
         AddCatalog("popup-messages", {{"catalog.json", kSoundsCatalog},
-                                      {"open.ogg", "OggS"},
-                                      {"close.ogg", "OggS"},
                                       {"apply.ogg", "OggS"},
                                       {"Below.tpl.json", kBelow}});
         BeforeCanvas();

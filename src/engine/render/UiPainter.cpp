@@ -481,14 +481,17 @@ void UiPainter::PaintGlyphPass(const Text& text, FontChoice& face, Vector2 shift
         if (e.kind != TextElement::Kind::Character || IsWhiteSpace(e.codePoint))
             continue;
         Choose(face, layout.fontFile, e.size, e.bold, e.italic, perUnit);
+        const GlyphTurn turn{{x + glyph.advance / 2, baseline}, text.CharacterRotation(index)};
+        const GlyphTurn* turned = turn.degrees != 0 ? &turn : nullptr;
         if (solid) {
-            DrawGlyph(face, e.size, e.codePoint, x, baseline, *solid, mapping);
+            DrawGlyph(face, e.size, e.codePoint, x, baseline, *solid, mapping, nullptr, turned);
         } else if (gradient) {
             const Color bottom = e.color * color * text.GradientBottom();
             DrawGlyph(face, e.size, e.codePoint, x, baseline, e.color * color * text.GradientTop(),
-                      mapping, &bottom);
+                      mapping, &bottom, turned);
         } else {
-            DrawGlyph(face, e.size, e.codePoint, x, baseline, e.color * color, mapping);
+            DrawGlyph(face, e.size, e.codePoint, x, baseline, e.color * color, mapping, nullptr,
+                      turned);
         }
     }
 }
@@ -559,7 +562,7 @@ float UiPainter::Ascent(TTF_Font* handle, float size, const RectMapping& mapping
 
 void UiPainter::DrawGlyph(const FontChoice& face, float size, char32_t codePoint, float penX,
                           float baseline, Color color, const RectMapping& mapping,
-                          const Color* bottomColor) {
+                          const Color* bottomColor, const GlyphTurn* turn) {
     const float perUnit = mapping.ScaleY();
     if (perUnit <= 0 || size <= 0)
         return;
@@ -591,10 +594,21 @@ void UiPainter::DrawGlyph(const FontChoice& face, float size, char32_t codePoint
     // right, bottom right.
     const SDL_Color c = ColorBytes(color);
     const SDL_Color cb = bottomColor ? ColorBytes(*bottomColor) : c;
-    const Vector2 bl = mapping.Map({left, top - h});
-    const Vector2 tl = mapping.Map({left, top});
-    const Vector2 tr = mapping.Map({left + w, top});
-    const Vector2 br = mapping.Map({left + w, top - h});
+    // A turn happens in local units, before the mapping to the target.
+    const auto place = [&](Vector2 corner) {
+        if (turn) {
+            const float radians = turn->degrees * 0.017453292f;
+            const float cs = std::cos(radians);
+            const float sn = std::sin(radians);
+            const Vector2 d = corner - turn->pivot;
+            corner = {turn->pivot.x + d.x * cs - d.y * sn, turn->pivot.y + d.x * sn + d.y * cs};
+        }
+        return mapping.Map(corner);
+    };
+    const Vector2 bl = place({left, top - h});
+    const Vector2 tl = place({left, top});
+    const Vector2 tr = place({left + w, top});
+    const Vector2 br = place({left + w, top - h});
     const int base = static_cast<int>(batch->vertices.size());
     batch->vertices.push_back({{bl.x, bl.y}, cb, {glyph->u0, glyph->v1}});
     batch->vertices.push_back({{tl.x, tl.y}, c, {glyph->u0, glyph->v0}});

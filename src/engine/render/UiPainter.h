@@ -156,11 +156,17 @@ private:
     // they differ from what it holds.
     void Choose(FontChoice& face, const std::filesystem::path& font, float size, bool bold,
                 bool italic, float perUnit);
+    // A glyph turned by `degrees` (counter-clockwise) about `pivot`.
+    struct GlyphTurn {
+        Vector2 pivot;
+        float degrees = 0;
+    };
     // Queues one glyph with its baseline's left end at `pen` (local units);
-    // its size in local units. FlushGlyphs draws the queue.
+    // its size in local units, turned when `turn` is given. FlushGlyphs
+    // draws the queue.
     void DrawGlyph(const FontChoice& face, float size, char32_t codePoint, float penX,
                    float baseline, Color color, const RectMapping& mapping,
-                   const Color* bottomColor = nullptr);
+                   const Color* bottomColor = nullptr, const GlyphTurn* turn = nullptr);
     // One pass over a text's glyphs moved by `shift`: in `solid` colour
     // (an outline or underlay; sprites left out), else in their own colours
     // times `color` (with the text's gradient).

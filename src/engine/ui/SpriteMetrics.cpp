@@ -12,6 +12,9 @@
 namespace engine {
 
 std::optional<Vector2> SpriteMetrics::PixelSize(const Sprite& sprite) {
+    // A sprite of a decoded texture knows its rectangle.
+    if (sprite.Texture())
+        return Vector2{sprite.Rect().width, sprite.Rect().height};
     static std::mutex mutex;
     static std::map<std::string, std::optional<Vector2>> cache;
     const std::string path = sprite.File().string();

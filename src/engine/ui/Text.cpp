@@ -452,25 +452,42 @@ void Text::OrderRightToLeft(int lineIndex) const {
     }
 }
 
-void Text::SetCharacterOffset(int index, Vector2 offset) {
+namespace {
+
+// Per-character values kept sparse: past the end reads as the default, and
+// setting the default there stores nothing. Returns whether a value changed.
+template <typename T>
+bool SetPerCharacter(std::vector<T>& values, int index, T value) {
     if (index < 0)
-        return;
+        return false;
     const auto i = static_cast<std::size_t>(index);
-    if (i >= m_characterOffsets.size()) {
-        if (offset == Vector2{})
-            return;
-        m_characterOffsets.resize(i + 1);
+    if (i >= values.size()) {
+        if (value == T{})
+            return false;
+        values.resize(i + 1);
     }
-    if (m_characterOffsets[i] == offset)
-        return;
-    m_characterOffsets[i] = offset;
-    NoteVisualChange();
+    if (values[i] == value)
+        return false;
+    values[i] = value;
+    return true;
+}
+
+template <typename T>
+T PerCharacter(const std::vector<T>& values, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= values.size())
+        return {};
+    return values[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+void Text::SetCharacterOffset(int index, Vector2 offset) {
+    if (SetPerCharacter(m_characterOffsets, index, offset))
+        NoteVisualChange();
 }
 
 Vector2 Text::CharacterOffset(int index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_characterOffsets.size())
-        return {};
-    return m_characterOffsets[static_cast<std::size_t>(index)];
+    return PerCharacter(m_characterOffsets, index);
 }
 
 void Text::SetColorGradient(engine::Color top, engine::Color bottom) {
@@ -493,6 +510,22 @@ void Text::ClearCharacterOffsets() {
     if (m_characterOffsets.empty())
         return;
     m_characterOffsets.clear();
+    NoteVisualChange();
+}
+
+void Text::SetCharacterRotation(int index, float degrees) {
+    if (SetPerCharacter(m_characterRotations, index, degrees))
+        NoteVisualChange();
+}
+
+float Text::CharacterRotation(int index) const {
+    return PerCharacter(m_characterRotations, index);
+}
+
+void Text::ClearCharacterRotations() {
+    if (m_characterRotations.empty())
+        return;
+    m_characterRotations.clear();
     NoteVisualChange();
 }
 

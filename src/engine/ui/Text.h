@@ -148,6 +148,13 @@ public:
     engine::Color GradientBottom() const { return m_gradientBottom; }
     Vector2 CharacterOffset(int index) const;
     void ClearCharacterOffsets();
+    // Per-character turns in degrees, counter-clockwise, about the middle of
+    // glyph `index`'s box on its baseline (after its offset): with the
+    // offsets, a text bent along a curve. A change redraws without a new
+    // layout; turns past the glyphs are kept and ignored.
+    void SetCharacterRotation(int index, float degrees);
+    float CharacterRotation(int index) const;
+    void ClearCharacterRotations();
     // The box of glyph `index` as drawn: its pen box on its line plus its
     // offset, in the text's local space (empty when out of range).
     Rect CharacterRect(int index) const;
@@ -208,6 +215,7 @@ private:
     bool m_rightToLeft = false;
     std::shared_ptr<const TextSpriteSet> m_spriteSet;
     std::vector<Vector2> m_characterOffsets;
+    std::vector<float> m_characterRotations;
     bool m_hasGradient = false;
     engine::Color m_gradientTop;
     engine::Color m_gradientBottom;

@@ -317,6 +317,38 @@ QuarloGoodsListView::CellLayout QuarloGoodsListView::ComputeCellLayout(
     return layout;
 }
 
+engine::Vector3 QuarloGoodsListView::CellPosition(int64_t index, int64_t count,
+                                                  engine::Vector2Int grid, engine::Vector2 cell,
+                                                  engine::Vector2 buildPadding,
+                                                  engine::Vector2 ownPadding,
+                                                  const GoodsListAlignment& alignment) {
+    const int64_t C = grid.x;
+    const int64_t R = grid.y;
+    const int64_t r = index / C;
+    const int64_t c = index % C;
+    const int64_t rowsUsed = std::min<int64_t>(R, (count + C - 1) / C);
+    const int64_t emptyRows = R - rowsUsed;
+    const int64_t emptyCells = std::max<int64_t>(0, C * (r + 1) - count);
+    const engine::Vector2 container{
+        cell.x * static_cast<float>(C) + buildPadding.x * static_cast<float>(C - 1),
+        cell.y * static_cast<float>(R) + buildPadding.y * static_cast<float>(R - 1)};
+
+    const float hSlack = (cell.x + ownPadding.x) * static_cast<float>(emptyCells) / 2;
+    float x0 = -container.x / 2;
+    if (alignment.horizontal == HorizontalAlignment::Center)
+        x0 += hSlack;
+    else if (alignment.horizontal == HorizontalAlignment::Right)
+        x0 += 2 * hSlack;
+    const float vSlack = (cell.y + ownPadding.y) * static_cast<float>(emptyRows) / 2;
+    float y0 = container.y / 2;
+    if (alignment.vertical == VerticalAlignment::Center)
+        y0 -= vSlack;
+    else if (alignment.vertical == VerticalAlignment::Bottom)
+        y0 -= 2 * vSlack;
+    return {x0 + (static_cast<float>(c) + 0.5f) * cell.x + static_cast<float>(c) * ownPadding.x,
+            y0 - (static_cast<float>(r) + 0.5f) * cell.y - static_cast<float>(r) * ownPadding.y, 0};
+}
+
 bool QuarloGoodsListView::CanAnimateQuantities(const QuarloGoodsList& sorted) const {
     if (!config || !config->_animateWhenGoodsAdded || !currentGoodsList)
         return false;
@@ -412,13 +444,6 @@ engine::Task<void> QuarloGoodsListView::Build(
         co_return;
     }
 
-    const int64_t rowsUsed = std::min<int64_t>(R, (n + C - 1) / C);
-    const int64_t emptyRows = R - rowsUsed;
-    const engine::Vector2 padding = buildConfig->padding;
-    const engine::Vector2 container{
-        layout.cell.x * static_cast<float>(C) + padding.x * static_cast<float>(C - 1),
-        layout.cell.y * static_cast<float>(R) + padding.y * static_cast<float>(R - 1)};
-
     const bool showsTooltip = _showsTooltip;
     ClearView();
     _showsTooltip = showsTooltip;
@@ -427,30 +452,10 @@ engine::Task<void> QuarloGoodsListView::Build(
     const bool sequential = n <= entry.sequentialThreshold;
     const GoodsListAlignment alignment = config ? config->alignment : GoodsListAlignment();
     const engine::Vector2 ownPadding = config ? config->padding : engine::Vector2();
-    const float vSlack = (layout.cell.y + ownPadding.y) * static_cast<float>(emptyRows) / 2;
-    float y0 = container.y / 2;
-    if (alignment.vertical == VerticalAlignment::Center)
-        y0 -= vSlack;
-    else if (alignment.vertical == VerticalAlignment::Bottom)
-        y0 -= 2 * vSlack;
-
     const int64_t placed = std::min(n, cells);
     for (int64_t i = 0; i < placed; ++i) {
-        const int64_t r = i / C;
-        const int64_t c = i % C;
-        const int64_t emptyCells = std::max<int64_t>(0, static_cast<int64_t>(C) * (r + 1) - n);
-        const float hSlack = (layout.cell.x + ownPadding.x) * static_cast<float>(emptyCells) / 2;
-        float x0 = -container.x / 2;
-        if (alignment.horizontal == HorizontalAlignment::Center)
-            x0 += hSlack;
-        else if (alignment.horizontal == HorizontalAlignment::Right)
-            x0 += 2 * hSlack;
-        const engine::Vector3 at{x0 + (static_cast<float>(c) + 0.5f) * layout.cell.x +
-                                     static_cast<float>(c) * ownPadding.x,
-                                 y0 - (static_cast<float>(r) + 0.5f) * layout.cell.y -
-                                     static_cast<float>(r) * ownPadding.y,
-                                 0};
-
+        const engine::Vector3 at = CellPosition(i, n, buildConfig->gridDimensions, layout.cell,
+                                                buildConfig->padding, ownPadding, alignment);
         if (i == cells - 1 && _showsTooltip) {
             QuarloGoodsList remaining;
             for (int64_t k = i; k < n; ++k)

@@ -111,6 +111,16 @@ public:
                                         engine::Vector2Int grid, engine::Vector2 viewSize,
                                         engine::Vector2 padding, bool scaleCells);
 
+    // The local position of cell `index` of a grid holding `count` goods:
+    // cells of `cell` with the build's padding between them make the
+    // container; the slack of a partly filled row and of unused rows goes
+    // where the alignment says, with the view's own padding. The grid must
+    // have at least one column and one row.
+    static engine::Vector3 CellPosition(int64_t index, int64_t count, engine::Vector2Int grid,
+                                        engine::Vector2 cell, engine::Vector2 buildPadding,
+                                        engine::Vector2 ownPadding,
+                                        const GoodsListAlignment& alignment);
+
 private:
     using Templates = std::map<std::string, std::shared_ptr<engine::Template>>;
 

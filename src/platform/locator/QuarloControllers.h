@@ -14,6 +14,7 @@ class QuarloAudioController;
 class QuarloHapticsController;
 class QuarloEnvController;
 class QuarloExperimentController;
+class QuarloFlatAvatarController;
 class QuarloFirstSessionEventSendingManager;
 class QuarloPellixVarnetController;
 class QuarloPlatformAnalytics;
@@ -22,6 +23,7 @@ class QuarloRestTrackingController;
 class QuarloSceneManager;
 class QuarloTrackingManager;
 class QuarloPlatformNotificationsController;
+class QuarloPlatformIMSController;
 class QuarloPushNotificator;
 class QuarloRemoteAssetManager;
 class RemoteConfigProvider;
@@ -103,6 +105,15 @@ public:
     QuarloRemoteAssetManager& RemoteAssetManager();
     // QuarloCometController::Instance() (goods views room).
     QuarloCometController& Comet();
+    // The flat avatar controller the avatar set-up made, or null until then
+    // (lobby room).
+    QuarloFlatAvatarController* FlatAvatar();
+    // Hands the controller to FlatAvatar() when there is none yet (see Hold).
+    bool HoldFlatAvatar(std::shared_ptr<QuarloFlatAvatarController> flatAvatar);
+    // The platform's in-app-message controller, made on first access with
+    // the platform adapter as its adapters, unless one was handed over
+    // first with Hold<QuarloPlatformIMSController> (adapter room).
+    QuarloPlatformIMSController& IMS();
 
     // The one T of the process, made on first access.
     template <typename T>

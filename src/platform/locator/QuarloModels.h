@@ -4,6 +4,8 @@
 #include <string_view>
 
 class QuarloBonusModel;
+class QuarloFlatAvatarModel;
+class QuarloIMSModel;
 class QuarloPlatformUserModel;
 
 // The registry of the platform's models behind QO::M(). Created on first use.
@@ -22,6 +24,10 @@ public:
 
     // QO::C().Bonus()'s model, or null before its Init (lobby room).
     QuarloBonusModel* Bonus();
+    // QO::C().IMS()'s model (adapter room).
+    QuarloIMSModel& IMS();
+    // The player's flat avatar, made on first access (lobby room).
+    QuarloFlatAvatarModel& FlatAvatar();
 
     // The signed-in user's model (the platform user controller's), or null
     // before the first login (user room).

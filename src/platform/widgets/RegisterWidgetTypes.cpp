@@ -1,5 +1,8 @@
 #include "platform/widgets/RegisterWidgetTypes.h"
 
+#include <string>
+
+#include "engine/assets/Sprite.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -12,6 +15,8 @@
 #include "platform/widgets/BaseGroupViewComponent.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/ButtonsOverView.h"
+#include "platform/widgets/CurrencyBalanceView.h"
+#include "platform/widgets/FeatureDynamicImage.h"
 #include "platform/widgets/ImageUltimateProgressBar.h"
 #include "platform/widgets/LayeredTextView.h"
 #include "platform/widgets/MaterialRefresher.h"
@@ -20,11 +25,17 @@
 #include "platform/widgets/PointerUpHandler.h"
 #include "platform/widgets/QuarloCameraReferenceComponent.h"
 #include "platform/widgets/QuarloTextTooltipView.h"
+#include "platform/widgets/SafeAreaAligner.h"
 #include "platform/widgets/ScrollableGroupView.h"
 #include "platform/widgets/SliderUltimateProgressBar.h"
 #include "platform/widgets/SlidingMaskProgressBar.h"
 #include "platform/widgets/TouchToClosePseudoButton.h"
+#include "platform/widgets/UserStatLastFiveGamesStatePanelView.h"
+#include "platform/widgets/UserStatLifetimeCoinsWonPanelView.h"
+#include "platform/widgets/UserStatNumberPanelView.h"
+#include "platform/widgets/UserStatWinPercentagePanelView.h"
 #include "platform/widgets/VisibleOnScreen.h"
+#include "platform/widgets/WarpText.h"
 
 namespace {
 
@@ -163,6 +174,56 @@ void RegisterLayoutAndTextWidgets(engine::Types& types) {
         .Method("UpdateText", &Layered::UpdateText)
         .Method("UpdateAllLayers", &Layered::UpdateAllLayers);
     types.Alias("LayeredText", "LayeredTextView");
+
+    types.Component<WarpText>("WarpText")
+        .Field("CurveScale", &WarpText::CurveScale)
+        .Field("updated", &WarpText::updated)
+        .Field("VertexCurve", &WarpText::VertexCurve);
+    types.Component<SafeAreaAligner>("SafeAreaAligner");
+    using Feature = FeatureDynamicImage;
+    types.Component<Feature>("FeatureDynamicImage")
+        .Field("_spriteName_buttonDisabled", &Feature::_spriteName_buttonDisabled)
+        .Field("_spriteName_buttonHighlight", &Feature::_spriteName_buttonHighlight)
+        .Field("_spriteName_buttonPressed", &Feature::_spriteName_buttonPressed)
+        .Field("_spriteNameInAtlas", &Feature::_spriteNameInAtlas)
+        .Field("setNativeSize", &Feature::setNativeSize)
+        .Method("SetNativeSize", &Feature::SetNativeSize);
+}
+
+template <typename T>
+void StatPanel(engine::Types& types, std::string name) {
+    types.Component<T>(std::move(name)).Field("_text", &UserStatPanelBaseView::_text);
+}
+
+void RegisterBalanceAndStatistics(engine::Types& types) {
+    using Balance = CurrencyBalanceView;
+    types.Component<Balance>("CurrencyBalanceView")
+        .Field("balanceText", &Balance::balanceText)
+        .Field("showLastSeenBalanceOnInit", &Balance::showLastSeenBalanceOnInit)
+        .Field("overrideShowLastSeenWhenDecreased", &Balance::overrideShowLastSeenWhenDecreased)
+        .Field("updateUsingAnimations", &Balance::updateUsingAnimations)
+        .Field("CurrencyType", &Balance::CurrencyType)
+        .Field("preAnimationDelay", &Balance::preAnimationDelay)
+        .Field("defaultAnimationDuration", &Balance::defaultAnimationDuration)
+        .Field("differenceToDuration", &Balance::differenceToDuration)
+        .Field("OnBalanceAnimationStart", &Balance::OnBalanceAnimationStart)
+        .Field("OnBalanceAnimationEnded", &Balance::OnBalanceAnimationEnded)
+        .Method("UpdateBalance", &Balance::UpdateBalance);
+
+    StatPanel<UserStatCurrentWinStreakPanelView>(types, "UserStatCurrentWinStreakPanelView");
+    StatPanel<UserStatLongestWinStreakPanelView>(types, "UserStatLongestWinStreakPanelView");
+    StatPanel<UserStatTotalGamesPlayedPanelView>(types, "UserStatTotalGamesPlayedPanelView");
+    StatPanel<UserStatTotalGamesWonPanelView>(types, "UserStatTotalGamesWonPanelView");
+    StatPanel<UserStatMaxGapPointWonStatePanelView>(types, "UserStatMaxGapPointWonStatePanelView");
+    StatPanel<UserStatLifetimeCoinsWonPanelView>(types, "UserStatLifetimeCoinsWonPanelView");
+    StatPanel<UserStatWinPercentagePanelView>(types, "UserStatWinPercentagePanelView");
+    using LastFive = UserStatLastFiveGamesStatePanelView;
+    types.Component<LastFive>("UserStatLastFiveGamesStatePanelView")
+        .Field("_text", &UserStatPanelBaseView::_text)
+        .Field("_winSprite", &LastFive::_winSprite)
+        .Field("_loseSprite", &LastFive::_loseSprite)
+        .Field("_noResultSprite", &LastFive::_noResultSprite)
+        .Field("_imageHolders", &LastFive::_imageHolders);
 }
 
 template <typename T>
@@ -218,4 +279,5 @@ void RegisterWidgetTypes(engine::Types& types) {
     RegisterRollerAndBars(types);
     RegisterLayoutAndTextWidgets(types);
     RegisterTooltips(types);
+    RegisterBalanceAndStatistics(types);
 }

@@ -10,9 +10,12 @@ class Types;
 // PointerDownHandler, PointerUpHandler, PointerUpDownScrollHandler,
 // VisibleOnScreen, BalanceRoller, SlidingMaskProgressBar,
 // ImageUltimateProgressBar, SliderUltimateProgressBar, MaterialRefresher,
-// ScrollableGroupView and LayeredTextView (also as LayeredText), and the
-// enums ProgressBarTextStyle, GroupDirection, GroupAlignment, LayerProperty
-// and LayeredTextUpdateMode. Registers the shared utilities' types first
-// (RegisterCommonTypes). Call after the engine's types; calling it again is
-// harmless.
+// ScrollableGroupView, LayeredTextView (also as LayeredText), WarpText,
+// SafeAreaAligner, FeatureDynamicImage, the tooltips (QuarloTooltipBaseView,
+// QuarloTextTooltipView, QuarloCameraReferenceComponent and the settings
+// records QuarloTooltipConfigBase and QuarloTextTooltipConfig),
+// CurrencyBalanceView and the UserStat...PanelView statistics panels, and
+// the enums ProgressBarTextStyle, GroupDirection, GroupAlignment,
+// LayerProperty, LayeredTextUpdateMode and TooltipViewState. Registers the shared utilities' types
+// first (RegisterCommonTypes). Call after the engine's types; calling it again is harmless.
 void RegisterWidgetTypes(engine::Types& types);

@@ -163,7 +163,7 @@ TEST_F(CatalogWiringTest, ADataAssetKeepsItsJsonAndBindsToItsRegisteredStruct) {
 
     // A document of no registered struct type does not bind.
     ExpectErrors({"shared.data.json"});
-    AssetHandle<DataAsset> plain = Load<DataAsset>("SharedContentContainer");
+    AssetHandle<DataAsset> plain = Load<DataAsset>("FixtureSharedContainer");
     EXPECT_EQ(plain.Result()->ParseAs<Reward>(), nullptr);
 }
 

@@ -62,7 +62,7 @@ TEST_F(KeyedAssetTest, LoadsEachKindOfEntryFromTheCatalogueFile) {
     ASSERT_EQ(text.Status(), AssetStatus::Succeeded);
     EXPECT_EQ(text.Result()->Text(), "Hello, Gondel!\n");
 
-    auto data = Load<DataAsset>("SharedContentContainer");
+    auto data = Load<DataAsset>("FixtureSharedContainer");
     ASSERT_EQ(data.Status(), AssetStatus::Succeeded);
     EXPECT_EQ(data.Result()->Json()["coins"], 250);
 

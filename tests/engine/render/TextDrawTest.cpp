@@ -301,6 +301,27 @@ TEST_F(TextDrawTest, CharacterOffsetsMoveSingleGlyphsWithoutANewLayout) {
     EXPECT_EQ(m_text->CharacterRect(5), (engine::Rect{})) << "out of range";
 }
 
+TEST_F(TextDrawTest, CharacterRotationsTurnSingleGlyphsAboutTheirBaseline) {
+    m_text->SetText("I");
+    m_text->SetFontSize(60);
+    m_text->SetAlignment(engine::TextAnchor::MiddleCenter);
+    Step();
+    const auto upright = m_renderer->Capture();
+    const int64_t layouts = engine::Text::LayoutCount();
+    m_text->SetCharacterRotation(0, 90);
+    Step();
+    const auto turned = m_renderer->Capture();
+    ASSERT_TRUE(upright && turned);
+    EXPECT_EQ(engine::Text::LayoutCount(), layouts) << "turns are drawn, not laid out";
+    // A tall narrow stroke lying on its side: fewer columns lit, more wide.
+    EXPECT_GT(LitColumns(*turned).size(), 2 * LitColumns(*upright).size());
+    EXPECT_FLOAT_EQ(m_text->CharacterRotation(0), 90);
+    EXPECT_FLOAT_EQ(m_text->CharacterRotation(3), 0) << "out of range";
+    m_text->ClearCharacterRotations();
+    Step();
+    EXPECT_EQ(m_renderer->Capture()->pixels, upright->pixels);
+}
+
 TEST_F(TextDrawTest, TextMaterialsDrawOutlineUnderlayAndAGradient) {
     m_text->SetText("I");
     m_text->SetFontSize(60);

@@ -10,7 +10,10 @@
 #include "engine/ui/Text.h"
 #include "platform/widgets/BalanceRoller.h"
 #include "platform/widgets/ButtonsOverView.h"
+#include "platform/widgets/CurrencyBalanceView.h"
 #include "platform/widgets/PointerDownHandler.h"
+#include "platform/widgets/QuarloTextTooltipView.h"
+#include "platform/widgets/ScrollableGroupView.h"
 #include "platform/widgets/SliderUltimateProgressBar.h"
 #include "platform/widgets/TouchToClosePseudoButton.h"
 #include "platform/widgets/VisibleOnScreen.h"
@@ -66,6 +69,42 @@ TEST_F(RegisterWidgetTypesTest, TemplatesSetTheAuthoredFields) {
     EXPECT_FALSE(roller->everyFrame);
     roller->UpdateText(1500);
     EXPECT_EQ(roller->balanceText->GetText(), "x1,500");
+}
+
+// The layout, tooltip and balance widgets read their authored settings,
+// nested records and key/value lists included.
+TEST_F(RegisterWidgetTypesTest, TemplatesSetTheLayoutTooltipAndBalanceFields) {
+    auto parsed = engine::DataTemplate::Parse(R"({"format": "gondel-template/1", "root": {
+        "name": "Lobby", "rect": {"size": [600, 400]}, "active": false,
+        "components": [
+          {"type": "ScrollableGroupView", "fields": {"_maxButtons": 3, "_groupAlignment": "End",
+                                                     "arrowOffset": 12}},
+          {"type": "CurrencyBalanceView", "fields": {"CurrencyType": "G",
+              "differenceToDuration": {"keys": [1000, 100], "values": [0.5, 0.2]},
+              "overrideShowLastSeenWhenDecreased": false}}],
+        "children": [{"name": "Tip", "rect": {"size": [200, 80]}, "components": [
+          {"type": "QuarloTextTooltipView", "fields": {"_config": {
+              "SelfClosingTimer": 5, "ScreenTopThreshold": 0.4, "ShowAnimationState": "Open"}}}]}]}})",
+                                              "lobby.tpl.json");
+    ASSERT_NE(parsed, nullptr);
+    engine::GameObject* lobby = engine::Instantiate(*parsed, ui.rect);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), 0u);
+
+    auto* group = lobby->GetComponent<ScrollableGroupView>();
+    EXPECT_EQ(group->_maxButtons, 3);
+    EXPECT_EQ(group->_groupAlignment, GroupAlignment::End);
+    EXPECT_FLOAT_EQ(group->arrowOffset, 12);
+    auto* balance = lobby->GetComponent<CurrencyBalanceView>();
+    EXPECT_EQ(balance->CurrencyType, "G");
+    EXPECT_FALSE(balance->overrideShowLastSeenWhenDecreased);
+    EXPECT_FLOAT_EQ(balance->GetAnimationUpdateDurationByBalanceDiff(50), 0.5f) << "authored order";
+    auto* tip =
+        lobby->Transform().FindChild("Tip")->GameObject().GetComponent<QuarloTextTooltipView>();
+    EXPECT_FLOAT_EQ(tip->_config.SelfClosingTimer, 5);
+    EXPECT_FLOAT_EQ(tip->_config.ScreenTopThreshold, 0.4f);
+    EXPECT_EQ(tip->_config.ShowAnimationState, "Open");
+    EXPECT_FLOAT_EQ(tip->_config.OffsetDistanceFromTarget, 150) << "defaults stay";
 }
 
 }  // namespace

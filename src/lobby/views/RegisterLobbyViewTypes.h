@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+class Types;
+}
+
+// Registers the lobby's views under their class names and field names, so
+// that templates can name them: FlatAvatarView ("avatarImage", an Image).
+// Calling it again is harmless.
+void RegisterLobbyViewTypes(engine::Types& types);

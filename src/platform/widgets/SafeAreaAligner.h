@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Fits its rectangle horizontally into the screen's safe area (clear of
+// notches) when created, by its horizontal anchors; the vertical anchors
+// stay as they are.
+class SafeAreaAligner : public engine::Component {
+protected:
+    void Created() override;
+};

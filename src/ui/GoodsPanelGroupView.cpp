@@ -1,0 +1,38 @@
+#include "ui/GoodsPanelGroupView.h"
+
+#include "engine/core/Transform.h"
+#include "goods/views/QuarloGoodsListView.h"
+#include "platform/logging/QuarloLogger.h"
+
+namespace {
+
+engine::Task<void> Done() {
+    co_return;
+}
+
+}  // namespace
+
+engine::Task<void> GoodsPanelGroupView::UpdateGoodsRewardedView(const QuarloGoodsList* goodsList) {
+    if (!goodsRewardedItemsHolder) {
+        QuarloLogger::Warn("GoodsPanelGroupView has no goods list view to show the goods in.");
+        return Done();
+    }
+    QuarloGoodsListView& list = *goodsRewardedItemsHolder;
+    if (!list.Config() || !list.Config()->AnimateWhenGoodsAdded())
+        list.Transform().DestroyChildren();
+    return list.Initialize(goodsList);
+}
+
+engine::Task<void> GoodsPanelGroupView::RunGoodsComets() {
+    return Done();
+}
+
+engine::Task<void> GoodsPanelGroupView::RunSecondaryTrail() {
+    if (!goodsRewardedItemsHolder)
+        return Done();
+    return goodsRewardedItemsHolder->PlaySecondaryTrails(nullptr, true);
+}
+
+engine::Transform* GoodsPanelGroupView::GoodsRewardedItemsHolder() const {
+    return goodsRewardedItemsHolder ? &goodsRewardedItemsHolder->Transform() : nullptr;
+}
