@@ -112,8 +112,9 @@ TEST_F(StartupStatesTest, EndpointTimeoutsTakeTheIntegerEntriesAndKeepTheMapOnBa
         Book(machine, {"StateLoadRemoteConfig"});
         EXPECT_TRUE(Await(machine.StateSetupEndpointCustomTimeouts()));
         EXPECT_EQ(QuarloRestClient::EndpointCustomTimeouts(), c.expected);
-        if (!c.logged.empty())
+        if (!c.logged.empty()) {
             EXPECT_TRUE(Logged(c.logged));
+        }
     }
 }
 
