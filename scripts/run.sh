@@ -2,9 +2,9 @@
 # Builds and runs the client in the "Local" environment, with the loopback
 # game server (gondel-peer) it points at beside it. With DISPLAY set the
 # client opens a window (stop by closing it or with Ctrl-C); without one it
-# runs headless for a few seconds of game time and writes a snapshot of what
-# a player would see into the data folder, printing its path. Extra
-# arguments go to gondel.
+# runs headless through the start-up until the Lobby is on screen (30 s at
+# most), writes a snapshot of what a player would see into the data folder
+# and prints its path. Extra arguments go to gondel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_TYPE=Release scripts/setup.sh
@@ -24,6 +24,11 @@ else
   fi
   mkdir -p "$data"
   snapshot="$data/snapshot.png"
-  build/release/gondel --headless --env Local --data "$data" --frames 120 --snapshot "$snapshot" "$@" >/dev/null
-  echo "run: no DISPLAY, so gondel ran headless; snapshot: $snapshot"
+  # 30 s of paced frames bound the wait for the Lobby.
+  if ! build/release/gondel --headless --env Local --data "$data" --until-scene Lobby \
+      --frames 1800 --snapshot "$snapshot" "$@" >/dev/null; then
+    echo "run: gondel did not reach the Lobby (see its Error line above)" >&2
+    exit 1
+  fi
+  echo "run: no DISPLAY, so gondel ran headless to the Lobby; snapshot: $snapshot"
 fi

@@ -18,6 +18,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -91,8 +92,14 @@ struct Options {
     std::string dataDir;
     std::string configFile;
     std::string env;
+    std::string untilScene;
     bool verbose = false;
 };
+
+// Frames the --until-scene scene stays on screen before the run ends, so
+// that what its first frames start (the start-up screen's fade, the socket's
+// link) shows in the snapshot.
+constexpr int kUntilSceneSettleFrames = 45;
 
 }  // namespace
 
@@ -110,6 +117,9 @@ int main(int argc, char** argv) {
     app.add_option("--config", o.configFile, "Configuration file to use instead of the shipped one")
         ->check(CLI::ExistingFile);
     app.add_option("--env", o.env, "Server environment to select by name");
+    app.add_option("--until-scene", o.untilScene,
+                   "Run headless in real time until this scene is active and drawn, then stop "
+                   "(and write --snapshot); --frames bounds the wait");
     app.add_flag("--verbose", o.verbose, "Print debug lines");
     app.set_version_flag("--version", engine::Application::Version());
     CLI11_PARSE(app, argc, argv);
@@ -118,7 +128,7 @@ int main(int argc, char** argv) {
         engine::Paths::SetPersistentData(o.dataDir);
     engine::Log::SetVerbose(o.verbose);
     // A snapshot needs at least one drawn frame.
-    if (!o.snapshot.empty() && o.frames == 0)
+    if (!o.snapshot.empty() && o.frames == 0 && o.untilScene.empty())
         o.frames = 1;
 
     engine::World world;
@@ -182,7 +192,11 @@ int main(int argc, char** argv) {
     // frame count step fixed 1/60 s frames as fast as they can, so that a
     // snapshot after N frames always shows the same moment.
     engine::Loop loop(world);
-    const bool fixedSteps = !o.window && o.frames > 0;
+    // An --until-scene run waits on servers and real time-outs, so it is
+    // paced like a window run.
+    const bool fixedSteps = !o.window && o.frames > 0 && o.untilScene.empty();
+    int untilSceneFrames = 0;
+    bool untilSceneReached = false;
     using Wall = std::chrono::steady_clock;
     Wall::time_point last = Wall::now();
     Wall::time_point nextFrame = last;
@@ -214,8 +228,24 @@ int main(int argc, char** argv) {
         }
         if (loop.Step(dt))
             ++frames;
+        if (!o.untilScene.empty()) {
+            const engine::Scene* active = engine::SceneManager::ActiveScene();
+            untilSceneFrames =
+                active != nullptr && active->Name() == o.untilScene ? untilSceneFrames + 1 : 0;
+            if (untilSceneFrames >= kUntilSceneSettleFrames) {
+                untilSceneReached = true;
+                break;
+            }
+        }
         if (o.frames > 0 && frames >= o.frames)
             break;
+    }
+    if (!o.untilScene.empty() && !untilSceneReached && !failed) {
+        const engine::Scene* active = engine::SceneManager::ActiveScene();
+        engine::Log::Error("gondel --until-scene " + o.untilScene +
+                           ": not reached; the active scene is " +
+                           (active != nullptr ? active->Name() : std::string("none")));
+        failed = true;
     }
 
     int status = failed ? 1 : 0;

@@ -7,6 +7,8 @@ namespace engine {
 class Physics {
 public:
     static void SetLayerCollision(int layerA, int layerB, bool collide);
+    // The same switch of the 2D physics.
+    static void SetLayerCollision2D(int layerA, int layerB, bool collide);
 };
 
 }  // namespace engine

@@ -626,6 +626,10 @@ void QuarloRestClient::SetEndpointCustomTimeouts(std::map<std::string, int32_t> 
     Shared().endpointCustomTimeouts = std::move(timeouts);
 }
 
+std::map<std::string, int32_t> QuarloRestClient::EndpointCustomTimeouts() {
+    return Shared().endpointCustomTimeouts.value_or(std::map<std::string, int32_t>{});
+}
+
 void QuarloRestClient::SetDp(std::span<const uint8_t> key) {
     if (key.empty()) {
         Shared().dp.reset();

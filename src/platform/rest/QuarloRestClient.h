@@ -133,6 +133,8 @@ public:
     // URL + "/" + [prefix "/"] + command) or relative key ([prefix "/"] +
     // command); the full key wins; 0 or below counts as none.
     static void SetEndpointCustomTimeouts(std::map<std::string, int32_t> timeouts);
+    // The per-endpoint time-outs in use (none: empty).
+    static std::map<std::string, int32_t> EndpointCustomTimeouts();
 
     // The signing key (a setting from the configuration; never logged). An
     // empty key counts as none: signed calls then fail their sanity check.

@@ -15,6 +15,7 @@
 #include "platform/logging/QuarloLogger.h"
 #include "platform/rest/QuarloBugReportController.h"
 #include "platform/scenes/QuarloSceneManager.h"
+#include "platform/startup/QuarloStartupWiring.h"
 #include "ui/GlobalUIView.h"
 #include "ui/QuarloPopupsManager.h"
 #include "ui/QuarloProgressBar.h"
@@ -62,6 +63,10 @@ void BootstrapperManager::SetupStateMachine() {
     _completionSources.clear();
     _stateMethods.clear();
     _completedStates = 0;
+    if (registerStartupStates) {
+        QuarloStartupWiring::Install();
+        RegisterStartupStates();
+    }
     _statesTotal = static_cast<int>(_stateMethods.size()) + 1;
 }
 

@@ -12,9 +12,12 @@
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "platform/analytics/AnalyticsEvent.h"
+#include "platform/rest/Response.h"
+#include "platform/startup/CraftingSetupSeam.h"
 #include "platform/startup/StateStatus.h"
 
 class QuarloProgressBar;
+enum class CraftingControllerType : int32_t;
 
 // The start-up machine of the scene "Bootstrapper": it runs named start-up
 // states, all started in one frame, each first awaiting the states it depends
@@ -58,6 +61,11 @@ public:
 
     BootstrapperManager();
 
+    // Whether a new machine registers the client's start-up states when it
+    // is created (the shipped scene's machine does). Off, a machine starts
+    // empty and is given its states through AddState (scripted tables).
+    static inline bool registerStartupStates = true;
+
     // Appends a state under name, with a fresh completion signal and the
     // status InProgress. A name added twice throws std::invalid_argument.
     void AddState(std::string name, StateOperation operation);
@@ -92,6 +100,56 @@ public:
     // three counts.
     void OnLoginTimeOut();
 
+    // The start-up states. Each task state first awaits its dependencies.
+    engine::Task<bool> StateInitializePellixVarnet();
+    engine::Task<bool> StateInitializeAnalytics();
+    void StateRestClientSetup();
+    void StateNotificationsSetup();
+    engine::Task<bool> StatePushNotificationsSetup();
+    void StateDefaultHapticsSetup();
+    void StateExternalParamsManagerSetup();
+    engine::Task<bool> StateLoadLocalBundle();
+    engine::Task<bool> StateLoadRemoteConfig();
+    engine::Task<bool> StateSetupEndpointCustomTimeouts();
+    engine::Task<bool> StateStartLoginReportTimer();
+    engine::Task<bool> StateUpdateAnalyticsConfig();
+    engine::Task<bool> StateTrackingSetup();
+    engine::Task<bool> StateLocalizationSetup();
+    void StateAvatarSetup();
+    void StateImsSetup();
+    engine::Task<bool> StatePurchasingSetup();
+    engine::Task<bool> StateSetupPellixPurchaseEvents();
+    void StateAdsSetup();
+    void StateCraftingSetup();
+    engine::Task<bool> StateIncrementalOffersSetup();
+    engine::Task<bool> StateEndlessOffersSetup();
+    engine::Task<bool> StateBonusesSetup();
+    void StatePhysicsSetup();
+    void StateInterBitSyncSetup();
+    engine::Task<bool> StateLoadSharedContentContainer();
+    engine::Task<bool> StateLogin();
+    engine::Task<bool> RegisterUserIdWithAttribution();
+    void StateLobbySetup();
+
+    // The two remote-settings services' start-up fetches, each bounded by
+    // timeUntilTimeoutInSeconds of real time; both end normally on a
+    // time-out or a failure of the service.
+    engine::Task<void> InitializeCloudRemoteConfigAsync(float timeUntilTimeoutInSeconds);
+    engine::Task<void> InitializeAppSettingsRemoteConfigAsync(float timeUntilTimeoutInSeconds);
+
+    // The judgement of a login answer: false for a maintenance answer ("mae")
+    // or a failure (the latter with the login-failed popup, whose "Try
+    // again" runs StateLogin again, and "Login:Has_failed").
+    bool LoginResponseValidation(const std::optional<Response>& response);
+    // OnCraftingTokenBalanceUpdated on the current crafting model's
+    // balance event, once. Static: the handler outlives this scene's machine.
+    static void SubscribeCraftingTokenUpdate();
+    // The crafting token balance copied into the signed-in user's balances
+    // (nothing before login).
+    static void OnCraftingTokenBalanceUpdated();
+    static CraftingSetupSeam::ControllerType ConvertCraftingControllerType(
+        CraftingControllerType type);
+
     int CompletedStates() const { return _completedStates; }
     // The registered count plus one: the divisor of the progress.
     int StatesTotal() const { return _statesTotal; }
@@ -112,6 +170,7 @@ private:
     enum class Phase { Running, Interrupted, Finishing };
 
     void SetupStateMachine();
+    void RegisterStartupStates();
     engine::Task<void> StartTask();
     engine::Task<void> RunStateMachine();
     engine::Task<void> RunStateBody(StateOperation operation, std::string name);
@@ -144,4 +203,8 @@ private:
     Phase m_phase = Phase::Running;
     bool m_popupShown = false;
     bool m_destroyed = false;
+    // The crafting model's balance event OnCraftingTokenBalanceUpdated is
+    // on, and that subscription.
+    static inline const void* s_craftingBalanceEvent = nullptr;
+    static inline engine::SubscriptionId s_craftingBalanceSubscription{};
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ShippedConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "platform/app/QuarloReloadController.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/locator/QO.h"
+#include "platform/startup/BootstrapperManager.h"
 #include "platform/startup/QuarloLoaderSceneController.h"
 #include "platform/startup/RegisterStartupTypes.h"
 #include "support/fake_server/FakeServerFixture.h"
@@ -36,6 +38,8 @@ class LoaderSceneTest : public FakeServerFixture {
 protected:
     void SetUp() override {
         FakeServerFixture::SetUp();
+        // The loader alone: "Bootstrapper" runs no state.
+        BootstrapperManager::registerStartupStates = false;
         RegisterStartupTypes(engine::Types::Global());
         engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
         engine::Assets::ReadCatalog();
@@ -51,27 +55,19 @@ protected:
     void TearDown() override {
         QuarloConfigManager::SetLoader(nullptr);
         FakeServerFixture::TearDown();
+        BootstrapperManager::registerStartupStates = true;
     }
 
     // The shipped configuration, every host on the peer, startupScreen as
     // the start-up screen key.
     std::string ConfigText(const std::string& startupScreen) {
-        auto text = engine::Files::ReadText(std::filesystem::path(GONDEL_SOURCE_DIR) /
-                                            "assets/config/config.json");
-        engine::Json doc = engine::Json::parse(*text);
-        for (auto& env : doc["envs"]["envsList"])
-            for (auto& server : env["servers"])
-                server["host"] = peer.BaseUrl();
-        doc["game"]["keyedAssets"]["startupScreen"] = startupScreen;
-        return doc.dump();
+        return ShippedConfigOn(peer.BaseUrl(), [&](engine::Json& doc) {
+            doc["game"]["keyedAssets"]["startupScreen"] = startupScreen;
+        });
     }
     // Stores the configuration now (as the first scene's load would).
     void ConfigureNow(const std::string& startupScreen = "StartupScreen") {
-        const std::string text = ConfigText(startupScreen);
-        QuarloConfigManager::SetLoader([text](const std::string&) {
-            return engine::Task<std::optional<QuarloConfigManager::SourceText>>::FromResult(
-                QuarloConfigManager::SourceText{text, "config/config.json"});
-        });
+        LoadConfigFrom(ConfigText(startupScreen));
         auto load = QuarloConfigManager::LoadGameConfig(false);
         ASSERT_TRUE(StepUntil([&] { return load.Completed(); }, 1s));
         ASSERT_NE(QuarloConfigManager::QuarloConfig(), nullptr);
@@ -168,7 +164,6 @@ TEST_F(LoaderSceneTest, AReloadRunsTheLoaderAgainWithoutRepeatingAFunnelEvent) {
     QO::C().Get<QuarloReloadController>().Reload("Session Timeout");
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::IsLoaded("Bootstrapper"); }, 10s));
     EXPECT_EQ(funnel, first);
-    ExpectErrors({"Bootstrapper flow interrupted", "Lobby"});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/config/QuarloConfig.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/locator/QO.h"
+#include "platform/startup/BootstrapperManager.h"
 #include "platform/startup/RegisterStartupTypes.h"
 #include "ui/GlobalUIView.h"
 #include "ui/UiFixture.h"
@@ -23,6 +24,8 @@ class StartupFixture : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        // Scripted tables by default; the whole start-up's tests turn it on.
+        BootstrapperManager::registerStartupStates = false;
         RegisterStartupTypes(engine::Types::Global());
         UseShippedAssets();
         for (const char* name : {"Lobby", "Elsewhere"})
@@ -34,6 +37,11 @@ protected:
             if (event != nullptr)
                 m_events.push_back(*event);
         });
+    }
+
+    void TearDown() override {
+        UiFixture::TearDown();
+        BootstrapperManager::registerStartupStates = true;
     }
 
     // The configuration: the shipped canvas keys, the start scene, and the

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ShippedConfig.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/Types.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "platform/analytics/AnalyticsEvent.h"
+#include "platform/analytics/QuarloPlatformAnalytics.h"
+#include "platform/app/QuarloReloadController.h"
+#include "platform/config/QuarloConfigManager.h"
+#include "platform/locator/QO.h"
+#include "platform/startup/BootstrapperManager.h"
+#include "platform/startup/InterimLobbyView.h"
+#include "platform/startup/RegisterStartupTypes.h"
+#include "support/PointerInjector.h"
+#include "support/TestTcpPeer.h"
+#include "support/fake_server/FakeServerFixture.h"
+#include "ui/GlobalUIView.h"
+#include "ui/MessagePopupView.h"
+#include "ui/QuarloProgressBar.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The whole client start-up, in process, the way the app runs it: the
+// shipped catalogue and scenes from "Loader" on, the shipped configuration
+// with every host on the loopback game server and the socket on a loopback
+// peer that answers the keep-alive, and the device fakes.
+class StartupFlowTest : public FakeServerFixture {
+protected:
+    void SetUp() override {
+        FakeServerFixture::SetUp();
+        BootstrapperManager::registerStartupStates = true;
+        RegisterStartupTypes(engine::Types::Global());
+        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
+        engine::Assets::ReadCatalog();
+        // The content host: translation files and remote settings.
+        peer.ServeFolder("/cdn",
+                         std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");
+        tcp.AutoEcho("XX");
+        ASSERT_NE(tcp.Listen(), 0);
+        QO::C().Analytics().OnEventSend.Add([this](const AnalyticsEvent* event) {
+            if (event != nullptr)
+                events.push_back(event->Name);
+        });
+    }
+    void TearDown() override {
+        QuarloConfigManager::SetLoader(nullptr);
+        FakeServerFixture::TearDown();
+        tcp.Stop();
+    }
+
+    // The shipped configuration on the peers; edit changes it further.
+    std::string ConfigText(const std::function<void(engine::Json&)>& edit) {
+        return ShippedConfigOn(peer.BaseUrl(), [&](engine::Json& doc) {
+            // The peer's signing key, as the environment variable gives it.
+            doc["envs"]["_dp"] = "test-signing-key";
+            for (auto& env : doc["envs"]["envsList"]) {
+                for (auto& server : env["servers"])
+                    if (server["name"] == "CDN")
+                        server["host"] = peer.BaseUrl() + "/cdn";
+                env["socketServer"]["host"] = "127.0.0.1";
+                env["socketServer"]["port"] = tcp.Port();
+            }
+            if (edit)
+                edit(doc);
+        });
+    }
+
+    // Starts the client at "Loader", as the app does.
+    void Boot(const std::function<void(engine::Json&)>& edit = {}) {
+        LoadConfigFrom(ConfigText(edit));
+        ASSERT_NE(engine::SceneManager::LoadScene("Loader"), nullptr);
+    }
+
+    static InterimLobbyView* Lobby() {
+        const auto found = engine::FindObjectsOfType<InterimLobbyView>();
+        return found.empty() ? nullptr : found.front();
+    }
+    static bool LobbyShows(const std::string& connection) {
+        InterimLobbyView* lobby = Lobby();
+        return lobby != nullptr && lobby->connectionText->GetText() == connection;
+    }
+    bool ReachLobby() {
+        return PumpUntil([] { return LobbyShows(InterimLobbyView::CONNECTED); }, 30s);
+    }
+    static std::vector<MessagePopupView*> Popups() {
+        return engine::FindObjectsOfType<MessagePopupView>();
+    }
+    int Count(const std::string& name) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), name));
+    }
+    std::vector<std::string> Funnel() const {
+        std::vector<std::string> funnel;
+        for (const auto& name : events)
+            if (name.rfind("LD:", 0) == 0)
+                funnel.push_back(name);
+        return funnel;
+    }
+    int FinishedStates() {
+        return static_cast<int>(LinesWith("Bootstrapper - Finished state ").size());
+    }
+
+    TestTcpPeer tcp;
+    std::vector<std::string> events;
+    PointerInjector finger{[this] { Step(); }};
+};
+
+TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    PumpUntil([&] { return server.Received("trackEvent").size() >= 2; }, 5s);
+
+    EXPECT_EQ(FinishedStates(), 29);
+    EXPECT_EQ(Count("Bootstrapper:Done"), 1);
+    EXPECT_EQ(Count("Login:Is_successful"), 1);
+    EXPECT_EQ(Count("Bootstrapper:FlowInterrupted"), 0);
+    GlobalUIView* globalUI = GlobalUIView::Instance();
+    ASSERT_NE(globalUI, nullptr);
+    // The bar's fill ends at the last state's share.
+    QuarloProgressBar* bar = globalUI->GetQuarloProgressBar();
+    const float last = 0.5f + 0.5f * 29.0f / 30.0f;
+    PumpUntil([&] { return bar->GetProgressBarValue() >= last - 1e-4f; }, 3s);
+    EXPECT_NEAR(bar->GetProgressBarValue(), last, 1e-4f);
+    // The start-up screen faded out.
+    PumpUntil([&] { return globalUI->startupScreen->Alpha() == 0.0f; }, 2s);
+    EXPECT_EQ(globalUI->startupScreen->Alpha(), 0.0f);
+
+    // The loader's funnel, then one step event per state, then the end.
+    const std::vector<std::string> funnel = Funnel();
+    ASSERT_GE(funnel.size(), 7u + 29u + 2u);
+    EXPECT_EQ(funnel.front(), "LD:100_Engine_Start");
+    EXPECT_EQ(funnel[6], "LD:109_Bootstrapper_Scene_Load_Start");
+    int steps = 0;
+    for (size_t i = 7; i < 7 + 29; ++i)
+        steps += funnel[i].rfind("LD:110_BootstrapperStep:", 0) == 0;
+    EXPECT_EQ(steps, 29);
+    EXPECT_EQ(funnel[36], "LD:120_Start_First_Scene_Loading");
+    EXPECT_EQ(funnel[37], "LD:140_Bootstrapper_End_State_Done");
+
+    const auto tracking = server.Received("trackEvent");
+    ASSERT_EQ(tracking.size(), 2u);
+    EXPECT_EQ(tracking[0]["eId"], 1);
+    EXPECT_EQ(tracking[1]["eId"], 2);
+
+    EXPECT_EQ(engine::SceneManager::ActiveScene()->Name(), "Lobby");
+    InterimLobbyView* lobby = Lobby();
+    EXPECT_EQ(lobby->nicknameText->GetText(), "Player");
+    EXPECT_FALSE(lobby->nicknameText->RichText());
+    EXPECT_EQ(lobby->coinsText->GetText(), "10,000");
+    // The keep-alive went out and was answered.
+    ASSERT_TRUE(PumpUntil([&] { return !tcp.Frames().empty(); }, 5s));
+    EXPECT_EQ(tcp.Frames().front().payload.substr(0, 2), "XX");
+    EXPECT_TRUE(LobbyShows(InterimLobbyView::CONNECTED));
+    // "tkw_post_login" went to the publisher's services once.
+    int postLogin = 0;
+    for (const auto& event : device.AnalyticsEvents())
+        postLogin += event.name == "tkw_post_login";
+    EXPECT_GE(postLogin, 1);
+}
+
+TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLobbyOnce) {
+    peer.On("POST", FakeGameServer::PathOf("login"), [](const TestHttpPeer::Request&) {
+        TestHttpPeer::Reply reply;
+        reply.closeWithoutAnswer = true;
+        return reply;
+    });
+    ExpectErrors({"Bootstrapper flow interrupted: 28/29", "login"});
+    Boot();
+    MessagePopupView* popup = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            for (MessagePopupView* shown : Popups())
+                if (shown->buttonText->GetText() == "Try again")
+                    popup = shown;
+            return popup != nullptr;
+        },
+        60s));
+    // Three attempts of a login with three retries each (the REST client
+    // may send a dropped request twice).
+    EXPECT_GE(LinesWith("Network Exception was raised during request, command: login").size(), 12u);
+    EXPECT_EQ(popup->title->GetText(), "Connection Lost");
+    EXPECT_EQ(Count("Login:Has_failed"), 1);
+    ASSERT_TRUE(PumpUntil([&] { return Count("Bootstrapper:FlowInterrupted") == 1; }, 5s));
+
+    // The peer answers again; "Try again" signs in and start-up ends late.
+    server.Handle("login", [this](const TestHttpPeer::Request&, const FakeGameServer::Body&) {
+        return server.Login();
+    });
+    finger.Click(popup->button->GameObject());
+    ASSERT_TRUE(ReachLobby());
+    EXPECT_TRUE(PumpUntil(
+        [] {
+            for (MessagePopupView* shown : Popups())
+                if (shown->GameObject().ActiveInHierarchy())
+                    return false;
+            return true;
+        },
+        2s));
+    EXPECT_EQ(Count("Bootstrapper:StateCompleted:StateLogin"), 1);
+    EXPECT_EQ(Count("Bootstrapper:Done"), 1);
+    EXPECT_EQ(Lobby()->nicknameText->GetText(), "Player");
+}
+
+TEST_F(StartupFlowTest, AMaintenanceAnswerShowsOnlyTheMaintenancePopup) {
+    server.EditLogin([](engine::Json& login) { login["mae"] = 1; });
+    ExpectErrors({"Bootstrapper flow interrupted: 28/29"});
+    Boot();
+    ASSERT_TRUE(PumpUntil([&] { return Count("Bootstrapper:FlowInterrupted") == 1; }, 30s));
+    StepFor(1s);
+    const auto popups = Popups();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups.front()->title->GetText(), "OOPS...");
+    EXPECT_EQ(Count("Login:Is_successful"), 1);
+    EXPECT_EQ(Count("Login:Has_failed"), 0);
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("Lobby"));
+}
+
+TEST_F(StartupFlowTest, WithoutAutoLoginNoRequestIsMadeAndTheLobbyShowsNoUser) {
+    Boot([](engine::Json& doc) { doc["game"]["autoLoginInBootstrapper"] = false; });
+    ASSERT_TRUE(ReachLobby());
+    EXPECT_TRUE(peer.Requests(FakeGameServer::PathOf("login")).empty());
+    EXPECT_EQ(Lobby()->nicknameText->GetText(), "");
+    EXPECT_EQ(Lobby()->coinsText->GetText(), "");
+    EXPECT_EQ(Count("Login:Is_successful"), 0);
+}
+
+TEST_F(StartupFlowTest, AReloadFromTheLobbyRunsEveryStateAgainWithoutFunnelOrSecondPostLogin) {
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    const std::vector<std::string> funnel = Funnel();
+    const auto postLogins = [&] {
+        int n = 0;
+        for (const auto& event : device.AnalyticsEvents())
+            n += event.name == "tkw_post_login";
+        return n;
+    };
+    const int postLoginsBefore = postLogins();
+
+    QO::C().Get<QuarloReloadController>().Reload("Session Timeout");
+    ASSERT_TRUE(PumpUntil([&] { return Count("Bootstrapper:Done") == 2; }, 30s));
+    ASSERT_TRUE(ReachLobby());
+    EXPECT_EQ(FinishedStates(), 58);
+    EXPECT_EQ(Funnel(), funnel);
+    EXPECT_EQ(peer.Requests(FakeGameServer::PathOf("login")).size(), 2u);
+    // The second start-up registered the action anew; it ran once for its
+    // login.
+    EXPECT_EQ(postLogins(), 2 * postLoginsBefore);
+}
+
+}  // namespace

@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ShippedConfig.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Bundles.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/Types.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/Prefs.h"
+#include "platform/config/QuarloConfigManager.h"
+#include "platform/config/QuarloEnvController.h"
+#include "platform/localisation/QuarloLocalizationController.h"
+#include "platform/locator/QO.h"
+#include "platform/rest/QuarloRestClient.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
+#include "platform/socket/QuarloSocketSettings.h"
+#include "platform/startup/AvatarSetupSeam.h"
+#include "platform/startup/BootstrapperManager.h"
+#include "platform/startup/CraftingSetupSeam.h"
+#include "platform/startup/LobbySetupSeam.h"
+#include "platform/startup/QuarloStartupWiring.h"
+#include "platform/startup/RegisterStartupTypes.h"
+#include "platform/user/QuarloPlatformUserController.h"
+#include "platform/user/QuarloPlatformUserModel.h"
+#include "support/fake_server/FakeServerFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// One start-up state at a time: a machine with the client's states, disabled
+// before its first frame (so the machine itself never starts), the states called
+// directly, their dependencies booked by hand, against the loopback server.
+class StartupStatesTest : public FakeServerFixture {
+protected:
+    void SetUp() override {
+        FakeServerFixture::SetUp();
+        BootstrapperManager::registerStartupStates = true;
+        RegisterStartupTypes(engine::Types::Global());
+    }
+    void TearDown() override {
+        QuarloConfigManager::SetLoader(nullptr);
+        CraftingSetupSeam::ResetModel = nullptr;
+        CraftingSetupSeam::CraftingBalance = nullptr;
+        CraftingSetupSeam::OnTokenBalanceUpdated = nullptr;
+        CraftingSetupSeam::ControllerExists = nullptr;
+        CraftingSetupSeam::Initialize = nullptr;
+        AvatarSetupSeam::ControllerExists = nullptr;
+        AvatarSetupSeam::CreateController = nullptr;
+        LobbySetupSeam::Initialize = nullptr;
+        FakeServerFixture::TearDown();
+    }
+
+    // The shipped configuration with every host on the peer, changed by
+    // edit, loaded the way the app loads it.
+    void Configure(const std::function<void(engine::Json&)>& edit = {}) {
+        LoadConfigFrom(ShippedConfigOn(peer.BaseUrl(), edit));
+        auto load = QuarloConfigManager::LoadGameConfig(false);
+        ASSERT_TRUE(StepUntil([&] { return load.Completed(); }, 1s));
+        ASSERT_NE(QuarloConfigManager::QuarloConfig(), nullptr);
+        ASSERT_TRUE(QO::C().Env().SetEnv("Local"));
+    }
+    // A machine with the client's states that never starts by itself.
+    BootstrapperManager& Machine() {
+        engine::GameObject* object = engine::GameObject::Create("Bootstrapper");
+        auto& machine = object->AddComponent<BootstrapperManager>();
+        machine.SetEnabled(false);
+        return machine;
+    }
+    static void Book(BootstrapperManager& machine, std::vector<std::string> names) {
+        for (const auto& name : names)
+            machine.MarkStateAsCompleted(name);
+    }
+};
+
+TEST_F(StartupStatesTest, EndpointTimeoutsTakeTheIntegerEntriesAndKeepTheMapOnBadText) {
+    struct Case {
+        std::string setting;
+        std::map<std::string, int32_t> expected;
+        std::string logged;
+    };
+    const std::map<std::string, int32_t> earlier{{"earlier", 3}};
+    const std::vector<Case> cases{
+        {"", earlier, ""},
+        {"not json", earlier,
+         "Endpoint custom timeouts remote config contains an invalid json:\nnot json"},
+        {R"({"login": 20, "php/trackEvent": 4})", {{"login", 20}, {"php/trackEvent", 4}}, ""},
+        {R"({"login": 20, "slow": "ten", "half": 2.5})",
+         {{"login", 20}},
+         "Endpoint custom timeout 'slow' is not an integer and is skipped"},
+    };
+    ExpectErrors({"invalid json"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        QuarloRestClient::SetEndpointCustomTimeouts(earlier);
+        const engine::Json values = c.setting.empty()
+                                        ? engine::Json::object()
+                                        : engine::Json{{"EndpointTimeouts_Prod", c.setting}};
+        // The app-settings service, which the shipped configuration names,
+        // keys its values by environment.
+        device.SetRemoteValues(FakeDevice::Remote::AppSettings, values);
+        Configure();
+        BootstrapperManager& machine = Machine();
+        Book(machine, {"StateLoadRemoteConfig"});
+        EXPECT_TRUE(Await(machine.StateSetupEndpointCustomTimeouts()));
+        EXPECT_EQ(QuarloRestClient::EndpointCustomTimeouts(), c.expected);
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(Logged(c.logged));
+        }
+    }
+}
+
+TEST_F(StartupStatesTest, DefaultHapticsApplyOnlyWithoutAStoredChoice) {
+    struct Case {
+        std::optional<int32_t> stored;
+        int32_t expected;
+    };
+    for (const Case& c : std::vector<Case>{{std::nullopt, 1}, {0, 0}, {1, 1}}) {
+        SCOPED_TRACE(c.stored.value_or(-1));
+        engine::Prefs::Store().DeleteKey(BootstrapperManager::PREFS_HAPTICS_ENABLED);
+        if (c.stored)
+            engine::Prefs::Store().SetInt(BootstrapperManager::PREFS_HAPTICS_ENABLED, *c.stored);
+        Configure([](engine::Json& doc) { doc["game"]["enableHapticsByDefaultAndroid"] = true; });
+        Machine().StateDefaultHapticsSetup();
+        EXPECT_EQ(engine::Prefs::Store().GetInt(BootstrapperManager::PREFS_HAPTICS_ENABLED, -1),
+                  c.expected);
+    }
+}
+
+TEST_F(StartupStatesTest, AStoredLanguageWinsOverTheConfiguredDefault) {
+    struct Case {
+        std::string stored;
+        std::string expected;
+    };
+    peer.ServeFolder("/cdn", std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");
+    for (const Case& c : std::vector<Case>{{"", "en"}, {"Spanish", "Spanish"}}) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored.empty())
+            engine::Prefs::Store().DeleteKey("LastKnownLang");
+        else
+            engine::Prefs::Store().SetString("LastKnownLang", c.stored);
+        Configure([&](engine::Json& doc) {
+            doc["game"]["defaultLanguage"] = "en";
+            for (auto& env : doc["envs"]["envsList"])
+                for (auto& server : env["servers"])
+                    if (server["name"] == "CDN")
+                        server["host"] = peer.BaseUrl() + "/cdn";
+        });
+        BootstrapperManager& machine = Machine();
+        Book(machine, {"StateSetupEndpointCustomTimeouts", "StateRestClientSetup"});
+        EXPECT_TRUE(Await(machine.StateLocalizationSetup()));
+        ASSERT_NE(QO::C().Localization(), nullptr);
+        EXPECT_EQ(QO::C().Localization()->CurrentLanguage(), c.expected);
+    }
+}
+
+TEST_F(StartupStatesTest, ABlankCloudProjectSkipsTheCloudServiceSilently) {
+    Configure([](engine::Json& doc) { doc["game"]["cloudProjectID"] = " "; });
+    const size_t lines = Logs().Lines().size();
+    auto init = Machine().InitializeCloudRemoteConfigAsync(1.0f);
+    EXPECT_TRUE(init.Completed());
+    for (const auto& call : device.Calls())
+        EXPECT_EQ(call.rfind("Cloud", 0), std::string::npos) << call;
+    EXPECT_EQ(Logs().Lines().size(), lines);
+}
+
+TEST_F(StartupStatesTest, ACollisionPairEnablesEachLayerOfOneWithEachOfTheOtherInBothSystems) {
+    Configure([](engine::Json& doc) {
+        doc["physics"]["collisionPairs"] = engine::Json::array(
+            {{{"LayerGroupOne", (1 << 8) | (1 << 9)}, {"LayerGroupTwo", 1 << 10}}});
+    });
+    Machine().StatePhysicsSetup();
+    const auto lines = LinesWith("SetLayerCollision(");
+    EXPECT_EQ(lines.size(), 4u);
+    for (const char* line :
+         {"Physics.SetLayerCollision(8, 10, true)", "Physics.SetLayerCollision(9, 10, true)",
+          "Physics2D.SetLayerCollision(8, 10, true)", "Physics2D.SetLayerCollision(9, 10, true)"})
+        EXPECT_TRUE(Logged(line)) << line;
+}
+
+TEST_F(StartupStatesTest, TheLocalBundleLoadsOnceAndABlankNameIsOnlyNoted) {
+    engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
+    Configure([](engine::Json& doc) { doc["ims"]["_localBundleNameAndroid"] = "  "; });
+    EXPECT_TRUE(Await(Machine().StateLoadLocalBundle()));
+    EXPECT_TRUE(Logged("Failed to found local bundle at your platform."));
+    EXPECT_TRUE(engine::Bundles::Loaded().empty());
+
+    Configure();
+    EXPECT_TRUE(Await(Machine().StateLoadLocalBundle()));
+    // Again, as after a reload: still one bundle, no refusal.
+    EXPECT_TRUE(Await(Machine().StateLoadLocalBundle()));
+    ASSERT_EQ(engine::Bundles::Loaded().size(), 1u);
+    EXPECT_EQ(engine::Bundles::Loaded().front()->Name(), "ims_local");
+    EXPECT_FALSE(Logged("Failed to load local asset bundle"));
+
+    // A name that reaches out of the assets folder is not read.
+    Configure([](engine::Json& doc) { doc["ims"]["_localBundleNameAndroid"] = "../ims_local"; });
+    EXPECT_TRUE(Await(Machine().StateLoadLocalBundle()));
+    EXPECT_TRUE(Logged("Failed to load local asset bundle."));
+}
+
+TEST_F(StartupStatesTest, ASignedInUserIsASuccessWithoutARequest) {
+    Configure();
+    BootstrapperManager& machine = Machine();
+    auto first = QuarloStartupWiring::User().AttemptLoginMultipleTimes(3);
+    ASSERT_TRUE(Await(first).first);
+    ASSERT_NE(QO::M().User(), nullptr);
+    Book(machine,
+         {"StateStartLoginReportTimer", "StateUpdateAnalyticsConfig", "StateRestClientSetup",
+          "StateSetupEndpointCustomTimeouts", "StateTrackingSetup"});
+    EXPECT_TRUE(Await(machine.StateLogin()));
+    EXPECT_EQ(server.Received("login").size(), 1u);
+}
+
+TEST_F(StartupStatesTest, TheConfiguredCraftingKindConvertsToTheModulesKind) {
+    using Kind = CraftingSetupSeam::ControllerType;
+    EXPECT_EQ(
+        BootstrapperManager::ConvertCraftingControllerType(static_cast<CraftingControllerType>(0)),
+        Kind::Evergreen);
+    EXPECT_EQ(
+        BootstrapperManager::ConvertCraftingControllerType(static_cast<CraftingControllerType>(1)),
+        Kind::Social);
+    EXPECT_EQ(
+        BootstrapperManager::ConvertCraftingControllerType(static_cast<CraftingControllerType>(2)),
+        Kind::Social);
+}
+
+// A crafting module that records what the start-up asks of it.
+struct RecordingCrafting {
+    int resets = 0;
+    bool exists = false;
+    std::vector<CraftingSetupSeam::ControllerType> made;
+    std::optional<std::string> host;
+    engine::Event<> balanceChanged;
+    int64_t balance = 0;
+
+    void Install() {
+        CraftingSetupSeam::ResetModel = [this] { ++resets; };
+        CraftingSetupSeam::CraftingBalance = [this] {
+            return CraftingSetupSeam::Balance{"CK", balance};
+        };
+        CraftingSetupSeam::OnTokenBalanceUpdated = [this] { return &balanceChanged; };
+        CraftingSetupSeam::ControllerExists = [this] { return exists; };
+        CraftingSetupSeam::Initialize = [this](CraftingSetupSeam::ControllerType kind,
+                                               IQuarloHapticsController&,
+                                               const std::optional<std::string>& restHost) {
+            made.push_back(kind);
+            host = restHost;
+            exists = true;
+        };
+    }
+};
+
+TEST_F(StartupStatesTest, CraftingIsSetUpOnceAndItsBalanceReachesTheSignedInUser) {
+    Configure([](engine::Json& doc) { doc["game"]["_craftingControllerType"] = "Social"; });
+    RecordingCrafting crafting;
+    crafting.Install();
+    BootstrapperManager& machine = Machine();
+    machine.StateCraftingSetup();
+    ASSERT_EQ(crafting.made.size(), 1u);
+    EXPECT_EQ(crafting.made.front(), CraftingSetupSeam::ControllerType::Social);
+    EXPECT_EQ(crafting.host, std::optional<std::string>(peer.BaseUrl()));
+    // Again, as after a reload: a fresh model, the controller kept, one
+    // handler.
+    machine.StateCraftingSetup();
+    EXPECT_EQ(crafting.resets, 2);
+    EXPECT_EQ(crafting.made.size(), 1u);
+    EXPECT_EQ(crafting.balanceChanged.Count(), 1u);
+
+    // Before login the balance goes nowhere; after, into the user's.
+    crafting.balance = 7;
+    crafting.balanceChanged.Invoke();
+    ASSERT_TRUE(Await(QuarloStartupWiring::User().AttemptLoginMultipleTimes(3)).first);
+    crafting.balance = 42;
+    crafting.balanceChanged.Invoke();
+    EXPECT_EQ(QO::M().User()->GetBalance("CK"), 42);
+}
+
+TEST_F(StartupStatesTest, UnsetModuleSeamsLeaveTheirStatesSuccessfulAndIdle) {
+    Configure();
+    BootstrapperManager& machine = Machine();
+    machine.StateAvatarSetup();
+    machine.StateCraftingSetup();
+    machine.StateLobbySetup();
+    // And set ones are called: the lobby's at once, the avatar's only once.
+    int lobby = 0;
+    int avatars = 0;
+    LobbySetupSeam::Initialize = [&] { ++lobby; };
+    AvatarSetupSeam::ControllerExists = [&] { return avatars > 0; };
+    AvatarSetupSeam::CreateController = [&] { ++avatars; };
+    machine.StateLobbySetup();
+    machine.StateAvatarSetup();
+    machine.StateAvatarSetup();
+    EXPECT_EQ(lobby, 1);
+    EXPECT_EQ(avatars, 1);
+}
+
+TEST_F(StartupStatesTest, TheSocketSeamsGiveTheLocalEndpointAndFileReportsAtThePeer) {
+    Configure();
+    Machine();
+    const std::optional<QuarloSocketSettings> socket = QuarloSocketSettings::OfCurrentEnvironment();
+    ASSERT_TRUE(socket.has_value());
+    EXPECT_EQ(socket->host, "127.0.0.1");
+    EXPECT_EQ(socket->port, 18081);
+    EXPECT_EQ(socket->disconnectThreshold, 10);
+    EXPECT_EQ(socket->reconnectionAttemptsThreshold, 3);
+    EXPECT_EQ(socket->reconnectInterval, 500);
+    EXPECT_FLOAT_EQ(socket->gameQueueLockTime, 5.0f);
+    ASSERT_TRUE(QuarloSocketServerCommandManager::BugReporter);
+    ExpectErrors({"Failed sending bug report"});
+    QuarloSocketServerCommandManager::BugReporter("Game queue locked", "lock timed out", "");
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            for (const auto& request : peer.Requests())
+                if (request.path.find("saveLog") != std::string::npos)
+                    return true;
+            return false;
+        },
+        5s));
+}
+
+}  // namespace
