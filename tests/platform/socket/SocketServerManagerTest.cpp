@@ -216,7 +216,8 @@ TEST_F(SocketServerManagerTest, ASilentServerLeadsToTheReconnectSeriesAndOneGive
 TEST_F(SocketServerManagerTest, AMissedAnswerReconnectsWhenTheServerIsThere) {
     ConnectNow();
     ASSERT_TRUE(Pump([&] { return connects.size() == 2; }));
-    EXPECT_EQ(peer.AcceptedCount(), 2);
+    // The client may see its connection before the peer's thread counts it.
+    EXPECT_TRUE(Pump([&] { return peer.AcceptedCount() == 2; }));
     EXPECT_GT(connects[1] - connects[0], 11.0);
     EXPECT_LT(connects[1] - connects[0], 11.0 + 0.5 + 0.025);
     EXPECT_EQ(attempts.size(), 2u);
@@ -236,7 +237,8 @@ TEST_F(SocketServerManagerTest, ALostConnectionClearsTheQueuesAndTheKeepAliveRec
     // No answer can come now: the deadline runs out, the disconnection of a
     // closed client completes at once, and the series reconnects.
     ASSERT_TRUE(Pump([&] { return connects.size() == 2; }));
-    EXPECT_EQ(peer.AcceptedCount(), 2);
+    // The client may see its connection before the peer's thread counts it.
+    EXPECT_TRUE(Pump([&] { return peer.AcceptedCount() == 2; }));
     EXPECT_LT(connects[1] - connects[0], 11.0 + 0.5 + 0.025);
     EXPECT_EQ(bugReports, 0);
     EXPECT_EQ(ran, (std::vector<std::string>{"G1:a"}));
