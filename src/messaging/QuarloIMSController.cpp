@@ -88,7 +88,8 @@ bool QuarloIMSController::ShowPopupByHandlers(const std::shared_ptr<IMSInteracti
                                               const ActionCallback& callback) {
     // A handler may add another while it runs: walk a copy.
     const auto handlers = m_popupShowingHandlers;
-    for (const auto& [priority, handler] : handlers) {
+    for (const auto& entry : handlers) {
+        const auto& handler = entry.second;
         bool handled = false;
         if (ActionUtilities::SafeCall([&] { handled = handler(iZone, addMode, callback); }) &&
             handled)
