@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "ui/ButtonUpDownView.h"
-#include "ui/CanvasAspectRatioScaler.h"
+#include "ui/CanvasRatioScaler.h"
 #include "ui/IntroView.h"
 #include "ui/IntroViewLayoutAdjuster.h"
 #include "ui/QAPanelInfoView.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
-#include "ui/CanvasAspectRatioScaler.h"
+#include "ui/CanvasRatioScaler.h"
 #include "ui/IntroViewLayoutAdjuster.h"
 #include "ui/QuarloCanvasRotator.h"
 

@@ -1,4 +1,4 @@
-#include "ui/CanvasAspectRatioScaler.h"
+#include "ui/CanvasRatioScaler.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Camera.h"
