@@ -477,13 +477,10 @@ engine::Task<void> QuarloGoodsListView::Build(
         }
 
         const QuarloGood& good = *sorted.Goods[static_cast<std::size_t>(i)];
-        const auto found = templates.find(std::string(good.TypeCode()));
-        if (found == templates.end() || !found->second) {
-            QuarloLogger::Warn("Could not get good view template for good " +
-                               std::to_string(good.ID) + ". Skipping good.");
+        const auto viewTemplate = QuarloGoodsViewManager::TemplateForGood(templates, good);
+        if (!viewTemplate)
             continue;
-        }
-        engine::GameObject* made = found->second->Instantiate(&Transform());
+        engine::GameObject* made = viewTemplate->Instantiate(&Transform());
         auto* view = made ? made->GetComponent<QuarloGoodView>() : nullptr;
         if (!view) {
             QuarloLogger::Warn("The good view template of " + std::string(good.TypeCode()) +

@@ -227,13 +227,10 @@ engine::Task<void> QuarloGoodsTooltipButton::SecondaryTrail(
         co_await QuarloGoodsViewManager::GetGoodViewTemplatesConcurrently(goods, size);
     for (std::size_t k = 0; k < goods.Goods.size(); ++k) {
         const QuarloGood& good = *goods.Goods[k];
-        const auto found = templates.find(std::string(good.TypeCode()));
-        if (found == templates.end() || !found->second) {
-            QuarloLogger::Warn("Could not get good view template for good " +
-                               std::to_string(good.ID) + ". Skipping good.");
+        const auto viewTemplate = QuarloGoodsViewManager::TemplateForGood(templates, good);
+        if (!viewTemplate)
             continue;
-        }
-        engine::GameObject* made = found->second->Instantiate(&Transform());
+        engine::GameObject* made = viewTemplate->Instantiate(&Transform());
         auto* view = made ? made->GetComponent<QuarloGoodView>() : nullptr;
         if (!view) {
             if (made)

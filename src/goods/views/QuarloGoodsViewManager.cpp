@@ -172,6 +172,17 @@ QuarloGoodsViewManager::GetGoodViewTemplatesConcurrently(const QuarloGoodsList& 
     return Collect(std::move(templates), std::move(requests));
 }
 
+std::shared_ptr<engine::Template> QuarloGoodsViewManager::TemplateForGood(
+    const GoodViewTemplates& templates, const QuarloGood& good) {
+    const auto found = templates.find(std::string(good.TypeCode()));
+    if (found == templates.end() || !found->second) {
+        QuarloLogger::Warn("Could not get good view template for good " + std::to_string(good.ID) +
+                           ". Skipping good.");
+        return nullptr;
+    }
+    return found->second;
+}
+
 QuarloGoodsList QuarloGoodsViewManager::StripGoodsMatching(
     const QuarloGoodsList& list, const std::function<bool(const QuarloGood&)>& canShowGood) {
     QuarloGoodsList stripped;

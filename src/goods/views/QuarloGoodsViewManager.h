@@ -79,6 +79,11 @@ public:
     // Every request is started before any is awaited.
     static engine::Task<GoodViewTemplates> GetGoodViewTemplatesConcurrently(
         const QuarloGoodsList& goodslist, GoodSize goodSize = GoodSize::Medium);
+    // The template that such a look-up found for good's kind, or null with
+    // the Warn line "Could not get good view template for good <id>.
+    // Skipping good.".
+    static std::shared_ptr<engine::Template> TemplateForGood(const GoodViewTemplates& templates,
+                                                             const QuarloGood& good);
 
     // A new list with copies of the goods that config.CanShowGood accepts,
     // in order and never merged; each dropped good gets a Debug line.
