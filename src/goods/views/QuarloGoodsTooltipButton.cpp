@@ -121,7 +121,8 @@ QuarloGoodsList QuarloGoodsTooltipButton::FilterFakeGoodUsedAsIcon() {
     filtered.AccumulateGoods(goodsList, true);
     if (fakeGoodIconId > 0) {
         std::erase_if(filtered.Goods, [this](const std::unique_ptr<QuarloGood>& good) {
-            return typeid(*good) == typeid(GoodFake) && good->ID == fakeGoodIconId;
+            const QuarloGood& kind = *good;
+            return typeid(kind) == typeid(GoodFake) && good->ID == fakeGoodIconId;
         });
     }
     return filtered;
