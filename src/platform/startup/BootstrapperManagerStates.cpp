@@ -14,6 +14,7 @@
 #include "engine/assets/Bundles.h"
 #include "engine/core/Physics.h"
 #include "engine/core/Time.h"
+#include "engine/core/WorldScoped.h"
 #include "engine/data/JsonInteger.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
@@ -23,6 +24,12 @@
 #include "engine/tasks/WhenAll.h"
 #include "engine/tasks/WithTimeout.h"
 #include "lobby/QuarloBonusController.h"
+#include "messaging/QuarloPlatformIMSController.h"
+#include "offers/EndlessOffersController.h"
+#include "offers/IncrementalOffersController.h"
+#include "platform/adapter/IncrementalOffersAdapter.h"
+#include "platform/adapter/QuarloAdapter.h"
+#include "platform/adapter/QuarloPlatformPurchasingController.h"
 #include "platform/analytics/QuarloPellixVarnetController.h"
 #include "platform/analytics/QuarloPlatformAnalytics.h"
 #include "platform/analytics/QuarloPlatformAnalyticsManager.h"
@@ -83,13 +90,6 @@ engine::Task<bool> Within(engine::Task<void> task, Deadline deadline) {
 template <typename T>
 engine::Task<std::optional<T>> Within(engine::Task<T> task, Deadline deadline) {
     co_return co_await engine::WithTimeout(task, Left(deadline), engine::TimeSource::Realtime);
-}
-
-// A state that a module which is not built yet would set up: it says so and
-// succeeds, so start-up reaches the start scene without it.
-void LogWaitingFor(const std::string& state, const std::string& what) {
-    QuarloLogger::Info("Bootstrapper - " + state + " has nothing to set up yet: " + what +
-                       " is not part of this build");
 }
 
 }  // namespace
@@ -412,7 +412,7 @@ void BootstrapperManager::StateInterBitSyncSetup() {
 }
 
 engine::Task<bool> BootstrapperManager::StateLoadSharedContentContainer() {
-    LogWaitingFor("StateLoadSharedContentContainer", "the platform adapter (QuarloAdapter)");
+    co_await QuarloAdapter::Instance().FetchSharedContentContainer();
     co_return true;
 }
 
@@ -523,14 +523,17 @@ void BootstrapperManager::StateAvatarSetup() {
 }
 
 void BootstrapperManager::StateImsSetup() {
-    LogWaitingFor("StateImsSetup", "in-app messaging (QuarloPlatformIMSController)");
+    QO::C().IMS().Initialize();
 }
 
 engine::Task<bool> BootstrapperManager::StatePurchasingSetup() {
     std::string self = "StatePurchasingSetup";
     std::vector<std::string> dependencies{"StateImsSetup"};
     co_await AwaitStateDependencies(std::move(self), std::move(dependencies));
-    LogWaitingFor("StatePurchasingSetup", "purchasing (QuarloPlatformPurchasingController)");
+    QuarloPlatformPurchasingController& purchasing = QO::C().Purchasing();
+    // Without in-app-message data this only prepares the purchaser.
+    engine::Forget(purchasing.UpdateData(engine::Json()), "QuarloPurchasingController.UpdateData");
+    purchasing.InitializePurchaseFailureReporting();
     co_return true;
 }
 
@@ -538,7 +541,7 @@ engine::Task<bool> BootstrapperManager::StateSetupPellixPurchaseEvents() {
     std::string self = "StateSetupPellixPurchaseEvents";
     std::vector<std::string> dependencies{"StatePurchasingSetup", "StateUpdateAnalyticsConfig"};
     co_await AwaitStateDependencies(std::move(self), std::move(dependencies));
-    LogWaitingFor("StateSetupPellixPurchaseEvents", "purchasing (OnPurchaseCompleted)");
+    QO::C().Pellix().SubscribeToPurchaseEvents();
     co_return true;
 }
 
@@ -583,7 +586,8 @@ void BootstrapperManager::StateCraftingSetup() {
     SubscribeCraftingTokenUpdate();
     if (CraftingSetupSeam::ControllerExists())
         return;
-    CraftingSetupSeam::Initialize(ConvertCraftingControllerType(configured), QO::C().Haptics(),
+    CraftingSetupSeam::Initialize(ConvertCraftingControllerType(configured),
+                                  QuarloAdapter::Instance(), QO::C().Haptics(),
                                   QO::C().Env().GetServerHost("Crafting"));
     SubscribeCraftingTokenUpdate();
 }
@@ -592,8 +596,17 @@ engine::Task<bool> BootstrapperManager::StateIncrementalOffersSetup() {
     std::string self = "StateIncrementalOffersSetup";
     std::vector<std::string> dependencies{"StatePurchasingSetup"};
     co_await AwaitStateDependencies(std::move(self), std::move(dependencies));
-    LogWaitingFor("StateIncrementalOffersSetup",
-                  "incremental offers (IncrementalOffersController)");
+    // The controller is made once; a second offers adapter would follow the
+    // purchase events too and end an offer's step twice, so it is made only
+    // with the controller and kept as long as the controller is.
+    if (IncrementalOffersController::Instance() == nullptr) {
+        QuarloAdapter& adapter = QuarloAdapter::Instance();
+        IncrementalOffersAdapter& offers =
+            engine::WorldScoped<IncrementalOffersAdapter>::GetOrCreate(
+                [] { return std::make_unique<IncrementalOffersAdapter>(nullptr, nullptr); });
+        IncrementalOffersController::Initialize(&adapter, &adapter, &offers, &adapter, &offers,
+                                                &adapter, &adapter);
+    }
     co_return true;
 }
 
@@ -601,7 +614,8 @@ engine::Task<bool> BootstrapperManager::StateEndlessOffersSetup() {
     std::string self = "StateEndlessOffersSetup";
     std::vector<std::string> dependencies{"StatePurchasingSetup"};
     co_await AwaitStateDependencies(std::move(self), std::move(dependencies));
-    LogWaitingFor("StateEndlessOffersSetup", "endless offers (EndlessOffersController)");
+    QuarloAdapter& adapter = QuarloAdapter::Instance();
+    EndlessOffersController::Initialize(&adapter, &adapter, &adapter, &adapter);
     co_return true;
 }
 
@@ -618,5 +632,5 @@ engine::Task<bool> BootstrapperManager::StateBonusesSetup() {
 
 void BootstrapperManager::StateLobbySetup() {
     if (LobbySetupSeam::Initialize)
-        LobbySetupSeam::Initialize();
+        LobbySetupSeam::Initialize(QuarloAdapter::Instance());
 }

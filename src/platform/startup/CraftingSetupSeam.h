@@ -8,6 +8,7 @@
 #include "engine/events/Event.h"
 
 class IQuarloHapticsController;
+class QuarloAdapter;
 
 // How the start-up reaches the crafting module, which sits above this room:
 // the crafting module's wiring sets these once per process. Unset members
@@ -30,10 +31,10 @@ struct CraftingSetupSeam {
     static inline std::function<engine::Event<>*()> OnTokenBalanceUpdated;
     // Whether the crafting controller exists.
     static inline std::function<bool()> ControllerExists;
-    // Creates the crafting controller: its kind, the haptics controller and
-    // the REST host of the server "Crafting" (the platform adapter is the
-    // module's own to take).
-    static inline std::function<void(ControllerType, IQuarloHapticsController&,
+    // Creates the crafting controller: its kind, the platform adapter (every
+    // adapter interface the module takes), the haptics controller and the
+    // REST host of the server "Crafting".
+    static inline std::function<void(ControllerType, QuarloAdapter&, IQuarloHapticsController&,
                                      const std::optional<std::string>& host)>
         Initialize;
 

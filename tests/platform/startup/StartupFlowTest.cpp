@@ -18,6 +18,11 @@
 #include "engine/storage/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "messaging/QuarloPlatformIMSController.h"
+#include "offers/EndlessOffersController.h"
+#include "offers/IncrementalOffersController.h"
+#include "platform/adapter/QuarloAdapter.h"
+#include "platform/adapter/QuarloPlatformPurchasingController.h"
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/analytics/QuarloPlatformAnalytics.h"
 #include "platform/app/QuarloReloadController.h"
@@ -115,6 +120,12 @@ protected:
     int FinishedStates() {
         return static_cast<int>(LinesWith("Bootstrapper - Finished state ").size());
     }
+    int SaveLogsAtThePeer() {
+        int count = 0;
+        for (const auto& request : peer.Requests())
+            count += request.path.find("saveLog") != std::string::npos;
+        return count;
+    }
 
     TestTcpPeer tcp;
     std::vector<std::string> events;
@@ -172,6 +183,11 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     for (const auto& event : device.AnalyticsEvents())
         postLogin += event.name == "tkw_post_login";
     EXPECT_GE(postLogin, 1);
+    // The feature set-ups are in place.
+    EXPECT_TRUE(QO::C().IMS().IsInitialized());
+    EXPECT_NE(IncrementalOffersController::Instance(), nullptr);
+    EXPECT_NE(EndlessOffersController::Instance(), nullptr);
+    EXPECT_NE(QuarloAdapter::Instance().GetSharedContentContainer(), nullptr);
 }
 
 TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLobbyOnce) {
@@ -241,7 +257,9 @@ TEST_F(StartupFlowTest, WithoutAutoLoginNoRequestIsMadeAndTheLobbyShowsNoUser) {
 }
 
 TEST_F(StartupFlowTest, AReloadFromTheLobbyRunsEveryStateAgainWithoutFunnelOrSecondPostLogin) {
-    Boot();
+    server.AnswerWith("saveLog", FakeGameServer::Success());
+    // The publisher's analytics provider, so that purchases are tracked.
+    Boot([](engine::Json& doc) { doc["analytics"]["providersList"][0]["name"] = "PELLIX"; });
     ASSERT_TRUE(ReachLobby());
     const std::vector<std::string> funnel = Funnel();
     const auto postLogins = [&] {
@@ -261,6 +279,60 @@ TEST_F(StartupFlowTest, AReloadFromTheLobbyRunsEveryStateAgainWithoutFunnelOrSec
     // The second start-up registered the action anew; it ran once for its
     // login.
     EXPECT_EQ(postLogins(), 2 * postLoginsBefore);
+
+    // The purchase handlers were not added twice: one failed purchase is
+    // tracked once and filed once.
+    const int reportsBefore = SaveLogsAtThePeer();
+    QO::C().Purchasing().OnPurchaseFailed.Invoke(PurchaseFailure::UserCancelled);
+    EXPECT_EQ(LinesWith("PELLIX - Purchase Failed").size(), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return SaveLogsAtThePeer() > reportsBefore; }, 5s));
+    StepFor(1s);
+    EXPECT_EQ(SaveLogsAtThePeer(), reportsBefore + 1);
 }
+
+// Remote data the client cannot use costs only itself: start-up warns and
+// still reaches the Lobby.
+struct BadRemoteData {
+    std::string name;
+    // The remote settings of the app-settings service, or the file map the
+    // peer's "getTranslations" answers with.
+    engine::Json remoteSettings;
+    engine::Json translations;
+    std::string warning;
+};
+
+class StartupBadRemoteDataTest : public StartupFlowTest,
+                                 public ::testing::WithParamInterface<BadRemoteData> {};
+
+TEST_P(StartupBadRemoteDataTest, StillReachesTheLobbyWithItsWarning) {
+    const BadRemoteData& data = GetParam();
+    if (!data.remoteSettings.is_null())
+        device.SetFetchedValues(FakeDevice::Remote::AppSettings, data.remoteSettings);
+    if (!data.translations.is_null())
+        server.AnswerWith("getTranslations", FakeGameServer::Success({{"trs", data.translations}}));
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    EXPECT_EQ(FinishedStates(), 29);
+    EXPECT_EQ(Count("Bootstrapper:Done"), 1);
+    EXPECT_EQ(Lobby()->nicknameText->GetText(), "Player");
+    EXPECT_FALSE(LinesWith(data.warning).empty()) << data.warning;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartupBadRemoteDataTest,
+    ::testing::Values(
+        BadRemoteData{"InvalidAnalyticsSettings",
+                      {{"QuarloAnalytics_Prod", "[not json"}},
+                      nullptr,
+                      "Analytics remote config is not valid JSON and is ignored."},
+        BadRemoteData{"RepeatedTranslationCategory", nullptr,
+                      engine::Json::array({{{"cId", 1}, {"fPh", "localization/v1/General.csv"}},
+                                           {{"cId", 1}, {"fPh", "localization/v1/Lobby.csv"}}}),
+                      "repeated category"},
+        BadRemoteData{"UnknownTranslationCategory", nullptr,
+                      engine::Json::array({{{"cId", 1}, {"fPh", "localization/v1/General.csv"}},
+                                           {{"cId", 999}, {"fPh", "localization/v1/Lobby.csv"}}}),
+                      "unknown category"}),
+    [](const ::testing::TestParamInfo<BadRemoteData>& info) { return info.param.name; });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ShippedConfig.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Bundles.h"
 #include "engine/core/GameObject.h"
@@ -15,11 +16,18 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
+#include "messaging/QuarloPlatformIMSController.h"
+#include "offers/EndlessOffersController.h"
+#include "offers/IncrementalOffersController.h"
+#include "platform/adapter/IncrementalOffersAdapter.h"
+#include "platform/adapter/QuarloAdapter.h"
+#include "platform/adapter/QuarloPlatformPurchasingController.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/localisation/QuarloLocalizationController.h"
 #include "platform/locator/QO.h"
 #include "platform/rest/QuarloRestClient.h"
+#include "platform/socket/Command.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/startup/AvatarSetupSeam.h"
@@ -78,6 +86,12 @@ protected:
     static void Book(BootstrapperManager& machine, std::vector<std::string> names) {
         for (const auto& name : names)
             machine.MarkStateAsCompleted(name);
+    }
+    int SaveLogsAtThePeer() {
+        int count = 0;
+        for (const auto& request : peer.Requests())
+            count += request.path.find("saveLog") != std::string::npos;
+        return count;
     }
 };
 
@@ -239,6 +253,7 @@ struct RecordingCrafting {
     bool exists = false;
     std::vector<CraftingSetupSeam::ControllerType> made;
     std::optional<std::string> host;
+    QuarloAdapter* adapter = nullptr;
     engine::Event<> balanceChanged;
     int64_t balance = 0;
 
@@ -249,13 +264,14 @@ struct RecordingCrafting {
         };
         CraftingSetupSeam::OnTokenBalanceUpdated = [this] { return &balanceChanged; };
         CraftingSetupSeam::ControllerExists = [this] { return exists; };
-        CraftingSetupSeam::Initialize = [this](CraftingSetupSeam::ControllerType kind,
-                                               IQuarloHapticsController&,
-                                               const std::optional<std::string>& restHost) {
-            made.push_back(kind);
-            host = restHost;
-            exists = true;
-        };
+        CraftingSetupSeam::Initialize =
+            [this](CraftingSetupSeam::ControllerType kind, QuarloAdapter& platformAdapter,
+                   IQuarloHapticsController&, const std::optional<std::string>& restHost) {
+                made.push_back(kind);
+                adapter = &platformAdapter;
+                host = restHost;
+                exists = true;
+            };
     }
 };
 
@@ -268,6 +284,7 @@ TEST_F(StartupStatesTest, CraftingIsSetUpOnceAndItsBalanceReachesTheSignedInUser
     ASSERT_EQ(crafting.made.size(), 1u);
     EXPECT_EQ(crafting.made.front(), CraftingSetupSeam::ControllerType::Social);
     EXPECT_EQ(crafting.host, std::optional<std::string>(peer.BaseUrl()));
+    EXPECT_EQ(crafting.adapter, &QuarloAdapter::Instance());
     // Again, as after a reload: a fresh model, the controller kept, one
     // handler.
     machine.StateCraftingSetup();
@@ -293,7 +310,10 @@ TEST_F(StartupStatesTest, UnsetModuleSeamsLeaveTheirStatesSuccessfulAndIdle) {
     // And set ones are called: the lobby's at once, the avatar's only once.
     int lobby = 0;
     int avatars = 0;
-    LobbySetupSeam::Initialize = [&] { ++lobby; };
+    LobbySetupSeam::Initialize = [&](QuarloAdapter& adapter) {
+        EXPECT_EQ(&adapter, &QuarloAdapter::Instance());
+        ++lobby;
+    };
     AvatarSetupSeam::ControllerExists = [&] { return avatars > 0; };
     AvatarSetupSeam::CreateController = [&] { ++avatars; };
     machine.StateLobbySetup();
@@ -303,7 +323,15 @@ TEST_F(StartupStatesTest, UnsetModuleSeamsLeaveTheirStatesSuccessfulAndIdle) {
     EXPECT_EQ(avatars, 1);
 }
 
-TEST_F(StartupStatesTest, TheSocketSeamsGiveTheLocalEndpointAndFileReportsAtThePeer) {
+// Holds its queue until released, as a match step does while it animates.
+class HoldingCommand : public Command {
+public:
+    void Execute(const MMessage&) override { ++ran; }
+    QueueTypes QueueType() const override { return QueueTypes::Game; }
+    int ran = 0;
+};
+
+TEST_F(StartupStatesTest, TheSocketSeamsGiveTheLocalEndpointAndALockTimeOutIsFiledAtThePeer) {
     Configure();
     Machine();
     const std::optional<QuarloSocketSettings> socket = QuarloSocketSettings::OfCurrentEnvironment();
@@ -315,16 +343,71 @@ TEST_F(StartupStatesTest, TheSocketSeamsGiveTheLocalEndpointAndFileReportsAtTheP
     EXPECT_EQ(socket->reconnectInterval, 500);
     EXPECT_FLOAT_EQ(socket->gameQueueLockTime, 5.0f);
     ASSERT_TRUE(QuarloSocketServerCommandManager::BugReporter);
-    ExpectErrors({"Failed sending bug report"});
-    QuarloSocketServerCommandManager::BugReporter("Game queue locked", "lock timed out", "");
-    EXPECT_TRUE(PumpUntil(
-        [&] {
-            for (const auto& request : peer.Requests())
-                if (request.path.find("saveLog") != std::string::npos)
-                    return true;
-            return false;
-        },
-        5s));
+    server.AnswerWith("saveLog", FakeGameServer::Success());
+
+    // A Game command that never releases its queue: the second one waits
+    // until the lock time (the environment's 5 s) runs out.
+    QuarloSocketServerCommandManager& commands = QuarloSocketServerCommandManager::Instance();
+    auto holding = std::make_shared<HoldingCommand>();
+    ASSERT_TRUE(commands.RegisterCommand("T1", holding));
+    commands.ExecuteCommand(MMessage("T1"));
+    commands.ExecuteCommand(MMessage("T1"));
+    StepFor(4s);
+    EXPECT_EQ(holding->ran, 1);
+    EXPECT_EQ(SaveLogsAtThePeer(), 0);
+    StepFor(2s);
+    EXPECT_EQ(holding->ran, 2);
+    ASSERT_TRUE(PumpUntil([&] { return SaveLogsAtThePeer() == 1; }, 5s));
+    bool named = false;
+    for (const auto& request : peer.Requests())
+        if (request.path.find("saveLog") != std::string::npos)
+            named = request.body.find("Release Queue Lock Timeout") != std::string::npos;
+    EXPECT_TRUE(named);
+}
+
+TEST_F(StartupStatesTest,
+       FeatureStatesSetUpMessagingPurchasingAndOffersOnceWithThePlatformAdapter) {
+    engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
+    engine::Assets::ReadCatalog();
+    Configure();
+    server.AnswerWith("saveLog", FakeGameServer::Success());
+    QuarloAdapter& adapter = QuarloAdapter::Instance();
+    BootstrapperManager& machine = Machine();
+    Book(machine, {"StateImsSetup", "StatePurchasingSetup", "StateUpdateAnalyticsConfig"});
+    IncrementalOffersController* offers = nullptr;
+    // Twice, as after a reload: the same objects, nothing subscribed twice.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        machine.StateImsSetup();
+        EXPECT_TRUE(QO::C().IMS().IsInitialized());
+        EXPECT_TRUE(Await(machine.StatePurchasingSetup()));
+        EXPECT_EQ(QuarloPurchasingController::Instance(), &QO::C().Purchasing());
+        EXPECT_TRUE(Await(machine.StateSetupPellixPurchaseEvents()));
+        EXPECT_TRUE(Await(machine.StateIncrementalOffersSetup()));
+        EXPECT_TRUE(Await(machine.StateEndlessOffersSetup()));
+        EXPECT_TRUE(Await(machine.StateLoadSharedContentContainer()));
+        if (run == 0)
+            offers = IncrementalOffersController::Instance();
+        ASSERT_NE(offers, nullptr);
+        EXPECT_EQ(IncrementalOffersController::Instance(), offers);
+    }
+    // The incremental offers take their own adapter for goods and messages,
+    // the platform adapter for the rest; the endless offers take the latter.
+    auto* offersAdapter = dynamic_cast<IncrementalOffersAdapter*>(offers->GoodsGameAdapter());
+    ASSERT_NE(offersAdapter, nullptr);
+    EXPECT_EQ(dynamic_cast<IncrementalOffersAdapter*>(offers->ImsGameAdapter()), offersAdapter);
+    ASSERT_NE(EndlessOffersController::Instance(), nullptr);
+    EXPECT_EQ(EndlessOffersController::Instance()->GoodsGameAdapter(),
+              static_cast<IGoodsGameAdapter*>(&adapter));
+    EXPECT_NE(adapter.GetSharedContentContainer(), nullptr);
+
+    // A failed purchase is filed once, and ends the offer's step once.
+    offers->BeginPurchaseOrClaim("io_zone");
+    QO::C().Purchasing().OnPurchaseFailed.Invoke(PurchaseFailure::UserCancelled);
+    EXPECT_FALSE(offers->IsExecuting());
+    ASSERT_TRUE(PumpUntil([&] { return SaveLogsAtThePeer() >= 1; }, 5s));
+    StepFor(1s);
+    EXPECT_EQ(SaveLogsAtThePeer(), 1);
 }
 
 }  // namespace
