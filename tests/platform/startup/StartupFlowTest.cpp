@@ -120,12 +120,8 @@ protected:
     int FinishedStates() {
         return static_cast<int>(LinesWith("Bootstrapper - Finished state ").size());
     }
-    int SaveLogsAtThePeer() {
-        int count = 0;
-        for (const auto& request : peer.Requests())
-            count += request.path.find("saveLog") != std::string::npos;
-        return count;
-    }
+    // The bug reports the peer received.
+    int Reports() const { return static_cast<int>(server.Received("saveLog").size()); }
 
     TestTcpPeer tcp;
     std::vector<std::string> events;
@@ -282,12 +278,14 @@ TEST_F(StartupFlowTest, AReloadFromTheLobbyRunsEveryStateAgainWithoutFunnelOrSec
 
     // The purchase handlers were not added twice: one failed purchase is
     // tracked once and filed once.
-    const int reportsBefore = SaveLogsAtThePeer();
+    const int reportsBefore = Reports();
     QO::C().Purchasing().OnPurchaseFailed.Invoke(PurchaseFailure::UserCancelled);
     EXPECT_EQ(LinesWith("PELLIX - Purchase Failed").size(), 1u);
-    ASSERT_TRUE(PumpUntil([&] { return SaveLogsAtThePeer() > reportsBefore; }, 5s));
+    ASSERT_TRUE(PumpUntil([&] { return Reports() > reportsBefore; }, 5s));
     StepFor(1s);
-    EXPECT_EQ(SaveLogsAtThePeer(), reportsBefore + 1);
+    EXPECT_EQ(Reports(), reportsBefore + 1);
+    EXPECT_EQ(server.Received("saveLog").back()["tId"],
+              QuarloPlatformPurchasingController::PURCHASE_FAILED_TITLE);
 }
 
 // Remote data the client cannot use costs only itself: start-up warns and

@@ -87,12 +87,8 @@ protected:
         for (const auto& name : names)
             machine.MarkStateAsCompleted(name);
     }
-    int SaveLogsAtThePeer() {
-        int count = 0;
-        for (const auto& request : peer.Requests())
-            count += request.path.find("saveLog") != std::string::npos;
-        return count;
-    }
+    // The bug reports the peer received.
+    int Reports() const { return static_cast<int>(server.Received("saveLog").size()); }
 };
 
 TEST_F(StartupStatesTest, EndpointTimeoutsTakeTheIntegerEntriesAndKeepTheMapOnBadText) {
@@ -354,15 +350,11 @@ TEST_F(StartupStatesTest, TheSocketSeamsGiveTheLocalEndpointAndALockTimeOutIsFil
     commands.ExecuteCommand(MMessage("T1"));
     StepFor(4s);
     EXPECT_EQ(holding->ran, 1);
-    EXPECT_EQ(SaveLogsAtThePeer(), 0);
+    EXPECT_EQ(Reports(), 0);
     StepFor(2s);
     EXPECT_EQ(holding->ran, 2);
-    ASSERT_TRUE(PumpUntil([&] { return SaveLogsAtThePeer() == 1; }, 5s));
-    bool named = false;
-    for (const auto& request : peer.Requests())
-        if (request.path.find("saveLog") != std::string::npos)
-            named = request.body.find("Release Queue Lock Timeout") != std::string::npos;
-    EXPECT_TRUE(named);
+    ASSERT_TRUE(PumpUntil([&] { return Reports() == 1; }, 5s));
+    EXPECT_EQ(server.Received("saveLog").front()["tId"], "Release Queue Lock Timeout");
 }
 
 TEST_F(StartupStatesTest,
@@ -405,9 +397,11 @@ TEST_F(StartupStatesTest,
     offers->BeginPurchaseOrClaim("io_zone");
     QO::C().Purchasing().OnPurchaseFailed.Invoke(PurchaseFailure::UserCancelled);
     EXPECT_FALSE(offers->IsExecuting());
-    ASSERT_TRUE(PumpUntil([&] { return SaveLogsAtThePeer() >= 1; }, 5s));
+    ASSERT_TRUE(PumpUntil([&] { return Reports() >= 1; }, 5s));
     StepFor(1s);
-    EXPECT_EQ(SaveLogsAtThePeer(), 1);
+    EXPECT_EQ(Reports(), 1);
+    EXPECT_EQ(server.Received("saveLog").front()["tId"],
+              QuarloPlatformPurchasingController::PURCHASE_FAILED_TITLE);
 }
 
 }  // namespace
