@@ -164,8 +164,12 @@ engine::Task<void> QuarloIMSController::ExecuteDecision(std::shared_ptr<IMSDecis
         m_generalGameAdapter->ReportEvent("IMS_Decision", engine::Json{{"dId", id}}, std::nullopt);
     const engine::Duration timeout =
         engine::Milliseconds(GeneralUtilities::ToMiliseconds(m_executeDecisionTimeout));
-    const bool completed = co_await engine::WaitUntil([finished] { return *finished; }, {}, timeout,
-                                                      engine::TimeSource::Scaled);
+    // Named, not a temporary of the await: GCC 12 destroys a lambda's
+    // captures twice when such an await completes at once.
+    std::function<bool()> hasFinished = [finished] { return *finished; };
+    const engine::Task<bool> waited =
+        engine::WaitUntil(std::move(hasFinished), {}, timeout, engine::TimeSource::Scaled);
+    const bool completed = co_await waited;
     if (!completed)
         QuarloLogger::ErrorFormat("Execution of decision {0} timed out.", id);
     ActionUtilities::SafeInvoke(OnDecisionHandled, std::to_string(id));
