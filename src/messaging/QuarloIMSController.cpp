@@ -68,6 +68,7 @@ QuarloIMSController::QuarloIMSController(IGeneralGameAdapter* generalGameAdapter
 }
 
 QuarloIMSController::~QuarloIMSController() {
+    *m_alive = false;
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -115,8 +116,12 @@ engine::Task<void> QuarloIMSController::TriggerEvent(const std::string& eventId,
 
 engine::Task<void> QuarloIMSController::ExecuteDecisionsAndAwait(
     std::vector<std::shared_ptr<IMSDecision>> decisions) {
-    for (const auto& decision : decisions)
+    const std::shared_ptr<bool> alive = m_alive;
+    for (const auto& decision : decisions) {
+        if (!*alive)
+            co_return;
         co_await ExecuteDecision(decision);
+    }
 }
 
 bool QuarloIMSController::IsInsufficientFundsPopupDecision(const IMSDecision& decision) const {
@@ -169,7 +174,10 @@ engine::Task<void> QuarloIMSController::ExecuteDecision(std::shared_ptr<IMSDecis
     std::function<bool()> hasFinished = [finished] { return *finished; };
     const engine::Task<bool> waited =
         engine::WaitUntil(std::move(hasFinished), {}, timeout, engine::TimeSource::Scaled);
+    const std::shared_ptr<bool> alive = m_alive;
     const bool completed = co_await waited;
+    if (!*alive)
+        co_return;
     if (!completed)
         QuarloLogger::ErrorFormat("Execution of decision {0} timed out.", id);
     ActionUtilities::SafeInvoke(OnDecisionHandled, std::to_string(id));

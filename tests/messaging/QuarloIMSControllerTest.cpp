@@ -657,3 +657,15 @@ TEST_F(IMSControllerTest, TheHostTheModelAndTheDocumentsEvents) {
     ims.ClearIMSData();
     EXPECT_TRUE(ims.Model().GetEvents().empty());
 }
+
+TEST_F(DecisionsTest, DecisionsStillWaitingEndQuietlyWhenTheControllerGoesAway) {
+    Finishing(7);
+    ims->UpdateModel(EventDocument("11", {{1, 1, {"Z"}}, {7, 2, {}}}, {"Z"}), true);
+    engine::Forget(ims->TriggerEvent("11", false));
+    EXPECT_THAT(ran, ElementsAre("show Z mode 1"));
+    ims.reset();
+    StepFor(std::chrono::seconds(3));
+    EXPECT_THAT(ran, ElementsAre("show Z mode 1"));
+    EXPECT_TRUE(handled.empty());
+    EXPECT_EQ(LinesWith("timed out"), 0u);
+}
