@@ -29,7 +29,8 @@ window=$has_display
 if given --headless; then window=0; fi
 if given --window; then window=1; fi
 
-BUILD_TYPE=Release scripts/setup.sh
+# Only what a run needs: the tests are the test command's build.
+BUILD_TYPE=Release BUILD_TARGETS="gondel gondel-peer" scripts/setup.sh
 build/release/gondel-peer &
 peer=$!
 trap 'kill "$peer" 2>/dev/null || true' EXIT
