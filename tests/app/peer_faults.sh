@@ -26,29 +26,22 @@ fail() {
   exit 1
 }
 
-# Two free loopback ports, so that runs beside other tests do not clash.
-read -r http_port tcp_port < <(python3 -c '
-import socket
-s = [socket.socket() for _ in range(2)]
-for x in s: x.bind(("127.0.0.1", 0))
-print(*[x.getsockname()[1] for x in s])')
-
-# The shipped configuration pointed at these ports, with a short keep-alive
-# so that a lost server is noticed in about a second, and a reconnect series
-# of 4 attempts 1 s apart.
-sed -e "s/127\.0\.0\.1:18080/127.0.0.1:$http_port/g" \
-  -e "s/\"port\": 18081/\"port\": $tcp_port/" \
-  -e 's/"connectionKeepAliveInterval": [0-9.]*/"connectionKeepAliveInterval": 0.2/' \
-  -e 's/"disconnectThreshold": [0-9.]*/"disconnectThreshold": 1/' \
-  -e 's/"reconnectInterval": [0-9]*/"reconnectInterval": 1000/' \
-  assets/config/config.json > "$work/config.json"
-grep -q "127.0.0.1:$http_port" "$work/config.json" || fail "the configuration has no Local hosts to point"
-
-start_peer() {
+# Starts the peer on the chosen ports; false when it could not listen.
+try_peer() {
   "$peer_bin" --http-port "$http_port" --tcp-port "$tcp_port" > "$work/peer.out" 2>&1 &
   peer=$!
-  wait_for "gondel-peer: http" "$work/peer.out" 10 || fail "gondel-peer did not start"
+  local deadline=$((SECONDS + 10))
+  until grep -qF "gondel-peer: http" "$work/peer.out"; do
+    if ! kill -0 "$peer" 2> /dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+      kill -KILL "$peer" 2> /dev/null || true
+      wait "$peer" 2> /dev/null || true
+      peer=""
+      return 1
+    fi
+    sleep 0.1
+  done
 }
+start_peer() { try_peer || fail "gondel-peer did not start: $(cat "$work/peer.out")"; }
 stop_peer() {
   kill -TERM "$peer"
   wait "$peer" || true
@@ -66,6 +59,27 @@ count() { grep -cF -- "$1" "$2" || true; }
 run_gondel() {
   "$gondel" --headless --env Local --config "$work/config.json" --data "$work/data" "$@"
 }
+
+# Two loopback ports of this run's own, so that runs beside other tests do
+# not clash: random ones until the peer can listen on both.
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+  http_port=$((20000 + RANDOM % 40000))
+  tcp_port=$((http_port + 1))
+  if try_peer; then break; fi
+  [ "$attempt" -lt 10 ] || fail "no free ports for gondel-peer: $(cat "$work/peer.out")"
+done
+stop_peer
+
+# The shipped configuration pointed at these ports, with a short keep-alive
+# so that a lost server is noticed in about a second, and a reconnect series
+# of 4 attempts 1 s apart.
+sed -e "s/127\.0\.0\.1:18080/127.0.0.1:$http_port/g" \
+  -e "s/\"port\": 18081/\"port\": $tcp_port/" \
+  -e 's/"connectionKeepAliveInterval": [0-9.]*/"connectionKeepAliveInterval": 0.2/' \
+  -e 's/"disconnectThreshold": [0-9.]*/"disconnectThreshold": 1/' \
+  -e 's/"reconnectInterval": [0-9]*/"reconnectInterval": 1000/' \
+  assets/config/config.json > "$work/config.json"
+grep -q "127.0.0.1:$http_port" "$work/config.json" || fail "the configuration has no Local hosts to point"
 
 # 1. No server: login cannot reach it, the login-failed popup is on screen
 #    when the bound ends the run (status 1, naming the scene it is in).
