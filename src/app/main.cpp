@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     auto* headless = app.add_flag("--headless", o.headless, "Run without a window (the default)");
     window->excludes(headless);
     app.add_option("--frames", o.frames, "Stop after this many frames (0: run until closed)")
-        ->check(CLI::Validator(CheckFrames, "N"));
+        ->check(CLI::Validator(CheckFrames, "0 OR MORE"));
     app.add_option("--snapshot", o.snapshot,
                    "Write the last frame as this PNG file (headless: drawn offscreen)");
     app.add_option("--data,--data-dir", o.dataDir, "Folder for stored settings and caches");
@@ -191,7 +191,8 @@ int main(int argc, char** argv) {
     app.add_option("--env", o.env, "Server environment to select by name");
     app.add_option("--until-scene", o.untilScene,
                    "Run headless in real time until this scene is active and drawn, then stop "
-                   "(and write --snapshot); --frames bounds the wait");
+                   "(and write --snapshot); --frames bounds the wait, and a scene not reached "
+                   "still leaves the snapshot of the screen at the end");
     app.add_flag("--verbose", o.verbose, "Print debug lines");
     app.set_version_flag("--version", engine::Application::Version());
     try {
