@@ -4,14 +4,220 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/WorldScoped.h"
+#include "engine/tasks/Forget.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/tasks/Waits.h"
+#include "engine/tasks/WhenAll.h"
 #include "messaging/IMSAction.h"
+#include "messaging/IMSDecision.h"
+#include "messaging/IMSEvent.h"
 #include "messaging/IMSInteractionZone.h"
 #include "platform/common/ActionUtilities.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/contract/IGeneralGameAdapter.h"
+#include "platform/contract/IPopupGameAdapter.h"
+#include "platform/contract/IQuarloPopupRef.h"
 #include "platform/logging/QuarloLogger.h"
+#include "platform/rest/QuarloRestClient.h"
 
-QuarloIMSController::QuarloIMSController(IGeneralGameAdapter* generalGameAdapter)
-    : m_generalGameAdapter(generalGameAdapter) {}
+namespace {
+
+constexpr int32_t ShowPopupsDecisionId = 1;
+constexpr int32_t OpenPopupActionId = 4;
+
+struct InstanceTag {};
+QuarloIMSController* g_instance = nullptr;
+
+struct InitializedTag {};
+using InitializedSource = engine::WorldScoped<engine::TaskCompletionSource<void>, InitializedTag>;
+
+// The events whose popups interrupt whatever is shown: the player is short
+// of something right now.
+bool IsInsufficientFundsEvent(const std::string& eventId) {
+    return eventId == "4" || eventId == "25" || eventId == "102" || eventId == "52";
+}
+
+}  // namespace
+
+QuarloIMSController::QuarloIMSController(IGeneralGameAdapter* generalGameAdapter,
+                                         IPopupGameAdapter* popupGameAdapter,
+                                         IContentContainerGameAdapter* contentContainerGameAdapter,
+                                         IGoodsGameAdapter* goodsGameAdapter,
+                                         ISoundsGameAdapter* soundsGameAdapter,
+                                         std::string imsHost) {
+    // The last controller made stands for the process until its world ends.
+    engine::ResetWithWorld<InstanceTag>([] { g_instance = nullptr; });
+    g_instance = this;
+    m_generalGameAdapter = generalGameAdapter;
+    m_popupGameAdapter = popupGameAdapter;
+    m_contentContainerGameAdapter = contentContainerGameAdapter;
+    m_goodsGameAdapter = goodsGameAdapter;
+    m_soundsGameAdapter = soundsGameAdapter;
+    m_model.SetImsHost(imsHost);
+    m_restClient = std::make_unique<QuarloRestClient>(imsHost);
+    m_indicatorsManager = std::make_unique<BannerIndicatorsManager>(m_model, m_generalGameAdapter);
+    SetupDefaultDecisionHandlers();
+    SetupDefaultActionHandlers();
+    OnEventTriggered.Add([this](const std::string& id) { SendEventAnalytics(id); });
+    OnActionHandled.Add([this](const std::string& id) { SendActionAnalytics(id); });
+    OnDecisionHandled.Add([this](const std::string& id) { SendDecisionAnalytics(id); });
+    InitializedSource::GetOrCreate().TrySetResult();
+}
+
+QuarloIMSController::~QuarloIMSController() {
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+QuarloIMSController* QuarloIMSController::Instance() {
+    return g_instance;
+}
+
+engine::Task<void> QuarloIMSController::WaitUntilInitialization() {
+    return InitializedSource::GetOrCreate().Task();
+}
+
+void QuarloIMSController::UpdateModel(const engine::Json& imsData, bool clearCache) {
+    if (clearCache)
+        m_model.ClearEvents();
+    m_model.ParseIMSData(imsData);
+    m_indicatorsManager->Initialize();
+    ActionUtilities::SafeInvoke(OnImsDataParsed, imsData);
+}
+
+void QuarloIMSController::ClearIMSData() {
+    m_model.ClearEvents();
+}
+
+void QuarloIMSController::ImsHostChanged() {
+    m_restClient->SetURL(m_model.ImsHost());
+}
+
+engine::Task<void> QuarloIMSController::TriggerEvent(const std::string& eventId,
+                                                     bool deleteAfterTriggering) {
+    const std::shared_ptr<IMSEvent> event = m_model.GetEvent(eventId);
+    if (!event) {
+        QuarloLogger::Info("Unknown IMS event: " + eventId);
+        co_return;
+    }
+    ActionUtilities::SafeInvoke(OnEventTriggered, event->Id());
+    engine::Task<void> standard = ExecuteDecisionsAndAwait(GetStandardDecisions(*event));
+    engine::Task<void> insufficient =
+        ExecuteDecisionsAndAwait(GetInsufficientPopupDecisionsReversed(*event));
+    if (deleteAfterTriggering)
+        m_model.RemoveEvent(event->Id());
+    // Nobody waits for the decisions; a failure is still logged.
+    engine::Forget(engine::WhenAll(standard, insufficient), "QuarloIMSController.TriggerEvent");
+}
+
+engine::Task<void> QuarloIMSController::ExecuteDecisionsAndAwait(
+    std::vector<std::shared_ptr<IMSDecision>> decisions) {
+    for (const auto& decision : decisions)
+        co_await ExecuteDecision(decision);
+}
+
+bool QuarloIMSController::IsInsufficientFundsPopupDecision(const IMSDecision& decision) const {
+    if (decision.Id() != ShowPopupsDecisionId)
+        return false;
+    const std::shared_ptr<IMSEvent> event = decision.ImsEvent();
+    return event && IsInsufficientFundsEvent(event->Id());
+}
+
+std::vector<std::shared_ptr<IMSDecision>> QuarloIMSController::GetStandardDecisions(
+    const IMSEvent& event) const {
+    std::vector<std::shared_ptr<IMSDecision>> standard;
+    for (const auto& decision : event.Decisions())
+        if (decision && !IsInsufficientFundsPopupDecision(*decision))
+            standard.push_back(decision);
+    return standard;
+}
+
+std::vector<std::shared_ptr<IMSDecision>>
+QuarloIMSController::GetInsufficientPopupDecisionsReversed(const IMSEvent& event) const {
+    std::vector<std::shared_ptr<IMSDecision>> reversed;
+    for (auto it = event.Decisions().rbegin(); it != event.Decisions().rend(); ++it)
+        if (*it && IsInsufficientFundsPopupDecision(**it))
+            reversed.push_back(*it);
+    return reversed;
+}
+
+engine::Task<void> QuarloIMSController::ExecuteDecision(std::shared_ptr<IMSDecision> decision) {
+    if (!decision)
+        co_return;
+    const int32_t id = decision->Id();
+    const auto found = m_decisionHandlers.find(id);
+    if (found == m_decisionHandlers.end() || !found->second) {
+        QuarloLogger::Error("Quarlo IMS does not know how to handle decisions with ID " +
+                            std::to_string(id));
+        co_return;
+    }
+    // Shared with the callback, which may come after the time-out (then it
+    // changes nothing) or never.
+    auto finished = std::make_shared<bool>(false);
+    // A copy: the handler may register handlers while it runs.
+    const DecisionHandler handler = found->second;
+    ActionUtilities::SafeCall(handler, decision, [finished] { *finished = true; });
+    if (m_generalGameAdapter != nullptr && ShouldReportDecisions())
+        m_generalGameAdapter->ReportEvent("IMS_Decision", engine::Json{{"dId", id}}, std::nullopt);
+    const engine::Duration timeout =
+        engine::Milliseconds(GeneralUtilities::ToMiliseconds(m_executeDecisionTimeout));
+    const bool completed = co_await engine::WaitUntil([finished] { return *finished; }, {}, timeout,
+                                                      engine::TimeSource::Scaled);
+    if (!completed)
+        QuarloLogger::ErrorFormat("Execution of decision {0} timed out.", id);
+    ActionUtilities::SafeInvoke(OnDecisionHandled, std::to_string(id));
+}
+
+void QuarloIMSController::SetupDefaultDecisionHandlers() {
+    AddDecisionHandler(ShowPopupsDecisionId, [this](const std::shared_ptr<IMSDecision>& decision,
+                                                    DecisionCallback callback) {
+        const std::shared_ptr<IMSEvent> event = decision->ImsEvent();
+        const QuarloPopupAddMode mode = event && IsInsufficientFundsEvent(event->Id())
+                                            ? QuarloPopupAddMode::ShowImmediatelyAndKeepOther
+                                            : QuarloPopupAddMode::AddToQueueEnd;
+        // The first popup to report ends the decision; later reports change
+        // nothing.
+        auto done = std::make_shared<DecisionCallback>(std::move(callback));
+        for (const std::string& zoneId : decision->InteractionZoneIds()) {
+            const auto zone = m_model.GetInteractionZone(zoneId);
+            if (!zone)
+                continue;
+            zone->SetOpeningEvent(event);
+            ShowPopup(zone, mode, [done](bool) {
+                if (DecisionCallback once = std::exchange(*done, nullptr))
+                    once();
+            });
+        }
+    });
+}
+
+void QuarloIMSController::SetupDefaultActionHandlers() {
+    AddActionHandler(OpenPopupActionId, [this](const std::shared_ptr<IMSInteractionZone>& iZone,
+                                               int32_t, std::optional<QuarloPopupAddMode> addMode,
+                                               ActionCallback callback) {
+        if (!iZone || !iZone->ChildIds() || iZone->ChildIds()->empty())
+            return;
+        const auto popup = m_model.GetInteractionZone(iZone->ChildIds()->front());
+        if (!popup)
+            return;
+        popup->SetOriginMetadata(iZone->Metadata());
+        ShowPopup(popup, addMode.value_or(QuarloPopupAddMode::ShowImmediatelyAndRemoveOther),
+                  std::move(callback));
+    });
+}
+
+void QuarloIMSController::AddDecisionHandler(int32_t decisionId, DecisionHandler handler,
+                                             bool force) {
+    if (!force && m_decisionHandlers.count(decisionId) != 0) {
+        QuarloLogger::Error("Quarlo already has a handler for the decision with ID " +
+                            std::to_string(decisionId) + ". Cannot add new handler");
+        return;
+    }
+    m_decisionHandlers[decisionId] = std::move(handler);
+}
 
 void QuarloIMSController::AddActionHandler(int32_t actionId, ActionHandler handler, bool force) {
     if (!force && m_actionHandlers.count(actionId) != 0) {
@@ -20,22 +226,6 @@ void QuarloIMSController::AddActionHandler(int32_t actionId, ActionHandler handl
         return;
     }
     m_actionHandlers[actionId] = std::move(handler);
-}
-
-void QuarloIMSController::UpdateModel(const engine::Json& imsData, bool clearCache) {
-    if (clearCache)
-        m_model.ClearEvents();
-    m_model.ParseIMSData(imsData);
-    ActionUtilities::SafeInvoke(OnImsDataParsed, imsData);
-}
-
-void QuarloIMSController::TriggerEvent(const std::string& eventId, bool deleteAfterTriggering) {
-    if (!m_model.GetEvent(eventId)) {
-        QuarloLogger::Debug("No IMS event with id " + eventId + " to trigger.");
-        return;
-    }
-    if (deleteAfterTriggering)
-        m_model.RemoveEvent(eventId);
 }
 
 void QuarloIMSController::ExecuteAction(const std::shared_ptr<IMSInteractionZone>& iZone,
@@ -48,12 +238,14 @@ void QuarloIMSController::ExecuteAction(const std::shared_ptr<IMSInteractionZone
     const bool hasList = list.has_value() && !list->empty();
     if (!iZone->Action() && !hasList)
         return;
-    // A zone with its single action counts one action.
-    const int32_t count = hasList ? static_cast<int32_t>(list->size()) : 1;
-    if (actionParamIndex < 0 || actionParamIndex >= count) {
-        QuarloLogger::Error("Provided action index " + std::to_string(actionParamIndex) +
-                            ", but iZone contains " + std::to_string(count) + " actions");
-        return;
+    // A single action without a list has no list to count the index against.
+    if (hasList) {
+        const auto count = static_cast<int32_t>(list->size());
+        if (actionParamIndex < 0 || actionParamIndex >= count) {
+            QuarloLogger::Error("Provided action index " + std::to_string(actionParamIndex) +
+                                ", but iZone contains " + std::to_string(count) + " actions");
+            return;
+        }
     }
     const std::shared_ptr<IMSAction> action =
         iZone->Action() ? iZone->Action() : (*list)[static_cast<size_t>(actionParamIndex)];
@@ -96,4 +288,64 @@ bool QuarloIMSController::ShowPopupByHandlers(const std::shared_ptr<IMSInteracti
             return true;
     }
     return false;
+}
+
+void QuarloIMSController::AddBeforePopupShowingLogic(BeforePopupLogic logic) {
+    if (logic)
+        m_beforeShowPopupHandlers.push_back(std::move(logic));
+}
+
+void QuarloIMSController::ShowPopup(const std::shared_ptr<IMSInteractionZone>& iZone,
+                                    QuarloPopupAddMode popupAddMode, ActionCallback callback) {
+    if (!iZone)
+        return;
+    const auto before = m_beforeShowPopupHandlers;
+    for (const auto& logic : before)
+        ActionUtilities::SafeCall(logic, iZone);
+    ShowPopupByHandlers(iZone, popupAddMode, callback);
+}
+
+IQuarloPopupRef* QuarloIMSController::CreateGenericImsPopup(QuarloPopupAddMode addMode,
+                                                            std::optional<bool> darken,
+                                                            std::optional<bool> block,
+                                                            bool stretchContent) {
+    IQuarloPopupRef* popup =
+        m_popupGameAdapter != nullptr
+            ? m_popupGameAdapter->ShowOverlay("", true, nullptr, addMode, darken, block)
+            : nullptr;
+    if (popup == nullptr || popup->RootObject() == nullptr) {
+        QuarloLogger::Warn("No overlay popup to put the in-app message into.");
+        return nullptr;
+    }
+    engine::GameObject* content =
+        engine::GameObject::Create("Content", &popup->RootObject()->Transform(), true);
+    popup->AddContent(content);
+    engine::RectTransform* rect = content->RectTransformOrNull();
+    if (stretchContent && rect != nullptr) {
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({1, 1});
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+    }
+    content->Transform().SetLocalPosition({0, 0, 0});
+    content->Transform().SetLocalScale({1, 1, 1});
+    return popup;
+}
+
+void QuarloIMSController::SendEventAnalytics(const std::string& eventId) {
+    if (m_generalGameAdapter != nullptr)
+        m_generalGameAdapter->ReportEvent("IMS_event_triggered",
+                                          engine::Json{{"event_id", eventId}}, std::nullopt);
+}
+
+void QuarloIMSController::SendDecisionAnalytics(const std::string& decisionId) {
+    if (m_generalGameAdapter != nullptr && ShouldReportDecisions())
+        m_generalGameAdapter->ReportEvent("IMS_decision_handled",
+                                          engine::Json{{"decision_id", decisionId}}, std::nullopt);
+}
+
+void QuarloIMSController::SendActionAnalytics(const std::string& actionId) {
+    if (m_generalGameAdapter != nullptr && ShouldReportActions())
+        m_generalGameAdapter->ReportEvent("IMS_action_handled",
+                                          engine::Json{{"action_id", actionId}}, std::nullopt);
 }

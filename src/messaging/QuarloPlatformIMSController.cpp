@@ -3,14 +3,12 @@
 #include <exception>
 #include <utility>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/tasks/Forget.h"
 #include "messaging/IMSInteractionZone.h"
+#include "messaging/IMSUtilities.h"
 #include "platform/app/QuarloReloadController.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/config/QuarloConfig.h"
-#include "platform/contract/IPopupGameAdapter.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/rest/QuarloRestClient.h"
@@ -77,29 +75,25 @@ QuarloPlatformIMSController::QuarloPlatformIMSController(
     IGeneralGameAdapter* generalGameAdapter, IPopupGameAdapter* popupGameAdapter,
     IContentContainerGameAdapter* contentContainerGameAdapter, IGoodsGameAdapter* goodsGameAdapter,
     ISoundsGameAdapter* soundsGameAdapter, std::optional<std::string> imsHost)
-    : QuarloIMSController(generalGameAdapter),
-      m_analyticsChannels{"Development", "Marketing", "IMS"},
-      m_popupGameAdapter(popupGameAdapter),
-      m_restClient(std::make_unique<QuarloRestClient>(imsHost)) {
-    (void)contentContainerGameAdapter;
-    (void)goodsGameAdapter;
-    (void)soundsGameAdapter;
-}
-
-QuarloPlatformIMSController::~QuarloPlatformIMSController() = default;
+    : QuarloIMSController(generalGameAdapter, popupGameAdapter, contentContainerGameAdapter,
+                          goodsGameAdapter, soundsGameAdapter, imsHost.value_or("")),
+      m_analyticsChannels{"Development", "Marketing", "IMS"} {}
 
 void QuarloPlatformIMSController::Initialize() {
     if (m_initialized)
         return;
     m_reloadClear =
-        QO::C().Get<QuarloReloadController>().OnReload.AddScoped([this] { Model().ClearEvents(); });
+        QO::C().Get<QuarloReloadController>().OnReload.AddScoped([this] { ClearIMSData(); });
     SetupLogin();
     if (const QuarloConfig* config = QO::Config())
-        (void)config->IMS().ExecuteDecisionTimeout();
-    // The platform's decision handlers and its default popups are registered
-    // here, then its action handlers.
+        SetExecuteDecisionTimeout(config->IMS().ExecuteDecisionTimeout());
+    // The platform's decision handlers (2, 7, 19, 9, 92, 81, 87) and its
+    // default popups are registered here, then its action handlers (12, 2,
+    // 39, 1, 6, 15, 66, 25, 18, 62, 26, 48, 49, 50, 90, 110, 102, 101); until
+    // then those ids get the base's "does not know how to handle" lines.
     Model().SetMultiBannerLocations(MULTI_BANNER_LOCATIONS());
-    // The banner injector factories by template are registered here.
+    // The banner injector factories by template ("PO", "S1", "BBO", "BBP",
+    // "TNO", "FBB", "FBM", "FCF", "MB") are registered here.
     m_initialized = true;
 }
 
@@ -148,7 +142,7 @@ void QuarloPlatformIMSController::UpdateModel(const engine::Json& imsData, bool 
 }
 
 engine::Task<Response> QuarloPlatformIMSController::SendIms(engine::Json body) {
-    co_return co_await m_restClient->SendRequest(IMS_COMMAND, std::move(body), {}, true);
+    co_return co_await RestClient().SendRequest(IMS_COMMAND, std::move(body), {}, true);
 }
 
 engine::Task<void> QuarloPlatformIMSController::FetchNewData(
@@ -186,7 +180,8 @@ engine::Task<void> QuarloPlatformIMSController::FetchInsufficientFunds(
         co_return;
     }
     UpdateModel(AnswerDocument(response), false);
-    TriggerEvent(eventId, false);
+    // Not awaited: the event's popups outlive this request.
+    engine::Forget(TriggerEvent(eventId, false), "QuarloPlatformIMSController.TriggerEvent");
 }
 
 void QuarloPlatformIMSController::ShowFetchError(const Response& response) {
@@ -208,32 +203,11 @@ engine::Task<void> QuarloPlatformIMSController::RefuseBaseGoodClass() {
 
 void QuarloPlatformIMSController::FireImpressionTracking(
     const std::shared_ptr<IMSInteractionZone>& zone) {
-    (void)zone;
+    IMSUtilities::SetImpressionData(zone);
 }
 
 engine::Task<IQuarloPopupRef*> QuarloPlatformIMSController::CreateGenericImsPopupAsync(
     QuarloPopupAddMode addMode, std::optional<bool> darken, std::optional<bool> block,
     bool stretchContent) {
-    IQuarloPopupRef* popup =
-        m_popupGameAdapter != nullptr
-            ? m_popupGameAdapter->ShowOverlay("", true, nullptr, addMode, darken, block)
-            : nullptr;
-    if (popup == nullptr || popup->RootObject() == nullptr) {
-        QuarloLogger::Warn("No overlay to host the in-app-message popup.");
-        co_return nullptr;
-    }
-    engine::GameObject* content =
-        engine::GameObject::Create("Content", &popup->RootObject()->Transform(), true);
-    popup->AddContent(content);
-    if (engine::RectTransform* rect = content->RectTransformOrNull()) {
-        if (stretchContent) {
-            rect->SetAnchorMin({0, 0});
-            rect->SetAnchorMax({1, 1});
-            rect->SetOffsetMin({0, 0});
-            rect->SetOffsetMax({0, 0});
-        }
-        rect->SetLocalPosition({0, 0, 0});
-        rect->SetLocalScale({1, 1, 1});
-    }
-    co_return popup;
+    co_return CreateGenericImsPopup(addMode, darken, block, stretchContent);
 }

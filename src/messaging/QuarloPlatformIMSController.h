@@ -22,7 +22,6 @@ class IGoodsGameAdapter;
 class IMSInteractionZone;
 class IPopupGameAdapter;
 class ISoundsGameAdapter;
-class QuarloRestClient;
 class Response;
 
 // The platform's in-app-message controller, the object behind QO::C().IMS():
@@ -53,7 +52,6 @@ public:
                                 IGoodsGameAdapter* goodsGameAdapter = nullptr,
                                 ISoundsGameAdapter* soundsGameAdapter = nullptr,
                                 std::optional<std::string> imsHost = std::nullopt);
-    ~QuarloPlatformIMSController() override;
 
     // The platform's set-up, once: the store is cleared on every reload, each
     // login's document replaces the stored one (the hook runs at once when
@@ -111,9 +109,9 @@ public:
     // IMSUtilities::SetImpressionData); a null zone is ignored.
     void FireImpressionTracking(const std::shared_ptr<IMSInteractionZone>& zone);
 
-    // Shows an empty overlay popup through the popup adapter (addMode, the
-    // optional darken and block settings) with an empty child "Content"
-    // (stretched over the popup when stretchContent) as its content;
+    // CreateGenericImsPopup as a task: an empty overlay popup through the
+    // popup adapter (addMode, the optional darken and block settings) with an
+    // empty child "Content" (stretched over the popup when stretchContent);
     // completes with the popup's handle, or null with a Warn line when the
     // adapter shows no overlay (or there is none).
     virtual engine::Task<IQuarloPopupRef*> CreateGenericImsPopupAsync(QuarloPopupAddMode addMode,
@@ -129,8 +127,6 @@ public:
     const std::vector<std::string>& AnalyticsChannels() const { return m_analyticsChannels; }
 
 protected:
-    IPopupGameAdapter* PopupGameAdapter() const { return m_popupGameAdapter; }
-
     // The login hook: a successful login answer's "ims" object replaces the
     // store; anything else is ignored, and a failure while reading it is
     // logged and swallowed (login never stops over the document).
@@ -145,10 +141,8 @@ private:
     static engine::Task<void> RefuseBaseGoodClass();
 
     std::vector<std::string> m_analyticsChannels;
-    IPopupGameAdapter* m_popupGameAdapter = nullptr;
     // Both end with the controller, which a world's reset may take first.
     engine::ScopedSubscription m_reloadClear;
     LoginActionRegistration m_login;
-    std::unique_ptr<QuarloRestClient> m_restClient;
     bool m_initialized = false;
 };

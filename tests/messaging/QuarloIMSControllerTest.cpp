@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "ImsTestSupport.h"
 #include "engine/data/Json.h"
+#include "engine/tasks/Forget.h"
 #include "messaging/IMSAction.h"
 #include "messaging/IMSActionValue.h"
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/QuarloIMSController.h"
 #include "messaging/QuarloPlatformIMSController.h"
 #include "platform/contract/IGeneralGameAdapter.h"
+#include "platform/logging/QuarloLogger.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -60,8 +62,28 @@ std::shared_ptr<IMSInteractionZone> Zone(
     return std::make_shared<IMSInteractionZone>(std::move(fields));
 }
 
-class IMSControllerTest : public ImsLogTest {
+// A world on the manual clock; the error lines that the cases provoke are
+// counted here instead of failing the test.
+class IMSControllerTest : public EngineFixture {
 protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        DisableLogCheck();
+        QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
+    }
+    void TearDown() override {
+        QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info);
+        EngineFixture::TearDown();
+    }
+
+    std::size_t Errors() { return Logs().Count(engine::LogType::Error); }
+    std::size_t LinesWith(std::string_view text) {
+        std::size_t n = 0;
+        for (const auto& line : Logs().Lines())
+            n += line.message.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
     // Registers a handler for each id that records "id@index".
     void Handle(QuarloIMSController& controller, std::vector<int32_t> ids) {
         for (int32_t id : ids)
@@ -82,17 +104,17 @@ protected:
 
 TEST_F(IMSControllerTest, ExecuteActionRunsTheHandlerOfTheActionsId) {
     QuarloIMSController controller;
-    Handle(controller, {2, 4});
+    Handle(controller, {2, 5});
     std::vector<std::string> handled;
     controller.OnActionHandled.Add([&](const std::string& id) { handled.push_back(id); });
     int callbacks = 0;
-    const auto listed = Zone(nullptr, std::vector{Action(2), Action(4)});
+    const auto listed = Zone(nullptr, std::vector{Action(2), Action(5)});
     controller.ExecuteAction(listed, 1, Mode::AddToQueueEnd, [&](bool) { ++callbacks; });
     controller.ExecuteAction(listed, 0, std::nullopt, nullptr);
     // The single action is the zone's action at index 0.
-    controller.ExecuteAction(Zone(Action(4), std::nullopt), 0, std::nullopt, nullptr);
-    EXPECT_THAT(ran, ElementsAre("4@1 mode 1", "2@0", "4@0"));
-    EXPECT_THAT(handled, ElementsAre("4", "2", "4"));
+    controller.ExecuteAction(Zone(Action(5), std::nullopt), 0, std::nullopt, nullptr);
+    EXPECT_THAT(ran, ElementsAre("5@1 mode 1", "2@0", "5@0"));
+    EXPECT_THAT(handled, ElementsAre("5", "2", "5"));
     EXPECT_EQ(callbacks, 1);
     EXPECT_EQ(Errors(), 0u);
 }
@@ -120,7 +142,7 @@ TEST_F(IMSControllerTest, ExecuteActionRefusesWhatItCannotRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log.Clear();
+        Logs().Clear();
         controller.ExecuteAction(c.zone, c.index, std::nullopt, [](bool) { FAIL(); });
         EXPECT_EQ(Errors(), c.error ? 1u : 0u);
         if (c.error) {
@@ -157,7 +179,8 @@ TEST_F(IMSControllerTest, ActionsAreReportedOnlyWhenTheControllerAsks) {
     EXPECT_TRUE(adapter.reported.empty());
     reporting.ExecuteAction(Zone(Action(6), std::nullopt), 0, std::nullopt, nullptr);
     reporting.ExecuteAction(Zone(Action(9), std::nullopt), 0, std::nullopt, nullptr);
-    EXPECT_THAT(adapter.reported, ElementsAre(R"(IMS_Action {"aId":6})"));
+    EXPECT_THAT(adapter.reported,
+                ElementsAre(R"(IMS_action_handled {"action_id":"6"})", R"(IMS_Action {"aId":6})"));
 }
 
 TEST_F(IMSControllerTest, ThePlatformControllerTakesOnlyObjectsAndSetsUpOnce) {
@@ -174,11 +197,11 @@ TEST_F(IMSControllerTest, ThePlatformControllerTakesOnlyObjectsAndSetsUpOnce) {
                            false);
     EXPECT_EQ(parsed.size(), 1u);
     ASSERT_NE(controller.Model().GetEvent("1"), nullptr);
-    controller.TriggerEvent("1", false);
+    engine::Forget(controller.TriggerEvent("1", false));
     EXPECT_NE(controller.Model().GetEvent("1"), nullptr);
-    controller.TriggerEvent("1", true);
+    engine::Forget(controller.TriggerEvent("1", true));
     EXPECT_EQ(controller.Model().GetEvent("1"), nullptr);
-    controller.TriggerEvent("unknown", true);
+    engine::Forget(controller.TriggerEvent("unknown", true));
     // A cleared cache starts from the new document only.
     controller.UpdateModel(engine::Json::parse(R"({"evs": {"3": {"des": []}}})"), true);
     EXPECT_EQ(controller.Model().GetEvent("2"), nullptr);

@@ -43,14 +43,16 @@ public:
 };
 
 // The controller, recording the events it is asked to trigger together with
-// whether the store held the zone named by `expectedZone` at that moment.
+// whether the store held the zone named by `expectedZone` at that moment, and
+// running none of them.
 class TriggerRecordingController : public QuarloPlatformIMSController {
 public:
     using QuarloPlatformIMSController::QuarloPlatformIMSController;
-    void TriggerEvent(const std::string& eventId, bool deleteAfterTriggering) override {
+    engine::Task<void> TriggerEvent(const std::string& eventId,
+                                    bool deleteAfterTriggering) override {
         triggered.push_back(eventId + (deleteAfterTriggering ? " delete" : "") +
                             (Model().GetInteractionZone(expectedZone) ? " stored" : ""));
-        QuarloPlatformIMSController::TriggerEvent(eventId, deleteAfterTriggering);
+        co_return;
     }
     std::string expectedZone;
     std::vector<std::string> triggered;
@@ -401,7 +403,7 @@ TEST_F(PlatformIMSTest, GenericPopupWithoutAnOverlayIsNull) {
                                                           std::nullopt, std::nullopt, true)),
               nullptr);
     EXPECT_EQ(adapter.asked, std::vector<std::string>{" close mode 1"});
-    EXPECT_TRUE(Logged("No overlay to host the in-app-message popup."));
+    EXPECT_TRUE(Logged("No overlay popup to put the in-app message into."));
 }
 
 }  // namespace

@@ -420,7 +420,7 @@ void QuarloAdapter::InsufficientGoods(int64_t currentQuantity, int64_t requiredQ
                                       const std::string& goodTypeCode, int32_t /*goodId*/) {
     QuarloPlatformIMSController& ims = QO::C().IMS();
     if (goodTypeCode == "C") {
-        ims.TriggerEvent("4", false);
+        engine::Forget(ims.TriggerEvent("4", false), "QuarloAdapter.InsufficientGoods");
     } else if (goodTypeCode == "G" || goodTypeCode == "E") {
         engine::Forget(ims.FetchInsufficientFunds<GoodGem>("52", currentQuantity, requiredQuantity,
                                                            0, false, ""),
@@ -523,7 +523,8 @@ QuarloBonusController& QuarloAdapter::BonusController() {
 }
 
 void QuarloAdapter::TriggerIMSEvent(const std::string& eventID, bool deleteAfterTriggering) {
-    QO::C().IMS().TriggerEvent(eventID, deleteAfterTriggering);
+    engine::Forget(QO::C().IMS().TriggerEvent(eventID, deleteAfterTriggering),
+                   "QuarloAdapter.TriggerIMSEvent");
 }
 
 void QuarloAdapter::ExecuteActionByLocation(const std::string& iZoneLocation,

@@ -198,7 +198,8 @@ void QuarloGoodsController::TriggerInsufficientExchange(
     const std::string typeCode(chargedGood.TypeCode());
     const std::string metadata = imsMetadata.value_or("");
     if (typeCode == "C") {
-        ims.TriggerEvent(INSUFFICIENT_COINS_EVENT, false);
+        engine::Forget(ims.TriggerEvent(INSUFFICIENT_COINS_EVENT, false),
+                       "QuarloGoodsController.InsufficientGoods");
     } else if (typeCode == "E" || typeCode == "G") {
         engine::Forget(
             ims.FetchInsufficientFunds<GoodGem>(INSUFFICIENT_FUNDS_EVENT, userBalance,

@@ -26,8 +26,10 @@ public:
                         (isLeveledUp ? " up" : "") + " '" + imsMetadata + "'");
         co_return;
     }
-    void TriggerEvent(const std::string& eventId, bool deleteAfterTriggering) override {
+    engine::Task<void> TriggerEvent(const std::string& eventId,
+                                    bool deleteAfterTriggering) override {
         calls.push_back("Trigger " + eventId + (deleteAfterTriggering ? " delete" : ""));
+        co_return;
     }
     void ExecuteAction(const std::shared_ptr<IMSInteractionZone>& iZone, int32_t index,
                        std::optional<QuarloPopupAddMode> mode, ActionCallback callback) override {
