@@ -68,6 +68,7 @@ QuarloIMSController::QuarloIMSController(IGeneralGameAdapter* generalGameAdapter
 }
 
 QuarloIMSController::~QuarloIMSController() {
+    *m_alive = false;
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -115,8 +116,12 @@ engine::Task<void> QuarloIMSController::TriggerEvent(const std::string& eventId,
 
 engine::Task<void> QuarloIMSController::ExecuteDecisionsAndAwait(
     std::vector<std::shared_ptr<IMSDecision>> decisions) {
-    for (const auto& decision : decisions)
+    const std::shared_ptr<bool> alive = m_alive;
+    for (const auto& decision : decisions) {
+        if (!*alive)
+            co_return;
         co_await ExecuteDecision(decision);
+    }
 }
 
 bool QuarloIMSController::IsInsufficientFundsPopupDecision(const IMSDecision& decision) const {
@@ -164,8 +169,15 @@ engine::Task<void> QuarloIMSController::ExecuteDecision(std::shared_ptr<IMSDecis
         m_generalGameAdapter->ReportEvent("IMS_Decision", engine::Json{{"dId", id}}, std::nullopt);
     const engine::Duration timeout =
         engine::Milliseconds(GeneralUtilities::ToMiliseconds(m_executeDecisionTimeout));
-    const bool completed = co_await engine::WaitUntil([finished] { return *finished; }, {}, timeout,
-                                                      engine::TimeSource::Scaled);
+    // Named, not a temporary of the await: GCC 12 destroys a lambda's
+    // captures twice when such an await completes at once.
+    std::function<bool()> hasFinished = [finished] { return *finished; };
+    const engine::Task<bool> waited =
+        engine::WaitUntil(std::move(hasFinished), {}, timeout, engine::TimeSource::Scaled);
+    const std::shared_ptr<bool> alive = m_alive;
+    const bool completed = co_await waited;
+    if (!*alive)
+        co_return;
     if (!completed)
         QuarloLogger::ErrorFormat("Execution of decision {0} timed out.", id);
     ActionUtilities::SafeInvoke(OnDecisionHandled, std::to_string(id));

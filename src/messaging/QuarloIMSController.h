@@ -193,4 +193,6 @@ private:
     QuarloIMSModel m_model;
     std::unique_ptr<QuarloRestClient> m_restClient;
     std::unique_ptr<BannerIndicatorsManager> m_indicatorsManager;
+    // Read by decisions still waiting when the controller goes away.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
