@@ -1,8 +1,8 @@
 #include "messaging/QuarloPlatformIMSController.h"
 
-#include <exception>
 #include <utility>
 
+#include "engine/events/ExceptionText.h"
 #include "engine/tasks/Forget.h"
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/IMSUtilities.h"
@@ -98,8 +98,12 @@ void QuarloPlatformIMSController::Initialize() {
 }
 
 void QuarloPlatformIMSController::SetupLogin() {
-    m_login.Register([this](const Response& loginResponse) { InitIMS(loginResponse); },
-                     LOGIN_PRIORITY);
+    // The registration replaces its own earlier entry, so the hook is there
+    // once.
+    if (!m_login.Register([this](const Response& loginResponse) { InitIMS(loginResponse); },
+                          LOGIN_PRIORITY))
+        QuarloLogger::Warn(
+            "No user controller: the in-app-message document is not read from the login.");
 }
 
 void QuarloPlatformIMSController::InitIMS(const Response& loginResponse) {
@@ -113,12 +117,11 @@ void QuarloPlatformIMSController::InitIMS(const Response& loginResponse) {
         return;
     try {
         UpdateModel(*ims, true);
-    } catch (const std::exception& e) {
+    } catch (...) {
         QuarloLogger::Error(
-            std::string("Hit an exception when parsing IMS data from login. Skipping IMS parsing "
-                        "but continuing onwards because app shouldn't be stopped over "
-                        "this.\nException:\n") +
-            e.what());
+            "Hit an exception when parsing IMS data from login. Skipping IMS parsing but "
+            "continuing onwards because app shouldn't be stopped over this.\nException:\n" +
+            engine::DescribeCurrentException());
     }
 }
 

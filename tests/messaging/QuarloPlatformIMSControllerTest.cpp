@@ -3,12 +3,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Json.h"
+#include "engine/tasks/Forget.h"
 #include "goods/QuarloGoodsList.h"
 #include "goods/kinds/GoodCoins.h"
 #include "goods/kinds/GoodCraftingToken.h"
@@ -43,8 +45,7 @@ public:
 };
 
 // The controller, recording the events it is asked to trigger together with
-// whether the store held the zone named by `expectedZone` at that moment, and
-// running none of them.
+// whether the store held the zone named by `expectedZone` at that moment.
 class TriggerRecordingController : public QuarloPlatformIMSController {
 public:
     using QuarloPlatformIMSController::QuarloPlatformIMSController;
@@ -52,7 +53,7 @@ public:
                                     bool deleteAfterTriggering) override {
         triggered.push_back(eventId + (deleteAfterTriggering ? " delete" : "") +
                             (Model().GetInteractionZone(expectedZone) ? " stored" : ""));
-        co_return;
+        co_await QuarloPlatformIMSController::TriggerEvent(eventId, deleteAfterTriggering);
     }
     std::string expectedZone;
     std::vector<std::string> triggered;
@@ -147,6 +148,28 @@ TEST_F(PlatformIMSTest, InitializeAfterLoginReadsTheKeptLoginAnswer) {
     ims->Initialize();
     EXPECT_EQ(documents, 1);
     EXPECT_NE(ims->Model().GetInteractionZone("7200"), nullptr);
+}
+
+// A document that cannot be read is logged; the login goes on.
+TEST_F(PlatformIMSTest, AFailingLoginDocumentDoesNotStopTheLogin) {
+    class Failing : public QuarloPlatformIMSController {
+    public:
+        using QuarloPlatformIMSController::QuarloPlatformIMSController;
+        void UpdateModel(const json&, bool) override { throw std::runtime_error("bad zone"); }
+    };
+    ExpectErrors({"Hit an exception when parsing IMS data from login."});
+    Failing failing;
+    failing.Initialize();
+    server.SetLoginIms(FakeGameServer::ImsFixture("server_order.json"));
+    bool laterActionRan = false;
+    const auto later = users->RunOnLogin([&](const Response&) { laterActionRan = true; }, 200);
+    LogIn();
+    users->RemoveRunOnLogin(later);
+    EXPECT_TRUE(laterActionRan);
+    EXPECT_TRUE(
+        Logged("Skipping IMS parsing but continuing onwards because app shouldn't be "
+               "stopped over this.\nException:\n"));
+    EXPECT_TRUE(Logged("bad zone"));
 }
 
 // Zone ids run against their sorted order, so a key-sorting reader anywhere
@@ -330,11 +353,44 @@ TEST_F(PlatformIMSTest, FailedInsufficientFundsShowsTheErrorAndTriggersNothing) 
 }
 
 TEST_F(PlatformIMSTest, SuccessfulInsufficientFundsStoresThenTriggers) {
+    std::vector<std::string> shown;
+    ims->AddPopupShowingHandler(
+        [&](const std::shared_ptr<IMSInteractionZone>& zone, QuarloPopupAddMode mode,
+            const QuarloIMSController::ActionCallback& done) {
+            shown.push_back(zone->Id() + " mode " + std::to_string(int(mode)));
+            done(true);
+            return true;
+        },
+        200);
     server.SetImsReply(FakeGameServer::ImsFixture("insufficient_funds.json"));
     ims->expectedZone = "5201";
     Await(ims->FetchInsufficientFunds("52", "CK", 10, 25, 3, false, ""));
     EXPECT_EQ(ims->triggered, std::vector<std::string>{"52 stored"});
+    StepFrames(2);
+    // The reply's popup, shown over whatever shows.
+    EXPECT_EQ(shown, std::vector<std::string>{"5201 mode 3"});
     EXPECT_TRUE(popups->errors.empty());
+}
+
+// The configured decision time-out, and the platform's own decision ids left
+// to the base's unknown-id line until their handlers come.
+TEST_F(PlatformIMSTest, DecisionsTimeOutAfterTheConfiguredTime) {
+    ExpectErrors({"Execution of decision 9 timed out.",
+                  "Quarlo IMS does not know how to handle decisions with ID 2"});
+    QuarloConfig config = *QO::Config();
+    config.ims._executeDecisionTimeout = 0.5f;
+    QuarloConfigManager::Store(config);
+    ims->Initialize();
+    ims->AddDecisionHandler(9, [](const auto&, auto) {});
+    ims->UpdateModel(
+        {{"evs", {{"13", {{"des", {{{"id", 9}, {"wet", 0}}, {{"id", 2}, {"wet", 1}}}}}}}}}, false);
+    engine::Forget(ims->TriggerEvent("13", false));
+    StepFor(engine::Milliseconds(400));
+    EXPECT_FALSE(Logged("Execution of decision 9 timed out."));
+    StepFor(engine::Milliseconds(200));
+    EXPECT_TRUE(Logged("Execution of decision 9 timed out."));
+    StepFrames(2);
+    EXPECT_TRUE(Logged("Quarlo IMS does not know how to handle decisions with ID 2"));
 }
 
 // An overlay that is a plain object with its content under it.
