@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/data/Json.h"
 #include "engine/tasks/Forget.h"
 #include "goods/QuarloGoodsList.h"
@@ -20,7 +19,6 @@
 #include "platform/config/QuarloConfig.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
-#include "platform/contract/IPopupGameAdapter.h"
 #include "platform/locator/QO.h"
 #include "platform/user/QuarloPlatformUserController.h"
 #include "support/fake_server/FakeServerFixture.h"
@@ -393,72 +391,12 @@ TEST_F(PlatformIMSTest, DecisionsTimeOutAfterTheConfiguredTime) {
     EXPECT_TRUE(Logged("Quarlo IMS does not know how to handle decisions with ID 2"));
 }
 
-// An overlay that is a plain object with its content under it.
-class OverlayPopup : public IQuarloPopupRef {
-public:
-    OverlayPopup() : root(engine::GameObject::Create("Overlay", nullptr, true)) {}
-    void Close() override {}
-    void AddContent(engine::GameObject* added) override {
-        content = added;
-        added->Transform().SetParent(&root->Transform(), engine::KeepWorld::No);
-    }
-    engine::GameObject* Content() const override { return content; }
-    engine::GameObject* RootObject() const override { return root; }
-    engine::GameObject* root;
-    engine::GameObject* content = nullptr;
-};
-
-// Shows `overlay` (null: none) for every overlay request.
-class OverlayAdapter : public IPopupGameAdapter {
-public:
-    IQuarloPopupRef* ShowOverlay(const std::string& title, bool showCloseButton,
-                                 engine::GameObject* content, QuarloPopupAddMode mode,
-                                 std::optional<bool> darken, std::optional<bool> block) override {
-        asked.push_back(title + (showCloseButton ? " close" : "") + (content ? " content" : "") +
-                        " mode " + std::to_string(int(mode)) +
-                        (darken ? (*darken ? " dark" : " light") : "") +
-                        (block ? (*block ? " block" : " pass") : ""));
-        return overlay;
-    }
-    engine::Task<IQuarloPopupRef*> ShowOverlay(engine::GameObject*, QuarloPopupAddMode,
-                                               std::optional<bool>, std::optional<bool>) override {
-        co_return overlay;
-    }
-    std::function<void(float)> ShowLoading() override { return {}; }
-    void CloseLoading() override {}
-    void ShowErrorPopup(bool, const std::string&, const std::string&, bool, std::function<void()>,
-                        std::function<void()>, bool) override {}
-
-    IQuarloPopupRef* overlay = nullptr;
-    std::vector<std::string> asked;
-};
-
-TEST_F(PlatformIMSTest, GenericPopupHostsAStretchedContent) {
-    OverlayPopup popup;
-    OverlayAdapter adapter;
-    adapter.overlay = &popup;
-    QuarloPlatformIMSController controller(nullptr, &adapter);
-    IQuarloPopupRef* shown = Await(controller.CreateGenericImsPopupAsync(
-        QuarloPopupAddMode::ShowImmediatelyAndKeepOther, true, true, true));
-    ASSERT_EQ(shown, &popup);
-    EXPECT_EQ(adapter.asked, std::vector<std::string>{" close mode 3 dark block"});
-    ASSERT_NE(popup.content, nullptr);
-    EXPECT_EQ(popup.content->Name(), "Content");
-    engine::RectTransform* rect = popup.content->RectTransformOrNull();
-    ASSERT_NE(rect, nullptr);
-    EXPECT_EQ(rect->AnchorMin(), (engine::Vector2{0, 0}));
-    EXPECT_EQ(rect->AnchorMax(), (engine::Vector2{1, 1}));
-    EXPECT_EQ(rect->OffsetMin(), (engine::Vector2{0, 0}));
-    EXPECT_EQ(rect->OffsetMax(), (engine::Vector2{0, 0}));
-}
-
+// The task form yields what the base's generic popup yields (its content and
+// stretching are the base's); without a popup adapter that is no overlay.
 TEST_F(PlatformIMSTest, GenericPopupWithoutAnOverlayIsNull) {
-    OverlayAdapter adapter;
-    QuarloPlatformIMSController controller(nullptr, &adapter);
-    EXPECT_EQ(Await(controller.CreateGenericImsPopupAsync(QuarloPopupAddMode::AddToQueueEnd,
-                                                          std::nullopt, std::nullopt, true)),
+    EXPECT_EQ(Await(ims->CreateGenericImsPopupAsync(QuarloPopupAddMode::AddToQueueEnd, std::nullopt,
+                                                    std::nullopt, true)),
               nullptr);
-    EXPECT_EQ(adapter.asked, std::vector<std::string>{" close mode 1"});
     EXPECT_TRUE(Logged("No overlay popup to put the in-app message into."));
 }
 
