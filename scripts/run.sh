@@ -4,31 +4,73 @@
 # client opens a window (stop by closing it or with Ctrl-C); without one it
 # runs headless through the start-up until the Lobby is on screen (30 s at
 # most), writes a snapshot of what a player would see into the data folder
-# and prints its path. Extra arguments go to gondel.
+# and prints its path.
+# Extra arguments go to gondel; one of --frames, --until-scene, --env,
+# --snapshot, --data or --window/--headless given there replaces this
+# script's own choice.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_TYPE=Release scripts/setup.sh
+
+# Which of the options the user set (as "--name value" or "--name=value").
+given() {
+  local name
+  for arg in "${user_args[@]}"; do
+    for name in "$@"; do
+      case "$arg" in "$name" | "$name"=*) return 0 ;; esac
+    done
+  done
+  return 1
+}
+user_args=("$@")
+
+has_display=0
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then has_display=1; fi
+window=$has_display
+if given --headless; then window=0; fi
+if given --window; then window=1; fi
+
+# Only what a run needs: the tests are the test command's build.
+BUILD_TYPE=Release BUILD_TARGETS="gondel gondel-peer" scripts/setup.sh
 build/release/gondel-peer &
 peer=$!
 trap 'kill "$peer" 2>/dev/null || true' EXIT
-if [ -n "${DISPLAY:-}" ]; then
-  build/release/gondel --window --env Local "$@"
-else
-  # The same folder gondel picks for its data by default.
-  if [ -n "${XDG_DATA_HOME:-}" ] && [ "${XDG_DATA_HOME#/}" != "$XDG_DATA_HOME" ]; then
-    data="$XDG_DATA_HOME/gondel"
-  elif [ -n "${HOME:-}" ]; then
-    data="$HOME/.local/share/gondel"
-  else
-    data="${TMPDIR:-/tmp}/gondel-data"
+
+defaults=()
+given --env || defaults+=(--env Local)
+
+if [ "$window" -eq 1 ]; then
+  given --window || defaults+=(--window)
+  status=0
+  build/release/gondel "${defaults[@]}" "$@" || status=$?
+  if [ "$status" -ne 0 ] && [ "$has_display" -eq 0 ]; then
+    echo "run: there is no display: run without --window (headless, with a snapshot)," \
+      "or set DISPLAY" >&2
   fi
-  mkdir -p "$data"
-  snapshot="$data/snapshot.png"
-  # 30 s of paced frames bound the wait for the Lobby.
-  if ! build/release/gondel --headless --env Local --data "$data" --until-scene Lobby \
-      --frames 1800 --snapshot "$snapshot" "$@" >/dev/null; then
-    echo "run: gondel did not reach the Lobby (see its Error line above)" >&2
-    exit 1
-  fi
-  echo "run: no DISPLAY, so gondel ran headless to the Lobby; snapshot: $snapshot"
+  exit "$status"
 fi
+
+# The same folder gondel picks for its data by default (gondel creates it).
+if [ -n "${XDG_DATA_HOME:-}" ] && [ "${XDG_DATA_HOME#/}" != "$XDG_DATA_HOME" ]; then
+  data="$XDG_DATA_HOME/gondel"
+elif [ -n "${HOME:-}" ]; then
+  data="$HOME/.local/share/gondel"
+else
+  data="${TMPDIR:-/tmp}/gondel-data-$(id -u)"
+fi
+given --data --data-dir || defaults+=(--data "$data")
+given --headless || defaults+=(--headless)
+given --until-scene || defaults+=(--until-scene Lobby)
+# 30 s of paced frames bound the wait for the Lobby.
+given --frames || defaults+=(--frames 1800)
+snapshot=""
+if ! given --snapshot; then
+  snapshot="$data/snapshot.png"
+  defaults+=(--snapshot "$snapshot")
+fi
+status=0
+written=$(build/release/gondel "${defaults[@]}" "$@") || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "run: gondel ended with status $status (see its Error line above)" >&2
+  exit "$status"
+fi
+echo "run: no window, so gondel ran headless; snapshot: ${written:-${snapshot:-none}}"

@@ -6,6 +6,8 @@
 #   SANITIZE     ON to build with AddressSanitizer and UndefinedBehaviorSanitizer
 #   DEV_TOOLS    ON to build the development tools (never in Release)
 #   GONDEL_SKIP_BENCH  1 to leave the benchmarks out (the test build does)
+#   GONDEL_JOBS  parallel build jobs (default: one per core)
+#   BUILD_TARGETS  the targets to build, separated by spaces (default: all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -61,11 +63,13 @@ elif ! grep -q "^GONDEL_DEV_TOOLS:BOOL=$DEV_TOOLS\$" "$BUILD_DIR/CMakeCache.txt"
   # A folder configured before the option, or with the other choice.
   cmake -S . -B "$BUILD_DIR" -DGONDEL_DEV_TOOLS="$DEV_TOOLS" > /dev/null
 fi
+targets=()
+for target in ${BUILD_TARGETS:-}; do targets+=(--target "$target"); done
 if [ -t 1 ]; then
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  cmake --build "$BUILD_DIR" --parallel "${GONDEL_JOBS:-$(nproc)}" "${targets[@]}"
 else
   # Off a terminal Ninja prints a line per step, hundreds on a fresh clone;
   # warnings, errors and the failing commands still come through.
   echo "setup: building $BUILD_DIR"
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
+  cmake --build "$BUILD_DIR" --parallel "${GONDEL_JOBS:-$(nproc)}" "${targets[@]}" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
 fi

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -24,8 +25,8 @@
 #include "engine/core/World.h"
 #include "engine/input/SdlInputBackend.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
@@ -51,37 +52,103 @@ constexpr engine::Duration kFixedFrame = engine::Duration(16'666'667);
 
 constexpr const char* kFirstScene = "Loader";
 
-// The first scene's GameConfigInit loads the configuration (from
-// `configFile` when given, else the catalogue's "config" asset). Once it is
-// there, and before the loader's first request (this waiter began first),
-// selects the environment `env` when given. A failure of either ends the
-// run: without them nothing can reach a server.
-void UseConfigFile(const std::string& configFile) {
-    QuarloConfigManager::SetLoader(
-        [configFile](
-            const std::string&) -> engine::Task<std::optional<QuarloConfigManager::SourceText>> {
-            auto text = engine::Files::ReadText(configFile);
-            if (!text)
-                co_return std::nullopt;
-            co_return QuarloConfigManager::SourceText{std::move(*text), configFile};
-        });
+// SDL drivers that open no window anyone can see: with them a window run
+// would report success while drawing nowhere.
+bool DrawsNowhere(const char* driver) {
+    return driver != nullptr &&
+           (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
 }
 
+// Why a window cannot be shown here, or nullopt when the video system is up
+// on a real display. Runs before the window is made, so that a refusal is
+// one line and SDL's own fallbacks never turn it into a silent success.
+std::optional<std::string> WindowRefusal() {
+    const auto set = [](const char* name) -> const char* {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0' ? value : nullptr;
+    };
+    const char* chosen = set("SDL_VIDEODRIVER");
+    if (DrawsNowhere(chosen))
+        return std::string("--window needs a display; SDL_VIDEODRIVER=") + chosen +
+               " draws nowhere";
+    const char* x11 = set("DISPLAY");
+    const char* wayland = set("WAYLAND_DISPLAY");
+    if (chosen == nullptr && x11 == nullptr && wayland == nullptr)
+        return std::string("--window needs a display; DISPLAY is not set");
+    // With one kind of display named, only its driver is tried: a display
+    // that cannot be opened is then said as such, not hidden behind other
+    // drivers' probes and their console lines.
+    if (chosen == nullptr && (x11 == nullptr) != (wayland == nullptr))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 != nullptr ? "x11" : "wayland");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const std::string display = chosen != nullptr ? std::string("SDL_VIDEODRIVER=") + chosen
+                                    : x11 != nullptr  ? std::string("DISPLAY=") + x11
+                                                      : std::string("WAYLAND_DISPLAY=") + wayland;
+        return "--window needs a display; " + display + " cannot be opened (" + SDL_GetError() +
+               ")";
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (DrawsNowhere(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return std::string("--window needs a display; the only video driver is ") + driver;
+    }
+    return std::nullopt;
+}
+
+// The environments of the configuration as a user would type them, with the
+// default ones marked.
+std::string EnvironmentList(const QuarloConfig& config) {
+    std::string list;
+    for (const auto& env : config.Envs().Envs()) {
+        if (!list.empty())
+            list += ", ";
+        list += env.Name();
+        if (env.DefaultProd())
+            list += " (default production)";
+        else if (env.DefaultQA())
+            list += " (default QA)";
+    }
+    return list.empty() ? std::string("none") : list;
+}
+
+// Once the configuration is there, and before the loader's first request
+// (this waiter began first), selects the environment `env` when given. An
+// unknown name ends the run: without it nothing can reach a server.
 engine::Task<void> SelectEnvironment(std::string env, bool& failed) {
     co_await QuarloConfigManager::QuarloConfigLoaded();
-    if (!env.empty() && !QuarloEnvController::Instance().SetEnv(env)) {
+    if (env.empty())
+        co_return;
+    const QuarloConfig& config = *QuarloConfigManager::QuarloConfig();
+    bool known = false;
+    for (const auto& candidate : config.Envs().Envs())
+        known = known || candidate.Name() == env;
+    if (!known || !QuarloEnvController::Instance().SetEnv(env)) {
+        engine::Log::Error("gondel --env " + env + ": no such environment; the configuration has " +
+                           EnvironmentList(config));
         failed = true;
         engine::Application::Quit();
     }
 }
 
+// The configuration manager has already said what is wrong, in one line.
 engine::Task<void> StopOnConfigurationFailure(bool& failed) {
     co_await engine::WaitUntil([] { return QuarloConfigManager::LoadError().has_value(); });
-    const auto& why = QuarloConfigManager::LoadError();
-    engine::Log::Error("gondel cannot start without its configuration" +
-                       (why ? ": " + *why : std::string()));
     failed = true;
     engine::Application::Quit();
+}
+
+bool ConfigurationSettled() {
+    return QuarloConfigManager::QuarloConfig() != nullptr ||
+           QuarloConfigManager::LoadError().has_value();
+}
+
+// A frame count as typed: digits only, and small enough for an int.
+std::string CheckFrames(const std::string& text) {
+    const std::string fault = "expected a whole number of frames, 0 or more";
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return fault;
+    return std::string();
 }
 
 struct Options {
@@ -101,6 +168,10 @@ struct Options {
 // link) shows in the snapshot.
 constexpr int kUntilSceneSettleFrames = 45;
 
+// The configuration is read from disk a frame or two after start; a run
+// whose frames never count for want of it still ends.
+constexpr int kConfigurationFrames = 600;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,23 +181,42 @@ int main(int argc, char** argv) {
     auto* headless = app.add_flag("--headless", o.headless, "Run without a window (the default)");
     window->excludes(headless);
     app.add_option("--frames", o.frames, "Stop after this many frames (0: run until closed)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(CheckFrames, "0 OR MORE"));
     app.add_option("--snapshot", o.snapshot,
                    "Write the last frame as this PNG file (headless: drawn offscreen)");
     app.add_option("--data,--data-dir", o.dataDir, "Folder for stored settings and caches");
-    app.add_option("--config", o.configFile, "Configuration file to use instead of the shipped one")
-        ->check(CLI::ExistingFile);
+    // The configuration manager checks the file and names its fault.
+    app.add_option("--config", o.configFile,
+                   "Configuration file to use instead of the shipped one");
     app.add_option("--env", o.env, "Server environment to select by name");
     app.add_option("--until-scene", o.untilScene,
                    "Run headless in real time until this scene is active and drawn, then stop "
-                   "(and write --snapshot); --frames bounds the wait");
+                   "(and write --snapshot); --frames bounds the wait, and a scene not reached "
+                   "still leaves the snapshot of the screen at the end");
     app.add_flag("--verbose", o.verbose, "Print debug lines");
     app.set_version_flag("--version", engine::Application::Version());
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        // One line: what is wrong, and where the options are listed.
+        std::cerr << "gondel: " << e.what() << " (gondel --help lists the options)" << std::endl;
+        return e.get_exit_code() != 0 ? e.get_exit_code() : 1;
+    }
 
     if (!o.dataDir.empty())
         engine::Paths::SetPersistentData(o.dataDir);
     engine::Log::SetVerbose(o.verbose);
+    if (const auto why = engine::Paths::PreparePersistentData()) {
+        engine::Log::Error("gondel cannot use its data folder: " + *why);
+        return 1;
+    }
+    std::optional<std::string> windowRefusal;
+    if (o.window && (windowRefusal = WindowRefusal())) {
+        engine::Log::Error("gondel " + *windowRefusal);
+        return 1;
+    }
     // A snapshot needs at least one drawn frame.
     if (!o.snapshot.empty() && o.frames == 0 && o.untilScene.empty())
         o.frames = 1;
@@ -145,6 +235,9 @@ int main(int argc, char** argv) {
     RegisterUiBaseTypes(engine::Types::Global());
     RegisterStartupTypes(engine::Types::Global());
     engine::Assets::ReadCatalog();
+    // Opened now, so that a damaged store is set aside (and said so) before
+    // anything reads a setting.
+    engine::Prefs::Store();
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
@@ -152,10 +245,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::SdlInputBackend> input;
     if (o.window) {
         auto made = engine::SdlRenderer::CreateWindow("Gondel", 1280, 720);
-        if (!made) {
-            engine::Log::Error("gondel --window needs a display (is DISPLAY set?)");
-            return 1;
-        }
+        if (!made)
+            return 1;  // The renderer said why.
         renderer = made.get();
         int w = 0, h = 0;
         SDL_GetWindowSize(made->Window(), &w, &h);
@@ -178,7 +269,7 @@ int main(int argc, char** argv) {
                       (o.window ? "window" : "headless") + ")");
     bool failed = false;
     if (!o.configFile.empty())
-        UseConfigFile(o.configFile);
+        QuarloConfigManager::UseFile(o.configFile);
     engine::Forget(SelectEnvironment(o.env, failed), "SelectEnvironment");
     engine::Forget(StopOnConfigurationFailure(failed), "StopOnConfigurationFailure");
     if (engine::SceneManager::LoadScene(kFirstScene) == nullptr) {
@@ -201,6 +292,7 @@ int main(int argc, char** argv) {
     Wall::time_point last = Wall::now();
     Wall::time_point nextFrame = last;
     int frames = 0;
+    int framesBeforeConfiguration = 0;
     while (!engine::Application::IsQuitRequested()) {
         if (input)
             input->PumpEvents();
@@ -226,8 +318,22 @@ int main(int argc, char** argv) {
             dt = std::chrono::duration_cast<engine::Duration>(now - last);
             last = now;
         }
-        if (loop.Step(dt))
-            ++frames;
+        // Frames count from the moment the configuration is in (or failed),
+        // so that a short run still checks what the command line asked for.
+        if (loop.Step(dt)) {
+            if (ConfigurationSettled()) {
+                // The configuration sets the log level as it loads; --verbose
+                // still means every Debug line.
+                if (o.verbose && frames == 0)
+                    QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
+                ++frames;
+            } else if (++framesBeforeConfiguration > kConfigurationFrames) {
+                engine::Log::Error("gondel: the configuration did not load within " +
+                                   std::to_string(kConfigurationFrames) + " frames");
+                failed = true;
+                break;
+            }
+        }
         if (!o.untilScene.empty()) {
             const engine::Scene* active = engine::SceneManager::ActiveScene();
             untilSceneFrames =
@@ -240,16 +346,20 @@ int main(int argc, char** argv) {
         if (o.frames > 0 && frames >= o.frames)
             break;
     }
+    // A scene not reached within the bound still leaves its snapshot: what
+    // was on screen then (a popup, a loading bar) says why.
+    bool showsWhyNotReached = false;
     if (!o.untilScene.empty() && !untilSceneReached && !failed) {
         const engine::Scene* active = engine::SceneManager::ActiveScene();
         engine::Log::Error("gondel --until-scene " + o.untilScene +
                            ": not reached; the active scene is " +
                            (active != nullptr ? active->Name() : std::string("none")));
         failed = true;
+        showsWhyNotReached = true;
     }
 
     int status = failed ? 1 : 0;
-    if (!o.snapshot.empty() && !failed) {
+    if (!o.snapshot.empty() && (!failed || showsWhyNotReached)) {
         if (renderer && renderer->Snapshot(o.snapshot)) {
             engine::Log::Info("Snapshot written to " + o.snapshot);
             std::cout << o.snapshot << std::endl;

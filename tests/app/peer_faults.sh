@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The client against a game server that is absent, goes away and comes back:
+# real `gondel` and `gondel-peer` processes on loopback ports of their own.
+#   tests/app/peer_faults.sh GONDEL GONDEL_PEER
+# Checks what gondel prints, that it keeps running and reconnects by its
+# reconnect series, that each run ends within its bound, and the snapshots.
+set -euo pipefail
+gondel=$1
+peer_bin=$2
+cd "$(dirname "$0")/../.."
+work=$(mktemp -d)
+peer=""
+client=""
+cleanup() {
+  [ -n "$client" ] && kill -KILL "$client" 2> /dev/null || true
+  [ -n "$peer" ] && kill -KILL "$peer" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# System libraries' leaks only (see scripts/lsan-system.supp).
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-system.supp:print_suppressions=0}"
+
+fail() {
+  echo "peer_faults: FAILED: $*" >&2
+  [ -f "$work/client.err" ] && tail -n 30 "$work/client.err" >&2
+  exit 1
+}
+
+# Starts the peer on the chosen ports; false when it could not listen.
+try_peer() {
+  "$peer_bin" --http-port "$http_port" --tcp-port "$tcp_port" > "$work/peer.out" 2>&1 &
+  peer=$!
+  local deadline=$((SECONDS + 10))
+  until grep -qF "gondel-peer: http" "$work/peer.out"; do
+    if ! kill -0 "$peer" 2> /dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+      kill -KILL "$peer" 2> /dev/null || true
+      wait "$peer" 2> /dev/null || true
+      peer=""
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+start_peer() { try_peer || fail "gondel-peer did not start: $(cat "$work/peer.out")"; }
+stop_peer() {
+  kill -TERM "$peer"
+  wait "$peer" || true
+  peer=""
+}
+# wait_for TEXT FILE SECONDS: until FILE holds TEXT (a fixed string).
+wait_for() {
+  local deadline=$((SECONDS + $3))
+  until grep -qF -- "$1" "$2" 2> /dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+count() { grep -cF -- "$1" "$2" || true; }
+run_gondel() {
+  "$gondel" --headless --env Local --config "$work/config.json" --data "$work/data" "$@"
+}
+
+# Two loopback ports of this run's own, so that runs beside other tests do
+# not clash: random ones until the peer can listen on both.
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+  http_port=$((20000 + RANDOM % 40000))
+  tcp_port=$((http_port + 1))
+  if try_peer; then break; fi
+  [ "$attempt" -lt 10 ] || fail "no free ports for gondel-peer: $(cat "$work/peer.out")"
+done
+stop_peer
+
+# The shipped configuration pointed at these ports, with a short keep-alive
+# so that a lost server is noticed in about a second, and a reconnect series
+# of 4 attempts 1 s apart.
+sed -e "s/127\.0\.0\.1:18080/127.0.0.1:$http_port/g" \
+  -e "s/\"port\": 18081/\"port\": $tcp_port/" \
+  -e 's/"connectionKeepAliveInterval": [0-9.]*/"connectionKeepAliveInterval": 0.2/' \
+  -e 's/"disconnectThreshold": [0-9.]*/"disconnectThreshold": 1/' \
+  -e 's/"reconnectInterval": [0-9]*/"reconnectInterval": 1000/' \
+  assets/config/config.json > "$work/config.json"
+grep -q "127.0.0.1:$http_port" "$work/config.json" || fail "the configuration has no Local hosts to point"
+
+# 1. No server: login cannot reach it, the login-failed popup is on screen
+#    when the bound ends the run (status 1, naming the scene it is in).
+status=0
+started=$SECONDS
+run_gondel --until-scene Lobby --frames 900 --snapshot "$work/no-server.png" \
+  > "$work/client.out" 2> "$work/client.err" || status=$?
+[ "$status" -eq 1 ] || fail "no server: status $status, expected 1"
+[ $((SECONDS - started)) -lt 40 ] || fail "no server: the run outlived its bound"
+grep -q "command: login, exception: Cannot connect to destination host" "$work/client.err" ||
+  fail "no server: no line says the login could not reach it"
+grep -q "gondel --until-scene Lobby: not reached; the active scene is" "$work/client.err" ||
+  fail "no server: no line names the scene the run ended in"
+[ -s "$work/no-server.png" ] || fail "no server: no snapshot of what the player saw"
+echo "peer_faults: no server: login failed, status 1, snapshot written"
+
+# 2. The server goes away in the Lobby and comes back: the client says so,
+#    keeps running and reconnects; gone for good, the series ends and the
+#    client still runs until it is stopped.
+start_peer
+# Started directly (not through a function), so that $! is gondel itself.
+"$gondel" --headless --env Local --config "$work/config.json" --data "$work/data" --verbose \
+  > "$work/client.out" 2> "$work/client.err" &
+client=$!
+wait_for "QuarloSocketServerManager connected successfully." "$work/client.err" 30 ||
+  fail "the socket did not connect"
+stop_peer
+wait_for "QuarloSocketServerManager failed to connect." "$work/client.err" 15 ||
+  fail "a lost server is not reported"
+start_peer
+wait_for "Try reconnecting to socket." "$work/client.err" 10 || fail "no reconnection series"
+connected=$(count "QuarloSocketServerManager connected successfully." "$work/client.err")
+deadline=$((SECONDS + 15))
+while [ "$connected" -lt 2 ]; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "no reconnection once the server was back"
+  sleep 0.1
+  connected=$(count "QuarloSocketServerManager connected successfully." "$work/client.err")
+done
+echo "peer_faults: server restarted: the client reconnected"
+stop_peer
+wait_for "No more reconnection tries" "$work/client.err" 30 || fail "the reconnection series did not end"
+kill -0 "$client" 2> /dev/null || fail "the client ended when the server went away"
+kill -TERM "$client"
+status=0
+wait "$client" || status=$?
+client=""
+[ "$status" -eq 0 ] || fail "stopped client: status $status, expected 0"
+grep -q "gondel stopped" "$work/client.err" || fail "the stopped client did not end cleanly"
+echo "peer_faults: server gone: the series ended, the client ran on and stopped cleanly"
+
+# 3. Back again: a new run reaches the Lobby and leaves its snapshot.
+start_peer
+status=0
+run_gondel --until-scene Lobby --frames 1800 --snapshot "$work/lobby.png" \
+  > "$work/client.out" 2> "$work/client.err" || status=$?
+[ "$status" -eq 0 ] || fail "server back: status $status, expected 0"
+[ "$(cat "$work/client.out")" = "$work/lobby.png" ] || fail "server back: the snapshot path is not printed"
+[ -s "$work/lobby.png" ] || fail "server back: no snapshot"
+stop_peer
+echo "peer_faults: server back: the Lobby was reached"
