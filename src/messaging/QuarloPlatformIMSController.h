@@ -1,74 +1,148 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/data/Json.h"
 #include "engine/tasks/Task.h"
 #include "goods/QuarloGood.h"
+#include "goods/QuarloGoodsList.h"
 #include "messaging/QuarloIMSController.h"
 #include "platform/contract/IQuarloPopupRef.h"
+#include "platform/user/LoginActionRegistration.h"
 
+class IContentContainerGameAdapter;
 class IGeneralGameAdapter;
+class IGoodsGameAdapter;
+class IMSInteractionZone;
 class IPopupGameAdapter;
+class ISoundsGameAdapter;
+class Response;
 
 // The platform's in-app-message controller, the object behind QO::C().IMS():
-// the base controller with the platform's set-up, the validated model
-// update and the missing-balance request that the platform adapter and the
-// goods flows start.
+// the base controller bound to the platform. It reads the document of every
+// login (replacing the stored one), clears the store on a reload, refuses
+// empty documents before they reach the store, and owns the REST command
+// "ims", through which the client reports an event to the in-app-message
+// server and merges the document it answers with.
 //
-//   QO::C().IMS().UpdateModel(answer["ims"], false);
+//   QO::C().IMS().Initialize();                       // once, at start-up
+//   QO::C().IMS().UpdateModel(answer["ims"], false);  // "ims" of any answer
 //   engine::Forget(QO::C().IMS().FetchInsufficientFunds<GoodGem>("52", 10, 40, 0, false, ""));
 //
-// The adapters are not owned (the platform passes its adapter, which lives
-// for the process). Main thread only.
+// The platform makes it with its adapter as all five adapters and the "IMS"
+// host of the environment current then; the host is not followed later. The
+// adapters are not owned and must outlive the controller. Failures end in
+// log lines and error popups, never in an exception. Main thread only.
 class QuarloPlatformIMSController : public QuarloIMSController {
 public:
-    QuarloPlatformIMSController(IGeneralGameAdapter* generalGameAdapter,
-                                IPopupGameAdapter* popupGameAdapter);
+    // The multi-banner locations Initialize gives the store, in this order.
+    static const std::vector<std::string>& MULTI_BANNER_LOCATIONS();
+    // The priority of the login hook.
+    static constexpr uint16_t LOGIN_PRIORITY = 100;
 
-    // The platform's set-up, once per world: later calls return at once.
+    QuarloPlatformIMSController(IGeneralGameAdapter* generalGameAdapter = nullptr,
+                                IPopupGameAdapter* popupGameAdapter = nullptr,
+                                IContentContainerGameAdapter* contentContainerGameAdapter = nullptr,
+                                IGoodsGameAdapter* goodsGameAdapter = nullptr,
+                                ISoundsGameAdapter* soundsGameAdapter = nullptr,
+                                std::optional<std::string> imsHost = std::nullopt);
+
+    // The platform's set-up, once: the store is cleared on every reload, each
+    // login's document replaces the stored one (the hook runs at once when
+    // the player is already signed in), decisions time out after the
+    // configuration's ExecuteDecisionTimeout, and the store keeps every
+    // banner of MULTI_BANNER_LOCATIONS. Later calls return at once.
     void Initialize();
     bool IsInitialized() const { return m_initialized; }
 
-    // Hands a JSON object to the base update; anything else logs the Warn
-    // line "Cannot update ims." and changes nothing.
+    // Refuses a null document, "{}" and "[]" (and anything else that is no
+    // object) with Warn lines, ending in "Cannot update ims.", and keeps the
+    // store. Otherwise the base update, then PromoRoomDataArrived once when a
+    // zone of "iZMp" has a location starting with "R".
     void UpdateModel(const engine::Json& imsData, bool clearCache) override;
 
-    // Asks for the offer of a missing balance of the good kind goodType
-    // (a type code) under event eventId. Awaitable; failures end in log lines
-    // and popups, never in an exception.
+    // Reports event eventId to the in-app-message server and merges the
+    // document of its answer. The body: "eId" (a number), "aVe" (goodsList
+    // as {"gLt": [...]}, or null), "iLp" true when levelled up, then each
+    // member of extraData (an object) in its order, an equal key replacing
+    // the earlier value. A failed request changes nothing and shows nothing;
+    // no event is triggered here.
+    virtual engine::Task<void> FetchNewData(int32_t eventId, bool isLeveledUp,
+                                            std::optional<QuarloGoodsList> goodsList,
+                                            engine::Json extraData);
+
+    // Asks for the offers of a missing balance of the good kind goodType (a
+    // type code) under event eventId. The body: "eId" (a text), "aVe" the one
+    // missing good (requiredBalance - currentBalance of goodId), "iLp" true
+    // when levelled up, "mDa" imsMetadata when not empty. On success the
+    // answer's document is merged and then eventId is triggered (not
+    // awaited); on failure the error popup is shown (the network form for a
+    // dropped connection or a time-out, else the general form) and nothing is
+    // triggered.
     virtual engine::Task<void> FetchInsufficientFunds(std::string eventId, std::string goodType,
                                                       int64_t currentBalance,
                                                       int64_t requiredBalance, int32_t goodId,
                                                       bool isLeveledUp, std::string imsMetadata);
-    // The same for the good class TGood (its type code).
+    // The same for the good class TGood (its type code). The base class
+    // QuarloGood names no kind: an Error line, and nothing is sent or shown.
     template <typename TGood>
     engine::Task<void> FetchInsufficientFunds(std::string eventId, int64_t currentBalance,
                                               int64_t requiredBalance, int32_t goodId,
                                               bool isLeveledUp, std::string imsMetadata) {
         static_assert(std::is_base_of_v<QuarloGood, TGood>, "a good class");
-        return FetchInsufficientFunds(std::move(eventId), std::string(TGood().TypeCode()),
-                                      currentBalance, requiredBalance, goodId, isLeveledUp,
-                                      std::move(imsMetadata));
+        if constexpr (std::is_same_v<TGood, QuarloGood>) {
+            return RefuseBaseGoodClass();
+        } else {
+            return FetchInsufficientFunds(std::move(eventId), std::string(TGood().TypeCode()),
+                                          currentBalance, requiredBalance, goodId, isLeveledUp,
+                                          std::move(imsMetadata));
+        }
     }
 
-    // Shows an empty overlay popup through the popup adapter (addMode, the
-    // optional darken and block settings) and gives it an empty child
-    // "Content" (stretched over the popup when stretchContent) as its
-    // content; completes with the popup's handle, or null when the adapter
-    // could not show one (or there is no popup adapter).
+    // Fills the zone's impression tracking data (see
+    // IMSUtilities::SetImpressionData); a null zone is ignored.
+    void FireImpressionTracking(const std::shared_ptr<IMSInteractionZone>& zone);
+
+    // CreateGenericImsPopup as a task: an empty overlay popup through the
+    // popup adapter (addMode, the optional darken and block settings) with an
+    // empty child "Content" (stretched over the popup when stretchContent);
+    // completes with the popup's handle, or null with a Warn line when the
+    // adapter shows no overlay (or there is none).
     virtual engine::Task<IQuarloPopupRef*> CreateGenericImsPopupAsync(QuarloPopupAddMode addMode,
                                                                       std::optional<bool> darken,
                                                                       std::optional<bool> block,
                                                                       bool stretchContent);
 
+    // Called when a stored document names a zone of a promotion room (a
+    // location starting with "R"); unset by default.
+    std::function<void()> PromoRoomDataArrived;
+
+    // The analytics channels of the direct-buy action.
+    const std::vector<std::string>& AnalyticsChannels() const { return m_analyticsChannels; }
+
 protected:
-    IPopupGameAdapter* PopupGameAdapter() const { return m_popupGameAdapter; }
+    // The login hook: a successful login answer's "ims" object replaces the
+    // store; anything else is ignored, and a failure while reading it is
+    // logged and swallowed (login never stops over the document).
+    void InitIMS(const Response& loginResponse);
 
 private:
-    IPopupGameAdapter* m_popupGameAdapter = nullptr;
+    void SetupLogin();
+    // Sends the signed command "ims" with body and completes with its
+    // response.
+    engine::Task<Response> SendIms(engine::Json body);
+    void ShowFetchError(const Response& response);
+    static engine::Task<void> RefuseBaseGoodClass();
+
+    std::vector<std::string> m_analyticsChannels;
+    // Both end with the controller, which a world's reset may take first.
+    engine::ScopedSubscription m_reloadClear;
+    LoginActionRegistration m_login;
     bool m_initialized = false;
 };

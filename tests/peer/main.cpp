@@ -35,6 +35,14 @@ int main(int argc, char** argv) {
     http.ServeFolder("/cdn", cdn);
     // Stopped with http below, before it goes.
     FakeGameServer server(http);
+    // A small in-app-message document in the login answer, so that a local
+    // run has a banner and a login popup to show.
+    const engine::Json sample =
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+    if (sample.is_object())
+        server.SetLoginIms(sample);
+    else
+        std::fprintf(stderr, "gondel-peer: no in-app-message sample, login without one\n");
     if (http.Listen(httpPort) == 0) {
         std::fprintf(stderr, "gondel-peer: cannot listen on 127.0.0.1:%u\n", httpPort);
         return 1;

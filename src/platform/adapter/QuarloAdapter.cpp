@@ -90,8 +90,11 @@ std::string ParameterText(const engine::Json& value) {
 QuarloPlatformIMSController& QuarloControllers::IMS() {
     if (QuarloPlatformIMSController* held = Held<QuarloPlatformIMSController>())
         return *held;
+    // The adapter is all five adapters; the host is the environment's now,
+    // and the controller keeps it.
     QuarloAdapter& adapter = QuarloAdapter::Instance();
-    Hold(std::make_shared<QuarloPlatformIMSController>(&adapter, &adapter));
+    Hold(std::make_shared<QuarloPlatformIMSController>(&adapter, &adapter, &adapter, &adapter,
+                                                       &adapter, Env().GetServerHost("IMS")));
     return *Held<QuarloPlatformIMSController>();
 }
 

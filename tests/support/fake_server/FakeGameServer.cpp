@@ -1,5 +1,8 @@
 #include "support/fake_server/FakeGameServer.h"
 
+#include <fstream>
+#include <iterator>
+
 FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(DefaultLogin()) {
     Handle("login", [this](const TestHttpPeer::Request&, const Body&) { return Login(); });
     Handle("updateUserInfo", [this](const TestHttpPeer::Request&, const Body& body) {
@@ -35,6 +38,56 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
         [](const TestHttpPeer::Request&, const Body&) { return Failure(1, "no game"); },
         "game/status");
     AnswerWith("getTranslations", Success({{"trs", DefaultTranslations()}}));
+    // Straight on the peer, as a dropped answer is no answer object.
+    m_peer.On("POST", PathOf("ims"), [this](const TestHttpPeer::Request& r) {
+        Body body = engine::Json::parse(r.body, nullptr, false);
+        if (body.is_discarded())
+            body = nullptr;
+        std::lock_guard lock(m_mutex);
+        m_received[PathOf("ims")].push_back(body);
+        switch (m_imsMode) {
+            case ImsMode::Drop:
+                return TestHttpPeer::CloseWithoutAnswer();
+            case ImsMode::Refuse:
+                return TestHttpPeer::Json(
+                    200, engine::Json{{"ims", Failure(m_imsErrorNumber, "refused")}});
+            case ImsMode::Answer:
+                break;
+        }
+        return TestHttpPeer::Json(200, engine::Json{{"ims", Success({{"ims", m_imsReply}})}});
+    });
+}
+
+void FakeGameServer::SetImsReply(engine::Json document) {
+    std::lock_guard lock(m_mutex);
+    m_imsReply = std::move(document);
+    m_imsMode = ImsMode::Answer;
+}
+
+void FakeGameServer::RefuseIms(int errorNumber) {
+    std::lock_guard lock(m_mutex);
+    m_imsErrorNumber = errorNumber;
+    m_imsMode = ImsMode::Refuse;
+}
+
+void FakeGameServer::DropIms() {
+    std::lock_guard lock(m_mutex);
+    m_imsMode = ImsMode::Drop;
+}
+
+void FakeGameServer::SetLoginIms(engine::Json document) {
+    EditLogin([&](engine::Json& login) { login["ims"] = std::move(document); });
+}
+
+engine::Json FakeGameServer::ImsFixture(const std::string& name) {
+    return ReadJsonFile(std::string(GONDEL_SOURCE_DIR) + "/tests/fixtures/ims/" + name);
+}
+
+engine::Json FakeGameServer::ReadJsonFile(const std::string& path) {
+    std::ifstream in(path);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    engine::Json document = engine::Json::parse(text, nullptr, false);
+    return document.is_discarded() ? engine::Json() : document;
 }
 
 std::string FakeGameServer::PathOf(const std::string& command, const std::string& prefix) {

@@ -40,6 +40,7 @@ public:
     // "trackEvent" (a new "tTId" from FIRST_TRANSACTION_ID on) and the bonus
     // claims "claimBonusPrize" and "claimDynamicBonus" (no goods, the login's
     // coins as "cBe").
+    // Also the in-app-message command "ims" (see SetImsReply).
     explicit FakeGameServer(TestHttpPeer& peer);
     FakeGameServer(const FakeGameServer&) = delete;
     FakeGameServer& operator=(const FakeGameServer&) = delete;
@@ -58,6 +59,22 @@ public:
     engine::Json Login() const;
     // A shortcut: edits "plr" of the login document.
     void SetPlayer(const std::string& key, engine::Json value);
+
+    // The in-app-message command "ims" (registered by the constructor): each
+    // body is recorded (Received("ims")) and answered with {"ims": document}
+    // of the last SetImsReply ({} before one). RefuseIms answers
+    // Failure(errorNumber) instead; DropIms closes the connection without an
+    // answer. A later SetImsReply answers again.
+    void SetImsReply(engine::Json document);
+    void RefuseIms(int errorNumber = 1);
+    void DropIms();
+    // Replaces the "ims" section of the login answer.
+    void SetLoginIms(engine::Json document);
+    // A JSON file read in the order it is written (a JSON null when the file
+    // is missing or not JSON).
+    static engine::Json ReadJsonFile(const std::string& path);
+    // ReadJsonFile of a document of tests/fixtures/ims/.
+    static engine::Json ImsFixture(const std::string& name);
 
     // The bodies the server received for command (under prefix), oldest first.
     std::vector<Body> Received(const std::string& command, const std::string& prefix = "") const;
@@ -79,4 +96,8 @@ private:
     engine::Json m_login;
     std::map<std::string, std::vector<Body>> m_received;
     int m_nextTransactionId = FIRST_TRANSACTION_ID;
+    enum class ImsMode { Answer, Refuse, Drop };
+    ImsMode m_imsMode = ImsMode::Answer;
+    engine::Json m_imsReply = engine::Json::object();
+    int m_imsErrorNumber = 1;
 };
