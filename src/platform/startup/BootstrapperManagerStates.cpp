@@ -523,6 +523,9 @@ void BootstrapperManager::StateAvatarSetup() {
 }
 
 void BootstrapperManager::StateImsSetup() {
+    // Its login hook registers with the user controller, made here at the
+    // latest, so that the login's document is read.
+    QuarloStartupWiring::User();
     QO::C().IMS().Initialize();
 }
 

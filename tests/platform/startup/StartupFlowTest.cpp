@@ -129,6 +129,7 @@ protected:
 };
 
 TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
+    server.SetLoginIms(FakeGameServer::ImsFixture("server_order.json"));
     Boot();
     ASSERT_TRUE(ReachLobby());
     PumpUntil([&] { return server.Received("trackEvent").size() >= 2; }, 5s);
@@ -181,6 +182,8 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     EXPECT_GE(postLogin, 1);
     // The feature set-ups are in place.
     EXPECT_TRUE(QO::C().IMS().IsInitialized());
+    // The login's in-app-message document reached the store.
+    EXPECT_NE(QO::M().IMS().GetInteractionZone("7200"), nullptr);
     EXPECT_NE(IncrementalOffersController::Instance(), nullptr);
     EXPECT_NE(EndlessOffersController::Instance(), nullptr);
     EXPECT_NE(QuarloAdapter::Instance().GetSharedContentContainer(), nullptr);
