@@ -16,8 +16,14 @@ void QuarloExperimentController::Created() {
         engine::Destroy(&GameObject());
         return;
     }
-    if (!m_onLogin.Register([this](const Response& response) { ParseLogin(response); }))
-        QuarloLogger::Warn("No user controller: experiments are not read from the login.");
+    // Without a user controller yet (the loader scene comes before the
+    // configuration) the start-up registers the reader once it makes one.
+    if (!RegisterLoginReader())
+        QuarloLogger::Debug("No user controller yet: experiments are read once there is one.");
+}
+
+bool QuarloExperimentController::RegisterLoginReader() {
+    return m_onLogin.Register([this](const Response& response) { ParseLogin(response); });
 }
 
 std::optional<std::string> QuarloExperimentController::TryGetValue(int32_t expId) const {

@@ -1,6 +1,7 @@
 #include "platform/startup/QuarloStartupWiring.h"
 
 #include "engine/core/WorldScoped.h"
+#include "platform/analytics/QuarloExperimentController.h"
 #include "platform/app/QuarloPlatformUserSetup.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
@@ -72,5 +73,8 @@ QuarloPlatformUserController& QuarloStartupWiring::User() {
         if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
             popups->ShowMaintenancePopup(response);
     });
+    // The experiments' scene component was made before any user controller.
+    if (QuarloExperimentController* experiments = QO::C().Experiments())
+        experiments->RegisterLoginReader();
     return users;
 }

@@ -24,6 +24,7 @@
 #include "platform/adapter/QuarloAdapter.h"
 #include "platform/adapter/QuarloPlatformPurchasingController.h"
 #include "platform/analytics/AnalyticsEvent.h"
+#include "platform/analytics/QuarloExperimentController.h"
 #include "platform/analytics/QuarloPlatformAnalytics.h"
 #include "platform/app/QuarloReloadController.h"
 #include "platform/config/QuarloConfigManager.h"
@@ -130,6 +131,9 @@ protected:
 
 TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     server.SetLoginIms(FakeGameServer::ImsFixture("server_order.json"));
+    server.EditLogin([](engine::Json& login) {
+        login["ab"] = engine::Json::parse(R"([{"id": 5, "vVe": "BACK_TO_LOBBY"}])");
+    });
     Boot();
     ASSERT_TRUE(ReachLobby());
     PumpUntil([&] { return server.Received("trackEvent").size() >= 2; }, 5s);
@@ -184,6 +188,9 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     EXPECT_TRUE(QO::C().IMS().IsInitialized());
     // The login's in-app-message document reached the store.
     EXPECT_NE(QO::M().IMS().GetInteractionZone("7200"), nullptr);
+    // So did its experiments, though their controller came before the user's.
+    ASSERT_NE(QO::C().Experiments(), nullptr);
+    EXPECT_EQ(QO::C().Experiments()->TryGetValue(5), "BACK_TO_LOBBY");
     EXPECT_NE(IncrementalOffersController::Instance(), nullptr);
     EXPECT_NE(EndlessOffersController::Instance(), nullptr);
     EXPECT_NE(QuarloAdapter::Instance().GetSharedContentContainer(), nullptr);
