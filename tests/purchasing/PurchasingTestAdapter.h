@@ -3,16 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/contract/IGeneralGameAdapter.h"
+#include "support/NullGeneralAdapter.h"
 
 // A general adapter that records what the purchasing module reports and
 // answers GetUserData with a user who may or may not purchase.
-class PurchasingTestAdapter : public IGeneralGameAdapter {
+class PurchasingTestAdapter : public NullGeneralAdapter {
 public:
-    std::optional<std::string> GetLoginToken() override { return std::nullopt; }
-    std::optional<std::string> GetCdnBasePath() override { return std::nullopt; }
-    void InitializePlayerAvatar(engine::GameObject*) override {}
-    void InitializeAvatar(engine::GameObject*, const std::string&) override {}
     QuarloFeatureUserData GetUserData() override {
         QuarloFeatureUserData user;
         user.AllowedToPurchase = allowedToPurchase;
@@ -22,8 +18,6 @@ public:
                      std::optional<int32_t>) override {
         reported.push_back(eventName);
     }
-    void TryReportIssue(const std::string&, const std::string&, const std::string&) override {}
-    void InsufficientGoods(int64_t, int64_t, const std::string&, int32_t) override {}
 
     bool allowedToPurchase = true;
     std::vector<std::string> reported;
