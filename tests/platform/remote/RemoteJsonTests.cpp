@@ -111,7 +111,9 @@ TEST_F(RemoteJsonTest, AThrowingProgressHandlerFailsEachAttempt) {
     EXPECT_EQ(response.ResponseStatus(), ResponseStatus::Unknown);
     EXPECT_EQ(LinesWith("Failed requesting JSON file: \nstd::runtime_error: progress broke").size(),
               3u);
-    EXPECT_EQ(Gets(), 3u);
+    // The first progress report can come before the request is written, so an
+    // attempt ended by it may never reach the peer: at most one GET each.
+    EXPECT_LE(Gets(), 3u);
     EXPECT_EQ(manager.ConcurrentRequestCount(), 0u);
 }
 
