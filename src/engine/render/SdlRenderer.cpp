@@ -262,18 +262,6 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
             return false;
         }
     }
-    // Opened here rather than by SDL_image, whose error text drops errno.
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        Log::Error(where + std::strerror(errno));
-        return false;
-    }
-    SDL_RWops* out = SDL_RWFromFP(file, SDL_TRUE);
-    if (out == nullptr) {
-        std::fclose(file);
-        Log::Error(where + SDL_GetError());
-        return false;
-    }
     if (width <= 0 || height <= 0) {
         width = frame->width;
         height = frame->height;
@@ -290,8 +278,34 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
             output = nullptr;
         }
     }
+    const auto freeSurfaces = [&] {
+        if (output && output != source)
+            SDL_FreeSurface(output);
+        if (source)
+            SDL_FreeSurface(source);
+    };
+    // No picture to write: no file is made either.
+    if (output == nullptr) {
+        Log::Error(where + SDL_GetError());
+        freeSurfaces();
+        return false;
+    }
+    // Opened here rather than by SDL_image, whose error text drops errno.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        Log::Error(where + std::strerror(errno));
+        freeSurfaces();
+        return false;
+    }
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_TRUE);
+    if (out == nullptr) {
+        std::fclose(file);
+        Log::Error(where + SDL_GetError());
+        freeSurfaces();
+        return false;
+    }
     errno = 0;
-    bool saved = output && IMG_SavePNG_RW(output, out, 0) == 0;
+    bool saved = IMG_SavePNG_RW(output, out, 0) == 0;
     const int writeErrno = errno;
     // Closing flushes the last bytes: a full disk may only show here.
     if (SDL_RWclose(out) != 0 && saved) {
@@ -300,10 +314,7 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
     } else if (!saved) {
         Log::Error(where + (writeErrno != 0 ? std::strerror(writeErrno) : SDL_GetError()));
     }
-    if (output && output != source)
-        SDL_FreeSurface(output);
-    if (source)
-        SDL_FreeSurface(source);
+    freeSurfaces();
     return saved;
 }
 

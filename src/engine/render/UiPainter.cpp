@@ -594,12 +594,13 @@ void UiPainter::DrawGlyph(const FontChoice& face, float size, char32_t codePoint
     // right, bottom right.
     const SDL_Color c = ColorBytes(color);
     const SDL_Color cb = bottomColor ? ColorBytes(*bottomColor) : c;
-    // A turn happens in local units, before the mapping to the target.
+    // A turn happens in local units, before the mapping to the target; its
+    // sine and cosine serve all four corners.
+    const float radians = turn ? turn->degrees * 0.017453292f : 0.0f;
+    const float cs = turn ? std::cos(radians) : 1.0f;
+    const float sn = turn ? std::sin(radians) : 0.0f;
     const auto place = [&](Vector2 corner) {
         if (turn) {
-            const float radians = turn->degrees * 0.017453292f;
-            const float cs = std::cos(radians);
-            const float sn = std::sin(radians);
             const Vector2 d = corner - turn->pivot;
             corner = {turn->pivot.x + d.x * cs - d.y * sn, turn->pivot.y + d.x * sn + d.y * cs};
         }

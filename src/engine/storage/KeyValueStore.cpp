@@ -248,8 +248,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
             return nullptr;
         opened = OpenChecked(path.string());
         if (opened.status != OpenStatus::Ok) {
-            Log::Error("KeyValueStore: cannot create '" + path.string() + "' (" + opened.reason +
-                       ")");
+            // Still says where the damaged data went.
+            Log::Error("KeyValueStore: '" + path.string() + "' is damaged (" + damage +
+                       "); moved it to '" + aside->string() +
+                       "', but cannot create a fresh file (" + opened.reason + ")");
             return nullptr;
         }
         store.reset(new KeyValueStore(opened.db, path));

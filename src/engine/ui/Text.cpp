@@ -479,6 +479,15 @@ T PerCharacter(const std::vector<T>& values, int index) {
     return values[static_cast<std::size_t>(index)];
 }
 
+// Returns whether there was anything to clear.
+template <typename T>
+bool ClearPerCharacter(std::vector<T>& values) {
+    if (values.empty())
+        return false;
+    values.clear();
+    return true;
+}
+
 }  // namespace
 
 void Text::SetCharacterOffset(int index, Vector2 offset) {
@@ -507,10 +516,8 @@ void Text::ClearColorGradient() {
 }
 
 void Text::ClearCharacterOffsets() {
-    if (m_characterOffsets.empty())
-        return;
-    m_characterOffsets.clear();
-    NoteVisualChange();
+    if (ClearPerCharacter(m_characterOffsets))
+        NoteVisualChange();
 }
 
 void Text::SetCharacterRotation(int index, float degrees) {
@@ -523,10 +530,8 @@ float Text::CharacterRotation(int index) const {
 }
 
 void Text::ClearCharacterRotations() {
-    if (m_characterRotations.empty())
-        return;
-    m_characterRotations.clear();
-    NoteVisualChange();
+    if (ClearPerCharacter(m_characterRotations))
+        NoteVisualChange();
 }
 
 Rect Text::CharacterRect(int index) const {

@@ -148,12 +148,9 @@ bool QuarloPellixAnalyticsProvider::IsUsingAppSettingsAnalytics() {
 
 void QuarloPellixAnalyticsProvider::SubscribeToPurchaseEvents(
     QuarloPurchasingController& purchasing) {
-    m_purchaseBegins.Reset();
     m_purchaseBegins = purchasing.OnPurchaseBegins.AddScoped([this] { TrackPurchasingStart(); });
-    m_purchaseFailed.Reset();
     m_purchaseFailed = purchasing.OnPurchaseFailed.AddScoped(
         [this](PurchaseFailure failureReason) { TrackPurchasingFailed(failureReason); });
-    m_purchaseCompleted.Reset();
     m_purchaseCompleted = purchasing.OnPurchaseCompleted.AddScoped(
         [this](const SuccessfulPurchasePackageData& packageData) { TrackPurchasing(packageData); });
 }

@@ -85,8 +85,12 @@ engine::Task<void> QuarloPellixVarnetController::InitAnalytics() {
         report();
 }
 
+bool QuarloPellixVarnetController::HasAnalyticsConsent() const {
+    return kxInitResult->has_value() && (*kxInitResult)->AnalyticsConsentGranted;
+}
+
 bool QuarloPellixVarnetController::CanInitializeAnalytics() {
-    const bool consent = kxInitResult->has_value() && (*kxInitResult)->AnalyticsConsentGranted;
+    const bool consent = HasAnalyticsConsent();
     if (consent || Sdk().IsAttributionEnforced()) {
         QuarloLogger::Info("KX analytics can initialize.");
         return true;
@@ -155,8 +159,7 @@ void QuarloPellixVarnetController::FillLoginSources(
 }
 
 void QuarloPellixVarnetController::SubscribeToPurchaseEvents() {
-    const bool consent = kxInitResult->has_value() && (*kxInitResult)->AnalyticsConsentGranted;
-    if (!analytics || !consent)
+    if (!analytics || !HasAnalyticsConsent())
         return;
     QuarloPurchasingController* purchasing = QuarloPurchasingController::Instance();
     if (purchasing == nullptr) {

@@ -78,6 +78,8 @@ public:
     QuarloPellixAdManager* AdManager() const { return ads.get(); }
 
 private:
+    // Whether the SDK's start-up answer granted analytics consent.
+    bool HasAnalyticsConsent() const;
     // Whether the "PELLIX" provider exists; a Warn line when not.
     bool HasAnalytics() const;
 
