@@ -25,6 +25,7 @@
 #include "platform/logging/QuarloLogger.h"
 #include "platform/rest/QuarloRestClient.h"
 #include "support/EngineFixture.h"
+#include "support/TestZones.h"
 
 namespace {
 
@@ -38,19 +39,14 @@ public:
     bool ShouldReportDecisions() const override { return true; }
 };
 
+// An action without values, and the zone "Z" with a single action and a list.
 std::shared_ptr<IMSAction> Action(int32_t id) {
-    return std::make_shared<IMSAction>(id, std::vector<std::shared_ptr<const IMSActionValue>>{},
-                                       nullptr);
+    return TestZones::Action(id, {});
 }
 
-std::shared_ptr<IMSInteractionZone> Zone(
-    std::shared_ptr<IMSAction> single,
-    std::optional<std::vector<std::shared_ptr<IMSAction>>> list) {
-    IMSInteractionZone::Fields fields;
-    fields.id = "Z";
-    fields.action = std::move(single);
-    fields.actions = std::move(list);
-    return std::make_shared<IMSInteractionZone>(std::move(fields));
+std::shared_ptr<IMSInteractionZone> Zone(std::shared_ptr<IMSAction> single,
+                                         TestZones::ActionList list) {
+    return TestZones::Zone("Z", std::nullopt, std::move(single), std::move(list));
 }
 
 // A world on the manual clock; the error lines that the cases provoke are
@@ -69,12 +65,7 @@ protected:
 
     std::size_t Errors() { return Logs().Count(engine::LogType::Error); }
     std::size_t Warnings() { return Logs().Count(engine::LogType::Warning); }
-    std::size_t LinesWith(std::string_view text) {
-        std::size_t n = 0;
-        for (const auto& line : Logs().Lines())
-            n += line.message.find(text) != std::string::npos ? 1 : 0;
-        return n;
-    }
+    std::size_t LinesWith(std::string_view text) { return Logs().CountContaining(text); }
 
     // Registers a handler for each id that records "id@index".
     void Handle(QuarloIMSController& controller, std::vector<int32_t> ids) {

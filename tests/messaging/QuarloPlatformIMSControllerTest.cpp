@@ -21,6 +21,7 @@
 #include "platform/config/QuarloEnvController.h"
 #include "platform/locator/QO.h"
 #include "platform/user/QuarloPlatformUserController.h"
+#include "support/ImsFixtures.h"
 #include "support/fake_server/FakeServerFixture.h"
 #include "ui/QuarloPopupsManager.h"
 
@@ -130,7 +131,7 @@ TEST_F(PlatformIMSTest, InitializeTwiceRegistersOnce) {
     EXPECT_EQ(ims->Model().MultiBannerLocations(),
               (std::vector<std::string>{"L2", "L1", "M1", "GI3", "E2", "E1", "E3"}));
 
-    server.SetLoginIms(FakeGameServer::ImsFixture("server_order.json"));
+    server.SetLoginIms(ImsFixture("server_order.json"));
     LogIn();
     EXPECT_EQ(documents, 1) << "the login hook runs once per login";
 
@@ -141,7 +142,7 @@ TEST_F(PlatformIMSTest, InitializeTwiceRegistersOnce) {
 }
 
 TEST_F(PlatformIMSTest, InitializeAfterLoginReadsTheKeptLoginAnswer) {
-    server.SetLoginIms(FakeGameServer::ImsFixture("server_order.json"));
+    server.SetLoginIms(ImsFixture("server_order.json"));
     LogIn();
     ims->Initialize();
     EXPECT_EQ(documents, 1);
@@ -158,7 +159,7 @@ TEST_F(PlatformIMSTest, AFailingLoginDocumentDoesNotStopTheLogin) {
     ExpectErrors({"Hit an exception when parsing IMS data from login."});
     Failing failing;
     failing.Initialize();
-    server.SetLoginIms(FakeGameServer::ImsFixture("server_order.json"));
+    server.SetLoginIms(ImsFixture("server_order.json"));
     bool laterActionRan = false;
     const auto later = users->RunOnLogin([&](const Response&) { laterActionRan = true; }, 200);
     LogIn();
@@ -174,7 +175,7 @@ TEST_F(PlatformIMSTest, AFailingLoginDocumentDoesNotStopTheLogin) {
 // between the socket and the store would swap them.
 TEST_F(PlatformIMSTest, LoginDocumentKeepsTheServersOrder) {
     ims->Initialize();
-    server.SetLoginIms(FakeGameServer::ImsFixture("server_order.json"));
+    server.SetLoginIms(ImsFixture("server_order.json"));
     LogIn();
     EXPECT_EQ(Ids(ims->Model().ZonesOfTemplate("FBB")), (std::vector<std::string>{"7200", "3100"}));
     EXPECT_EQ(Ids(ims->Model().GetBannersByLocation("L1")),
@@ -183,15 +184,15 @@ TEST_F(PlatformIMSTest, LoginDocumentKeepsTheServersOrder) {
 
 TEST_F(PlatformIMSTest, LoginReplacesTheStoreAndALaterReplyMerges) {
     ims->Initialize();
-    ims->UpdateModel(FakeGameServer::ImsFixture("merge.json"), false);
+    ims->UpdateModel(ImsFixture("merge.json"), false);
     ASSERT_NE(ims->Model().GetInteractionZone("8800"), nullptr);
 
-    server.SetLoginIms(FakeGameServer::ImsFixture("server_order.json"));
+    server.SetLoginIms(ImsFixture("server_order.json"));
     LogIn();
     EXPECT_EQ(ims->Model().GetInteractionZone("8800"), nullptr) << "the login replaces";
     EXPECT_EQ(ims->Model().GetEvent("2"), nullptr);
 
-    server.SetImsReply(FakeGameServer::ImsFixture("merge.json"));
+    server.SetImsReply(ImsFixture("merge.json"));
     Await(ims->FetchNewData(2, false, std::nullopt, json::object()));
     EXPECT_NE(ims->Model().GetInteractionZone("8800"), nullptr);
     EXPECT_NE(ims->Model().GetInteractionZone("7200"), nullptr) << "a reply merges";
@@ -203,12 +204,12 @@ TEST_F(PlatformIMSTest, LoginWithoutADocumentLeavesTheStore) {
     const std::vector<std::pair<std::string, std::optional<json>>> cases = {
         {"no ims", std::nullopt},
         {"empty array", json::array()},
-        {"array", json::array({FakeGameServer::ImsFixture("server_order.json")})},
+        {"array", json::array({ImsFixture("server_order.json")})},
     };
     ims->Initialize();
     for (const auto& [name, section] : cases) {
         SCOPED_TRACE(name);
-        ims->UpdateModel(FakeGameServer::ImsFixture("merge.json"), true);
+        ims->UpdateModel(ImsFixture("merge.json"), true);
         const int before = documents;
         server.EditLogin([&](json& login) {
             if (section)
@@ -233,7 +234,7 @@ TEST_F(PlatformIMSTest, UpdateModelRefusesEmptyDocuments) {
         {json::object(), "IMS data is an empty object."},
         {json::array(), "IMS data is an empty array."},
     };
-    ims->UpdateModel(FakeGameServer::ImsFixture("merge.json"), false);
+    ims->UpdateModel(ImsFixture("merge.json"), false);
     int promos = 0;
     ims->PromoRoomDataArrived = [&] { ++promos; };
     for (const auto& [document, warning] : cases) {
@@ -300,7 +301,7 @@ TEST_F(PlatformIMSTest, FetchNewDataBodies) {
 
 TEST_F(PlatformIMSTest, FetchNewDataSwallowsFailures) {
     ExpectErrors({"Network Exception was raised during request"});
-    ims->UpdateModel(FakeGameServer::ImsFixture("merge.json"), false);
+    ims->UpdateModel(ImsFixture("merge.json"), false);
     server.RefuseIms();
     Await(ims->FetchNewData(2, false, std::nullopt, json::object()));
     server.DropIms();
@@ -360,7 +361,7 @@ TEST_F(PlatformIMSTest, SuccessfulInsufficientFundsStoresThenTriggers) {
             return true;
         },
         200);
-    server.SetImsReply(FakeGameServer::ImsFixture("insufficient_funds.json"));
+    server.SetImsReply(ImsFixture("insufficient_funds.json"));
     ims->expectedZone = "5201";
     Await(ims->FetchInsufficientFunds("52", "CK", 10, 25, 3, false, ""));
     EXPECT_EQ(ims->triggered, std::vector<std::string>{"52 stored"});

@@ -32,6 +32,7 @@
 #include "platform/startup/BootstrapperManager.h"
 #include "platform/startup/InterimLobbyView.h"
 #include "platform/startup/RegisterStartupTypes.h"
+#include "support/ImsFixtures.h"
 #include "support/PointerInjector.h"
 #include "support/TestTcpPeer.h"
 #include "support/fake_server/FakeServerFixture.h"
@@ -130,7 +131,7 @@ protected:
 };
 
 TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
-    server.SetLoginIms(FakeGameServer::ImsFixture("server_order.json"));
+    server.SetLoginIms(ImsFixture("server_order.json"));
     server.EditLogin([](engine::Json& login) {
         login["ab"] = engine::Json::parse(R"([{"id": 5, "vVe": "BACK_TO_LOBBY"}])");
     });

@@ -79,10 +79,6 @@ void FakeGameServer::SetLoginIms(engine::Json document) {
     EditLogin([&](engine::Json& login) { login["ims"] = std::move(document); });
 }
 
-engine::Json FakeGameServer::ImsFixture(const std::string& name) {
-    return ReadJsonFile(std::string(GONDEL_SOURCE_DIR) + "/tests/fixtures/ims/" + name);
-}
-
 engine::Json FakeGameServer::ReadJsonFile(const std::string& path) {
     std::ifstream in(path);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -71,10 +71,9 @@ public:
     // Replaces the "ims" section of the login answer.
     void SetLoginIms(engine::Json document);
     // A JSON file read in the order it is written (a JSON null when the file
-    // is missing or not JSON).
+    // is missing or not JSON; tests read fixtures with support/ImsFixtures.h,
+    // which fails on a missing one).
     static engine::Json ReadJsonFile(const std::string& path);
-    // ReadJsonFile of a document of tests/fixtures/ims/.
-    static engine::Json ImsFixture(const std::string& name);
 
     // The bodies the server received for command (under prefix), oldest first.
     std::vector<Body> Received(const std::string& command, const std::string& prefix = "") const;
