@@ -143,11 +143,11 @@ void CurrencyBalanceView::UpdateBalance() {
 void CurrencyBalanceView::PlayUpdateAnimation(int64_t lastSeenBalance, int64_t currentBalance) {
     StopRoutine(m_roll);
     m_roll = {};
-    if (GameObject().ActiveInHierarchy() && IsEnabled()) {
-        m_roll = StartRoutine(AnimateBalanceUpdate(lastSeenBalance, currentBalance));
-        return;
-    }
+    // Kept until the roll ends, so that a deactivation cuts it off only
+    // until the next activation, which plays this roll and no older one.
     m_deferredRoll = std::pair{lastSeenBalance, currentBalance};
+    if (GameObject().ActiveInHierarchy() && IsEnabled())
+        m_roll = StartRoutine(AnimateBalanceUpdate(lastSeenBalance, currentBalance));
 }
 
 engine::Routine CurrencyBalanceView::AnimateBalanceUpdate(int64_t lastSeenBalance,

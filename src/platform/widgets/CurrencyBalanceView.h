@@ -72,6 +72,7 @@ public:
     // decimal number (Warn line).
     virtual int64_t GetLastSeenBalanceFromPrefs();
 
+    // Whether a roll has not ended yet: waiting for an activation, or running.
     bool HasDeferredRoll() const { return m_deferredRoll.has_value(); }
 
 protected:

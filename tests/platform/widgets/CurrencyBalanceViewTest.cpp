@@ -152,6 +152,25 @@ TEST_F(CurrencyBalanceViewTest, AnInactiveViewRollsWhenItBecomesActive) {
     EXPECT_EQ(Stored(), "1200");
 }
 
+TEST_F(CurrencyBalanceViewTest, AReactivationPlaysTheLatestRollNotTheOneDeferredBeforeIt) {
+    server.SetPlayer("cBe", 1000);
+    RecordingBalanceView& view = MakeView();
+    LogIn();
+    view.GameObject().SetActive(false);
+    User().SetBalance("C", 1200);
+    view.GameObject().SetActive(true);
+    StepFrames(10);
+    User().SetBalance("C", 1500);
+    StepFrames(10);
+    // Cut off mid-roll, then shown again: the roll to 1500 ends it.
+    view.GameObject().SetActive(false);
+    view.GameObject().SetActive(true);
+    StepFor(Seconds(2));
+    EXPECT_EQ(view.shown.back(), 1500);
+    EXPECT_EQ(Stored(), "1500");
+    EXPECT_FALSE(view.HasDeferredRoll());
+}
+
 TEST_F(CurrencyBalanceViewTest, NoRollForNoChangeAndAtOnceForAZeroDuration) {
     server.SetPlayer("cBe", 1000);
     RecordingBalanceView& view = MakeView();
