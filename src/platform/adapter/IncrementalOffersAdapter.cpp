@@ -213,21 +213,10 @@ engine::Task<void> IncrementalOffersAdapter::PopulateGoodsTask(
         engine::Ref<QuarloGoodsListView> view(found);
         co_await view->Initialize(&goods, nullptr);
     } else {
-        const QuarloConfig* config = QO::Config();
-        if (config == nullptr || config->Game().KeyedAssets().GoodsListView().empty()) {
-            QuarloLogger::Error(
-                "The goods list view template is not set in the game configuration.");
-        } else if (QuarloGoodsListView* prototype = co_await Adapter().GetGoodsListView()) {
-            engine::GameObject* copy = engine::Instantiate(&prototype->GameObject(),
-                                                           container ? container.Get() : nullptr);
-            engine::Ref<QuarloGoodsListView> view(
-                copy != nullptr ? copy->GetComponent<QuarloGoodsListView>() : nullptr);
-            if (view)
-                co_await view->Initialize(&goods, goodsListViewConfig);
-        } else {
-            QuarloLogger::Error(
-                "The goods list view template is missing or has no QuarloGoodsListView component.");
-        }
+        engine::Ref<QuarloGoodsListView> view =
+            co_await Adapter().InstantiateGoodsListView(container);
+        if (view)
+            co_await view->Initialize(&goods, goodsListViewConfig);
     }
     if (callback)
         callback(std::nullopt);
@@ -249,10 +238,7 @@ engine::Task<void> IncrementalOffersAdapter::PlaySecondaryTrailsTask(
 engine::Task<void> IncrementalOffersAdapter::ClaimBonusTask(
     std::shared_ptr<IMSInteractionZone> iZone, int32_t actionParamIndex,
     ClaimAttempt onClaimAttempt) {
-    const BonusResponse response = co_await Adapter().BonusController().ClaimDynamicBonus(
-        std::move(iZone), actionParamIndex, true, nullptr, false);
-    if (onClaimAttempt) {
-        const auto& awards = response.BonusAwards();
-        onClaimAttempt(response.Success(), awards ? &awards->goodsList : nullptr);
-    }
+    // The platform adapter's claim: the same bonus controller either way.
+    co_await Adapter().ClaimBonusTask(std::move(iZone), actionParamIndex,
+                                      std::move(onClaimAttempt));
 }

@@ -581,6 +581,28 @@ void QuarloAdapter::ExchangeGoods(std::shared_ptr<IMSInteractionZone> iZone,
                    "QuarloAdapter.ExchangeGoods");
 }
 
+engine::Task<engine::Ref<QuarloGoodsListView>> QuarloAdapter::InstantiateGoodsListView(
+    engine::Ref<engine::Transform> container) {
+    const bool hasContainer = static_cast<bool>(container);
+    const QuarloConfig* config = QO::Config();
+    if (config == nullptr || config->Game().KeyedAssets().GoodsListView().empty()) {
+        QuarloLogger::Error("The goods list view template is not set in the game configuration.");
+        co_return nullptr;
+    }
+    QuarloGoodsListView* prototype = co_await GetGoodsListView();
+    if (prototype == nullptr) {
+        QuarloLogger::Error(
+            "The goods list view template is missing or has no QuarloGoodsListView component.");
+        co_return nullptr;
+    }
+    // The container may have gone while the template loaded.
+    if (hasContainer && !container)
+        co_return nullptr;
+    engine::GameObject* copy = engine::Instantiate(&prototype->GameObject(), container.Get());
+    co_return engine::Ref<QuarloGoodsListView>(
+        copy != nullptr ? copy->GetComponent<QuarloGoodsListView>() : nullptr);
+}
+
 engine::Task<void> QuarloAdapter::PopulateGoodsTask(QuarloGoodsList goods,
                                                     std::optional<std::string> location,
                                                     GoodsPopulated callback,
@@ -589,31 +611,7 @@ engine::Task<void> QuarloAdapter::PopulateGoodsTask(QuarloGoodsList goods,
     engine::Ref<QuarloGoodsListView> view(
         hasContainer ? container->GameObject().GetComponent<QuarloGoodsListView>() : nullptr);
     if (!view) {
-        const QuarloConfig* config = QO::Config();
-        if (config == nullptr || config->Game().KeyedAssets().GoodsListView().empty()) {
-            QuarloLogger::Error(
-                "The goods list view template is not set in the game configuration.");
-            if (callback)
-                callback(std::nullopt);
-            co_return;
-        }
-        QuarloGoodsListView* prototype = co_await GetGoodsListView();
-        if (prototype == nullptr) {
-            QuarloLogger::Error(
-                "The goods list view template is missing or has no QuarloGoodsListView component.");
-            if (callback)
-                callback(std::nullopt);
-            co_return;
-        }
-        // The container may have gone while the template loaded.
-        if (hasContainer && !container) {
-            if (callback)
-                callback(std::nullopt);
-            co_return;
-        }
-        engine::GameObject* copy =
-            engine::Instantiate(&prototype->GameObject(), hasContainer ? container.Get() : nullptr);
-        view = copy != nullptr ? copy->GetComponent<QuarloGoodsListView>() : nullptr;
+        view = co_await InstantiateGoodsListView(container);
         if (!view) {
             if (callback)
                 callback(std::nullopt);

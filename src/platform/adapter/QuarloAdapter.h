@@ -234,6 +234,12 @@ public:
     // then asked for again next time. The template stays loaded for the
     // world.
     engine::Task<QuarloGoodsListView*> GetGoodsListView();
+    // A new copy of that template under container (the scene's root without
+    // one), its view not yet initialised; null when the template is not
+    // configured or not loadable (logged) or when the container went while
+    // it loaded.
+    engine::Task<engine::Ref<QuarloGoodsListView>> InstantiateGoodsListView(
+        engine::Ref<engine::Transform> container);
     // A copy of the shared container's overlay wrapper under the popups
     // manager, with a copy of content inside it and the darken and block
     // flags applied one by one when given; not yet queued. Null (logged)
