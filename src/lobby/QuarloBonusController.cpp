@@ -132,8 +132,7 @@ void QuarloBonusController::ApplyDynamicBonusAnswer(const engine::Json* answer,
     else
         QuarloLogger::Error("No goods adapter: a claim's goods are not added.");
     if (auto coins = LenientJson::Int64(LenientJson::Member(answer, "cBe"))) {
-        QuarloPlatformUserController* users = QuarloPlatformUserController::PlatformInstance();
-        if (QuarloPlatformUserModel* user = users ? users->PlatformUserModel() : nullptr)
+        if (QuarloPlatformUserModel* user = QO::M().User())
             user->SetBalance("C", *coins);
     }
     if (m_imsGameAdapter != nullptr)

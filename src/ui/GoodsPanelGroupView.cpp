@@ -4,18 +4,10 @@
 #include "goods/views/QuarloGoodsListView.h"
 #include "platform/logging/QuarloLogger.h"
 
-namespace {
-
-engine::Task<void> Done() {
-    co_return;
-}
-
-}  // namespace
-
 engine::Task<void> GoodsPanelGroupView::UpdateGoodsRewardedView(const QuarloGoodsList* goodsList) {
     if (!goodsRewardedItemsHolder) {
         QuarloLogger::Warn("GoodsPanelGroupView has no goods list view to show the goods in.");
-        return Done();
+        return engine::CompletedTask();
     }
     QuarloGoodsListView& list = *goodsRewardedItemsHolder;
     if (!list.Config() || !list.Config()->AnimateWhenGoodsAdded())
@@ -24,12 +16,12 @@ engine::Task<void> GoodsPanelGroupView::UpdateGoodsRewardedView(const QuarloGood
 }
 
 engine::Task<void> GoodsPanelGroupView::RunGoodsComets() {
-    return Done();
+    return engine::CompletedTask();
 }
 
 engine::Task<void> GoodsPanelGroupView::RunSecondaryTrail() {
     if (!goodsRewardedItemsHolder)
-        return Done();
+        return engine::CompletedTask();
     return goodsRewardedItemsHolder->PlaySecondaryTrails(nullptr, true);
 }
 

@@ -59,10 +59,6 @@ std::string VectorText(engine::Vector2 v) {
     return text;
 }
 
-engine::Task<void> Done() {
-    co_return;
-}
-
 // The failure of a build asked for without goods.
 engine::Task<void> Fail(std::string message) {
     QuarloLogger::Error(message);
@@ -550,7 +546,7 @@ engine::Task<void> QuarloGoodsListView::InitializeForLegacyIms(const QuarloGoods
         QuarloLogger::Error(
             "Tried to initialize goods list view for legacy IMS popup, but the placeholder did not "
             "have the data child object.");
-        return Done();
+        return engine::CompletedTask();
     }
     engine::GameObject& data = holder.GetChild(0)->GameObject();
     data.SetActive(false);
@@ -560,7 +556,7 @@ engine::Task<void> QuarloGoodsListView::InitializeForLegacyIms(const QuarloGoods
         QuarloLogger::Error(
             "Tried to initialize goods list view for legacy IMS popup, but placeholder name was "
             "null, empty or not long enough");
-        return Done();
+        return engine::CompletedTask();
     }
 
     auto legacy = std::make_shared<QuarloGoodsListViewConfig>();

@@ -59,7 +59,6 @@ std::shared_ptr<QuarloGoodViewConfig> IncrementalOffersAdapter::DefaultGoodViewC
 
 void IncrementalOffersAdapter::InitializeForIMS() {
     QuarloPlatformPurchasingController& purchasing = QO::C().Purchasing();
-    m_purchaseCompleted.Reset();
     m_purchaseCompleted = purchasing.OnPurchaseCompleted.AddScoped(
         [this](const SuccessfulPurchasePackageData& packageData) {
             OnPurchaseCompleted(packageData);

@@ -420,14 +420,17 @@ void QuarloAdapter::InsufficientGoods(int64_t currentQuantity, int64_t requiredQ
                                       const std::string& goodTypeCode, int32_t /*goodId*/) {
     QuarloPlatformIMSController& ims = QO::C().IMS();
     if (goodTypeCode == "C") {
-        engine::Forget(ims.TriggerEvent("4", false), "QuarloAdapter.InsufficientGoods");
-    } else if (goodTypeCode == "G" || goodTypeCode == "E") {
-        engine::Forget(ims.FetchInsufficientFunds<GoodGem>("52", currentQuantity, requiredQuantity,
-                                                           0, false, ""),
+        engine::Forget(ims.TriggerEvent(QuarloGoodsController::INSUFFICIENT_COINS_EVENT, false),
                        "QuarloAdapter.InsufficientGoods");
+    } else if (goodTypeCode == "G" || goodTypeCode == "E") {
+        engine::Forget(
+            ims.FetchInsufficientFunds<GoodGem>(QuarloGoodsController::INSUFFICIENT_FUNDS_EVENT,
+                                                currentQuantity, requiredQuantity, 0, false, ""),
+            "QuarloAdapter.InsufficientGoods");
     } else if (goodTypeCode == "CK") {
         engine::Forget(ims.FetchInsufficientFunds<GoodCraftingToken>(
-                           "52", currentQuantity, requiredQuantity, 0, false, ""),
+                           QuarloGoodsController::INSUFFICIENT_FUNDS_EVENT, currentQuantity,
+                           requiredQuantity, 0, false, ""),
                        "QuarloAdapter.InsufficientGoods");
     } else {
         QuarloLogger::Error("QuarloAdapter does not support insufficient goods for type '" +

@@ -30,11 +30,6 @@ QuarloGoodsController& QuarloControllers::Goods() {
 
 namespace {
 
-QuarloPlatformUserModel* UserModel() {
-    QuarloPlatformUserController* users = QuarloPlatformUserController::PlatformInstance();
-    return users == nullptr ? nullptr : users->PlatformUserModel();
-}
-
 void HideLoadingOverlay() {
     GlobalUIView* global = GlobalUIView::Instance();
     if (QuarloLoadingOverlay* overlay = global ? global->LoadingOverlay() : nullptr)
@@ -57,7 +52,7 @@ void QuarloGoodsController::OnEnvChange() {
 }
 
 void QuarloGoodsController::ApplyBalances(const QuarloGoodsList& goodsList, bool add) {
-    QuarloPlatformUserModel* user = UserModel();
+    QuarloPlatformUserModel* user = QO::M().User();
     if (user == nullptr) {
         QuarloLogger::Warn("No user model: goods change no balance.");
         return;
@@ -182,7 +177,7 @@ bool QuarloGoodsController::CanExchangeGoods(const std::shared_ptr<IMSInteractio
         return false;
     }
     const QuarloGood& cost = *content->GoodsCost->Goods.front();
-    QuarloPlatformUserModel* user = UserModel();
+    QuarloPlatformUserModel* user = QO::M().User();
     const int64_t balance = user ? user->GetBalance(cost.TypeCode()) : -1;
     if (balance < cost.Quantity) {
         TriggerInsufficientExchange(cost, balance, cost.Quantity, iZone->Metadata());

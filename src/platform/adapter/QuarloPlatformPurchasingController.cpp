@@ -127,14 +127,12 @@ void QuarloPlatformPurchasingController::AddPackageToPurchaser(
 }
 
 void QuarloPlatformPurchasingController::InitializePurchaseFailureReporting() {
-    m_failureReporting.Reset();
     m_failureReporting = OnPurchaseFailed.AddScoped(
         [this](PurchaseFailure failureReason) { ReportPurchaseFailure(failureReason); });
 }
 
 void QuarloPlatformPurchasingController::ReportPurchaseFailure(PurchaseFailure failureReason) {
-    QuarloPlatformUserController* users = QuarloPlatformUserController::PlatformInstance();
-    QuarloPlatformUserModel* user = users ? users->PlatformUserModel() : nullptr;
+    QuarloPlatformUserModel* user = QO::M().User();
     const int64_t userId = user ? user->GetID() : 0;
     QuarloBugReportController::Instance().ReportIssueTarnwick(
         PURCHASE_FAILED_TITLE,
