@@ -186,6 +186,22 @@ std::optional<size_t> ChooseUnlocked(const engine::Json& array, std::string_view
     return chosen;
 }
 
+// One update per element of node that yields one, or nullopt (with an Info
+// line) for a missing node.
+std::optional<std::vector<QuarloMissionUpdateModel>> ReadUpdates(
+    const engine::Json* node, std::string_view what,
+    std::optional<QuarloMissionUpdateModel> (*readOne)(const engine::Json&)) {
+    if (node == nullptr || node->is_null()) {
+        QuarloLogger::Info("Response doesn't contain missions data");
+        return std::nullopt;
+    }
+    std::vector<QuarloMissionUpdateModel> updates;
+    for (const engine::Json& element : ArrayOrFail(*node, what))
+        if (auto update = readOne(element))
+            updates.push_back(std::move(*update));
+    return updates;
+}
+
 }  // namespace
 
 std::optional<QuarloMissionModels> QuarloMissionsJsonParser::ParseMissionsModelData(
@@ -309,15 +325,7 @@ std::shared_ptr<QuarloMissionModel> QuarloMissionsJsonParser::CreateQuarloMissio
 
 std::optional<std::vector<QuarloMissionUpdateModel>>
 QuarloMissionsJsonParser::ParseMissionsProgressModelData(const engine::Json* node) {
-    if (node == nullptr || node->is_null()) {
-        QuarloLogger::Info("Response doesn't contain missions data");
-        return std::nullopt;
-    }
-    std::vector<QuarloMissionUpdateModel> updates;
-    for (const engine::Json& element : ArrayOrFail(*node, "progress records"))
-        if (auto update = ParseMissionProgress(element))
-            updates.push_back(std::move(*update));
-    return updates;
+    return ReadUpdates(node, "progress records", &QuarloMissionsJsonParser::ParseMissionProgress);
 }
 
 std::optional<QuarloMissionUpdateModel> QuarloMissionsJsonParser::ParseMissionProgress(
@@ -340,15 +348,8 @@ std::optional<QuarloMissionUpdateModel> QuarloMissionsJsonParser::ParseMissionPr
 
 std::optional<std::vector<QuarloMissionUpdateModel>>
 QuarloMissionsJsonParser::ParseMissionsStatesModelData(const engine::Json* node) {
-    if (node == nullptr || node->is_null()) {
-        QuarloLogger::Info("Response doesn't contain missions data");
-        return std::nullopt;
-    }
-    std::vector<QuarloMissionUpdateModel> updates;
-    for (const engine::Json& element : ArrayOrFail(*node, "mission states"))
-        if (auto update = ParseMissionStateProgress(element))
-            updates.push_back(std::move(*update));
-    return updates;
+    return ReadUpdates(node, "mission states",
+                       &QuarloMissionsJsonParser::ParseMissionStateProgress);
 }
 
 std::optional<QuarloMissionUpdateModel> QuarloMissionsJsonParser::ParseMissionStateProgress(
