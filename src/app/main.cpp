@@ -32,6 +32,7 @@
 #include "engine/tasks/Waits.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
+#include "missions/RegisterMissionsGoodKinds.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/contract/RegisterContractTypes.h"
@@ -234,6 +235,7 @@ int main(int argc, char** argv) {
     RegisterLobbyViewTypes(engine::Types::Global());
     RegisterUiBaseTypes(engine::Types::Global());
     RegisterStartupTypes(engine::Types::Global());
+    RegisterMissionsGoodKinds();
     engine::Assets::ReadCatalog();
     // Opened now, so that a damaged store is set aside (and said so) before
     // anything reads a setting.

@@ -98,12 +98,21 @@ void FakeGameServer::Handle(const std::string& command, CommandHandler handler,
                   Body body = engine::Json::parse(r.body, nullptr, false);
                   if (body.is_discarded())
                       body = nullptr;
+                  int delayMs = 0;
                   {
                       std::lock_guard lock(m_mutex);
                       m_received[path].push_back(body);
+                      delayMs = m_delaysMs[path];
                   }
-                  return TestHttpPeer::Json(200, engine::Json{{command, handler(r, body)}});
+                  return TestHttpPeer::Json(200, engine::Json{{command, handler(r, body)}})
+                      .Delay(delayMs);
               });
+}
+
+void FakeGameServer::DelayAnswers(const std::string& command, int realMs,
+                                  const std::string& prefix) {
+    std::lock_guard lock(m_mutex);
+    m_delaysMs[PathOf(command, prefix)] = realMs;
 }
 
 void FakeGameServer::AnswerWith(const std::string& command, engine::Json answer,

@@ -48,6 +48,10 @@ public:
     // Answers command (under prefix, when given) with handler, replacing an
     // earlier handler of the same path.
     void Handle(const std::string& command, CommandHandler handler, const std::string& prefix = "");
+    // Holds the answers of command (under prefix) back for realMs of real
+    // time (0: at once again), cut short when the peer stops: a server too
+    // slow for the client's time-out.
+    void DelayAnswers(const std::string& command, int realMs, const std::string& prefix = "");
     // Answers command with this answer object every time.
     void AnswerWith(const std::string& command, engine::Json answer,
                     const std::string& prefix = "");
@@ -94,6 +98,7 @@ private:
     mutable std::mutex m_mutex;
     engine::Json m_login;
     std::map<std::string, std::vector<Body>> m_received;
+    std::map<std::string, int> m_delaysMs;
     int m_nextTransactionId = FIRST_TRANSACTION_ID;
     enum class ImsMode { Answer, Refuse, Drop };
     ImsMode m_imsMode = ImsMode::Answer;
