@@ -23,7 +23,7 @@
 #include "messaging/IMSActionValue.h"
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/QuarloIMSModel.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/adapter/QuarloGoodsController.h"
 #include "platform/adapter/QuarloPlatformPurchasingController.h"
 #include "platform/analytics/AnalyticsEvent.h"

@@ -9,7 +9,7 @@
 #include "goods/kinds/GoodGem.h"
 #include "goods/kinds/GoodPromo.h"
 #include "messaging/IMSZoneActions.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/common/LenientJson.h"

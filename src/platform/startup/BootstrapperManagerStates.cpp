@@ -24,7 +24,7 @@
 #include "engine/tasks/WhenAll.h"
 #include "engine/tasks/WithTimeout.h"
 #include "lobby/QuarloBonusController.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "offers/EndlessOffersController.h"
 #include "offers/IncrementalOffersController.h"
 #include "platform/adapter/IncrementalOffersAdapter.h"
