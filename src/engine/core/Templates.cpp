@@ -116,15 +116,17 @@ TemplateRegistrationScope::~TemplateRegistrationScope() {
     std::erase_if(registry.factories, [this](const auto& entry) {
         return !std::binary_search(m_keys.begin(), m_keys.end(), entry.first);
     });
-    std::erase_if(registry.hooks, [this](auto& entry) {
-        auto kept = std::lower_bound(m_hooks.begin(), m_hooks.end(), entry.first,
+    for (auto entry = registry.hooks.begin(); entry != registry.hooks.end();) {
+        auto kept = std::lower_bound(m_hooks.begin(), m_hooks.end(), entry->first,
                                      [](const std::pair<std::string, std::size_t>& hook,
                                         const std::string& key) { return hook.first < key; });
-        if (kept == m_hooks.end() || kept->first != entry.first)
-            return true;
-        entry.second.resize(std::min(entry.second.size(), kept->second));
-        return false;
-    });
+        if (kept == m_hooks.end() || kept->first != entry->first) {
+            entry = registry.hooks.erase(entry);
+        } else {
+            entry->second.resize(std::min(entry->second.size(), kept->second));
+            ++entry;
+        }
+    }
 }
 
 std::unique_ptr<GameObject> Templates::Build(std::string_view key, std::string* error) {

@@ -207,9 +207,10 @@ TEST_F(CatalogWiringTest, ACatalogueKeyTakenByACodeTemplateKeepsTheCodeTemplate)
 // what was there before, and lets a later catalogue give the key another file
 // (as a fresh process would) without an Error line.
 TEST_F(CatalogWiringTest, ARegistrationScopeUndoesItsRegistrationsAndExtensions) {
-    if (!Templates::IsRegistered("Wiring/Before"))
+    if (!Templates::IsRegistered("Wiring/Before")) {
         ASSERT_TRUE(Templates::Register("Wiring/Before",
                                         [] { return GameObject::CreateDetached("Before"); }));
+    }
     auto catalogue = [this](const std::string& folder, const std::string& rootName) {
         const auto dir = PersistentDir() / folder;
         std::filesystem::create_directories(dir);
