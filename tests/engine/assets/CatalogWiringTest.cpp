@@ -203,9 +203,10 @@ TEST_F(CatalogWiringTest, ACatalogueKeyTakenByACodeTemplateKeepsTheCodeTemplate)
     EXPECT_EQ(instance->Name(), "FromCode");
 }
 
-// A test's scope undoes what was registered and extended inside it, keeps
-// what was there before, and lets a later catalogue give the key another file
-// (as a fresh process would) without an Error line.
+// A test's scope undoes what was registered and extended inside it (a
+// catalogue's file templates too) and keeps what was there before, so that
+// the key is free again as in a fresh process. (The UI tests read the same
+// keys from each test's own folder, in one process.)
 TEST_F(CatalogWiringTest, ARegistrationScopeUndoesItsRegistrationsAndExtensions) {
     if (!Templates::IsRegistered("Wiring/Before")) {
         ASSERT_TRUE(Templates::Register("Wiring/Before",
@@ -243,7 +244,8 @@ TEST_F(CatalogWiringTest, ARegistrationScopeUndoesItsRegistrationsAndExtensions)
     EXPECT_EQ(extras(Templates::Instantiate("Wiring/Before", nullptr)), extrasBefore);
     {
         TemplateRegistrationScope scope;
-        EXPECT_EQ(catalogue("second", "Second"), 1u);
+        ASSERT_TRUE(Templates::Register("Wiring/Scoped",
+                                        [] { return GameObject::CreateDetached("Second"); }));
         EXPECT_EQ(Templates::Instantiate("Wiring/Scoped", nullptr)->Name(), "Second");
         ASSERT_TRUE(Templates::Register("Wiring/Later",
                                         [] { return GameObject::CreateDetached("Later"); }));
