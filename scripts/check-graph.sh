@@ -3,7 +3,8 @@
 #   - it has no loop (CMake accepts loops between static libraries, so nothing
 #     else refuses one);
 #   - the README's room list names every room of CMakeLists.txt with its
-#     folder and exactly the rooms it links, each listed above it.
+#     folder and exactly the rooms it links, each listed above it;
+#   - the match framework (cardgame) reaches no view room and no game folder.
 # Prints every fault found and exits 1 when there is one.
 #   scripts/check-graph.sh BUILD_DIR                 the configured build's graph
 #   scripts/check-graph.sh DOT README CMAKELISTS     a given graph (`cmake --graphviz` output)
@@ -106,6 +107,26 @@ awk -v rooms="$rooms" -v edges="$edges" '
     if (!seen) fault("no room list between \"<!-- rooms -->\" and \"<!-- end of rooms -->\"")
     for (t in isroom)
       if (!(t in listed)) fault("the room `" t "` (`" folder[t] "`) is not listed")
+    # The match framework reaches no view room (ui/, a views/ folder) and no
+    # game folder (gondel/), directly or through another room.
+    if ("cardgame" in isroom) {
+      reach["cardgame"] = 1; queue[1] = "cardgame"; queued = 1
+      for (q = 1; q <= queued; q++) {
+        w = split(links[queue[q]], next_rooms, " ")
+        for (i = 1; i <= w; i++) {
+          if (next_rooms[i] in reach) continue
+          reach[next_rooms[i]] = queue[q]
+          queue[++queued] = next_rooms[i]
+          d = folder[next_rooms[i]]
+          if (d == "ui/" || d ~ /(^|\/)views\/$/ || d ~ /^gondel\//) {
+            path = next_rooms[i]
+            for (via = queue[q]; via != "cardgame"; via = reach[via]) path = via " -> " path
+            print "check-graph: `cardgame` reaches the view or game room `" next_rooms[i] "`: cardgame -> " path
+            faults++
+          }
+        }
+      }
+    }
     exit faults > 0
   }
 ' "$readme" || status=1

@@ -2,7 +2,8 @@
 # scripts/check-graph.sh on a small graph of three rooms: a sound graph and
 # room list pass, and each fault (a loop, a link the list leaves out or
 # invents, a room listed under another, an order that puts a link below its
-# room, a room not listed) fails with its line.
+# room, a room not listed, the match framework reaching a view room) fails
+# with its line.
 #   tests/scripts/check_graph_test.sh SCRIPT
 set -euo pipefail
 script=${1:?usage: $0 path/to/check-graph.sh}
@@ -99,6 +100,29 @@ expect "a room not listed" 1 'the room `middle` (`middle/`) is not listed'
 
 printf '# Small\n\nNo list here.\n' > "$work/README.md"
 expect "no list at all" 1 'no room list'
+
+# The match framework reaching a view room through a logic room.
+cat > "$work/CMakeLists.txt" <<'EOF'
+gondel_library(base         src/base)
+gondel_library(shop_views   src/shop/views DEPS base)
+gondel_library(shop         src/shop  DEPS shop_views)
+gondel_library(cardgame     src/cardgame DEPS base)
+EOF
+framework_list='- `base/` (`base`): the lowest room;
+- `shop/views/` (`shop_views`; links `base`): views;
+- `shop/` (`shop`; links `shop_views`): logic that links its views;
+- `cardgame/` (`cardgame`; links `base`): the framework.'
+write_dot <<< 'shop_views base
+shop shop_views
+cardgame base'
+write_readme "$framework_list"
+expect "the framework away from the views" 0 "no loop"
+write_dot <<< 'shop_views base
+shop shop_views
+cardgame base
+cardgame shop'
+write_readme "${framework_list/links \`base\`): the framework/links \`base\`, \`shop\`): the framework}"
+expect "the framework reaching a view room" 1 '`cardgame` reaches the view or game room `shop_views`: cardgame -> shop -> shop_views'
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo "all cases passed"
