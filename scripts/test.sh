@@ -13,6 +13,9 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # whole process; only they are suppressed, never the project's own code.
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-system.supp:print_suppressions=0}"
 
+# The link graph has no loop and the README's room list says what CMake links.
+scripts/check-graph.sh build/asan
+
 log=build/asan/ctest.log
 list=build/asan/ctest-tests.json
 echo "test: running build/asan's tests"

@@ -7,7 +7,7 @@
 #include "platform/common/ActionUtilities.h"
 #include "platform/rest/Response.h"
 #include "platform/socket/MessageReadExtensions.h"
-#include "ui/QuarloPopupsManager.h"
+#include "platform/user/QuarloPlatformUserController.h"
 
 using R = MatchParamReader;
 
@@ -53,8 +53,12 @@ void FindGameCommand::HandleBadStatus(const MMessage& /*message*/, int32_t statu
             return;
         case 7:
             ActionUtilities::SafeInvoke(OnBadCommandLobbyRequest(), false);
-            if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
-                popups->ShowMaintenancePopup(Response());
+            // The framework shows no popup itself: the start-up wiring
+            // connects the user controller's maintenance event to the popups.
+            if (QuarloPlatformUserController* users =
+                    QuarloPlatformUserController::PlatformInstance();
+                users != nullptr && !users->OnShowMaintenancePopup.Empty())
+                users->OnShowMaintenancePopup.Invoke(Response());
             else
                 DebugLogUtils::Log("No popups manager for the maintenance popup",
                                    LoggingLevel::Warn);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "lobby/QuarloBonusAwarded.h"
-#include "platform/rest/ResponseStatus.h"
+#include "platform/rest/status/ResponseStatus.h"
 
 // The result of every claim flow: success with what was awarded, or failure
 // with the REST status that ended it. (Inside the class the enumeration is

@@ -14,27 +14,11 @@
 #include "platform/rest/ResponseStatusExtensions.h"
 #include "platform/user/QuarloPlatformUserController.h"
 #include "ui/GlobalUIView.h"
-#include "ui/QuarloLoadingOverlay.h"
 #include "ui/QuarloPopupsManager.h"
 
 namespace {
 
 constexpr const char* BONUS_CLAIMED_IMS_EVENT = "12";
-
-QuarloLoadingOverlay* LoadingOverlay() {
-    GlobalUIView* global = GlobalUIView::Instance();
-    return global == nullptr ? nullptr : global->LoadingOverlay();
-}
-
-void ShowLoading() {
-    if (QuarloLoadingOverlay* overlay = LoadingOverlay())
-        engine::Forget(overlay->Show(0, 0), "ClaimDynamicBonus loading");
-}
-
-void HideLoading() {
-    if (QuarloLoadingOverlay* overlay = LoadingOverlay())
-        overlay->Hide();
-}
 
 }  // namespace
 
@@ -100,12 +84,12 @@ engine::Task<BonusResponse> QuarloBonusController::ClaimDynamicBonus(
         co_return FailedClaim(::ResponseStatus::FailedSanityCheck, showErrorMessage);
     }
 
-    ShowLoading();
+    GlobalUIView::ShowLoadingOverlay();
     Response response = co_await m_server->ClaimDynamicBonus(
         interactionZone->Metadata(), *value->Value(), interactionZone->OriginMetadata(),
         std::nullopt, value->ExtraData());
     if (!response.Success()) {
-        HideLoading();
+        GlobalUIView::HideLoadingOverlay();
         co_return FailedClaim(response.ResponseStatus(), showErrorMessage);
     }
 
@@ -114,7 +98,7 @@ engine::Task<BonusResponse> QuarloBonusController::ClaimDynamicBonus(
     if (received != nullptr && received->is_array())
         awards->goodsList = QuarloGoodsJsonParser::ParseGoodsList(*received);
     ApplyDynamicBonusAnswer(response.JsonNode(), awards->goodsList);
-    HideLoading();
+    GlobalUIView::HideLoadingOverlay();
     co_return BonusResponse(std::move(awards));
 }
 

@@ -110,6 +110,18 @@ QuarloLoadingOverlay* GlobalUIView::LoadingOverlay() const {
     return loadingOverlay.Get();
 }
 
+void GlobalUIView::ShowLoadingOverlay() {
+    GlobalUIView* global = Instance();
+    if (QuarloLoadingOverlay* overlay = global != nullptr ? global->LoadingOverlay() : nullptr)
+        engine::Forget(overlay->Show(0, 0), "GlobalUIView.ShowLoadingOverlay");
+}
+
+void GlobalUIView::HideLoadingOverlay() {
+    GlobalUIView* global = Instance();
+    if (QuarloLoadingOverlay* overlay = global != nullptr ? global->LoadingOverlay() : nullptr)
+        overlay->Hide();
+}
+
 QuarloLoadingSocialOverlay* GlobalUIView::SocialOverlay() const {
     return socialOverlay.Get();
 }

@@ -59,6 +59,11 @@ public:
     virtual QuarloLoadingOverlay* LoadingOverlay() const;
     virtual QuarloLoadingSocialOverlay* SocialOverlay() const;
     bool IsLoaded() const { return m_isLoaded; }
+    // Shows (at once, no delay) or hides the live view's loading overlay;
+    // nothing without a view or an overlay. The one way every caller shows
+    // the plain loading overlay.
+    static void ShowLoadingOverlay();
+    static void HideLoadingOverlay();
 
     // Forward to the transition holder; complete when it does (at once
     // without a holder).

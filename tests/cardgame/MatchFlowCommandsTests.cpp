@@ -27,7 +27,7 @@
 #include "cardgame/StartTurnCommandDTO.h"
 #include "engine/core/GameObject.h"
 #include "platform/rest/Response.h"
-#include "ui/QuarloPopupsManager.h"
+#include "platform/user/QuarloPlatformUserController.h"
 
 namespace {
 
@@ -88,16 +88,6 @@ std::string Describe(const std::shared_ptr<DTO>& record) {
     return record ? "?" : "null";
 }
 
-// The popups manager of the app, keeping the maintenance requests it gets.
-class RecordingPopups : public QuarloPopupsManager {
-public:
-    std::vector<std::string>* signals = nullptr;
-    void ShowMaintenancePopup(const Response&) override {
-        if (signals != nullptr)
-            signals->push_back("maintenance");
-    }
-};
-
 // Exposes the bad-status hook of "S1" as the game's command overrides it.
 class WatchedPlayCardCommand : public PlayCardCommand {
 public:
@@ -127,9 +117,12 @@ protected:
         });
         badReconnects = ReconnectCommand::OnBadReconnectStatus().AddScoped(
             [this] { signals.push_back("badReconnect"); });
-        auto& popups = engine::GameObject::Create("Popups")->AddComponent<RecordingPopups>();
-        popups.signals = &signals;
-        ASSERT_EQ(QuarloPopupsManager::Instance(), &popups);
+        // The maintenance popup is asked for through the user controller's
+        // event, which the start-up wiring connects to the popups.
+        QuarloPlatformUserController& users =
+            QuarloPlatformUserController::Initialize(std::nullopt, -1, std::nullopt, false);
+        maintenance = users.OnShowMaintenancePopup.AddScoped(
+            [this](const Response&) { signals.push_back("maintenance"); });
     }
 
     // Every command's event, recorded.
@@ -179,6 +172,7 @@ protected:
     std::vector<std::string> signals;
     engine::ScopedSubscription lobbyRequests;
     engine::ScopedSubscription badReconnects;
+    engine::ScopedSubscription maintenance;
 };
 
 struct MessageRow {

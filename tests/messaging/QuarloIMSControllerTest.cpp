@@ -18,7 +18,7 @@
 #include "messaging/IMSEvent.h"
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/QuarloIMSController.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/contract/IGeneralGameAdapter.h"
 #include "platform/contract/IPopupGameAdapter.h"
 #include "platform/contract/IQuarloPopupRef.h"

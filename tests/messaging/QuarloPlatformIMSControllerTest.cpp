@@ -14,7 +14,7 @@
 #include "goods/kinds/GoodCoins.h"
 #include "goods/kinds/GoodCraftingToken.h"
 #include "messaging/IMSInteractionZone.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/app/QuarloReloadController.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/config/QuarloConfigManager.h"

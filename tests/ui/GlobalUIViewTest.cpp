@@ -55,9 +55,6 @@ TEST_F(GlobalUIViewTest, TheFirstViewStaysAndASecondDestroysItsObject) {
 }
 
 TEST_F(GlobalUIViewTest, WithoutKeysAndDefaultTemplatesItStillLoadsWithNullElements) {
-    if (AnyRegistered({"DefaultLoaderProgressBar", "DefaultSimpleLoadingOverlay",
-                       "DefaultProgressLoadingOverlay"}))
-        GTEST_SKIP() << "the default templates were registered by an earlier test of this process";
     ExpectErrors({"simple loading overlay", "social loading overlay"});
     Configure();
     engine::GameObject* canvas = MakeGlobalCanvas();
@@ -123,8 +120,6 @@ TEST_F(GlobalUIViewTest, TheShippedConfigurationNamesTheShippedTemplates) {
 }
 
 TEST_F(GlobalUIViewTest, TheSocialFallbackWithoutItsComponentIsAnError) {
-    if (AnyRegistered({"DefaultSimpleLoadingOverlay"}))
-        GTEST_SKIP() << "the shipped default was registered by an earlier test of this process";
     ExpectErrors({"social loading overlay"});
     AddCatalog("plain-default",
                {{"catalog.json", R"({ "format": "gondel-catalog/1", "entries": [

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
 #include <string>
-
-#include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Templates.h"
@@ -20,7 +19,9 @@
 
 // The UI base tests' base: the widgets' base with the UI base's types, the
 // app's shipped assets (UseShippedAssets) or a catalogue of the test's own
-// (AddCatalog), and the configuration's keyed assets.
+// (AddCatalog), and the configuration's keyed assets. The templates a test
+// registers (its catalogues, the shipped catalogue) are unregistered when it
+// ends, so that the tests run alike in one process and one process each.
 class UiFixture : public WidgetFixture {
 protected:
     void SetUp() override {
@@ -35,30 +36,20 @@ protected:
         engine::Paths::SetReadOnlyAssets(ShippedAssets());
         engine::Assets::ReadCatalog();
     }
-    // Writes files (name -> text) into the folder `folder` and adds its
-    // catalogue (the file named "catalog.json" among them). Template keys
-    // stay registered for the whole process with their file, so the folder
-    // is the same in every test that names it (a shared temporary folder,
-    // written through a rename so that parallel runs never read half a file).
-    static void AddCatalog(const std::string& folder,
-                           const std::vector<std::pair<std::string, std::string>>& files) {
-        const auto dir = std::filesystem::temp_directory_path() / "gondel-ui-test-assets" / folder;
+    // Writes files (name -> text) into the folder `folder` of this test's
+    // own temporary folder and adds its catalogue (the file named
+    // "catalog.json" among them). The keys it registers go at the test's end.
+    void AddCatalog(const std::string& folder,
+                    const std::vector<std::pair<std::string, std::string>>& files) {
+        const auto dir = CatalogDir(folder);
         ASSERT_TRUE(engine::Files::CreateDirectories(dir));
-        for (const auto& [name, text] : files) {
-            const auto staged = dir / (name + "." + std::to_string(::getpid()));
-            ASSERT_TRUE(engine::Files::WriteText(staged, text));
-            std::filesystem::rename(staged, dir / name);
-        }
+        for (const auto& [name, text] : files)
+            ASSERT_TRUE(engine::Files::WriteText(dir / name, text));
         engine::Assets::AddCatalogFile(dir / "catalog.json");
     }
-    // Template keys live for the whole process: a test that needs a key
-    // unregistered runs alone (ctest runs every test in its own process).
-    static bool AnyRegistered(std::initializer_list<const char*> keys) {
-        for (const char* key : keys) {
-            if (engine::Templates::IsRegistered(key))
-                return true;
-        }
-        return false;
+    // The folder AddCatalog writes `folder` into.
+    std::filesystem::path CatalogDir(const std::string& folder) const {
+        return PersistentDir() / "test-assets" / folder;
     }
 
     // The configuration with these keyed assets (all empty by default).
@@ -88,4 +79,7 @@ protected:
     bool Finish(const engine::Task<T>& task, engine::Duration limit = engine::Seconds(5)) {
         return StepUntil([&] { return task.Completed(); }, limit);
     }
+
+private:
+    engine::TemplateRegistrationScope m_templates;
 };

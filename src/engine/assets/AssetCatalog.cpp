@@ -268,11 +268,17 @@ std::size_t AssetCatalog::AddFile(const std::filesystem::path& file) {
 bool AssetCatalog::RegisterTemplateFile(const Entry& entry, std::string_view source) {
     auto& files = TemplateFiles();
     if (auto known = files.find(entry.key); known != files.end()) {
-        if (known->second == entry.file)
+        if (!Templates::IsRegistered(entry.key)) {
+            // Unregistered since (a test's TemplateRegistrationScope ended):
+            // registered afresh below.
+            files.erase(known);
+        } else if (known->second == entry.file) {
             return true;
-        Log::Error(std::string(source) + ": template '" + entry.key + "' is already the file " +
-                   known->second.string() + "; keeping it");
-        return false;
+        } else {
+            Log::Error(std::string(source) + ": template '" + entry.key + "' is already the file " +
+                       known->second.string() + "; keeping it");
+            return false;
+        }
     }
     if (Templates::IsRegistered(entry.key)) {
         Log::Error(std::string(source) + ": key '" + entry.key +

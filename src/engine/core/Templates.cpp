@@ -102,6 +102,33 @@ bool Templates::IsRegistered(std::string_view key) {
     return TheRegistry().factories.count(key) > 0;
 }
 
+TemplateRegistrationScope::TemplateRegistrationScope() {
+    const Registry& registry = TheRegistry();
+    for (const auto& [key, factory] : registry.factories)
+        m_keys.push_back(key);
+    for (const auto& [key, hooks] : registry.hooks)
+        m_hooks.emplace_back(key, hooks.size());
+}
+
+TemplateRegistrationScope::~TemplateRegistrationScope() {
+    Registry& registry = TheRegistry();
+    // m_keys and m_hooks are in key order, as the maps were.
+    std::erase_if(registry.factories, [this](const auto& entry) {
+        return !std::binary_search(m_keys.begin(), m_keys.end(), entry.first);
+    });
+    for (auto entry = registry.hooks.begin(); entry != registry.hooks.end();) {
+        auto kept = std::lower_bound(m_hooks.begin(), m_hooks.end(), entry->first,
+                                     [](const std::pair<std::string, std::size_t>& hook,
+                                        const std::string& key) { return hook.first < key; });
+        if (kept == m_hooks.end() || kept->first != entry->first) {
+            entry = registry.hooks.erase(entry);
+        } else {
+            entry->second.resize(std::min(entry->second.size(), kept->second));
+            ++entry;
+        }
+    }
+}
+
 std::unique_ptr<GameObject> Templates::Build(std::string_view key, std::string* error) {
     Registry& registry = TheRegistry();
     auto found = registry.factories.find(key);

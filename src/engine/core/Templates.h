@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,7 +24,8 @@ using TemplateFileReader =
 
 // Object templates by key: code templates (a factory) and data templates (a
 // file read by the data module). Registrations and extensions are
-// process-wide and outlive worlds; the instances belong to the current world.
+// process-wide and outlive worlds (a TemplateRegistrationScope undoes those
+// made while it lived); the instances belong to the current world.
 //
 // A template may contain instances of other templates (nested instances);
 // they are built through Build, which refuses a key that is already being
@@ -74,6 +76,24 @@ public:
     // `factory`, with the Extend hooks of `key`.
     static GameObject* Instantiate(std::string_view key, const TemplateFactory& factory,
                                    Transform* parent);
+};
+
+// For tests that need a key unregistered whatever ran before them in the
+// process: while it lives, registrations and extensions are made as usual;
+// when it ends, the keys registered since it began are unregistered and the
+// extensions added since are dropped (what was there before stays, and a
+// catalogue read again registers its files afresh). Scopes nest, innermost
+// ending first; main thread only. Not copyable.
+class TemplateRegistrationScope {
+public:
+    TemplateRegistrationScope();
+    ~TemplateRegistrationScope();
+    TemplateRegistrationScope(const TemplateRegistrationScope&) = delete;
+    TemplateRegistrationScope& operator=(const TemplateRegistrationScope&) = delete;
+
+private:
+    std::vector<std::string> m_keys;
+    std::vector<std::pair<std::string, std::size_t>> m_hooks;
 };
 
 // Templates::Instantiate, callable unqualified from components.

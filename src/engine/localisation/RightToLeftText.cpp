@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "engine/core/RightToLeftOrder.h"
+#include "engine/core/Text.h"
+
 namespace engine {
 
 namespace {
@@ -18,35 +21,33 @@ size_t SequenceLength(unsigned char lead) {
     return 1;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 std::string RightToLeftText::ToDisplayOrder(std::string_view text) {
-    // Units that move as a whole: one character, or one run of digits.
+    // Units: one character each (a byte that starts no whole sequence is one
+    // neutral unit), ordered by the engine's right-to-left rule.
     std::vector<std::string_view> units;
+    std::vector<RightToLeftOrder::Kind> kinds;
     size_t i = 0;
     while (i < text.size()) {
-        size_t end = i + 1;
-        if (IsDigit(text[i])) {
-            while (end < text.size() && IsDigit(text[end]))
-                ++end;
-        } else {
-            const size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
-            bool whole = i + length <= text.size();
-            for (size_t k = 1; whole && k < length; ++k)
-                whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-            end = whole ? i + length : i + 1;
-        }
+        const size_t length = SequenceLength(static_cast<unsigned char>(text[i]));
+        bool whole = i + length <= text.size();
+        for (size_t k = 1; whole && k < length; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        const size_t end = whole ? i + length : i + 1;
+        const std::u32string decoded = whole ? Utf8Decode(text.substr(i, end - i)) : U"";
+        kinds.push_back(decoded.size() == 1 ? RightToLeftOrder::KindOf(decoded[0])
+                                            : RightToLeftOrder::Kind::Neutral);
         units.push_back(text.substr(i, end - i));
         i = end;
     }
     std::string out;
     out.reserve(text.size());
-    for (auto it = units.rbegin(); it != units.rend(); ++it)
-        out += *it;
+    const std::vector<RightToLeftOrder::Block> blocks = RightToLeftOrder::Blocks(kinds);
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+        for (size_t k = block->begin; k < block->end; ++k)
+            out += units[k];
+    }
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/RightToLeftOrder.h"
 #include "engine/core/Text.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/TextSpriteSet.h"
@@ -386,29 +387,6 @@ void Text::ApplyEllipsis(float width) const {
     }
 }
 
-namespace {
-
-bool IsStrongRightToLeft(char32_t c) {
-    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
-           (c >= 0xFE70 && c <= 0xFEFF);
-}
-
-// Letters of left-to-right scripts and digits keep their own order inside a
-// right-to-left line.
-bool IsLeftToRightRun(const TextElement& e) {
-    if (e.kind == TextElement::Kind::Sprite)
-        return false;
-    if (e.kind != TextElement::Kind::Character)
-        return false;
-    const char32_t c = e.codePoint;
-    if (IsStrongRightToLeft(c))
-        return false;
-    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') ||
-           (c >= 0xC0 && c < 0x0590 && c != 0xD7 && c != 0xF7);
-}
-
-}  // namespace
-
 void Text::OrderRightToLeft(int lineIndex) const {
     std::vector<LaidGlyph>& glyphs = m_layout.glyphs;
     std::size_t begin = 0;
@@ -418,37 +396,26 @@ void Text::OrderRightToLeft(int lineIndex) const {
     while (end < glyphs.size() && glyphs[end].line == lineIndex)
         ++end;
     const float width = m_layout.lines[static_cast<std::size_t>(lineIndex)].width;
-    // Runs in reading order from the right edge: a right-to-left character
-    // takes the next place to the left; a left-to-right run (with the
-    // neutral characters between its letters) is placed as one block.
+    std::vector<RightToLeftOrder::Kind> kinds;
+    kinds.reserve(end - begin);
+    for (std::size_t k = begin; k < end; ++k) {
+        const TextElement& e = glyphs[k].element;
+        kinds.push_back(e.kind == TextElement::Kind::Character
+                            ? RightToLeftOrder::KindOf(e.codePoint)
+                            : RightToLeftOrder::Kind::RightToLeft);
+    }
+    // Blocks in reading order from the right edge, each in its own order.
     float pen = width;
-    std::size_t i = begin;
-    while (i < end) {
-        if (!IsLeftToRightRun(glyphs[i].element)) {
-            pen -= glyphs[i].advance;
-            glyphs[i].x = pen;
-            ++i;
-            continue;
-        }
-        std::size_t runEnd = i + 1;
-        std::size_t lastStrong = i;
-        while (runEnd < end && !IsStrongRightToLeft(glyphs[runEnd].element.codePoint) &&
-               glyphs[runEnd].element.kind == TextElement::Kind::Character) {
-            if (IsLeftToRightRun(glyphs[runEnd].element))
-                lastStrong = runEnd;
-            ++runEnd;
-        }
-        runEnd = lastStrong + 1;
-        float runWidth = 0;
-        for (std::size_t k = i; k < runEnd; ++k)
-            runWidth += glyphs[k].advance;
-        pen -= runWidth;
+    for (const RightToLeftOrder::Block& block : RightToLeftOrder::Blocks(kinds)) {
+        float blockWidth = 0;
+        for (std::size_t k = begin + block.begin; k < begin + block.end; ++k)
+            blockWidth += glyphs[k].advance;
+        pen -= blockWidth;
         float x = pen;
-        for (std::size_t k = i; k < runEnd; ++k) {
+        for (std::size_t k = begin + block.begin; k < begin + block.end; ++k) {
             glyphs[k].x = x;
             x += glyphs[k].advance;
         }
-        i = runEnd;
     }
 }
 

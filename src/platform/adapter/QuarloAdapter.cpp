@@ -23,7 +23,7 @@
 #include "messaging/IMSActionValue.h"
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/QuarloIMSModel.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/adapter/QuarloGoodsController.h"
 #include "platform/adapter/QuarloPlatformPurchasingController.h"
 #include "platform/analytics/AnalyticsEvent.h"
@@ -47,7 +47,6 @@
 #include "purchasing/PurchaseTrackingData.h"
 #include "ui/GlobalUIView.h"
 #include "ui/PopupView.h"
-#include "ui/QuarloLoadingOverlay.h"
 #include "ui/QuarloPopupsManager.h"
 
 namespace {
@@ -154,16 +153,12 @@ engine::Task<IQuarloPopupRef*> QuarloAdapter::ShowOverlay(engine::GameObject* po
 }
 
 std::function<void(float)> QuarloAdapter::ShowLoading() {
-    GlobalUIView* global = GlobalUIView::Instance();
-    if (QuarloLoadingOverlay* overlay = global != nullptr ? global->LoadingOverlay() : nullptr)
-        engine::Forget(overlay->Show(0, 0), "QuarloAdapter.ShowLoading");
+    GlobalUIView::ShowLoadingOverlay();
     return nullptr;
 }
 
 void QuarloAdapter::CloseLoading() {
-    GlobalUIView* global = GlobalUIView::Instance();
-    if (QuarloLoadingOverlay* overlay = global != nullptr ? global->LoadingOverlay() : nullptr)
-        overlay->Hide();
+    GlobalUIView::HideLoadingOverlay();
 }
 
 void QuarloAdapter::ShowErrorPopup(bool isNetworkError, const std::string& message,

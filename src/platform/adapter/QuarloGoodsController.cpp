@@ -9,7 +9,7 @@
 #include "goods/kinds/GoodGem.h"
 #include "goods/kinds/GoodPromo.h"
 #include "messaging/IMSZoneActions.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/common/LenientJson.h"
@@ -20,23 +20,12 @@
 #include "platform/user/QuarloPlatformUserController.h"
 #include "purchasing/PurchasingUtilities.h"
 #include "ui/GlobalUIView.h"
-#include "ui/QuarloLoadingOverlay.h"
 #include "ui/QuarloPopupsManager.h"
 #include "ui/QuarloPurchaseFailedPopupView.h"
 
 QuarloGoodsController& QuarloControllers::Goods() {
     return Get<QuarloGoodsController>();
 }
-
-namespace {
-
-void HideLoadingOverlay() {
-    GlobalUIView* global = GlobalUIView::Instance();
-    if (QuarloLoadingOverlay* overlay = global ? global->LoadingOverlay() : nullptr)
-        overlay->Hide();
-}
-
-}  // namespace
 
 QuarloGoodsController::QuarloGoodsController()
     : QuarloGoodsController(QO::C().Env().GetServerHost(GOODS_SERVER_NAME)) {}
@@ -112,7 +101,7 @@ engine::Task<void> QuarloGoodsController::ExchangeGoods(std::shared_ptr<IMSInter
     exchangeCompletionCallback = onCompletionCallback;
 
     if (!CanExchangeGoods(iZone, actionParamIndex)) {
-        HideLoadingOverlay();
+        GlobalUIView::HideLoadingOverlay();
         InvokeFailedExchange(onClaimAttempt);
         co_return;
     }
@@ -238,7 +227,7 @@ engine::Task<void> QuarloGoodsController::ShowPurchaseFailedPopup(
     }
     if (auto* view = popup ? popup->GetComponent<QuarloPurchaseFailedPopupView>() : nullptr)
         view->UpdateViewGoodsExchange(std::move(onCompletionCallback), [this] { RetryExchange(); });
-    HideLoadingOverlay();
+    GlobalUIView::HideLoadingOverlay();
 }
 
 void QuarloGoodsController::InvokeFailedExchange(const ClaimAttempt& onClaimAttempt) {

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Forget.h"
 #include "messaging/IMSInteractionZone.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/adapter/QuarloAdapter.h"
 #include "platform/adapter/QuarloIMSPOPopup.h"
 #include "platform/adapter/QuarloIMSRafflePOPopup.h"

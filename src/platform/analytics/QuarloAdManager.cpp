@@ -1,6 +1,5 @@
 #include "platform/analytics/QuarloAdManager.h"
 
-#include "engine/core/GameObject.h"
 #include "platform/locator/QuarloControllers.h"
 
 QuarloAdManager* QuarloControllers::Ads() {
@@ -12,14 +11,12 @@ bool QuarloControllers::HoldAds(std::shared_ptr<QuarloAdManager> ads) {
 }
 
 QuarloAdManager::QuarloAdManager() {
-    engine::GameObject* object = engine::GameObject::Create("QuarloAdListener");
-    QuarloAdListener& listener = object->AddComponent<QuarloAdListener>();
-    listener.Init([this](bool pause) { OnApplicationPause(pause); });
-    m_listener = &listener;
+    m_listener = &QuarloBackgroundListener::Create(
+        [this](bool pause) { OnApplicationPause(pause); }, "QuarloAdListener");
 }
 
 QuarloAdManager::~QuarloAdManager() {
     // The listener's object may outlive this manager.
-    if (QuarloAdListener* listener = m_listener.Get())
-        listener->Init({});
+    if (QuarloBackgroundListener* listener = m_listener.Get())
+        listener->Initialize({});
 }

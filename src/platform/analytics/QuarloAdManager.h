@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
-#include "platform/analytics/QuarloAdListener.h"
+#include "platform/common/QuarloBackgroundListener.h"
 
 // The advertising interface the app uses through QO::C().Ads(): rewarded
 // videos and interstitials. The base makes a lasting object "QuarloAdListener"
@@ -31,5 +31,5 @@ protected:
     bool rewardedVideosAvailable = false;
 
 private:
-    engine::Ref<QuarloAdListener> m_listener;
+    engine::Ref<QuarloBackgroundListener> m_listener;
 };

@@ -6,8 +6,8 @@
 #include "engine/core/WorldScoped.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tasks/Forget.h"
-#include "platform/audio/QuarloBackgroundListener.h"
 #include "platform/audio/QuarloNotificationsAndroidImplementation.h"
+#include "platform/common/QuarloBackgroundListener.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace {

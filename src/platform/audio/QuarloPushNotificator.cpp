@@ -9,6 +9,7 @@
 #include "engine/core/WorldScoped.h"
 #include "platform/app/QuarloExternalParamsManager.h"
 #include "platform/audio/QuarloPlatformNotificationsController.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/locator/QO.h"
@@ -17,10 +18,6 @@
 #include "platform/user/QuarloPlatformUserModel.h"
 
 namespace {
-
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
-}
 
 // The shortest text that reads back as the same float, never with a
 // locale's decimal comma.
@@ -40,7 +37,8 @@ QuarloPushNotificator* QuarloPushNotificator::Instance() {
     if (QuarloPushNotificator* existing = engine::WorldScoped<QuarloPushNotificator>::Get())
         return existing;
     const QuarloConfig* config = QO::Config();
-    if (config == nullptr || IsBlank(config->PushService().AppId()))
+    if (config == nullptr ||
+        GeneralUtilities::IsEmptyOrAsciiWhiteSpace(config->PushService().AppId()))
         return nullptr;
     QuarloPushNotificator& made = engine::WorldScoped<QuarloPushNotificator>::GetOrCreate([&] {
         return std::unique_ptr<QuarloPushNotificator>(

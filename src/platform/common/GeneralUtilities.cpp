@@ -29,3 +29,11 @@ bool GeneralUtilities::IsEmptyOrWhiteSpace(const char* text) {
 bool GeneralUtilities::IsEmptyOrWhiteSpace(std::string_view text) {
     return engine::IsEmptyOrWhiteSpace(text);
 }
+
+bool GeneralUtilities::IsMissingOrWhiteSpace(const std::optional<std::string>& text) {
+    return !text || IsEmptyOrWhiteSpace(*text);
+}
+
+bool GeneralUtilities::IsEmptyOrAsciiWhiteSpace(std::string_view text) {
+    return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+}

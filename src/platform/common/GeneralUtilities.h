@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // Seconds to the millisecond counts that awaited delays take, the check of
@@ -28,4 +30,10 @@ public:
     // U+3000 ...). Text is UTF-8; an ill-formed byte is not white space.
     static bool IsEmptyOrWhiteSpace(const char* text);
     static bool IsEmptyOrWhiteSpace(std::string_view text);
+    // The same for a text that may be absent: true for none.
+    static bool IsMissingOrWhiteSpace(const std::optional<std::string>& text);
+    // True for an empty text and one of only the ASCII white-space bytes
+    // (blank, \t, \n, \v, \f, \r): unlike IsEmptyOrWhiteSpace, a U+00A0 or
+    // U+3000 counts as content. For settings read as they were always read.
+    static bool IsEmptyOrAsciiWhiteSpace(std::string_view text);
 };

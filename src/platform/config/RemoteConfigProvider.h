@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/config/IRemoteConfigProvider.h"
+#include "platform/config/provider/IRemoteConfigProvider.h"
 
 // The one facade through which remote settings are read, by key and always
 // with a default at the call site. Each read gives the stored value when the

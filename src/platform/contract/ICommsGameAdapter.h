@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/rest/ResponseStatus.h"
+#include "platform/rest/status/ResponseStatus.h"
 
 // How a feature module reports that one of its REST commands failed; the
 // host decides what to show.

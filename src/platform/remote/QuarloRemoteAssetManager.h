@@ -106,6 +106,8 @@ public:
     // unloaded, the template stays usable): (template, none); (none, error
     // text) when the bundle could not be had or holds no assets; (none,
     // none) when it holds no template. Errors are never suppressed.
+    // "LoadObjectFromAssetBundle" and "LoadGameObjectFromAssetBundle" are
+    // other names of this one operation: call this, never a second fetch.
     virtual engine::Task<TemplateResult> LoadTemplateFromAssetBundle(
         std::string path, uint32_t version, bool antiCache = false,
         engine::Progress onProgress = {}, std::optional<std::string> customHost = std::nullopt,

@@ -47,10 +47,6 @@ SharedState& Shared() {
     return state;
 }
 
-bool IsBlank(const std::optional<std::string>& text) {
-    return !text || GeneralUtilities::IsEmptyOrWhiteSpace(*text);
-}
-
 template <typename Json>
 bool HasContent(const Json& token) {
     return (token.is_object() || token.is_array()) && !token.empty();
@@ -291,14 +287,14 @@ engine::Task<Response> QuarloRestClient::SendRequest(
             call.prefix, call.command, *customRetryAmount);
         co_return Response(ResponseStatus::FailedSanityCheck);
     }
-    if (IsBlank(command)) {
+    if (GeneralUtilities::IsMissingOrWhiteSpace(command)) {
         QuarloLogger::Error(
             std::string("Not sending request because of issue in SendRequest parameters - command "
                         "can't be null or empty. In this case it is ") +
             (command ? "empty" : "null"));
         co_return Response(ResponseStatus::FailedSanityCheck);
     }
-    if (IsBlank(m_url)) {
+    if (GeneralUtilities::IsMissingOrWhiteSpace(m_url)) {
         QuarloLogger::Error("Not sending request '" + call.Name() +
                             "' because of issue in SendRequest parameters - URL can't be null or "
                             "empty. In this case it is " +

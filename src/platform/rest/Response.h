@@ -5,7 +5,7 @@
 
 #include "engine/data/Json.h"
 
-#include "platform/rest/ResponseStatus.h"
+#include "platform/rest/status/ResponseStatus.h"
 
 // The result of every REST call: how it ended and the answer object the
 // server returned for the command, if any. Immutable; copies share the JSON.

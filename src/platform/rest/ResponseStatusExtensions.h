@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rest/ResponseStatus.h"
+#include "platform/rest/status/ResponseStatus.h"
 
 // The two tests feature modules make on a ResponseStatus.
 class ResponseStatusExtensions {

@@ -1,7 +1,6 @@
 // The client's start-up states of BootstrapperManager: the services, the
 // login and the feature set-ups, in the order and with the dependencies the
 // machine registers them.
-#include <cctype>
 #include <chrono>
 #include <map>
 #include <string>
@@ -24,7 +23,7 @@
 #include "engine/tasks/WhenAll.h"
 #include "engine/tasks/WithTimeout.h"
 #include "lobby/QuarloBonusController.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "offers/EndlessOffersController.h"
 #include "offers/IncrementalOffersController.h"
 #include "platform/adapter/IncrementalOffersAdapter.h"
@@ -61,13 +60,6 @@
 #include "ui/QuarloPopupsManager.h"
 
 namespace {
-
-bool IsBlank(const std::string& text) {
-    for (unsigned char c : text)
-        if (!std::isspace(c))
-            return false;
-    return true;
-}
 
 // A deadline in the engine's real time (seconds since start-up), which the
 // frame loop's clock drives.
@@ -197,7 +189,7 @@ void BootstrapperManager::StateExternalParamsManagerSetup() {
 engine::Task<bool> BootstrapperManager::StateLoadLocalBundle() {
     const QuarloConfig* config = QO::Config();
     const std::string name = config != nullptr ? config->IMS().LocalBundleNameAndroid() : "";
-    if (IsBlank(name)) {
+    if (GeneralUtilities::IsEmptyOrAsciiWhiteSpace(name)) {
         QuarloLogger::Info("Failed to found local bundle at your platform.");
         co_return true;
     }
@@ -239,7 +231,8 @@ engine::Task<void> BootstrapperManager::InitializeCloudRemoteConfigAsync(
     const QuarloConfig* config = QO::Config();
     const std::string project = config != nullptr ? config->Game().CloudProjectID() : "";
     const std::string environment = QO::C().Env().GetCurrentCloudEnvID().value_or("");
-    if (IsBlank(project) || IsBlank(environment))
+    if (GeneralUtilities::IsEmptyOrAsciiWhiteSpace(project) ||
+        GeneralUtilities::IsEmptyOrAsciiWhiteSpace(environment))
         co_return;
     const auto deadline = DeadlineAfter(timeUntilTimeoutInSeconds);
     const auto tooLong = [] {
@@ -323,7 +316,7 @@ engine::Task<bool> BootstrapperManager::StateSetupEndpointCustomTimeouts() {
     std::vector<std::string> dependencies{"StateLoadRemoteConfig"};
     co_await AwaitStateDependencies(std::move(self), std::move(dependencies));
     const std::string text = QO::C().RemoteConfigProvider().GetString("EndpointTimeouts", "");
-    if (IsBlank(text))
+    if (GeneralUtilities::IsEmptyOrAsciiWhiteSpace(text))
         co_return true;
     const engine::Json parsed = engine::Json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
@@ -377,7 +370,7 @@ engine::Task<bool> BootstrapperManager::StateLocalizationSetup() {
     co_await PersistentTranslationSource::Initialize();
     QuarloLocalizationController* localization = QO::C().Localization();
     localization->LoadLocalizationFromCache();
-    if (!IsBlank(localizationHost))
+    if (!GeneralUtilities::IsEmptyOrAsciiWhiteSpace(localizationHost))
         co_await localization->UpdateLocalizationFromRemote();
     const std::string lastKnown = engine::Prefs::Store().GetString(
         QuarloLocalizationControllerCsv::LAST_KNOWN_LANGUAGE_KEY, "");

@@ -19,10 +19,6 @@ namespace {
 
 using InstanceSlot = engine::WorldScoped<QuarloUserController>;
 
-bool IsBlank(const std::optional<std::string>& text) {
-    return !text || GeneralUtilities::IsEmptyOrWhiteSpace(*text);
-}
-
 // A whole number of digits only, or nullopt. Very long numbers read as the
 // largest value so that they are capped like any other large part.
 std::optional<int64_t> WholeNumber(std::string_view text) {
@@ -292,7 +288,7 @@ engine::Json QuarloUserController::BuildLoginBody(const OptionalLoginDataModel* 
     body["aSId"] = m_comms->StoreID();
     if (optionalData != nullptr) {
         const auto text = [&body](const char* key, const std::optional<std::string>& value) {
-            if (!IsBlank(value))
+            if (!GeneralUtilities::IsMissingOrWhiteSpace(value))
                 body[key] = *value;
         };
         text("fvId", optionalData->ForVendorID());

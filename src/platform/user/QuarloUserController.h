@@ -13,7 +13,7 @@
 #include "engine/tasks/Task.h"
 #include "platform/rest/Response.h"
 #include "platform/rest/ResponseDelegate.h"
-#include "platform/rest/ResponseStatus.h"
+#include "platform/rest/status/ResponseStatus.h"
 #include "platform/user/OptionalLoginDataModel.h"
 #include "platform/user/QuarloSyncData.h"
 #include "platform/user/QuarloUserModel.h"

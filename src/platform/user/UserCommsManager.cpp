@@ -4,18 +4,12 @@
 #include "platform/common/GeneralUtilities.h"
 #include "platform/user/DeviceIdentity.h"
 
-namespace {
-bool IsBlank(const std::optional<std::string>& text) {
-    return !text || GeneralUtilities::IsEmptyOrWhiteSpace(*text);
-}
-}  // namespace
-
 UserCommsManager::UserCommsManager(std::optional<std::string> userHostUrl, int32_t storeID,
                                    std::optional<std::string> gameHostUrl, bool statsFromGameHost,
                                    std::shared_ptr<engine::HttpClient> http)
     : m_http(std::move(http)), m_storeID(storeID), m_statsFromGameHost(statsFromGameHost) {
     m_userClient = MakeClient(std::move(userHostUrl));
-    if (!IsBlank(gameHostUrl))
+    if (!GeneralUtilities::IsMissingOrWhiteSpace(gameHostUrl))
         m_gameClient = MakeClient(std::move(gameHostUrl));
 }
 
@@ -40,7 +34,7 @@ const std::string& UserCommsManager::GetDeviceId() {
 void UserCommsManager::SetHostURL(std::optional<std::string> userHostUrl,
                                   std::optional<std::string> gameHostUrl) {
     m_userClient->SetURL(std::move(userHostUrl));
-    if (IsBlank(gameHostUrl))
+    if (GeneralUtilities::IsMissingOrWhiteSpace(gameHostUrl))
         return;
     if (m_gameClient)
         m_gameClient->SetURL(std::move(gameHostUrl));

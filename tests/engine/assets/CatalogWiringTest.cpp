@@ -203,4 +203,56 @@ TEST_F(CatalogWiringTest, ACatalogueKeyTakenByACodeTemplateKeepsTheCodeTemplate)
     EXPECT_EQ(instance->Name(), "FromCode");
 }
 
+// A test's scope undoes what was registered and extended inside it (a
+// catalogue's file templates too) and keeps what was there before, so that
+// the key is free again as in a fresh process. (The UI tests read the same
+// keys from each test's own folder, in one process.)
+TEST_F(CatalogWiringTest, ARegistrationScopeUndoesItsRegistrationsAndExtensions) {
+    if (!Templates::IsRegistered("Wiring/Before")) {
+        ASSERT_TRUE(Templates::Register("Wiring/Before",
+                                        [] { return GameObject::CreateDetached("Before"); }));
+    }
+    auto catalogue = [this](const std::string& folder, const std::string& rootName) {
+        const auto dir = PersistentDir() / folder;
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "catalog.json") << R"({ "format": "gondel-catalog/1", "entries": [
+            { "key": "Wiring/Scoped", "type": "Template", "file": "scoped.tpl.json" } ] })";
+        std::ofstream(dir / "scoped.tpl.json")
+            << R"({ "format": "gondel-template/1", "root": { "name": ")" + rootName +
+                   R"(", "components": [] } })";
+        return Assets::AddCatalogFile(dir / "catalog.json");
+    };
+    auto extras = [](GameObject* instance) {
+        return instance == nullptr ? -1 : static_cast<int>(instance->Transform().ChildCount());
+    };
+    const int extrasBefore = extras(Templates::Instantiate("Wiring/Before", nullptr));
+    {
+        TemplateRegistrationScope scope;
+        ASSERT_TRUE(Templates::Register("Wiring/Inside",
+                                        [] { return GameObject::CreateDetached("Inside"); }));
+        Templates::Extend("Wiring/Before",
+                          [](GameObject& root) { GameObject::Create("Extra", &root.Transform()); });
+        Templates::Extend("Wiring/Later",
+                          [](GameObject& root) { GameObject::Create("Extra", &root.Transform()); });
+        EXPECT_EQ(catalogue("first", "First"), 1u);
+        EXPECT_EQ(Templates::Instantiate("Wiring/Scoped", nullptr)->Name(), "First");
+        EXPECT_EQ(extras(Templates::Instantiate("Wiring/Before", nullptr)), extrasBefore + 1);
+    }
+    EXPECT_FALSE(Templates::IsRegistered("Wiring/Inside"));
+    EXPECT_FALSE(Templates::IsRegistered("Wiring/Scoped"));
+    EXPECT_TRUE(Templates::IsRegistered("Wiring/Before"));
+    EXPECT_EQ(extras(Templates::Instantiate("Wiring/Before", nullptr)), extrasBefore);
+    {
+        TemplateRegistrationScope scope;
+        ASSERT_TRUE(Templates::Register("Wiring/Scoped",
+                                        [] { return GameObject::CreateDetached("Second"); }));
+        EXPECT_EQ(Templates::Instantiate("Wiring/Scoped", nullptr)->Name(), "Second");
+        ASSERT_TRUE(Templates::Register("Wiring/Later",
+                                        [] { return GameObject::CreateDetached("Later"); }));
+        EXPECT_EQ(extras(Templates::Instantiate("Wiring/Later", nullptr)), 0)
+            << "the extension added in the first scope went with it";
+    }
+    EXPECT_EQ(Logs().Count(LogType::Error), 0u);
+}
+
 }  // namespace

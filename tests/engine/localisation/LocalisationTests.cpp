@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -150,15 +151,23 @@ TEST(LanguageSourceDataTest, DirectionComesFromTheCodeOrTheCataloguesCodeForTheN
     EXPECT_TRUE(source.IsRightToLeft(source.AddLanguage("Urdu")));
 }
 
-TEST(RightToLeftTextTest, ReversesCharactersAndKeepsDigitRunsInOrder) {
-    // "שלום 120 x" in logical order.
-    const std::string logical = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D 120 x";
-    EXPECT_EQ(engine::RightToLeftText::ToDisplayOrder(logical),
-              "x 120 \xD7\x9D\xD7\x95\xD7\x9C\xD7\xA9");
-    EXPECT_EQ(engine::RightToLeftText::ToDisplayOrder("a12b3"), "3b12a");
-    EXPECT_EQ(engine::RightToLeftText::ToDisplayOrder(""), "");
-    // A broken sequence stays byte for byte.
-    EXPECT_EQ(engine::RightToLeftText::ToDisplayOrder("\xD7z"), "z\xD7");
+// The text form follows the rule a component flagged right to left is drawn
+// by (the render tests draw these same lines): characters reversed, runs of
+// left-to-right letters and digits kept in order.
+TEST(RightToLeftTextTest, OrdersByTheRuleTheTextComponentDrawsBy) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\xD7\x90\xD7\x91\xD7\x92", "\xD7\x92\xD7\x91\xD7\x90"},
+        {"\xD7\x90\xD7\x91 12 \xD7\x92", "\xD7\x92 12 \xD7\x91\xD7\x90"},
+        {"\xD7\x90 ok go \xD7\x91", "\xD7\x91 ok go \xD7\x90"},
+        // "שלום 120 x": a number and a word with a blank between are one run.
+        {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D 120 x", "120 x \xD7\x9D\xD7\x95\xD7\x9C\xD7\xA9"},
+        {"a12b3", "a12b3"},
+        {"\xD7\x90 ok!", "!ok \xD7\x90"},  // a trailing sign is no part of the run
+        {"", ""},
+        {"\xD7z", "z\xD7"},  // a broken sequence stays byte for byte
+    };
+    for (const auto& [logical, visual] : cases)
+        EXPECT_EQ(engine::RightToLeftText::ToDisplayOrder(logical), visual) << logical;
 }
 
 TEST(LanguageCatalogueTest, NamesAndDirectionByCode) {

@@ -7,7 +7,7 @@
 
 #include "AdapterFixture.h"
 #include "RecordingIMSController.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/rest/QuarloBugReportController.h"

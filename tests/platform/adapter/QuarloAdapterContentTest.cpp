@@ -79,8 +79,7 @@ TEST_F(AdapterContentTest, ContainersAreCachedByTheirKindsName) {
 
     // Cached: the same object at once, even once the document changed.
     ASSERT_TRUE(engine::Files::WriteText(
-        std::filesystem::temp_directory_path() /
-            "gondel-ui-test-assets/adapter-content/test.data.json",
+        CatalogDir("adapter-content") / "test.data.json",
         R"({ "format": "gondel-data/1", "type": "AdapterTestContainer", "fields": { "label": "second" } })"));
     std::shared_ptr<const AdapterTestContainer> again;
     Adapter().GetContentContainer<AdapterTestContainer>(

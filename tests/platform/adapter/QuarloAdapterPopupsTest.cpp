@@ -12,7 +12,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "platform/rest/ResponseStatus.h"
+#include "platform/rest/status/ResponseStatus.h"
 #include "ui/PopupView.h"
 #include "ui/QuarloLoadingOverlay.h"
 

@@ -18,7 +18,7 @@
 #include "messaging/IMSActionValue.h"
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/QuarloIMSModel.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/analytics/QuarloPellixAdManager.h"
 #include "platform/audio/QuarloHapticsController.h"
 #include "platform/audio/QuarloHapticsFactory.h"

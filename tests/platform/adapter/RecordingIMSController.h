@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "messaging/IMSInteractionZone.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 
 // The platform's in-app-message controller, recording the missing-balance
 // requests, the events and the actions it is asked for (and running none of

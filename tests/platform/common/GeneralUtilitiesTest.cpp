@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "platform/logging/QuarloLogger.h"
 #include "support/LogRecorder.h"
@@ -88,9 +90,24 @@ TEST_F(GeneralUtilitiesTest, IsEmptyOrWhiteSpace) {
     };
     for (const auto& [text, empty] : cases) {
         EXPECT_EQ(GeneralUtilities::IsEmptyOrWhiteSpace(text), empty) << (text ? text : "(null)");
+        // An absent text counts as a null one.
+        EXPECT_EQ(GeneralUtilities::IsMissingOrWhiteSpace(text ? std::optional<std::string>(text)
+                                                               : std::nullopt),
+                  empty)
+            << (text ? text : "(null)");
     }
     EXPECT_TRUE(GeneralUtilities::IsEmptyOrWhiteSpace(std::string(" \n ")));
     EXPECT_FALSE(GeneralUtilities::IsEmptyOrWhiteSpace(std::string_view("a")));
+}
+
+// The ASCII form differs only on white space beyond ASCII, which is content.
+TEST_F(GeneralUtilitiesTest, IsEmptyOrAsciiWhiteSpace) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},         {" \t\r\n\v\f", true}, {"\u00A0", false},
+        {"\u3000 ", false}, {" a ", false},        {"\xFF", false},
+    };
+    for (const auto& [text, empty] : cases)
+        EXPECT_EQ(GeneralUtilities::IsEmptyOrAsciiWhiteSpace(text), empty) << text;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "offers/EndlessOffersController.h"
 #include "offers/IncrementalOffersController.h"
 #include "platform/adapter/QuarloAdapter.h"

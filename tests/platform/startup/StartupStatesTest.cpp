@@ -16,7 +16,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "offers/EndlessOffersController.h"
 #include "offers/IncrementalOffersController.h"
 #include "platform/adapter/IncrementalOffersAdapter.h"

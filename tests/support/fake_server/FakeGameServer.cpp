@@ -40,11 +40,8 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
     AnswerWith("getTranslations", Success({{"trs", DefaultTranslations()}}));
     // Straight on the peer, as a dropped answer is no answer object.
     m_peer.On("POST", PathOf("ims"), [this](const TestHttpPeer::Request& r) {
-        Body body = engine::Json::parse(r.body, nullptr, false);
-        if (body.is_discarded())
-            body = nullptr;
+        Receive(PathOf("ims"), r);
         std::lock_guard lock(m_mutex);
-        m_received[PathOf("ims")].push_back(body);
         switch (m_imsMode) {
             case ImsMode::Drop:
                 return TestHttpPeer::CloseWithoutAnswer();
@@ -95,13 +92,10 @@ void FakeGameServer::Handle(const std::string& command, CommandHandler handler,
     const std::string path = PathOf(command, prefix);
     m_peer.On("POST", path,
               [this, command, path, handler = std::move(handler)](const TestHttpPeer::Request& r) {
-                  Body body = engine::Json::parse(r.body, nullptr, false);
-                  if (body.is_discarded())
-                      body = nullptr;
+                  const Body body = Receive(path, r);
                   int delayMs = 0;
                   {
                       std::lock_guard lock(m_mutex);
-                      m_received[path].push_back(body);
                       delayMs = m_delaysMs[path];
                   }
                   return TestHttpPeer::Json(200, engine::Json{{command, handler(r, body)}})
@@ -113,6 +107,16 @@ void FakeGameServer::DelayAnswers(const std::string& command, int realMs,
                                   const std::string& prefix) {
     std::lock_guard lock(m_mutex);
     m_delaysMs[PathOf(command, prefix)] = realMs;
+}
+
+FakeGameServer::Body FakeGameServer::Receive(const std::string& path,
+                                             const TestHttpPeer::Request& request) {
+    Body body = engine::Json::parse(request.body, nullptr, false);
+    if (body.is_discarded())
+        body = nullptr;
+    std::lock_guard lock(m_mutex);
+    m_received[path].push_back(body);
+    return body;
 }
 
 void FakeGameServer::AnswerWith(const std::string& command, engine::Json answer,

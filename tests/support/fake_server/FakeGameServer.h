@@ -94,6 +94,9 @@ public:
     static engine::Json DefaultTranslations();
 
 private:
+    // The request's body (null when it is not JSON), recorded under path.
+    Body Receive(const std::string& path, const TestHttpPeer::Request& request);
+
     TestHttpPeer& m_peer;
     mutable std::mutex m_mutex;
     engine::Json m_login;

@@ -1,4 +1,4 @@
-#include "messaging/QuarloPlatformIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 
 #include <utility>
 
