@@ -593,8 +593,9 @@ TEST_F(KeyValueStoreFileTest, AProcessKilledWhileSalvagingLosesNoRow) {
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        if (step == kLastStep)
+        if (step == kLastStep) {
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
 
         LogRecorder log;
         auto store = Reopen();
