@@ -500,11 +500,13 @@ Response QuarloRestClient::ReadAnswer(Call& call, const engine::HttpResponse& re
     if (!GeneralUtilities::IsEmptyOrWhiteSpace(body) &&
         response.Header("Content-Encoding").value_or("") == "gzip" && raw.size() >= 2 &&
         raw[0] == 0x1F && raw[1] == 0x8B) {
-        const std::optional<engine::Bytes> inflated = engine::Gzip::Inflate(raw);
+        // Inflated to no more than a plain answer may be.
+        const std::optional<engine::Bytes> inflated = engine::Gzip::Inflate(raw, MaxResponseBytes);
         if (!inflated) {
             QuarloLogger::Error("Response '" + call.Name() +
                                 "' is announced as gzip but could not be decompressed (" +
-                                std::to_string(raw.size()) + " bytes)");
+                                std::to_string(raw.size()) + " bytes; damaged, or more than " +
+                                std::to_string(MaxResponseBytes) + " bytes inflated)");
             return CheckEnvelope(call, nullptr);
         }
         body = Utf8(*inflated);

@@ -209,7 +209,7 @@ TEST_F(HttpClientTest, KeepsAGzipBodyRawWithItsContentEncoding) {
     ASSERT_GE(response.Body.size(), 2u);
     EXPECT_EQ(response.Body[0], 0x1F);
     EXPECT_EQ(response.Body[1], 0x8B);
-    const auto inflated = engine::Gzip::Inflate(response.Body);
+    const auto inflated = engine::Gzip::Inflate(response.Body, 1024 * 1024);
     ASSERT_TRUE(inflated.has_value());
     EXPECT_EQ(nlohmann::json::parse(inflated->begin(), inflated->end()), answer);
     EXPECT_EQ(peer.Requests("/getUser").at(0).body, "{}");

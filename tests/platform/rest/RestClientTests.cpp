@@ -402,6 +402,18 @@ TEST_F(RestClientTest, AnOversizedAnswerFailsAsTooLargeWithTheProcessAlive) {
 
 // --- answers --------------------------------------------------------------------
 
+// A success envelope followed by blanks, `size` bytes in all.
+std::string PaddedEnvelope(size_t size) {
+    std::string text = "{\"claim\":{\"sts\":\"S\"}}";
+    text.resize(size, ' ');
+    return text;
+}
+
+std::string GzipText(const std::string& text) {
+    const engine::Bytes packed = engine::Gzip::Deflate(engine::Bytes(text.begin(), text.end()));
+    return std::string(packed.begin(), packed.end());
+}
+
 TEST_F(RestClientTest, AnswerEnvelopeOutcomes) {
     struct Case {
         const char* name;
@@ -468,6 +480,15 @@ TEST_F(RestClientTest, AnswerEnvelopeOutcomes) {
                              {{"Content-Encoding", "gzip"}}),
          ResponseStatus::InvalidResponseJson,
          "Response '/claim' is announced as gzip but could not be decompressed", false, false},
+        {"gzip bomb, one byte over the cap once inflated", "claim",
+         TestHttpPeer::Bytes(200, GzipText(PaddedEnvelope(QuarloRestClient::MaxResponseBytes + 1)),
+                             {{"Content-Encoding", "gzip"}}),
+         ResponseStatus::InvalidResponseJson, "is announced as gzip but could not be decompressed",
+         false, false},
+        {"gzip that inflates to the cap exactly", "claim",
+         TestHttpPeer::Bytes(200, GzipText(PaddedEnvelope(QuarloRestClient::MaxResponseBytes)),
+                             {{"Content-Encoding", "gzip"}}),
+         ResponseStatus::Success, "", true, true},
         {"gzip announced, plain body", "claim",
          TestHttpPeer::Bytes(200, Envelope("claim", {{"sts", "S"}}),
                              {{"Content-Encoding", "gzip"}}),
