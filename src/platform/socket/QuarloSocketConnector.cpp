@@ -118,15 +118,15 @@ void QuarloSocketConnector::Send(const MMessage& message) {
     if (inBackground)
         return;
     if (!client || !client->Connected()) {
-        // Counted, not logged one by one: the game keeps sending while the
-        // link is down, and the outage would flood the log.
+        // Counted, not warned of one by one: the game keeps sending while
+        // the link is down, and the outage would flood the log.
         if (m_refusedWhileDisconnected++ == 0) {
             QuarloLogger::Warn("QuarloSocketConnector: not connected; message " + message.Code +
                                " dropped (later ones are counted until connected)");
         }
-        return;
+    } else {
+        client->Send(std::string_view(encoder.Encode(message)));
     }
-    client->Send(std::string_view(encoder.Encode(message)));
     if (!IsIgnored(message.Code) && QuarloLogger::IsEnabled(LoggingLevel::Debug)) {
         QuarloLogger::DebugFormat("QuarloSocketConnector ({0}) Message Sent: {1}", SocketIdText(),
                                   message.ToString());
