@@ -357,9 +357,10 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
     return store;
 }
 
-// Reads every row of a damaged file that can still be read: forward by row
-// until the first damaged page, then backward from the end up to it, so one
-// bad page costs only the rows on it.
+// Reads every row of a damaged file that can still be read: through SQLite
+// forward by row until the first damaged page, then backward from the end up
+// to it, and then straight from the table's leaf pages, so one bad page costs
+// only the rows on it, even when it is page 1 or an inner page of the table.
 KeyValueStore::Salvaged KeyValueStore::Salvage(const std::filesystem::path& path) {
     Salvaged out;
     std::set<std::string, std::less<>> unreadable;

@@ -519,47 +519,49 @@ TEST_F(TcpMessageClientTest, ADisconnectCountsTheUnsentMessagesItDrops) {
               "");
 }
 
-TEST_F(TcpMessageClientTest, AFloodThatIsNotTakenClosesTheConnectionAtTheReceiveBound) {
-    ConnectAndAccept();
-    const std::string frame(60000, 'f');
-    // Nothing takes the events: the client closes the connection once the
-    // queue would pass its bound, and the peer's writes then fail.
-    const size_t most = 2 * TcpMessageClient::kMaxReceiveQueueBytes / frame.size();
-    size_t sent = 0;
-    while (sent < most && peer.Send(frame))
-        ++sent;
-    ASSERT_LT(sent, most) << "the client never closed";
-    ASSERT_TRUE(peer.WaitForClientClose(kWait));
-    const std::string error = hooks.Find("error", "receive queue over its bounds");
-    EXPECT_NE(error.find("65536 messages, 16777216 bytes"), std::string::npos) << error;
-    EXPECT_NE(error.find("closing the connection"), std::string::npos) << error;
+// Nothing takes the events: the client closes the connection once the queue
+// would pass its bound of bytes (large frames) or of messages (empty frames,
+// which cost only bookkeeping), and what was queued within it is still
+// delivered, then the end.
+TEST_F(TcpMessageClientTest, AFloodThatIsNotTakenClosesTheConnectionAtTheReceiveBounds) {
+    for (const size_t size : {size_t{60000}, size_t{0}}) {
+        SCOPED_TRACE("frames of " + std::to_string(size) + " bytes");
+        HookRecorder hooks;
+        client = std::make_unique<TcpMessageClient>();
+        hooks.Attach(*client);
+        ConnectAndAccept();
+        if (size > 0) {
+            // The peer's writes fail once the client has closed.
+            const std::string frame(size, 'f');
+            const size_t most = 2 * TcpMessageClient::kMaxReceiveQueueBytes / size;
+            size_t sent = 0;
+            while (sent < most && peer.Send(frame))
+                ++sent;
+            ASSERT_LT(sent, most) << "the client never closed";
+        } else {
+            const size_t frames = TcpMessageClient::kMaxReceiveQueueMessages + 1000;
+            ASSERT_TRUE(peer.SendRaw(std::string(2 * frames, '\0'), {}));
+        }
+        ASSERT_TRUE(peer.WaitForClientClose(kWait));
+        const std::string error = hooks.Find("error", "receive queue over its bounds");
+        EXPECT_NE(error.find("65536 messages, 16777216 bytes"), std::string::npos) << error;
+        EXPECT_NE(error.find("closing the connection"), std::string::npos) << error;
 
-    // What was queued within the bound is still delivered, then the end.
-    size_t data = 0;
-    std::optional<TcpMessageClient::Message> event;
-    while ((event = NextEvent()) && event->eventType == EventType::Data)
-        ++data;
-    ASSERT_TRUE(event.has_value());
-    EXPECT_EQ(event->eventType, EventType::Disconnected);
-    EXPECT_GT(data, 0u);
-    EXPECT_LE(data * frame.size(), TcpMessageClient::kMaxReceiveQueueBytes);
-}
-
-// A flood of empty frames is bounded by the count of events.
-TEST_F(TcpMessageClientTest, AFloodOfEmptyFramesClosesTheConnectionAtTheMessageBound) {
-    ConnectAndAccept();
-    const size_t frames = TcpMessageClient::kMaxReceiveQueueMessages + 1000;
-    ASSERT_TRUE(peer.SendRaw(std::string(2 * frames, '\0'), {}));
-    ASSERT_TRUE(peer.WaitForClientClose(kWait));
-    EXPECT_NE(hooks.Find("error", "receive queue over its bounds"), "");
-    size_t data = 0;
-    std::optional<TcpMessageClient::Message> event;
-    while ((event = NextEvent()) && event->eventType == EventType::Data)
-        ++data;
-    ASSERT_TRUE(event.has_value());
-    EXPECT_EQ(event->eventType, EventType::Disconnected);
-    EXPECT_LE(data, TcpMessageClient::kMaxReceiveQueueMessages);
-    EXPECT_GT(data, TcpMessageClient::kMaxReceiveQueueMessages - 10);
+        size_t data = 0;
+        std::optional<TcpMessageClient::Message> event;
+        while ((event = NextEvent()) && event->eventType == EventType::Data)
+            ++data;
+        ASSERT_TRUE(event.has_value());
+        EXPECT_EQ(event->eventType, EventType::Disconnected);
+        EXPECT_GT(data, 0u);
+        EXPECT_LE(data, TcpMessageClient::kMaxReceiveQueueMessages);
+        EXPECT_LE(data * size, TcpMessageClient::kMaxReceiveQueueBytes);
+        if (size == 0) {
+            EXPECT_GT(data, TcpMessageClient::kMaxReceiveQueueMessages - 10);
+        }
+        client->SetLogHooks({}, {}, {});
+        client->Disconnect();
+    }
 }
 
 }  // namespace
