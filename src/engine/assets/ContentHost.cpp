@@ -67,9 +67,10 @@ Task<HttpResponse> ContentHost::Fetch(std::string url, CancellationToken token, 
     request.Url = std::move(url);
     // Nothing larger could load as a bundle; a bigger body is not kept in memory.
     request.MaxBodyBytes = BundleLimits::kMaxArchiveBytes;
-    // No whole-exchange time-out, but a line that went silent must not hold
-    // the download for ever.
+    // A line that went silent ends at the stall time; one that trickles on
+    // ends with the whole-download limit.
     request.StallSeconds = StallSeconds;
+    request.TimeoutSeconds = DownloadSeconds;
     return World::Current().System<ContentHostClient>().Client().Send(
         std::move(request), std::move(token), std::move(progress));
 }

@@ -32,13 +32,20 @@ public:
     static constexpr int32_t kStallSeconds = 30;
     // The stall limit in use (kStallSeconds; tests shorten it).
     static inline int32_t StallSeconds = kStallSeconds;
+    // How long one download may last in all, however steadily it moves:
+    // long, since bundles are large and a slow line may take a while
+    // (64 MiB at about 75 KB/s), but a trickle that never ends must end.
+    static constexpr int32_t kDownloadSeconds = 900;
+    // The whole-download limit in use (kDownloadSeconds; tests shorten it).
+    static inline int32_t DownloadSeconds = kDownloadSeconds;
 
-    // A plain GET of `url`, with no time-out: bundles are large and a slow
-    // line may take long. The response as HttpClient gives it (never a
+    // A plain GET of `url`. The response as HttpClient gives it (never a
     // fault); a body over BundleLimits::kMaxArchiveBytes fails as a
     // ConnectionError "Response body too large"; no byte for StallSeconds
-    // fails as a Timeout "Download stalled"; cancelling the token ends it at
-    // once as Cancelled. `progress` receives 0..1 while the body arrives.
+    // fails as a Timeout "Download stalled", and one still running after
+    // DownloadSeconds as a Timeout "Request timeout"; cancelling the token
+    // ends it at once as Cancelled. `progress` receives 0..1 while the body
+    // arrives.
     static Task<HttpResponse> Fetch(std::string url, CancellationToken token = {},
                                     Progress progress = {});
 

@@ -42,6 +42,12 @@ std::optional<Bytes> Gzip::Inflate(std::span<const uint8_t> bytes, size_t maxOut
         // bytes left keeps maxOut + 1 from wrapping to 0 (no room, no end).
         const size_t left = maxOut - before;
         const size_t room = left < kChunk ? left + 1 : kChunk;
+        // Grown by doubling, but never past the cap: a bomb costs at most
+        // maxOut + 1 bytes, not twice that.
+        if (before + room > out.capacity()) {
+            const size_t most = maxOut == std::numeric_limits<size_t>::max() ? maxOut : maxOut + 1;
+            out.reserve(std::min(most, std::max(out.capacity() * 2, before + room)));
+        }
         out.resize(before + room);
         stream.next_out = out.data() + before;
         stream.avail_out = static_cast<uInt>(room);

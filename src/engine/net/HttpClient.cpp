@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <mutex>
@@ -22,9 +23,6 @@ namespace {
 
 constexpr long kMaxRedirects = 10;
 constexpr int kPollMilliseconds = 1000;
-// How libcurl's error text names an exchange ended by the low-speed limit
-// (which it reports with the same code as the whole-exchange time-out).
-constexpr std::string_view kLowSpeedText = "Operation too slow";
 
 std::once_flag g_curlInit;
 
@@ -127,6 +125,11 @@ struct HttpClient::Transfer : std::enable_shared_from_this<Transfer> {
     std::atomic<float> progress{-1.0f};
     std::atomic<bool> progressPosted{false};
     size_t maxBodyBytes = HttpRequest::kDefaultMaxBodyBytes;
+    // The stall rule: no byte (head or body) for `stallLimit` ends the
+    // exchange, whatever its average speed (zero: no rule).
+    std::chrono::steady_clock::duration stallLimit{};
+    std::chrono::steady_clock::time_point lastByteAt;
+    bool stalled = false;
     bool bodyTooLarge = false;
     bool outOfMemory = false;
 
@@ -159,6 +162,7 @@ struct HttpClient::Transfer : std::enable_shared_from_this<Transfer> {
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
         const size_t n = size * count;
+        t->lastByteAt = std::chrono::steady_clock::now();
         const size_t limit = t->maxBodyBytes;
         if (n > limit - std::min(limit, t->response.Body.size())) {
             // Anything but n makes libcurl stop with CURLE_WRITE_ERROR.
@@ -178,6 +182,7 @@ struct HttpClient::Transfer : std::enable_shared_from_this<Transfer> {
 
     static size_t OnHeaderLine(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
+        t->lastByteAt = std::chrono::steady_clock::now();
         try {
             return ReadHeaderLine(t, std::string_view(data, size * count));
         } catch (...) {
@@ -222,6 +227,12 @@ struct HttpClient::Transfer : std::enable_shared_from_this<Transfer> {
     static int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t,
                           curl_off_t) {
         auto* t = static_cast<Transfer*>(user);
+        // libcurl calls this about once a second even while nothing arrives.
+        if (t->stallLimit.count() > 0 &&
+            std::chrono::steady_clock::now() - t->lastByteAt >= t->stallLimit) {
+            t->stalled = true;
+            return 1;  // aborts the transfer
+        }
         float value = 0.0f;
         if (downloadTotal > 0) {
             value = std::clamp(static_cast<float>(downloadNow) / static_cast<float>(downloadTotal),
@@ -407,9 +418,7 @@ void HttpClient::Work() {
             } else if (transfer->outOfMemory) {
                 response = Failure(HttpOutcome::ConnectionError, "Out of memory");
                 response.Status = static_cast<int32_t>(status);
-            } else if (result == CURLE_OPERATION_TIMEDOUT &&
-                       std::string_view(transfer->errorBuffer).find(kLowSpeedText) !=
-                           std::string_view::npos) {
+            } else if (transfer->stalled) {
                 response = Failure(HttpOutcome::Timeout, "Download stalled");
                 response.Status = static_cast<int32_t>(status);
             } else if (result == CURLE_OPERATION_TIMEDOUT) {
@@ -476,10 +485,11 @@ bool HttpClient::Begin(Transfer& transfer) {
     if (request.TimeoutSeconds && *request.TimeoutSeconds > 0) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(*request.TimeoutSeconds));
     }
-    if (request.StallSeconds && *request.StallSeconds > 0) {
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(*request.StallSeconds));
-    }
+    // Not libcurl's low-speed limit: that is an average over the period, so
+    // a dead line ends late and a slow one that still moves is cut.
+    if (request.StallSeconds && *request.StallSeconds > 0)
+        transfer.stallLimit = std::chrono::seconds(*request.StallSeconds);
+    transfer.lastByteAt = std::chrono::steady_clock::now();
     transfer.maxBodyBytes = request.MaxBodyBytes.value_or(HttpRequest::kDefaultMaxBodyBytes);
     // libcurl refuses a declared length over the limit before any body
     // arrives (0 would mean no limit to it; OnBody holds that case).

@@ -35,10 +35,12 @@ struct HttpRequest {
     // body too large". None means kDefaultMaxBodyBytes: every answer is
     // bounded, so that an endless body cannot exhaust memory.
     std::optional<size_t> MaxBodyBytes;
-    // Whole seconds in which at least one body byte must arrive; a download
-    // that stalls longer fails as a Timeout "Download stalled". Meant for
-    // large downloads that have no whole-exchange time-out. None (or a value
-    // of 0 or below) means no limit.
+    // Whole seconds in which at least one byte must arrive (of the head or
+    // the body, counted from the start); an exchange that receives nothing
+    // for longer fails as a Timeout "Download stalled", however fast it was
+    // before. One that keeps receiving, however slowly, is not cut by it:
+    // bound it with TimeoutSeconds. None (or a value of 0 or below) means no
+    // limit.
     std::optional<int32_t> StallSeconds;
 
     // The body cap of a request that sets none.

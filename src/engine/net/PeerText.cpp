@@ -42,6 +42,10 @@ std::string ByteEscape(uint8_t b) {
 }  // namespace
 
 std::string PeerText::ForLog(std::string_view text, size_t maxBytes) {
+    return ForLog(text, maxBytes, text.size());
+}
+
+std::string PeerText::ForLog(std::string_view text, size_t maxBytes, size_t bytesInAll) {
     std::string out;
     out.reserve(std::min(text.size(), maxBytes));
     size_t at = 0;
@@ -68,7 +72,7 @@ std::string PeerText::ForLog(std::string_view text, size_t maxBytes) {
             token.assign(text.substr(at, length));
         }
         if (out.size() + token.size() > maxBytes) {
-            out += "... (" + std::to_string(text.size()) + " bytes in all)";
+            out += "\xE2\x80\xA6 (" + std::to_string(bytesInAll) + " bytes in all)";
             return out;
         }
         out += token;

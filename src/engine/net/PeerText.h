@@ -18,10 +18,14 @@ public:
 
     // text with C0 and C1 control characters and DEL written as escapes
     // ("\n", "\r", "\t", "\x1B", "\u009B") and every byte of an ill-formed
-    // UTF-8 sequence as "\xNN"; well-formed characters stay as they are. A
-    // result longer than maxBytes is cut before the character or escape that
-    // would pass it, with "... (N bytes in all)" added.
+    // UTF-8 sequence as "\xNN"; well-formed characters stay as they are, so
+    // the text stays on its line. The limit counts the escaped text: a result
+    // longer than maxBytes is cut before the character or escape that would
+    // pass it, with "… (N bytes in all)" added, N being text's length.
     static std::string ForLog(std::string_view text, size_t maxBytes = kMaxLogBytes);
+    // The same, for text derived from a longer original (redacted, say): the
+    // note gives bytesInAll, the original's length.
+    static std::string ForLog(std::string_view text, size_t maxBytes, size_t bytesInAll);
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -25,6 +26,11 @@ constexpr size_t kReadChunk = 64 * 1024;
 // flood of empty frames is bounded too.
 size_t EventCost(size_t payloadSize) {
     return sizeof(TcpMessageClient::Message) + payloadSize;
+}
+
+// What an unsent message costs in the send queue: its frame and its place.
+size_t SendCost(size_t payloadSize) {
+    return sizeof(Bytes) + kHeaderSize + payloadSize;
 }
 
 std::atomic<int32_t> g_nextConnectionId{1};
@@ -62,6 +68,31 @@ TcpMessageClient::TcpMessageClient()
 
 TcpMessageClient::~TcpMessageClient() {
     Disconnect();
+    std::string line;
+    {
+        std::lock_guard lock(m_sendMutex);
+        line = EndRun(m_offlineRefusals, "while not connected");
+    }
+    if (!line.empty())
+        LogWarn(Prefix(m_connectionId) + line);
+}
+
+std::string TcpMessageClient::Refuse(Refusals& run, size_t payloadSize, const std::string& first) {
+    run.bytes += payloadSize;
+    return run.payloads++ == 0 ? first : std::string();
+}
+
+std::string TcpMessageClient::EndRun(Refusals& run, const std::string& what) {
+    const Refusals ended = std::exchange(run, Refusals{});
+    if (ended.payloads == 0)
+        return {};
+    return "refused " + std::to_string(ended.payloads) + " payloads (" +
+           std::to_string(ended.bytes) + " bytes) " + what;
+}
+
+bool TcpMessageClient::SendQueueDrained() const {
+    return m_sendQueue.size() <= kMaxSendQueueMessages / 2 &&
+           m_sendQueueBytes <= kMaxSendQueueBytes / 2;
 }
 
 bool TcpMessageClient::SetHeaderSize(int32_t bytes) {
@@ -107,7 +138,7 @@ void TcpMessageClient::Connect(const std::string& host, int32_t port) {
         std::lock_guard lock(m_sendMutex);
         m_sendQueue.clear();
         m_sendQueueBytes = 0;
-        m_sendFullWarned = false;
+        m_fullRefusals = {};
         m_sendStop = false;
     }
 
@@ -125,35 +156,40 @@ bool TcpMessageClient::Send(Bytes payload) {
                  "); dropped");
         return false;
     }
-    if (m_state != State::Connected) {
-        LogWarn(Prefix(id) + "not connected; payload of " + std::to_string(payload.size()) +
-                " bytes dropped");
-        return false;
-    }
+    const size_t size = payload.size();
+    std::string warn;
+    bool accepted = false;
     {
         std::lock_guard lock(m_sendMutex);
-        if (m_sendStop) {
-            LogWarn(Prefix(id) + "connection closing; payload of " +
-                    std::to_string(payload.size()) + " bytes dropped");
-            return false;
+        if (m_state != State::Connected || m_sendStop) {
+            // One line per outage: a sender that goes on while the link is
+            // down would otherwise write one per message.
+            warn = Refuse(m_offlineRefusals, size,
+                          "not connected; payload of " + std::to_string(size) +
+                              " bytes dropped (later refusals are counted until connected)");
+        } else if (m_sendQueue.size() >= kMaxSendQueueMessages ||
+                   SendCost(size) > kMaxSendQueueBytes - m_sendQueueBytes) {
+            // The peer reads slower than we write.
+            warn = Refuse(m_fullRefusals, size,
+                          "send queue full (" + std::to_string(m_sendQueue.size()) + " messages, " +
+                              std::to_string(m_sendQueueBytes) + " bytes unsent; bounds " +
+                              std::to_string(kMaxSendQueueMessages) + " messages, " +
+                              std::to_string(kMaxSendQueueBytes) + " bytes); payload of " +
+                              std::to_string(size) +
+                              " bytes dropped (later refusals are counted until it drains)");
+        } else {
+            if (SendQueueDrained())
+                warn = EndRun(m_fullRefusals, "while the send queue was full");
+            m_sendQueueBytes += SendCost(size);
+            m_sendQueue.push_back(std::move(payload));
+            accepted = true;
         }
-        if (payload.size() > kMaxSendQueueBytes - m_sendQueueBytes) {
-            // The peer reads slower than we write; one line per run of
-            // refusals keeps a sender in a loop from flooding the log.
-            if (!m_sendFullWarned) {
-                m_sendFullWarned = true;
-                LogWarn(Prefix(id) + "send queue full (" + std::to_string(m_sendQueueBytes) +
-                        " bytes unsent, bound " + std::to_string(kMaxSendQueueBytes) +
-                        " bytes); payload of " + std::to_string(payload.size()) + " bytes dropped");
-            }
-            return false;
-        }
-        m_sendFullWarned = false;
-        m_sendQueueBytes += payload.size();
-        m_sendQueue.push_back(std::move(payload));
     }
-    m_sendWake.notify_one();
-    return true;
+    if (!warn.empty())
+        LogWarn(Prefix(id) + warn);
+    if (accepted)
+        m_sendWake.notify_one();
+    return accepted;
 }
 
 bool TcpMessageClient::Send(std::string_view text) {
@@ -200,7 +236,14 @@ bool TcpMessageClient::GetNextMessage(Message& out) {
 void TcpMessageClient::Run(std::string host, int32_t port, int32_t id) {
     const int fd = OpenSocket(host, port, id);
     if (fd >= 0) {
-        m_state = State::Connected;
+        std::string outage;
+        {
+            std::lock_guard lock(m_sendMutex);
+            m_state = State::Connected;
+            outage = EndRun(m_offlineRefusals, "while not connected");
+        }
+        if (!outage.empty())
+            LogWarn(Prefix(id) + outage);
         LogInfo(Prefix(id) + "connected to " + host + ":" + std::to_string(port));
         Queue(id, EventType::Connected);
         m_sendThread = std::thread(&TcpMessageClient::SendLoop, this, fd, id);
@@ -208,14 +251,18 @@ void TcpMessageClient::Run(std::string host, int32_t port, int32_t id) {
 
         m_state = State::Idle;
         size_t dropped = 0;
+        std::string full;
         {
             std::lock_guard lock(m_sendMutex);
             m_sendStop = true;
             dropped = m_sendQueue.size();
             m_sendQueue.clear();
             m_sendQueueBytes = 0;
+            full = EndRun(m_fullRefusals, "while the send queue was full");
         }
         m_sendWake.notify_one();
+        if (!full.empty())
+            LogWarn(Prefix(id) + full);
         if (dropped > 0) {
             LogWarn(Prefix(id) + "connection ended with " + std::to_string(dropped) +
                     " queued messages unsent; they were dropped");
@@ -380,7 +427,8 @@ void TcpMessageClient::ReceiveLoop(int fd, int32_t id) {
             if (pending.size() - at - kHeaderSize < length)
                 break;
             if (!ReceiveQueueHasRoom(length)) {
-                LogError(Prefix(id) + "receive queue over its bound of " +
+                LogError(Prefix(id) + "receive queue over its bounds of " +
+                         std::to_string(kMaxReceiveQueueMessages) + " messages, " +
                          std::to_string(kMaxReceiveQueueBytes) +
                          " bytes: received messages are not being taken; closing the connection");
                 return;
@@ -405,7 +453,7 @@ void TcpMessageClient::SendLoop(int fd, int32_t id) {
                 return;
             payload = std::move(m_sendQueue.front());
             m_sendQueue.pop_front();
-            m_sendQueueBytes -= std::min(m_sendQueueBytes, payload.size());
+            m_sendQueueBytes -= std::min(m_sendQueueBytes, SendCost(payload.size()));
         }
         Bytes frame;
         frame.reserve(kHeaderSize + payload.size());
@@ -444,8 +492,9 @@ void TcpMessageClient::Queue(int32_t id, EventType type, Bytes payload) {
 
 bool TcpMessageClient::ReceiveQueueHasRoom(size_t payloadSize) {
     std::lock_guard lock(m_eventsMutex);
-    return EventCost(payloadSize) <=
-           kMaxReceiveQueueBytes - std::min(kMaxReceiveQueueBytes, m_eventBytes);
+    return m_events.size() < kMaxReceiveQueueMessages &&
+           EventCost(payloadSize) <=
+               kMaxReceiveQueueBytes - std::min(kMaxReceiveQueueBytes, m_eventBytes);
 }
 
 void TcpMessageClient::LogInfo(const std::string& line) {

@@ -26,10 +26,14 @@ namespace engine {
 // queue one Disconnected; each received frame queues one Data, in arrival
 // order. Disconnect on an idle client queues nothing.
 //
-// Both queues are bounded, so that a peer that stops reading or floods cannot
-// make the process grow without end: Send refuses a payload that would take
-// the unsent bytes over kMaxSendQueueBytes, and a connection whose undrained
-// events would pass kMaxReceiveQueueBytes is closed with an Error line.
+// Both queues are bounded by messages and by bytes together, so that a peer
+// that stops reading or floods cannot make the process grow without end,
+// whatever the size of the messages (empty ones included): each queued
+// message counts its framing and bookkeeping besides its payload. Send
+// refuses a payload that would pass kMaxSendQueueMessages or
+// kMaxSendQueueBytes, and a connection whose undrained events would pass
+// kMaxReceiveQueueMessages or kMaxReceiveQueueBytes is closed with an Error
+// line.
 //
 // There is no connect time-out beyond the operating system's. Not a general
 // socket library: no TLS, no server side, one connection per object.
@@ -49,10 +53,14 @@ public:
 
     // The most a 2-byte header can announce.
     static constexpr size_t kMaxPayloadSize = 65535;
-    // The most unsent payload bytes queued for one connection.
+    // The most unsent messages queued for one connection, and the most bytes
+    // they may take (each counts its payload, its 2-byte header and its
+    // bookkeeping).
+    static constexpr size_t kMaxSendQueueMessages = 65536;
     static constexpr size_t kMaxSendQueueBytes = 4 * 1024 * 1024;
-    // The most bytes of received events waiting for GetNextMessage (each
-    // event counts its payload and its bookkeeping).
+    // The most received events waiting for GetNextMessage, and the most bytes
+    // they may take (each counts its payload and its bookkeeping).
+    static constexpr size_t kMaxReceiveQueueMessages = 65536;
     static constexpr size_t kMaxReceiveQueueBytes = 16 * 1024 * 1024;
 
     // Log hooks start pointed at engine::Log (Debug, Warn, Error).
@@ -82,9 +90,12 @@ public:
 
     // Queues one payload for the send thread and returns true. Returns false
     // and drops the payload, with an Error line, when it is longer than
-    // 65,535 bytes, and with a Warn line when the client is not connected or
-    // the send queue is full (one line per run of refusals: the next accepted
-    // payload ends the run).
+    // 65,535 bytes, and when the client is not connected or the send queue is
+    // full. Those refusals come in runs and are logged per run, not per
+    // payload: a Warn at the first, and one Warn with the count (payloads and
+    // bytes) when the run ends. A run of "not connected" ends with the next
+    // connection (or the client's end); a run of "queue full" ends once the
+    // queue has drained to half its bounds (or with the connection).
     bool Send(Bytes payload);
     bool Send(std::string_view text);
 
@@ -115,8 +126,19 @@ private:
     void SendLoop(int fd, int32_t id);
     bool StopRequested();
     void Queue(int32_t id, EventType type, Bytes payload = {});
-    // Whether one more event of that payload size stays within the bound.
+    // Whether one more event of that payload size stays within the bounds.
     bool ReceiveQueueHasRoom(size_t payloadSize);
+    // Refused payloads of one run of refusals.
+    struct Refusals {
+        size_t payloads = 0;
+        size_t bytes = 0;
+    };
+    // Counts a refusal into `run`; the line to log when it starts the run.
+    static std::string Refuse(Refusals& run, size_t payloadSize, const std::string& first);
+    // Ends the run: the line that counts it, or "" when it was empty.
+    static std::string EndRun(Refusals& run, const std::string& what);
+    // Under m_sendMutex: whether the queue is at or below half its bounds.
+    bool SendQueueDrained() const;
     void LogInfo(const std::string& line);
     void LogWarn(const std::string& line);
     void LogError(const std::string& line);
@@ -146,8 +168,9 @@ private:
     std::mutex m_sendMutex;
     std::condition_variable m_sendWake;
     std::deque<Bytes> m_sendQueue;
-    size_t m_sendQueueBytes = 0;
-    bool m_sendFullWarned = false;
+    size_t m_sendQueueBytes = 0;  // counted as SendCost
+    Refusals m_fullRefusals;
+    Refusals m_offlineRefusals;
     bool m_sendStop = false;
 
     // The receive thread owns the send thread: it starts it once connected

@@ -1,15 +1,21 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <ctime>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/SqlitePageScan.h"
 
 namespace engine {
 
@@ -21,7 +27,10 @@ namespace fs = std::filesystem;
 // fails with "busy"; short, because Save runs on the main thread.
 constexpr int BusyTimeoutMs = 250;
 
-const char* const JournalSql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL";
+// Deleted rows are zeroed (secure_delete), so that a salvage that reads the
+// pages directly finds no old rows on free pages.
+const char* const JournalSql =
+    "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; PRAGMA secure_delete=ON";
 
 const char* const SelectSql = "SELECT key, type, value FROM prefs";
 
@@ -75,6 +84,26 @@ std::optional<float> TextToFloat(std::string_view text) {
     if (result.ec != std::errc() || result.ptr != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+using StoredValue = std::variant<int32_t, float, std::string>;
+
+// A row's value as the store wrote it, or nullopt when its type name and its
+// storage disagree (so the row was not written by this store).
+std::optional<StoredValue> RowValue(const std::string& type, bool isInteger, int64_t number,
+                                    bool isText, const std::string& text) {
+    if (type == "int" && isInteger) {
+        if (number >= std::numeric_limits<int32_t>::min() &&
+            number <= std::numeric_limits<int32_t>::max()) {
+            return StoredValue(static_cast<int32_t>(number));
+        }
+    } else if (type == "float" && isText) {
+        if (auto real = TextToFloat(text))
+            return StoredValue(*real);
+    } else if (type == "string" && isText) {
+        return StoredValue(text);
+    }
+    return std::nullopt;
 }
 
 const char* TypeName(size_t variantIndex) {
@@ -168,6 +197,22 @@ Opened OpenChecked(const std::string& path) {
     return out;
 }
 
+// Equal keys and values, a NaN being equal to a NaN.
+template <typename Map>
+bool SameEntries(const Map& a, const Map& b) {
+    if (a.size() != b.size())
+        return false;
+    for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+        if (i->first != j->first || i->second.index() != j->second.index())
+            return false;
+        const auto* x = std::get_if<float>(&i->second);
+        const auto* y = std::get_if<float>(&j->second);
+        if (x ? !(*x == *y || (std::isnan(*x) && std::isnan(*y))) : i->second != j->second)
+            return false;
+    }
+    return true;
+}
+
 std::string TimeStamp() {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -177,33 +222,62 @@ std::string TimeStamp() {
     return buffer;
 }
 
-// Renames the damaged file (and any journal beside it, which belongs to it and
-// must not be replayed into the fresh file) to `<file>.corrupt-<time>`.
-std::optional<fs::path> MoveAside(const fs::path& path) {
+// A free name for the damaged copy: `<file>.corrupt-<time>`.
+fs::path AsideName(const fs::path& path) {
     std::string base = path.string() + ".corrupt-" + TimeStamp();
     fs::path aside = base;
     std::error_code ec;
     for (int n = 1; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++n) {
         aside = base + "-" + std::to_string(n);
     }
-    fs::rename(path, aside, ec);
-    if (ec) {
-        Log::Error("KeyValueStore: cannot move damaged '" + path.string() +
-                   "' aside: " + ec.message());
-        return std::nullopt;
-    }
+    return aside;
+}
+
+bool SyncPath(const fs::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+std::string ErrnoText() {
+    return std::error_code(errno, std::generic_category()).message();
+}
+
+// Keeps the damaged file's data at `aside` while it stays in place: a second
+// name for it, or a copy where the file system has no hard links.
+std::string KeepDamagedCopy(const fs::path& path, const fs::path& aside) {
+    if (::link(path.c_str(), aside.c_str()) == 0)
+        return {};
+    std::string why;
+    std::optional<std::string> bytes = Files::ReadText(path, why);
+    if (!bytes)
+        return "cannot read it to keep a copy: " + why;
+    if (!Files::WriteText(aside, *bytes))
+        return "cannot keep a copy at '" + aside.string() + "'";
+    return {};
+}
+
+// A journal beside the damaged file belongs to it: were it left, SQLite
+// would play it back into the file put in its place.
+std::string MoveSideFilesAside(const fs::path& path, const fs::path& aside) {
+    std::error_code ec;
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         fs::path side = path.string() + suffix;
         if (fs::exists(side, ec)) {
             fs::rename(side, aside.string() + suffix, ec);
-            if (ec) {
-                Log::Error("KeyValueStore: cannot move '" + side.string() +
-                           "' aside: " + ec.message());
-                return std::nullopt;
-            }
+            if (ec)
+                return "cannot move '" + side.string() + "' aside: " + ec.message();
         }
     }
-    return aside;
+    return {};
+}
+
+void RemoveWithSideFiles(const fs::path& path) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        fs::remove(path.string() + suffix, ec);
 }
 
 }  // namespace
@@ -240,48 +314,157 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::filesystem::path& 
         return nullptr;
     }
     if (opened.status == OpenStatus::Damaged) {
-        // What can still be read is taken before the file goes aside.
-        Entries salvaged = Salvage(path);
+        // What can still be read is written to a new file and checked before
+        // anything happens to the damaged one: until the new file is renamed
+        // into place, a kill or a full disk leaves the damaged file where it
+        // was, and the next start salvages it again.
         const std::string damage = opened.reason;
-        std::optional<fs::path> aside = MoveAside(path);
-        if (!aside)
-            return nullptr;
-        opened = OpenChecked(path.string());
-        if (opened.status != OpenStatus::Ok) {
-            // Still says where the damaged data went.
+        Salvaged salvaged = Salvage(path);
+        const std::string recovered = "recovered " + std::to_string(salvaged.rows.size()) + " of " +
+                                      std::to_string(salvaged.found) + " entries found";
+        fs::path aside;
+        const std::string failure = ReplaceDamaged(path, salvaged.rows, aside);
+        if (failure.empty()) {
+            Opened fresh = OpenChecked(path.string());
+            if (fresh.status == OpenStatus::Ok) {
+                store.reset(new KeyValueStore(fresh.db, path));
+                if (store->Load() == SQLITE_DONE) {
+                    // One line says it all: the run goes on, so it is a warning.
+                    Log::Warn("KeyValueStore: '" + path.string() + "' is damaged (" + damage +
+                              "); " + recovered +
+                              " into a fresh file; the damaged file is kept at '" + aside.string() +
+                              "'");
+                    return store;
+                }
+                fresh.reason = std::string("cannot read rows: ") + sqlite3_errmsg(store->m_db);
+                store.reset();
+            }
+            Log::Error("KeyValueStore: '" + path.string() + "' is damaged (" + damage + "); " +
+                       recovered + " into a fresh file and kept the damaged file at '" +
+                       aside.string() + "', but cannot open the fresh file (" + fresh.reason +
+                       "); this run keeps them in memory only");
+        } else {
             Log::Error("KeyValueStore: '" + path.string() + "' is damaged (" + damage +
-                       "); moved it to '" + aside->string() +
-                       "', but cannot create a fresh file (" + opened.reason + ")");
-            return nullptr;
+                       "); salvage failed: " + failure + "; the damaged file is kept at '" +
+                       path.string() +
+                       "' and salvaged again at the next start; this run keeps the " + recovered +
+                       " in memory only");
         }
-        store.reset(new KeyValueStore(opened.db, path));
-        const size_t recovered = salvaged.size();
-        for (auto& [key, value] : salvaged)
-            store->Put(key, std::move(value));
-        if (recovered > 0)
-            store->Save();
-        // One line says it all: the run goes on, so it is a warning.
-        Log::Warn("KeyValueStore: '" + path.string() + "' is damaged (" + damage +
-                  "); moved it to '" + aside->string() + "' and recovered " +
-                  std::to_string(recovered) + " entries into a fresh file");
+        // The app must not start as a new player because the disk was full.
+        store = OpenInMemory();
+        store->m_values = std::move(salvaged.rows);
     }
     return store;
 }
 
-// Reads every row of a damaged file that can still be read: forward by row
-// until the first damaged page, then backward from the end up to it, so one
-// bad page costs only the rows on it.
-KeyValueStore::Entries KeyValueStore::Salvage(const std::filesystem::path& path) {
-    Entries found;
+// Reads every row of a damaged file that can still be read: through SQLite
+// forward by row until the first damaged page, then backward from the end up
+// to it, and then straight from the table's leaf pages, so one bad page costs
+// only the rows on it, even when it is page 1 or an inner page of the table.
+KeyValueStore::Salvaged KeyValueStore::Salvage(const std::filesystem::path& path) {
+    Salvaged out;
+    std::set<std::string, std::less<>> unreadable;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, BusyTimeoutMs);
-        ReadRows(db, "SELECT key, type, value FROM prefs ORDER BY rowid", path, found);
-        ReadRows(db, "SELECT key, type, value FROM prefs ORDER BY rowid DESC", path, found);
+        ReadRows(db, "SELECT key, type, value FROM prefs ORDER BY rowid", path, out.rows,
+                 &unreadable);
+        ReadRows(db, "SELECT key, type, value FROM prefs ORDER BY rowid DESC", path, out.rows,
+                 &unreadable);
     }
     sqlite3_close_v2(db);
-    return found;
+
+    // Leaves that SQLite cannot reach (page 1 or an inner page of the table
+    // damaged) are read directly. What SQLite read is current and wins; of
+    // the rest a key's row with the highest rowid is its latest write.
+    std::string why;
+    if (std::optional<std::string> bytes = Files::ReadText(path, why)) {
+        using Field = SqlitePageScan::Field;
+        std::map<std::string, std::pair<int64_t, std::optional<Value>>, std::less<>> latest;
+        for (const SqlitePageScan::Record& record : SqlitePageScan::Scan(*bytes).records) {
+            const auto& fields = record.fields;
+            if (fields.size() != 3 || fields[0].kind != Field::Kind::Text ||
+                fields[1].kind != Field::Kind::Text ||
+                (fields[1].bytes != "int" && fields[1].bytes != "float" &&
+                 fields[1].bytes != "string")) {
+                continue;  // not a row of this store's table
+            }
+            if (out.rows.count(fields[0].bytes) != 0)
+                continue;
+            auto [it, added] = latest.try_emplace(fields[0].bytes);
+            if (!added && it->second.first >= record.rowid)
+                continue;
+            it->second.first = record.rowid;
+            it->second.second =
+                RowValue(fields[1].bytes, fields[2].kind == Field::Kind::Integer, fields[2].integer,
+                         fields[2].kind == Field::Kind::Text, fields[2].bytes);
+        }
+        for (auto& [key, row] : latest) {
+            if (row.second)
+                out.rows.emplace(key, std::move(*row.second));
+            else
+                unreadable.insert(key);
+        }
+    } else {
+        Log::Warn("KeyValueStore: cannot read the pages of '" + path.string() + "': " + why);
+    }
+    out.found = out.rows.size();
+    for (const std::string& key : unreadable)
+        out.found += out.rows.count(key) == 0 ? 1 : 0;
+    return out;
+}
+
+std::string KeyValueStore::ReplaceDamaged(const std::filesystem::path& path, const Entries& rows,
+                                          std::filesystem::path& aside) {
+    const fs::path fresh = path.string() + ".salvage";
+    RemoveWithSideFiles(fresh);  // left by a salvage that was cut off
+    std::string failure = WriteChecked(fresh, rows);
+    if (failure.empty() && !SyncPath(fresh, O_RDONLY))
+        failure = "cannot sync '" + fresh.string() + "': " + ErrnoText();
+    if (failure.empty()) {
+        aside = AsideName(path);
+        failure = KeepDamagedCopy(path, aside);
+        if (failure.empty())
+            failure = MoveSideFilesAside(path, aside);
+        // The commit: one rename puts the checked file in the damaged one's place.
+        if (failure.empty() && ::rename(fresh.c_str(), path.c_str()) != 0)
+            failure = "cannot rename '" + fresh.string() + "' into place: " + ErrnoText();
+        if (!failure.empty()) {
+            std::error_code ec;
+            fs::remove(aside, ec);  // the damaged file itself is still in place
+        }
+    }
+    if (!failure.empty()) {
+        RemoveWithSideFiles(fresh);
+        return failure;
+    }
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    SyncPath(folder, O_RDONLY | O_DIRECTORY);
+    return {};
+}
+
+std::string KeyValueStore::WriteChecked(const std::filesystem::path& fresh, const Entries& rows) {
+    Opened opened = OpenChecked(fresh.string());
+    if (opened.status != OpenStatus::Ok)
+        return "cannot create '" + fresh.string() + "' (" + opened.reason + ")";
+    {
+        KeyValueStore writer(opened.db, fresh);
+        for (const auto& [key, value] : rows)
+            writer.Put(key, value);
+        const bool written = writer.WritePending();
+        // A failure is told by the caller, not again at close.
+        writer.m_dirtyKeys.clear();
+        if (!written)
+            return "cannot write '" + fresh.string() + "': " + writer.LastErrorText();
+    }
+    Opened check = OpenChecked(fresh.string());
+    if (check.status != OpenStatus::Ok)
+        return "cannot read back '" + fresh.string() + "' (" + check.reason + ")";
+    KeyValueStore reader(check.db, fresh);
+    if (reader.Load() != SQLITE_DONE || !SameEntries(reader.m_values, rows))
+        return "'" + fresh.string() + "' does not read back as written";
+    return {};
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenDefault() {
@@ -404,7 +587,7 @@ int KeyValueStore::Load() {
 }
 
 int KeyValueStore::ReadRows(sqlite3* db, const char* sql, const std::filesystem::path& where,
-                            Entries& into) {
+                            Entries& into, std::set<std::string, std::less<>>* unreadable) {
     Statement select(db, sql);
     if (select.PrepareResult() != SQLITE_OK)
         return select.PrepareResult();
@@ -413,23 +596,15 @@ int KeyValueStore::ReadRows(sqlite3* db, const char* sql, const std::filesystem:
         sqlite3_stmt* row = select.Get();
         std::string key = ColumnText(row, 0);
         std::string type = ColumnText(row, 1);
-        int storage = sqlite3_column_type(row, 2);
-        std::optional<Value> value;
-        if (type == "int" && storage == SQLITE_INTEGER) {
-            sqlite3_int64 number = sqlite3_column_int64(row, 2);
-            if (number >= std::numeric_limits<int32_t>::min() &&
-                number <= std::numeric_limits<int32_t>::max()) {
-                value = Value(static_cast<int32_t>(number));
-            }
-        } else if (type == "float" && storage == SQLITE_TEXT) {
-            if (auto number = TextToFloat(ColumnText(row, 2)))
-                value = Value(*number);
-        } else if (type == "string" && storage == SQLITE_TEXT) {
-            value = Value(ColumnText(row, 2));
-        }
+        const int storage = sqlite3_column_type(row, 2);
+        std::optional<Value> value =
+            RowValue(type, storage == SQLITE_INTEGER, sqlite3_column_int64(row, 2),
+                     storage == SQLITE_TEXT, storage == SQLITE_TEXT ? ColumnText(row, 2) : "");
         if (value) {
             into.emplace(std::move(key), std::move(*value));
         } else if (into.count(key) == 0) {
+            if (unreadable)
+                unreadable->insert(key);
             // Untouched rows are never rewritten, so this one stays in the file.
             Log::Warn("KeyValueStore: ignoring unreadable entry '" + key + "' (type '" + type +
                       "') in '" + where.string() + "'");

@@ -29,13 +29,18 @@ namespace engine {
 // still pending. Keys and values only ever reach SQLite as bound parameters,
 // so any text (quotes, `';--`, NUL bytes) is stored verbatim.
 //
-// A file that is not a sound database of this shape is renamed aside to
-// `<file>.corrupt-<time>`, after the rows that can still be read were taken
-// from it: the store starts with those (saved to a fresh file at once), and
-// one Warn line names the file, the fault and the damaged copy and counts
-// the rows. A
-// file that merely cannot be opened (locked, no permission) is left as it is
-// and Open fails. Stored data is never thrown away silently.
+// A file that is not a sound database of this shape is salvaged: the rows
+// that can still be read (through SQLite, and straight from the table's leaf
+// pages where page 1 or an inner page is damaged) are written to a new file,
+// synced and read back, and only then is the new file renamed into place;
+// the damaged file is kept at `<file>.corrupt-<time>`. One Warn line names
+// the file, the fault and the damaged copy and says "recovered N of M
+// entries found". Should the salvage fail (full disk) or be cut off (killed
+// process), the damaged file stays where it was and the next start salvages
+// it again; a failure is one Error line, and this run keeps the recovered
+// rows in memory only. A file that merely cannot be opened (locked, no
+// permission) is left as it is and Open fails. Stored data is never thrown
+// away silently.
 //
 // The file keeps a rollback journal and syncs at every commit, so a Save
 // that returned true survives a killed process or a power cut; a journal
@@ -49,10 +54,11 @@ public:
     static constexpr const char* FileName = "prefs.sqlite";
 
     // Opens (creating it if needed, with its parent folders) the store at
-    // `path`. A damaged file is moved aside as described above and a fresh
-    // store is returned. Returns nullptr, with an Error line, when no usable
-    // store can be had there (folder not creatable, file locked or unreadable,
-    // damaged file that cannot be moved aside). The caller owns the store.
+    // `path`. A damaged file is salvaged as described above; when that fails
+    // the store returned holds the recovered rows in memory only. Returns
+    // nullptr, with an Error line, when no usable store can be had there
+    // (folder not creatable, file locked or unreadable). The caller owns the
+    // store.
     static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& path);
 
     // Opens `Paths::PersistentData() / FileName`; fails like Open.
@@ -106,10 +112,23 @@ private:
     const Value* Find(std::string_view key, ValueType wanted) const;
     int Load();  // SQLITE_DONE when every row was read
     // Adds the readable rows of `sql` to `into` (rows already there win);
-    // SQLITE_DONE when every row was read.
+    // SQLITE_DONE when every row was read. Keys of rows that cannot be read
+    // go to `unreadable` when given.
     static int ReadRows(sqlite3* db, const char* sql, const std::filesystem::path& where,
-                        Entries& into);
-    static Entries Salvage(const std::filesystem::path& path);
+                        Entries& into, std::set<std::string, std::less<>>* unreadable = nullptr);
+    struct Salvaged {
+        Entries rows;
+        size_t found = 0;  // distinct keys seen, readable or not
+    };
+    static Salvaged Salvage(const std::filesystem::path& path);
+    // Writes `rows` to a file beside `path`, syncs and checks it, and puts it in
+    // place of the damaged file, which is kept at `aside`. The empty string
+    // on success, else why it failed (the damaged file is then untouched).
+    static std::string ReplaceDamaged(const std::filesystem::path& path, const Entries& rows,
+                                      std::filesystem::path& aside);
+    // Writes `rows` to the new file `fresh` and reads them back; the empty
+    // string when they read back as written, else why not.
+    static std::string WriteChecked(const std::filesystem::path& fresh, const Entries& rows);
     bool WritePending();
     std::string Where() const;
     std::string LastErrorText() const;

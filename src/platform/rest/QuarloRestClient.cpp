@@ -52,19 +52,12 @@ bool HasContent(const Json& token) {
     return (token.is_object() || token.is_array()) && !token.empty();
 }
 
-// A raw body as error lines quote it: redacted, cut to a bounded length (on
-// a character boundary) with its full size noted, and with control
-// characters and ill-formed bytes escaped, so that a server cannot write
-// terminal sequences into the log.
+// A raw body as error lines quote it: redacted, with control characters and
+// ill-formed bytes escaped (so that a server can neither write terminal
+// sequences into the log nor start a line of its own), then cut to a bounded
+// length counted on the escaped text, with the body's full size noted.
 std::string QuoteBody(std::string_view body) {
-    constexpr std::size_t kNoCut = std::numeric_limits<std::size_t>::max();
-    if (body.size() <= kMaxQuotedBody)
-        return engine::PeerText::ForLog(LogRedaction::Redact(body), kNoCut);
-    std::size_t cut = kMaxQuotedBody;
-    while (cut > 0 && (static_cast<unsigned char>(body[cut]) & 0xC0) == 0x80)
-        --cut;
-    return engine::PeerText::ForLog(LogRedaction::Redact(body.substr(0, cut)), kNoCut) + "... (" +
-           std::to_string(body.size()) + " bytes in all)";
+    return engine::PeerText::ForLog(LogRedaction::Redact(body), kMaxQuotedBody, body.size());
 }
 
 // The parser's own text of a failure, without the "last read" excerpt of the
@@ -379,11 +372,11 @@ engine::Task<Response> QuarloRestClient::SendRequest(
                 if (std::shared_ptr<const engine::Json> answer = Parse(salvage, *braced))
                     co_return CheckEnvelope(call, std::move(answer));
             }
-            // The failure and the body are quoted apart, so the line break
-            // between them stays one.
+            // The body stays on the failure's line: on a line of its own it
+            // could pass for one of ours.
             std::string quoted = QuoteBody(response->ErrorText);
             if (!GeneralUtilities::IsEmptyOrWhiteSpace(raw))
-                quoted += "\n" + QuoteBody(raw);
+                quoted += ", body: " + QuoteBody(raw);
             QuarloLogger::Error("Network Exception was raised during request, command: " +
                                 call.command + ", exception: " + quoted);
         }
@@ -496,11 +489,13 @@ Response QuarloRestClient::ReadAnswer(Call& call, const engine::HttpResponse& re
     if (!GeneralUtilities::IsEmptyOrWhiteSpace(body) &&
         response.Header("Content-Encoding").value_or("") == "gzip" && raw.size() >= 2 &&
         raw[0] == 0x1F && raw[1] == 0x8B) {
-        const std::optional<engine::Bytes> inflated = engine::Gzip::Inflate(raw);
+        // Inflated to no more than a plain answer may be.
+        const std::optional<engine::Bytes> inflated = engine::Gzip::Inflate(raw, MaxResponseBytes);
         if (!inflated) {
             QuarloLogger::Error("Response '" + call.Name() +
                                 "' is announced as gzip but could not be decompressed (" +
-                                std::to_string(raw.size()) + " bytes)");
+                                std::to_string(raw.size()) + " bytes; damaged, or more than " +
+                                std::to_string(MaxResponseBytes) + " bytes inflated)");
             return CheckEnvelope(call, nullptr);
         }
         body = Utf8(*inflated);
@@ -526,15 +521,15 @@ std::shared_ptr<const engine::Json> QuarloRestClient::Parse(const Call& call,
         return nullptr;
     }
     if (parsed.is_null()) {
-        QuarloLogger::Error("Cannot parse response for command '" + call.Name() + "':\n" +
-                            QuoteBody(body));
+        QuarloLogger::Error("Cannot parse response for command '" + call.Name() +
+                            "': " + QuoteBody(body));
         return nullptr;
     }
     const std::string key = call.Key();
     if (!parsed.is_object() || !parsed.contains(key)) {
         QuarloLogger::Error("Command '" + call.Name() +
                             "' does not meet the Tarn Wick rest requirement of having the command "
-                            "name in the response JSON, so parsing has failed.\nResponse data:\n" +
+                            "name in the response JSON, so parsing has failed.\nResponse data: " +
                             QuoteBody(body));
         return nullptr;
     }

@@ -67,8 +67,9 @@ public:
     static constexpr int32_t ERROR_USER_BANNED = 803;
     static constexpr int32_t ERROR_MAINTENANCE = 5002;
     static constexpr int32_t ERROR_DUPLICATE_COMMAND = 10101;
-    // The largest answer body read (as received, before any gzip inflation):
-    // answers are small, and a larger one fails as "Response body too large".
+    // The largest answer body read (as received): answers are small, and a
+    // larger one fails as "Response body too large". A gzip answer inflates to
+    // no more than this either.
     static constexpr size_t MaxResponseBytes = 4 * 1024 * 1024;
 
     // A client on url with the current shared default time-outs, following

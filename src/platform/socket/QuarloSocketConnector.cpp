@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/events/ExceptionText.h"
 #include "engine/net/PeerText.h"
@@ -116,8 +117,16 @@ engine::Task<bool> QuarloSocketConnector::Disconnect() {
 void QuarloSocketConnector::Send(const MMessage& message) {
     if (inBackground)
         return;
-    if (client)
+    if (!client || !client->Connected()) {
+        // Counted, not warned of one by one: the game keeps sending while
+        // the link is down, and the outage would flood the log.
+        if (m_refusedWhileDisconnected++ == 0) {
+            QuarloLogger::Warn("QuarloSocketConnector: not connected; message " + message.Code +
+                               " dropped (later ones are counted until connected)");
+        }
+    } else {
         client->Send(std::string_view(encoder.Encode(message)));
+    }
     if (!IsIgnored(message.Code) && QuarloLogger::IsEnabled(LoggingLevel::Debug)) {
         QuarloLogger::DebugFormat("QuarloSocketConnector ({0}) Message Sent: {1}", SocketIdText(),
                                   message.ToString());
@@ -149,6 +158,10 @@ void QuarloSocketConnector::OnUpdate() {
         switch (event.eventType) {
             case engine::TcpMessageClient::EventType::Connected:
                 m_reportedConnected = true;
+                if (const size_t refused = std::exchange(m_refusedWhileDisconnected, 0)) {
+                    QuarloLogger::Warn("QuarloSocketConnector: dropped " + std::to_string(refused) +
+                                       " messages while not connected");
+                }
                 QuarloLogger::DebugFormat("QuarloSocketConnector Socket ({0}) connected to: {1}",
                                           SocketIdText(), host);
                 ActionUtilities::SafeInvoke(OnClientConnectionChange, true);

@@ -70,9 +70,11 @@ public:
     // when the Disconnected event came within DisconnectTimeout, false when
     // it did not (also when nothing was ever connected).
     engine::Task<bool> Disconnect();
-    // Encodes and sends message; dropped silently in the background, and by
-    // the client (with its own log line) when not connected or longer than
-    // 65,535 bytes. Logged at Debug unless its code is ignored.
+    // Encodes and sends message; dropped silently in the background. Dropped
+    // when not connected: one Warn at the first of an outage, and one that
+    // counts them once connected again. The client refuses (with its own log
+    // line) what is longer than 65,535 bytes or finds its queue full. A sent
+    // message is logged at Debug unless its code is ignored.
     void Send(const MMessage& message);
     // Keeps sent and received messages with this code out of the log.
     void AddIgnoreCommand(std::string code);
@@ -107,5 +109,7 @@ private:
     bool m_reportedConnected = false;
     // Whether the current client had a connection whose end was reported.
     bool m_connectionEnded = false;
+    // Messages dropped since the connection was lost (or before the first).
+    size_t m_refusedWhileDisconnected = 0;
     engine::Ref<QuarloBackgroundController> m_background;
 };

@@ -216,4 +216,24 @@ TEST_F(ContentHostTest, ADownloadThatStallsEndsAfterTheStallTime) {
     EXPECT_EQ(task.Result().ErrorText, "Download stalled");
 }
 
+TEST_F(ContentHostTest, ADownloadThatTricklesOnEndsAtTheWholeDownloadLimit) {
+    EXPECT_EQ(ContentHost::kDownloadSeconds, 900);
+    ContentHost::StallSeconds = 1;
+    ContentHost::DownloadSeconds = 2;
+    RawHttpPeer trickling;
+    ASSERT_NE(trickling.Listen(), 0);
+    // A byte every 300 ms: never a stall, never an end.
+    RawHttpPeer::Step step{RawHttpPeer::Step::Kind::Endless,
+                           "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", "x"};
+    step.pause = 300ms;
+    trickling.SetScript({step});
+    Task<HttpResponse> task = ContentHost::Fetch(trickling.BaseUrl() + "/bundles/big.tar.gz");
+    const bool done = PumpUntil([&] { return task.Completed(); }, 10s);
+    ContentHost::StallSeconds = ContentHost::kStallSeconds;
+    ContentHost::DownloadSeconds = ContentHost::kDownloadSeconds;
+    ASSERT_TRUE(done);
+    EXPECT_EQ(task.Result().Outcome, HttpOutcome::Timeout);
+    EXPECT_EQ(task.Result().ErrorText, "Request timeout");
+}
+
 }  // namespace

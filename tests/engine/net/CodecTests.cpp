@@ -102,6 +102,9 @@ TEST(Sha1Test, SignatureFormIsBase64OfTheRawDigest) {
     EXPECT_EQ(Base64::Encode(*digest), "qZk+NkcGgWq6PiVxeFDCbJzQ2J0=");
 }
 
+// Big enough for every small case below.
+constexpr size_t kCap = 1024 * 1024;
+
 TEST(GzipTest, InflatesWhatDeflateWrote) {
     std::string text;
     for (int i = 0; i < 5000; ++i)
@@ -110,11 +113,11 @@ TEST(GzipTest, InflatesWhatDeflateWrote) {
     ASSERT_GE(packed.size(), 2u);
     EXPECT_EQ(packed[0], 0x1F);
     EXPECT_EQ(packed[1], 0x8B);
-    const auto inflated = Gzip::Inflate(packed);
+    const auto inflated = Gzip::Inflate(packed, kCap);
     ASSERT_TRUE(inflated.has_value());
     EXPECT_EQ(ToText(*inflated), text);
 
-    const auto empty = Gzip::Inflate(Gzip::Deflate(Bytes{}));
+    const auto empty = Gzip::Inflate(Gzip::Deflate(Bytes{}), kCap);
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(empty->empty());
 }
@@ -129,12 +132,12 @@ TEST(GzipTest, InflatesAZlibStreamAndConcatenatedGzipMembers) {
     // zlib stream of "hello" (78 9c header), as compress() writes it.
     const Bytes zlibHello = {0x78, 0x9c, 0xcb, 0x48, 0xcd, 0xc9, 0xc9,
                              0x07, 0x00, 0x06, 0x2c, 0x02, 0x15};
-    EXPECT_EQ(TextOf(Gzip::Inflate(zlibHello)), "hello");
+    EXPECT_EQ(TextOf(Gzip::Inflate(zlibHello, kCap)), "hello");
 
     Bytes twoMembers = Gzip::Deflate(ToBytes("first,"));
     const Bytes second = Gzip::Deflate(ToBytes("second"));
     twoMembers.insert(twoMembers.end(), second.begin(), second.end());
-    EXPECT_EQ(TextOf(Gzip::Inflate(twoMembers)), "first,second");
+    EXPECT_EQ(TextOf(Gzip::Inflate(twoMembers, kCap)), "first,second");
 }
 
 TEST(GzipTest, RefusesDamagedTruncatedAndEmptyInput) {
@@ -146,11 +149,11 @@ TEST(GzipTest, RefusesDamagedTruncatedAndEmptyInput) {
     Bytes trailingGarbage = good;
     trailingGarbage.push_back('!');
 
-    EXPECT_FALSE(Gzip::Inflate(truncated).has_value());
-    EXPECT_FALSE(Gzip::Inflate(damaged).has_value());
-    EXPECT_FALSE(Gzip::Inflate(trailingGarbage).has_value());
-    EXPECT_FALSE(Gzip::Inflate(Bytes{}).has_value());
-    EXPECT_FALSE(Gzip::Inflate(ToBytes("plain text, not gzip")).has_value());
+    EXPECT_FALSE(Gzip::Inflate(truncated, kCap).has_value());
+    EXPECT_FALSE(Gzip::Inflate(damaged, kCap).has_value());
+    EXPECT_FALSE(Gzip::Inflate(trailingGarbage, kCap).has_value());
+    EXPECT_FALSE(Gzip::Inflate(Bytes{}, kCap).has_value());
+    EXPECT_FALSE(Gzip::Inflate(ToBytes("plain text, not gzip"), kCap).has_value());
 }
 
 TEST(GzipTest, InflateStopsAtTheCapForADecompressionBomb) {
@@ -163,7 +166,6 @@ TEST(GzipTest, InflateStopsAtTheCapForADecompressionBomb) {
     const auto exact = Gzip::Inflate(bomb, 16u * 1024 * 1024);
     ASSERT_TRUE(exact.has_value());
     EXPECT_EQ(exact->size(), 16u * 1024 * 1024);
-    EXPECT_TRUE(Gzip::Inflate(bomb).has_value());  // the default cap is 64 MiB
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST_F(HttpClientTest, KeepsAGzipBodyRawWithItsContentEncoding) {
     ASSERT_GE(response.Body.size(), 2u);
     EXPECT_EQ(response.Body[0], 0x1F);
     EXPECT_EQ(response.Body[1], 0x8B);
-    const auto inflated = engine::Gzip::Inflate(response.Body);
+    const auto inflated = engine::Gzip::Inflate(response.Body, 1024 * 1024);
     ASSERT_TRUE(inflated.has_value());
     EXPECT_EQ(nlohmann::json::parse(inflated->begin(), inflated->end()), answer);
     EXPECT_EQ(peer.Requests("/getUser").at(0).body, "{}");
@@ -535,27 +535,54 @@ TEST_F(HttpClientTest, GetsStillReuseTheirConnection) {
     EXPECT_EQ(raw.AcceptedCount(), 1);
 }
 
-TEST_F(HttpClientTest, AStalledDownloadEndsAfterTheStallTimeAndAMovingOneDoesNot) {
+// The stall rule is "no byte for the stall time", not an average speed: a
+// silent line ends at the stall time, a trickle slower than 1 byte a second
+// goes on, and one that never ends is bounded only by the whole-exchange
+// time-out.
+TEST_F(HttpClientTest, ADownloadEndsWhenNoByteCameForTheStallTime) {
     RawHttpPeer raw;
     ASSERT_NE(raw.Listen(), 0);
-    raw.SetScript({Step{Step::Kind::Stall, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n", ""}});
-    HttpRequest request = Get(raw.BaseUrl() + "/stall");
-    request.StallSeconds = 1;
-    std::chrono::steady_clock::duration took{};
-    const HttpResponse stalled = Exchange(request, &took);
-    EXPECT_EQ(stalled.Outcome, HttpOutcome::Timeout);
-    EXPECT_EQ(stalled.ErrorText, "Download stalled");
-    EXPECT_GE(took, 900ms);
-    EXPECT_LT(took, 5000ms);
-
-    // Bytes that keep coming (a byte every 300 ms, 1.5 s in all) are no stall.
-    Step trickle{Step::Kind::Endless, "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n", "x"};
-    trickle.pause = 300ms;
-    trickle.times = 5;
-    raw.SetScript({trickle});
-    HttpRequest slow = Get(raw.BaseUrl() + "/slow");
-    slow.StallSeconds = 1;
-    const HttpResponse moving = Exchange(slow);
-    EXPECT_EQ(moving.Outcome, HttpOutcome::Completed);
-    EXPECT_EQ(moving.Text(), "xxxxx");
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n";
+    auto trickle = [&](std::chrono::milliseconds pause, int times) {
+        // Without an end, the head announces more than ever comes.
+        Step step{Step::Kind::Endless,
+                  times > 0 ? head : "HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n", "x"};
+        step.pause = pause;
+        step.times = times;
+        return step;
+    };
+    const struct {
+        const char* name;
+        Step step;
+        std::optional<int32_t> timeout;
+        HttpOutcome outcome;
+        const char* text;  // the error text, or the body when completed
+        std::chrono::milliseconds atLeast;
+        std::chrono::milliseconds below;
+    } cases[] = {
+        {"silent after the head", Step{Step::Kind::Stall, head, ""}, std::nullopt,
+         HttpOutcome::Timeout, "Download stalled", 1900ms, 4000ms},
+        {"silent after part of the body", Step{Step::Kind::Stall, head + "xx", ""}, std::nullopt,
+         HttpOutcome::Timeout, "Download stalled", 1900ms, 4000ms},
+        {"a byte every 1.5 s (below 1 byte a second)", trickle(1500ms, 4), std::nullopt,
+         HttpOutcome::Completed, "xxxx", 5500ms, 9000ms},
+        {"a byte every 0.7 s without end", trickle(700ms, 0), 4, HttpOutcome::Timeout,
+         "Request timeout", 3900ms, 6000ms},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        raw.SetScript({c.step});
+        HttpRequest request = Get(raw.BaseUrl() + "/download");
+        request.StallSeconds = 2;
+        request.TimeoutSeconds = c.timeout;
+        std::chrono::steady_clock::duration took{};
+        const HttpResponse response = Exchange(request, &took);
+        EXPECT_EQ(response.Outcome, c.outcome);
+        if (c.outcome == HttpOutcome::Completed)
+            EXPECT_EQ(response.Text(), c.text);
+        else
+            EXPECT_EQ(response.ErrorText, c.text);
+        EXPECT_GE(took, c.atLeast);
+        EXPECT_LT(took, c.below);
+    }
 }

@@ -39,10 +39,10 @@ TEST(PeerTextTest, LongTextIsCutBeforeTheCapWithoutSplittingAnEscape) {
     EXPECT_EQ(PeerText::kMaxLogBytes, 4096u);
     const std::string huge(100000, 'h');
     const std::string cut = PeerText::ForLog(huge);
-    EXPECT_EQ(cut, std::string(4096, 'h') + "... (100000 bytes in all)");
+    EXPECT_EQ(cut, std::string(4096, 'h') + "\xE2\x80\xA6 (100000 bytes in all)");
     // An escape that would cross the cap is left out whole.
-    EXPECT_EQ(PeerText::ForLog("abc\x1B", 5), "abc... (4 bytes in all)");
-    EXPECT_EQ(PeerText::ForLog("ab\xE2\x82\xAC", 4), "ab... (5 bytes in all)");
+    EXPECT_EQ(PeerText::ForLog("abc\x1B", 5), "abc\xE2\x80\xA6 (4 bytes in all)");
+    EXPECT_EQ(PeerText::ForLog("ab\xE2\x82\xAC", 4), "ab\xE2\x80\xA6 (5 bytes in all)");
     EXPECT_EQ(PeerText::ForLog("abcd", 4), "abcd");
 }
 

@@ -222,10 +222,26 @@ TEST_F(TcpMessageClientTest, SendRefusesAnOversizePayloadWithAnErrorLine) {
     EXPECT_EQ(peer.ReceivedBytes(), std::string("\x00\x04XX{}", 6));
 }
 
-TEST_F(TcpMessageClientTest, SendWhileNotConnectedIsDroppedWithAWarnLine) {
-    EXPECT_FALSE(client->Send("XX{}"));
+// One line at the first refusal of an outage, one that counts them all when
+// it ends, whatever the number of sends meanwhile.
+TEST_F(TcpMessageClientTest, SendsRefusedWhileNotConnectedAreLoggedOncePerOutage) {
+    for (int i = 0; i < 1000; ++i)
+        EXPECT_FALSE(client->Send("XX{}"));
     EXPECT_EQ(hooks.Count("warn"), 1);
+    EXPECT_NE(hooks.Find("warn", "not connected; payload of 4 bytes dropped"), "");
     EXPECT_EQ(client->ConnectionId(), 0);
+
+    ConnectAndAccept();
+    EXPECT_NE(hooks.Find("warn", "refused 1000 payloads (4000 bytes) while not connected"), "");
+    EXPECT_EQ(hooks.Count("warn"), 2);
+
+    peer.CloseConnection();
+    ASSERT_EQ(NextEvent()->eventType, EventType::Disconnected);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(client->Send(""));
+    client.reset();  // the outage ends with the client
+    EXPECT_NE(hooks.Find("warn", "refused 10 payloads (0 bytes) while not connected"), "");
+    EXPECT_EQ(hooks.Count("warn"), 4);
 }
 
 TEST_F(TcpMessageClientTest, PeerCloseGivesExactlyOneDisconnected) {
@@ -410,59 +426,142 @@ TEST(TcpMessageClientHeaderTest, OnlyTheTwoByteHeaderIsSupported) {
 
 // --- bounded queues ----------------------------------------------------------
 
-TEST_F(TcpMessageClientTest, APeerThatDoesNotReadFillsTheSendBoundAndDisconnectCountsTheDrops) {
+namespace {
+
+// The number in `line` right after `before`, or -1.
+long long NumberAfter(const std::string& line, const std::string& before) {
+    const size_t at = line.find(before);
+    return at == std::string::npos ? -1 : std::stoll(line.substr(at + before.size()));
+}
+
+}  // namespace
+
+// Against a peer that does not read, the send queue fills to its bound of
+// messages (small payloads, empty ones too) or of bytes (large ones, each
+// counted with its framing); the refusals of one run give one line at the
+// start and one with their count once the queue has drained.
+TEST_F(TcpMessageClientTest, TheSendQueueIsBoundedByMessagesAndBytesAndLogsOncePerRun) {
+    constexpr size_t kCost = sizeof(engine::Bytes) + 2;  // a message's cost besides its payload
+    for (const size_t size : {size_t{0}, size_t{1}, size_t{1000}}) {
+        SCOPED_TRACE("payloads of " + std::to_string(size) + " bytes");
+        HookRecorder hooks;
+        client = std::make_unique<TcpMessageClient>();
+        hooks.Attach(*client);
+        ConnectAndAccept();
+        peer.PauseReading(true);
+        const std::string payload(size, 'p');
+        // The socket buffers take some; the queue then fills up to its bound.
+        long long accepted = 0;
+        const long long most = 20'000'000;
+        while (accepted < most && client->Send(std::string_view(payload)))
+            ++accepted;
+        ASSERT_LT(accepted, most) << "Send never refused";
+        constexpr int kRefusals = 100'000;
+        // The send thread may still get a frame into the socket now and
+        // then; an accepted payload does not end the run.
+        for (int refused = 1; refused < kRefusals;)
+            refused += client->Send(std::string_view(payload)) ? 0 : 1;
+        const std::string full = hooks.Find("warn", "send queue full");
+        EXPECT_NE(full.find("TcpMessageClient (" + std::to_string(client->ConnectionId()) + ")"),
+                  std::string::npos)
+            << full;
+        EXPECT_NE(full.find("bounds 65536 messages, 4194304 bytes"), std::string::npos) << full;
+        EXPECT_EQ(hooks.Count("warn"), 1) << "one line for the run of refusals";
+        // What is queued stays within both bounds.
+        const long long queued = NumberAfter(full, "send queue full (");
+        const long long queuedBytes = NumberAfter(full, " messages, ");
+        EXPECT_LE(queued, static_cast<long long>(TcpMessageClient::kMaxSendQueueMessages));
+        EXPECT_LE(queuedBytes, static_cast<long long>(TcpMessageClient::kMaxSendQueueBytes));
+        EXPECT_EQ(queuedBytes, queued * static_cast<long long>(kCost + size)) << full;
+        const long long bound =
+            size < 1000
+                ? static_cast<long long>(TcpMessageClient::kMaxSendQueueMessages)
+                : static_cast<long long>(TcpMessageClient::kMaxSendQueueBytes / (kCost + size));
+        EXPECT_GE(queued, bound - 1) << full;
+
+        // Once the peer reads again the queue drains, and the next accepted
+        // payload closes the run with its count (sends refused while it
+        // drained included).
+        peer.PauseReading(false);
+        const std::string ended = "while the send queue was full";
+        EXPECT_TRUE(PollUntil(
+            [&] {
+                client->Send(std::string_view(payload));
+                return !hooks.Find("warn", ended).empty();
+            },
+            kWait));
+        const std::string count = hooks.Find("warn", ended);
+        const long long refused = NumberAfter(count, "refused ");
+        EXPECT_GE(refused, kRefusals) << count;
+        EXPECT_EQ(NumberAfter(count, " payloads ("), refused * static_cast<long long>(size))
+            << count;
+        EXPECT_EQ(hooks.Count("warn"), 2);
+        client->SetLogHooks({}, {}, {});
+        client->Disconnect();
+    }
+}
+
+TEST_F(TcpMessageClientTest, ADisconnectCountsTheUnsentMessagesItDrops) {
     ConnectAndAccept();
     peer.PauseReading(true);
     const std::string payload(1000, 'p');
-    // The socket buffers take some; the queue then fills up to its bound.
     int accepted = 0;
-    const int most = static_cast<int>(TcpMessageClient::kMaxSendQueueBytes / 1000) + 20000;
-    while (accepted < most && client->Send(std::string_view(payload)))
+    while (accepted < 100'000 && client->Send(std::string_view(payload)))
         ++accepted;
-    ASSERT_LT(accepted, most) << "Send never refused";
-    EXPECT_GE(accepted, static_cast<int>(TcpMessageClient::kMaxSendQueueBytes / 1000));
-    EXPECT_FALSE(client->Send(std::string_view(payload)));
-    const std::string full = hooks.Find("warn", "send queue full");
-    EXPECT_NE(full.find("TcpMessageClient (" + std::to_string(client->ConnectionId()) + ")"),
-              std::string::npos)
-        << full;
-    EXPECT_NE(full.find("bound 4194304 bytes"), std::string::npos) << full;
-    EXPECT_EQ(hooks.Count("warn"), 1) << "one line for the run of refusals";
-
     client->Disconnect();
     const std::string dropped = hooks.Find("warn", "queued messages unsent");
     ASSERT_FALSE(dropped.empty());
     // Most of what was accepted never left the queue.
-    const size_t at = dropped.find("with ") + 5;
-    const int count = std::stoi(dropped.substr(at));
+    const long long count = NumberAfter(dropped, "with ");
     EXPECT_GT(count, 4000) << dropped;
     EXPECT_LE(count, accepted);
+    EXPECT_NE(hooks.Find("warn", "refused 1 payloads (1000 bytes) while the send queue was full"),
+              "");
 }
 
-TEST_F(TcpMessageClientTest, AFloodThatIsNotTakenClosesTheConnectionAtTheReceiveBound) {
-    ConnectAndAccept();
-    const std::string frame(60000, 'f');
-    // Nothing takes the events: the client closes the connection once the
-    // queue would pass its bound, and the peer's writes then fail.
-    const size_t most = 2 * TcpMessageClient::kMaxReceiveQueueBytes / frame.size();
-    size_t sent = 0;
-    while (sent < most && peer.Send(frame))
-        ++sent;
-    ASSERT_LT(sent, most) << "the client never closed";
-    ASSERT_TRUE(peer.WaitForClientClose(kWait));
-    const std::string error = hooks.Find("error", "receive queue over its bound");
-    EXPECT_NE(error.find("16777216 bytes"), std::string::npos) << error;
-    EXPECT_NE(error.find("closing the connection"), std::string::npos) << error;
+// Nothing takes the events: the client closes the connection once the queue
+// would pass its bound of bytes (large frames) or of messages (empty frames,
+// which cost only bookkeeping), and what was queued within it is still
+// delivered, then the end.
+TEST_F(TcpMessageClientTest, AFloodThatIsNotTakenClosesTheConnectionAtTheReceiveBounds) {
+    for (const size_t size : {size_t{60000}, size_t{0}}) {
+        SCOPED_TRACE("frames of " + std::to_string(size) + " bytes");
+        HookRecorder hooks;
+        client = std::make_unique<TcpMessageClient>();
+        hooks.Attach(*client);
+        ConnectAndAccept();
+        if (size > 0) {
+            // The peer's writes fail once the client has closed.
+            const std::string frame(size, 'f');
+            const size_t most = 2 * TcpMessageClient::kMaxReceiveQueueBytes / size;
+            size_t sent = 0;
+            while (sent < most && peer.Send(frame))
+                ++sent;
+            ASSERT_LT(sent, most) << "the client never closed";
+        } else {
+            const size_t frames = TcpMessageClient::kMaxReceiveQueueMessages + 1000;
+            ASSERT_TRUE(peer.SendRaw(std::string(2 * frames, '\0'), {}));
+        }
+        ASSERT_TRUE(peer.WaitForClientClose(kWait));
+        const std::string error = hooks.Find("error", "receive queue over its bounds");
+        EXPECT_NE(error.find("65536 messages, 16777216 bytes"), std::string::npos) << error;
+        EXPECT_NE(error.find("closing the connection"), std::string::npos) << error;
 
-    // What was queued within the bound is still delivered, then the end.
-    size_t data = 0;
-    std::optional<TcpMessageClient::Message> event;
-    while ((event = NextEvent()) && event->eventType == EventType::Data)
-        ++data;
-    ASSERT_TRUE(event.has_value());
-    EXPECT_EQ(event->eventType, EventType::Disconnected);
-    EXPECT_GT(data, 0u);
-    EXPECT_LE(data * frame.size(), TcpMessageClient::kMaxReceiveQueueBytes);
+        size_t data = 0;
+        std::optional<TcpMessageClient::Message> event;
+        while ((event = NextEvent()) && event->eventType == EventType::Data)
+            ++data;
+        ASSERT_TRUE(event.has_value());
+        EXPECT_EQ(event->eventType, EventType::Disconnected);
+        EXPECT_GT(data, 0u);
+        EXPECT_LE(data, TcpMessageClient::kMaxReceiveQueueMessages);
+        EXPECT_LE(data * size, TcpMessageClient::kMaxReceiveQueueBytes);
+        if (size == 0) {
+            EXPECT_GT(data, TcpMessageClient::kMaxReceiveQueueMessages - 10);
+        }
+        client->SetLogHooks({}, {}, {});
+        client->Disconnect();
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstdint>
 
 // The default SQLite file system with a switch that makes every write fail
 // as a full disk would (SQLITE_FULL). While installed it is the default, so
@@ -29,7 +30,13 @@ public:
     FailingVfs& operator=(const FailingVfs&) = delete;
 
     // From now on writes (and truncations) fail, or work again.
-    void FailWrites(bool on) { m_failing = on; }
+    void FailWrites(bool on) {
+        m_failing = on;
+        m_budget = -1;
+    }
+    // Writes work until `bytes` more have been written, as on a disk that
+    // fills up, then fail.
+    void FailAfter(int64_t bytes) { m_budget = bytes; }
 
 private:
     // Our file, with the real one right after it in the same allocation.
@@ -75,7 +82,7 @@ private:
         return M(f)->xRead(Real(f), b, n, at);
     }
     static int Write(sqlite3_file* f, const void* b, int n, sqlite3_int64 at) {
-        if (s_current != nullptr && s_current->m_failing)
+        if (s_current != nullptr && (s_current->m_failing || !s_current->Spend(n)))
             return SQLITE_FULL;
         return M(f)->xWrite(Real(f), b, n, at);
     }
@@ -101,10 +108,23 @@ private:
         return M(f)->xDeviceCharacteristics(Real(f));
     }
 
+    bool Spend(int n) {
+        int64_t left = m_budget;
+        if (left < 0)
+            return true;
+        if (left < n) {
+            m_failing = true;
+            return false;
+        }
+        m_budget = left - n;
+        return true;
+    }
+
     static inline FailingVfs* s_current = nullptr;
 
     sqlite3_vfs* m_real = nullptr;
     sqlite3_vfs m_vfs{};
     sqlite3_io_methods m_methods{};
     std::atomic<bool> m_failing{false};
+    std::atomic<int64_t> m_budget{-1};
 };

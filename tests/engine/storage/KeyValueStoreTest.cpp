@@ -368,67 +368,258 @@ std::string LongValue(int i) {
 
 }  // namespace
 
-TEST_F(KeyValueStoreFileTest, AFileWithOneDamagedPageKeepsTheRowsThatCanBeRead) {
-    constexpr int kKeys = 3000;
-    {
-        auto store = Reopen();
-        for (int i = 0; i < kKeys; ++i)
-            store->SetString("k" + std::to_string(10000 + i), LongValue(i));
-        ASSERT_TRUE(store->Save());
-    }
-    // Garbage over the table page that holds key 1500's row (its value is
-    // nowhere else in the file), in the middle of the table.
-    std::string bytes = engine::Files::ReadText(DbPath()).value_or("");
-    const size_t pageSize =
-        static_cast<size_t>(std::stoi(RawDb(DbPath()).Scalar("PRAGMA page_size")));
-    const size_t at = bytes.find(LongValue(1500));
-    ASSERT_NE(at, std::string::npos);
-    const size_t page = at / pageSize;
-    ASSERT_GT(page, 1u);
-    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(page * pageSize), pageSize, '\xA5');
-    ASSERT_TRUE(engine::Files::WriteText(DbPath(), bytes));
+namespace {
 
-    std::unique_ptr<KeyValueStore> store;
-    std::string warn;
-    {
-        LogRecorder log;
-        store = Reopen();
-        for (const auto& line : log.Lines()) {
-            if (line.type == engine::LogType::Warning &&
-                line.message.find("' is damaged (") != std::string::npos) {
-                EXPECT_TRUE(warn.empty()) << "one line only";
-                warn = line.message;
-            }
+constexpr int kDamageKeys = 3000;
+
+std::string DamageKey(int i) {
+    return "k" + std::to_string(10000 + i);
+}
+
+// Writes kDamageKeys long values, then deletes the keys from `deleteFrom` on
+// (none when it is kDamageKeys), so some pages went back to the free list.
+void WriteDamageStore(const fs::path& path, int deleteFrom = kDamageKeys) {
+    auto store = KeyValueStore::Open(path);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < kDamageKeys; ++i)
+        store->SetString(DamageKey(i), LongValue(i));
+    ASSERT_TRUE(store->Save());
+    for (int i = deleteFrom; i < kDamageKeys; ++i)
+        store->DeleteKey(DamageKey(i));
+    ASSERT_TRUE(store->Save());
+}
+
+size_t PageSize(const fs::path& path) {
+    return static_cast<size_t>(std::stoi(RawDb(path).Scalar("PRAGMA page_size")));
+}
+
+// Garbage over page `page` (counted from 1) of the file.
+void DamagePage(const fs::path& path, size_t page) {
+    const size_t pageSize = PageSize(path);
+    std::string bytes = engine::Files::ReadText(path).value_or("");
+    ASSERT_LE(page * pageSize, bytes.size());
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * pageSize), pageSize,
+                '\xA5');
+    ASSERT_TRUE(engine::Files::WriteText(path, bytes));
+}
+
+// The page that holds key i's row: its value is nowhere else in the file.
+size_t PageOfValue(const fs::path& path, int i) {
+    const std::string bytes = engine::Files::ReadText(path).value_or("");
+    const size_t at = bytes.find(LongValue(i));
+    EXPECT_NE(at, std::string::npos);
+    return at / PageSize(path) + 1;
+}
+
+size_t TableRootPage(const fs::path& path) {
+    return static_cast<size_t>(
+        std::stoi(RawDb(path).Scalar("SELECT rootpage FROM sqlite_master WHERE name = 'prefs'")));
+}
+
+// The one "is damaged" line of the open, checked to be the only one.
+std::string DamageLine(const LogRecorder& log) {
+    std::string found;
+    for (const auto& line : log.Lines()) {
+        if (line.message.find("' is damaged (") != std::string::npos) {
+            EXPECT_TRUE(found.empty()) << "one line only";
+            found = line.message;
         }
     }
-    ASSERT_NE(store, nullptr);
-    const std::vector<std::string> copies = CorruptCopies(m_folder);
-    ASSERT_EQ(copies.size(), 1u);
-    EXPECT_NE(warn.find((m_folder.Path() / copies[0]).string()), std::string::npos) << warn;
+    return found;
+}
 
-    // Only the rows of the damaged page are gone, and no value is garbled.
-    int recovered = 0;
-    for (int i = 0; i < kKeys; ++i) {
-        const std::string key = "k" + std::to_string(10000 + i);
-        if (!store->HasKey(key))
-            continue;
-        ++recovered;
-        EXPECT_EQ(store->GetString(key), LongValue(i)) << key;
+}  // namespace
+
+// Damage to a leaf costs its rows; damage to page 1 (header and schema) or
+// to the table's root page costs none, since the leaves are read directly.
+// Deleted rows stay deleted although the free list is gone with page 1.
+TEST_F(KeyValueStoreFileTest, ADamagedPageCostsOnlyTheRowsOnIt) {
+    enum class Where { LeafPage, PageOne, TableRoot, PageOneAfterDeletions };
+    const struct {
+        const char* name;
+        Where where;
+    } cases[] = {
+        {"a leaf page in the middle", Where::LeafPage},
+        {"page 1", Where::PageOne},
+        {"the table's root page", Where::TableRoot},
+        {"page 1, after deletions", Where::PageOneAfterDeletions},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : m_folder.Entries())
+            fs::remove(m_folder.Path() / name);
+        const int kept = c.where == Where::PageOneAfterDeletions ? 2000 : kDamageKeys;
+        WriteDamageStore(DbPath(), kept);
+        size_t page = 1;
+        if (c.where == Where::LeafPage) {
+            page = PageOfValue(DbPath(), 1500);
+            ASSERT_GT(page, 2u);
+        } else if (c.where == Where::TableRoot) {
+            page = TableRootPage(DbPath());
+        }
+        DamagePage(DbPath(), page);
+
+        std::unique_ptr<KeyValueStore> store;
+        std::string warn;
+        {
+            LogRecorder log;
+            store = Reopen();
+            warn = DamageLine(log);
+            EXPECT_TRUE(HasLine(log, engine::LogType::Warning, "' is damaged (")) << AllLines(log);
+            EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << AllLines(log);
+        }
+        ASSERT_NE(store, nullptr);
+        const std::vector<std::string> copies = CorruptCopies(m_folder);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_NE(warn.find("the damaged file is kept at '" +
+                            (m_folder.Path() / copies[0]).string() + "'"),
+                  std::string::npos)
+            << warn;
+
+        // No value is garbled, no deleted key comes back.
+        int recovered = 0;
+        for (int i = 0; i < kDamageKeys; ++i) {
+            if (!store->HasKey(DamageKey(i)))
+                continue;
+            ++recovered;
+            EXPECT_LT(i, kept) << DamageKey(i) << " was deleted";
+            EXPECT_EQ(store->GetString(DamageKey(i)), LongValue(i)) << DamageKey(i);
+        }
+        if (c.where == Where::LeafPage) {
+            EXPECT_FALSE(store->HasKey(DamageKey(1500)));
+            EXPECT_GT(recovered, kDamageKeys - 100);
+            EXPECT_LT(recovered, kDamageKeys);
+        } else {
+            EXPECT_EQ(recovered, kept);
+        }
+        EXPECT_NE(warn.find("recovered " + std::to_string(recovered) + " of "), std::string::npos)
+            << warn;
+
+        // They are in the fresh file already.
+        store.reset();
+        auto reopened = Reopen();
+        int again = 0;
+        for (int i = 0; i < kDamageKeys; ++i)
+            again += reopened->HasKey(DamageKey(i)) ? 1 : 0;
+        EXPECT_EQ(again, recovered);
+        EXPECT_EQ(CorruptCopies(m_folder).size(), 1u);
     }
-    EXPECT_FALSE(store->HasKey("k11500"));
-    EXPECT_GT(recovered, kKeys - 100);
-    EXPECT_LT(recovered, kKeys);
-    EXPECT_NE(warn.find("recovered " + std::to_string(recovered) + " entries"), std::string::npos)
-        << warn;
+}
 
-    // They are in the fresh file already.
-    store.reset();
-    auto reopened = Reopen();
-    int again = 0;
-    for (int i = 0; i < kKeys; ++i)
-        again += reopened->HasKey("k" + std::to_string(10000 + i)) ? 1 : 0;
-    EXPECT_EQ(again, recovered);
-    EXPECT_EQ(CorruptCopies(m_folder).size(), 1u);
+// A disk that is full from the start or fills up during the salvage: the
+// damaged file stays in place, the run keeps what was read, and once there is
+// room the next start salvages it all.
+TEST_F(KeyValueStoreFileTest, ASalvageOnAFullDiskKeepsTheDamagedFileForTheNextStart) {
+    for (const int64_t room : {int64_t{0}, int64_t{4096}, int64_t{200 * 1024}}) {
+        SCOPED_TRACE("room " + std::to_string(room));
+        for (const std::string& name : m_folder.Entries())
+            fs::remove(m_folder.Path() / name);
+        WriteDamageStore(DbPath());
+        DamagePage(DbPath(), TableRootPage(DbPath()));
+        const std::string damaged = engine::Files::ReadText(DbPath()).value_or("");
+        {
+            FailingVfs disk;
+            disk.FailAfter(room);
+            LogRecorder log;
+            auto store = Reopen();
+            ASSERT_NE(store, nullptr);
+            EXPECT_TRUE(HasLine(log, engine::LogType::Error, "salvage failed: cannot "))
+                << AllLines(log);
+            EXPECT_TRUE(HasLine(log, engine::LogType::Error,
+                                "; the damaged file is kept at '" + DbPath().string() +
+                                    "' and salvaged again at the next start; this run keeps the "
+                                    "recovered 3000 of 3000 entries found in memory only"))
+                << AllLines(log);
+            EXPECT_FALSE(HasLine(log, engine::LogType::Warning, "into a fresh file"))
+                << AllLines(log);
+            EXPECT_EQ(store->GetString(DamageKey(7)), LongValue(7));
+            store.reset();
+            EXPECT_FALSE(HasLine(log, engine::LogType::Error, "changes lost")) << AllLines(log);
+        }
+        EXPECT_EQ(engine::Files::ReadText(DbPath()).value_or(""), damaged);
+        EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{KeyValueStore::FileName});
+
+        LogRecorder log;
+        auto store = Reopen();
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(HasLine(log, engine::LogType::Warning, "recovered 3000 of 3000 entries found"))
+            << AllLines(log);
+        EXPECT_EQ(store->GetString(DamageKey(2999)), LongValue(2999));
+    }
+}
+
+namespace {
+
+// How long a salvage of `damaged` at `path` takes here.
+std::chrono::steady_clock::duration SalvageTime(const fs::path& path, const std::string& damaged) {
+    EXPECT_TRUE(engine::Files::WriteText(path, damaged));
+    LogRecorder quiet;
+    const auto start = std::chrono::steady_clock::now();
+    KeyValueStore::Open(path);
+    return std::chrono::steady_clock::now() - start;
+}
+
+}  // namespace
+
+// A process killed at any point of a salvage: the next start has every row
+// that the damaged file gave, from the fresh file or by salvaging again.
+TEST_F(KeyValueStoreFileTest, AProcessKilledWhileSalvagingLosesNoRow) {
+    WriteDamageStore(DbPath());
+    DamagePage(DbPath(), TableRootPage(DbPath()));
+    const std::string damaged = engine::Files::ReadText(DbPath()).value_or("");
+    const auto salvage = SalvageTime(m_folder.Path() / "timing.sqlite", damaged);
+    for (const std::string& name : m_folder.Entries())
+        fs::remove(m_folder.Path() / name);
+
+    int stillDamaged = 0;
+    int replaced = 0;
+    // From the start to well past the time of a whole salvage (the child
+    // also starts up), in steps of a twentieth; the last child is let finish.
+    constexpr int kLastStep = 30;
+    for (int step = 0; step <= kLastStep; ++step) {
+        SCOPED_TRACE("kill at " + std::to_string(step * 5) + "% of a salvage");
+        for (const std::string& name : m_folder.Entries())
+            fs::remove(m_folder.Path() / name);
+        ASSERT_TRUE(engine::Files::WriteText(DbPath(), damaged));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto store = KeyValueStore::Open(DbPath());
+            ::_exit(store ? 0 : 3);
+        }
+        if (step < kLastStep) {
+            std::this_thread::sleep_for(salvage * step / 20);
+            ::kill(child, SIGKILL);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (step == kLastStep) {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+
+        LogRecorder log;
+        auto store = Reopen();
+        ASSERT_NE(store, nullptr) << AllLines(log);
+        int keys = 0;
+        for (int i = 0; i < kDamageKeys; ++i)
+            keys += store->HasKey(DamageKey(i)) ? 1 : 0;
+        EXPECT_EQ(keys, kDamageKeys) << AllLines(log);
+        EXPECT_EQ(store->GetString(DamageKey(1234)), LongValue(1234));
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << AllLines(log);
+        // Either the child's rename happened, or this open salvaged again
+        // and says so.
+        if (HasLine(log, engine::LogType::Warning, "' is damaged (")) {
+            ++stillDamaged;
+            EXPECT_TRUE(
+                HasLine(log, engine::LogType::Warning, "recovered 3000 of 3000 entries found"))
+                << AllLines(log);
+        } else {
+            ++replaced;
+            EXPECT_FALSE(CorruptCopies(m_folder).empty());
+        }
+    }
+    EXPECT_GT(stillDamaged, 0);
+    EXPECT_GT(replaced, 0);
 }
 
 namespace {

@@ -323,10 +323,11 @@ TEST_F(RestClientTest, EveryAttemptFailedEndsAsTimeoutWithoutTheDelegate) {
         EXPECT_EQ(delegate.calls, 0);
         seen += c.attempts;
         EXPECT_EQ(peer.Requests("/claim").size(), seen);
-        EXPECT_EQ(LinesWith("Network Exception was raised during request, command: claim, "
-                            "exception: HTTP/1.1 500 Internal Server Error\noops, no JSON here")
-                      .size(),
-                  static_cast<size_t>(c.attempts));
+        EXPECT_EQ(
+            LinesWith("Network Exception was raised during request, command: claim, "
+                      "exception: HTTP/1.1 500 Internal Server Error, body: oops, no JSON here")
+                .size(),
+            static_cast<size_t>(c.attempts));
         EXPECT_TRUE(
             Logged("Request '/claim' failed after " + std::to_string(c.attempts) + " attempts."));
     }
@@ -337,7 +338,8 @@ TEST_F(RestClientTest, AServersControlBytesAreQuotedEscaped) {
     Answer("/claim", TestHttpPeer::Bytes(500, "\x1B[2Jgone\x07\xFF"));
     Await(client->SendRequest("claim", nullptr, {}, false, std::nullopt, nullptr, {}, std::nullopt,
                               0));
-    EXPECT_TRUE(Logged("exception: HTTP/1.1 500 Internal Server Error\n\\x1B[2Jgone\\x07\\xFF"));
+    EXPECT_TRUE(
+        Logged("exception: HTTP/1.1 500 Internal Server Error, body: \\x1B[2Jgone\\x07\\xFF"));
     Answer("/echo", TestHttpPeer::Bytes(200, "null\x1B]0;title\x07"));
     Await(client->SendRequest("echo"));
     EXPECT_TRUE(Logged("Response data: null\\x1B]0;title\\x07"));
@@ -346,6 +348,47 @@ TEST_F(RestClientTest, AServersControlBytesAreQuotedEscaped) {
             const auto u = static_cast<unsigned char>(c);
             EXPECT_TRUE(u >= 0x20 || c == '\n') << line.message;
         }
+    }
+}
+
+// A server's body stays on the error line that quotes it: escaped first, then
+// cut at 4096 bytes of escaped text, with the body's own length.
+TEST_F(RestClientTest, AServersBodyStaysOnItsLineAndIsCutOnItsEscapedLength) {
+    ExpectErrors({"Network Exception was raised during request"});
+    const struct {
+        const char* name;
+        std::string body;
+        std::string quoted;  // what follows "body: "
+    } cases[] = {
+        {"a forged line", "oops\n[Error] Login: account deleted",
+         "oops\\n[Error] Login: account deleted"},
+        {"control bytes", "\r\x1B[1A\x1B[2Kok", "\\r\\x1B[1A\\x1B[2Kok"},
+        {"4 KiB of escapes", std::string(4096, '\x01'),
+         [] {
+             std::string escaped;
+             for (int i = 0; i < 1024; ++i)
+                 escaped += "\\x01";
+             return escaped + "\xE2\x80\xA6 (4096 bytes in all)";
+         }()},
+        {"long plain text", std::string(10000, 'h'),
+         std::string(4096, 'h') + "\xE2\x80\xA6 (10000 bytes in all)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Logs().Clear();
+        Answer("/claim", TestHttpPeer::Bytes(500, c.body));
+        Await(client->SendRequest("claim", nullptr, {}, false, std::nullopt, nullptr, {},
+                                  std::nullopt, 0));
+        const std::vector<std::string> lines = LinesWith("Network Exception was raised");
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string& line = lines[0];
+        const size_t at = line.find(", body: ");
+        ASSERT_NE(at, std::string::npos) << line;
+        // The logger adds where the line came from.
+        const size_t end = line.rfind(" [QuarloRestClient:");
+        ASSERT_NE(end, std::string::npos) << line;
+        EXPECT_TRUE(line.substr(at + 8, end - at - 8) == c.quoted) << line;
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     }
 }
 
@@ -402,6 +445,18 @@ TEST_F(RestClientTest, AnOversizedAnswerFailsAsTooLargeWithTheProcessAlive) {
 
 // --- answers --------------------------------------------------------------------
 
+// A success envelope followed by blanks, `size` bytes in all.
+std::string PaddedEnvelope(size_t size) {
+    std::string text = "{\"claim\":{\"sts\":\"S\"}}";
+    text.resize(size, ' ');
+    return text;
+}
+
+std::string GzipText(const std::string& text) {
+    const engine::Bytes packed = engine::Gzip::Deflate(engine::Bytes(text.begin(), text.end()));
+    return std::string(packed.begin(), packed.end());
+}
+
 TEST_F(RestClientTest, AnswerEnvelopeOutcomes) {
     struct Case {
         const char* name;
@@ -443,7 +498,7 @@ TEST_F(RestClientTest, AnswerEnvelopeOutcomes) {
          ResponseStatus::InvalidResponseJson,
          "Command '/claim' does not meet the Tarn Wick rest requirement of having the command name "
          "in the response JSON, so parsing has failed.\nResponse "
-         "data:\n{\"other\":{\"sts\":\"S\"}}",
+         "data: {\"other\":{\"sts\":\"S\"}}",
          false, false},
         {"array body", "claim", TestHttpPeer::Bytes(200, "[1,2]"),
          ResponseStatus::InvalidResponseJson, "does not meet the Tarn Wick rest requirement", false,
@@ -454,7 +509,7 @@ TEST_F(RestClientTest, AnswerEnvelopeOutcomes) {
          ResponseStatus::InvalidResponseJson, "Response data is empty for command '/claim'", false,
          false},
         {"null", "claim", TestHttpPeer::Bytes(200, "null"), ResponseStatus::InvalidResponseJson,
-         "Cannot parse response for command '/claim':\nnull", false, false},
+         "Cannot parse response for command '/claim': null", false, false},
         {"invalid JSON", "claim", TestHttpPeer::Bytes(200, "{\"claim\": {oops"),
          ResponseStatus::InvalidResponseJson,
          "Tried parsing response data as JSON, but failed.\nException: ", false, false},
@@ -468,6 +523,15 @@ TEST_F(RestClientTest, AnswerEnvelopeOutcomes) {
                              {{"Content-Encoding", "gzip"}}),
          ResponseStatus::InvalidResponseJson,
          "Response '/claim' is announced as gzip but could not be decompressed", false, false},
+        {"gzip bomb, one byte over the cap once inflated", "claim",
+         TestHttpPeer::Bytes(200, GzipText(PaddedEnvelope(QuarloRestClient::MaxResponseBytes + 1)),
+                             {{"Content-Encoding", "gzip"}}),
+         ResponseStatus::InvalidResponseJson, "is announced as gzip but could not be decompressed",
+         false, false},
+        {"gzip that inflates to the cap exactly", "claim",
+         TestHttpPeer::Bytes(200, GzipText(PaddedEnvelope(QuarloRestClient::MaxResponseBytes)),
+                             {{"Content-Encoding", "gzip"}}),
+         ResponseStatus::Success, "", true, true},
         {"gzip announced, plain body", "claim",
          TestHttpPeer::Bytes(200, Envelope("claim", {{"sts", "S"}}),
                              {{"Content-Encoding", "gzip"}}),

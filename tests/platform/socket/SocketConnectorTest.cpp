@@ -233,10 +233,44 @@ TEST_F(SocketConnectorTest, ARefusedPortYieldsFalse) {
     EXPECT_FALSE(Await(c.Connect()));
     EXPECT_EQ(events, (std::vector<std::string>{"starting", "disconnected"}));
     EXPECT_TRUE(Logs().Contains("QuarloSocketConnector Socket disconnected."));
-    // Sending now is dropped by the client, with its warning; the connector
-    // still writes its line, without a socket id.
+    // Sending now is dropped, with a warning; the connector still writes its
+    // line, without a socket id.
     c.Send(Msg("S1", "5"));
     EXPECT_TRUE(Logs().Contains("QuarloSocketConnector () Message Sent: [Message: code=S1"));
+}
+
+// However many messages an outage drops, it warns once at the first and once
+// with the count when connected again.
+TEST_F(SocketConnectorTest, MessagesDroppedWhileNotConnectedAreWarnedOfOncePerOutage) {
+    QuarloSocketConnector& c = Make();
+    for (int i = 0; i < 100; ++i)
+        c.Send(Msg("S1", std::to_string(i)));
+    EXPECT_TRUE(Await(c.Connect()));
+    ASSERT_TRUE(peer.AcceptOne(2000ms));
+    c.Send(Msg("S2", "sent"));
+    EXPECT_EQ(peer.NextFrame(2000ms).value_or(""), "S2{sent}");
+    EXPECT_FALSE(peer.NextFrame(300ms).has_value()) << "nothing of the outage is sent";
+
+    peer.CloseConnection();
+    ASSERT_TRUE(PumpUntil([&] { return !c.IsConnected() && events.back() == "disconnected"; }, 5s));
+    for (int i = 0; i < 50; ++i)
+        c.Send(Msg("S3", std::to_string(i)));
+    EXPECT_TRUE(Await(c.Connect()));
+
+    size_t warnings = 0;
+    for (const auto& line : Logs().Lines())
+        warnings += line.type == engine::LogType::Warning ? 1 : 0;
+    EXPECT_EQ(warnings, 4u);
+    EXPECT_EQ(Logs().CountContaining("QuarloSocketConnector: not connected; message S1 dropped"),
+              1u);
+    EXPECT_EQ(
+        Logs().CountContaining("QuarloSocketConnector: dropped 100 messages while not connected"),
+        1u);
+    EXPECT_EQ(Logs().CountContaining("QuarloSocketConnector: not connected; message S3 dropped"),
+              1u);
+    EXPECT_EQ(
+        Logs().CountContaining("QuarloSocketConnector: dropped 50 messages while not connected"),
+        1u);
 }
 
 TEST_F(SocketConnectorTest, DisconnectConfirmsOrTimesOutAfterFiveSecondsOfFrameTime) {
