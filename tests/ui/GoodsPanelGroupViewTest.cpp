@@ -87,6 +87,28 @@ TEST_F(GoodsPanelGroupViewTest, ASecondAwardShowsOnlyTheNewGoods) {
     EXPECT_FALSE(trails.IsFaulted());
 }
 
+TEST_F(GoodsPanelGroupViewTest, ARefillLetsGoOfTheShownViewsAtOnce) {
+    GoodsPanelGroupView& panel = MakePanel();
+    const QuarloGoodsList seven =
+        Goods({{"C", 1500}, {"G", 40}, {"EG", 3}, {"X", 250}, {"T", 2}, {"PP", 7}, {"MR", 12}});
+    ASSERT_TRUE(Finish(panel.UpdateGoodsRewardedView(&seven)));
+    StepFrames(2);
+    QuarloGoodsListView* list = panel.goodsRewardedItemsHolder.Get();
+    ASSERT_EQ(list->GoodViews().size(), 5u);
+    ASSERT_NE(list->TooltipButton(), nullptr);
+
+    // Until the new goods are placed, the list holds none of the views on
+    // their way out: a trail started meanwhile reaches none of them.
+    const QuarloGoodsList one = Goods({{"EG", 3}});
+    auto refill = panel.UpdateGoodsRewardedView(&one);
+    for (QuarloGoodView* view : list->GoodViews())
+        EXPECT_EQ(view->GoodType(), "EG");
+    EXPECT_EQ(list->TooltipButton(), nullptr);
+    ASSERT_TRUE(Finish(refill));
+    StepFrames(2);
+    EXPECT_EQ(LiveGoods(panel.Transform()), std::vector<std::string>{"EG"});
+}
+
 TEST_F(GoodsPanelGroupViewTest, AListThatAnimatesAdditionsKeepsItsViews) {
     GoodsPanelGroupView& panel = MakePanel(true);
     const QuarloGoodsList first = Goods({{"C", 100}, {"G", 5}});
