@@ -71,7 +71,8 @@ TEST_F(CardgameTypesTest, ASceneFileAuthorsTheTableServicesAndTheyRun) {
     EXPECT_TRUE(wait.Completed());
     // The timer service counts down on its own.
     bool done = false;
-    const int32_t id = provider.TimerService->RequestTimer(1, "test", nullptr, [&] { done = true; });
+    const int32_t id =
+        provider.TimerService->RequestTimer(1, "test", nullptr, [&] { done = true; });
     provider.TimerService->StartTimer(id);
     StepFor(engine::Seconds(1.2));
     EXPECT_TRUE(done);
@@ -84,8 +85,7 @@ TEST_F(CardgameTypesTest, ACloneOfTheServicesKeepsEveryComponentAndItsOwnReferen
     EXPECT_EQ(ComponentTypes(*copy), ComponentTypes(services));
     EXPECT_EQ(Logs().Count(engine::LogType::Warning), 0u);
     ASSERT_NE(copy->Transform().FindChild("Steps"), nullptr);
-    EXPECT_NE(copy->Transform().FindChild("Steps")->GameObject().GetComponent<GameStep>(),
-              nullptr);
+    EXPECT_NE(copy->Transform().FindChild("Steps")->GameObject().GetComponent<GameStep>(), nullptr);
 
     // The copy is the current table now, and its references are its own.
     ServiceProvider& provider = *copy->GetComponent<ServiceProvider>();
@@ -102,17 +102,16 @@ TEST_F(CardgameTypesTest, AMockConfigurationOfAnotherTypeIsRefused) {
     engine::GameObject* services = engine::GameObject::Create("Services");
     engine::Assets::Register<engine::DataAsset>(
         "CardgameTest/NotAMockConfiguration",
-        std::make_shared<engine::DataAsset>(
-            nlohmann::json::parse(R"({"format": "gondel-data/1",
+        std::make_shared<engine::DataAsset>(nlohmann::json::parse(R"({"format": "gondel-data/1",
                 "type": "CoreGameCardDeckContentManager", "fields": {}})"),
-            "deck.data.json"));
+                                            "deck.data.json"));
     const engine::TypeInfo* type = engine::Types::Global().Find<ServiceProvider>();
     ASSERT_NE(type, nullptr);
     engine::FieldReader reader("test", nullptr);
     auto& provider = services->AddComponent<ServiceProvider>();
     type->FindField("MockConfiguration")
-        ->read(&provider, nlohmann::json::parse(R"({"asset": "CardgameTest/NotAMockConfiguration"})"),
-               reader);
+        ->read(&provider,
+               nlohmann::json::parse(R"({"asset": "CardgameTest/NotAMockConfiguration"})"), reader);
     EXPECT_EQ(provider.MockConfiguration, nullptr);
     EXPECT_TRUE(Logs().Contains("is a CoreGameCardDeckContentManager, not a MockConfiguration"));
 }

@@ -88,6 +88,7 @@ TEST_F(GoodsPanelGroupViewTest, ASecondAwardShowsOnlyTheNewGoods) {
 }
 
 TEST_F(GoodsPanelGroupViewTest, ARefillLetsGoOfTheShownViewsAtOnce) {
+    ExpectErrors({"cannot show an absent goods list"});
     GoodsPanelGroupView& panel = MakePanel();
     const QuarloGoodsList seven =
         Goods({{"C", 1500}, {"G", 40}, {"EG", 3}, {"X", 250}, {"T", 2}, {"PP", 7}, {"MR", 12}});
@@ -97,16 +98,20 @@ TEST_F(GoodsPanelGroupViewTest, ARefillLetsGoOfTheShownViewsAtOnce) {
     ASSERT_EQ(list->GoodViews().size(), 5u);
     ASSERT_NE(list->TooltipButton(), nullptr);
 
-    // Until the new goods are placed, the list holds none of the views on
-    // their way out: a trail started meanwhile reaches none of them.
-    const QuarloGoodsList one = Goods({{"EG", 3}});
-    auto refill = panel.UpdateGoodsRewardedView(&one);
-    for (QuarloGoodView* view : list->GoodViews())
-        EXPECT_EQ(view->GoodType(), "EG");
+    // Even a refill that fails (no goods list) lets go of the shown views
+    // and their button at once: a trail started in the same frame reaches
+    // none of the views on their way out.
+    auto failed = panel.UpdateGoodsRewardedView(nullptr);
+    EXPECT_TRUE(failed.IsFaulted());
+    EXPECT_TRUE(list->GoodViews().empty());
     EXPECT_EQ(list->TooltipButton(), nullptr);
-    ASSERT_TRUE(Finish(refill));
+    auto trails = panel.RunSecondaryTrail();
+    EXPECT_TRUE(trails.Completed());
+
+    const QuarloGoodsList one = Goods({{"CK", 3}});
+    ASSERT_TRUE(Finish(panel.UpdateGoodsRewardedView(&one)));
     StepFrames(2);
-    EXPECT_EQ(LiveGoods(panel.Transform()), std::vector<std::string>{"EG"});
+    EXPECT_EQ(LiveGoods(panel.Transform()), std::vector<std::string>{"CK"});
 }
 
 TEST_F(GoodsPanelGroupViewTest, AListThatAnimatesAdditionsKeepsItsViews) {

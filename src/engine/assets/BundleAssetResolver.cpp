@@ -109,8 +109,8 @@ std::shared_ptr<void> BundleAssetResolver::ParseDataAsset(std::type_index type,
     const TypeInfo* info = Types::Global().Find(type);
     if (!info || info->kind != TypeKind::Struct)
         return nullptr;
-    auto data = std::static_pointer_cast<DataAsset>(
-        ResolveExact(std::type_index(typeid(DataAsset)), key));
+    auto data =
+        std::static_pointer_cast<DataAsset>(ResolveExact(std::type_index(typeid(DataAsset)), key));
     if (!data)
         return nullptr;
     std::optional<DataFile::Loaded> loaded = DataFile::Parse(data->Json().dump(), data->Source());

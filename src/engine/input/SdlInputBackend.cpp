@@ -203,7 +203,7 @@ void SdlInputBackend::Finger(const SDL_TouchFingerEvent& finger, Uint32 type) {
         return;
     }
     InputEvent e;
-    e.kind = type == SDL_FINGERDOWN   ? InputEvent::Kind::PointerDown
+    e.kind = type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
              : type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
                                     : InputEvent::Kind::PointerMove;
     e.pointerId = known->second;

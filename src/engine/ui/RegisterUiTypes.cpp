@@ -201,7 +201,8 @@ void RegisterGraphics(Types& types) {
     warp.Property("sprite", &Image::Sprite, &Image::SetSprite)
         .Property("columns", &WarpImage::Columns,
                   [](WarpImage& w, int columns) { w.SetGrid(columns, w.Rows()); })
-        .Property("rows", &WarpImage::Rows, [](WarpImage& w, int rows) { w.SetGrid(w.Columns(), rows); });
+        .Property("rows", &WarpImage::Rows,
+                  [](WarpImage& w, int rows) { w.SetGrid(w.Columns(), rows); });
 
     auto raw = types.Component<RawImage>("engine.RawImage");
     GraphicFields(raw);

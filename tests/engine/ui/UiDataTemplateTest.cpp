@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/DataTemplate.h"
+#include "engine/data/Types.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -396,13 +397,14 @@ TEST_F(UiDataTemplateTest, LaterComponentsRefuseWrongTypesAndKeepTheirDefaults) 
     const auto image = [](GameObject& o) -> Image& { return *o.GetComponent<Image>(); };
     const auto warp = [](GameObject& o) -> WarpImage& { return *o.GetComponent<WarpImage>(); };
     const auto camera = [](GameObject& o) -> Camera& { return *o.GetComponent<Camera>(); };
-    const auto video = [](GameObject& o) -> VideoPlayer& {
-        return *o.GetComponent<VideoPlayer>();
-    };
+    const auto video = [](GameObject& o) -> VideoPlayer& { return *o.GetComponent<VideoPlayer>(); };
     const Case cases[] = {
-        {"engine.Slider", "value", R"("half")", of([&](GameObject& o) { return slider(o).Value(); })},
-        {"engine.Slider", "minValue", "[]", of([&](GameObject& o) { return slider(o).MinValue(); })},
-        {"engine.Slider", "maxValue", "{}", of([&](GameObject& o) { return slider(o).MaxValue(); })},
+        {"engine.Slider", "value", R"("half")",
+         of([&](GameObject& o) { return slider(o).Value(); })},
+        {"engine.Slider", "minValue", "[]",
+         of([&](GameObject& o) { return slider(o).MinValue(); })},
+        {"engine.Slider", "maxValue", "{}",
+         of([&](GameObject& o) { return slider(o).MaxValue(); })},
         {"engine.Slider", "wholeNumbers", "1",
          of([&](GameObject& o) { return slider(o).WholeNumbers(); })},
         {"engine.Slider", "direction", "true",
@@ -418,7 +420,8 @@ TEST_F(UiDataTemplateTest, LaterComponentsRefuseWrongTypesAndKeepTheirDefaults) 
          of([&](GameObject& o) { return input(o).TextComponent() != nullptr; })},
         {"engine.Image", "fillMethod", "{}",
          of([&](GameObject& o) { return static_cast<int>(image(o).GetFillMethod()); })},
-        {"engine.Image", "fillOrigin", "1.5", of([&](GameObject& o) { return image(o).FillOrigin(); })},
+        {"engine.Image", "fillOrigin", "1.5",
+         of([&](GameObject& o) { return image(o).FillOrigin(); })},
         {"engine.Image", "fillAmount", R"("full")",
          of([&](GameObject& o) { return image(o).FillAmount(); })},
         {"engine.Image", "fillClockwise", R"("yes")",
@@ -441,6 +444,7 @@ TEST_F(UiDataTemplateTest, LaterComponentsRefuseWrongTypesAndKeepTheirDefaults) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + "." + c.field);
+        ASSERT_NE(Types::Global().Find(c.type), nullptr);
         GameObject* fresh = make(c, "");
         ASSERT_NE(fresh, nullptr);
         const std::size_t before = Logs().Count(LogType::Warning);
