@@ -147,9 +147,13 @@ def container():
         codes = sorted(CODES)
         templates["values"].append({"keys": codes, "values": [
             {"asset": "GoodsViews/%s/%s" % (size, CODES[c])} for c in codes]})
-    entry = {"secondaryTrailEntryHaptic": pattern((0.4, 0.05, 0.6)),
+    # The clips are the sounds of ../sounds/make_goods_sounds.py.
+    entry = {"secondaryTrailEntryClip": {"asset": "Sounds/GoodTrail"},
+             "secondaryTrailEntryHaptic": pattern((0.4, 0.05, 0.6)),
+             "sequentialEntryClips": [{"asset": "Sounds/GoodEntry%d" % (i + 1)} for i in range(5)],
              "sequentialEntryHaptics": [pattern((0.3 + 0.1 * i, 0.04, 0.5)) for i in range(5)],
              "sequentialThreshold": 5,
+             "simultaneousEntryClip": {"asset": "Sounds/GoodsEntryAll"},
              "simultaneousEntryHaptic": pattern((0.8, 0.08, 0.7))}
     return {"format": "gondel-data/1", "type": "QuarloGoodsViewBuiltInContentContainer",
             "fields": {

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "cardgame/RegisterCardgameTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -235,6 +236,7 @@ int main(int argc, char** argv) {
     RegisterLobbyViewTypes(engine::Types::Global());
     RegisterUiBaseTypes(engine::Types::Global());
     RegisterStartupTypes(engine::Types::Global());
+    RegisterCardgameTypes(engine::Types::Global());
     RegisterMissionsGoodKinds();
     engine::Assets::ReadCatalog();
     // Opened now, so that a damaged store is set aside (and said so) before

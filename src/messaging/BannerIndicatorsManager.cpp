@@ -67,7 +67,7 @@ void BannerIndicatorsManager::OnBannerRemoved(const std::string& removedBannerZo
 
 void BannerIndicatorsManager::ReadBannerZones() {
     auto zones = std::make_unique<std::vector<std::shared_ptr<IMSInteractionZone>>>();
-    for (const auto& [id, zone] : m_model.GetIzones())
+    for (const auto& zone : m_model.GetIzonesInOrder())
         if (zone && zone->IsBanner())
             zones->push_back(zone);
     m_bannerZones = std::move(zones);

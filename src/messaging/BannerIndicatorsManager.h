@@ -38,7 +38,7 @@ public:
     bool WasBannerViewed(const std::string& bannerZoneId) const;
     // Records the id and stores the set at once.
     void SetBannerAsViewed(const std::string& bannerZoneId);
-    // Records the first banner (in the model's zone order) that lists the
+    // Records the first banner (in document order) that lists the
     // popup zone among its children; nothing before the first document.
     void SetBannerAsViewedFromPopup(const std::string& popupZoneId);
 

@@ -92,6 +92,7 @@ void QuarloIMSModel::StorePlans(const engine::Json& plans) {
 void QuarloIMSModel::ClearEvents() {
     m_events.clear();
     m_interactionZones.clear();
+    m_interactionZoneOrder.clear();
     m_zoneIdsByTemplate.clear();
     m_bannersByLocations.clear();
 }
@@ -114,6 +115,8 @@ void QuarloIMSModel::AddIZone(const std::string& id, ZonePtr zone) {
     }
     if (zone->TemplateId())
         m_zoneIdsByTemplate[*zone->TemplateId()].push_back(id);
+    if (it == m_interactionZones.end())
+        m_interactionZoneOrder.push_back(id);
     m_interactionZones[id] = std::move(zone);
 }
 
@@ -158,6 +161,16 @@ QuarloIMSModel::ZonePtr QuarloIMSModel::GetInteractionZone(
     std::string_view interactionZoneId) const {
     const auto it = m_interactionZones.find(interactionZoneId);
     return it == m_interactionZones.end() ? nullptr : it->second;
+}
+
+QuarloIMSModel::ZoneList QuarloIMSModel::GetIzonesInOrder() const {
+    ZoneList zones;
+    zones.reserve(m_interactionZoneOrder.size());
+    for (const std::string& id : m_interactionZoneOrder) {
+        if (ZonePtr zone = GetInteractionZone(id))
+            zones.push_back(std::move(zone));
+    }
+    return zones;
 }
 
 QuarloIMSModel::ZoneList QuarloIMSModel::GetBannersByLocation(std::string_view location) const {

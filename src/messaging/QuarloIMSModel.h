@@ -82,6 +82,9 @@ public:
     const std::map<std::string, ZonePtr, std::less<>>& GetIzones() const {
         return m_interactionZones;
     }
+    // Every zone in document order: the order the documents first stored
+    // each id (a replaced zone keeps its place). A new list each call.
+    ZoneList GetIzonesInOrder() const;
     // The location's banners in display order: a copy of the list (the zones
     // themselves are shared), empty for an empty or unknown location.
     ZoneList GetBannersByLocation(std::string_view location) const;
@@ -121,6 +124,9 @@ private:
     std::map<std::string, std::shared_ptr<IMSEvent>, std::less<>> m_events;
     std::string m_imsHost;
     std::map<std::string, ZonePtr, std::less<>> m_interactionZones;
+    // The zone ids in the order they were first stored, for the readers that
+    // want "the first" zone as the server sent it.
+    std::vector<std::string> m_interactionZoneOrder;
     // Zone ids by template, for the incremental offers, which touch every
     // zone of their template without a walk over all zones.
     std::map<std::string, std::vector<std::string>, std::less<>> m_zoneIdsByTemplate;

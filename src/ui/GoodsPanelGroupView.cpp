@@ -11,7 +11,7 @@ engine::Task<void> GoodsPanelGroupView::UpdateGoodsRewardedView(const QuarloGood
     }
     QuarloGoodsListView& list = *goodsRewardedItemsHolder;
     if (!list.Config() || !list.Config()->AnimateWhenGoodsAdded())
-        list.Transform().DestroyChildren();
+        list.ClearView();
     return list.Initialize(goodsList);
 }
 

@@ -101,7 +101,7 @@ TEST_F(BannerIndicatorsManagerTest, APopupMarksOnlyTheFirstBannerThatLeadsToIt) 
     seen.SetBannerAsViewedFromPopup("P9");
     EXPECT_EQ(Stored(42), "<none>") << "a popup of no banner";
     seen.SetBannerAsViewedFromPopup("P1");
-    EXPECT_TRUE(seen.WasBannerViewed("B1")) << "first in the model's zone order";
-    EXPECT_FALSE(seen.WasBannerViewed("B2"));
-    EXPECT_EQ(Stored(42), "B1|");
+    EXPECT_TRUE(seen.WasBannerViewed("B2")) << "first in the document, not by id";
+    EXPECT_FALSE(seen.WasBannerViewed("B1"));
+    EXPECT_EQ(Stored(42), "B2|");
 }

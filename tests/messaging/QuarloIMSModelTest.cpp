@@ -127,6 +127,26 @@ TEST_F(QuarloIMSModelTest, BannersOfEqualOrderKeepTheDocumentsOrder) {
     EXPECT_EQ(BannerIds("M1"), (Strings{"Y", "X", "W"}));
 }
 
+TEST_F(QuarloIMSModelTest, ZonesInOrderFollowTheDocumentsNotTheIds) {
+    auto ids = [this] {
+        Strings out;
+        for (const auto& zone : model.GetIzonesInOrder())
+            out.push_back(zone->Id());
+        return out;
+    };
+    Read(R"({"iZMp": {"Z": {"mTe": "B", "lon": "L1"}, "A": {"mTe": "P"},
+                      "M": {"mTe": "B", "lon": "M1"}}})");
+    EXPECT_EQ(ids(), (Strings{"Z", "A", "M"}));
+    // A later document appends new zones; a replaced zone keeps its place.
+    Read(R"({"iZMp": {"B": {"mTe": "B", "lon": "L2"}, "Z": {"mTe": "B", "lon": "E1"}}})");
+    EXPECT_EQ(ids(), (Strings{"Z", "A", "M", "B"}));
+    EXPECT_EQ(model.GetIzonesInOrder()[0], model.GetInteractionZone("Z"));
+    model.ClearEvents();
+    EXPECT_TRUE(model.GetIzonesInOrder().empty());
+    Read(R"({"iZMp": {"M": {"mTe": "P"}}})");
+    EXPECT_EQ(ids(), Strings{"M"});
+}
+
 TEST_F(QuarloIMSModelTest, OtherLocationsHoldTheBannerReadLast) {
     Read(R"({"iZMp": {"A": {"mTe": "B", "lon": "S9", "orr": 1},
                       "B": {"mTe": "B", "lon": "S9", "orr": 5}}})");

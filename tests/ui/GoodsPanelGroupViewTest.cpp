@@ -87,6 +87,33 @@ TEST_F(GoodsPanelGroupViewTest, ASecondAwardShowsOnlyTheNewGoods) {
     EXPECT_FALSE(trails.IsFaulted());
 }
 
+TEST_F(GoodsPanelGroupViewTest, ARefillLetsGoOfTheShownViewsAtOnce) {
+    ExpectErrors({"cannot show an absent goods list"});
+    GoodsPanelGroupView& panel = MakePanel();
+    const QuarloGoodsList seven =
+        Goods({{"C", 1500}, {"G", 40}, {"EG", 3}, {"X", 250}, {"T", 2}, {"PP", 7}, {"MR", 12}});
+    ASSERT_TRUE(Finish(panel.UpdateGoodsRewardedView(&seven)));
+    StepFrames(2);
+    QuarloGoodsListView* list = panel.goodsRewardedItemsHolder.Get();
+    ASSERT_EQ(list->GoodViews().size(), 5u);
+    ASSERT_NE(list->TooltipButton(), nullptr);
+
+    // Even a refill that fails (no goods list) lets go of the shown views
+    // and their button at once: a trail started in the same frame reaches
+    // none of the views on their way out.
+    auto failed = panel.UpdateGoodsRewardedView(nullptr);
+    EXPECT_TRUE(failed.IsFaulted());
+    EXPECT_TRUE(list->GoodViews().empty());
+    EXPECT_EQ(list->TooltipButton(), nullptr);
+    auto trails = panel.RunSecondaryTrail();
+    EXPECT_TRUE(trails.Completed());
+
+    const QuarloGoodsList one = Goods({{"CK", 3}});
+    ASSERT_TRUE(Finish(panel.UpdateGoodsRewardedView(&one)));
+    StepFrames(2);
+    EXPECT_EQ(LiveGoods(panel.Transform()), std::vector<std::string>{"CK"});
+}
+
 TEST_F(GoodsPanelGroupViewTest, AListThatAnimatesAdditionsKeepsItsViews) {
     GoodsPanelGroupView& panel = MakePanel(true);
     const QuarloGoodsList first = Goods({{"C", 100}, {"G", 5}});

@@ -1,5 +1,6 @@
 #include "engine/assets/BundleAssetResolver.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/data/AssetResolver.h"
+#include "engine/data/DataFile.h"
+#include "engine/data/Types.h"
 
 namespace engine {
 
@@ -72,6 +76,13 @@ void BundleAssetResolver::Install() {
 }
 
 std::shared_ptr<void> BundleAssetResolver::Resolve(std::type_index type, std::string_view key) {
+    if (auto asset = ResolveExact(type, key))
+        return asset;
+    return ParseDataAsset(type, key);
+}
+
+std::shared_ptr<void> BundleAssetResolver::ResolveExact(std::type_index type,
+                                                        std::string_view key) {
     // A copy: resolving may build a nested template that adds a scope.
     const std::vector<std::shared_ptr<Bundle>> scopes = Scopes();
     for (auto it = scopes.rbegin(); it != scopes.rend(); ++it) {
@@ -89,6 +100,28 @@ std::shared_ptr<void> BundleAssetResolver::Resolve(std::type_index type, std::st
     std::shared_ptr<void> asset = state->result;
     catalog.Release(state);
     return asset;
+}
+
+std::shared_ptr<void> BundleAssetResolver::ParseDataAsset(std::type_index type,
+                                                          std::string_view key) {
+    if (type == std::type_index(typeid(DataAsset)))
+        return nullptr;
+    const TypeInfo* info = Types::Global().Find(type);
+    if (!info || info->kind != TypeKind::Struct)
+        return nullptr;
+    auto data =
+        std::static_pointer_cast<DataAsset>(ResolveExact(std::type_index(typeid(DataAsset)), key));
+    if (!data)
+        return nullptr;
+    std::optional<DataFile::Loaded> loaded = DataFile::Parse(data->Json().dump(), data->Source());
+    if (!loaded)
+        return nullptr;  // the data module has said why
+    if (loaded->type != info) {
+        Log::Error(data->Source() + ": the data asset '" + std::string(key) + "' is a " +
+                   loaded->type->name + ", not a " + info->name);
+        return nullptr;
+    }
+    return loaded->value;
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -62,14 +64,23 @@ void SdlInputBackend::Handle(const SDL_Event& event) {
         case SDL_QUIT:
             Application::Quit();
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            Finger(event.tfinger, event.type);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            if (event.button.which == SDL_TOUCH_MOUSEID && Input::MultiTouchEnabled())
+                break;  // the finger itself is the touch
             if (event.button.button == SDL_BUTTON_LEFT)
                 Mouse(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
                                                         : InputEvent::Kind::PointerUp,
                       event.button.x, event.button.y);
             break;
         case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID && Input::MultiTouchEnabled())
+                break;
             Mouse(InputEvent::Kind::PointerMove, event.motion.x, event.motion.y);
             break;
         case SDL_MOUSEWHEEL: {
@@ -176,6 +187,32 @@ void SdlInputBackend::Handle(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+void SdlInputBackend::Finger(const SDL_TouchFingerEvent& finger, Uint32 type) {
+    auto known = m_fingers.find(finger.fingerId);
+    if (type == SDL_FINGERDOWN) {
+        if (known != m_fingers.end() || !Input::MultiTouchEnabled())
+            return;
+        int32_t id = 0;  // the lowest free one
+        while (std::any_of(m_fingers.begin(), m_fingers.end(),
+                           [id](const auto& taken) { return taken.second == id; }))
+            ++id;
+        known = m_fingers.emplace(finger.fingerId, id).first;
+    } else if (known == m_fingers.end()) {
+        return;
+    }
+    InputEvent e;
+    e.kind = type == SDL_FINGERDOWN ? InputEvent::Kind::PointerDown
+             : type == SDL_FINGERUP ? InputEvent::Kind::PointerUp
+                                    : InputEvent::Kind::PointerMove;
+    e.pointerId = known->second;
+    // SDL gives the finger as a fraction of the window, y down.
+    e.position = {finger.x * static_cast<float>(Screen::Width()),
+                  (1.0f - finger.y) * static_cast<float>(Screen::Height())};
+    if (type == SDL_FINGERUP)
+        m_fingers.erase(known);
+    Input::Enqueue(std::move(e));
 }
 
 }  // namespace engine

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL_events.h>
 
+#include <cstdint>
+#include <map>
+
 namespace engine {
 
 // The input backend of window mode: turns the SDL event queue into engine
@@ -10,6 +13,14 @@ namespace engine {
 // would notice the window coming back).
 //
 //   left mouse button and motion  touch 0 (the mouse), in screen pixels, y up
+//   fingers (SDL_FINGER*)         while Input::MultiTouchEnabled, touches of
+//                                 their own: each new finger takes the lowest
+//                                 free pointer id (the first is the primary
+//                                 pointer), and the mouse events SDL makes up
+//                                 from touches are dropped; otherwise those
+//                                 made-up mouse events are the one touch.
+//                                 A finger down before the switch went off
+//                                 is still followed to its up.
 //   Escape, the device back key   KeyCode::Escape (the back key)
 //   Return, keypad Enter          KeyCode::Return
 //   text input                    typed text (SDL text input is on)
@@ -33,6 +44,12 @@ public:
     int PumpEvents();
     // Handles one event (PumpEvents calls it; tests feed made-up events).
     void Handle(const SDL_Event& event);
+
+private:
+    void Finger(const SDL_TouchFingerEvent& finger, Uint32 type);
+
+    // The fingers on the screen and the pointer ids they were given.
+    std::map<SDL_FingerID, int32_t> m_fingers;
 };
 
 }  // namespace engine

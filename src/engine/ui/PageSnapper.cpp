@@ -159,7 +159,32 @@ void PageSnapper::OnEndDrag(PointerEventData& data) {
     SnapTo(target);
 }
 
+void PageSnapper::CountAuthoredPages() {
+    if (!m_content) {
+        // A template authors its pages under a child named Content.
+        auto* authored =
+            dynamic_cast<RectTransform*>(GameObject().Transform().FindChild("Content"));
+        if (authored) {
+            authored->SetAnchorMin({0, 0});
+            authored->SetAnchorMax({0, 1});
+            authored->SetPivot({0, 0.5f});
+            m_content = authored;
+        }
+    }
+    if (!m_content)
+        return;
+    int pages = 0;
+    for (engine::Transform* child : m_content->Children())
+        pages += dynamic_cast<RectTransform*>(child) != nullptr ? 1 : 0;
+    if (pages != m_pageCount) {
+        m_pageCount = pages;
+        m_laidOutWidth = -1;
+        LayOutPages();
+    }
+}
+
 void PageSnapper::Enabled() {
+    CountAuthoredPages();
     m_current = std::max(0, m_startingPage);
     if (m_pageCount > 0)
         m_current = Clamp(m_current);

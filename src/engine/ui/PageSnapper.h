@@ -22,6 +22,9 @@ class RectTransform;
 // GoToPage), OnChangeEnd when the snap settles, and OnPageChanged(page)
 // whenever CurrentPage changes. StartingPage is read when it is enabled and
 // shown without a tween.
+//
+// A template authors its pages as the rectangles under a child named
+// "Content"; they are counted and laid out when the snapper is enabled.
 class PageSnapper : public Component,
                     public IInitializePotentialDragHandler,
                     public IBeginDragHandler,
@@ -61,6 +64,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Takes an authored Content child and counts the pages under it.
+    void CountAuthoredPages();
     float PageWidth() const;
     int Clamp(int page) const;
     void SetCurrent(int page);

@@ -35,6 +35,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/ui/VideoPlayer.h"
+#include "engine/ui/WarpImage.h"
 
 namespace engine {
 
@@ -193,6 +194,15 @@ void RegisterGraphics(Types& types) {
         .Property("preserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect)
         .Method("SetFillAmount", &Image::SetFillAmount)
         .Method("SetNativeSize", &Image::SetNativeSize);
+
+    // The grid is laid over the rectangle as it is when the field is read.
+    auto warp = types.Component<WarpImage>("engine.WarpImage");
+    GraphicFields(warp);
+    warp.Property("sprite", &Image::Sprite, &Image::SetSprite)
+        .Property("columns", &WarpImage::Columns,
+                  [](WarpImage& w, int columns) { w.SetGrid(columns, w.Rows()); })
+        .Property("rows", &WarpImage::Rows,
+                  [](WarpImage& w, int rows) { w.SetGrid(w.Columns(), rows); });
 
     auto raw = types.Component<RawImage>("engine.RawImage");
     GraphicFields(raw);

@@ -8,7 +8,8 @@ class Types;
 // "engine." names, with their fields (set through the components' own
 // setters, so data gets the same checks as code) and the methods that
 // UiEvent listeners may call: engine.Canvas, engine.CanvasScaler,
-// engine.CanvasGroup, engine.Camera, engine.Image, engine.Text,
+// engine.CanvasGroup, engine.Camera, engine.Image, engine.WarpImage
+// ("columns", "rows": its grid), engine.Text,
 // engine.Button, engine.Slider, engine.ScrollRect, engine.InputField,
 // engine.HorizontalLayoutGroup, engine.VerticalLayoutGroup,
 // engine.GridLayoutGroup, engine.LayoutElement, engine.ContentSizeFitter and

@@ -63,6 +63,10 @@ public:
     // or empty view.
     engine::Task<void> Initialize(const QuarloGoodsList* goods,
                                   std::shared_ptr<QuarloGoodsListViewConfig> config = nullptr);
+    // Removes what is shown: the views (destroyed at the end of the frame),
+    // the tooltip button and the goods they showed, so that nothing reaches
+    // a view on its way out and the next build starts afresh.
+    void ClearView();
     // The build behind Initialize.
     engine::Task<void> UpdateView(const QuarloGoodsList* goods,
                                   std::shared_ptr<QuarloGoodsListViewConfig> config);
@@ -129,7 +133,6 @@ private:
     engine::Task<void> Build(engine::Ref<QuarloGoodsListView> self, QuarloGoodsList goods,
                              std::shared_ptr<QuarloGoodsListViewConfig> config);
     void Accumulate(const QuarloGoodsList& goods);
-    void ClearView();
     bool CanAnimateQuantities(const QuarloGoodsList& sorted) const;
 
     std::vector<std::string> defaultGoodPriority;

@@ -220,6 +220,6 @@ std::string QuarloGoodsViewManager::FormatGoodsViewTimeLimited(int64_t number,
         builder += ">";
     }
     builder += QuarloTimeSpanFormattingExtensions::FormatAbbreviated(
-        std::chrono::duration_cast<engine::Duration>(std::chrono::minutes(number)));
+        engine::SaturatedDuration(std::chrono::minutes(number)));
     return builder;
 }

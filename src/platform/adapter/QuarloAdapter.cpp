@@ -535,7 +535,7 @@ void QuarloAdapter::ExecuteActionByLocation(const std::string& iZoneLocation,
 
 void QuarloAdapter::ExecuteActionByZone(const std::string& iZoneID, int32_t actionIndex,
                                         std::optional<QuarloPopupAddMode> popupAddMode) {
-    for (const auto& [id, zone] : QO::M().IMS().GetIzones()) {
+    for (const auto& zone : QO::M().IMS().GetIzonesInOrder()) {
         if (zone && zone->Id() == iZoneID) {
             QO::C().IMS().ExecuteAction(zone, actionIndex, popupAddMode, nullptr);
             return;

@@ -311,3 +311,42 @@ TEST_F(AnimatorTest, UnknownNamesAreIgnoredWithOneWarnEach) {
     EXPECT_TRUE(Logs().Contains("Animator on 'Popup': SetBool: parameter 'Bet' has another type"));
     EXPECT_TRUE(Logs().Contains("no state 'Nowhere' on layer 0"));
 }
+
+TEST_F(AnimatorTest, ANewControllerRestartsARunningAnimatorInItsDefaults) {
+    m_animator->SetInteger("Bet", 9);
+    m_animator->SetTrigger("Unused");
+    m_animator->SetTrigger("Blend");
+    StepFrames(2);
+    ASSERT_TRUE(m_animator->IsInTransition(0)) << "running: Idle blending into Blend";
+
+    m_animator->SetController(AnimatorControllerParser::Parse(R"({"format": "gondel-animator/1",
+        "parameters": [ {"name": "Bet", "type": "int", "default": 5}, {"name": "Go", "type": "trigger"} ],
+        "clips": [ {"name": "Wait", "length": 1.0, "loop": false} ],
+        "layers": [ {"name": "Only", "default": "Ready",
+          "states": [ {"name": "Ready", "clip": "Wait"}, {"name": "Gone"} ],
+          "transitions": [ {"from": "Ready", "to": "Gone", "conditions": [ {"param": "Go", "op": "trigger"} ]} ] } ] })",
+                                                              "second.anim.json"));
+    // At once: the new default state at its start, the new defaults, no
+    // transition, nothing of the old controller's parameters or layers.
+    EXPECT_TRUE(IsCurrent("Ready"));
+    EXPECT_FALSE(m_animator->IsInTransition(0));
+    EXPECT_FLOAT_EQ(m_animator->GetCurrentStateInfo(0).NormalizedTime(), 0);
+    EXPECT_EQ(m_animator->LayerCount(), 1);
+    EXPECT_EQ(m_animator->GetInteger("Bet"), 5);
+    EXPECT_FALSE(m_animator->HasParameter("Unused", AnimatorParameterType::Trigger));
+    EXPECT_FALSE(m_animator->GetTriggerSet("Go"));
+
+    // And it plays on from there.
+    StepFor(Seconds(0.5));
+    EXPECT_TRUE(IsCurrent("Ready"));
+    EXPECT_NEAR(m_animator->GetCurrentStateInfo(0).NormalizedTime(), 0.5f, 0.05f);
+    m_animator->SetTrigger("Go");
+    Step();
+    EXPECT_TRUE(IsCurrent("Gone"));
+
+    // The same controller again starts it over too.
+    m_animator->SetInteger("Bet", 1);
+    m_animator->SetController(m_animator->Controller());
+    EXPECT_TRUE(IsCurrent("Ready"));
+    EXPECT_EQ(m_animator->GetInteger("Bet"), 5);
+}

@@ -41,7 +41,73 @@ SDL_Event Window(Uint8 event, int data1 = 0, int data2 = 0) {
     return e;
 }
 
+// A finger at a fraction of the window (y down), as SDL reports it.
+SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+
 using SdlInputBackendTest = EngineFixture;
+
+TEST_F(SdlInputBackendTest, FingersAreTouchesOfTheirOwnWhileMultiTouchIsOn) {
+    UiRoot ui = MakeUi();
+    // Two buttons, left and right, at screen heights 100..200 (y up).
+    engine::Button& left = MakeButton(*ui.rect, "Left", {100, 100, 200, 100});
+    engine::Button& right = MakeButton(*ui.rect, "Right", {1500, 100, 200, 100});
+    int leftClicks = 0;
+    int rightClicks = 0;
+    left.OnClick().AddListener([&] { ++leftClicks; });
+    right.OnClick().AddListener([&] { ++rightClicks; });
+    engine::SdlInputBackend backend;
+    ASSERT_TRUE(engine::Input::MultiTouchEnabled());
+
+    // Window row 930 of 1080 is screen height 150.
+    backend.Handle(Finger(SDL_FINGERDOWN, 71, 200.0f / 1920, 930.0f / 1080));
+    backend.Handle(Finger(SDL_FINGERDOWN, 72, 1600.0f / 1920, 930.0f / 1080));
+    // SDL's own mouse copy of the first finger is not a third pointer.
+    SDL_Event copy = MouseButton(SDL_MOUSEBUTTONDOWN, 200, 930);
+    copy.button.which = SDL_TOUCH_MOUSEID;
+    backend.Handle(copy);
+    Step();
+    ASSERT_EQ(engine::Input::TouchCount(), 2);
+    EXPECT_EQ(engine::Input::GetTouch(0).FingerId, 0) << "the first finger is the primary one";
+    EXPECT_EQ(engine::Input::GetTouch(1).FingerId, 1);
+    EXPECT_FLOAT_EQ(engine::Input::GetTouch(1).Position.x, 1600);
+    EXPECT_FLOAT_EQ(engine::Input::GetTouch(1).Position.y, 150);
+    EXPECT_TRUE(engine::Input::PrimaryWentDownThisFrame());
+
+    backend.Handle(Finger(SDL_FINGERMOTION, 72, 1603.0f / 1920, 932.0f / 1080));
+    backend.Handle(Finger(SDL_FINGERUP, 72, 1603.0f / 1920, 932.0f / 1080));
+    backend.Handle(Finger(SDL_FINGERUP, 71, 200.0f / 1920, 930.0f / 1080));
+    copy.type = SDL_MOUSEBUTTONUP;
+    backend.Handle(copy);
+    Step();
+    EXPECT_EQ(leftClicks, 1);
+    EXPECT_EQ(rightClicks, 1);
+    Step();
+    EXPECT_EQ(engine::Input::TouchCount(), 0);
+
+    // With the switch off, fingers are not touches: SDL's mouse copy is the
+    // one pointer.
+    engine::Input::SetMultiTouchEnabled(false);
+    backend.Handle(Finger(SDL_FINGERDOWN, 73, 1600.0f / 1920, 930.0f / 1080));
+    SDL_Event mouse = MouseButton(SDL_MOUSEBUTTONDOWN, 200, 930);
+    mouse.button.which = SDL_TOUCH_MOUSEID;
+    backend.Handle(mouse);
+    Step();
+    EXPECT_EQ(engine::Input::TouchCount(), 1);
+    backend.Handle(Finger(SDL_FINGERUP, 73, 1600.0f / 1920, 930.0f / 1080));
+    mouse.type = SDL_MOUSEBUTTONUP;
+    backend.Handle(mouse);
+    Step();
+    EXPECT_EQ(leftClicks, 2);
+    EXPECT_EQ(rightClicks, 1);
+    engine::Input::SetMultiTouchEnabled(true);
+}
 
 TEST_F(SdlInputBackendTest, LeftMouseIsTouchZeroWithYFlipped) {
     UiRoot ui = MakeUi();

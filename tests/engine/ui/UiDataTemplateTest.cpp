@@ -3,7 +3,9 @@
 // instance, assets by catalogue key.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -15,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/DataTemplate.h"
+#include "engine/data/Types.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -37,6 +40,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/VideoPlayer.h"
+#include "engine/ui/WarpImage.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -368,6 +373,117 @@ TEST_F(UiDataTemplateTest, NewWidgetsTakeTheirFieldsAndRefuseWrongTypes) {
     EXPECT_FALSE(bad->GetComponent<ToggleGroup>()->AllowSwitchOff());
     EXPECT_TRUE(bad->GetComponent<ScrollRect>()->Inertia());
     EXPECT_EQ(bad->GetComponent<ScrollRect>()->Elasticity(), 0.1f);
+}
+
+// Later components with one field of the wrong type each: one Warn naming
+// the template, the object and the field, and the component keeps the value
+// a template without that field gives it.
+TEST_F(UiDataTemplateTest, LaterComponentsRefuseWrongTypesAndKeepTheirDefaults) {
+    const auto of = [](auto get) {
+        return [get](GameObject& object) {
+            std::ostringstream shown;
+            shown << get(object);
+            return shown.str();
+        };
+    };
+    struct Case {
+        const char* type;
+        const char* field;
+        const char* json;
+        std::function<std::string(GameObject&)> value;
+    };
+    const auto slider = [](GameObject& o) -> Slider& { return *o.GetComponent<Slider>(); };
+    const auto input = [](GameObject& o) -> InputField& { return *o.GetComponent<InputField>(); };
+    const auto image = [](GameObject& o) -> Image& { return *o.GetComponent<Image>(); };
+    const auto warp = [](GameObject& o) -> WarpImage& { return *o.GetComponent<WarpImage>(); };
+    const auto camera = [](GameObject& o) -> Camera& { return *o.GetComponent<Camera>(); };
+    const auto video = [](GameObject& o) -> VideoPlayer& { return *o.GetComponent<VideoPlayer>(); };
+    const Case cases[] = {
+        {"engine.Slider", "value", R"("half")",
+         of([&](GameObject& o) { return slider(o).Value(); })},
+        {"engine.Slider", "minValue", "[]",
+         of([&](GameObject& o) { return slider(o).MinValue(); })},
+        {"engine.Slider", "maxValue", "{}",
+         of([&](GameObject& o) { return slider(o).MaxValue(); })},
+        {"engine.Slider", "wholeNumbers", "1",
+         of([&](GameObject& o) { return slider(o).WholeNumbers(); })},
+        {"engine.Slider", "direction", "true",
+         of([&](GameObject& o) { return static_cast<int>(slider(o).Direction()); })},
+        {"engine.Slider", "fillRect", "5",
+         of([&](GameObject& o) { return slider(o).FillRect() != nullptr; })},
+        {"engine.InputField", "text", "12", of([&](GameObject& o) { return input(o).Text(); })},
+        {"engine.InputField", "characterLimit", R"("ten")",
+         of([&](GameObject& o) { return input(o).CharacterLimit(); })},
+        {"engine.InputField", "contentType", "[1]",
+         of([&](GameObject& o) { return static_cast<int>(input(o).ContentType()); })},
+        {"engine.InputField", "textComponent", R"("Label")",
+         of([&](GameObject& o) { return input(o).TextComponent() != nullptr; })},
+        {"engine.Image", "fillMethod", "{}",
+         of([&](GameObject& o) { return static_cast<int>(image(o).GetFillMethod()); })},
+        {"engine.Image", "fillOrigin", "1.5",
+         of([&](GameObject& o) { return image(o).FillOrigin(); })},
+        {"engine.Image", "fillAmount", R"("full")",
+         of([&](GameObject& o) { return image(o).FillAmount(); })},
+        {"engine.Image", "fillClockwise", R"("yes")",
+         of([&](GameObject& o) { return image(o).FillClockwise(); })},
+        {"engine.WarpImage", "columns", R"("four")",
+         of([&](GameObject& o) { return warp(o).Columns(); })},
+        {"engine.WarpImage", "rows", "[3]", of([&](GameObject& o) { return warp(o).Rows(); })},
+        {"engine.Camera", "fieldOfView", R"("wide")",
+         of([&](GameObject& o) { return camera(o).FieldOfView(); })},
+        {"engine.Camera", "nearClipPlane", "true",
+         of([&](GameObject& o) { return camera(o).NearClipPlane(); })},
+        {"engine.Camera", "farClipPlane", "[100]",
+         of([&](GameObject& o) { return camera(o).FarClipPlane(); })},
+        {"engine.VideoPlayer", "url", "42", of([&](GameObject& o) { return video(o).Url(); })},
+    };
+    const auto make = [this](const Case& c, const std::string& fields) {
+        return Instantiate(std::string(R"({ "format": "gondel-template/1",
+          "root": { "name": "Widget", "rect": { "size": [200, 100] }, "components": [ { "type": ")") +
+                           c.type + R"(", "fields": {)" + fields + R"(} } ] } })");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + "." + c.field);
+        ASSERT_NE(Types::Global().Find(c.type), nullptr);
+        GameObject* fresh = make(c, "");
+        ASSERT_NE(fresh, nullptr);
+        const std::size_t before = Logs().Count(LogType::Warning);
+        GameObject* read = make(c, std::string("\"") + c.field + "\": " + c.json);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(Logs().Count(LogType::Warning) - before, 1u);
+        ASSERT_FALSE(Logs().Lines().empty());
+        const std::string& line = Logs().Lines().back().message;
+        EXPECT_NE(line.find("test.tpl.json: object 'Widget', field '" + std::string(c.type) + "." +
+                            c.field + "'"),
+                  std::string::npos)
+            << line;
+        EXPECT_EQ(c.value(*read), c.value(*fresh));
+    }
+}
+
+// A page view authored in a template: the pages under its Content child are
+// counted when it is enabled, and the starting page is shown at once.
+TEST_F(UiDataTemplateTest, APageSnapperCountsTheAuthoredPagesWhenEnabled) {
+    GameObject* root = Instantiate(R"({ "format": "gondel-template/1",
+      "root": { "name": "Pager", "rect": { "size": [400, 300] },
+        "components": [ { "type": "engine.PageSnapper", "fields": { "startingPage": 2 } } ],
+        "children": [ { "name": "Content", "rect": {}, "children": [
+            { "name": "One", "rect": {} }, { "name": "Two", "rect": {} },
+            { "name": "Three", "rect": {} } ] } ] } })");
+    ASSERT_NE(root, nullptr);
+    PageSnapper& snapper = *root->GetComponent<PageSnapper>();
+    EXPECT_EQ(snapper.PageCount(), 3);
+    EXPECT_EQ(snapper.CurrentPage(), 2);
+    ASSERT_EQ(snapper.Content(), root->Transform().FindChild("Content"));
+    EXPECT_FLOAT_EQ(snapper.Content()->AnchoredPosition().x, -800);
+    const auto* third = dynamic_cast<RectTransform*>(snapper.Content()->GetChild(2));
+    ASSERT_NE(third, nullptr);
+    EXPECT_FLOAT_EQ(third->AnchoredPosition().x, 800);
+    snapper.NextPage();
+    EXPECT_EQ(snapper.CurrentPage(), 2) << "the last authored page";
+    snapper.GoToPage(0);
+    StepFrames(30);
+    EXPECT_FLOAT_EQ(snapper.Content()->AnchoredPosition().x, 0);
 }
 
 // A raw image names a decoded texture by catalogue key; a wrong value is

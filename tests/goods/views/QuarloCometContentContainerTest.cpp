@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "CometsFixture.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/data/AssetResolver.h"
+#include "goods/QuarloGoodsList.h"
 #include "goods/kinds/GoodCoins.h"
 #include "goods/kinds/GoodEnergy.h"
 #include "goods/kinds/GoodGem.h"
 #include "goods/kinds/GoodXP.h"
+#include "goods/views/QuarloGoodsListEntryConfig.h"
+#include "goods/views/QuarloGoodsListView.h"
 
 namespace {
 
@@ -66,6 +71,54 @@ TEST_F(QuarloCometContentContainerTest, EveryAuthoredCometFliesToItsCounter) {
     // The coins' arrivals played the authored sound.
     EXPECT_FALSE(sounds.played.empty());
     EXPECT_EQ(sounds.played[0].name, "CometArrived");
+}
+
+// The shipped sounds of a reward on its way to the counters: its goods
+// entering one by one, their quantity trails, then the coins' comet
+// reaching its counter, every clip a sound of the catalogue.
+TEST_F(QuarloCometContentContainerTest, ARewardsRunPlaysTheAuthoredClipsInOrder) {
+    auto fetch = QuarloGoodsViewManager::GetGoodsEntryConfig();
+    ASSERT_TRUE(StepUntil([&fetch] { return fetch.Completed(); }, engine::Seconds(1), kStep));
+    const QuarloGoodsListEntryConfig entry = fetch.Result();
+    ASSERT_EQ(entry.sequentialEntryClips.size(), 5u);
+    for (const auto& clip : entry.sequentialEntryClips)
+        ASSERT_NE(clip, nullptr);
+    ASSERT_NE(entry.simultaneousEntryClip, nullptr);
+    ASSERT_NE(entry.secondaryTrailEntryClip, nullptr);
+    EXPECT_EQ(entry.secondaryTrailEntryClip->Name(), "Sounds/GoodTrail");
+
+    engine::RectTransform& holder = MakeRect(*cameraUi.rect, "Reward", {660, 440, 600, 200});
+    auto& list = holder.GameObject().AddComponent<QuarloGoodsListView>();
+    list.config->gridDimensions = {3, 1};
+    list.config->goodViewConfig = std::make_shared<QuarloGoodViewConfig>();
+    QuarloGoodsList goods;
+    goods.AddGood(GoodCoins(1500, 0), false);
+    goods.AddGood(GoodGem(3, 0), false);
+    goods.AddGood(GoodXP(40, 0), false);
+    auto shown = list.Initialize(&goods);
+    ASSERT_TRUE(StepUntilDone(shown));
+    StepSeconds(2);
+    auto trails = list.PlaySecondaryTrails(nullptr, true);
+    ASSERT_TRUE(StepUntilDone(trails));
+    AddTarget("C", 0, {0.7f, 0.9f});
+    auto comet = Run(GoodCoins(2, 0));
+    ASSERT_TRUE(StepUntilDone(comet));
+
+    std::vector<std::string> played;
+    for (const auto& sound : sounds.played)
+        played.push_back(sound.clip ? sound.clip->Name() : sound.name);
+    const std::vector<std::string> expected{entry.sequentialEntryClips[0]->Name(),
+                                            entry.sequentialEntryClips[1]->Name(),
+                                            entry.sequentialEntryClips[2]->Name(),
+                                            "Sounds/GoodTrail",
+                                            "Sounds/GoodTrail",
+                                            "Sounds/GoodTrail",
+                                            "CometArrived",
+                                            "CometArrived"};
+    EXPECT_EQ(played, expected);
+    EXPECT_EQ(entry.sequentialEntryClips[0]->Name(), "Sounds/GoodEntry1");
+    // The comet's sound by name is a clip of the catalogue too.
+    EXPECT_NE(engine::AssetResolver::Resolve<engine::AudioClip>("CometArrived"), nullptr);
 }
 
 }  // namespace

@@ -129,6 +129,19 @@ TEST_F(QuarloGoodViewKindsTest, EachKindWritesItsQuantityInItsOwnForm) {
              return TextOf(&QuarloGoodAdsRemovalView::hoursText, GoodAdsRemoval(60, 0), Icon(true));
          },
          "1h"},
+        // Beyond the nanosecond range the text holds at the longest time.
+        {"ads removal of 2^31 - 1 minutes",
+         [&] {
+             return TextOf(&QuarloGoodAdsRemovalView::hoursText, GoodAdsRemoval(2147483647, 0),
+                           Icon(true));
+         },
+         "106751d 23h"},
+        {"ads removal of 2^40 minutes",
+         [&] {
+             return TextOf(&QuarloGoodAdsRemovalView::hoursText,
+                           GoodAdsRemoval(int64_t{1} << 40, 0), Icon(true));
+         },
+         "106751d 23h"},
         {"hidden coins text",
          [&] {
              auto config = Icon(true);

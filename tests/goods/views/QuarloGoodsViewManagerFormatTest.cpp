@@ -42,6 +42,19 @@ TEST_F(QuarloGoodsViewManagerFormatTest, TimeLimitedQuantitiesAreMinutesAfterAnO
     EXPECT_EQ(QuarloGoodsViewManager::FormatGoodsViewTimeLimited(90), "1h");
     EXPECT_EQ(QuarloGoodsViewManager::FormatGoodsViewTimeLimited(90, 2), "<sprite=2>1h");
     EXPECT_EQ(QuarloGoodsViewManager::FormatGoodsViewTimeLimited(45), "45m");
+    // Server quantities beyond the nanosecond range (about 292 years) read as
+    // that longest time instead of overflowing.
+    const struct {
+        int64_t minutes;
+        const char* shown;
+    } rows[] = {
+        {int64_t{153722867}, "106751d 23h"},  // the last whole minute that fits
+        {int64_t{2147483647}, "106751d 23h"},
+        {int64_t{1} << 40, "106751d 23h"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(QuarloGoodsViewManager::FormatGoodsViewTimeLimited(row.minutes), row.shown)
+            << row.minutes;
     // The shared builder starts afresh every time.
     EXPECT_EQ(QuarloGoodsViewManager::FormatGoodsView(5), "x5");
     EXPECT_EQ(QuarloGoodsViewManager::FormatGoodsViewTimeLimited(90), "1h");

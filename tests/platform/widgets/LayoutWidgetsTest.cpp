@@ -81,6 +81,16 @@ TEST_F(LayoutWidgetsTest, SafeAreaAlignerFitsTheHorizontalAnchors) {
     EXPECT_NEAR(rect.AnchorMax().x, 0.9583, 0.00005);
     EXPECT_FLOAT_EQ(rect.AnchorMin().y, 0.2f);
     EXPECT_FLOAT_EQ(rect.AnchorMax().y, 0.8f);
+
+    // A screen of no width yet leaves the authored anchors as they are.
+    World().ScreenInfo().width = 0;
+    engine::RectTransform& early = MakeRect(*ui.rect, "Early", {0, 0, 100, 100});
+    early.SetAnchorMin({0.1f, 0});
+    early.SetAnchorMax({0.9f, 1});
+    early.GameObject().AddComponent<SafeAreaAligner>();
+    EXPECT_FLOAT_EQ(early.AnchorMin().x, 0.1f);
+    EXPECT_FLOAT_EQ(early.AnchorMax().x, 0.9f);
+    World().ScreenInfo().width = 2400;
 }
 
 TEST_F(LayoutWidgetsTest, FeatureImageKeepsItsNativeSizeOnScreen) {

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class Types;
+}
+
+// Registers the match framework's types for data files under their class
+// names, so that a table scene or template authors its services:
+//   components  ServiceProvider ("TaskService", "AssetsService",
+//               "TimerService": references to the sibling services;
+//               "MockConfiguration": {"asset": key} of a MockConfiguration
+//               data asset), TaskService, TimerService, GameStepsDirector,
+//               AssetsService ("_gameAssetsProvider": {"asset": key}),
+//               GameStep, HintController, AwardsDirector;
+//   data assets MockConfiguration ("UseMockSocket"),
+//               CoreGameCardDeckContentManager ("Cards", a list of CardModel:
+//               "Description", "Name", "NumericValue", "SpriteFront").
+// The match modules add theirs here. Call after the engine's types; calling
+// it again is harmless.
+void RegisterCardgameTypes(engine::Types& types);

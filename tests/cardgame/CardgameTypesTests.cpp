@@ -1,0 +1,133 @@
+// The table's services authored as data: a scene whose services object is a
+// template file, its offline-mode configuration a data asset.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "TableFixture.h"
+#include "cardgame/AssetsService.h"
+#include "cardgame/CoreGameCardDeckContentManager.h"
+#include "cardgame/GameStep.h"
+#include "cardgame/GameStepsDirector.h"
+#include "cardgame/RegisterCardgameTypes.h"
+#include "cardgame/TaskUtils.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/core/SceneManager.h"
+#include "engine/data/Clone.h"
+#include "engine/data/DataFile.h"
+#include "engine/data/Types.h"
+#include "engine/tasks/TaskCompletionSource.h"
+
+namespace {
+
+class CardgameTypesTest : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        RegisterCardgameTypes(engine::Types::Global());
+        engine::Assets::AddCatalogFile(std::filesystem::path(GONDEL_SOURCE_DIR) / "tests" /
+                                       "fixtures" / "cardgame" / "catalog.json");
+    }
+
+    // The table scene's services object, loaded from its scene file.
+    engine::GameObject& LoadTable() {
+        engine::Scene* scene = engine::SceneManager::LoadScene("CardgameFixture/Table");
+        EXPECT_NE(scene, nullptr);
+        EXPECT_NE(ServiceProvider::Instance(), nullptr);
+        return ServiceProvider::Instance()->GameObject();
+    }
+
+    // The components' C++ types, in order, of the object and its subtree.
+    static std::vector<std::type_index> ComponentTypes(const engine::GameObject& object) {
+        std::vector<std::type_index> types;
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+            types.emplace_back(typeid(object.ComponentAt(i)));
+        for (engine::Transform* child : object.Transform().Children())
+            for (std::type_index type : ComponentTypes(child->GameObject()))
+                types.push_back(type);
+        return types;
+    }
+};
+
+TEST_F(CardgameTypesTest, ASceneFileAuthorsTheTableServicesAndTheyRun) {
+    engine::GameObject& services = LoadTable();
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), 0u);
+    ServiceProvider& provider = *ServiceProvider::Instance();
+    EXPECT_EQ(provider.TaskService.Get(), services.GetComponent<TaskService>());
+    EXPECT_EQ(provider.TimerService.Get(), services.GetComponent<TimerService>());
+    EXPECT_EQ(provider.AssetsService.Get(), services.GetComponent<AssetsService>());
+    ASSERT_NE(services.GetComponent<GameStepsDirector>(), nullptr);
+    ASSERT_TRUE(provider.MockConfiguration);
+    EXPECT_TRUE(provider.MockConfiguration->UseMockSocket) << "read from its data asset";
+
+    // The task service was registered: a kind of wait can be dropped.
+    engine::TaskCompletionSource<void> source;
+    engine::Task<void> wait = TaskUtils::DoTask(source.Task(), "authored wait", TaskType::Core);
+    provider.TaskService->CancelAllTasksOfType({TaskType::Core});
+    EXPECT_TRUE(wait.Completed());
+    // The timer service counts down on its own.
+    bool done = false;
+    const int32_t id =
+        provider.TimerService->RequestTimer(1, "test", nullptr, [&] { done = true; });
+    provider.TimerService->StartTimer(id);
+    StepFor(engine::Seconds(1.2));
+    EXPECT_TRUE(done);
+}
+
+TEST_F(CardgameTypesTest, ACloneOfTheServicesKeepsEveryComponentAndItsOwnReferences) {
+    engine::GameObject& services = LoadTable();
+    engine::GameObject* copy = engine::Instantiate(&services);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(ComponentTypes(*copy), ComponentTypes(services));
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), 0u);
+    ASSERT_NE(copy->Transform().FindChild("Steps"), nullptr);
+    EXPECT_NE(copy->Transform().FindChild("Steps")->GameObject().GetComponent<GameStep>(), nullptr);
+
+    // The copy is the current table now, and its references are its own.
+    ServiceProvider& provider = *copy->GetComponent<ServiceProvider>();
+    EXPECT_EQ(ServiceProvider::Instance(), &provider);
+    EXPECT_EQ(provider.TaskService.Get(), copy->GetComponent<TaskService>());
+    EXPECT_EQ(provider.TimerService.Get(), copy->GetComponent<TimerService>());
+    EXPECT_EQ(provider.AssetsService.Get(), copy->GetComponent<AssetsService>());
+    EXPECT_EQ(provider.MockConfiguration,
+              services.GetComponent<ServiceProvider>()->MockConfiguration);
+}
+
+TEST_F(CardgameTypesTest, AMockConfigurationOfAnotherTypeIsRefused) {
+    ExpectErrors({"not a MockConfiguration"});
+    engine::GameObject* services = engine::GameObject::Create("Services");
+    engine::Assets::Register<engine::DataAsset>(
+        "CardgameTest/NotAMockConfiguration",
+        std::make_shared<engine::DataAsset>(nlohmann::json::parse(R"({"format": "gondel-data/1",
+                "type": "CoreGameCardDeckContentManager", "fields": {}})"),
+                                            "deck.data.json"));
+    const engine::TypeInfo* type = engine::Types::Global().Find<ServiceProvider>();
+    ASSERT_NE(type, nullptr);
+    engine::FieldReader reader("test", nullptr);
+    auto& provider = services->AddComponent<ServiceProvider>();
+    type->FindField("MockConfiguration")
+        ->read(&provider,
+               nlohmann::json::parse(R"({"asset": "CardgameTest/NotAMockConfiguration"})"), reader);
+    EXPECT_EQ(provider.MockConfiguration, nullptr);
+    EXPECT_TRUE(Logs().Contains("is a CoreGameCardDeckContentManager, not a MockConfiguration"));
+}
+
+TEST_F(CardgameTypesTest, ACardDeckContentAssetReadsItsCards) {
+    auto deck = engine::DataFile::ParseAs<CoreGameCardDeckContentManager>(
+        R"({"format": "gondel-data/1", "type": "CoreGameCardDeckContentManager", "fields": {
+            "Cards": [ {"Name": "Red 7", "Description": "seven", "NumericValue": 7},
+                       {"Name": "Joker", "NumericValue": 50} ] }})",
+        "deck.data.json");
+    ASSERT_NE(deck, nullptr);
+    ASSERT_EQ(deck->Cards.size(), 2u);
+    EXPECT_EQ(deck->Cards[0].Name, "Red 7");
+    EXPECT_EQ(deck->Cards[0].Description, "seven");
+    EXPECT_EQ(deck->Cards[1].NumericValue, 50);
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), 0u);
+}
+
+}  // namespace
