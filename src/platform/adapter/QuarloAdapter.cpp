@@ -16,7 +16,7 @@
 #include "goods/views/DefaultGoodsViewContentFetcher.h"
 #include "goods/views/QuarloGoodsListView.h"
 #include "goods/views/QuarloGoodsViewManager.h"
-#include "lobby/QuarloBonusController.h"
+#include "lobby/model/QuarloBonusController.h"
 #include "lobby/QuarloFlatAvatarModel.h"
 #include "lobby/views/FlatAvatarView.h"
 #include "messaging/IMSAction.h"

@@ -1,0 +1,67 @@
+#include "lobby/views/QuarloBonusHost.h"
+
+#include "engine/tasks/Forget.h"
+#include "platform/analytics/AnalyticsEvent.h"
+#include "platform/analytics/QuarloPlatformAnalytics.h"
+#include "platform/locator/QO.h"
+#include "platform/logging/QuarloLogger.h"
+#include "ui/GlobalUIView.h"
+#include "ui/QuarloLoadingOverlay.h"
+#include "ui/QuarloPopupsManager.h"
+
+namespace {
+
+QuarloLoadingOverlay* LoadingOverlay() {
+    GlobalUIView* global = GlobalUIView::Instance();
+    return global == nullptr ? nullptr : global->LoadingOverlay();
+}
+
+}  // namespace
+
+QuarloBonusHost& QuarloBonusHost::Instance() {
+    static QuarloBonusHost host;
+    return host;
+}
+
+void QuarloBonusHost::ShowLoading(float delaySeconds) {
+    if (QuarloLoadingOverlay* overlay = LoadingOverlay())
+        engine::Forget(overlay->Show(0, delaySeconds), "QuarloBonusHost.ShowLoading");
+}
+
+void QuarloBonusHost::HideLoading() {
+    if (QuarloLoadingOverlay* overlay = LoadingOverlay())
+        overlay->Hide();
+}
+
+void QuarloBonusHost::ShowClaimError(bool isNetworkError) {
+    if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
+        engine::Forget(popups->ShowClaimError(isNetworkError), "QuarloBonusHost.ShowClaimError");
+    else
+        QuarloLogger::Error("No popups manager - cannot show the claim error popup.");
+}
+
+void QuarloBonusHost::ShowError(bool isNetworkError, const std::string& message) {
+    if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
+        engine::Forget(popups->ShowError(isNetworkError, message, std::nullopt, std::nullopt, {},
+                                         {}, std::nullopt, true, false),
+                       "QuarloBonusHost.ShowError");
+    else
+        QuarloLogger::Error("No popups manager - cannot show the error popup.");
+}
+
+engine::Task<engine::GameObject*> QuarloBonusHost::CreatePopup(const std::string& popupName,
+                                                               QuarloPopupAddMode addMode,
+                                                               bool darken) {
+    QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+    if (popups == nullptr) {
+        QuarloLogger::Error("No popups manager - cannot show the popup " + popupName + ".");
+        co_return nullptr;
+    }
+    co_return co_await popups->CreatePopup(popupName, addMode, darken, true, false, false, false);
+}
+
+void QuarloBonusHost::SendAnalyticsEvent(const std::string& name, std::vector<std::string> channels,
+                                         std::map<std::string, std::string> parameters) {
+    QO::C().Analytics().SendEvent(AnalyticsEvent(name, std::move(channels), std::move(parameters)),
+                                  false);
+}
