@@ -359,3 +359,15 @@ TEST_F(BonusClaimTest, WithoutNotificationsTheBackgroundOnlyWarns) {
     EXPECT_TRUE(device.ScheduledNotifications().empty());
     ReturnFromBackground();
 }
+
+TEST_F(BonusClaimTest, TheDailyBonusPopupOpensByTheGivenMode) {
+    Await(bonuses().ShowDailyBonusPopup(QuarloPopupAddMode::AddToQueueEnd, true));
+    Await(bonuses().ShowDailyBonusPopup(QuarloPopupAddMode::ShowImmediatelyAndKeepOther, false));
+    EXPECT_EQ(
+        host.calls,
+        (std::vector<std::string>{
+            "popup DailyBonusPopup " +
+                std::to_string(static_cast<int>(QuarloPopupAddMode::AddToQueueEnd)) + " dark",
+            "popup DailyBonusPopup " + std::to_string(static_cast<int>(
+                                           QuarloPopupAddMode::ShowImmediatelyAndKeepOther))}));
+}

@@ -8,32 +8,21 @@
 #include "lobby/views/FlatAvatarView.h"
 #include "lobby/views/GondelClaimBonusPopupView.h"
 #include "ui/GoodsPanelGroupView.h"
-
-namespace {
-
-// The popup base's template fields, then the bonus awarded popup's own.
-template <typename T, typename Registration>
-Registration& BonusAwardedFields(Registration& registration) {
-    registration.Field("block", &T::block)
-        .Field("closeOnClickOutsideView", &T::closeOnClickOutsideView)
-        .Field("darken", &T::darken)
-        .Field("showAbovePopupBelow", &T::showAbovePopupBelow)
-        .Field("quarloGoodsPanelHolder", &T::quarloGoodsPanelHolder)
-        .Field("button", &T::button)
-        .Field("ctaText", &T::ctaText)
-        .Method("CloseButtonPressed", &T::CloseButtonPressed);
-    return registration;
-}
-
-}  // namespace
+#include "ui/RegisterUiBaseTypes.h"
 
 void RegisterLobbyViewTypes(engine::Types& types) {
     types.Component<FlatAvatarView>("FlatAvatarView")
         .Field("avatarImage", &FlatAvatarView::avatarImage);
     auto awarded = types.Component<BonusAwardedPopupView>("BonusAwardedPopupView");
-    BonusAwardedFields<BonusAwardedPopupView>(awarded);
+    PopupFields<BonusAwardedPopupView>(awarded)
+        .Field("quarloGoodsPanelHolder", &BonusAwardedPopupView::quarloGoodsPanelHolder)
+        .Field("button", &BonusAwardedPopupView::button)
+        .Field("ctaText", &BonusAwardedPopupView::ctaText);
     auto gondel = types.Component<GondelClaimBonusPopupView>("GondelClaimBonusPopupView");
-    BonusAwardedFields<GondelClaimBonusPopupView>(gondel)
+    PopupFields<GondelClaimBonusPopupView>(gondel)
+        .Field("quarloGoodsPanelHolder", &GondelClaimBonusPopupView::quarloGoodsPanelHolder)
+        .Field("button", &GondelClaimBonusPopupView::button)
+        .Field("ctaText", &GondelClaimBonusPopupView::ctaText)
         .Field("_goodsPanelView", &GondelClaimBonusPopupView::_goodsPanelView)
         .Method("ButtonClicked", &GondelClaimBonusPopupView::ButtonClicked);
 }
