@@ -110,10 +110,10 @@ QuarloLoadingOverlay* GlobalUIView::LoadingOverlay() const {
     return loadingOverlay.Get();
 }
 
-void GlobalUIView::ShowLoadingOverlay() {
+void GlobalUIView::ShowLoadingOverlay(float delaySeconds) {
     GlobalUIView* global = Instance();
     if (QuarloLoadingOverlay* overlay = global != nullptr ? global->LoadingOverlay() : nullptr)
-        engine::Forget(overlay->Show(0, 0), "GlobalUIView.ShowLoadingOverlay");
+        engine::Forget(overlay->Show(0, delaySeconds), "GlobalUIView.ShowLoadingOverlay");
 }
 
 void GlobalUIView::HideLoadingOverlay() {

@@ -59,10 +59,10 @@ public:
     virtual QuarloLoadingOverlay* LoadingOverlay() const;
     virtual QuarloLoadingSocialOverlay* SocialOverlay() const;
     bool IsLoaded() const { return m_isLoaded; }
-    // Shows (at once, no delay) or hides the live view's loading overlay;
-    // nothing without a view or an overlay. The one way every caller shows
-    // the plain loading overlay.
-    static void ShowLoadingOverlay();
+    // Shows (after delaySeconds, at once by default) or hides the live view's
+    // loading overlay; nothing without a view or an overlay. The one way every
+    // caller shows the plain loading overlay.
+    static void ShowLoadingOverlay(float delaySeconds = 0);
     static void HideLoadingOverlay();
 
     // Forward to the transition holder; complete when it does (at once

@@ -135,17 +135,6 @@ void RegisterTexts(engine::Types& types) {
         .Method("CancelClicked", &Tooltip::CancelClicked);
 }
 
-// The popup base's template fields, for every popup type.
-template <typename T, typename Registration>
-Registration& PopupFields(Registration& registration) {
-    registration.Field("block", &T::block)
-        .Field("closeOnClickOutsideView", &T::closeOnClickOutsideView)
-        .Field("darken", &T::darken)
-        .Field("showAbovePopupBelow", &T::showAbovePopupBelow)
-        .Method("CloseButtonPressed", &T::CloseButtonPressed);
-    return registration;
-}
-
 // The message popup's template fields, for it and its variants.
 template <typename T, typename Registration>
 Registration& MessageFields(Registration& registration) {

@@ -13,3 +13,16 @@ class Types;
 // widgets' types first (RegisterWidgetTypes). Call after the engine's types;
 // calling it again is harmless.
 void RegisterUiBaseTypes(engine::Types& types);
+
+// The popup base's template fields ("block", "closeOnClickOutsideView",
+// "darken", "showAbovePopupBelow", method "CloseButtonPressed"), for the
+// registration of every popup type T, here and in the feature views.
+template <typename T, typename Registration>
+Registration& PopupFields(Registration& registration) {
+    registration.Field("block", &T::block)
+        .Field("closeOnClickOutsideView", &T::closeOnClickOutsideView)
+        .Field("darken", &T::darken)
+        .Field("showAbovePopupBelow", &T::showAbovePopupBelow)
+        .Method("CloseButtonPressed", &T::CloseButtonPressed);
+    return registration;
+}

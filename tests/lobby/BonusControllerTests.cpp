@@ -4,88 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Json.h"
-#include "lobby/QuarloBonusController.h"
-#include "platform/config/QuarloConfig.h"
-#include "platform/config/QuarloConfigManager.h"
-#include "platform/config/QuarloEnvController.h"
-#include "platform/contract/IGoodsGameAdapter.h"
-#include "platform/locator/QO.h"
-#include "platform/user/QuarloPlatformUserController.h"
-#include "support/ImsGameAdapterStub.h"
-#include "support/TestZones.h"
-#include "support/fake_server/FakeServerFixture.h"
-
-namespace {
-
-using json = engine::Json;
-using Types = QuarloBonus::BonusTypes;
-
-json Hourly(int interval) {
-    return {{"bTe", 1}, {"iEd", 1}, {"nSIl", interval}};
-}
-
-// Records what a claim hands to the platform's goods and in-app messaging.
-class ClaimRecorder : public IGoodsGameAdapter, public ImsGameAdapterStub {
-public:
-    void PopulateGoods(const QuarloGoodsList&, engine::Transform*, GoodsPopulated,
-                       std::optional<std::string>) override {}
-    void OnGoodsClaimed(const QuarloGoodsList& goods, engine::Transform*, std::function<void()>,
-                        bool) override {
-        claimed.push_back(goods.Goods.size());
-    }
-    std::optional<int32_t> GetGoodTextSpriteIndex(const std::string&) override {
-        return std::nullopt;
-    }
-    void ExchangeGoods(std::shared_ptr<IMSInteractionZone>, int32_t, int32_t,
-                       GoodsClaimAttempt) override {}
-    void TriggerIMSEvent(const std::string& eventID, bool deleteAfterTriggering) override {
-        events.push_back(eventID + (deleteAfterTriggering ? " deleted" : ""));
-    }
-    void AddIMSEvent(const engine::Json& imsJsonObject) override {
-        stored.push_back(imsJsonObject.dump());
-    }
-
-    std::vector<size_t> claimed;
-    std::vector<std::string> events;
-    std::vector<std::string> stored;
-};
-
-class BonusControllerTest : public FakeServerFixture {
-protected:
-    void SetUp() override {
-        FakeServerFixture::SetUp();
-        QuarloConfig config;
-        ServerEnvironment prod(
-            "Prod",
-            {ServerDetails("User", peer.BaseUrl()), ServerDetails("Bonuses", peer.BaseUrl())},
-            false, true, "cloud-prod");
-        ServerEnvironment qa("QA", {ServerDetails("Bonuses", peer.BaseUrl() + "/qa")}, true, false,
-                             "cloud-qa");
-        prod.socketServer.ApplyTuningDefaults(prod.name);
-        qa.socketServer.ApplyTuningDefaults(qa.name);
-        config.envs.envsList = {prod, qa};
-        QuarloConfigManager::Store(config);
-        users = &QuarloPlatformUserController::Initialize(peer.BaseUrl(), 7, peer.BaseUrl(), true);
-    }
-
-    void LogInWith(std::optional<json> bos) {
-        server.EditLogin([&](json& login) {
-            if (bos)
-                login["bos"] = *bos;
-            else
-                login.erase("bos");
-        });
-        ASSERT_TRUE(Await(users->Login(0, std::nullopt, std::nullopt, {})).has_value());
-    }
-    size_t Bonuses() {
-        return QO::M().Bonus()->Bonuses().value_or(QuarloBonusModel::BonusList{}).size();
-    }
-
-    QuarloPlatformUserController* users = nullptr;
-};
-
-}  // namespace
+#include "lobby/BonusFixture.h"
 
 TEST_F(BonusControllerTest, InitGivesAnEmptyModelThatEveryLoginRefills) {
     QuarloBonusController& bonuses = QO::C().Bonus();
@@ -226,7 +145,7 @@ TEST_F(BonusControllerTest, AFailedDynamicBonusClaimCarriesItsStatusAndChangesNo
     ClaimRecorder platform;
     QuarloBonusController& bonuses = QO::C().Bonus();
     bonuses.SetGameAdapters(&platform, &platform);
-    ExpectErrors({"Cannot claim a dynamic bonus: no action value at index 1."});
+    ExpectErrors({"Trying to claim dynamic bonus, but interactionZone is missing vital data"});
 
     FailCommand("claimDynamicBonus");
     auto zone = TestZones::Zone("z", std::nullopt, TestZones::Action(5, {"bonus-1"}));

@@ -5,6 +5,8 @@ class Types;
 }
 
 // Registers the lobby's views under their class names and field names, so
-// that templates can name them: FlatAvatarView ("avatarImage", an Image).
-// Calling it again is harmless.
+// that templates can name them: FlatAvatarView ("avatarImage", an Image);
+// BonusAwardedPopupView (the popup flags, "quarloGoodsPanelHolder",
+// "button", "ctaText") and GondelClaimBonusPopupView (those and
+// "_goodsPanelView"; method "ButtonClicked"). Calling it again is harmless.
 void RegisterLobbyViewTypes(engine::Types& types);

@@ -4,7 +4,7 @@
 #include "engine/data/Clone.h"
 #include "engine/tasks/Forget.h"
 #include "goods/views/QuarloGoodsListView.h"
-#include "lobby/QuarloBonusController.h"
+#include "lobby/model/QuarloBonusController.h"
 #include "messaging/IMSAction.h"
 #include "messaging/IMSActionValue.h"
 #include "messaging/IMSDefaultTemplates.h"

@@ -16,9 +16,10 @@
 #include "goods/views/DefaultGoodsViewContentFetcher.h"
 #include "goods/views/QuarloGoodsListView.h"
 #include "goods/views/QuarloGoodsViewManager.h"
-#include "lobby/QuarloBonusController.h"
 #include "lobby/QuarloFlatAvatarModel.h"
+#include "lobby/model/QuarloBonusController.h"
 #include "lobby/views/FlatAvatarView.h"
+#include "lobby/views/QuarloBonusHost.h"
 #include "messaging/IMSAction.h"
 #include "messaging/IMSActionValue.h"
 #include "messaging/IMSInteractionZone.h"
@@ -517,6 +518,7 @@ engine::Task<void> QuarloAdapter::ClaimBonusTask(std::shared_ptr<IMSInteractionZ
 QuarloBonusController& QuarloAdapter::BonusController() {
     QuarloBonusController& bonus = QO::C().Bonus();
     bonus.SetGameAdapters(this, this);
+    bonus.SetHost(&QuarloBonusHost::Instance());
     return bonus;
 }
 

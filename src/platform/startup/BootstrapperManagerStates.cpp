@@ -22,7 +22,8 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/WhenAll.h"
 #include "engine/tasks/WithTimeout.h"
-#include "lobby/QuarloBonusController.h"
+#include "lobby/model/QuarloBonusController.h"
+#include "lobby/views/QuarloBonusHost.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
 #include "offers/EndlessOffersController.h"
 #include "offers/IncrementalOffersController.h"
@@ -622,7 +623,11 @@ engine::Task<bool> BootstrapperManager::StateBonusesSetup() {
     // The bonus reader registers with the user controller, made here at the
     // latest.
     QuarloStartupWiring::User();
-    QO::C().Bonus().Init();
+    // Claims made straight on the controller credit through the platform too.
+    QuarloBonusController& bonus = QO::C().Bonus();
+    bonus.SetGameAdapters(&QuarloAdapter::Instance(), &QuarloAdapter::Instance());
+    bonus.SetHost(&QuarloBonusHost::Instance());
+    bonus.Init();
     co_return true;
 }
 

@@ -367,7 +367,9 @@ TEST_F(AdapterServicesTest, TokenHostAndTextSpriteComeFromTheirOwners) {
 }
 
 TEST_F(AdapterServicesTest, NotYetServedForwardsStillCallBack) {
-    ExpectErrors({"No goods controller", "Cannot claim a dynamic bonus", "has no cost goods"});
+    ExpectErrors({"No goods controller",
+                  "Trying to claim dynamic bonus, but interactionZone is missing vital data",
+                  "has no cost goods"});
     std::vector<std::string> ends;
     Adapter().OnGoodsClaimed(
         QuarloGoodsList(), nullptr, [&] { ends.push_back("claimed"); }, true);

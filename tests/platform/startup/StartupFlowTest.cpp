@@ -18,6 +18,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "lobby/model/QuarloBonusController.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
 #include "offers/EndlessOffersController.h"
 #include "offers/IncrementalOffersController.h"
@@ -32,12 +33,14 @@
 #include "platform/startup/BootstrapperManager.h"
 #include "platform/startup/InterimLobbyView.h"
 #include "platform/startup/RegisterStartupTypes.h"
+#include "platform/user/QuarloPlatformUserModel.h"
 #include "support/ImsFixtures.h"
 #include "support/PointerInjector.h"
 #include "support/TestTcpPeer.h"
 #include "support/fake_server/FakeServerFixture.h"
 #include "ui/GlobalUIView.h"
 #include "ui/MessagePopupView.h"
+#include "ui/QuarloLoadingOverlay.h"
 #include "ui/QuarloProgressBar.h"
 
 namespace {
@@ -195,6 +198,44 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     EXPECT_NE(IncrementalOffersController::Instance(), nullptr);
     EXPECT_NE(EndlessOffersController::Instance(), nullptr);
     EXPECT_NE(QuarloAdapter::Instance().GetSharedContentContainer(), nullptr);
+}
+
+// A claim made straight on the bonus controller (as the deep-link service
+// and the level-up phase make it) credits through the platform once the
+// start-up set it up, and its bonuses announce themselves on the way to the
+// background.
+TEST_F(StartupFlowTest, AfterTheStartUpABonusClaimCreditsAndTheBackgroundSchedulesItsNotice) {
+    server.EditLogin([](engine::Json& login) {
+        login["bos"] = engine::Json::parse(R"([{"bTe": 1, "iEd": 1, "nSIl": 0}])");
+    });
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    QuarloPlatformUserModel* user = QO::M().User();
+    ASSERT_NE(user, nullptr);
+    const int64_t gems = user->GetBalance("G");
+    server.AnswerWith("claimBonusPrize",
+                      FakeGameServer::Success(
+                          {{"rGs", engine::Json::array({{{"gTe", "G"}, {"id", 0}, {"quy", 7}}})},
+                           {"cBe", 12345},
+                           {"nSIl", 3600}}));
+    auto claim = QO::C().Bonus().ClaimBonus(QuarloBonus::BonusTypes::Hourly);
+    ASSERT_TRUE(PumpUntil([&] { return claim.Completed(); }, 10s));
+    ASSERT_TRUE(claim.Result().Success());
+    EXPECT_EQ(user->GetBalance("G"), gems + 7);
+    EXPECT_EQ(user->GetCoins(), 12345);
+    QuarloBonus* hourly = QO::M().Bonus()->FindBonus(QuarloBonus::BonusTypes::Hourly);
+    ASSERT_NE(hourly, nullptr) << "the login's bonuses were read";
+    EXPECT_FALSE(hourly->IsEntitled());
+    EXPECT_FALSE(GlobalUIView::Instance()->LoadingOverlay()->GameObject().ActiveSelf());
+
+    GoToBackground();
+    Step();
+    bool hourlyNotice = false;
+    for (const auto& notification : device.ScheduledNotifications())
+        hourlyNotice |= notification.Id == QuarloBonusController::HOURLY_BONUS_NOTIFICATION_ID;
+    EXPECT_TRUE(hourlyNotice);
+    ReturnFromBackground();
+    Step();
 }
 
 TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLobbyOnce) {

@@ -8,7 +8,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/tasks/Task.h"
-#include "lobby/QuarloBonus.h"
+#include "lobby/model/QuarloBonus.h"
 #include "platform/rest/QuarloGenericServerCommunicator.h"
 #include "platform/rest/Response.h"
 #include "platform/rest/ResponseDelegate.h"

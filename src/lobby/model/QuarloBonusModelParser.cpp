@@ -1,14 +1,14 @@
-#include "lobby/QuarloBonusModelParser.h"
+#include "lobby/model/QuarloBonusModelParser.h"
 
 #include <cstdint>
 #include <optional>
 
 #include "goods/QuarloGoodsJsonParser.h"
 #include "goods/kinds/GoodCoins.h"
-#include "lobby/QuarloCollectibleBonus.h"
-#include "lobby/QuarloLevelUpBonus.h"
-#include "lobby/QuarloRateUsBonus.h"
-#include "lobby/QuarloRewardedVideoBonus.h"
+#include "lobby/model/QuarloCollectibleBonus.h"
+#include "lobby/model/QuarloLevelUpBonus.h"
+#include "lobby/model/QuarloRateUsBonus.h"
+#include "lobby/model/QuarloRewardedVideoBonus.h"
 #include "platform/common/LenientJson.h"
 #include "platform/logging/QuarloLogger.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/data/Json.h"
 #include "engine/events/Event.h"
-#include "lobby/QuarloBonus.h"
+#include "lobby/model/QuarloBonus.h"
 
 // The player's bonuses from the login answer's "bos": one object per bonus
 // the server offers, in the server's order, replaced as a whole by every

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/QuarloGeneralBonus.h"
+#include "lobby/model/QuarloGeneralBonus.h"
 
 // A bonus for watching a rewarded video. Every video kind the server sends
 // (16, 19, 20, 23, 24) becomes this class, which always reports

@@ -1,6 +1,6 @@
-#include "lobby/QuarloBonusModel.h"
+#include "lobby/model/QuarloBonusModel.h"
 
-#include "lobby/QuarloBonusModelParser.h"
+#include "lobby/model/QuarloBonusModelParser.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/logging/QuarloLogger.h"
 

@@ -1,4 +1,4 @@
-#include "lobby/QuarloBonusesServer.h"
+#include "lobby/model/QuarloBonusesServer.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/QuarloBonus.h"
+#include "lobby/model/QuarloBonus.h"
 
 // A general bonus: its goods, or one coins good of "cGs" when the server sends no goods.
 class QuarloGeneralBonus : public QuarloBonus {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/QuarloGeneralBonus.h"
+#include "lobby/model/QuarloGeneralBonus.h"
 
 // A redeem bonus: one coins good per amount of "cGs" when the server sends no goods.
 class QuarloRedeemBonus : public QuarloGeneralBonus {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "goods/QuarloGoodsList.h"
-#include "lobby/QuarloTimedBonus.h"
+#include "lobby/model/QuarloTimedBonus.h"
 
 // The daily bonus: Steps days in a row, NextStep the day to claim next, and
 // PayTable what each day pays (one goods list per step, in order); claimable

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "lobby/QuarloBonusAwarded.h"
+#include "lobby/model/QuarloBonusAwarded.h"
 #include "platform/rest/status/ResponseStatus.h"
 
 // The result of every claim flow: success with what was awarded, or failure

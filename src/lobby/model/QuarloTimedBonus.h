@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdint>
 
-#include "lobby/QuarloBonus.h"
+#include "lobby/model/QuarloBonus.h"
 
 // What the hourly and the daily bonus share: claimable again Interval
 // seconds after the server said so. Setting Interval moves NextBonusTime to

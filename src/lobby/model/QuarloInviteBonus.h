@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "lobby/QuarloBonus.h"
+#include "lobby/model/QuarloBonus.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 
 // The bonus for friends who joined through the player's invitation; Inviters

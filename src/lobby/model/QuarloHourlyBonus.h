@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/QuarloTimedBonus.h"
+#include "lobby/model/QuarloTimedBonus.h"
 
 // The hourly bonus: its goods, claimable again at NextBonusTime.
 class QuarloHourlyBonus : public QuarloTimedBonus {

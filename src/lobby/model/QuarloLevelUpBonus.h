@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/QuarloBonus.h"
+#include "lobby/model/QuarloBonus.h"
 
 // The level-up bonus: goods for reaching a new level (also read from a match's end).
 class QuarloLevelUpBonus : public QuarloBonus {

@@ -1,4 +1,4 @@
-#include "lobby/QuarloTimedBonus.h"
+#include "lobby/model/QuarloTimedBonus.h"
 
 #include "engine/core/Clock.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/QuarloGeneralBonus.h"
+#include "lobby/model/QuarloGeneralBonus.h"
 
 // The bonus for rating the app.
 class QuarloRateUsBonus : public QuarloGeneralBonus {

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "engine/data/Json.h"
-#include "lobby/QuarloBonus.h"
-#include "lobby/QuarloDailyBonus.h"
-#include "lobby/QuarloGeneralBonus.h"
-#include "lobby/QuarloHourlyBonus.h"
-#include "lobby/QuarloInviteBonus.h"
-#include "lobby/QuarloRedeemBonus.h"
+#include "lobby/model/QuarloBonus.h"
+#include "lobby/model/QuarloDailyBonus.h"
+#include "lobby/model/QuarloGeneralBonus.h"
+#include "lobby/model/QuarloHourlyBonus.h"
+#include "lobby/model/QuarloInviteBonus.h"
+#include "lobby/model/QuarloRedeemBonus.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 
 // Reads one bonus object of the server ("bos" of the login answer, or a

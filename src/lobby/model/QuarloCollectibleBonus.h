@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/QuarloBonus.h"
+#include "lobby/model/QuarloBonus.h"
 
 // The collectible bonus: its goods only.
 class QuarloCollectibleBonus : public QuarloBonus {

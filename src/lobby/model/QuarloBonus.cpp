@@ -1,4 +1,4 @@
-#include "lobby/QuarloBonus.h"
+#include "lobby/model/QuarloBonus.h"
 
 #include <typeinfo>
 
