@@ -11,6 +11,8 @@
 # In the "Local" environment, without GONDEL_REST_SIGNING_KEY set, both
 # gondel-peer and gondel get a signing key made for this run only, so that
 # signed requests are checked as the game server checks them.
+# GONDEL_BUILD_DIR=DIR runs the gondel and gondel-peer already built in DIR
+# instead of building build/release (the test of this script does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,10 +50,15 @@ if [ "$env_name" = Local ] && [ -z "${GONDEL_REST_SIGNING_KEY:-}" ]; then
   export GONDEL_REST_SIGNING_KEY
 fi
 
-# Only what a run needs: the tests are the test command's build.
-BUILD_TYPE=Release BUILD_TARGETS="gondel gondel-peer" scripts/setup.sh
+if [ -n "${GONDEL_BUILD_DIR:-}" ]; then
+  build=$GONDEL_BUILD_DIR
+else
+  # Only what a run needs: the tests are the test command's build.
+  BUILD_TYPE=Release BUILD_TARGETS="gondel gondel-peer" scripts/setup.sh
+  build=build/release
+fi
 peer_log=$(mktemp "${TMPDIR:-/tmp}/gondel-peer.XXXXXX")
-build/release/gondel-peer > "$peer_log" 2>&1 &
+"$build/gondel-peer" > "$peer_log" 2>&1 &
 peer=$!
 trap 'kill "$peer" 2>/dev/null || true; rm -f "$peer_log"' EXIT
 # gondel starts only once its servers listen.
@@ -73,7 +80,7 @@ given --env || defaults+=(--env Local)
 if [ "$window" -eq 1 ]; then
   given --window || defaults+=(--window)
   status=0
-  build/release/gondel "${defaults[@]}" "$@" || status=$?
+  "$build/gondel" "${defaults[@]}" "$@" || status=$?
   if [ "$status" -ne 0 ] && [ "$has_display" -eq 0 ]; then
     echo "run: there is no display: run without --window (headless, with a snapshot)," \
       "or set DISPLAY" >&2
@@ -100,7 +107,7 @@ if ! given --snapshot; then
   defaults+=(--snapshot "$snapshot")
 fi
 status=0
-written=$(build/release/gondel "${defaults[@]}" "$@") || status=$?
+written=$("$build/gondel" "${defaults[@]}" "$@") || status=$?
 if [ "$status" -ne 0 ]; then
   echo "run: gondel ended with status $status (see its Error line above)" >&2
   exit "$status"
