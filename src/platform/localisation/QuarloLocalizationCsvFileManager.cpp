@@ -3,9 +3,9 @@
 #include <exception>
 #include <set>
 
+#include "engine/assets/ContentHost.h"
 #include "engine/data/JsonInteger.h"
 #include "engine/localisation/LanguageSourceData.h"
-#include "engine/assets/ContentHost.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"

@@ -55,8 +55,8 @@ QuarloUserController* QuarloUserController::Instance() {
 }
 
 engine::Event<QuarloUserController&>& QuarloUserController::OnInstanceMade() {
-    return engine::WorldScoped<engine::Event<QuarloUserController&>, QuarloUserController>::
-        GetOrCreate();
+    return engine::WorldScoped<engine::Event<QuarloUserController&>,
+                               QuarloUserController>::GetOrCreate();
 }
 
 void QuarloUserController::SetInstance(std::unique_ptr<QuarloUserController> controller) {

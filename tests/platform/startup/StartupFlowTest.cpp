@@ -30,15 +30,15 @@
 #include "platform/analytics/QuarloPlatformAnalytics.h"
 #include "platform/app/QuarloReloadController.h"
 #include "platform/config/QuarloConfigManager.h"
-#include "platform/locator/QO.h"
 #include "platform/localisation/QuarloLocalizationCsvFileManager.h"
+#include "platform/locator/QO.h"
 #include "platform/locator/QuarloModels.h"
 #include "platform/rest/QuarloBugReportController.h"
 #include "platform/rest/QuarloRestClient.h"
-#include "platform/user/QuarloStateController.h"
 #include "platform/startup/BootstrapperManager.h"
 #include "platform/startup/InterimLobbyView.h"
 #include "platform/startup/RegisterStartupTypes.h"
+#include "platform/user/QuarloStateController.h"
 #include "support/ImsFixtures.h"
 #include "support/PointerInjector.h"
 #include "support/RawHttpPeer.h"
@@ -223,7 +223,8 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
 
 // What the services set up at start-up put into what leaves the process.
 TEST_F(StartupFlowTest, TheServicesOfTheStartUpReachTheLoginTheEventsAndTheReports) {
-    Boot();
+    // With a push application, so that the push service is set up too.
+    Boot([](engine::Json& doc) { doc["pushService"]["appId"] = "test-push-app"; });
     ASSERT_TRUE(ReachLobby());
 
     // The login carries the authorised tracking consent and the SDK's ids,
@@ -235,12 +236,14 @@ TEST_F(StartupFlowTest, TheServicesOfTheStartUpReachTheLoginTheEventsAndTheRepor
     EXPECT_EQ(logins[0]["adId"], "fake-attribution-id");
     // The peer's player never played: a new user, told once.
     EXPECT_EQ(Count("Tracking:New_User"), 1);
+    // The push service knows the player after the login.
+    EXPECT_TRUE(device.Called("Push.Login(1000001)"));
 
     // The peer's remote-settings document reached the REST client and the
     // bug reports (its queue length and login threshold).
     EXPECT_EQ(QuarloRestClient::EndpointCustomTimeouts()["getTranslations"], 20);
-    EXPECT_FALSE(LinesWith("Created report timer for 'LoginTimeout', wait time is 60 seconds")
-                     .empty());
+    EXPECT_FALSE(
+        LinesWith("Created report timer for 'LoginTimeout', wait time is 60 seconds").empty());
     // The translations came, signed with the configured key.
     EXPECT_EQ(server.Received("getTranslations").size(), 1u);
 
@@ -285,10 +288,11 @@ TEST_F(StartupFlowTest, AContentHostThatNeverAnswersStallsTheTranslationsOut) {
     engine::ContentHost::StallSeconds = 1;
     server.AnswerWith("getTranslations",
                       FakeGameServer::Success(
-                          {{"trs", engine::Json::array({{{"cId", 1},
-                                                         {"fPh", "localization/v1/General.csv"}}})}}));
-    ExpectErrors({"Download failed, error: Download stalled", "Could not download localization file",
-                  "Failed to download file", "took too long",
+                          {{"trs", engine::Json::array(
+                                       {{{"cId", 1}, {"fPh", "localization/v1/General.csv"}}})}}));
+    ExpectErrors({"Download failed, error: Download stalled",
+                  "Could not download localization file", "Failed to download file",
+                  "took too long",
                   // The map is kept though the file is not: the reload says so.
                   "ReadFromLocalizationFile"});
     Boot([&](engine::Json& doc) {

@@ -104,8 +104,8 @@ void FakeGameServer::Handle(const std::string& command, CommandHandler handler,
               [this, command, path, handler = std::move(handler)](const TestHttpPeer::Request& r) {
                   if (!SignatureAccepted(r))
                       return TestHttpPeer::Json(
-                          403, engine::Json{{command, Failure(SIGNATURE_REFUSED,
-                                                              "signature refused")}});
+                          403,
+                          engine::Json{{command, Failure(SIGNATURE_REFUSED, "signature refused")}});
                   Body body = engine::Json::parse(r.body, nullptr, false);
                   if (body.is_discarded())
                       body = nullptr;
