@@ -8,6 +8,11 @@
 # Extra arguments go to gondel; one of --frames, --until-scene, --env,
 # --snapshot, --data or --window/--headless given there replaces this
 # script's own choice.
+# In the "Local" environment, without GONDEL_REST_SIGNING_KEY set, both
+# gondel-peer and gondel get a signing key made for this run only, so that
+# signed requests are checked as the game server checks them.
+# GONDEL_BUILD_DIR=DIR runs the gondel and gondel-peer already built in DIR
+# instead of building build/release (the test of this script does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,11 +34,45 @@ window=$has_display
 if given --headless; then window=0; fi
 if given --window; then window=1; fi
 
-# Only what a run needs: the tests are the test command's build.
-BUILD_TYPE=Release BUILD_TARGETS="gondel gondel-peer" scripts/setup.sh
-build/release/gondel-peer &
+# The environment gondel will select ("--env NAME" or "--env=NAME").
+env_name=Local
+next_is_env=0
+for arg in "${user_args[@]}"; do
+  if [ "$next_is_env" -eq 1 ]; then env_name=$arg; next_is_env=0; continue; fi
+  case "$arg" in
+    --env) next_is_env=1 ;;
+    --env=*) env_name=${arg#--env=} ;;
+  esac
+done
+if [ "$env_name" = Local ] && [ -z "${GONDEL_REST_SIGNING_KEY:-}" ]; then
+  # Never printed; it lives as long as this run.
+  GONDEL_REST_SIGNING_KEY=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+  export GONDEL_REST_SIGNING_KEY
+fi
+
+if [ -n "${GONDEL_BUILD_DIR:-}" ]; then
+  build=$GONDEL_BUILD_DIR
+else
+  # Only what a run needs: the tests are the test command's build.
+  BUILD_TYPE=Release BUILD_TARGETS="gondel gondel-peer" scripts/setup.sh
+  build=build/release
+fi
+peer_log=$(mktemp "${TMPDIR:-/tmp}/gondel-peer.XXXXXX")
+"$build/gondel-peer" > "$peer_log" 2>&1 &
 peer=$!
-trap 'kill "$peer" 2>/dev/null || true' EXIT
+trap 'kill "$peer" 2>/dev/null || true; rm -f "$peer_log"' EXIT
+# gondel starts only once its servers listen.
+listening=0
+for _ in $(seq 100); do
+  if grep -q '^gondel-peer: http ' "$peer_log"; then listening=1; break; fi
+  kill -0 "$peer" 2>/dev/null || break
+  sleep 0.1
+done
+if [ "$listening" -eq 0 ]; then
+  why=$(grep -m1 'cannot listen' "$peer_log" || tail -n 1 "$peer_log")
+  echo "run: gondel-peer did not start, so gondel was not started: ${why:-no answer within 10 s}" >&2
+  exit 1
+fi
 
 defaults=()
 given --env || defaults+=(--env Local)
@@ -41,7 +80,7 @@ given --env || defaults+=(--env Local)
 if [ "$window" -eq 1 ]; then
   given --window || defaults+=(--window)
   status=0
-  build/release/gondel "${defaults[@]}" "$@" || status=$?
+  "$build/gondel" "${defaults[@]}" "$@" || status=$?
   if [ "$status" -ne 0 ] && [ "$has_display" -eq 0 ]; then
     echo "run: there is no display: run without --window (headless, with a snapshot)," \
       "or set DISPLAY" >&2
@@ -68,7 +107,7 @@ if ! given --snapshot; then
   defaults+=(--snapshot "$snapshot")
 fi
 status=0
-written=$(build/release/gondel "${defaults[@]}" "$@") || status=$?
+written=$("$build/gondel" "${defaults[@]}" "$@") || status=$?
 if [ "$status" -ne 0 ]; then
   echo "run: gondel ended with status $status (see its Error line above)" >&2
   exit "$status"

@@ -144,6 +144,14 @@ bool ConfigurationSettled() {
            QuarloConfigManager::LoadError().has_value();
 }
 
+// The scenes there are, as --until-scene names them.
+std::string SceneList() {
+    std::string list;
+    for (const auto& scene : engine::Assets::CatalogScenes())
+        list += (list.empty() ? "" : ", ") + scene.name;
+    return list.empty() ? std::string("none") : list;
+}
+
 // A frame count as typed: digits only, and small enough for an int.
 std::string CheckFrames(const std::string& text) {
     const std::string fault = "expected a whole number of frames, 0 or more";
@@ -239,6 +247,13 @@ int main(int argc, char** argv) {
     RegisterCardgameTypes(engine::Types::Global());
     RegisterMissionsGoodKinds();
     engine::Assets::ReadCatalog();
+    // A scene that does not exist is never reached: say so now, not after
+    // the bound (or never, without one).
+    if (!o.untilScene.empty() && !engine::SceneManager::IsRegistered(o.untilScene)) {
+        engine::Log::Error("gondel --until-scene " + o.untilScene + ": no such scene; there are " +
+                           SceneList());
+        return 1;
+    }
     // Opened now, so that a damaged store is set aside (and said so) before
     // anything reads a setting.
     engine::Prefs::Store();
@@ -350,6 +365,10 @@ int main(int argc, char** argv) {
         if (o.frames > 0 && frames >= o.frames)
             break;
     }
+    // The configuration's failure may come in the last counted frame, before
+    // its waiter resumes: it ends the run whatever --frames said.
+    if (QuarloConfigManager::LoadError().has_value())
+        failed = true;
     // A scene not reached within the bound still leaves its snapshot: what
     // was on screen then (a popup, a loading bar) says why.
     bool showsWhyNotReached = false;

@@ -55,6 +55,10 @@ void LinuxRemoteSettings::SetEnvironmentId(const std::string& environmentId) {
     engine::Log::Debug("Remote settings (" + m_options.Name + ") environment: " + environmentId);
 }
 
+void LinuxRemoteSettings::SetDocumentUrl(const std::string& url) {
+    m_options.DocumentUrl = url;
+}
+
 engine::Task<bool> LinuxRemoteSettings::Fetch(engine::Duration cacheExpiry) {
     const auto now = std::chrono::system_clock::now();
     if (cacheExpiry > engine::Duration::zero() && m_fetchedAt && now >= *m_fetchedAt &&
@@ -67,7 +71,7 @@ engine::Task<bool> LinuxRemoteSettings::Fetch(engine::Duration cacheExpiry) {
 
     std::shared_ptr<bool> alive = m_alive;
     std::optional<std::string> text;
-    if (m_source)
+    if (m_source && !m_options.DocumentUrl.empty())
         text = co_await m_source->Load(m_options.DocumentUrl);
     if (!*alive)
         co_return false;

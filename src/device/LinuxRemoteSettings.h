@@ -26,7 +26,8 @@ public:
     struct Options {
         // "AppSettings" or "Cloud": names the service in log lines.
         std::string Name;
-        // Where the document is fetched from; empty makes every fetch fail.
+        // Where the document is fetched from (SetDocumentUrl changes it);
+        // empty makes every fetch fail.
         std::string DocumentUrl;
         // The cache file; its folder is created on the first write.
         std::filesystem::path CacheFile;
@@ -44,6 +45,7 @@ public:
     bool IsSignedIn() override;
     engine::Task<bool> SignInAnonymously() override;
     void SetEnvironmentId(const std::string& environmentId) override;
+    void SetDocumentUrl(const std::string& url) override;
     engine::Task<bool> Fetch(engine::Duration cacheExpiry) override;
     engine::Task<bool> Activate() override;
 

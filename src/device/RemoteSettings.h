@@ -35,6 +35,10 @@ public:
     virtual engine::Task<bool> SignInAnonymously() = 0;
     // The environment whose values later fetches ask for.
     virtual void SetEnvironmentId(const std::string& environmentId) = 0;
+    // Where later fetches read the document from, for a service served from
+    // the app's own content host (the desktop build's); empty makes them
+    // fail. A vendor's service that knows its own address ignores it.
+    virtual void SetDocumentUrl(const std::string& url) { (void)url; }
 
     // Fetches the values. When the values in hand were fetched less than
     // cacheExpiry ago, the service answers from them without asking. True on

@@ -38,12 +38,10 @@ Services Services::Linux(LinuxOptions options) {
     const std::filesystem::path cacheFolder =
         options.CacheFolder.empty() ? engine::Paths::PersistentData() / "remote-settings"
                                     : options.CacheFolder;
-    // The HTTP client's worker starts only when a document is to be fetched.
-    std::shared_ptr<RemoteDocumentSource> source;
-    if (!options.AppSettingsUrl.empty() || !options.CloudUrl.empty()) {
-        auto http = options.Http ? options.Http : std::make_shared<engine::HttpClient>();
-        source = std::make_shared<HttpDocumentSource>(std::move(http));
-    }
+    // The documents' addresses may come later (SetDocumentUrl); the HTTP
+    // client's worker starts only when a document is to be fetched.
+    std::shared_ptr<RemoteDocumentSource> source =
+        std::make_shared<HttpDocumentSource>(options.Http);
 
     Services s;
     s.System = std::make_shared<LinuxSystem>(options.LaunchUrl);

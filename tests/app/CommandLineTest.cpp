@@ -137,6 +137,8 @@ TEST_P(RunFaults, EndWithOneErrorLineNamingTheFault) {
     EXPECT_EQ(run.err.find("asset"), std::string::npos)
         << "a named file's fault says nothing of assets\n"
         << run.Transcript();
+    EXPECT_FALSE(std::filesystem::exists(dir / "shot.png")) << "a failed run leaves no snapshot";
+    EXPECT_TRUE(run.out.empty()) << run.Transcript();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,6 +165,21 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--config", "{dir}/broken.json", "--frames", "5"},
                 {},
                 "Configuration file {dir}/broken.json is not valid JSON at byte"},
+        // The failure comes in the one frame counted, or the snapshot's.
+        RunCase{"BrokenConfigurationInOneFrame",
+                {"--config", "{dir}/broken.json", "--frames", "1"},
+                {},
+                "Configuration file {dir}/broken.json is not valid JSON at byte"},
+        RunCase{"BrokenConfigurationWithASnapshot",
+                {"--config", "{dir}/broken.json", "--snapshot", "{dir}/shot.png"},
+                {},
+                "Configuration file {dir}/broken.json is not valid JSON at byte"},
+        // Refused before the first frame: without --frames it would never end.
+        RunCase{"UnknownSceneToRunUntil",
+                {"--until-scene", "Lobbby"},
+                {},
+                "gondel --until-scene Lobbby: no such scene; there are Loader, Bootstrapper, "
+                "Lobby"},
         RunCase{"EmptyConfiguration",
                 {"--config", "{dir}/empty.json", "--frames", "5"},
                 {},

@@ -1,13 +1,18 @@
 // gondel-peer: the loopback stand-in for the game's servers, for running the
 // client against the "Local" environment. It serves the content host from a
 // folder over HTTP, answers the game server's REST commands (the fake server
-// of tests/support/fake_server) and the socket's keep-alive.
+// of tests/support/fake_server) and the socket's keep-alive. With the
+// environment variable GONDEL_REST_SIGNING_KEY set, it checks the signature
+// of every signed request against that key, as the game server does, and
+// refuses a wrong one.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "support/TestHttpPeer.h"
@@ -39,6 +44,11 @@ int main(int argc, char** argv) {
     // run has a banner and a login popup to show.
     const engine::Json sample =
         FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+    // The same variable the client reads its key from; never printed.
+    const char* key = std::getenv("GONDEL_REST_SIGNING_KEY");
+    const bool checksSignatures = key != nullptr && *key != '\0';
+    if (checksSignatures)
+        server.SetSigningKey(key);
     if (sample.is_object())
         server.SetLoginIms(sample);
     else
@@ -55,8 +65,8 @@ int main(int argc, char** argv) {
     }
     std::printf(
         "gondel-peer: http 127.0.0.1:%u (REST commands, content host /cdn from %s), socket "
-        "127.0.0.1:%u\n",
-        httpPort, cdn.c_str(), tcpPort);
+        "127.0.0.1:%u, signatures %s\n",
+        httpPort, cdn.c_str(), tcpPort, checksSignatures ? "checked" : "not checked");
     std::fflush(stdout);
 
     std::signal(SIGINT, OnSignal);

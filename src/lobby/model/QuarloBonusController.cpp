@@ -137,8 +137,7 @@ void QuarloBonusController::FollowBackground() {
 void QuarloBonusController::Init() {
     m_model = std::make_unique<QuarloBonusModel>();
     FollowBackground();
-    if (!m_readBonusData.Register([this](const Response& response) { ReadBonusData(response); }))
-        QuarloLogger::Warn("No user controller: bonuses are not read from the login.");
+    m_readBonusData.Register([this](const Response& response) { ReadBonusData(response); });
 }
 
 void QuarloBonusController::ReadBonusData(const Response& response) {

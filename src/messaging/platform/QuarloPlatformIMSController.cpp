@@ -100,10 +100,8 @@ void QuarloPlatformIMSController::Initialize() {
 void QuarloPlatformIMSController::SetupLogin() {
     // The registration replaces its own earlier entry, so the hook is there
     // once.
-    if (!m_login.Register([this](const Response& loginResponse) { InitIMS(loginResponse); },
-                          LOGIN_PRIORITY))
-        QuarloLogger::Warn(
-            "No user controller: the in-app-message document is not read from the login.");
+    m_login.Register([this](const Response& loginResponse) { InitIMS(loginResponse); },
+                     LOGIN_PRIORITY);
 }
 
 void QuarloPlatformIMSController::InitIMS(const Response& loginResponse) {

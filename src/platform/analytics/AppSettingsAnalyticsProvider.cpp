@@ -8,14 +8,7 @@
 
 AppSettingsAnalyticsProvider::AppSettingsAnalyticsProvider(std::vector<std::string> channels)
     : AnalyticsProvider(std::move(channels)) {
-    QuarloUserController* users = QuarloUserController::Instance();
-    if (users == nullptr) {
-        QuarloLogger::Warn(
-            "App settings analytics: no user controller, so the user id will not be set.");
-        return;
-    }
-    m_users = users;
-    m_loginAction = users->RunOnLogin([](const Response&) {
+    m_onLogin.Register([](const Response&) {
         QuarloPlatformUserController* platformUsers =
             QuarloPlatformUserController::PlatformInstance();
         QuarloPlatformUserModel* user =
@@ -26,10 +19,7 @@ AppSettingsAnalyticsProvider::AppSettingsAnalyticsProvider(std::vector<std::stri
     });
 }
 
-AppSettingsAnalyticsProvider::~AppSettingsAnalyticsProvider() {
-    if (m_users != nullptr && QuarloUserController::Instance() == m_users)
-        m_users->RemoveRunOnLogin(m_loginAction);
-}
+AppSettingsAnalyticsProvider::~AppSettingsAnalyticsProvider() = default;
 
 void AppSettingsAnalyticsProvider::SendEvent(const AnalyticsEvent* analyticsEvent, bool log) {
     if (analyticsEvent == nullptr) {

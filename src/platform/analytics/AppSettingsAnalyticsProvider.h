@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/analytics/AnalyticsProvider.h"
-#include "platform/user/QuarloUserController.h"
+#include "platform/user/LoginActionRegistration.h"
 
 // Forwards events to the app-settings service's analytics
 // (device::Services::Current().AppSettingsAnalytics), and after every login
@@ -25,6 +25,5 @@ public:
 
 private:
     // The controller the update is registered with, to undo it there only.
-    QuarloUserController* m_users = nullptr;
-    QuarloUserController::LoginActionId m_loginAction = 0;
+    LoginActionRegistration m_onLogin;
 };

@@ -16,14 +16,9 @@ void QuarloExperimentController::Created() {
         engine::Destroy(&GameObject());
         return;
     }
-    // Without a user controller yet (the loader scene comes before the
-    // configuration) the start-up registers the reader once it makes one.
-    if (!RegisterLoginReader())
-        QuarloLogger::Debug("No user controller yet: experiments are read once there is one.");
-}
-
-bool QuarloExperimentController::RegisterLoginReader() {
-    return m_onLogin.Register([this](const Response& response) { ParseLogin(response); });
+    // The loader scene comes before the user controller: the reader waits
+    // for it.
+    m_onLogin.Register([this](const Response& response) { ParseLogin(response); });
 }
 
 std::optional<std::string> QuarloExperimentController::TryGetValue(int32_t expId) const {

@@ -43,10 +43,6 @@ public:
     // integer "id" or a text "vVe" is skipped and a repeated id keeps its
     // first value (Warn lines); the rest of the array is still read.
     void ParseLogin(const Response& response);
-    // Registers the login reader with the current user controller (again):
-    // the controller's scene can be made before the user controller, which
-    // then calls this once it exists. False when there is none yet.
-    bool RegisterLoginReader();
 
 protected:
     void Created() override;

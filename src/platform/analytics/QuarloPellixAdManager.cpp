@@ -147,26 +147,5 @@ void QuarloPellixAdManager::SendSaveAdsData(const std::string& ecpmType, double 
         send();
         return;
     }
-    QuarloUserController* users = QuarloUserController::Instance();
-    if (users == nullptr) {
-        QuarloLogger::Warn("saveAdsData: no one can sign in yet, the ad revenue is not reported.");
-        return;
-    }
-    // Sent once, after the next login; the action then removes itself (also
-    // when it ran at once, before its id was known).
-    struct Once {
-        QuarloUserController::LoginActionId id = 0;
-        bool sent = false;
-    };
-    auto once = std::make_shared<Once>();
-    once->id = users->RunOnLogin([send, once](const Response&) {
-        if (once->sent)
-            return;
-        once->sent = true;
-        send();
-        if (QuarloUserController* current = QuarloUserController::Instance())
-            current->RemoveRunOnLogin(once->id);
-    });
-    if (once->sent)
-        users->RemoveRunOnLogin(once->id);
+    m_sendAfterLogin[ecpmType].RegisterOnce([send](const Response&) { send(); });
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "device/PublisherSdk.h"
 #include "engine/events/Event.h"
 #include "platform/analytics/QuarloAdManager.h"
+#include "platform/user/LoginActionRegistration.h"
 
 class QuarloRestClient;
 
@@ -58,4 +60,6 @@ private:
     bool m_rewardedReported = false;
     engine::SubscriptionId m_impressionSubscription;
     engine::SubscriptionId m_loadedSubscription;
+    // A report waiting for the next login, by its "tye".
+    std::map<std::string, LoginActionRegistration> m_sendAfterLogin;
 };

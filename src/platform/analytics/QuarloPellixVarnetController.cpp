@@ -36,9 +36,6 @@ QuarloPellixVarnetController::QuarloPellixVarnetController()
 QuarloPellixVarnetController::~QuarloPellixVarnetController() = default;
 
 engine::Task<void> QuarloPellixVarnetController::InitPellixVarnet() {
-    if (QuarloPlatformUserController* users = QuarloPlatformUserController::PlatformInstance())
-        FillLoginSources(users->Sources());
-
     device::PublisherSdkConfig config;
     config.DebugLogs = true;
     config.AnalyticsLogLevel = 1;

@@ -34,9 +34,7 @@ public:
     QuarloPellixVarnetController& operator=(const QuarloPellixVarnetController&) = delete;
 
     // Starts the SDK (debug logs, analytics log level 1, the app's version
-    // as build) and completes once it reports its consent flags. Also gives
-    // the platform user controller, when there is one, the SDK's ids for its
-    // logins (FillLoginSources).
+    // as build) and completes once it reports its consent flags.
     engine::Task<void> InitPellixVarnet();
     // Adds the "PELLIX" provider when the configuration lists it (once), then
     // waits for the SDK's app-settings service to answer.
@@ -68,7 +66,8 @@ public:
     // id; nullopt when the SDK has none.
     std::optional<std::string> GetPXANUserId();
     std::optional<std::string> GetAttributionId();
-    // Points the login's PXANUserId and AttributionId sources at the two above.
+    // Points the login's PXANUserId and AttributionId sources at the two
+    // above (the start-up wiring, when it makes the user controller).
     static void FillLoginSources(QuarloPlatformUserController::LoginSources& sources);
 
     // The SDK's answer, once it has initialised.

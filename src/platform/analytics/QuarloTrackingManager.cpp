@@ -16,11 +16,6 @@ engine::Task<void> QuarloTrackingManager::Initialize() {
     m_deepLinkSubscription = device::Services::Current().System->OnDeepLink.AddScoped(
         [this](const std::string& url) { OnDeepLinkActivatedMethod(url); });
     m_onLogin.Register([this](const Response& response) { OnLogin(response); });
-    if (QuarloPlatformUserController* users = QuarloPlatformUserController::PlatformInstance()) {
-        users->Sources().TrackingStatus = [] {
-            return QO::C().Tracking().GetAppTrackingTransparency();
-        };
-    }
     co_await GetAppTrackingTransparencyIfNeeded();
 }
 

@@ -13,9 +13,9 @@
 
 // The tracking set-up of a run: relays the device's deep-link activations,
 // sends "Tracking:New_User" after the login of a new player, and asks for the
-// app-tracking authorisation while it is not determined. It also gives the
-// login its tracking status (the platform user controller's
-// LoginSources::TrackingStatus).
+// app-tracking authorisation while it is not determined. The login reads its
+// tracking status from GetAppTrackingTransparency (the start-up wiring points
+// the platform user controller's LoginSources::TrackingStatus at it).
 //
 //   co_await QO::C().Tracking().Initialize();   // the start-up tracking state
 //
@@ -28,8 +28,8 @@ public:
     QuarloTrackingManager& operator=(const QuarloTrackingManager&) = delete;
 
     // Subscribes to the device's deep links and registers OnLogin (each
-    // replacing an earlier subscription), hands the login its tracking
-    // status, then awaits GetAppTrackingTransparencyIfNeeded.
+    // replacing an earlier subscription), then awaits
+    // GetAppTrackingTransparencyIfNeeded.
     engine::Task<void> Initialize();
     // When the refreshed status is NOT_DETERMINED: sends
     // "Tracking:Tracking_requesting_att_authorization", asks the system,

@@ -51,10 +51,7 @@ QuarloPushNotificator* QuarloPushNotificator::Instance() {
 QuarloPushNotificator::QuarloPushNotificator(std::string appId)
     : pushAppId(std::move(appId)), m_push(device::Services::Current().Push) {}
 
-QuarloPushNotificator::~QuarloPushNotificator() {
-    if (m_users != nullptr && QuarloUserController::Instance() == m_users)
-        m_users->RemoveRunOnLogin(m_loginAction);
-}
+QuarloPushNotificator::~QuarloPushNotificator() = default;
 
 void QuarloPushNotificator::Construct() {
     QuarloLogger::Debug("Push notificator initialising with app id " + pushAppId);
@@ -69,13 +66,8 @@ void QuarloPushNotificator::Construct() {
     m_push->SetInAppMessagesPaused(true);
     // Registered after the service's initialisation: a login that already
     // happened runs Setup at once, and the service must be ready for it.
-    if (QuarloUserController* users = QuarloUserController::Instance()) {
-        m_users = users;
-        m_loginAction = users->RunOnLogin([this](const Response& response) { Setup(response); },
-                                          QuarloUserController::DEFAULT_PRIORITY);
-    } else {
-        QuarloLogger::Warn("Push notificator: no user controller, so no push tags will be set.");
-    }
+    m_onLogin.Register([this](const Response& response) { Setup(response); },
+                       QuarloUserController::DEFAULT_PRIORITY);
 
     QuarloPlatformNotificationsController* notifications = QO::C().Notifications();
     if (notifications == nullptr) {

@@ -5,7 +5,7 @@
 
 #include "device/Push.h"
 #include "engine/events/Event.h"
-#include "platform/user/QuarloUserController.h"
+#include "platform/user/LoginActionRegistration.h"
 
 class QuarloPlatformUserModel;
 
@@ -47,8 +47,7 @@ private:
 
     std::string pushAppId;
     std::shared_ptr<device::Push> m_push;
-    QuarloUserController* m_users = nullptr;
-    QuarloUserController::LoginActionId m_loginAction = 0;
+    LoginActionRegistration m_onLogin;
     engine::ScopedSubscription m_clicked;
     engine::ScopedSubscription m_foreground;
     engine::ScopedSubscription m_status;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <set>
 
+#include "engine/assets/ContentHost.h"
 #include "engine/data/JsonInteger.h"
 #include "engine/localisation/LanguageSourceData.h"
 #include "engine/net/HttpClient.h"
@@ -204,6 +205,10 @@ engine::Task<std::optional<std::string>> QuarloLocalizationCsvFileManager::Downl
             engine::HttpRequest request;
             request.Method = engine::HttpMethod::Get;
             request.Url = address;
+            // No whole-exchange time-out, as for every download from the
+            // content host, but a host gone silent must not hold the
+            // start-up: it fails as "Download stalled".
+            request.StallSeconds = engine::ContentHost::StallSeconds;
             const engine::HttpResponse response = co_await http->Send(std::move(request));
             if (response.Succeeded())
                 co_return response.Text();

@@ -93,7 +93,8 @@ public:
     void DeleteLeftoverFiles(const std::vector<std::string>& remoteFilePaths) const;
 
     // The file's text from the content host, or none after 5 failed attempts
-    // (each logged).
+    // (each logged); an attempt that receives no byte for
+    // engine::ContentHost::StallSeconds fails as "Download stalled".
     engine::Task<std::optional<std::string>> DownloadLocalizationFile(std::string filePath);
 
     // The scheme kept (https when none), "//" made "/" once left to right,

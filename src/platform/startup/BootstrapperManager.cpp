@@ -122,7 +122,7 @@ engine::Task<void> BootstrapperManager::RunStateMachine() {
         co_return;
     if (_completedStates != RegisteredStates()) {
         m_phase = Phase::Interrupted;
-        ReportInterrupted();
+        ReportInterrupted(RegisteredStates());
         co_return;
     }
     m_phase = Phase::Finishing;
@@ -216,13 +216,13 @@ void BootstrapperManager::SendAnalytics(std::string eventName,
         AnalyticsEvent(std::move(eventName), _analyticsChannels, std::move(parameters)), false);
 }
 
-void BootstrapperManager::ReportInterrupted() {
+void BootstrapperManager::ReportInterrupted(int totalStates) {
     QuarloLogger::ErrorFormat(
         "Bootstrapper flow interrupted: {0}/{1} states completed successfully", _completedStates,
-        RegisteredStates());
+        totalStates);
     SendAnalytics("Bootstrapper:FlowInterrupted",
                   {{"completedStates", std::to_string(_completedStates)},
-                   {"totalStates", std::to_string(RegisteredStates())}});
+                   {"totalStates", std::to_string(totalStates)}});
 }
 
 void BootstrapperManager::OnStartupException(const std::string& name, std::exception_ptr error) {
@@ -234,8 +234,11 @@ void BootstrapperManager::OnStartupException(const std::string& name, std::excep
         QuarloLogger::ErrorFormat("Bootstrapper - State {0} failed: unknown exception", name);
     }
     if (m_phase != Phase::Interrupted) {
+        // Once every state is booked, the start scene is the step that did
+        // not finish: it counts among the states.
+        const bool startScene = m_phase == Phase::Finishing;
         m_phase = Phase::Interrupted;
-        ReportInterrupted();
+        ReportInterrupted(startScene ? StatesTotal() : RegisteredStates());
     }
     if (!m_popupShown)
         ShowInterruptedPopup();

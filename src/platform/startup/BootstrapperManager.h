@@ -180,8 +180,9 @@ private:
     // goes at the end of that phase.
     engine::Task<void> LoadStartSceneAndEnd();
     // The end decision for an unfinished count: the report line and
-    // "Bootstrapper:FlowInterrupted".
-    void ReportInterrupted();
+    // "Bootstrapper:FlowInterrupted", of totalStates (the registered states,
+    // and the start scene when its load failed).
+    void ReportInterrupted(int totalStates);
     // A throw of name's run: logged with it, then the interrupted report and
     // the error popup, once.
     void OnStartupException(const std::string& name, std::exception_ptr error);

@@ -22,6 +22,7 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/WhenAll.h"
 #include "engine/tasks/WithTimeout.h"
+#include "lobby/QuarloFlatAvatarController.h"
 #include "lobby/model/QuarloBonusController.h"
 #include "lobby/views/QuarloBonusHost.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
@@ -50,10 +51,10 @@
 #include "platform/logging/QuarloLogger.h"
 #include "platform/rest/QuarloBugReportController.h"
 #include "platform/rest/QuarloRestClient.h"
-#include "platform/startup/AvatarSetupSeam.h"
 #include "platform/startup/BootstrapperManager.h"
 #include "platform/startup/LobbySetupSeam.h"
 #include "platform/startup/QuarloStartupWiring.h"
+#include "platform/user/LoginActionRegistration.h"
 #include "platform/user/QuarloPlatformUserController.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "ui/NotificationDeviceSyncer.h"
@@ -479,30 +480,17 @@ engine::Task<bool> BootstrapperManager::RegisterUserIdWithAttribution() {
     std::string self = "RegisterUserIdWithAttribution";
     std::vector<std::string> dependencies{"StateInitializePellixVarnet"};
     co_await AwaitStateDependencies(std::move(self), std::move(dependencies));
-    QuarloUserController* users = &QuarloStartupWiring::User();
-    // The action removes itself once it has run; it may run inside
-    // RunOnLogin already (a login before it), before its id is known.
-    struct Registration {
-        QuarloUserController::LoginActionId id = 0;
-        bool ran = false;
-    };
-    auto registration = std::make_shared<Registration>();
-    registration->id = users->RunOnLogin(
-        [registration](const Response&) {
-            if (registration->ran)
-                return;
-            registration->ran = true;
-            if (QuarloUserController* current = QuarloUserController::Instance();
-                current != nullptr && registration->id != 0)
-                current->RemoveRunOnLogin(registration->id);
+    // Outlives this machine (the start scene's load ends it before a late
+    // login); each start-up renews it, so a reload before its login leaves
+    // one.
+    engine::WorldScoped<LoginActionRegistration, BootstrapperManager>::GetOrCreate().RegisterOnce(
+        [](const Response&) {
             QuarloPlatformUserModel* user = QO::M().User();
             const int64_t userId = user != nullptr ? user->GetID() : 0;
             QO::C().Pellix().TrackCustomEvent("tkw_post_login",
                                               engine::Json{{"tarnwick_user_id", userId}});
         },
         QuarloUserController::DEFAULT_PRIORITY);
-    if (registration->ran)
-        users->RemoveRunOnLogin(registration->id);
     co_return true;
 }
 
@@ -510,16 +498,11 @@ void BootstrapperManager::StateAvatarSetup() {
     const QuarloConfig* config = QO::Config();
     if (config == nullptr || config->Game().AvatarSystem() != AvatarSystem::Flat)
         return;
-    if (!AvatarSetupSeam::IsSet())
-        return;
-    if (!AvatarSetupSeam::ControllerExists())
-        AvatarSetupSeam::CreateController();
+    if (QO::C().FlatAvatar() == nullptr)
+        QO::C().HoldFlatAvatar(std::make_shared<QuarloFlatAvatarController>());
 }
 
 void BootstrapperManager::StateImsSetup() {
-    // Its login hook registers with the user controller, made here at the
-    // latest, so that the login's document is read.
-    QuarloStartupWiring::User();
     QO::C().IMS().Initialize();
 }
 
@@ -620,9 +603,6 @@ engine::Task<bool> BootstrapperManager::StateBonusesSetup() {
     std::string self = "StateBonusesSetup";
     std::vector<std::string> dependencies{"StateNotificationsSetup"};
     co_await AwaitStateDependencies(std::move(self), std::move(dependencies));
-    // The bonus reader registers with the user controller, made here at the
-    // latest.
-    QuarloStartupWiring::User();
     // Claims made straight on the controller credit through the platform too.
     QuarloBonusController& bonus = QO::C().Bonus();
     bonus.SetGameAdapters(&QuarloAdapter::Instance(), &QuarloAdapter::Instance());

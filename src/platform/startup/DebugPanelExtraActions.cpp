@@ -35,20 +35,19 @@ engine::Task<void> DebugPanelExtraActions::InitBody() {
     if (!panel || !panel->IsAvailable())
         co_return;
     auto& registrations = engine::WorldScoped<Registrations>::GetOrCreate();
-    if (QuarloUserController::Instance() != nullptr) {
-        registrations.login.Register([](const Response&) {
-            if (systemInfoCreated)
-                return;
-            QuarloUserController* users = QuarloUserController::Instance();
-            QuarloUserModel* user = users != nullptr ? users->UserModel() : nullptr;
-            const auto current = device::Services::Current().DebugPanel;
-            if (user == nullptr || !current)
-                return;
-            current->SystemInfo().Add(USER_ID_TITLE, std::to_string(user->ID()),
-                                      USER_DATA_CATEGORY);
-            systemInfoCreated = true;
-        });
-    }
+    // Made before the user controller (the global manager's object comes
+    // first): the action waits for it.
+    registrations.login.Register([](const Response&) {
+        if (systemInfoCreated)
+            return;
+        QuarloUserController* users = QuarloUserController::Instance();
+        QuarloUserModel* user = users != nullptr ? users->UserModel() : nullptr;
+        const auto current = device::Services::Current().DebugPanel;
+        if (user == nullptr || !current)
+            return;
+        current->SystemInfo().Add(USER_ID_TITLE, std::to_string(user->ID()), USER_DATA_CATEGORY);
+        systemInfoCreated = true;
+    });
     if (QuarloBackgroundController* background = QuarloBackgroundController::Instance()) {
         registrations.backFromBackground =
             background->OnBackFromBackground.AddScoped([](bool timedOut, engine::Duration) {

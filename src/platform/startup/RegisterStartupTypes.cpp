@@ -7,6 +7,7 @@
 #include "platform/app/SetTargetFPS.h"
 #include "platform/config/GameConfigInit.h"
 #include "platform/config/QuarloLogLevelInit.h"
+#include "platform/localisation/RegisterLocalisationTypes.h"
 #include "platform/socket/MainThreadDispatcher.h"
 #include "platform/startup/BootstrapperManager.h"
 #include "platform/startup/InterimLobbyView.h"
@@ -18,6 +19,7 @@
 
 void RegisterStartupTypes(engine::Types& types) {
     RegisterUiBaseTypes(types);
+    RegisterLocalisationTypes(types);
     types.Component<BootstrapperManager>("BootstrapperManager");
     types.Component<QuarloGlobalManager>("QuarloGlobalManager");
     types.Component<QuarloLoaderSceneController>("QuarloLoaderSceneController")

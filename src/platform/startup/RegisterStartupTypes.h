@@ -11,6 +11,6 @@ class Types;
 // QuarloPlatformBackgroundController, QuarloAndroidBackButtonListener and
 // QuarloExperimentController (and, with the development tools,
 // SendLogPatternController). Registers the UI base's types first
-// (RegisterUiBaseTypes). Call after the engine's types; calling it again is
-// harmless.
+// (RegisterUiBaseTypes), and the localised text (RegisterLocalisationTypes).
+// Call after the engine's types; calling it again is harmless.
 void RegisterStartupTypes(engine::Types& types);

@@ -10,23 +10,15 @@ QuarloStateController& QuarloStateController::Instance() {
 }
 
 QuarloStateController::QuarloStateController() {
-    QuarloUserController* controller = QuarloUserController::Instance();
-    if (controller == nullptr)
-        return;
-    TakeUserFrom(*controller);
-    m_registeredWith = controller;
-    m_loginAction = controller->RunOnLogin([this](const Response&) {
+    if (QuarloUserController* controller = QuarloUserController::Instance())
+        TakeUserFrom(*controller);
+    m_onLogin.Register([this](const Response&) {
         if (QuarloUserController* users = QuarloUserController::Instance())
             TakeUserFrom(*users);
     });
 }
 
-QuarloStateController::~QuarloStateController() {
-    // Only while the controller it registered with is still the live one.
-    if (m_loginAction != 0 && QuarloUserController::Instance() == m_registeredWith &&
-        m_registeredWith != nullptr)
-        m_registeredWith->RemoveRunOnLogin(m_loginAction);
-}
+QuarloStateController::~QuarloStateController() = default;
 
 void QuarloStateController::TakeUserFrom(QuarloUserController& controller) {
     if (const QuarloUserModel* user = controller.UserModel())

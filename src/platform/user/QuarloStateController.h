@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/user/QuarloUserController.h"
+#include "platform/user/LoginActionRegistration.h"
 
 // Device and per-user settings: the app's device id, the system's device
 // identifier, the platform code, the per-user music and effects volumes and
@@ -54,6 +54,5 @@ private:
 
     std::string m_deviceId;
     std::string user_id;
-    QuarloUserController::LoginActionId m_loginAction = 0;
-    QuarloUserController* m_registeredWith = nullptr;
+    LoginActionRegistration m_onLogin;
 };

@@ -50,8 +50,15 @@ QuarloUserController* QuarloUserController::Instance() {
     return InstanceSlot::Get();
 }
 
+engine::Event<QuarloUserController&>& QuarloUserController::OnInstanceMade() {
+    return engine::WorldScoped<engine::Event<QuarloUserController&>,
+                               QuarloUserController>::GetOrCreate();
+}
+
 void QuarloUserController::SetInstance(std::unique_ptr<QuarloUserController> controller) {
     InstanceSlot::Set(std::move(controller));
+    if (QuarloUserController* made = Instance())
+        OnInstanceMade().Invoke(*made);
 }
 
 engine::Task<std::optional<Response>> QuarloUserController::Login(
@@ -112,12 +119,25 @@ void QuarloUserController::RunLoginActions(const Response& response) {
     for (const auto& registration : pass) {
         if (registration->removed)
             continue;
+        if (registration->once)
+            RemoveRunOnLogin(registration->id);
         ActionUtilities::SafeCall(registration->action, response);
     }
 }
 
 QuarloUserController::LoginActionId QuarloUserController::RunOnLogin(LoginAction action,
                                                                      uint16_t priority) {
+    return AddLoginAction(std::move(action), priority, false);
+}
+
+QuarloUserController::LoginActionId QuarloUserController::RunOnceOnLogin(LoginAction action,
+                                                                         uint16_t priority) {
+    return AddLoginAction(std::move(action), priority, true);
+}
+
+QuarloUserController::LoginActionId QuarloUserController::AddLoginAction(LoginAction action,
+                                                                         uint16_t priority,
+                                                                         bool once) {
     if (!action) {
         QuarloLogger::Warn("Trying to add a null login action. Skipping.");
         return 0;
@@ -126,6 +146,12 @@ QuarloUserController::LoginActionId QuarloUserController::RunOnLogin(LoginAction
     registration->id = m_nextActionId++;
     registration->priority = priority;
     registration->action = std::move(action);
+    registration->once = once;
+    if (once && m_loginResponse) {
+        const Response kept = *m_loginResponse;
+        registration->action(kept);
+        return registration->id;
+    }
     m_actions.push_back(registration);
     if (m_loginResponse) {
         const Response kept = *m_loginResponse;

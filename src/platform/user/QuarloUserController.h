@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/data/Json.h"
-
+#include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 #include "platform/rest/Response.h"
 #include "platform/rest/ResponseDelegate.h"
@@ -62,6 +62,10 @@ public:
 
     // The controller the platform created, or null.
     static QuarloUserController* Instance();
+    // Raised with the controller each time the platform makes one (per
+    // world): how a login hook set up before it (LoginActionRegistration)
+    // registers once it exists.
+    static engine::Event<QuarloUserController&>& OnInstanceMade();
 
     // Signs in: up to retriesAmount + 1 attempts, each failure followed by
     // 500 ms of real time. Yields the last answer, or nullopt (with an Error
@@ -78,6 +82,9 @@ public:
     // kept answer, unguarded (an exception reaches the caller). An empty
     // action is refused with a Warn line and id 0.
     LoginActionId RunOnLogin(LoginAction action, uint16_t priority = DEFAULT_PRIORITY);
+    // Like RunOnLogin, but the action runs once only: at the next completed
+    // login (at once when one has completed already), then it is removed.
+    LoginActionId RunOnceOnLogin(LoginAction action, uint16_t priority = DEFAULT_PRIORITY);
     // Removes that registration (also during a pass: it then does not run).
     void RemoveRunOnLogin(LoginActionId id);
 
@@ -129,8 +136,11 @@ private:
         LoginActionId id = 0;
         uint16_t priority = 0;
         LoginAction action;
+        bool once = false;
         bool removed = false;
     };
+
+    LoginActionId AddLoginAction(LoginAction action, uint16_t priority, bool once);
 
     void CompleteLogin(const Response& response);
     void RunLoginActions(const Response& response);

@@ -186,6 +186,8 @@ TEST_F(PellixBridgeTest, MatchStartAndEndNeedThePellixProvider) {
 }
 
 TEST_F(PellixBridgeTest, TheLoginCarriesTheSdksIds) {
+    // As the start-up wiring does when it makes the user controller.
+    QuarloPellixVarnetController::FillLoginSources(users->Sources());
     Await(QO::C().Pellix().InitPellixVarnet());
     LogIn();
     const auto bodies = server.Received("login");

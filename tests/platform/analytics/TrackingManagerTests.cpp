@@ -82,14 +82,14 @@ private:
 
 }  // namespace
 
-TEST_F(TrackingManagerTest, AnAuthorisedSystemIsNotAskedAndTheLoginSendsItsStatus) {
+// The login reads this status through the start-up wiring (see the whole
+// start-up test).
+TEST_F(TrackingManagerTest, AnAuthorisedSystemIsNotAsked) {
     EXPECT_EQ(&QO::C().Tracking(), &QO::C().Tracking());
     Initialize();
     EXPECT_FALSE(device.Called("TrackingConsent.Request()"));
     EXPECT_TRUE(sent.empty());
     EXPECT_EQ(QO::C().Tracking().GetAppTrackingTransparency(), QuarloTrackingStatus::AUTHORIZED);
-    LogIn();
-    EXPECT_EQ(server.Received("login").back()["eTSs"], 3);
 }
 
 TEST_F(TrackingManagerTest, AnUndeterminedStatusIsAskedForAndTheAnswerRelayed) {
@@ -107,8 +107,7 @@ TEST_F(TrackingManagerTest, AnUndeterminedStatusIsAskedForAndTheAnswerRelayed) {
     EXPECT_EQ(relayed, std::vector<QuarloTrackingStatus>{QuarloTrackingStatus::DENIED});
     EXPECT_TRUE(Logged("Requesting ATT authorization..."));
     EXPECT_TRUE(Logged("Authorization set to DENIED"));
-    LogIn();
-    EXPECT_EQ(server.Received("login").back()["eTSs"], 2);
+    EXPECT_EQ(QO::C().Tracking().GetAppTrackingTransparency(), QuarloTrackingStatus::DENIED);
 
     // The relay is gone once the answer was handed on.
     QO::C().Tracking().AppTrackingTransparencyManager().OnATTAuthResponse.Invoke(

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "LocalisationFixture.h"
+#include "engine/RegisterEngineTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/DataTemplate.h"
+#include "engine/data/Types.h"
 #include "engine/localisation/LocalizationManager.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "platform/localisation/QuarloLocalizationCsvFileManager.h"
 #include "platform/localisation/QuarloLocalize.h"
+#include "platform/localisation/RegisterLocalisationTypes.h"
 #include "platform/locator/QO.h"
 
 namespace {
@@ -203,6 +207,25 @@ TEST_F(LocalizationControllerTest, QuarloLocalizeFollowsTheLanguageWhileEnabled)
     localize.SetEnabled(true);
     Controller().ChangeLanguage("English");
     EXPECT_EQ(text.GetText(), "Play");
+}
+
+TEST_F(LocalizationControllerTest, ATemplateCarriesALocalisedTextThatFollowsTheLanguage) {
+    engine::RegisterEngineTypes(engine::Types::Global());
+    RegisterLocalisationTypes(engine::Types::Global());
+    auto parsed = engine::DataTemplate::Parse(R"({"format": "gondel-template/1", "root": {
+        "name": "Label", "components": [
+          {"type": "engine.Text"},
+          {"type": "QuarloLocalize", "fields": {"termKey": "Lobby/Play"}}]}})",
+                                              "label.tpl.json");
+    ASSERT_NE(parsed, nullptr);
+    engine::GameObject* label = engine::Instantiate(*parsed, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<QuarloLocalize>()->TermKey(), "Lobby/Play");
+    Step();
+    auto* text = label->GetComponent<engine::Text>();
+    EXPECT_EQ(text->GetText(), "Play");
+    Controller().ChangeLanguage("German");
+    EXPECT_EQ(text->GetText(), "Spielen");
 }
 
 TEST(SanitizePathTest, KeepsTheSchemeAndMakesSingleSlashes) {

@@ -278,12 +278,13 @@ TEST_F(BootstrapperTest, AThrowingStateEndsStartUpAtOnceAndItsDependentsNeverSta
 }
 
 TEST_F(BootstrapperTest, AnUnknownStartSceneEndsStartUpWithTheInterruptedPopup) {
-    ExpectErrors({"Nowhere", "Bootstrapper flow interrupted: 1/1 states completed successfully"});
+    ExpectErrors({"Nowhere", "Bootstrapper flow interrupted: 1/2 states completed successfully"});
     auto& machine = MakeMachine("Nowhere");
     machine.AddState("A", BootstrapperManager::WrapVoidAsTask([] {}));
     StepFrames(4);
     EXPECT_EQ(LinesWith("Bootstrapper - State StateLoadStartScene failed: "), 1);
-    EXPECT_EQ(LinesWith("Bootstrapper flow interrupted: 1/1 states completed successfully"), 1);
+    // The start scene is the step that did not finish.
+    EXPECT_EQ(LinesWith("Bootstrapper flow interrupted: 1/2 states completed successfully"), 1);
     EXPECT_EQ(EventNames("Bootstrapper:FlowInterrupted").size(), 1u);
     EXPECT_TRUE(EventNames("Bootstrapper:Done").empty());
     ExpectInterruptedPopupThatReloads();

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ShippedConfig.h"
+#include "device/Services.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentHost.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -29,13 +31,19 @@
 #include "platform/analytics/QuarloPlatformAnalytics.h"
 #include "platform/app/QuarloReloadController.h"
 #include "platform/config/QuarloConfigManager.h"
+#include "platform/localisation/QuarloLocalizationCsvFileManager.h"
 #include "platform/locator/QO.h"
+#include "platform/locator/QuarloModels.h"
+#include "platform/rest/QuarloBugReportController.h"
+#include "platform/rest/QuarloRestClient.h"
 #include "platform/startup/BootstrapperManager.h"
 #include "platform/startup/InterimLobbyView.h"
 #include "platform/startup/RegisterStartupTypes.h"
 #include "platform/user/QuarloPlatformUserModel.h"
+#include "platform/user/QuarloStateController.h"
 #include "support/ImsFixtures.h"
 #include "support/PointerInjector.h"
+#include "support/RawHttpPeer.h"
 #include "support/TestTcpPeer.h"
 #include "support/fake_server/FakeServerFixture.h"
 #include "ui/GlobalUIView.h"
@@ -49,12 +57,22 @@ using namespace std::chrono_literals;
 
 // The whole client start-up, in process, the way the app runs it: the
 // shipped catalogue and scenes from "Loader" on, the shipped configuration
-// with every host on the loopback game server and the socket on a loopback
-// peer that answers the keep-alive, and the device fakes.
+// with every host on the loopback game server (which checks signatures with
+// the configured key) and the socket on a loopback peer that answers the
+// keep-alive, the desktop remote-settings services reading the content
+// host's document, and the device fakes for the vendors' services.
 class StartupFlowTest : public FakeServerFixture {
 protected:
     void SetUp() override {
         FakeServerFixture::SetUp();
+        server.SetSigningKey("test-signing-key");
+        // The app's own remote-settings services; the start-up gives them
+        // their document's address.
+        const device::Services linux = device::Services::Linux({});
+        device::Services remote;
+        remote.AppSettings = linux.AppSettings;
+        remote.Cloud = linux.Cloud;
+        device::Services::Install(std::move(remote));
         BootstrapperManager::registerStartupStates = true;
         RegisterStartupTypes(engine::Types::Global());
         engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
@@ -71,6 +89,9 @@ protected:
     }
     void TearDown() override {
         QuarloConfigManager::SetLoader(nullptr);
+        // The fakes again: the desktop services' HTTP client goes with the
+        // world it answers in.
+        device.Install();
         FakeServerFixture::TearDown();
         tcp.Stop();
     }
@@ -127,6 +148,12 @@ protected:
     }
     // The bug reports the peer received.
     int Reports() const { return static_cast<int>(server.Received("saveLog").size()); }
+    int PostLogins() const {
+        int n = 0;
+        for (const auto& event : device.AnalyticsEvents())
+            n += event.name == "tkw_post_login";
+        return n;
+    }
 
     TestTcpPeer tcp;
     std::vector<std::string> events;
@@ -184,10 +211,7 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     EXPECT_EQ(tcp.Frames().front().payload.substr(0, 2), "XX");
     EXPECT_TRUE(LobbyShows(InterimLobbyView::CONNECTED));
     // "tkw_post_login" went to the publisher's services once.
-    int postLogin = 0;
-    for (const auto& event : device.AnalyticsEvents())
-        postLogin += event.name == "tkw_post_login";
-    EXPECT_GE(postLogin, 1);
+    EXPECT_EQ(PostLogins(), 1);
     // The feature set-ups are in place.
     EXPECT_TRUE(QO::C().IMS().IsInitialized());
     // The login's in-app-message document reached the store.
@@ -236,6 +260,100 @@ TEST_F(StartupFlowTest, AfterTheStartUpABonusClaimCreditsAndTheBackgroundSchedul
     EXPECT_TRUE(hourlyNotice);
     ReturnFromBackground();
     Step();
+}
+
+// What the services set up at start-up put into what leaves the process.
+TEST_F(StartupFlowTest, TheServicesOfTheStartUpReachTheLoginTheEventsAndTheReports) {
+    // With a push application, so that the push service is set up too.
+    Boot([](engine::Json& doc) { doc["pushService"]["appId"] = "test-push-app"; });
+    ASSERT_TRUE(ReachLobby());
+
+    // The login carries the authorised tracking consent and the SDK's ids,
+    // though the user controller was made before those services.
+    const auto logins = server.Received("login");
+    ASSERT_EQ(logins.size(), 1u);
+    EXPECT_EQ(logins[0]["eTSs"], 3);
+    EXPECT_EQ(logins[0]["vUId"], "fake-analytics-user");
+    EXPECT_EQ(logins[0]["adId"], "fake-attribution-id");
+    // The peer's player never played: a new user, told once.
+    EXPECT_EQ(Count("Tracking:New_User"), 1);
+    // The push service knows the player after the login.
+    EXPECT_TRUE(device.Called("Push.Login(1000001)"));
+    // So does the debug panel, set up by the loader before any user controller.
+    bool userIdShown = false;
+    for (const auto& entry : device::Services::Current().DebugPanel->SystemInfo().Entries())
+        userIdShown = userIdShown || (entry.Title == "User ID" && entry.Value == "1000001");
+    EXPECT_TRUE(userIdShown);
+
+    // The peer's remote-settings document reached the REST client and the
+    // bug reports (its queue length and login threshold).
+    EXPECT_EQ(QuarloRestClient::EndpointCustomTimeouts()["getTranslations"], 20);
+    EXPECT_FALSE(
+        LinesWith("Created report timer for 'LoginTimeout', wait time is 60 seconds").empty());
+    // The translations came, signed with the configured key.
+    EXPECT_EQ(server.Received("getTranslations").size(), 1u);
+
+    // A report says who and what the app is.
+    QuarloBugReportController::Instance().TryReportIssue("Title", "Message", "Description");
+    ASSERT_TRUE(PumpUntil([&] { return Reports() == 1; }, 5s));
+    const engine::Json report = server.Received("saveLog").front();
+    EXPECT_EQ(report["aVn"], QO::M().VersionCode());
+    EXPECT_NE(report["aVn"], 0);
+    EXPECT_EQ(report["aSId"], 1);
+    EXPECT_EQ(report["uId"], 1000001);
+    EXPECT_EQ(report["lel"], 1);
+    EXPECT_EQ(report["tId"], "Title");
+    // The device's report names the player and the device.
+    QuarloBugReportController::Instance().ReportIssueDebugPanel("Looks wrong");
+    ASSERT_TRUE(PumpUntil([&] { return !device.DebugReports().empty(); }, 5s));
+    EXPECT_EQ(device.DebugReports().back().text,
+              "Looks wrong User Id: 1000001 Device Id: " +
+                  QuarloStateController::Instance().GetDeviceId());
+
+    // "Flat" made the avatar controller.
+    EXPECT_NE(QO::C().FlatAvatar(), nullptr);
+}
+
+TEST_F(StartupFlowTest, AWrongSigningKeyIsRefusedByThePeerAndStartUpGoesOn) {
+    server.SetSigningKey("the-servers-other-key");
+    ExpectErrors({"Response is unsuccessful. Error code:403"});
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    EXPECT_TRUE(server.Received("getTranslations").empty());
+    EXPECT_FALSE(LinesWith("Response is unsuccessful. Error code:403").empty());
+}
+
+// A content host that takes the connection and never answers costs the
+// translations and the remote settings their time-outs; start-up goes on.
+TEST_F(StartupFlowTest, AContentHostThatNeverAnswersStallsTheTranslationsOut) {
+    RawHttpPeer silent;
+    RawHttpPeer::Step stall;
+    stall.kind = RawHttpPeer::Step::Kind::Stall;
+    silent.SetScript(std::vector<RawHttpPeer::Step>(16, stall));
+    ASSERT_NE(silent.Listen(), 0);
+    engine::ContentHost::StallSeconds = 1;
+    server.AnswerWith("getTranslations",
+                      FakeGameServer::Success(
+                          {{"trs", engine::Json::array(
+                                       {{{"cId", 1}, {"fPh", "localization/v1/General.csv"}}})}}));
+    ExpectErrors({"Download failed, error: Download stalled",
+                  "Could not download localization file", "Failed to download file",
+                  "took too long",
+                  // The map is kept though the file is not: the reload says so.
+                  "ReadFromLocalizationFile"});
+    Boot([&](engine::Json& doc) {
+        doc["remote"]["_remoteConfigTimeoutInSeconds"] = 1.0;
+        for (auto& env : doc["envs"]["envsList"])
+            for (auto& server : env["servers"])
+                if (server["name"] == "CDN")
+                    server["host"] = silent.BaseUrl() + "/cdn";
+    });
+    const bool reached = ReachLobby();
+    engine::ContentHost::StallSeconds = engine::ContentHost::kStallSeconds;
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(LinesWith("Download failed, error: Download stalled").size(),
+              static_cast<size_t>(QuarloLocalizationCsvFileManager::DOWNLOAD_ATTEMPTS));
+    EXPECT_EQ(FinishedStates(), 29);
 }
 
 TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLobbyOnce) {
@@ -296,12 +414,17 @@ TEST_F(StartupFlowTest, AMaintenanceAnswerShowsOnlyTheMaintenancePopup) {
 }
 
 TEST_F(StartupFlowTest, WithoutAutoLoginNoRequestIsMadeAndTheLobbyShowsNoUser) {
-    Boot([](engine::Json& doc) { doc["game"]["autoLoginInBootstrapper"] = false; });
+    Boot([](engine::Json& doc) {
+        doc["game"]["autoLoginInBootstrapper"] = false;
+        doc["game"]["avatarSystem"] = "None";
+    });
     ASSERT_TRUE(ReachLobby());
     EXPECT_TRUE(peer.Requests(FakeGameServer::PathOf("login")).empty());
     EXPECT_EQ(Lobby()->nicknameText->GetText(), "");
     EXPECT_EQ(Lobby()->coinsText->GetText(), "");
     EXPECT_EQ(Count("Login:Is_successful"), 0);
+    // No avatar system: no avatar controller.
+    EXPECT_EQ(QO::C().FlatAvatar(), nullptr);
 }
 
 TEST_F(StartupFlowTest, AReloadFromTheLobbyRunsEveryStateAgainWithoutFunnelOrSecondPostLogin) {
@@ -310,13 +433,7 @@ TEST_F(StartupFlowTest, AReloadFromTheLobbyRunsEveryStateAgainWithoutFunnelOrSec
     Boot([](engine::Json& doc) { doc["analytics"]["providersList"][0]["name"] = "PELLIX"; });
     ASSERT_TRUE(ReachLobby());
     const std::vector<std::string> funnel = Funnel();
-    const auto postLogins = [&] {
-        int n = 0;
-        for (const auto& event : device.AnalyticsEvents())
-            n += event.name == "tkw_post_login";
-        return n;
-    };
-    const int postLoginsBefore = postLogins();
+    ASSERT_EQ(PostLogins(), 1);
 
     QO::C().Get<QuarloReloadController>().Reload("Session Timeout");
     ASSERT_TRUE(PumpUntil([&] { return Count("Bootstrapper:Done") == 2; }, 30s));
@@ -326,7 +443,7 @@ TEST_F(StartupFlowTest, AReloadFromTheLobbyRunsEveryStateAgainWithoutFunnelOrSec
     EXPECT_EQ(peer.Requests(FakeGameServer::PathOf("login")).size(), 2u);
     // The second start-up registered the action anew; it ran once for its
     // login.
-    EXPECT_EQ(postLogins(), 2 * postLoginsBefore);
+    EXPECT_EQ(PostLogins(), 2);
 
     // The purchase handlers were not added twice: one failed purchase is
     // tracked once and filed once.
@@ -357,7 +474,9 @@ class StartupBadRemoteDataTest : public StartupFlowTest,
 TEST_P(StartupBadRemoteDataTest, StillReachesTheLobbyWithItsWarning) {
     const BadRemoteData& data = GetParam();
     if (!data.remoteSettings.is_null())
-        device.SetFetchedValues(FakeDevice::Remote::AppSettings, data.remoteSettings);
+        peer.On("GET", "/cdn/remote-settings.json", [&](const TestHttpPeer::Request&) {
+            return TestHttpPeer::Json(200, data.remoteSettings);
+        });
     if (!data.translations.is_null())
         server.AnswerWith("getTranslations", FakeGameServer::Success({{"trs", data.translations}}));
     Boot();

@@ -30,7 +30,6 @@
 #include "platform/socket/Command.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"
 #include "platform/socket/QuarloSocketSettings.h"
-#include "platform/startup/AvatarSetupSeam.h"
 #include "platform/startup/BootstrapperManager.h"
 #include "platform/startup/CraftingSetupSeam.h"
 #include "platform/startup/LobbySetupSeam.h"
@@ -61,8 +60,6 @@ protected:
         CraftingSetupSeam::OnTokenBalanceUpdated = nullptr;
         CraftingSetupSeam::ControllerExists = nullptr;
         CraftingSetupSeam::Initialize = nullptr;
-        AvatarSetupSeam::ControllerExists = nullptr;
-        AvatarSetupSeam::CreateController = nullptr;
         LobbySetupSeam::Initialize = nullptr;
         FakeServerFixture::TearDown();
     }
@@ -300,23 +297,16 @@ TEST_F(StartupStatesTest, CraftingIsSetUpOnceAndItsBalanceReachesTheSignedInUser
 TEST_F(StartupStatesTest, UnsetModuleSeamsLeaveTheirStatesSuccessfulAndIdle) {
     Configure();
     BootstrapperManager& machine = Machine();
-    machine.StateAvatarSetup();
     machine.StateCraftingSetup();
     machine.StateLobbySetup();
-    // And set ones are called: the lobby's at once, the avatar's only once.
+    // And a set one is called at once.
     int lobby = 0;
-    int avatars = 0;
     LobbySetupSeam::Initialize = [&](QuarloAdapter& adapter) {
         EXPECT_EQ(&adapter, &QuarloAdapter::Instance());
         ++lobby;
     };
-    AvatarSetupSeam::ControllerExists = [&] { return avatars > 0; };
-    AvatarSetupSeam::CreateController = [&] { ++avatars; };
     machine.StateLobbySetup();
-    machine.StateAvatarSetup();
-    machine.StateAvatarSetup();
     EXPECT_EQ(lobby, 1);
-    EXPECT_EQ(avatars, 1);
 }
 
 // Holds its queue until released, as a match step does while it animates.

@@ -15,6 +15,7 @@
 #include "platform/common/LenientJson.h"
 #include "platform/rest/QuarloRestClient.h"
 #include "platform/user/DeviceIdentity.h"
+#include "platform/user/LoginActionRegistration.h"
 #include "platform/user/QuarloPlatformUserController.h"
 #include "support/fake_server/FakeServerFixture.h"
 #include "support/fake_server/ScriptedSystem.h"
@@ -363,4 +364,50 @@ TEST_F(LoginTest, SocialLoginsRunBeforeEveryLogin) {
     social.TrySetResult();
     Await(task);
     EXPECT_EQ(order, (std::vector<std::string>{"social", "login"}));
+}
+
+namespace {
+
+// Login hooks set up before the platform makes its user controller.
+class LoginHookTest : public FakeServerFixture {
+protected:
+    QuarloPlatformUserController& MakeUsers() {
+        return QuarloPlatformUserController::Initialize(peer.BaseUrl(), 7, peer.BaseUrl(), true);
+    }
+    void LogIn(QuarloPlatformUserController& users) {
+        Await(users.Login(0, users.BuildOptionalLoginDataModel(true), std::nullopt, {}));
+    }
+};
+
+}  // namespace
+
+TEST_F(LoginHookTest, HooksMadeBeforeTheControllerRegisterWhenItIsMade) {
+    ASSERT_EQ(QuarloUserController::Instance(), nullptr);
+    int every = 0;
+    int once = 0;
+    int removed = 0;
+    LoginActionRegistration everyLogin;
+    LoginActionRegistration nextLogin;
+    LoginActionRegistration cancelled;
+    EXPECT_TRUE(everyLogin.Register([&](const Response&) { ++every; }));
+    EXPECT_TRUE(nextLogin.RegisterOnce([&](const Response&) { ++once; }));
+    EXPECT_TRUE(cancelled.Register([&](const Response&) { ++removed; }));
+    EXPECT_TRUE(everyLogin.Registered());
+    cancelled.Remove();
+    EXPECT_FALSE(cancelled.Registered());
+
+    QuarloPlatformUserController& users = MakeUsers();
+    LogIn(users);
+    LogIn(users);
+    EXPECT_EQ(every, 2);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(removed, 0);
+
+    // After a login, a one-shot runs at once and never again.
+    int late = 0;
+    users.RunOnceOnLogin([&](const Response&) { ++late; });
+    EXPECT_EQ(late, 1);
+    LogIn(users);
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(every, 3);
 }

@@ -3,6 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/net/Base64.h"
+#include "engine/net/Sha1.h"
+
 FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(DefaultLogin()) {
     Handle("login", [this](const TestHttpPeer::Request&, const Body&) { return Login(); });
     Handle("updateUserInfo", [this](const TestHttpPeer::Request&, const Body& body) {
@@ -19,6 +22,7 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
                         {"cWSk", 0}});
     };
     Handle("saveAdsData", [](const TestHttpPeer::Request&, const Body&) { return Success(); });
+    Handle("saveLog", [](const TestHttpPeer::Request&, const Body&) { return Success(); });
     // Every tracking event is answered with a new transaction id.
     Handle("trackEvent", [this](const TestHttpPeer::Request&, const Body&) {
         std::lock_guard lock(m_mutex);
@@ -40,6 +44,9 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
     AnswerWith("getTranslations", Success({{"trs", DefaultTranslations()}}));
     // Straight on the peer, as a dropped answer is no answer object.
     m_peer.On("POST", PathOf("ims"), [this](const TestHttpPeer::Request& r) {
+        if (!SignatureAccepted(r))
+            return TestHttpPeer::Json(
+                403, engine::Json{{"ims", Failure(SIGNATURE_REFUSED, "signature refused")}});
         Receive(PathOf("ims"), r);
         std::lock_guard lock(m_mutex);
         switch (m_imsMode) {
@@ -92,6 +99,10 @@ void FakeGameServer::Handle(const std::string& command, CommandHandler handler,
     const std::string path = PathOf(command, prefix);
     m_peer.On("POST", path,
               [this, command, path, handler = std::move(handler)](const TestHttpPeer::Request& r) {
+                  if (!SignatureAccepted(r))
+                      return TestHttpPeer::Json(
+                          403,
+                          engine::Json{{command, Failure(SIGNATURE_REFUSED, "signature refused")}});
                   const Body body = Receive(path, r);
                   int delayMs = 0;
                   {
@@ -117,6 +128,25 @@ FakeGameServer::Body FakeGameServer::Receive(const std::string& path,
     std::lock_guard lock(m_mutex);
     m_received[path].push_back(body);
     return body;
+}
+
+void FakeGameServer::SetSigningKey(std::string key) {
+    std::lock_guard lock(m_mutex);
+    m_signingKey = std::move(key);
+}
+
+bool FakeGameServer::SignatureAccepted(const TestHttpPeer::Request& r) const {
+    std::string key;
+    {
+        std::lock_guard lock(m_mutex);
+        key = m_signingKey;
+    }
+    const std::string digest = r.Header("Digest");
+    const std::string utp = r.Header("utp");
+    if (key.empty() || (digest.empty() && utp.empty()))
+        return true;
+    const std::optional<engine::Sha1Digest> expected = engine::Sha1(r.body + key + utp);
+    return expected && engine::Base64::Encode(*expected) == digest;
 }
 
 void FakeGameServer::AnswerWith(const std::string& command, engine::Json answer,

@@ -35,7 +35,7 @@ public:
     using CommandHandler = std::function<engine::Json(const TestHttpPeer::Request&, const Body&)>;
 
     // Registers the default commands on peer: "login", "updateUserInfo",
-    // "saveAdsData", "getPlayerStats" (on the user host and under
+    // "saveAdsData", the bug report "saveLog", "getPlayerStats" (on the user host and under
     // "game/playerstats"), "getActiveGame" (under "game/status"),
     // "trackEvent" (a new "tTId" from FIRST_TRANSACTION_ID on) and the bonus
     // claims "claimBonusPrize" and "claimDynamicBonus" (no goods, the login's
@@ -79,6 +79,14 @@ public:
     // which fails on a missing one).
     static engine::Json ReadJsonFile(const std::string& path);
 
+    // With a key (non-empty), every request that carries a signature ("utp"
+    // and "Digest") is checked as the game server does: the Digest must be
+    // Base64 of SHA-1 of body + key + utp, else the command is refused
+    // (HTTP 403, Failure(SIGNATURE_REFUSED)) and not recorded. Empty checks
+    // nothing (the default).
+    void SetSigningKey(std::string key);
+    static constexpr int SIGNATURE_REFUSED = 403;
+
     // The bodies the server received for command (under prefix), oldest first.
     std::vector<Body> Received(const std::string& command, const std::string& prefix = "") const;
 
@@ -97,9 +105,13 @@ private:
     // The request's body (null when it is not JSON), recorded under path.
     Body Receive(const std::string& path, const TestHttpPeer::Request& request);
 
+    // Whether r's signature, if it carries one, is the key's.
+    bool SignatureAccepted(const TestHttpPeer::Request& r) const;
+
     TestHttpPeer& m_peer;
     mutable std::mutex m_mutex;
     engine::Json m_login;
+    std::string m_signingKey;
     std::map<std::string, std::vector<Body>> m_received;
     std::map<std::string, int> m_delaysMs;
     int m_nextTransactionId = FIRST_TRANSACTION_ID;
