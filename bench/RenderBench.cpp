@@ -75,7 +75,8 @@ struct MatchScene {
 };
 
 // A frame where one card moves, on a target of range(0) x range(1): 32 x 18
-// is nearly no rasterising (render preparation), 1920 x 1080 a full frame.
+// is nearly no rasterising (render preparation), 1920 x 1080 the frame as
+// drawn (its damage, and every sixtieth frame whole).
 void BM_MatchMovingFrame(benchmark::State& state) {
     BenchWorld bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!bench.renderer) {
@@ -94,6 +95,32 @@ void BM_MatchMovingFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MatchMovingFrame)->Args({32, 18})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+// The same 1080p frame with one card moving, redrawing only its damage,
+// against a whole redraw of that frame ("x_full_redraw"); every sixtieth
+// frame is whole all the same.
+void BM_MatchOneCardMovingDamaged(benchmark::State& state) {
+    BenchWorld bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!bench.renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    MatchScene scene;
+    bench.loop.Step();
+    int frame = 0;
+    const double whole = bench::MeanNanoseconds([&] {
+        scene.MoveOne(++frame);
+        bench.renderer->TargetLost();
+        bench.renderer->Render(bench.world);
+    });
+    bench::Ratio ratio(state, "x_full_redraw", whole);
+    bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
+    for (auto _ : state) {
+        scene.MoveOne(++frame);
+        bench.renderer->Render(bench.world);
+    }
+}
+BENCHMARK(BM_MatchOneCardMovingDamaged)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
 // A seat's turn timer: a per-frame hook like the match's countdowns.
 class SeatTimer : public engine::Component {

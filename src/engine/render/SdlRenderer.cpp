@@ -161,7 +161,7 @@ void SdlRenderer::Render(const World& world) {
         return;
     if (m_windowLost) {
         m_windowLost = false;
-        m_painter->TargetLost();
+        TargetLost();
     }
     if (!m_drawPending && IsUnchanged()) {
         constexpr int kWindowRefresh = 60;
@@ -254,7 +254,12 @@ void SdlRenderer::ClearAndPresent() {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     SDL_RenderPresent(m_renderer);
-    m_painter->TargetLost();
+    TargetLost();
+}
+
+void SdlRenderer::TargetLost() {
+    if (m_painter)
+        m_painter->TargetLost();
 }
 
 std::optional<FrameImage> SdlRenderer::Capture() {

@@ -102,6 +102,9 @@ public:
     // Clears the target and presents it without drawing the UI (the
     // benchmark's base line).
     void ClearAndPresent();
+    // The target no longer shows the last frame (something else drew on it,
+    // or the system lost it): the next frame draws whole.
+    void TargetLost();
 
 private:
     SdlRenderer() = default;

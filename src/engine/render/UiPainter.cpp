@@ -1145,7 +1145,13 @@ void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Textu
                               std::abs(bl.y - tl.y)};
             FlushImages();
             SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+            // An opaque colour blends to itself: SDL then fills in place
+            // instead of blending pixel by pixel.
+            if (c.a == 255)
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(m_renderer, &r);
+            if (c.a == 255)
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
             ++m_drawCalls;
             return;
         }
