@@ -160,9 +160,12 @@ void BM_MatchSceneAtScale(benchmark::State& state) {
             Step();
             Step();  // Start hooks ran; components without hooks dropped
         }
+        // Each frame is prepared whole (not only its damage), so that the
+        // scales compare the same work.
         void Step() {
             scenes.front()->MoveOne(++frame);
             clock->Advance(kDt);
+            bench->renderer->TargetLost();
             bench->loop.Step(kDt);
         }
     };
@@ -231,14 +234,15 @@ void BM_Texts1000Preparation(benchmark::State& state) {
     }
     bench.loop.Step();
     const double clear = bench::MeanNanoseconds([&] { bench.renderer->ClearAndPresent(); });
-    // A colour change each frame: everything is drawn again, nothing laid
-    // out again.
+    // A colour change each frame, drawn whole (not only its damage):
+    // everything is drawn again, nothing laid out again.
     engine::Text& first = *root.Transform().GetChild(0)->GameObject().GetComponent<engine::Text>();
     int frame = 0;
     bench::Ratio ratio(state, "x_clear_and_present", clear);
     bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
     for (auto _ : state) {
         first.SetColor({1, 1, 1, (++frame % 2) ? 0.9f : 1.0f});
+        bench.renderer->TargetLost();
         bench.renderer->Render(bench.world);
     }
     state.counters["draw_calls_per_frame"] = bench.renderer->DrawCalls();
@@ -271,7 +275,7 @@ void BM_RenderFrame200Images50Texts(benchmark::State& state) {
     }
     bench.loop.Step();  // layout, glyph and font caches warm
     const double clear = bench::MeanNanoseconds([&] { bench.renderer->ClearAndPresent(); });
-    // One colour change per frame, so that every frame is drawn in full.
+    // One colour change per frame, drawn in full (not only its damage).
     engine::Image& first =
         *root.Transform().GetChild(0)->GameObject().GetComponent<engine::Image>();
     int frame = 0;
@@ -279,6 +283,7 @@ void BM_RenderFrame200Images50Texts(benchmark::State& state) {
     bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
     for (auto _ : state) {
         first.SetColor({0, 0, 0, (++frame % 2) ? 0.5f : 1.0f});
+        bench.renderer->TargetLost();
         bench.renderer->Render(bench.world);
     }
     state.SetItemsProcessed(state.iterations() * 250);

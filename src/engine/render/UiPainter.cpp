@@ -194,8 +194,9 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full)
            m_painted->canvases != key.canvases || !SameColor(m_painted->clear, key.clear) ||
            m_partialFrames + 1 >= kFullEvery;
     Begin(targetWidth, targetHeight, screen);
+    if (!full)
+        full = !Prepare(rebuilt);
     if (!full) {
-        Prepare(rebuilt);
         MergeDamage(targetWidth, targetHeight);
         int64_t area = 0;
         for (const SDL_Rect& r : m_damage)
@@ -283,7 +284,10 @@ bool UiPainter::Describe(const DrawItem& item, const Camera* camera, ItemState& 
     return true;
 }
 
-void UiPainter::Prepare(bool rebuilt) {
+bool UiPainter::Prepare(bool rebuilt) {
+    // Past this many changed places, the frame is drawn whole: measuring
+    // the rest would cost more than it saves.
+    constexpr std::size_t kMaxPieces = 64;
     m_nextStates.resize(m_items.size());
     const bool aligned = !rebuilt && m_states.size() == m_items.size();
     if (!aligned) {
@@ -334,6 +338,8 @@ void UiPainter::Prepare(bool rebuilt) {
                 m_damage.push_back(old->bounds);
             if (next.shown)
                 m_damage.push_back(next.bounds);
+            if (m_damage.size() > kMaxPieces)
+                return false;
         }
     }
     // What is no longer drawn leaves its place to what lay under it.
@@ -341,6 +347,7 @@ void UiPainter::Prepare(bool rebuilt) {
         if (!m_matched[i] && m_states[i].shown)
             m_damage.push_back(m_states[i].bounds);
     }
+    return m_damage.size() <= kMaxPieces;
 }
 
 void UiPainter::MergeDamage(int targetWidth, int targetHeight) {

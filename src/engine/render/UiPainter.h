@@ -177,8 +177,9 @@ private:
     // are none.
     bool PaintTextureLayers(SDL_Texture* screen);
     // The state of every screen item now, measuring the ones whose drawing
-    // changed; adds the old and new places of those to m_damage.
-    void Prepare(bool rebuilt);
+    // changed; adds the old and new places of those to m_damage. False
+    // when so much changed that the frame is better drawn whole.
+    bool Prepare(bool rebuilt);
     // Draws the screen items whose places meet `area` (all with nullptr),
     // clipped to it, recording what each covered when `record`.
     void PaintScreen(const SDL_Rect* area, bool record);
