@@ -65,9 +65,9 @@ class TextureCache;
 // VisualVersion, what it was drawn after). A frame redraws only the
 // rectangles around the graphics that changed, their old and new places,
 // leaving the rest of the target as the last frame left it; it draws
-// everything when the damage is large, the target was lost or resized, a
-// camera draws into a texture, the canvases, clear colour or world
-// changed, or after 59 frames of damage only.
+// everything when the damage is large or in many pieces, the target was
+// lost or resized, a camera draws into a texture, the canvases, clear
+// colour or world changed, or after 59 frames of damage only.
 //
 // Borrows the renderer and the caches, which must outlive it.
 class UiPainter {
