@@ -91,6 +91,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindow(const std::string& title,
 
 int SdlRenderer::WatchWindow(void* self, SDL_Event* event) {
     auto* renderer = static_cast<SdlRenderer*>(self);
+    // Some drivers drop what render targets held.
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        renderer->m_windowLost = true;
     if (event->type == SDL_WINDOWEVENT && renderer->m_window &&
         event->window.windowID == SDL_GetWindowID(renderer->m_window)) {
         const Uint8 what = event->window.event;

@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -84,11 +85,12 @@ protected:
         return frame ? *frame : FrameImage{};
     }
 
-    // The same world drawn whole by a renderer that never drew it before.
+    // The same world drawn whole by a renderer that never drew it before
+    // (in a frame of no time, so that nothing moves on).
     FrameImage Redrawn() {
         m_renderer = UseOffscreenRenderer(engine::Screen::Width(), engine::Screen::Height());
         EXPECT_NE(m_renderer, nullptr);
-        Step();
+        Step(engine::Duration{0});
         EXPECT_TRUE(m_renderer->LastDamage().empty());
         return Shown();
     }
@@ -141,6 +143,18 @@ TEST_F(DamageTest, AFrameRedrawsOnlyItsDamageAndMatchesAWholeRedraw) {
         {"mask disabled", [&] { m_mask->SetEnabled(false); }, false},
         {"reparent", [&] { m_card->Transform().SetParent(m_panel, engine::KeepWorld::No); }, false},
         {"graphic destroyed", [&] { engine::Destroy(&m_other->GameObject()); }, false},
+        {"particles",
+         [&] {
+             auto& sparks = MakeRect(*m_panel, "Sparks", {30, 20, 0, 0})
+                                .GameObject()
+                                .AddComponent<engine::ParticleSystem>();
+             sparks.SetEmissionRate(20);
+             sparks.SetBursts({{0, 5}});
+             sparks.SetStartSpeed({15, 15});
+             sparks.SetStartSize({4, 6});
+             sparks.SetStartColor({{1, 1, 1, 0.7f}, {0.2f, 1, 0.4f, 1}});
+         },
+         false},
         {"window resized", [&] { engine::Screen::SetSize(180, 100); }, true},
     };
     for (const Case& c : cases) {
