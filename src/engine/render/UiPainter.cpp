@@ -214,7 +214,8 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full)
         SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderClear(m_renderer);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-        m_nextStates.assign(m_items.size(), ItemState{});
+        // Recording sets every field a later frame compares.
+        m_nextStates.resize(m_items.size());
         PaintScreen(nullptr, true);
         m_partialFrames = 0;
     } else {
@@ -397,8 +398,13 @@ void UiPainter::MergeDamage(int targetWidth, int targetHeight) {
 void UiPainter::PaintScreen(const SDL_Rect* area, bool record) {
     uint64_t after = 0;
     for (const CanvasRun& run : m_runs) {
-        if (TextureCamera(run))
+        if (TextureCamera(run)) {
+            for (std::size_t i = run.begin; record && i < run.end; ++i) {
+                m_nextStates[i] = ItemState{};
+                m_nextStates[i].key = m_items[i].key;
+            }
             continue;
+        }
         const Camera* camera = RunCamera(run);
         for (std::size_t i = run.begin; i < run.end; ++i) {
             ItemState& state = m_nextStates[i];
