@@ -75,7 +75,8 @@ struct MatchScene {
 };
 
 // A frame where one card moves, on a target of range(0) x range(1): 32 x 18
-// is nearly no rasterising (render preparation), 1920 x 1080 a full frame.
+// is nearly no rasterising (render preparation), 1920 x 1080 the frame as
+// drawn (its damage, and every sixtieth frame whole).
 void BM_MatchMovingFrame(benchmark::State& state) {
     BenchWorld bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!bench.renderer) {
@@ -94,6 +95,32 @@ void BM_MatchMovingFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MatchMovingFrame)->Args({32, 18})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
+// The same 1080p frame with one card moving, redrawing only its damage,
+// against a whole redraw of that frame ("x_full_redraw"); every sixtieth
+// frame is whole all the same.
+void BM_MatchOneCardMovingDamaged(benchmark::State& state) {
+    BenchWorld bench(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!bench.renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    MatchScene scene;
+    bench.loop.Step();
+    int frame = 0;
+    const double whole = bench::MeanNanoseconds([&] {
+        scene.MoveOne(++frame);
+        bench.renderer->TargetLost();
+        bench.renderer->Render(bench.world);
+    });
+    bench::Ratio ratio(state, "x_full_redraw", whole);
+    bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
+    for (auto _ : state) {
+        scene.MoveOne(++frame);
+        bench.renderer->Render(bench.world);
+    }
+}
+BENCHMARK(BM_MatchOneCardMovingDamaged)->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 
 // A seat's turn timer: a per-frame hook like the match's countdowns.
 class SeatTimer : public engine::Component {
@@ -133,9 +160,12 @@ void BM_MatchSceneAtScale(benchmark::State& state) {
             Step();
             Step();  // Start hooks ran; components without hooks dropped
         }
+        // Each frame is prepared whole (not only its damage), so that the
+        // scales compare the same work.
         void Step() {
             scenes.front()->MoveOne(++frame);
             clock->Advance(kDt);
+            bench->renderer->TargetLost();
             bench->loop.Step(kDt);
         }
     };
@@ -204,14 +234,15 @@ void BM_Texts1000Preparation(benchmark::State& state) {
     }
     bench.loop.Step();
     const double clear = bench::MeanNanoseconds([&] { bench.renderer->ClearAndPresent(); });
-    // A colour change each frame: everything is drawn again, nothing laid
-    // out again.
+    // A colour change each frame, drawn whole (not only its damage):
+    // everything is drawn again, nothing laid out again.
     engine::Text& first = *root.Transform().GetChild(0)->GameObject().GetComponent<engine::Text>();
     int frame = 0;
     bench::Ratio ratio(state, "x_clear_and_present", clear);
     bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
     for (auto _ : state) {
         first.SetColor({1, 1, 1, (++frame % 2) ? 0.9f : 1.0f});
+        bench.renderer->TargetLost();
         bench.renderer->Render(bench.world);
     }
     state.counters["draw_calls_per_frame"] = bench.renderer->DrawCalls();
@@ -244,7 +275,7 @@ void BM_RenderFrame200Images50Texts(benchmark::State& state) {
     }
     bench.loop.Step();  // layout, glyph and font caches warm
     const double clear = bench::MeanNanoseconds([&] { bench.renderer->ClearAndPresent(); });
-    // One colour change per frame, so that every frame is drawn in full.
+    // One colour change per frame, drawn in full (not only its damage).
     engine::Image& first =
         *root.Transform().GetChild(0)->GameObject().GetComponent<engine::Image>();
     int frame = 0;
@@ -252,6 +283,7 @@ void BM_RenderFrame200Images50Texts(benchmark::State& state) {
     bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
     for (auto _ : state) {
         first.SetColor({0, 0, 0, (++frame % 2) ? 0.5f : 1.0f});
+        bench.renderer->TargetLost();
         bench.renderer->Render(bench.world);
     }
     state.SetItemsProcessed(state.iterations() * 250);

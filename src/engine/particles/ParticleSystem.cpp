@@ -31,8 +31,23 @@ bool Finite(float v) {
 
 }  // namespace
 
-ParticleSystem::ParticleSystem() = default;
-ParticleSystem::~ParticleSystem() = default;
+// Made, destroyed, enabled or disabled, a system changes what the renderer
+// draws in a canvas's order, as a graphic does.
+ParticleSystem::ParticleSystem() : m_serial(++s_serials) {
+    Graphic::NoteDrawSetChange();
+}
+
+ParticleSystem::~ParticleSystem() {
+    Graphic::NoteDrawSetChange();
+}
+
+void ParticleSystem::Enabled() {
+    Graphic::NoteDrawSetChange();
+}
+
+void ParticleSystem::Disabled() {
+    Graphic::NoteDrawSetChange();
+}
 
 void ParticleSystem::Created() {
     World::Current().System<ParticleSystemRunner>().Register(*this);

@@ -45,9 +45,9 @@ enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 // when looping), never more than MaxParticles at once.
 //
 // It runs in the animate phase on the scaled clock (or the unscaled one
-// with UseUnscaledTime) and is drawn by the SDL renderer (ParticlePainter);
-// headless it keeps the same state. The simulation is repeatable: each Play
-// from a stopped state restarts the system's own generator from its seed
+// with UseUnscaledTime) and is drawn by the SDL renderer in the order of its
+// canvas, like a graphic (see UiPainter); headless it keeps the same state. The simulation is
+// repeatable: each Play from a stopped state restarts the system's own generator from its seed
 // (taken from the world's Random when the system is made, unless set).
 // A running system counts as a visual change in every phase in which it has
 // or emits particles, so idle frames are only skipped once it is done.
@@ -127,10 +127,14 @@ public:
 
     // The animate phase's step (ParticleSystemRunner).
     void Simulate(engine::Duration scaledDelta, engine::Duration unscaledDelta);
+    // A number no other system of the process has (addresses are reused).
+    uint64_t Serial() const { return m_serial; }
 
 protected:
     void Created() override;
     void Start() override;
+    void Enabled() override;
+    void Disabled() override;
 
 private:
     enum class State { Stopped, Playing, Paused };
@@ -168,6 +172,8 @@ private:
     Vector3 m_gravity;
     std::shared_ptr<const Sprite> m_sprite;
     uint32_t m_seed = 0;
+    uint64_t m_serial;
+    inline static uint64_t s_serials = 0;
 };
 
 }  // namespace engine

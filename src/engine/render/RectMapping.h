@@ -29,6 +29,7 @@ public:
     Rect Bounds(Rect local) const;
     // False when the map flattens the plane (zero scale, edge-on).
     bool Invertible() const;
+    friend bool operator==(const RectMapping&, const RectMapping&) = default;
 
 private:
     Vector2 m_origin;

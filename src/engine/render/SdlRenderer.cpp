@@ -16,7 +16,6 @@
 #include "engine/core/World.h"
 #include "engine/render/ColorBytes.h"
 #include "engine/render/GlyphCache.h"
-#include "engine/render/ParticlePainter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiPainter.h"
 #include "engine/ui/RenderTexture.h"
@@ -85,10 +84,29 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindow(const std::string& title,
         Log::Info(std::string("Window renderer: ") + info.name);
     KeepLoadedLibraries();
     r->MakeCaches();
+    SDL_AddEventWatch(&SdlRenderer::WatchWindow, r.get());
+    r->m_watching = true;
     return r;
 }
 
+int SdlRenderer::WatchWindow(void* self, SDL_Event* event) {
+    auto* renderer = static_cast<SdlRenderer*>(self);
+    // Some drivers drop what render targets held.
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        renderer->m_windowLost = true;
+    if (event->type == SDL_WINDOWEVENT && renderer->m_window &&
+        event->window.windowID == SDL_GetWindowID(renderer->m_window)) {
+        const Uint8 what = event->window.event;
+        if (what == SDL_WINDOWEVENT_EXPOSED || what == SDL_WINDOWEVENT_RESIZED ||
+            what == SDL_WINDOWEVENT_SIZE_CHANGED || what == SDL_WINDOWEVENT_RESTORED)
+            renderer->m_windowLost = true;
+    }
+    return 0;
+}
+
 SdlRenderer::~SdlRenderer() {
+    if (m_watching)
+        SDL_DelEventWatch(&SdlRenderer::WatchWindow, this);
     DropTarget();
     if (m_window)
         SDL_DestroyWindow(m_window);
@@ -97,6 +115,9 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::DropTarget() {
+    if (m_frameTexture)
+        SDL_DestroyTexture(m_frameTexture);
+    m_frameTexture = nullptr;
     m_painter.reset();
     m_glyphs.reset();
     m_textures.reset();
@@ -127,7 +148,6 @@ void SdlRenderer::MakeCaches() {
     m_textures = std::make_unique<TextureCache>(m_renderer);
     m_glyphs = std::make_unique<GlyphCache>(m_renderer);
     m_painter = std::make_unique<UiPainter>(m_renderer, *m_textures, *m_glyphs);
-    m_particles = std::make_unique<ParticlePainter>(m_renderer, *m_textures);
 }
 
 void SdlRenderer::Render(const World& world) {
@@ -142,7 +162,11 @@ void SdlRenderer::Render(const World& world) {
     }
     if (!m_renderer)
         return;
-    if (!m_drawPending && !m_clearChanged && IsUnchanged()) {
+    if (m_windowLost) {
+        m_windowLost = false;
+        TargetLost();
+    }
+    if (!m_drawPending && IsUnchanged()) {
         constexpr int kWindowRefresh = 60;
         if (!m_window || ++m_idleFrames < kWindowRefresh)
             return;
@@ -152,31 +176,71 @@ void SdlRenderer::Render(const World& world) {
         m_drawPending = true;
         return;
     }
-    Draw();
+    // Frames skipped on demand were never drawn: what they changed is not
+    // known piece by piece.
+    Draw(m_drawPending);
     SDL_RenderPresent(m_renderer);
     m_drawPending = false;
     ++m_frames;
 }
 
-void SdlRenderer::Draw() {
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    const SDL_Color clear = ColorBytes(m_clearColor);
-    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(m_renderer);
-    m_clearChanged = false;
+SDL_Texture* SdlRenderer::FrameTexture(int width, int height) {
+    if (m_noFrameTexture)
+        return nullptr;
+    int w = 0, h = 0;
+    if (m_frameTexture && SDL_QueryTexture(m_frameTexture, nullptr, nullptr, &w, &h) == 0 &&
+        w == width && h == height)
+        return m_frameTexture;
+    if (m_frameTexture)
+        SDL_DestroyTexture(m_frameTexture);
+    m_frameTexture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!m_frameTexture) {
+        // Then every frame is drawn whole, straight onto the window.
+        Log::Info(std::string("Window frames are drawn whole: ") + SDL_GetError());
+        m_noFrameTexture = true;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(m_frameTexture, SDL_BLENDMODE_NONE);
+    m_painter->TargetLost();
+    return m_frameTexture;
+}
+
+void SdlRenderer::Draw(bool full) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    SDL_Texture* frame =
+        m_window && width > 0 && height > 0 ? FrameTexture(width, height) : nullptr;
+    if (m_window && !frame)
+        full = true;
+    if (frame)
+        SDL_SetRenderTarget(m_renderer, frame);
     if (World::HasCurrent() && width > 0 && height > 0) {
-        m_painter->Paint(width, height);
-        m_particles->Paint(width, height);
+        m_painter->Paint(width, height, m_clearColor, full);
+    } else {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        const SDL_Color clear = ColorBytes(m_clearColor);
+        SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(m_renderer);
+        m_painter->TargetLost();
+    }
+    if (frame) {
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_RenderCopy(m_renderer, frame, nullptr, nullptr);
     }
 }
 
 bool SdlRenderer::IsUnchanged() const {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
-    return m_painter && width > 0 && height > 0 && m_painter->Unchanged(width, height);
+    return m_painter && World::HasCurrent() && width > 0 && height > 0 &&
+           m_painter->Unchanged(width, height, m_clearColor);
+}
+
+std::vector<SDL_Rect> SdlRenderer::LastDamage() const {
+    return m_painter ? m_painter->Damage() : std::vector<SDL_Rect>{};
 }
 
 int SdlRenderer::DrawCalls() const {
@@ -193,6 +257,12 @@ void SdlRenderer::ClearAndPresent() {
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     SDL_RenderPresent(m_renderer);
+    TargetLost();
+}
+
+void SdlRenderer::TargetLost() {
+    if (m_painter)
+        m_painter->TargetLost();
 }
 
 std::optional<FrameImage> SdlRenderer::Capture() {
@@ -200,10 +270,11 @@ std::optional<FrameImage> SdlRenderer::Capture() {
         Log::Error("No frame to capture: the renderer has no target");
         return std::nullopt;
     }
-    // A window's back buffer is undefined after presenting, and a skipped
-    // offscreen frame was never drawn: draw again.
-    if (m_window || m_drawPending) {
-        Draw();
+    // A window's back buffer is undefined after presenting, a skipped
+    // offscreen frame was never drawn, and a change since the last frame
+    // (a clear colour) is not on the target yet: draw again, whole.
+    if (m_window || m_drawPending || !IsUnchanged()) {
+        Draw(true);
         m_drawPending = false;
     }
     FrameImage image;
@@ -226,7 +297,7 @@ std::optional<FrameImage> SdlRenderer::Capture(
     }
     // Drawing again is what keeps the picture current: the texture may be
     // new to the cache, or the last frame skipped.
-    Draw();
+    Draw(true);
     m_drawPending = false;
     const TextureCache::Entry* entry = m_textures->Get(texture);
     FrameImage image;
@@ -249,6 +320,8 @@ std::optional<FrameImage> SdlRenderer::Capture(
 }
 
 bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int height) {
+    // A snapshot is a whole picture, never one built on earlier frames.
+    m_drawPending = true;
     std::optional<FrameImage> frame = Capture();
     if (!frame)
         return false;

@@ -4,21 +4,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/render/FrameImage.h"
 #include "engine/render/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine {
 
 class RenderTexture;
 
 class GlyphCache;
-class ParticlePainter;
 class TextureCache;
 class UiPainter;
 
@@ -33,7 +36,10 @@ class UiPainter;
 //
 // A frame in which nothing visible changed (see UiPainter::Unchanged) is
 // not drawn again: the target keeps the last frame, a window keeps showing
-// it, and a capture reads it unchanged.
+// it, and a capture reads it unchanged. A frame in which little changed
+// redraws only its damage (see UiPainter); a window draws into a texture of
+// its own that keeps the last frame for that, and draws everything again
+// once it was exposed or resized. Snapshots are always drawn whole.
 //
 // Render draws only the current world (the one the loop runs). Main thread
 // only; not copyable. Owns its SDL objects and caches, and the video
@@ -72,10 +78,7 @@ public:
 
     // Drawn under everything at the start of a frame (opaque black by
     // default).
-    void SetClearColor(Color color) {
-        m_clearColor = color;
-        m_clearChanged = true;
-    }
+    void SetClearColor(Color color) { m_clearColor = color; }
     bool IsWindow() const { return m_window != nullptr; }
     // The window, or nullptr offscreen. Owned by the renderer.
     SDL_Window* Window() const { return m_window; }
@@ -87,6 +90,9 @@ public:
     // How often the draw order was rebuilt (the hierarchy, the set of
     // graphics or the canvases changed); placements alone keep it.
     int64_t DrawListRebuilds() const;
+    // The rectangles (target pixels, y down) the last drawn frame redrew;
+    // empty when it drew the whole target.
+    std::vector<SDL_Rect> LastDamage() const;
 
     // While on, Render only keeps the target's size and leaves rasterising
     // to the next Capture or Snapshot: for offscreen runs whose frames nobody
@@ -96,15 +102,25 @@ public:
     // Clears the target and presents it without drawing the UI (the
     // benchmark's base line).
     void ClearAndPresent();
+    // The target no longer shows the last frame (something else drew on it,
+    // or the system lost it): the next frame draws whole.
+    void TargetLost();
 
 private:
     SdlRenderer() = default;
     bool MakeOffscreen(int width, int height);
     void DropTarget();
     void MakeCaches();
-    void Draw();
+    // Draws the frame (everything with `full`, else what changed) and, for
+    // a window, puts it on the window's back buffer.
+    void Draw(bool full);
     // Whether the target already shows what a frame now would draw.
     bool IsUnchanged() const;
+    // The window's frame texture for a back buffer of this size; nullptr
+    // when the renderer cannot draw into textures.
+    SDL_Texture* FrameTexture(int width, int height);
+    // Notes a window's expose and resize (an SDL event watch).
+    static int WatchWindow(void* self, SDL_Event* event);
 
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;
@@ -113,13 +129,17 @@ private:
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<GlyphCache> m_glyphs;
     std::unique_ptr<UiPainter> m_painter;
-    std::unique_ptr<ParticlePainter> m_particles;
+    // A window's frames, kept between frames (its back buffer is not).
+    SDL_Texture* m_frameTexture = nullptr;
+    bool m_noFrameTexture = false;
+    bool m_watching = false;
+    // The window was exposed or resized since the last frame.
+    bool m_windowLost = false;
     Color m_clearColor = Color::Black();
     int64_t m_frames = 0;
     bool m_drawOnDemand = false;
     // The target does not show the last rendered frame yet.
     bool m_drawPending = false;
-    bool m_clearChanged = false;
     // Frames a window went without drawing: it draws again now and then, in
     // case the system lost what it showed.
     int m_idleFrames = 0;

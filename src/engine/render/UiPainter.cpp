@@ -15,6 +15,8 @@
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleSystemRunner.h"
 #include "engine/render/ColorBytes.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/ImageGeometry.h"
@@ -75,6 +77,25 @@ Mesh RoundedRect(Rect r, float radius) {
     return mesh;
 }
 
+bool SameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Whether `object` comes after `before` in a walk of the hierarchy that
+// visits an object before its children, siblings in order.
+bool ComesAfter(const GameObject& object, const GameObject& before, std::vector<int>& pathA,
+                std::vector<int>& pathB) {
+    const auto path = [](const GameObject& o, std::vector<int>& out) {
+        out.clear();
+        for (const Transform* t = &o.Transform(); t; t = t->Parent())
+            out.push_back(t->SiblingIndex());
+        std::reverse(out.begin(), out.end());
+    };
+    path(object, pathA);
+    path(before, pathB);
+    return std::lexicographical_compare(pathB.begin(), pathB.end(), pathA.begin(), pathA.end());
+}
+
 }  // namespace
 
 UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, GlyphCache& glyphs)
@@ -83,6 +104,7 @@ UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, GlyphCache&
 void UiPainter::Begin(int targetWidth, int targetHeight, SDL_Texture* target) {
     m_pixelScaleX = static_cast<float>(targetWidth) / static_cast<float>(Screen::Width());
     m_pixelScaleY = static_cast<float>(targetHeight) / static_cast<float>(Screen::Height());
+    m_targetWidth = static_cast<float>(targetWidth);
     m_targetHeight = static_cast<float>(targetHeight);
     m_target = target;
     // Each SDL target keeps its own clip.
@@ -90,27 +112,39 @@ void UiPainter::Begin(int targetWidth, int targetHeight, SDL_Texture* target) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
+const Camera* UiPainter::RunCamera(const CanvasRun& run) {
+    return run.canvas ? run.canvas->EventCamera() : nullptr;
+}
+
 const Camera* UiPainter::TextureCamera(const CanvasRun& run) {
-    const Camera* camera = run.canvas->EventCamera();
+    const Camera* camera = RunCamera(run);
     return camera && camera->TargetTexture() ? camera : nullptr;
 }
 
+bool UiPainter::ItemState::SameDrawing(const ItemState& other) const {
+    if (drawable != other.drawable)
+        return false;
+    if (!drawable)
+        return true;
+    return !moving && !other.moving && after == other.after && version == other.version &&
+           mapping == other.mapping && rect == other.rect && color == other.color &&
+           clip.active == other.clip.active &&
+           (!clip.active || SDL_RectEquals(&clip.rect, &other.clip.rect));
+}
+
 void UiPainter::PaintRun(const CanvasRun& run) {
-    const Camera* camera = run.canvas->EventCamera();
+    const Camera* camera = RunCamera(run);
+    ItemState state;
     for (std::size_t i = run.begin; i < run.end; ++i) {
-        if (m_items[i].graphic->IsEnabled())
-            PaintItem(m_items[i], camera);
+        if (Describe(m_items[i], camera, state))
+            PaintItem(m_items[i], state, nullptr);
     }
 }
 
-void UiPainter::Paint(int targetWidth, int targetHeight) {
-    m_drawCalls = 0;
-    m_textures.DropExpired();
-    if (!DrawListCurrent())
-        RebuildDrawList();
-    SDL_Texture* screen = SDL_GetRenderTarget(m_renderer);
+bool UiPainter::PaintTextureLayers(SDL_Texture* screen) {
     // Camera layers bound to render textures draw first, so the raw images
     // showing them show this frame's picture.
+    bool any = false;
     for (std::size_t r = 0; r < m_runs.size(); ++r) {
         const Camera* camera = TextureCamera(m_runs[r]);
         bool first = camera != nullptr;
@@ -118,6 +152,7 @@ void UiPainter::Paint(int targetWidth, int targetHeight) {
             first = TextureCamera(m_runs[q]) != camera;
         if (!first)
             continue;
+        any = true;
         const TextureCache::Entry* entry = m_textures.Get(camera->TargetTexture());
         if (!entry || SDL_SetRenderTarget(m_renderer, entry->texture) != 0)
             continue;
@@ -129,19 +164,361 @@ void UiPainter::Paint(int targetWidth, int targetHeight) {
             if (TextureCamera(m_runs[q]) == camera)
                 PaintRun(m_runs[q]);
         }
+        FlushImages();
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderTarget(m_renderer, screen);
     }
-    Begin(targetWidth, targetHeight, screen);
-    for (const CanvasRun& run : m_runs) {
-        if (!TextureCamera(run))
-            PaintRun(run);
-    }
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    m_painted = CurrentKey(targetWidth, targetHeight);
+    return any;
 }
 
-UiPainter::PaintKey UiPainter::CurrentKey(int targetWidth, int targetHeight) const {
+void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full) {
+    m_drawCalls = 0;
+    m_damage.clear();
+    m_textures.DropExpired();
+    const bool rebuilt = !DrawListCurrent();
+    if (rebuilt)
+        RebuildDrawList();
+    SDL_Texture* screen = SDL_GetRenderTarget(m_renderer);
+    const PaintKey key = CurrentKey(targetWidth, targetHeight, clear);
+    // A layer's texture may be new to a raw image on the screen: what shows
+    // it is not tracked, so such frames draw in full.
+    if (PaintTextureLayers(screen))
+        full = true;
+    // Now and then everything, in case something drew outside what it was
+    // known to cover.
+    constexpr int kFullEvery = 60;
+    full = full || !m_painted || m_painted->world != key.world || m_painted->width != key.width ||
+           m_painted->height != key.height || m_painted->screenWidth != key.screenWidth ||
+           m_painted->screenHeight != key.screenHeight ||
+           !SDL_RectEquals(&m_painted->viewport, &key.viewport) ||
+           m_painted->canvases != key.canvases || !SameColor(m_painted->clear, key.clear) ||
+           m_partialFrames + 1 >= kFullEvery;
+    Begin(targetWidth, targetHeight, screen);
+    if (!full)
+        full = !Prepare(rebuilt);
+    if (!full) {
+        MergeDamage(targetWidth, targetHeight);
+        int64_t area = 0;
+        for (const SDL_Rect& r : m_damage)
+            area += static_cast<int64_t>(r.w) * r.h;
+        // Past three quarters of the target, one pass over everything costs
+        // less than clearing and walking the pieces.
+        full = area * 4 > static_cast<int64_t>(targetWidth) * targetHeight * 3;
+    }
+    const SDL_Color c = ColorBytes(clear);
+    if (full) {
+        m_damage.clear();
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        m_clipKnown = false;
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderClear(m_renderer);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        // Recording sets every field a later frame compares.
+        m_nextStates.resize(m_items.size());
+        PaintScreen(nullptr, true);
+        m_partialFrames = 0;
+    } else {
+        for (const SDL_Rect& area : m_damage) {
+            FlushImages();
+            SDL_RenderSetClipRect(m_renderer, &area);
+            m_clipKnown = false;
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(m_renderer, &area);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+            PaintScreen(&area, false);
+        }
+        ++m_partialFrames;
+    }
+    FlushImages();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    m_clipKnown = false;
+    m_states.swap(m_nextStates);
+    m_painted = key;
+}
+
+bool UiPainter::Describe(const DrawItem& item, const Camera* camera, ItemState& state) const {
+    state.key = item.key;
+    state.camera = camera;
+    state.drawable = false;
+    state.moving = false;
+    state.version = 0;
+    state.clip = {};
+    const Transform* transform = nullptr;
+    Color color{1, 1, 1, 1};
+    if (item.graphic) {
+        const Graphic& graphic = *item.graphic;
+        if (!graphic.IsEnabled())
+            return false;
+        const engine::RectTransform* rect = graphic.RectTransform();
+        if (!rect)
+            return false;
+        transform = rect;
+        state.rect = rect->Rect();
+        state.version = graphic.VisualVersion();
+        color = graphic.Color() * graphic.TintColor() * graphic.MaterialTint();
+    } else {
+        const ParticleSystem& system = *item.particles;
+        if (!system.IsEnabled() || system.ParticleCount() == 0)
+            return false;
+        transform = &system.GameObject().Transform();
+        state.rect = {};
+        state.moving = true;
+    }
+    if (camera && !camera->Orthographic()) {
+        const float z = camera->ViewDepth(transform->Position());
+        if (z < camera->NearClipPlane() || z > camera->FarClipPlane())
+            return false;
+    }
+    color.a *= GroupAlpha(item);
+    if (color.a <= 0)
+        return false;
+    state.color = color;
+    if (!ComputeClip(item, camera, state.clip))
+        return false;
+    state.mapping =
+        RectMapping::For(*transform, camera, {m_pixelScaleX, m_pixelScaleY}, m_targetHeight);
+    if (!state.mapping.Invertible())
+        return false;
+    state.drawable = true;
+    return true;
+}
+
+bool UiPainter::Prepare(bool rebuilt) {
+    // Past this many changed places, the frame is drawn whole: measuring
+    // the rest would cost more than it saves.
+    constexpr std::size_t kMaxPieces = 64;
+    m_nextStates.resize(m_items.size());
+    const bool aligned = !rebuilt && m_states.size() == m_items.size();
+    if (!aligned) {
+        m_stateIndex.clear();
+        for (std::size_t i = 0; i < m_states.size(); ++i)
+            m_stateIndex[m_states[i].key] = i;
+    }
+    m_matched.assign(m_states.size(), 0);
+    uint64_t after = 0;
+    for (const CanvasRun& run : m_runs) {
+        const bool onScreen = !TextureCamera(run);
+        const Camera* camera = RunCamera(run);
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+            ItemState& next = m_nextStates[i];
+            next.shown = false;
+            next.bounds = {0, 0, 0, 0};
+            if (!onScreen) {
+                next.key = m_items[i].key;
+                next.drawable = false;
+                continue;
+            }
+            Describe(m_items[i], camera, next);
+            next.after = after;
+            after = next.key;
+            std::size_t oldIndex = m_states.size();
+            if (aligned) {
+                oldIndex = i;
+            } else if (auto found = m_stateIndex.find(next.key); found != m_stateIndex.end()) {
+                oldIndex = found->second;
+            }
+            const ItemState* old = oldIndex < m_states.size() ? &m_states[oldIndex] : nullptr;
+            if (old)
+                m_matched[oldIndex] = 1;
+            if (old && old->SameDrawing(next)) {
+                next.shown = old->shown;
+                next.bounds = old->bounds;
+                continue;
+            }
+            if (next.drawable) {
+                m_measuring = true;
+                m_hasBounds = false;
+                PaintItem(m_items[i], next, nullptr);
+                m_measuring = false;
+                next.bounds = TakeBounds(next.clip);
+                next.shown = next.bounds.w > 0 && next.bounds.h > 0;
+            }
+            if (old && old->shown)
+                m_damage.push_back(old->bounds);
+            if (next.shown)
+                m_damage.push_back(next.bounds);
+            if (m_damage.size() > kMaxPieces)
+                return false;
+        }
+    }
+    // What is no longer drawn leaves its place to what lay under it.
+    for (std::size_t i = 0; i < m_states.size(); ++i) {
+        if (!m_matched[i] && m_states[i].shown)
+            m_damage.push_back(m_states[i].bounds);
+    }
+    return m_damage.size() <= kMaxPieces;
+}
+
+void UiPainter::MergeDamage(int targetWidth, int targetHeight) {
+    const SDL_Rect target{0, 0, targetWidth, targetHeight};
+    std::size_t kept = 0;
+    for (const SDL_Rect& r : m_damage) {
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&r, &target, &inside))
+            m_damage[kept++] = inside;
+    }
+    m_damage.resize(kept);
+    // Rectangles that meet become one (so no pixel is drawn twice); past a
+    // few, the two whose union grows least.
+    constexpr std::size_t kMaxRects = 4;
+    const auto area = [](const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; };
+    bool merged = true;
+    while (merged && m_damage.size() > 1) {
+        merged = false;
+        std::size_t bestA = 0, bestB = 0;
+        int64_t bestGrowth = -1;
+        for (std::size_t a = 0; a < m_damage.size() && !merged; ++a) {
+            for (std::size_t b = a + 1; b < m_damage.size(); ++b) {
+                SDL_Rect u;
+                SDL_UnionRect(&m_damage[a], &m_damage[b], &u);
+                if (SDL_HasIntersection(&m_damage[a], &m_damage[b])) {
+                    bestA = a;
+                    bestB = b;
+                    merged = true;
+                    break;
+                }
+                const int64_t growth = area(u) - area(m_damage[a]) - area(m_damage[b]);
+                if (bestGrowth < 0 || growth < bestGrowth) {
+                    bestGrowth = growth;
+                    bestA = a;
+                    bestB = b;
+                }
+            }
+        }
+        if (!merged && m_damage.size() <= kMaxRects)
+            break;
+        SDL_UnionRect(&m_damage[bestA], &m_damage[bestB], &m_damage[bestA]);
+        m_damage.erase(m_damage.begin() + static_cast<std::ptrdiff_t>(bestB));
+        merged = true;
+    }
+}
+
+void UiPainter::PaintScreen(const SDL_Rect* area, bool record) {
+    uint64_t after = 0;
+    for (const CanvasRun& run : m_runs) {
+        if (TextureCamera(run)) {
+            for (std::size_t i = run.begin; record && i < run.end; ++i) {
+                m_nextStates[i] = ItemState{};
+                m_nextStates[i].key = m_items[i].key;
+            }
+            continue;
+        }
+        const Camera* camera = RunCamera(run);
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+            ItemState& state = m_nextStates[i];
+            if (record) {
+                state.shown = false;
+                state.bounds = {0, 0, 0, 0};
+                Describe(m_items[i], camera, state);
+                state.after = after;
+                after = state.key;
+                if (!state.drawable)
+                    continue;
+                m_hasBounds = false;
+                PaintItem(m_items[i], state, nullptr);
+                state.bounds = TakeBounds(state.clip);
+                state.shown = state.bounds.w > 0 && state.bounds.h > 0;
+                continue;
+            }
+            if (state.shown && SDL_HasIntersection(&state.bounds, area))
+                PaintItem(m_items[i], state, area);
+        }
+    }
+}
+
+void UiPainter::ExtendBounds(const Box& box) {
+    if (box.empty)
+        return;
+    if (!m_hasBounds) {
+        m_hasBounds = true;
+        m_boundsX0 = box.x0;
+        m_boundsY0 = box.y0;
+        m_boundsX1 = box.x1;
+        m_boundsY1 = box.y1;
+        return;
+    }
+    m_boundsX0 = std::min(m_boundsX0, box.x0);
+    m_boundsY0 = std::min(m_boundsY0, box.y0);
+    m_boundsX1 = std::max(m_boundsX1, box.x1);
+    m_boundsY1 = std::max(m_boundsY1, box.y1);
+}
+
+UiPainter::Box UiPainter::VertexBox(const SDL_Vertex* vertices, std::size_t count) {
+    Box box;
+    if (count == 0)
+        return box;
+    box.empty = false;
+    box.x0 = box.x1 = vertices[0].position.x;
+    box.y0 = box.y1 = vertices[0].position.y;
+    for (std::size_t i = 1; i < count; ++i) {
+        box.x0 = std::min(box.x0, vertices[i].position.x);
+        box.x1 = std::max(box.x1, vertices[i].position.x);
+        box.y0 = std::min(box.y0, vertices[i].position.y);
+        box.y1 = std::max(box.y1, vertices[i].position.y);
+    }
+    return box;
+}
+
+SDL_Rect UiPainter::TakeBounds(const Clip& clip) {
+    if (!m_hasBounds || !std::isfinite(m_boundsX0) || !std::isfinite(m_boundsY0) ||
+        !std::isfinite(m_boundsX1) || !std::isfinite(m_boundsY1))
+        return {0, 0, 0, 0};
+    // A pixel more on each side: what SDL fills of a pixel an edge crosses
+    // is its own rule.
+    const float limit = 1 << 24;
+    const auto whole = [&](float v) { return static_cast<int>(std::clamp(v, -limit, limit)); };
+    const int x0 = whole(std::floor(m_boundsX0)) - 1;
+    const int y0 = whole(std::floor(m_boundsY0)) - 1;
+    const int x1 = whole(std::ceil(m_boundsX1)) + 1;
+    const int y1 = whole(std::ceil(m_boundsY1)) + 1;
+    SDL_Rect bounds{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Rect target{0, 0, static_cast<int>(m_targetWidth), static_cast<int>(m_targetHeight)};
+    SDL_Rect inside{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&bounds, &target, &inside))
+        return {0, 0, 0, 0};
+    if (clip.active && !SDL_IntersectRect(&inside, &clip.rect, &inside))
+        return {0, 0, 0, 0};
+    return inside;
+}
+
+bool UiPainter::Visible(const Box& box) const {
+    // Whole pixels of slack, as TakeBounds.
+    float cx = 0, cy = 0, cw = m_targetWidth, ch = m_targetHeight;
+    if (m_applied.active) {
+        cx = static_cast<float>(m_applied.rect.x);
+        cy = static_cast<float>(m_applied.rect.y);
+        cw = static_cast<float>(m_applied.rect.w);
+        ch = static_cast<float>(m_applied.rect.h);
+    }
+    return box.x1 >= cx - 1 && box.x0 <= cx + cw + 1 && box.y1 >= cy - 1 && box.y0 <= cy + ch + 1;
+}
+
+void UiPainter::Submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) {
+    if (m_imageBatch.texture != texture)
+        FlushImages();
+    m_imageBatch.texture = texture;
+    const int base = static_cast<int>(m_imageBatch.vertices.size());
+    m_imageBatch.vertices.insert(m_imageBatch.vertices.end(), vertices, vertices + vertexCount);
+    for (int i = 0; i < indexCount; ++i)
+        m_imageBatch.indices.push_back(base + indices[i]);
+}
+
+void UiPainter::FlushImages() {
+    if (!m_imageBatch.indices.empty()) {
+        SDL_RenderGeometry(m_renderer, m_imageBatch.texture, m_imageBatch.vertices.data(),
+                           static_cast<int>(m_imageBatch.vertices.size()),
+                           m_imageBatch.indices.data(),
+                           static_cast<int>(m_imageBatch.indices.size()));
+        ++m_drawCalls;
+    }
+    m_imageBatch.vertices.clear();
+    m_imageBatch.indices.clear();
+}
+
+UiPainter::PaintKey UiPainter::CurrentKey(int targetWidth, int targetHeight, Color clear) const {
     PaintKey key;
     key.transforms = Transform::ChangeCount();
     key.visuals = Graphic::VisualChangeCount();
@@ -151,11 +528,21 @@ UiPainter::PaintKey UiPainter::CurrentKey(int targetWidth, int targetHeight) con
     key.height = targetHeight;
     key.screenWidth = Screen::Width();
     key.screenHeight = Screen::Height();
+    SDL_RenderGetViewport(m_renderer, &key.viewport);
+    key.clear = ColorBytes(clear);
     return key;
 }
 
-bool UiPainter::Unchanged(int targetWidth, int targetHeight) const {
-    return m_painted && *m_painted == CurrentKey(targetWidth, targetHeight);
+bool UiPainter::PaintKey::operator==(const PaintKey& other) const {
+    return transforms == other.transforms && visuals == other.visuals &&
+           canvases == other.canvases && world == other.world && width == other.width &&
+           height == other.height && screenWidth == other.screenWidth &&
+           screenHeight == other.screenHeight && SDL_RectEquals(&viewport, &other.viewport) &&
+           SameColor(clear, other.clear);
+}
+
+bool UiPainter::Unchanged(int targetWidth, int targetHeight, Color clear) const {
+    return m_painted && *m_painted == CurrentKey(targetWidth, targetHeight, clear);
 }
 
 uint64_t UiPainter::CanvasSignature() const {
@@ -209,37 +596,93 @@ void UiPainter::RebuildDrawList() {
     m_groups.clear();
     ++m_rebuilds;
     const std::vector<UiRaycaster::CanvasBatch> batches = UiRaycaster::SortedCanvases();
+    // Particle systems by the canvas whose order they draw in (null: none).
+    struct Placed {
+        Canvas* canvas = nullptr;
+        const ParticleSystem* system = nullptr;
+        std::size_t before = 0;  // the index of the first graphic drawn after it
+    };
+    std::vector<Placed> systems;
+    if (const auto* runner = World::Current().FindSystem<ParticleSystemRunner>()) {
+        for (const Ref<ParticleSystem>& ref : runner->Systems()) {
+            const ParticleSystem* system = ref.Get();
+            if (!system || !system->GameObject().ActiveInHierarchy())
+                continue;
+            Canvas* canvas = Canvas::Enclosing(system->GameObject());
+            systems.push_back({canvas ? &canvas->SortingCanvas() : nullptr, system, 0});
+        }
+    }
+    const auto addItem = [&](const Graphic* graphic, const ParticleSystem* system) {
+        DrawItem item;
+        item.graphic = graphic;
+        item.particles = system;
+        item.key = graphic ? graphic->Serial() : (system->Serial() | (uint64_t{1} << 63));
+        item.masksBegin = m_masks.size();
+        item.groupsBegin = m_groups.size();
+        const GameObject& start = graphic ? graphic->GameObject() : system->GameObject();
+        int level = 0;
+        for (const Transform* t = &start.Transform(); t; t = t->Parent(), ++level) {
+            const GameObject& object = t->GameObject();
+            const engine::RectTransform* rect = object.RectTransformOrNull();
+            for (const RectMask2D* mask : object.GetComponents<RectMask2D>()) {
+                if (rect)
+                    m_masks.push_back({mask, rect});
+            }
+            for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+                m_groups.push_back({group, level});
+        }
+        item.masksEnd = m_masks.size();
+        item.groupsEnd = m_groups.size();
+        m_items.push_back(item);
+    };
+    std::vector<int> pathA, pathB;
     for (auto it = batches.rbegin(); it != batches.rend(); ++it) {
         CanvasRun run;
         run.canvas = it->canvas;
         run.begin = m_items.size();
-        for (Graphic* graphic : it->graphics) {
-            DrawItem item;
-            item.graphic = graphic;
-            item.masksBegin = m_masks.size();
-            item.groupsBegin = m_groups.size();
-            int level = 0;
-            for (const Transform* t = &graphic->GameObject().Transform(); t;
-                 t = t->Parent(), ++level) {
-                const GameObject& object = t->GameObject();
-                const engine::RectTransform* rect = object.RectTransformOrNull();
-                for (const RectMask2D* mask : object.GetComponents<RectMask2D>()) {
-                    if (rect)
-                        m_masks.push_back({mask, rect});
+        // A system draws after the graphics of its own object and of what
+        // comes before it, before those of its children.
+        std::vector<Placed*> here;
+        for (Placed& p : systems) {
+            if (p.canvas != it->canvas)
+                continue;
+            p.before = it->graphics.size();
+            for (std::size_t g = 0; g < it->graphics.size(); ++g) {
+                if (ComesAfter(it->graphics[g]->GameObject(), p.system->GameObject(), pathA,
+                               pathB)) {
+                    p.before = g;
+                    break;
                 }
-                for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
-                    m_groups.push_back({group, level});
             }
-            item.masksEnd = m_masks.size();
-            item.groupsEnd = m_groups.size();
-            m_items.push_back(item);
+            here.push_back(&p);
+        }
+        std::stable_sort(here.begin(), here.end(),
+                         [](const Placed* a, const Placed* b) { return a->before < b->before; });
+        std::size_t next = 0;
+        for (std::size_t g = 0; g <= it->graphics.size(); ++g) {
+            for (; next < here.size() && here[next]->before == g; ++next)
+                addItem(nullptr, here[next]->system);
+            if (g < it->graphics.size())
+                addItem(it->graphics[g], nullptr);
         }
         run.end = m_items.size();
         m_runs.push_back(run);
     }
+    // Systems under no canvas draw over every canvas.
+    CanvasRun loose;
+    loose.begin = m_items.size();
+    for (const Placed& p : systems) {
+        if (!p.canvas)
+            addItem(nullptr, p.system);
+    }
+    loose.end = m_items.size();
+    if (loose.end > loose.begin)
+        m_runs.push_back(loose);
     // Meshes of graphics no longer drawn go.
     ++m_meshGeneration;
     for (const DrawItem& item : m_items) {
+        if (!item.graphic)
+            continue;
         if (auto found = m_meshes.find(item.graphic->Serial()); found != m_meshes.end())
             found->second.generation = m_meshGeneration;
     }
@@ -265,41 +708,89 @@ float UiPainter::GroupAlpha(const DrawItem& item) const {
     return alpha;
 }
 
-void UiPainter::PaintItem(const DrawItem& item, const Camera* camera) {
-    const Graphic& graphic = *item.graphic;
-    const engine::RectTransform* transform = graphic.RectTransform();
-    if (!transform)
-        return;
-    if (camera && !camera->Orthographic()) {
-        const float z = camera->ViewDepth(transform->Position());
-        if (z < camera->NearClipPlane() || z > camera->FarClipPlane())
-            return;
+bool UiPainter::PaintItem(const DrawItem& item, const ItemState& state, const SDL_Rect* area) {
+    Clip clip = state.clip;
+    if (area) {
+        if (!clip.active) {
+            clip = {true, *area};
+        } else if (!SDL_IntersectRect(&clip.rect, area, &clip.rect)) {
+            return false;
+        }
     }
-    Color color = graphic.Color() * graphic.TintColor() * graphic.MaterialTint();
-    color.a *= GroupAlpha(item);
-    if (color.a <= 0)
-        return;
-    Clip clip;
-    if (!ComputeClip(item, camera, clip))
-        return;
-    const RectMapping mapping =
-        RectMapping::For(*transform, camera, {m_pixelScaleX, m_pixelScaleY}, m_targetHeight);
-    if (!mapping.Invertible())
-        return;
-    ApplyClip(clip);
+    if (!m_measuring)
+        ApplyClip(clip);
+    if (item.particles) {
+        PaintParticles(*item.particles, state);
+        return true;
+    }
+    const Graphic& graphic = *item.graphic;
     switch (graphic.Kind()) {
         case Graphic::GraphicKind::Image:
-            PaintImage(static_cast<const Image&>(graphic), color, mapping);
+            PaintImage(static_cast<const Image&>(graphic), state.color, state.mapping);
             break;
         case Graphic::GraphicKind::Text:
-            PaintText(static_cast<const Text&>(graphic), color, mapping);
+            PaintText(static_cast<const Text&>(graphic), state.color, state.mapping);
             break;
         case Graphic::GraphicKind::RawImage:
-            PaintRawImage(static_cast<const RawImage&>(graphic), color, mapping);
+            PaintRawImage(static_cast<const RawImage&>(graphic), state.color, state.mapping);
             break;
         case Graphic::GraphicKind::Other:
             break;
     }
+    return true;
+}
+
+void UiPainter::PaintParticles(const ParticleSystem& system, const ItemState& state) {
+    SDL_Texture* texture = nullptr;
+    SDL_FPoint uv0{0, 0}, uv1{1, 1};
+    if (const auto& sprite = system.GetSprite()) {
+        const TextureCache::Entry* entry =
+            sprite->Texture() ? m_textures.Get(sprite->Texture()) : m_textures.Get(sprite->File());
+        if (entry) {
+            texture = entry->texture;
+            if (sprite->Texture() && entry->width > 0 && entry->height > 0) {
+                // Sprite rectangles count from the texture's bottom left.
+                const Rect r = sprite->Rect();
+                const float w = static_cast<float>(entry->width);
+                const float h = static_cast<float>(entry->height);
+                uv0 = {r.x / w, (h - r.y - r.height) / h};
+                uv1 = {(r.x + r.width) / w, (h - r.y) / h};
+            }
+        }
+    }
+    // Each particle is an upright square of its size in the system's
+    // units, centred where the canvas's camera shows its position.
+    const Transform& t = system.GameObject().Transform();
+    const Camera* camera = state.camera;
+    const float unitsX = state.mapping.ScaleX() / 2;
+    const float unitsY = state.mapping.ScaleY() / 2;
+    const auto& particles = system.Particles();
+    m_vertices.clear();
+    m_particleIndices.clear();
+    for (const ParticleSystem::Particle& p : particles) {
+        const Vector3 world = t.TransformPoint(p.position);
+        const Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
+        const float cx = screen.x * m_pixelScaleX;
+        const float cy = m_targetHeight - screen.y * m_pixelScaleY;
+        const float hx = p.size * unitsX;
+        const float hy = p.size * unitsY;
+        Color color = p.color;
+        color.a *= state.color.a;
+        const SDL_Color c = ColorBytes(color);
+        const int base = static_cast<int>(m_vertices.size());
+        m_vertices.push_back({{cx - hx, cy - hy}, c, {uv0.x, uv0.y}});
+        m_vertices.push_back({{cx + hx, cy - hy}, c, {uv1.x, uv0.y}});
+        m_vertices.push_back({{cx + hx, cy + hy}, c, {uv1.x, uv1.y}});
+        m_vertices.push_back({{cx - hx, cy + hy}, c, {uv0.x, uv1.y}});
+        for (int i : {0, 1, 2, 0, 2, 3})
+            m_particleIndices.push_back(base + i);
+    }
+    const Box box = VertexBox(m_vertices.data(), m_vertices.size());
+    ExtendBounds(box);
+    if (m_measuring || m_vertices.empty() || !Visible(box))
+        return;
+    Submit(texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+           m_particleIndices.data(), static_cast<int>(m_particleIndices.size()));
 }
 
 void UiPainter::PaintRawImage(const RawImage& image, Color color, const RectMapping& mapping) {
@@ -620,9 +1111,15 @@ void UiPainter::DrawGlyph(const FontChoice& face, float size, char32_t codePoint
 }
 
 void UiPainter::FlushGlyphs() {
+    // Whatever the text drew before its glyphs (inline sprites) goes first.
+    FlushImages();
     for (std::size_t i = 0; i < m_batchCount; ++i) {
         GlyphBatch& batch = m_batches[i];
-        if (!batch.indices.empty()) {
+        if (batch.indices.empty())
+            continue;
+        const Box box = VertexBox(batch.vertices.data(), batch.vertices.size());
+        ExtendBounds(box);
+        if (!m_measuring && Visible(box)) {
             SDL_RenderGeometry(m_renderer, batch.texture, batch.vertices.data(),
                                static_cast<int>(batch.vertices.size()), batch.indices.data(),
                                static_cast<int>(batch.indices.size()));
@@ -644,6 +1141,10 @@ void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Textu
         m_vertices.push_back(
             {{p.x, p.y}, c, {uvOffset.x + v.uv.x * uvScale.x, uvOffset.y + v.uv.y * uvScale.y}});
     }
+    const Box box = VertexBox(m_vertices.data(), m_vertices.size());
+    ExtendBounds(box);
+    if (m_measuring || !Visible(box))
+        return;
     // SDL's software renderer blends an untextured triangle through a
     // scratch surface it allocates per call; an upright plain quad is a
     // filled rectangle, which it blends in place.
@@ -655,15 +1156,21 @@ void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Textu
         if (bl.x == tl.x && tr.x == br.x && bl.y == br.y && tl.y == tr.y) {
             const SDL_FRect r{std::min(bl.x, tr.x), std::min(bl.y, tr.y), std::abs(tr.x - bl.x),
                               std::abs(bl.y - tl.y)};
+            FlushImages();
             SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+            // An opaque colour blends to itself: SDL then fills in place
+            // instead of blending pixel by pixel.
+            if (c.a == 255)
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(m_renderer, &r);
+            if (c.a == 255)
+                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
             ++m_drawCalls;
             return;
         }
     }
-    SDL_RenderGeometry(m_renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       mesh.indices.data(), static_cast<int>(mesh.indices.size()));
-    ++m_drawCalls;
+    Submit(texture, m_vertices.data(), static_cast<int>(m_vertices.size()), mesh.indices.data(),
+           static_cast<int>(mesh.indices.size()));
 }
 
 bool UiPainter::ComputeClip(const DrawItem& item, const Camera* camera, Clip& clip) const {
@@ -705,6 +1212,7 @@ void UiPainter::ApplyClip(const Clip& clip) {
                       (!clip.active || SDL_RectEquals(&clip.rect, &m_applied.rect));
     if (same)
         return;
+    FlushImages();
     SDL_RenderSetClipRect(m_renderer, clip.active ? &clip.rect : nullptr);
     m_applied = clip;
     m_clipKnown = true;

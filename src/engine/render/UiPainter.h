@@ -13,6 +13,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RectMapping.h"
 #include "engine/render/TextureCache.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -21,6 +22,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class ParticleSystem;
 class CanvasGroup;
 class GameObject;
 class RectMask2D;
@@ -29,7 +31,6 @@ class World;
 class Graphic;
 class GlyphCache;
 class Image;
-class RectMapping;
 class Sprite;
 class Text;
 class RawImage;
@@ -49,29 +50,53 @@ class TextureCache;
 // sprite's name on it, so screens are legible before their art exists.
 // Texts draw through SDL2_ttf with the rich-text styles and inline sprites.
 //
+// Particle systems draw in the same order as the graphics of their canvas
+// (after the graphics of their own object, before its children), through
+// the canvas's camera and under its masks and groups; systems under no
+// canvas draw last, their world units read as screen pixels.
+//
 // The draw order, with each graphic's masks and groups, is kept while no
 // transform, graphic, mask, group or canvas setting changes; image meshes
-// are kept until their image or rectangle changes.
+// are kept until their image or rectangle changes. Consecutive plain images
+// (and particles) of one texture under one clip go to SDL in one call.
+//
+// Damage: the painter keeps what each graphic covered on the target and
+// what it was drawn from (placement, rectangle, colour, clip, its own
+// VisualVersion, what it was drawn after). A frame redraws only the
+// rectangles around the graphics that changed, their old and new places,
+// leaving the rest of the target as the last frame left it; it draws
+// everything when the damage is large or in many pieces, the target was
+// lost or resized, a camera draws into a texture, the canvases, clear
+// colour or world changed, or after 59 frames of damage only.
 //
 // Borrows the renderer and the caches, which must outlive it.
 class UiPainter {
 public:
     UiPainter(SDL_Renderer* renderer, TextureCache& textures, GlyphCache& glyphs);
 
-    // Draws every canvas of the current world. The target is targetWidth x
-    // targetHeight pixels and shows the whole screen (Screen::Width x
-    // Height). Does not clear or present.
-    void Paint(int targetWidth, int targetHeight);
-    // Whether a Paint onto a target of this size would draw exactly what the
-    // last one drew: no transform, graphic, group, mask, canvas, screen size
-    // or world changed since (see Graphic::VisualChangeCount). False before
-    // the first Paint.
-    bool Unchanged(int targetWidth, int targetHeight) const;
+    // Draws every canvas of the current world over `clear`. The target is
+    // targetWidth x targetHeight pixels and shows the whole screen
+    // (Screen::Width x Height). With `full` (or when the last frame cannot
+    // be built on) the whole target is cleared and drawn; otherwise only the
+    // damage. Does not present.
+    void Paint(int targetWidth, int targetHeight, Color clear, bool full);
+    // Whether a Paint onto a target of this size over `clear` would draw
+    // exactly what the last one drew: no transform, graphic, group, mask,
+    // canvas, screen size, viewport, clear colour or world changed since
+    // (see Graphic::VisualChangeCount). False before the first Paint and
+    // after TargetLost.
+    bool Unchanged(int targetWidth, int targetHeight, Color clear) const;
+    // The target no longer shows the last Paint (cleared, exposed): the
+    // next Paint draws everything.
+    void TargetLost() { m_painted.reset(); }
 
     // The SDL geometry calls of the last Paint.
     int DrawCalls() const { return m_drawCalls; }
     // How many times the draw order was rebuilt.
     int64_t DrawListRebuilds() const { return m_rebuilds; }
+    // The rectangles (target pixels, y down) the last Paint redrew; empty
+    // when it drew the whole target.
+    const std::vector<SDL_Rect>& Damage() const { return m_damage; }
 
 private:
     // What a sprite draws with: its texture and the part of it the sprite
@@ -96,17 +121,37 @@ private:
         const CanvasGroup* group;
         int level;  // 0 on the graphic's object, 1 on its parent, ...
     };
-    // One graphic of the draw order, with its ranges in m_masks and
-    // m_groups (nearest first).
+    // One graphic or particle system of the draw order, with its ranges in
+    // m_masks and m_groups (nearest first).
     struct DrawItem {
         const Graphic* graphic = nullptr;
+        const ParticleSystem* particles = nullptr;  // when graphic is null
+        uint64_t key = 0;  // unique in the process: the graphic's serial, or the system's
         std::size_t masksBegin = 0, masksEnd = 0;
         std::size_t groupsBegin = 0, groupsEnd = 0;
     };
-    // The items m_items[begin, end) of one sorting canvas.
+    // The items m_items[begin, end) of one sorting canvas (null: the
+    // particle systems under no canvas).
     struct CanvasRun {
         Canvas* canvas = nullptr;
         std::size_t begin = 0, end = 0;
+    };
+    // What an item was drawn from on the screen, and what it covered.
+    struct ItemState {
+        uint64_t key = 0;
+        uint64_t after = 0;  // the key of the item drawn before it
+        bool shown = false;  // it drew something inside its clip
+        SDL_Rect bounds{0, 0, 0, 0};
+        // What it was drawn from.
+        const Camera* camera = nullptr;
+        bool drawable = false;
+        RectMapping mapping;
+        Rect rect;
+        Color color;
+        Clip clip;
+        uint64_t version = 0;
+        bool moving = false;  // particles: every frame is new
+        bool SameDrawing(const ItemState& other) const;
     };
     struct CachedMesh {
         bool built = false;
@@ -127,6 +172,36 @@ private:
     // The run's camera when it draws into a render texture, else nullptr.
     static const Camera* TextureCamera(const CanvasRun& run);
     void PaintRun(const CanvasRun& run);
+    static const Camera* RunCamera(const CanvasRun& run);
+    // Draws the camera layers bound to render textures; false when there
+    // are none.
+    bool PaintTextureLayers(SDL_Texture* screen);
+    // The state of every screen item now, measuring the ones whose drawing
+    // changed; adds the old and new places of those to m_damage. False
+    // when so much changed that the frame is better drawn whole.
+    bool Prepare(bool rebuilt);
+    // Draws the screen items whose places meet `area` (all with nullptr),
+    // clipped to it, recording what each covered when `record`.
+    void PaintScreen(const SDL_Rect* area, bool record);
+    // Merges m_damage into a few rectangles inside the target.
+    void MergeDamage(int targetWidth, int targetHeight);
+    void PaintParticles(const ParticleSystem& system, const ItemState& state);
+    // A box in target pixels.
+    struct Box {
+        bool empty = true;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    static Box VertexBox(const SDL_Vertex* vertices, std::size_t count);
+    // The item's bounds so far, as whole target pixels inside `clip` and
+    // the target.
+    SDL_Rect TakeBounds(const Clip& clip);
+    void ExtendBounds(const Box& box);
+    // Whether the box meets the clip in force.
+    bool Visible(const Box& box) const;
+    // Queues triangles for one call per run of the same texture.
+    void Submit(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount,
+                const int* indices, int indexCount);
+    void FlushImages();
     // The image of a sprite, or nullopt when it has none that can be drawn.
     std::optional<SpriteImage> Resolve(const Sprite& sprite, TextureCache::Filter filter = {});
     // Whether the draw list still holds (and notes what it was made from).
@@ -134,7 +209,12 @@ private:
     void RebuildDrawList();
     uint64_t CanvasSignature() const;
     float GroupAlpha(const DrawItem& item) const;
-    void PaintItem(const DrawItem& item, const Camera* camera);
+    // What the item would be drawn from through `camera`; false (and
+    // state.drawable false) when nothing of it can show.
+    bool Describe(const DrawItem& item, const Camera* camera, ItemState& state) const;
+    // Draws (or, while measuring, only covers) one item as described;
+    // `area` narrows its clip. False when nothing of it is inside.
+    bool PaintItem(const DrawItem& item, const ItemState& state, const SDL_Rect* area);
     void PaintImage(const Image& image, Color color, const RectMapping& mapping);
     void PaintText(const Text& text, Color color, const RectMapping& mapping);
     void PaintRawImage(const RawImage& image, Color color, const RectMapping& mapping);
@@ -185,9 +265,30 @@ private:
 
     SDL_Renderer* m_renderer;
     TextureCache& m_textures;
+    // While measuring, draws only extend the item's bounds.
+    bool m_measuring = false;
+    bool m_hasBounds = false;
+    float m_boundsX0 = 0, m_boundsY0 = 0, m_boundsX1 = 0, m_boundsY1 = 0;
+    // The image and particle triangles waiting for one call.
+    struct ImageBatch {
+        SDL_Texture* texture = nullptr;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    ImageBatch m_imageBatch;
+    std::vector<int> m_particleIndices;
+    // Per item of m_items, what the screen showed of it after the last
+    // Paint, and what it shows now.
+    std::vector<ItemState> m_states;
+    std::vector<ItemState> m_nextStates;
+    std::unordered_map<uint64_t, std::size_t> m_stateIndex;  // key -> index in m_states
+    std::vector<char> m_matched;
+    std::vector<SDL_Rect> m_damage;
+    int m_partialFrames = 0;  // frames of damage only since the last full one
     GlyphCache& m_glyphs;
     float m_pixelScaleX = 1;
     float m_pixelScaleY = 1;
+    float m_targetWidth = 0;
     float m_targetHeight = 0;
     SDL_Texture* m_target = nullptr;
     Clip m_applied;
@@ -223,9 +324,11 @@ private:
         const World* world = nullptr;
         int width = 0, height = 0;
         int screenWidth = 0, screenHeight = 0;
-        bool operator==(const PaintKey&) const = default;
+        SDL_Rect viewport{0, 0, 0, 0};
+        SDL_Color clear{0, 0, 0, 0};
+        bool operator==(const PaintKey& other) const;
     };
-    PaintKey CurrentKey(int targetWidth, int targetHeight) const;
+    PaintKey CurrentKey(int targetWidth, int targetHeight, Color clear) const;
     std::optional<PaintKey> m_painted;
     // Image meshes by graphic serial.
     std::unordered_map<uint64_t, CachedMesh> m_meshes;

@@ -57,7 +57,7 @@ void Graphic::MaterialChanged() {
                        "': " + ignored + " kept but not drawn");
         }
     }
-    NoteVisualChange();
+    NoteOwnVisualChange();
 }
 
 bool Graphic::DrawsGrey() const {

@@ -49,13 +49,17 @@ public:
     // mean the last frame still shows the UI.
     static uint64_t VisualChangeCount() { return s_visualChanges; }
     static void NoteVisualChange() { ++s_visualChanges; }
+    // Rises with every change of this graphic's own drawing (colour, tint,
+    // material, sprite, fill, text, per-character motion): with its placement
+    // it tells the renderer which graphics to draw again.
+    uint64_t VisualVersion() const { return m_visualVersion; }
 
     engine::Color Color() const { return m_color; }
     void SetColor(engine::Color color) {
         if (color == m_color)
             return;
         m_color = color;
-        NoteVisualChange();
+        NoteOwnVisualChange();
     }
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool value) { m_raycastTarget = value; }
@@ -64,7 +68,7 @@ public:
         if (tint == m_tint)
             return;
         m_tint = tint;
-        NoteVisualChange();
+        NoteOwnVisualChange();
     }
     // Color x TintColor (x the material's "_Color"), alpha times the
     // enclosing groups' alpha.
@@ -84,7 +88,7 @@ public:
         if (value == m_greyScale)
             return;
         m_greyScale = value;
-        NoteVisualChange();
+        NoteOwnVisualChange();
     }
     // What the renderer draws: the material's tint, grey-scale, and the
     // alpha under which texels are cut (0 for none).
@@ -108,6 +112,11 @@ protected:
 
     void Enabled() override;
     void Disabled() override;
+    // NoteVisualChange for a change of this graphic's own drawing.
+    void NoteOwnVisualChange() {
+        ++m_visualVersion;
+        NoteVisualChange();
+    }
     // Marks the layout around this graphic for the next layout phase (its
     // preferred size changed).
     void SetLayoutDirty();
@@ -125,6 +134,7 @@ private:
     bool m_raycastTarget = true;
     GraphicKind m_kind;
     uint64_t m_serial;
+    uint64_t m_visualVersion = 0;
     inline static uint64_t s_drawSetChanges = 0;
     inline static uint64_t s_visualChanges = 0;
     inline static uint64_t s_serials = 0;

@@ -92,7 +92,7 @@ public:
 protected:
     void GeometryChanged() {
         ++m_geometryVersion;
-        NoteVisualChange();
+        NoteOwnVisualChange();
     }
 
 private:

@@ -24,7 +24,7 @@ public:
     void SetTexture(std::shared_ptr<const engine::Texture> texture) {
         m_texture = std::move(texture);
         m_renderTexture.reset();
-        NoteVisualChange();
+        NoteOwnVisualChange();
     }
     const std::shared_ptr<const engine::RenderTexture>& RenderTexture() const {
         return m_renderTexture;
@@ -32,12 +32,12 @@ public:
     void SetRenderTexture(std::shared_ptr<const engine::RenderTexture> texture) {
         m_renderTexture = std::move(texture);
         m_texture.reset();
-        NoteVisualChange();
+        NoteOwnVisualChange();
     }
     const Rect& UvRect() const { return m_uvRect; }
     void SetUvRect(Rect rect) {
         m_uvRect = rect;
-        NoteVisualChange();
+        NoteOwnVisualChange();
     }
 
 private:

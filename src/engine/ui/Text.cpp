@@ -24,7 +24,7 @@ uint64_t g_layoutStamps = 0;
 void Text::Changed() {
     m_parsedValid = false;
     ++m_version;
-    NoteVisualChange();
+    NoteOwnVisualChange();
     SetLayoutDirty();
 }
 
@@ -459,7 +459,7 @@ bool ClearPerCharacter(std::vector<T>& values) {
 
 void Text::SetCharacterOffset(int index, Vector2 offset) {
     if (SetPerCharacter(m_characterOffsets, index, offset))
-        NoteVisualChange();
+        NoteOwnVisualChange();
 }
 
 Vector2 Text::CharacterOffset(int index) const {
@@ -472,24 +472,24 @@ void Text::SetColorGradient(engine::Color top, engine::Color bottom) {
     m_hasGradient = true;
     m_gradientTop = top;
     m_gradientBottom = bottom;
-    NoteVisualChange();
+    NoteOwnVisualChange();
 }
 
 void Text::ClearColorGradient() {
     if (!m_hasGradient)
         return;
     m_hasGradient = false;
-    NoteVisualChange();
+    NoteOwnVisualChange();
 }
 
 void Text::ClearCharacterOffsets() {
     if (ClearPerCharacter(m_characterOffsets))
-        NoteVisualChange();
+        NoteOwnVisualChange();
 }
 
 void Text::SetCharacterRotation(int index, float degrees) {
     if (SetPerCharacter(m_characterRotations, index, degrees))
-        NoteVisualChange();
+        NoteOwnVisualChange();
 }
 
 float Text::CharacterRotation(int index) const {
@@ -498,7 +498,7 @@ float Text::CharacterRotation(int index) const {
 
 void Text::ClearCharacterRotations() {
     if (ClearPerCharacter(m_characterRotations))
-        NoteVisualChange();
+        NoteOwnVisualChange();
 }
 
 Rect Text::CharacterRect(int index) const {

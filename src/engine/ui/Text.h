@@ -186,7 +186,7 @@ private:
     // A setting only the drawn layout reads changed.
     void LayoutChanged() {
         ++m_version;
-        NoteVisualChange();
+        NoteOwnVisualChange();
     }
     void EnsureParsed() const;
     const std::string& FontFile() const;
