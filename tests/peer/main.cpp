@@ -1,7 +1,8 @@
 // gondel-peer: the loopback stand-in for the game's servers, for running the
 // client against the "Local" environment. It serves the content host from a
 // folder over HTTP, answers the game server's REST commands (the fake server
-// of tests/support/fake_server) and the socket's keep-alive.
+// of tests/support/fake_server, with its race commands) and the socket's
+// keep-alive.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
@@ -13,6 +14,7 @@
 #include "support/TestHttpPeer.h"
 #include "support/TestTcpPeer.h"
 #include "support/fake_server/FakeGameServer.h"
+#include "support/fake_server/FakeRaceServer.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
     http.ServeFolder("/cdn", cdn);
     // Stopped with http below, before it goes.
     FakeGameServer server(http);
+    // The race commands on the "Race" host: one plan with a running race.
+    FakeRaceServer race(server);
     // A small in-app-message document in the login answer, so that a local
     // run has a banner and a login popup to show.
     const engine::Json sample =
