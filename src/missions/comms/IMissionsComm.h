@@ -11,7 +11,7 @@
 #include "missions/model/QuarloMissionModel.h"
 #include "missions/model/QuarloMissionMultiClaimModel.h"
 #include "missions/model/QuarloMissionUpdateModel.h"
-#include "platform/rest/ResponseStatus.h"
+#include "platform/rest/status/ResponseStatus.h"
 
 // The missions server as the mission controller calls it. Every operation
 // completes on the main thread and never faults: failures are an empty
