@@ -9,7 +9,8 @@
 
 // The race server as the race controller calls it. Every operation
 // completes on the main thread and never faults: a failure (already reported
-// to the host game) is nullopt.
+// to the host game) is nullopt. A plan argument is read before the request
+// goes out; it need not outlive the call.
 class IRaceComms {
 public:
     virtual ~IRaceComms() = default;
