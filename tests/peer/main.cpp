@@ -1,10 +1,10 @@
 // gondel-peer: the loopback stand-in for the game's servers, for running the
 // client against the "Local" environment. It serves the content host from a
 // folder over HTTP, answers the game server's REST commands (the fake server
-// of tests/support/fake_server) and the socket's keep-alive. With the
-// environment variable GONDEL_REST_SIGNING_KEY set, it checks the signature
-// of every signed request against that key, as the game server does, and
-// refuses a wrong one.
+// of tests/support/fake_server, with its race commands) and the socket's
+// keep-alive. With the environment variable GONDEL_REST_SIGNING_KEY set, it
+// checks the signature of every signed request against that key, as the game
+// server does, and refuses a wrong one.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
@@ -18,6 +18,7 @@
 #include "support/TestHttpPeer.h"
 #include "support/TestTcpPeer.h"
 #include "support/fake_server/FakeGameServer.h"
+#include "support/fake_server/FakeRaceServer.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     http.ServeFolder("/cdn", cdn);
     // Stopped with http below, before it goes.
     FakeGameServer server(http);
+    // The race commands on the "Race" host: one plan with a running race.
+    FakeRaceServer race(server);
     // A small in-app-message document in the login answer, so that a local
     // run has a banner and a login popup to show.
     const engine::Json sample =

@@ -1,0 +1,98 @@
+#include "support/fake_server/FakeRaceServer.h"
+
+#include <utility>
+
+namespace {
+
+// 2100-01-01: far enough that a local run can always join.
+constexpr int64_t FAR_END_SEC = 4102444800;
+
+engine::Json Coins(int64_t quantity) {
+    return {{"gTe", "C"}, {"id", 1}, {"quy", quantity}};
+}
+
+engine::Json RaceFailure(int errorNumber, const std::string& message) {
+    return {{"sts", "F"}, {"eNr", errorNumber}, {"eMe", message}};
+}
+
+}  // namespace
+
+FakeRaceServer::FakeRaceServer(FakeGameServer& server) : m_server(server) {
+    m_answers[GET_PLANS] = FakeGameServer::Success({{"plns", DefaultPlans()}});
+    m_answers[GET_PROGRESS] = FakeGameServer::Success(DefaultProgress());
+    m_answers[ASSIGN] = FakeGameServer::Success(DefaultProgress());
+    for (const std::string& command : Commands())
+        m_server.Handle(
+            command,
+            [this, command](const TestHttpPeer::Request&, const FakeGameServer::Body&) {
+                return Answer(command);
+            },
+            PREFIX);
+}
+
+const std::vector<std::string>& FakeRaceServer::Commands() {
+    static const std::vector<std::string> commands = {GET_PLANS, GET_PROGRESS, ASSIGN, COLLECT};
+    return commands;
+}
+
+engine::Json FakeRaceServer::DefaultPlans() {
+    return engine::Json::array({{{"racePlanId", DEFAULT_PLAN_ID},
+                                 {"lastEntryDateSec", FAR_END_SEC},
+                                 {"raceEndDateSec", FAR_END_SEC}}});
+}
+
+engine::Json FakeRaceServer::Participant(const std::string& name, int avatarId,
+                                         const std::string& gender, int balance, int position) {
+    return {{"competitorName", name},
+            {"avatarId", avatarId},
+            {"gender", gender},
+            {"currentBalance", balance},
+            {"currentPosition", position}};
+}
+
+engine::Json FakeRaceServer::DefaultProgress() {
+    return {
+        {"gameEventMark", DEFAULT_RACE_ID},
+        {"raceClientStateMark", "I"},
+        {"raceEndDateSec", FAR_END_SEC},
+        {"raceThreshold", 10},
+        {"raceCompetitorsDataParam", engine::Json::array({Participant("Player", 1, "m", 3, 2),
+                                                          Participant("Rival One", 2, "f", 5, 1),
+                                                          Participant("Rival Two", 3, "m", 1, 3)})},
+        {"racePrizes",
+         engine::Json::array({engine::Json::array({Coins(1000)}), engine::Json::array({Coins(500)}),
+                              engine::Json::array({Coins(250)})})}};
+}
+
+void FakeRaceServer::SetAnswer(const std::string& command, engine::Json members) {
+    std::lock_guard lock(m_mutex);
+    m_answers[command] = FakeGameServer::Success(std::move(members));
+}
+
+void FakeRaceServer::SetRawAnswer(const std::string& command, engine::Json answer) {
+    std::lock_guard lock(m_mutex);
+    m_answers[command] = std::move(answer);
+}
+
+void FakeRaceServer::Refuse(const std::string& command, int errorNumber,
+                            const std::string& message) {
+    SetRawAnswer(command, RaceFailure(errorNumber, message));
+}
+
+void FakeRaceServer::SetClaimable(engine::Json goods) {
+    std::lock_guard lock(m_mutex);
+    m_claimable = std::move(goods);
+    m_answers.erase(COLLECT);
+}
+
+engine::Json FakeRaceServer::Answer(const std::string& command) {
+    std::lock_guard lock(m_mutex);
+    if (const auto it = m_answers.find(command); it != m_answers.end())
+        return it->second;
+    if (command == COLLECT && m_claimable) {
+        engine::Json answer = FakeGameServer::Success({{"racePrizes", std::move(*m_claimable)}});
+        m_claimable.reset();
+        return answer;
+    }
+    return RaceFailure(1, "no race to collect");
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data/Json.h"
+
+#include "support/fake_server/FakeGameServer.h"
+
+// The game server's race commands on a FakeGameServer, registered through
+// its Handle under the prefix "race": "getActivePlans" ({"plns": plans}),
+// "getUserPlanProgress" and "assignUserToRace" (the progress object) and
+// "collectPrize". Each answers with "sts" "S" and its scripted members.
+// Until scripted: one plan (DEFAULT_PLAN_ID) and a running race of it with
+// three participants, the player first, and three rewarded placements; a
+// join answers that same race.
+//
+// The player has at most one claimable race (SetClaimable), since
+// "collectPrize" names none: it answers {"racePrizes": goods} once and the
+// race is no longer claimable; without one it is refused (error 1).
+//
+//   FakeRaceServer race(server);
+//   race.SetAnswer(FakeRaceServer::GET_PLANS, {{"plns", json::array()}});
+//   race.Refuse(FakeRaceServer::ASSIGN, 3);                 // "sts" "F", "eNr" 3
+//   race.Received(FakeRaceServer::GET_PROGRESS);
+//
+// Thread-safe like the server it is registered on, which it must not
+// outlive.
+class FakeRaceServer {
+public:
+    static constexpr const char* PREFIX = "race";
+    static constexpr const char* GET_PLANS = "getActivePlans";
+    static constexpr const char* GET_PROGRESS = "getUserPlanProgress";
+    static constexpr const char* ASSIGN = "assignUserToRace";
+    static constexpr const char* COLLECT = "collectPrize";
+    static constexpr int DEFAULT_PLAN_ID = 1;
+    static constexpr int DEFAULT_RACE_ID = 101;
+
+    explicit FakeRaceServer(FakeGameServer& server);
+    FakeRaceServer(const FakeRaceServer&) = delete;
+    FakeRaceServer& operator=(const FakeRaceServer&) = delete;
+
+    // The members of the command's successful answer (without "sts"),
+    // replacing the whole answer.
+    void SetAnswer(const std::string& command, engine::Json members);
+    // The command's answer object exactly as given (no "sts" added).
+    void SetRawAnswer(const std::string& command, engine::Json answer);
+    // The command is refused from now on (until SetAnswer) the way the race
+    // server refuses: {"sts": "F", "eNr": errorNumber, "eMe": message}.
+    void Refuse(const std::string& command, int errorNumber = 1,
+                const std::string& message = "refused");
+    // The player's one claimable race pays goods (an array of goods items).
+    void SetClaimable(engine::Json goods);
+
+    // The default answers.
+    static engine::Json DefaultPlans();
+    static engine::Json DefaultProgress();
+    // A participant object of the progress answers.
+    static engine::Json Participant(const std::string& name, int avatarId,
+                                    const std::string& gender, int balance, int position);
+
+    // The bodies the server received for command, oldest first.
+    std::vector<FakeGameServer::Body> Received(const std::string& command) const {
+        return m_server.Received(command, PREFIX);
+    }
+
+    // The four commands.
+    static const std::vector<std::string>& Commands();
+
+private:
+    engine::Json Answer(const std::string& command);
+
+    FakeGameServer& m_server;
+    mutable std::mutex m_mutex;
+    std::map<std::string, engine::Json> m_answers;
+    std::optional<engine::Json> m_claimable;
+};
