@@ -183,6 +183,9 @@ Decoder::Outcome Decoder::DecodeRest(std::string_view rest, MMessage& out) const
         return Outcome::Refused;
 
     const auto arena = std::make_shared<ParamArena>(rest.size());
+    // The values view the arena's copy of the text, which lives as long as
+    // any part of the tree does.
+    rest = arena->KeepText(rest);
     Scratch& scratch = t_scratch;
     scratch.Clear();
     ScratchGuard guard{scratch};

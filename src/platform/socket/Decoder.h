@@ -23,9 +23,10 @@
 // Bytes that are not UTF-8 read as U+FFFD.
 //
 // One pass over the bytes, which checks UTF-8 on the way; only a frame with
-// an ill-formed sequence is copied (repaired) and read again. The tree lives
-// in one arena per message (ParamArena), so decoding allocates a few blocks
-// per message plus one per value longer than 15 bytes, never per character.
+// an ill-formed sequence is repaired and read again. The tree lives in one
+// arena per message (ParamArena) with a copy of the text, which the values
+// view, so decoding allocates a few blocks per message, never per value or
+// per character, and the bytes need not outlive the call.
 // Stateless apart from the separators; any thread.
 class Decoder {
 public:
