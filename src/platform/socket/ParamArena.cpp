@@ -75,8 +75,13 @@ void GiveBlock(void* block, std::size_t size) {
 
 ParamArena::ParamArena(std::size_t sizeHint)
     // The text comes first; a value takes at least one byte of it (its
-    // separator) and about ninety bytes here with its entry.
-    : m_nextBlockSize(std::clamp(sizeHint * 16, kFirstBlockMin, kBlockMax)) {}
+    // separator) and about ninety bytes here with its entry, a composite
+    // about twice that.
+    : m_at(m_inline),
+      m_end(m_inline + sizeof(m_inline)),
+      m_nextBlockSize(std::clamp(sizeHint * 32, kFirstBlockMin, kBlockMax)) {
+    static_assert(sizeof(ParamArena) <= 1008, "one small allocation with its control block");
+}
 
 ParamArena::~ParamArena() {
     // Newest first; no parameter's destructor reads another parameter.
@@ -134,11 +139,12 @@ SimpleParam& ParamArena::AddValueInNewRun(std::string_view text) {
     return *value;
 }
 
-std::string_view ParamArena::KeepText(std::string_view text) {
+std::string_view ParamArena::KeepText(std::string_view text, std::size_t padding, char fill) {
     // Raw bytes: nothing to destroy, so no node.
-    auto* at = static_cast<char*>(Allocate(text.size() + 1));
+    auto* at = static_cast<char*>(Allocate(text.size() + padding));
     if (!text.empty())
         std::memcpy(at, text.data(), text.size());
+    std::memset(at + text.size(), fill, padding);
     return std::string_view(at, text.size());
 }
 

@@ -30,9 +30,10 @@ public:
     ParamArena(const ParamArena&) = delete;
     ParamArena& operator=(const ParamArena&) = delete;
 
-    // A copy of text kept in the arena, for the values to view. Throws
+    // A copy of text kept in the arena, for the values to view, followed by
+    // padding bytes of fill (for readers that read ahead). Throws
     // std::bad_alloc.
-    std::string_view KeepText(std::string_view text);
+    std::string_view KeepText(std::string_view text, std::size_t padding = 0, char fill = 0);
     // A new value viewing text, which must be text the arena keeps (a part of
     // KeepText's). Throws std::bad_alloc.
     SimpleParam& AddValue(std::string_view text) {
@@ -80,4 +81,8 @@ private:
     std::size_t m_nextBlockSize;
     Node* m_valueRun = nullptr;        // the node of the latest values
     std::byte* m_valuesEnd = nullptr;  // where the next value may join it
+    // The first block, inside the arena: std::make_shared then takes one
+    // allocation, small enough for the allocator's fast path, for a message
+    // of a few values.
+    alignas(std::max_align_t) std::byte m_inline[880];
 };
