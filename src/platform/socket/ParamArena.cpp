@@ -76,10 +76,11 @@ void GiveBlock(void* block, std::size_t size) {
 ParamArena::ParamArena(std::size_t sizeHint)
     // The text comes first; a value takes at least one byte of it (its
     // separator) and about ninety bytes here with its entry, a composite
-    // about twice that.
+    // about twice that: sixty-four times the text holds a typical message in
+    // the inline block and one more.
     : m_at(m_inline),
       m_end(m_inline + sizeof(m_inline)),
-      m_nextBlockSize(std::clamp(sizeHint * 32, kFirstBlockMin, kBlockMax)) {
+      m_nextBlockSize(std::clamp(sizeHint * 64, kFirstBlockMin, kBlockMax)) {
     static_assert(sizeof(ParamArena) <= 1008, "one small allocation with its control block");
 }
 
