@@ -146,7 +146,7 @@ private:
 
     const char* m_text;
     std::size_t m_size;
-    std::size_t m_base;  // where the bits of m_mask start
+    std::size_t m_base;   // where the bits of m_mask start
     uint64_t m_mask = 0;  // separators from m_base not yet returned
 #if defined(__SSE2__)
     __m128i m_match[3];
