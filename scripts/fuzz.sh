@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets of tests/fuzz/ with clang and runs each for a
 # bounded time (FUZZ_SECONDS, 30 by default) from its seed corpus. A crash
 # fails the run and leaves the reproducer in build/fuzz/artifacts/.
+# GONDEL_JOBS limits the build's parallel jobs, as for scripts/setup.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shopt -s nullglob
@@ -9,18 +10,24 @@ targets=(tests/fuzz/*.cpp)
 [ ${#targets[@]} -eq 0 ] && exit 0
 SECONDS_EACH="${FUZZ_SECONDS:-30}"
 if [ ! -f build/fuzz/build.ninja ]; then
+  # Through ccache when it is there, as scripts/setup.sh builds.
+  cache_launcher=()
+  if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache > /dev/null; then
+    cache_launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DGONDEL_FUZZ=ON -DGONDEL_BENCH=OFF -DGONDEL_SANITIZE=ON > /dev/null
+    -DGONDEL_FUZZ=ON -DGONDEL_BENCH=OFF -DGONDEL_SANITIZE=ON "${cache_launcher[@]}" > /dev/null
 fi
+jobs="${GONDEL_JOBS:-$(nproc)}"
 names=()
 for t in "${targets[@]}"; do names+=("$(basename "$t" .cpp)"); done
 if [ -t 1 ]; then
-  cmake --build build/fuzz --parallel "$(nproc)" --target "${names[@]}"
+  cmake --build build/fuzz --parallel "$jobs" --target "${names[@]}"
 else
   # Off a terminal Ninja prints a line per step; warnings, errors and the
   # failing commands still come through.
   echo "fuzz: building ${names[*]}"
-  cmake --build build/fuzz --parallel "$(nproc)" --target "${names[@]}" \
+  cmake --build build/fuzz --parallel "$jobs" --target "${names[@]}" \
     | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
 fi
 mkdir -p build/fuzz/artifacts

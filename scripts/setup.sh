@@ -20,6 +20,7 @@ PACKAGES=(
   libarchive-dev
   xvfb
   clang libclang-rt-14-dev clang-format
+  ccache
 )
 
 missing=()
@@ -51,13 +52,20 @@ default_dir="build/$(echo "$BUILD_TYPE" | tr '[:upper:]' '[:lower:]')"
 [ "$SANITIZE" = "ON" ] && default_dir="build/asan"
 BUILD_DIR="${BUILD_DIR:-$default_dir}"
 
+# Compiles go through ccache when it is there (a launcher already chosen in
+# the environment is kept); scripts/fuzz.sh configures the same way.
+cache_launcher=()
+if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache > /dev/null; then
+  cache_launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   bench=ON
   [ "${GONDEL_SKIP_BENCH:-0}" = "1" ] && bench=OFF
   echo "setup: configuring $BUILD_DIR"
   # CMake's "-- Looking for ..." lines go; its warnings and errors (stderr) stay.
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DGONDEL_SANITIZE="$SANITIZE" \
-    -DGONDEL_BENCH="$bench" -DGONDEL_DEV_TOOLS="$DEV_TOOLS" > /dev/null
+    -DGONDEL_BENCH="$bench" -DGONDEL_DEV_TOOLS="$DEV_TOOLS" "${cache_launcher[@]}" > /dev/null
 elif ! grep -q "^GONDEL_DEV_TOOLS:BOOL=$DEV_TOOLS\$" "$BUILD_DIR/CMakeCache.txt" &&
      [ "$BUILD_TYPE" != "Release" ]; then
   # A folder configured before the option, or with the other choice.

@@ -1,6 +1,7 @@
 #include "cardgame/GamePayoutData.h"
 
 #include <optional>
+#include <string_view>
 
 #include "engine/data/Json.h"
 #include "engine/data/JsonInteger.h"
@@ -14,7 +15,7 @@
 namespace {
 
 // The goods array of a socket JSON text, or nothing after the Error line.
-std::optional<engine::Json> GoodsArray(const std::string& socketJson) {
+std::optional<engine::Json> GoodsArray(std::string_view socketJson) {
     engine::Json json = engine::Json::parse(
         SocketCommUtils::ConvertSocketJsonToActualJson(socketJson), nullptr, false);
     if (!json.is_array()) {

@@ -45,8 +45,8 @@ int64_t MatchParamReader::ReadLongOrZero(const ParamList& list, int32_t i) {
     return MessageReadExtensions::GetLong(list, i);
 }
 
-const std::string& MatchParamReader::ReadText(const ParamList& list, int32_t i) {
-    return MessageReadExtensions::GetString(list, i);
+std::string MatchParamReader::ReadText(const ParamList& list, int32_t i) {
+    return std::string(MessageReadExtensions::GetString(list, i));
 }
 
 const CompositeParam& MatchParamReader::ReadComposite(const ParamList& list, int32_t i) {
@@ -66,7 +66,7 @@ std::string MatchParamReader::TextOr(const ParamList& list, int32_t i,
     const ParamRef& param = list[static_cast<std::size_t>(i)];
     if (!param || param->Value().empty())
         return fallback;
-    return param->Value();
+    return std::string(param->Value());
 }
 
 QuarloGoodsList MatchParamReader::ReadGoods(const CompositeParam* goods) {

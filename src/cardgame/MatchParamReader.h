@@ -27,8 +27,9 @@ public:
     static int64_t ReadLong(const ParamList& list, int32_t i);
     // A 64-bit integer; a null entry or an empty text reads 0.
     static int64_t ReadLongOrZero(const ParamList& list, int32_t i);
-    // The text of a simple value; a composite gives the empty text.
-    static const std::string& ReadText(const ParamList& list, int32_t i);
+    // A copy of the text of a simple value (records keep it beyond the
+    // message); a composite gives the empty text.
+    static std::string ReadText(const ParamList& list, int32_t i);
     // The composite at i; a simple value fails.
     static const CompositeParam& ReadComposite(const ParamList& list, int32_t i);
     // The composite at i, or null when i is not there or holds a simple value.

@@ -83,7 +83,7 @@ UserData::UserData(const CompositeParam* compositeParam) {
     Position = MatchParamReader::ReadInt(values, 1);
     PlayerState = MatchParamReader::ReadInt(values, 2);
     const ParamRef& avatar = MessageReadExtensions::Get(values, 3);
-    FlatAvatarData = ReadAvatar(avatar ? avatar->Value() : std::string());
+    FlatAvatarData = ReadAvatar(avatar ? std::string(avatar->Value()) : std::string());
     NickName = MatchParamReader::ReadText(values, 4);
     Balance = MatchParamReader::ReadLongOrZero(values, 5);
     EnergyBalance = MatchParamReader::ReadLongOrZero(values, 6);

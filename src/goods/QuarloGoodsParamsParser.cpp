@@ -40,7 +40,7 @@ void QuarloGoodsParamsParser::ParseGoods(const CompositeParam& param,
         return;
     }
     // A composite or missing entry at the code's place names no kind.
-    const std::string code = values.front() ? values.front()->Value() : std::string();
+    const std::string code(values.front() ? values.front()->Value() : std::string_view());
     const auto& parsers = GoodParsers();
     if (const auto parser = parsers.find(code); parser != parsers.end()) {
         try {

@@ -34,7 +34,7 @@ void Canon(const ParamList& params, std::string& out) {
                 Canon(c->Params(), out);
         } else {
             out += '\'';
-            out += p ? p->Value() : std::string();
+            out += p ? p->Value() : std::string_view();
             out += '\'';
         }
         out += ' ';

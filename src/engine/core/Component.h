@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/ComponentStore.h"
 #include "engine/core/Object.h"
 #include "engine/tasks/RoutineHandle.h"
 
@@ -39,6 +40,22 @@ void AdoptOwnedTask(Component& owner, std::shared_ptr<TaskStateBase> state);
 class Component : public Object {
 public:
     ~Component() override;
+
+    // Components live in the ComponentStore, which keeps them together (and
+    // those with frame hooks apart from the rest) for the frame's walks.
+    static void* operator new(std::size_t size) {
+        return ComponentStore::Allocate(size, ComponentStore::Kind::Plain);
+    }
+    static void operator delete(void* memory, std::size_t size) noexcept {
+        ComponentStore::Free(memory, size);
+    }
+    // Over-aligned types: the general heap.
+    static void* operator new(std::size_t size, std::align_val_t alignment) {
+        return ::operator new(size, alignment);
+    }
+    static void operator delete(void* memory, std::size_t, std::align_val_t alignment) noexcept {
+        ::operator delete(memory, alignment);
+    }
 
     // The object this component is attached to (always set).
     engine::GameObject& GameObject() const { return *m_gameObject; }

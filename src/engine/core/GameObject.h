@@ -73,7 +73,7 @@ public:
     template <typename T>
     T& AddComponent() {
         static_assert(std::is_base_of_v<Component, T>, "T must derive from engine::Component");
-        auto owned = std::make_unique<T>();
+        std::unique_ptr<T> owned = ComponentStore::Make<T>();
         T& component = *owned;
         AddComponentInternal(std::move(owned));
         return component;

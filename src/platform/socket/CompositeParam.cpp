@@ -2,11 +2,6 @@
 
 #include "platform/socket/SimpleParam.h"
 
-const std::string& CompositeParam::Value() const {
-    static const std::string empty;
-    return empty;
-}
-
 void CompositeParam::AppendLogForm(std::string& out) const {
     out += '{';
     bool first = true;

@@ -19,7 +19,7 @@ public:
     CompositeParam(const CompositeParam&) = delete;
     CompositeParam& operator=(const CompositeParam&) = delete;
 
-    const std::string& Value() const override;
+    std::string_view Value() const override { return {}; }
     void AppendLogForm(std::string& out) const override;
 
     // The children in order (never null).

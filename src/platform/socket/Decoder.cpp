@@ -58,6 +58,103 @@ std::size_t WellFormedLength(const unsigned char* s, std::size_t left) {
     return more + 1;
 }
 
+// Whether text is well-formed UTF-8; ASCII runs go sixteen bytes at a time.
+bool IsWellFormed(std::string_view text) {
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    while (i < size) {
+#if defined(__SSE2__)
+        if (size - i >= 16) {
+            const int high =
+                _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+            if (high == 0) {
+                i += 16;
+                continue;
+            }
+            i += static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(high)));
+        }
+#endif
+        if (s[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t length = WellFormedLength(s + i, size - i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// The bytes read past the end of a text by Separators, which the arena's copy
+// of the text carries, filled with a byte that is not a separator.
+constexpr std::size_t kScanPadding = 64;
+
+// The positions of the separators of a text in order, found sixty-four bytes
+// at a time as a bit mask, so that a short value costs a bit scan rather than
+// a pass of its own. The text must be followed by kScanPadding bytes that are
+// not separators.
+class Separators {
+public:
+    Separators(std::string_view text, std::size_t from, const char (&separators)[3])
+        : m_text(text.data()), m_size(text.size()), m_base(from) {
+#if defined(__SSE2__)
+        for (int k = 0; k < 3; ++k)
+            m_match[k] = _mm_set1_epi8(separators[k]);
+#else
+        for (const char c : separators)
+            m_isSeparator[static_cast<unsigned char>(c)] = true;
+#endif
+        m_mask = m_base < m_size ? MaskAt(m_base) : 0;
+    }
+
+    // The next separator's position; the text's size when there is none.
+    std::size_t Next() {
+        while (m_mask == 0) {
+            m_base += 64;
+            if (m_base >= m_size)
+                return m_size;
+            m_mask = MaskAt(m_base);
+        }
+        const std::size_t at = m_base + static_cast<std::size_t>(__builtin_ctzll(m_mask));
+        m_mask &= m_mask - 1;
+        return at < m_size ? at : m_size;
+    }
+
+private:
+    uint64_t MaskAt(std::size_t at) const {
+        uint64_t mask = 0;
+#if defined(__SSE2__)
+        for (int part = 0; part < 4; ++part) {
+            const __m128i chunk =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_text + at + 16 * part));
+            const __m128i hits = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(chunk, m_match[0]), _mm_cmpeq_epi8(chunk, m_match[1])),
+                _mm_cmpeq_epi8(chunk, m_match[2]));
+            mask |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)))
+                    << (16 * part);
+        }
+#else
+        for (std::size_t k = 0; k < 64; ++k) {
+            if (m_isSeparator[static_cast<unsigned char>(m_text[at + k])])
+                mask |= uint64_t{1} << k;
+        }
+#endif
+        return mask;
+    }
+
+    const char* m_text;
+    std::size_t m_size;
+    std::size_t m_base;   // where the bits of m_mask start
+    uint64_t m_mask = 0;  // separators from m_base not yet returned
+#if defined(__SSE2__)
+    __m128i m_match[3];
+#else
+    bool m_isSeparator[256] = {};
+#endif
+};
+
 // One open block while scanning: where its children start on the shared
 // child stack, the composite they go to (null for the outer block, whose
 // children become the message's), and whether the last thing read in it was
@@ -182,7 +279,18 @@ Decoder::Outcome Decoder::DecodeRest(std::string_view rest, MMessage& out) const
     if (open == rest.size() || rest[open] != m_startSeperator)
         return Outcome::Refused;
 
+    if (!IsWellFormed(rest.substr(open + 1)))
+        return Outcome::IllFormed;
+
     const auto arena = std::make_shared<ParamArena>(rest.size());
+    // The values view the arena's copy of the text, which lives as long as
+    // any part of the tree does.
+    const char separators[3] = {m_startSeperator, m_endSeperator, m_paramSeperator};
+    char fill = 0;
+    while (fill == separators[0] || fill == separators[1] || fill == separators[2])
+        ++fill;
+    rest = arena->KeepText(rest, kScanPadding, fill);
+    Separators next(rest, open + 1, separators);
     Scratch& scratch = t_scratch;
     scratch.Clear();
     ScratchGuard guard{scratch};
@@ -207,11 +315,7 @@ Decoder::Outcome Decoder::DecodeRest(std::string_view rest, MMessage& out) const
     scratch.blocks.push_back(OpenBlock{0, nullptr, false});
     std::size_t start = open + 1;
     while (!scratch.blocks.empty()) {
-        const std::size_t p = NextSeparator(rest, start);
-        if (p == std::string_view::npos) {
-            out.Params = ParamList();
-            return Outcome::IllFormed;
-        }
+        const std::size_t p = next.Next();
         if (p == rest.size())
             break;  // unterminated: what was completed stays
         OpenBlock& top = scratch.blocks.back();

@@ -22,10 +22,11 @@
 //   - anything after the outer block, and text before its "{", is ignored.
 // Bytes that are not UTF-8 read as U+FFFD.
 //
-// One pass over the bytes, which checks UTF-8 on the way; only a frame with
-// an ill-formed sequence is copied (repaired) and read again. The tree lives
-// in one arena per message (ParamArena), so decoding allocates a few blocks
-// per message plus one per value longer than 15 bytes, never per character.
+// The text is copied into the message's arena (ParamArena), checked as UTF-8
+// (only a frame with an ill-formed sequence is repaired and read again), and
+// its separators found sixty-four bytes at a time; the values are views into
+// the arena's copy. Decoding allocates one or two blocks per message, never
+// per value or per character, and the bytes need not outlive the call.
 // Stateless apart from the separators; any thread.
 class Decoder {
 public:
@@ -50,6 +51,7 @@ private:
 
     // Scans to the next separator from `from`, skipping well-formed UTF-8;
     // the text's size when there is none, npos at an ill-formed sequence.
+    // Finds the opening brace; the blocks are read by a faster scan.
     std::size_t NextSeparator(std::string_view text, std::size_t from) const;
     Outcome DecodeRest(std::string_view rest, MMessage& out) const;
 

@@ -32,10 +32,10 @@ bool ParseInteger(std::string_view text, T& out) {
 }
 
 template <typename T>
-T ParseOrThrow(const std::string& text) {
+T ParseOrThrow(std::string_view text) {
     T value{};
     if (!ParseInteger(text, value)) {
-        throw std::invalid_argument("Param text '" + text + "' is not a " +
+        throw std::invalid_argument("Param text '" + std::string(text) + "' is not a " +
                                     (std::is_same_v<T, int32_t> ? "32" : "64") + "-bit integer");
     }
     return value;
@@ -80,11 +80,11 @@ const CompositeParam& MessageReadExtensions::GetComp(const CompositeParam& compo
     return GetComp(composite.Params(), i);
 }
 
-const std::string& MessageReadExtensions::GetString(const ParamList& list, int32_t i) {
+std::string_view MessageReadExtensions::GetString(const ParamList& list, int32_t i) {
     return NonNullAt(list, i).Value();
 }
 
-const std::string& MessageReadExtensions::GetString(const CompositeParam& composite, int32_t i) {
+std::string_view MessageReadExtensions::GetString(const CompositeParam& composite, int32_t i) {
     return GetString(composite.Params(), i);
 }
 
@@ -153,7 +153,7 @@ std::vector<std::string> MessageReadExtensions::ToStringList(const CompositePara
     std::vector<std::string> values;
     values.reserve(composite.Params().size());
     for (const auto& child : composite.Params())
-        values.push_back(child ? child->Value() : std::string());
+        values.emplace_back(child ? child->Value() : std::string_view());
     return values;
 }
 

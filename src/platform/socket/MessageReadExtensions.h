@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/socket/CompositeParam.h"
@@ -36,9 +37,10 @@ public:
     static const CompositeParam& GetComp(const ParamList& list, int32_t i);
     static const CompositeParam& GetComp(const CompositeParam& composite, int32_t i);
 
-    // The child's text (a composite child gives the empty text).
-    static const std::string& GetString(const ParamList& list, int32_t i);
-    static const std::string& GetString(const CompositeParam& composite, int32_t i);
+    // The child's text (a composite child gives the empty text), valid as long
+    // as the child is.
+    static std::string_view GetString(const ParamList& list, int32_t i);
+    static std::string_view GetString(const CompositeParam& composite, int32_t i);
     static int32_t GetInt(const ParamList& list, int32_t i);
     static int32_t GetInt(const CompositeParam& composite, int32_t i);
     static int64_t GetLong(const ParamList& list, int32_t i);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -141,9 +142,11 @@ class Param {
 public:
     virtual ~Param() = default;
 
-    // The parameter's text; a composite's is the empty text. The reference
-    // lives as long as the parameter.
-    virtual const std::string& Value() const = 0;
+    // The parameter's text; a composite's is the empty text. The view lives
+    // as long as the parameter (a decoded value points into its message's
+    // arena, which every entry that keeps the parameter keeps alive): copy
+    // it into a std::string to keep the text without the parameter.
+    virtual std::string_view Value() const = 0;
 
     // Appends the log form: a simple parameter's text unchanged, a composite
     // as "{" + its children's log forms joined by "," + "}".

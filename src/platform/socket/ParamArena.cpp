@@ -1,6 +1,7 @@
 #include "platform/socket/ParamArena.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -73,9 +74,15 @@ void GiveBlock(void* block, std::size_t size) {
 }  // namespace
 
 ParamArena::ParamArena(std::size_t sizeHint)
-    // A value takes at least one byte of text (its separator) and about a
-    // seventy bytes here with its entry; most take several bytes of text.
-    : m_nextBlockSize(std::clamp(sizeHint * 16, kFirstBlockMin, kBlockMax)) {}
+    // The text comes first; a value takes at least one byte of it (its
+    // separator) and about ninety bytes here with its entry, a composite
+    // about twice that: sixty-four times the text holds a typical message in
+    // the inline block and one more.
+    : m_at(m_inline),
+      m_end(m_inline + sizeof(m_inline)),
+      m_nextBlockSize(std::clamp(sizeHint * 64, kFirstBlockMin, kBlockMax)) {
+    static_assert(sizeof(ParamArena) <= 1008, "one small allocation with its control block");
+}
 
 ParamArena::~ParamArena() {
     // Newest first; no parameter's destructor reads another parameter.
@@ -124,13 +131,22 @@ void ParamArena::Destroy(Node* node) {
 SimpleParam& ParamArena::AddValueInNewRun(std::string_view text) {
     static_assert(sizeof(SimpleParam) % kAlign == 0, "values must lie back to back");
     auto* node = static_cast<Node*>(Allocate(RoundUp(sizeof(Node)) + sizeof(SimpleParam)));
-    auto* value = new (Payload<SimpleParam>(node)) SimpleParam(text);
+    auto* value = new (Payload<SimpleParam>(node)) SimpleParam(SimpleParam::ViewOf{}, text);
     static_cast<Param*>(value)->m_arena = this;
     *node = Node{m_lastNode, &Destroy<SimpleParam>, 1};
     m_lastNode = node;
     m_valueRun = node;
     m_valuesEnd = m_at;
     return *value;
+}
+
+std::string_view ParamArena::KeepText(std::string_view text, std::size_t padding, char fill) {
+    // Raw bytes: nothing to destroy, so no node.
+    auto* at = static_cast<char*>(Allocate(text.size() + padding));
+    if (!text.empty())
+        std::memcpy(at, text.data(), text.size());
+    std::memset(at + text.size(), fill, padding);
+    return std::string_view(at, text.size());
 }
 
 CompositeParam& ParamArena::AddComposite() {

@@ -10,10 +10,11 @@
 
 class CompositeParam;
 
-// The storage of one decoded message's parameters: its values, composites
-// and the entries of their lists, placed one after another in a few large
-// blocks, so that decoding allocates per message rather than per parameter
-// and a parameter needs no reference count of its own.
+// The storage of one decoded message's parameters: the message's text, its
+// values (views into that text), composites and the entries of their lists,
+// placed one after another in a few large blocks, so that decoding allocates
+// per message rather than per parameter or per value, and a parameter needs no
+// reference count of its own.
 //
 // Made by the decoder with std::make_shared. The message's list shares the
 // arena, and every entry taken out of the tree (a copied ParamRef, a
@@ -29,11 +30,16 @@ public:
     ParamArena(const ParamArena&) = delete;
     ParamArena& operator=(const ParamArena&) = delete;
 
-    // A new value holding a copy of text. Throws std::bad_alloc.
+    // A copy of text kept in the arena, for the values to view, followed by
+    // padding bytes of fill (for readers that read ahead). Throws
+    // std::bad_alloc.
+    std::string_view KeepText(std::string_view text, std::size_t padding = 0, char fill = 0);
+    // A new value viewing text, which must be text the arena keeps (a part of
+    // KeepText's). Throws std::bad_alloc.
     SimpleParam& AddValue(std::string_view text) {
         // Values that follow each other share one node.
         if (m_at == m_valuesEnd && static_cast<std::size_t>(m_end - m_at) >= sizeof(SimpleParam)) {
-            auto* value = new (m_at) SimpleParam(text);
+            auto* value = new (m_at) SimpleParam(SimpleParam::ViewOf{}, text);
             m_at += sizeof(SimpleParam);
             m_valuesEnd = m_at;
             ++m_valueRun->count;
@@ -75,4 +81,8 @@ private:
     std::size_t m_nextBlockSize;
     Node* m_valueRun = nullptr;        // the node of the latest values
     std::byte* m_valuesEnd = nullptr;  // where the next value may join it
+    // The first block, inside the arena: std::make_shared then takes one
+    // allocation, small enough for the allocator's fast path, for a message
+    // of a few values.
+    alignas(std::max_align_t) std::byte m_inline[880];
 };

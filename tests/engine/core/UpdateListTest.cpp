@@ -33,6 +33,20 @@ protected:
     void LateUpdate() override { Log().push_back(GameObject().Name() + ":Late"); }
 };
 
+// The store keeps the components of types with a frame hook apart; a hook
+// declared private, or in a base between the type and Component, counts.
+class Idle : public engine::Component {};
+class PrivateLate : public engine::Component {
+private:
+    void LateUpdate() override {}
+};
+class DerivedTicker : public Ticker {};
+static_assert(!engine::ComponentStore::HasFrameHook<Idle>());
+static_assert(engine::ComponentStore::HasFrameHook<Ticker>());
+static_assert(engine::ComponentStore::HasFrameHook<LateOnly>());
+static_assert(engine::ComponentStore::HasFrameHook<PrivateLate>());
+static_assert(engine::ComponentStore::HasFrameHook<DerivedTicker>());
+
 class UpdateListTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -81,6 +95,15 @@ TEST_F(UpdateListTest, ListsFollowChangesOfTheRunningSetAndOrder) {
         {"new one",
          [&] { GameObject::Create("D")->AddComponent<Ticker>(); },
          {"A", "D", "Late:Late"}},
+        // Takes the memory a destroyed ticker left, after A's, and still runs
+        // in hierarchy order.
+        {"new first one",
+         [&] {
+             GameObject* e = GameObject::Create("E");
+             e->AddComponent<Ticker>();
+             e->Transform().SetAsFirstSibling();
+         },
+         {"E", "A", "D", "Late:Late"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -26,7 +26,7 @@ public:
 
     void Execute(const MMessage& message) override {
         m_log.push_back(message.Code + ":" +
-                        (message.Params.empty() ? "" : message.Params[0]->Value()));
+                        std::string(message.Params.empty() ? "" : message.Params[0]->Value()));
         if (onExecute)
             onExecute(message);
     }

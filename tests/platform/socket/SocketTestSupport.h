@@ -27,7 +27,7 @@ public:
         m_log.push_back(message.Code + ":" +
                         (message.Params.empty() || !message.Params[0]
                              ? std::string()
-                             : message.Params[0]->Value()));
+                             : std::string(message.Params[0]->Value())));
         frames.push_back(engine::Time::FrameCount());
         if (onExecute)
             onExecute(message);

@@ -28,7 +28,7 @@ std::string Describe(const ParamList& params) {
         if (auto* c = dynamic_cast<const CompositeParam*>(p.get()))
             out += "(" + Describe(c->Params()) + ")";
         else if (p)
-            out += "'" + p->Value() + "'";
+            out += "'" + std::string(p->Value()) + "'";
         else
             out += "null";
     }
