@@ -12,6 +12,7 @@
 
 #include "support/TestHttpPeer.h"
 #include "support/TestTcpPeer.h"
+#include "support/fake_server/FakeBattlePassServer.h"
 #include "support/fake_server/FakeGameServer.h"
 
 namespace {
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     http.ServeFolder("/cdn", cdn);
     // Stopped with http below, before it goes.
     FakeGameServer server(http);
+    // The battle pass's plan, progress and claims, for the lobby's pass.
+    FakeBattlePassServer battlePass(server);
     // A small in-app-message document in the login answer, so that a local
     // run has a banner and a login popup to show.
     const engine::Json sample =
