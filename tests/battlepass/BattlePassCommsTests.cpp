@@ -426,7 +426,12 @@ TEST_F(BattlePassCommsTest, TheResetCheat) {
     Run(Comms().TryResetPlanCheat());
     ASSERT_EQ(pass.Received(Pass::RESET).size(), 1u);
     EXPECT_EQ(pass.Received(Pass::RESET)[0].dump(), R"({"planId":12})");
-    EXPECT_TRUE(Logged("Set Time left failed"));
+    // The engine's own line: the text as it stands, not the game logger's
+    // format.
+    bool engineLine = false;
+    for (const auto& line : Logs().Lines())
+        engineLine |= line.type == engine::LogType::Error && line.message == "Set Time left failed";
+    EXPECT_TRUE(engineLine);
     EXPECT_TRUE(pass.Received(Pass::GET_PLAN).empty());
 
     pass.SetAnswer(Pass::RESET, json::object());
