@@ -133,6 +133,21 @@ if [ "$status" -ne 0 ]; then
   echo "test: failed"
   exit "$status"
 fi
+# Release builds carry no development cheat. Only where a Release build is
+# configured (scripts/run.sh makes build/release): its battle pass library,
+# built alone, and its gondel when built, must hold neither the command
+# "resetEndPlans" nor the cheat's symbol (the optimiser may write a short
+# text as immediate values, never a symbol's name).
+if [ $# -eq 0 ] && grep -qs '^CMAKE_BUILD_TYPE:STRING=Release$' build/release/CMakeCache.txt; then
+  cmake --build build/release --parallel "${GONDEL_JOBS:-$(nproc)}" --target battlepass > /dev/null
+  for artefact in build/release/libbattlepass.a build/release/gondel; do
+    if [ -f "$artefact" ] && grep -aq -e resetEndPlans -e TryResetPlanCheat "$artefact"; then
+      echo "test: $artefact holds the development cheat \"resetEndPlans\""
+      exit 1
+    fi
+  done
+  echo "test: no development cheat in build/release's battle pass"
+fi
 # A few frames in a window on a virtual display: the sanitizers must see
 # nothing there either (where Xvfb is installed).
 if [ $# -eq 0 ] && command -v xvfb-run > /dev/null; then

@@ -17,6 +17,7 @@
 
 #include "support/TestHttpPeer.h"
 #include "support/TestTcpPeer.h"
+#include "support/fake_server/FakeBattlePassServer.h"
 #include "support/fake_server/FakeGameServer.h"
 #include "support/fake_server/FakeRaceServer.h"
 
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     FakeGameServer server(http);
     // The race commands on the "Race" host: one plan with a running race.
     FakeRaceServer race(server);
+    // The battle pass's plan, progress and claims, for the lobby's pass.
+    FakeBattlePassServer battlePass(server);
     // A small in-app-message document in the login answer, so that a local
     // run has a banner and a login popup to show.
     const engine::Json sample =

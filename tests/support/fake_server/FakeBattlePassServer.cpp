@@ -1,0 +1,124 @@
+#include "support/fake_server/FakeBattlePassServer.h"
+
+#include <chrono>
+#include <utility>
+
+namespace {
+
+constexpr int64_t kYear = 365LL * 24 * 3600;
+
+int64_t NowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+FakeBattlePassServer::FakeBattlePassServer(FakeGameServer& server) : m_server(server) {
+    const int64_t now = NowSeconds();
+    m_answers[GET_PLAN] = FakeGameServer::Success(DefaultPlan(now, now + kYear));
+    m_answers[GET_PROGRESS] = FakeGameServer::Success(DefaultProgress());
+    engine::Json claimed = DefaultProgress(true);
+    claimed["sPs"] = engine::Json::array({Coins(100)});
+    m_answers[CLAIM] = FakeGameServer::Success(claimed);
+    m_answers[CLAIM_ALL] = FakeGameServer::Success(std::move(claimed));
+    m_answers[RESET] = FakeGameServer::Success();
+    for (const std::string& command : Commands())
+        m_server.Handle(
+            command,
+            [this, command](const TestHttpPeer::Request&, const FakeGameServer::Body&) {
+                return Answer(command);
+            },
+            PrefixOf(command));
+}
+
+const std::vector<std::string>& FakeBattlePassServer::Commands() {
+    static const std::vector<std::string> commands = {GET_PLAN, GET_PROGRESS, CLAIM, CLAIM_ALL,
+                                                      RESET};
+    return commands;
+}
+
+std::string FakeBattlePassServer::PrefixOf(const std::string& command) {
+    return command == RESET ? CHEAT_PREFIX : PREFIX;
+}
+
+void FakeBattlePassServer::SetAnswer(const std::string& command, engine::Json members) {
+    SetRawAnswer(command, FakeGameServer::Success(std::move(members)));
+}
+
+void FakeBattlePassServer::SetRawAnswer(const std::string& command, engine::Json answer) {
+    std::lock_guard lock(m_mutex);
+    m_answers[command] = std::move(answer);
+}
+
+void FakeBattlePassServer::Refuse(const std::string& command, int errorNumber) {
+    SetRawAnswer(command, FakeGameServer::Failure(errorNumber, "refused"));
+}
+
+std::vector<FakeGameServer::Body> FakeBattlePassServer::Received(const std::string& command) const {
+    return m_server.Received(command, PrefixOf(command));
+}
+
+engine::Json FakeBattlePassServer::Answer(const std::string& command) const {
+    std::lock_guard lock(m_mutex);
+    const auto it = m_answers.find(command);
+    return it == m_answers.end() ? FakeGameServer::Failure(2, "no answer") : it->second;
+}
+
+engine::Json FakeBattlePassServer::Coins(int64_t quantity) {
+    return {{"gTe", "C"}, {"id", 0}, {"quy", quantity}};
+}
+
+engine::Json FakeBattlePassServer::Stage(int id, const std::string& status, int64_t coins,
+                                         int threshold) {
+    return {{"oId", id},
+            {"tHd", threshold * id},
+            {"aSt", threshold},
+            {"sTe", status},
+            {"gLt", engine::Json::array({Coins(coins)})}};
+}
+
+engine::Json FakeBattlePassServer::Tier(int order, bool eligible, engine::Json stages) {
+    return {{"bTe", order == 1 ? "Free" : "Premium"},
+            {"oId", order},
+            {"iEe", eligible},
+            {"bSs", std::move(stages)}};
+}
+
+engine::Json FakeBattlePassServer::DefaultPlan(int64_t startDate, int64_t endDate) {
+    const engine::Json products = engine::Json::array({
+        {{"oId", 2}, {"tCt", "4.99"}, {"pId", "bp_premium"}, {"ePId", "4.99_battlepass_premium"}},
+    });
+    return {{"iAs", engine::Json::array({"battlepass/popup_bg.png", "battlepass/logo.png"})},
+            {"bAs", engine::Json::array()},
+            {"sDe", startDate},
+            {"eDe", endDate},
+            {"pId", 1},
+            {"pSe", "I"},
+            {"pNm", "Season 1"},
+            {"tCPe", products},
+            {"aVCs", 0},
+            {"uPPPs", engine::Json::array()},
+            {"pPIAs", engine::Json::array()}};
+}
+
+engine::Json FakeBattlePassServer::DefaultProgress(bool firstCollected) {
+    engine::Json free = engine::Json::array();
+    engine::Json premium = engine::Json::array();
+    for (int id = 1; id <= 10; ++id) {
+        const std::string status = id == 1 ? (firstCollected ? "A" : "C") : "L";
+        free.push_back(Stage(id, status));
+        premium.push_back(Stage(id, id == 1 ? "C" : "L", 500));
+    }
+    return {{"bBe", 100},
+            {"csp", 0},
+            {"cSe", 1},
+            {"pSe", "I"},
+            {"vSe", "L"},
+            {"cBNm", 0},
+            {"vBTd", 1000},
+            {"vBCPe", 5000},
+            {"bTs", engine::Json::array(
+                        {Tier(1, true, std::move(free)), Tier(2, false, std::move(premium))})}};
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/data/Json.h"
+
+#include "support/fake_server/FakeGameServer.h"
+
+// The game server's battle-pass commands on a FakeGameServer, registered
+// through its Handle under the prefix "battlepass": "getActivePlan",
+// "getUserPlanProgress", "collectStagePrizes" and
+// "collectMultiStagesPrizes", and "resetEndPlans" under "battlepass/cheat".
+// Each answers with "sts" "S" and its scripted members; until scripted: the
+// DefaultPlan (active for a year from the server's start), the
+// DefaultProgress (two tiers of ten stages, the first stage of the free tier
+// ready to collect), claims that answer that progress with its first stage
+// collected, and a plain success for the reset. gondel-peer serves these
+// defaults.
+//
+//   FakeBattlePassServer pass(server);
+//   pass.SetAnswer(FakeBattlePassServer::GET_PROGRESS, progress);
+//   pass.Refuse(FakeBattlePassServer::CLAIM, 4);            // "sts" "F", "eNr" 4
+//   server.DelayAnswers("collectStagePrizes", 3000, "battlepass");   // too slow
+//
+// Requests are recorded by the server (Received(command)). Thread-safe like
+// the server it is registered on, which it must not outlive.
+class FakeBattlePassServer {
+public:
+    static constexpr const char* PREFIX = "battlepass";
+    static constexpr const char* CHEAT_PREFIX = "battlepass/cheat";
+    static constexpr const char* GET_PLAN = "getActivePlan";
+    static constexpr const char* GET_PROGRESS = "getUserPlanProgress";
+    static constexpr const char* CLAIM = "collectStagePrizes";
+    static constexpr const char* CLAIM_ALL = "collectMultiStagesPrizes";
+    static constexpr const char* RESET = "resetEndPlans";
+
+    explicit FakeBattlePassServer(FakeGameServer& server);
+    FakeBattlePassServer(const FakeBattlePassServer&) = delete;
+    FakeBattlePassServer& operator=(const FakeBattlePassServer&) = delete;
+
+    // The members of the command's successful answer (without "sts"),
+    // replacing the whole answer.
+    void SetAnswer(const std::string& command, engine::Json members);
+    // The command's answer object as it stands, "sts" and all (for an error
+    // answer that carries more than "eNr").
+    void SetRawAnswer(const std::string& command, engine::Json answer);
+    // The command answers FakeGameServer::Failure(errorNumber) from now on
+    // (until SetAnswer).
+    void Refuse(const std::string& command, int errorNumber = 1);
+
+    // The bodies the server received for command under its prefix, oldest
+    // first.
+    std::vector<FakeGameServer::Body> Received(const std::string& command) const;
+
+    static std::string PrefixOf(const std::string& command);
+    // The five commands.
+    static const std::vector<std::string>& Commands();
+
+    // A plan of id 1 from startDate to endDate (Unix seconds) with the
+    // premium tier's product, whose "ePId" holds three "_"-separated parts,
+    // the price first.
+    static engine::Json DefaultPlan(int64_t startDate, int64_t endDate);
+    // Two tiers ("Free", eligible; "Premium", not) of ten stages of 100
+    // points each, a coins prize per stage; the first stage of the free tier
+    // is "C" unless firstCollected ("A"), the rest "L".
+    static engine::Json DefaultProgress(bool firstCollected = false);
+    // A stage object.
+    static engine::Json Stage(int id, const std::string& status, int64_t coins = 100,
+                              int threshold = 100);
+    // A tier object.
+    static engine::Json Tier(int order, bool eligible, engine::Json stages);
+    // A goods item of coins.
+    static engine::Json Coins(int64_t quantity);
+
+private:
+    engine::Json Answer(const std::string& command) const;
+
+    FakeGameServer& m_server;
+    mutable std::mutex m_mutex;
+    std::map<std::string, engine::Json> m_answers;
+};
