@@ -51,11 +51,10 @@ QuarloMissionController::QuarloMissionController() = default;
 QuarloMissionController* QuarloMissionController::Initialize(
     IGeneralGameAdapter* generalGameAdapter, IPopupGameAdapter* popupGameAdapter,
     IIMSGameAdapter* imsGameAdapter, ISoundsGameAdapter* soundsGameAdapter,
-    IContentContainerGameAdapter* contentContainerGameAdapter,
-    ICommsGameAdapter* commsGameAdapter, IGoodsGameAdapter* goodsGameAdapter,
-    IAdsGameAdapter* adsGameAdapter, const std::string& missionsHost,
-    IHapticsGameAdapter* hapticsGameAdapter, IRemoteConfigProvider* remoteConfigProvider,
-    bool useLegacyComms) {
+    IContentContainerGameAdapter* contentContainerGameAdapter, ICommsGameAdapter* commsGameAdapter,
+    IGoodsGameAdapter* goodsGameAdapter, IAdsGameAdapter* adsGameAdapter,
+    const std::string& missionsHost, IHapticsGameAdapter* hapticsGameAdapter,
+    IRemoteConfigProvider* remoteConfigProvider, bool useLegacyComms) {
     if (generalGameAdapter == nullptr)
         throw std::invalid_argument(
             "generalGameAdapter: GeneralGameAdapter cannot be null. It is needed for the CDN "
@@ -350,8 +349,8 @@ std::shared_ptr<const QuarloMissionModel> QuarloMissionController::GetLastVisibl
     return found == _lastVisibleQuarloMissions.end() ? nullptr : found->second;
 }
 
-int32_t QuarloMissionController::GetLastAccumulatedChallengeProgress(
-    int32_t missionType, const std::string& missionId) {
+int32_t QuarloMissionController::GetLastAccumulatedChallengeProgress(int32_t missionType,
+                                                                     const std::string& missionId) {
     const auto mission = QuarloMissionsModel::Instance().GetMissionByType(missionType);
     if (!mission)
         return -1;
@@ -361,8 +360,8 @@ int32_t QuarloMissionController::GetLastAccumulatedChallengeProgress(
         return -1;
     int64_t sum = record->LastVisibleProgress;
     const auto& challenges = mission->Challenges();
-    for (int32_t i = 0; i <= record->LastVisibleOrder - 2 && i < static_cast<int32_t>(challenges.size());
-         ++i)
+    for (int32_t i = 0;
+         i <= record->LastVisibleOrder - 2 && i < static_cast<int32_t>(challenges.size()); ++i)
         sum += challenges[static_cast<size_t>(i)]->ChallengeStepsCount();
     return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
 }
@@ -451,8 +450,8 @@ engine::Task<bool> QuarloMissionController::GetContentContainers() {
     auto self = shared_from_this();
     if (MissionsContentContainer)
         co_return true;
-    MissionsContentContainer = co_await GetContentContainer<::MissionsContentContainer>(
-        CONTENT_CONTAINER_TIMEOUT_SECONDS);
+    MissionsContentContainer =
+        co_await GetContentContainer<::MissionsContentContainer>(CONTENT_CONTAINER_TIMEOUT_SECONDS);
     if (!MissionsContentContainer) {
         QuarloLogger::Error(
             "Unable to get MissionsContentContainer. Make sure your IContentContainerGameAdapter "
@@ -541,7 +540,7 @@ engine::Task<std::shared_ptr<const engine::Sprite>> QuarloMissionController::Get
 engine::Task<std::shared_ptr<const engine::Sprite>>
 QuarloMissionController::GetDefaultChallengeAsset(ChallengeTypes challengeType) {
     auto self = shared_from_this();
-    const auto container = co_await GetContentContainer<::MissionsContentContainer>(
-        CONTENT_CONTAINER_TIMEOUT_SECONDS);
+    const auto container =
+        co_await GetContentContainer<::MissionsContentContainer>(CONTENT_CONTAINER_TIMEOUT_SECONDS);
     co_return container ? container->GetChallengeDefaultAsset(challengeType) : nullptr;
 }

@@ -16,8 +16,8 @@
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCompletionSource.h"
-#include "engine/tasks/WhenAny.h"
 #include "engine/tasks/Waits.h"
+#include "engine/tasks/WhenAny.h"
 #include "goods/QuarloGoodsList.h"
 #include "missions/comms/IMissionsComm.h"
 #include "missions/content/MissionsContentContainer.h"
@@ -64,7 +64,8 @@ public:
 
     // A view's back-to-lobby animation, run with the rewards to display.
     // Registered and removed by the same pointer.
-    using ViewFlow = std::shared_ptr<const std::function<engine::Task<void>(const QuarloGoodsList&)>>;
+    using ViewFlow =
+        std::shared_ptr<const std::function<engine::Task<void>(const QuarloGoodsList&)>>;
     using LobbyFlowStartedAction = std::function<engine::Task<void>()>;
 
     virtual ~QuarloMissionController() = default;
@@ -177,11 +178,12 @@ public:
     engine::Task<void> LoadMissionsAssets();
     // Loads the mission's token images from its asset bundle (MissionAssets):
     // the bundle must hold exactly one MissionTokenSpritesByChallenge.
-    engine::Task<void> TrySetCustomMissionTokenAssets(std::shared_ptr<QuarloMissionModel> missionModel);
+    engine::Task<void> TrySetCustomMissionTokenAssets(
+        std::shared_ptr<QuarloMissionModel> missionModel);
     // The token image of the kind in the type's mission (its custom images,
     // loaded when needed), else the default one; null when neither exists.
-    engine::Task<std::shared_ptr<const engine::Sprite>> GetTokenSprite(int32_t missionTypes,
-                                                                       ChallengeTypes challengeType);
+    engine::Task<std::shared_ptr<const engine::Sprite>> GetTokenSprite(
+        int32_t missionTypes, ChallengeTypes challengeType);
     // The kind's default token image, from a new request to the adapter.
     engine::Task<std::shared_ptr<const engine::Sprite>> GetDefaultChallengeAsset(
         ChallengeTypes challengeType);
@@ -240,9 +242,9 @@ engine::Task<std::shared_ptr<const T>> QuarloMissionController::GetContentContai
             answered.TrySetResult();
         });
     engine::CancellationTokenSource stopTimer;
-    engine::Task<bool> timeout = engine::Delay(
-        std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)),
-        stopTimer.Token(), engine::TimeSource::Realtime);
+    engine::Task<bool> timeout =
+        engine::Delay(std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)),
+                      stopTimer.Token(), engine::TimeSource::Realtime);
     const std::size_t first = co_await engine::WhenAny(answered.Task(), timeout);
     stopTimer.Cancel();
     co_return first == 0 ? *fetched : nullptr;
