@@ -189,4 +189,19 @@ TEST_F(QuarloMissionControllerDataTest, TheWeeklyMissionsActivityStatus) {
     EXPECT_EQ(weekly(60)->GetActivityStatus(), WeeklyMissionAvailabilityState::Available);
 }
 
+// What gondel-peer answers at login and on a fetch reads cleanly.
+TEST_F(QuarloMissionControllerDataTest, ThePeersSampleMissionsFillTheModel) {
+    auto& controller = Make();
+    Logs().Clear();
+    controller.LoginCompleted(FakeMissionsServer::SampleMissions(3 * 24 * 3600));
+    StepFrames(2);
+    EXPECT_FALSE(controller.CurMissionNotValid);
+    ASSERT_NE(Model().GetMissionByType(1), nullptr);
+    ASSERT_NE(Model().GetMissionByType(12), nullptr);
+    EXPECT_EQ(Model().GetMissionByType(1)->GetNumChallenges(), 3);
+    EXPECT_EQ(Model().GetMissionByType(12)->GetNumChallenges(), 4);
+    for (const auto& line : Logs().Lines())
+        EXPECT_EQ(line.type, engine::LogType::Log) << line.message;
+}
+
 }  // namespace
