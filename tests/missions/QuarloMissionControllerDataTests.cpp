@@ -142,10 +142,12 @@ TEST_F(QuarloMissionControllerDataTest, TimersCountRealTimeAndAnEndedMissionRefe
 }
 
 TEST_F(QuarloMissionControllerDataTest, AReplacedControllerNoLongerRefetches) {
-    Make();
+    const json ending = json::array({EndingIn(Mission("9", 1, ThreeChallenges()), 5)});
+    // The first controller's timers run (and keep it alive) when it is replaced.
+    Await(Make().GetData(ending));
     auto& second = Make();
     missions.SetMissions(json::array({Mission("10", 1, ThreeChallenges())}));
-    Await(second.GetData(json::array({EndingIn(Mission("9", 1, ThreeChallenges()), 5)})));
+    Await(second.GetData(ending));
     StepSeconds(5 + 4);
     ASSERT_TRUE(PumpUntilFetches(1));
     StepSeconds(5);
