@@ -19,6 +19,7 @@
 #include "support/TestTcpPeer.h"
 #include "support/fake_server/FakeBattlePassServer.h"
 #include "support/fake_server/FakeGameServer.h"
+#include "support/fake_server/FakeMissionsServer.h"
 #include "support/fake_server/FakeRaceServer.h"
 
 namespace {
@@ -55,6 +56,12 @@ int main(int argc, char** argv) {
     const bool checksSignatures = key != nullptr && *key != '\0';
     if (checksSignatures)
         server.SetSigningKey(key);
+    // A daily and a weekly mission at login and on every refetch, ending
+    // days after the answer, so that the lobby and its views have missions.
+    FakeMissionsServer missions(server);
+    const engine::Json sampleMissions = FakeMissionsServer::SampleMissions(3 * 24 * 3600);
+    missions.SetLoginMissions(sampleMissions);
+    missions.SetMissions(sampleMissions);
     if (sample.is_object())
         server.SetLoginIms(sample);
     else

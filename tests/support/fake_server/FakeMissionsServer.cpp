@@ -48,3 +48,29 @@ engine::Json FakeMissionsServer::Answer(const std::string& command) const {
     const auto it = m_answers.find(command);
     return it == m_answers.end() ? FakeGameServer::Failure(1, "no answer") : it->second;
 }
+
+engine::Json FakeMissionsServer::SampleMissions(int64_t endsInSeconds) {
+    using json = engine::Json;
+    auto challenge = [](int32_t order, int32_t kind, const char* status, int32_t steps,
+                        int32_t progress) {
+        return json{{"cSs", status},
+                    {"thd", json::array({steps})},
+                    {"oId", order},
+                    {"bet", 0},
+                    {"bOr", "M"},
+                    {"tId", kind},
+                    {"uCPs", progress},
+                    {"gLt", json::array({{{"gTe", "C"}, {"id", 1}, {"quy", 100 * order}}})}};
+    };
+    auto mission = [endsInSeconds](const char* id, int32_t type, json challenges) {
+        return json{{"mId", id}, {"eDIl", endsInSeconds},       {"mTe", type}, {"mSs", "I"},
+                    {"cCId", 1}, {"chs", std::move(challenges)}};
+    };
+    return json::array(
+        {mission("7001", 1,
+                 json::array({challenge(1, 1, "I", 3, 1), challenge(2, 2, "L", 2, 0),
+                              challenge(3, 47, "L", 5000, 0)})),
+         mission("7002", 12,
+                 json::array({challenge(1, 1, "I", 5, 2), challenge(2, 2, "L", 5, 0),
+                              challenge(3, 3, "L", 3, 0), challenge(4, 66, "L", 2, 0)}))});
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -67,6 +68,11 @@ public:
 
     // The six commands.
     static const std::vector<std::string>& Commands();
+
+    // A daily mission of three challenges and a weekly one of four, both
+    // active and ending endsInSeconds after the answer, naming no token
+    // bundle: what gondel-peer's login and "getChallenges" answer.
+    static engine::Json SampleMissions(int64_t endsInSeconds);
 
 private:
     engine::Json Answer(const std::string& command) const;
