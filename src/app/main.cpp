@@ -32,6 +32,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
+#include "gondel/flow/RegisterGondelTypes.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
 #include "missions/RegisterMissionsGoodKinds.h"
 #include "platform/config/QuarloConfigManager.h"
@@ -237,6 +238,7 @@ int main(int argc, char** argv) {
     RegisterUiBaseTypes(engine::Types::Global());
     RegisterStartupTypes(engine::Types::Global());
     RegisterCardgameTypes(engine::Types::Global());
+    RegisterGondelTypes(engine::Types::Global());
     RegisterMissionsGoodKinds();
     engine::Assets::ReadCatalog();
     // Opened now, so that a damaged store is set aside (and said so) before
