@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the Gondel card art: the placeholder faces in one atlas
-(GondelCards.png with GondelCards.atlas.json: a main face and an icon for
-every value of every colour, and each colour's corner mark), the card-art
-table GondelCardArt.data.json (the GondelAssetsProvider document), and their
-catalogue entries (merged into ../catalog.json). Each face shows its colour
-letter and its value. Run it again after editing the tables below; its output
-is committed."""
+"""Writes the Gondel card art: the placeholder sprites in cards/ (a main face
+and an icon for every value of every colour, and each colour's corner mark),
+the card-art table GondelCardArt.data.json (the GondelAssetsProvider
+document), and their catalogue entries (merged into ../catalog.json). Each
+face shows its colour letter and its value. One file per sprite, so that the
+table's sprites load as file records and the renderer decodes only what it
+draws. Run it again after editing the tables below; its output is
+committed."""
 import json
 import os
 import struct
@@ -13,7 +14,7 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CATALOG = os.path.join(HERE, "..", "catalog.json")
-ATLAS_KEY = "GondelCards"
+SPRITE_PREFIX = "GondelCards/"
 TABLE_KEY = "GondelCardArt"
 
 # Colour letter -> (fill colours (two for a dual colour), text colour,
@@ -98,7 +99,6 @@ FONT = {
 FACE_W, FACE_H = 96, 144
 ICON = 48
 CORNER = 32
-COLUMNS = 16
 
 
 class Image:
@@ -178,40 +178,27 @@ def corner(image, x0, y0, letter):
 
 
 def sprite_key(name):
-    return {"asset": "%s[%s]" % (ATLAS_KEY, name)}
+    return {"asset": SPRITE_PREFIX + name}
 
 
 def main():
-    faces = [(letter, value) for letter in COLOURS for value in values_of(letter)]
-    face_rows = (len(faces) + COLUMNS - 1) // COLUMNS
-    width = COLUMNS * FACE_W
-    icons_top = face_rows * FACE_H
-    corners_top = icons_top + face_rows * ICON
-    height = corners_top + CORNER
-    image = Image(width, height)
-    sprites = {}
+    sprites = []
 
-    def add(name, x, y, w, h):
-        # Atlas rectangles count from the bottom left.
-        sprites[name] = {"rect": [x, height - y - h, w, h], "pivot": [0.5, 0.5]}
+    def write_png(name, width, height, draw):
+        image = Image(width, height)
+        draw(image)
+        os.makedirs(os.path.join(HERE, "cards"), exist_ok=True)
+        with open(os.path.join(HERE, "cards", name + ".png"), "wb") as out:
+            out.write(image.png())
+        sprites.append(name)
 
-    for i, (letter, value) in enumerate(faces):
-        col, row = i % COLUMNS, i // COLUMNS
-        x, y = col * FACE_W, row * FACE_H
-        face(image, x, y, letter, value)
-        add(letter + value, x, y, FACE_W, FACE_H)
-        ix, iy = col * ICON, icons_top + row * ICON
-        icon(image, ix, iy, letter, value)
-        add(letter + value + ".icon", ix, iy, ICON, ICON)
-    for i, letter in enumerate(COLOURS):
-        corner(image, i * CORNER, corners_top, letter)
-        add(letter + ".corner", i * CORNER, corners_top, CORNER, CORNER)
-
-    with open(os.path.join(HERE, ATLAS_KEY + ".png"), "wb") as out:
-        out.write(image.png())
-    with open(os.path.join(HERE, ATLAS_KEY + ".atlas.json"), "w") as out:
-        json.dump({"texture": ATLAS_KEY + ".png", "sprites": sprites}, out, indent=1)
-        out.write("\n")
+    for letter in COLOURS:
+        for value in values_of(letter):
+            write_png(letter + value, FACE_W, FACE_H,
+                      lambda image: face(image, 0, 0, letter, value))
+            write_png(letter + value + ".icon", ICON, ICON,
+                      lambda image: icon(image, 0, 0, letter, value))
+        write_png(letter + ".corner", CORNER, CORNER, lambda image: corner(image, 0, 0, letter))
 
     entries = []
     for letter, (_, _, matching, challenges) in COLOURS.items():
@@ -233,9 +220,11 @@ def main():
 
     with open(CATALOG) as f:
         catalog = json.load(f)
-    kept = [e for e in catalog["entries"] if e["key"] not in (ATLAS_KEY, TABLE_KEY)]
+    kept = [e for e in catalog["entries"]
+            if not e["key"].startswith(SPRITE_PREFIX) and e["key"] != TABLE_KEY]
     catalog["entries"] = kept + [
-        {"key": ATLAS_KEY, "type": "SpriteAtlas", "file": "gondel/%s.atlas.json" % ATLAS_KEY},
+        {"key": SPRITE_PREFIX + name, "type": "Sprite", "file": "gondel/cards/%s.png" % name}
+        for name in sprites] + [
         {"key": TABLE_KEY, "type": "DataAsset", "file": "gondel/%s.data.json" % TABLE_KEY}]
     with open(CATALOG, "w") as f:
         json.dump(catalog, f, indent=2)

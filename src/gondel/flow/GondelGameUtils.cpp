@@ -22,7 +22,7 @@ engine::Task<engine::GameObject*> LoadAndInstantiate(
     }
     // Instantiating under a parent destroyed meanwhile would put the card at
     // the scene's root instead.
-    if (hasParent && !parent)
+    if (hasParent && (!parent || parent->GameObject().IsDestroyRequested()))
         co_return nullptr;
     co_return card->Instantiate(parent.Get());
 }
