@@ -17,6 +17,7 @@
 #include "engine/assets/ImageCodec.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/Clone.h"
 #include "engine/storage/Files.h"
 #include "gondel/flow/GondelAssetResponseData.h"
 #include "gondel/flow/GondelAssetsProvider.h"
@@ -245,6 +246,12 @@ TEST_F(GondelAssetsProviderTest, ATemplatesAssetServiceNamingTheArtHoldsIt) {
     ASSERT_TRUE(art.has_value());
     EXPECT_NE(art->MainSprite, nullptr);
     EXPECT_EQ(Logs().Count(engine::LogType::Warning), 0u);
+
+    // A copy of the live object shares the table.
+    engine::GameObject* copy = engine::Instantiate(services);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<AssetsService>()->_gameAssetsProvider,
+              service->_gameAssetsProvider);
 }
 
 }  // namespace
