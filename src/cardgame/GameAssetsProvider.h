@@ -1,16 +1,10 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <memory>
-#include <type_traits>
 
+#include "engine/assets/DataKinds.h"
 #include "engine/data/Types.h"
-
-namespace engine {
-class DataAsset;
-struct TypeInfo;
-}  // namespace engine
 
 // The game's asset table (an asset set in the table's template): the art of
 // a context, such as a Card. The game derives its own; the results are its
@@ -32,15 +26,7 @@ public:
     // kind's fields. Calling it again is harmless.
     template <typename T>
     static engine::TypeBuilder<T> RegisterKind(engine::Types& types) {
-        static_assert(std::is_base_of_v<GameAssetsProvider, T>,
-                      "an asset table kind derives from GameAssetsProvider");
-        engine::TypeBuilder<T> builder = types.Struct<T>(T::TypeName);
-        if (const engine::TypeInfo* info = types.Find<T>())
-            AddKind(*info, [](std::shared_ptr<void> value) {
-                return std::shared_ptr<GameAssetsProvider>(
-                    std::static_pointer_cast<T>(std::move(value)));
-            });
-        return builder;
+        return engine::DataKinds<GameAssetsProvider>::Register<T>(types);
     }
 
     // A new table from the document a data asset holds (each call reads the
@@ -62,8 +48,4 @@ protected:
     GameAssetsProvider() = default;
     GameAssetsProvider(const GameAssetsProvider&) = default;
     GameAssetsProvider& operator=(const GameAssetsProvider&) = default;
-
-private:
-    using Upcast = std::function<std::shared_ptr<GameAssetsProvider>(std::shared_ptr<void> value)>;
-    static void AddKind(const engine::TypeInfo& type, Upcast upcast);
 };
