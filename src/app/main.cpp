@@ -31,6 +31,7 @@
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
+#include "gondel/flow/RegisterGondelTypes.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
 #include "missions/RegisterMissionsGoodKinds.h"
@@ -246,6 +247,7 @@ int main(int argc, char** argv) {
     RegisterUiBaseTypes(engine::Types::Global());
     RegisterStartupTypes(engine::Types::Global());
     RegisterCardgameTypes(engine::Types::Global());
+    RegisterGondelTypes(engine::Types::Global());
     RegisterMissionsGoodKinds();
     RegisterMissionsTypes(engine::Types::Global());
     engine::Assets::ReadCatalog();

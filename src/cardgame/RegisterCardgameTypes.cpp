@@ -1,9 +1,12 @@
 #include "cardgame/RegisterCardgameTypes.h"
 
+#include <utility>
+
 #include "cardgame/AssetsService.h"
 #include "cardgame/AwardsDirector.h"
 #include "cardgame/CardModel.h"
 #include "cardgame/CoreGameCardDeckContentManager.h"
+#include "cardgame/GameAssetsProvider.h"
 #include "cardgame/GameStep.h"
 #include "cardgame/GameStepsDirector.h"
 #include "cardgame/HintController.h"
@@ -32,8 +35,19 @@ void RegisterCardgameTypes(engine::Types& types) {
     types.Component<GameStep>("GameStep");
     types.Component<HintController>("HintController");
     types.Component<AwardsDirector>("AwardsDirector");
+    // The game's asset table is authored as a data asset of its own kind,
+    // which this framework cannot name: the field reads it as the base.
+    types.Codec<GameAssetsProvider::AssetField>("GameAssetsProvider.AssetField",
+                                                &GameAssetsProvider::ReadAssetField);
     types.Component<AssetsService>("AssetsService")
-        .Field("_gameAssetsProvider", &AssetsService::_gameAssetsProvider);
+        .Property(
+            "_gameAssetsProvider",
+            [](const AssetsService& service) {
+                return GameAssetsProvider::AssetField{service._gameAssetsProvider};
+            },
+            [](AssetsService& service, GameAssetsProvider::AssetField field) {
+                service._gameAssetsProvider = std::move(field.provider);
+            });
     types.Component<ServiceProvider>("ServiceProvider")
         .Field("TaskService", &ServiceProvider::TaskService)
         .Field("AssetsService", &ServiceProvider::AssetsService)

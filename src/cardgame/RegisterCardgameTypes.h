@@ -10,7 +10,8 @@ class Types;
 //               "TimerService": references to the sibling services;
 //               "MockConfiguration": {"asset": key} of a MockConfiguration
 //               data asset), TaskService, TimerService, GameStepsDirector,
-//               AssetsService ("_gameAssetsProvider": {"asset": key}),
+//               AssetsService ("_gameAssetsProvider": {"asset": key} of a
+//               data asset of a GameAssetsProvider kind),
 //               GameStep, HintController, AwardsDirector;
 //   data assets MockConfiguration ("UseMockSocket"),
 //               CoreGameCardDeckContentManager ("Cards", a list of CardModel:
