@@ -18,6 +18,8 @@
 #include "cardgame/TimerService.h"
 #include "engine/assets/Sprite.h"
 #include "engine/data/Types.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "platform/audio/HapticPresetKind.h"
 
 void RegisterCardgameTypes(engine::Types& types) {

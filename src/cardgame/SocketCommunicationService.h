@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/events/Event.h"
 #include "platform/analytics/AnalyticsEvent.h"
+#include "platform/socket/Command.h"
 #include "platform/socket/IQuarloSocketServerManager.h"
 #include "platform/socket/MMessage.h"
 

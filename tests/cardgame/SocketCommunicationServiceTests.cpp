@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TableFixture.h"
+#include "cardgame/SocketCommunicationService.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tasks/Task.h"
+#include "platform/analytics/QuarloPlatformAnalytics.h"
+#include "platform/locator/QO.h"
+#include "platform/rest/QuarloRestClient.h"
+#include "platform/socket/MainThreadDispatcher.h"
+#include "platform/socket/QuarloBackgroundController.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
+#include "platform/socket/QuarloSocketServerManager.h"
+#include "platform/socket/QuarloSocketSettings.h"
+#include "support/RecordingProvider.h"
+#include "support/TestTcpPeer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kToken = "tok-7f3a-secret";
+
+// The table's socket service against a loopback peer, with analytics
+// recorded on "Game", "Development" and "GameStats".
+class SocketServiceTest : public TableFixture {
+protected:
+    void SetUp() override {
+        TableFixture::SetUp();
+        QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
+        port = peer.Listen();
+        ASSERT_NE(port, 0);
+        QuarloSocketSettings settings;
+        settings.host = "127.0.0.1";
+        settings.port = port;
+        settings.connectionKeepAliveInterval = 1;
+        settings.disconnectThreshold = 10;
+        settings.reconnectionAttemptsThreshold = 3;
+        settings.reconnectInterval = 500;
+        settings.gameQueueLockTime = 5;
+        QuarloSocketSettings::Current = [settings] {
+            return std::optional<QuarloSocketSettings>(settings);
+        };
+        auto* platform = engine::GameObject::Create("Platform");
+        platform->AddComponent<MainThreadDispatcher>();
+        platform->AddComponent<QuarloBackgroundController>();
+        engine::SceneManager::DontDestroyOnLoad(platform);
+        QO::C().Analytics().AddProvider(std::make_shared<RecordingProvider>(
+            "Rec", std::vector<std::string>{"Game", "Development", "GameStats"}, sent));
+        QO::C().Analytics().SetInitializedCompleted();
+        QuarloRestClient::SetLoginToken(std::string(kToken));
+        Step();
+    }
+    void TearDown() override {
+        peer.Stop();
+        QuarloSocketSettings::Current = nullptr;
+        QuarloRestClient::SetLoginToken(std::nullopt);
+        TableFixture::TearDown();
+        QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info);
+    }
+
+    SocketCommunicationService& MakeService() {
+        engine::GameObject* services = engine::GameObject::Create("Services");
+        services->SetActive(false);
+        auto& socket = services->AddComponent<SocketCommunicationService>();
+        auto& provider = services->AddComponent<ServiceProvider>();
+        provider.SocketCommunicationService = engine::Ref<SocketCommunicationService>(&socket);
+        provider.MockConfiguration = std::make_shared<MockConfiguration>();
+        services->SetActive(true);
+        return socket;
+    }
+
+    void Connect(SocketCommunicationService& socket) {
+        engine::Task<bool> connect = socket.Connect();
+        ASSERT_TRUE(StepUntil([&] { return connect.Completed(); }));
+        ASSERT_TRUE(connect.Result());
+        ASSERT_TRUE(peer.AcceptOne(2000ms));
+        StepFrames(2);
+    }
+
+    // Frames of no game time until pred holds: the waits are the
+    // loopback's, not the game's (at most three seconds of real time).
+    template <typename Pred>
+    bool StepUntil(Pred pred) {
+        const auto deadline = std::chrono::steady_clock::now() + 3s;
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() >= deadline)
+                return false;
+            Step(engine::Duration::zero());
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+
+    bool Sent(const std::string& event) {
+        for (const auto& line : sent)
+            if (line == event)
+                return true;
+        return false;
+    }
+
+    TestTcpPeer peer;
+    uint16_t port = 0;
+    std::vector<std::string> sent;
+};
+
+}  // namespace
+
+TEST_F(SocketServiceTest, GameIdsLostConnectionsAndTheReconnectRequest) {
+    SocketCommunicationService& socket = MakeService();
+    Connect(socket);
+    EXPECT_TRUE(socket.IsConnected());
+    std::vector<int> reconnects;
+    int lost = 0;
+    auto onReconnect = SocketCommunicationService::SocketRequestReconnect().AddScoped(
+        [&](int32_t id) { reconnects.push_back(id); });
+    auto onLost =
+        SocketCommunicationService::OnSocketLostConnection().AddScoped([&] { ++lost; });
+
+    // The player is already in game 777.
+    ASSERT_TRUE(peer.Send("L1{5,{0,777,3}}"));
+    ASSERT_TRUE(StepUntil([&] { return socket.LastGameId() == 777; }));
+    EXPECT_TRUE(Sent("Rec:Game:Start"));
+
+    // The reconnect request: exactly [game id, user id, token].
+    socket.SendReconnectCommand("777");
+    std::optional<std::string> frame;
+    for (int i = 0; i < 50 && !(frame && frame->starts_with("G8")); ++i)
+        frame = peer.NextFrame(200ms);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(*frame, std::string("G8{777,0,") + kToken + "}");
+
+    // A find-game reply without a game forgets it (the match's steps would
+    // release the game queue in between).
+    QuarloSocketServerCommandManager::Instance().EnableCommandsQueue(QueueTypes::Game, "test");
+    ASSERT_TRUE(peer.Send("L1{0,{0,0,0}}"));
+    ASSERT_TRUE(StepUntil([&] { return socket.LastGameId() == -1; }));
+
+    // A lost connection.
+    peer.CloseConnection();
+    ASSERT_TRUE(StepUntil([&] { return lost == 1; }));
+    EXPECT_TRUE(Sent("Rec:Game:LostConnection"));
+    EXPECT_TRUE(reconnects.empty());
+
+    // No line of the run holds the token.
+    for (const auto& line : Logs().Lines())
+        EXPECT_EQ(line.message.find(kToken), std::string::npos) << line.message;
+}
+
+TEST_F(SocketServiceTest, DestroyingTheServiceWhileConnectedClosesTheSocket) {
+    SocketCommunicationService& socket = MakeService();
+    Connect(socket);
+    engine::Destroy(&socket.GameObject());
+    Step();
+    EXPECT_TRUE(StepUntil([&] { return peer.WaitForClientClose(1ms); }));
+}
