@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TableFixture.h"
+#include "cardgame/SceneService.h"
 #include "cardgame/SocketCommunicationService.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/SceneManager.h"
@@ -86,15 +87,15 @@ protected:
         StepFrames(2);
     }
 
-    // Frames of no game time until pred holds: the waits are the
-    // loopback's, not the game's (at most three seconds of real time).
+    // Frames until pred holds, each a short real wait for the loopback; the
+    // socket's keep-alive and reconnect series run on the frames' clock.
     template <typename Pred>
-    bool StepUntil(Pred pred) {
-        const auto deadline = std::chrono::steady_clock::now() + 3s;
+    bool StepUntil(Pred pred, engine::Duration dt = engine::Duration::zero()) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
         while (!pred()) {
             if (std::chrono::steady_clock::now() >= deadline)
                 return false;
-            Step(engine::Duration::zero());
+            Step(dt);
             std::this_thread::sleep_for(1ms);
         }
         return true;
@@ -138,21 +139,44 @@ TEST_F(SocketServiceTest, GameIdsLostConnectionsAndTheReconnectRequest) {
     ASSERT_TRUE(frame);
     EXPECT_EQ(*frame, std::string("G8{777,0,") + kToken + "}");
 
+    // The connection lost and back: the game is asked to resume.
+    peer.CloseConnection();
+    ASSERT_TRUE(StepUntil([&] { return lost == 1 && !reconnects.empty(); }, 10ms));
+    EXPECT_EQ(reconnects, std::vector<int>({777}));
+    EXPECT_TRUE(Sent("Rec:Game:LostConnection"));
+    ASSERT_TRUE(peer.AcceptOne(2000ms));
+
     // A find-game reply without a game forgets it (the match's steps would
     // release the game queue in between).
     QuarloSocketServerCommandManager::Instance().EnableCommandsQueue(QueueTypes::Game, "test");
     ASSERT_TRUE(peer.Send("L1{0,{0,0,0}}"));
     ASSERT_TRUE(StepUntil([&] { return socket.LastGameId() == -1; }));
 
-    // A lost connection.
+    // Lost and back again with no game known: no resume request.
     peer.CloseConnection();
-    ASSERT_TRUE(StepUntil([&] { return lost == 1; }));
-    EXPECT_TRUE(Sent("Rec:Game:LostConnection"));
-    EXPECT_TRUE(reconnects.empty());
+    ASSERT_TRUE(StepUntil([&] { return lost == 2 && socket.IsConnected(); }, 10ms));
+    ASSERT_TRUE(peer.AcceptOne(2000ms));
+    StepFrames(2, engine::Duration::zero());
+    EXPECT_EQ(reconnects.size(), 1u);
 
     // No line of the run holds the token.
     for (const auto& line : Logs().Lines())
         EXPECT_EQ(line.message.find(kToken), std::string::npos) << line.message;
+}
+
+TEST_F(SocketServiceTest, AReconnectSeriesGivenUpLeavesForTheLobby) {
+    // Without a popup host: no popups closed, no transition; the rest holds.
+    SocketCommunicationService& socket = MakeService();
+    Connect(socket);
+    std::vector<std::string> scenes;
+    auto changed = SceneService::SceneChanged().AddScoped(
+        [&](const std::string& name) { scenes.push_back(name); });
+    ExpectErrors({"Lobby", "Failed reconnecting", "failed to connect", "connect"});
+    peer.Stop();  // every later attempt is refused
+    ASSERT_TRUE(StepUntil([&] { return !scenes.empty(); }, 50ms));
+    EXPECT_EQ(scenes, std::vector<std::string>({"Lobby"}));
+    EXPECT_TRUE(Sent("Rec:Game:Disconnect"));
+    EXPECT_EQ(LinesWith("Couldn't reconnect, going back to lobby"), 1u);
 }
 
 TEST_F(SocketServiceTest, DestroyingTheServiceWhileConnectedClosesTheSocket) {
