@@ -122,8 +122,8 @@ engine::Task<bool> SocketCommunicationService::Disconnect() {
     IQuarloSocketServerManager* manager = ManagerOrWarn("Disconnect");
     if (manager == nullptr)
         co_return false;
-    manager->OnClientConnectionChange().Remove(this,
-                                               &SocketCommunicationService::SocketConnectionStatusChanged);
+    manager->OnClientConnectionChange().Remove(
+        this, &SocketCommunicationService::SocketConnectionStatusChanged);
     co_return co_await manager->Disconnect();
 }
 
@@ -178,7 +178,8 @@ void SocketCommunicationService::Register() {
     if (manager != nullptr) {
         manager->OnClientConnectionChange().Resubscribe(
             this, &SocketCommunicationService::SocketConnectionStatusChanged);
-        manager->OnReconnectFailed().Resubscribe(this, &SocketCommunicationService::ReconnectFailed);
+        manager->OnReconnectFailed().Resubscribe(this,
+                                                 &SocketCommunicationService::ReconnectFailed);
     }
     FindGameCommand::OnCommandArrived().Resubscribe(
         this, &SocketCommunicationService::FindGameCommandArrived);
@@ -216,7 +217,7 @@ void SocketCommunicationService::Destroyed() {
 }
 
 MMessage& SocketCommunicationService::GetMMEssageFromParameters(const ParamList* parameters,
-                                                               const std::string& code) {
+                                                                const std::string& code) {
     static MMessage results;
     results.Params.clear();
     results.Code = code;
@@ -230,7 +231,8 @@ void SocketCommunicationService::SendReconnectCommand(const std::string& gameId)
     const QuarloPlatformUserModel* user = QO::M().User();
     const int64_t userId = user != nullptr ? user->GetID() : 0;
     const std::optional<std::string>& token = QuarloRestClient::LoginToken();
-    ParamList parameters{std::make_shared<SimpleParam>(gameId), std::make_shared<SimpleParam>(userId),
+    ParamList parameters{std::make_shared<SimpleParam>(gameId),
+                         std::make_shared<SimpleParam>(userId),
                          std::make_shared<SimpleParam>(token.value_or(""))};
     Send(GetMMEssageFromParameters(&parameters, "G8"));
 }

@@ -123,8 +123,7 @@ TEST_F(SocketServiceTest, GameIdsLostConnectionsAndTheReconnectRequest) {
     int lost = 0;
     auto onReconnect = SocketCommunicationService::SocketRequestReconnect().AddScoped(
         [&](int32_t id) { reconnects.push_back(id); });
-    auto onLost =
-        SocketCommunicationService::OnSocketLostConnection().AddScoped([&] { ++lost; });
+    auto onLost = SocketCommunicationService::OnSocketLostConnection().AddScoped([&] { ++lost; });
 
     // The player is already in game 777.
     ASSERT_TRUE(peer.Send("L1{5,{0,777,3}}"));

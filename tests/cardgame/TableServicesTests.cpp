@@ -170,8 +170,7 @@ protected:
         auto& provider = services->AddComponent<ServiceProvider>();
         provider.SocketCommunicationService = engine::Ref<SocketCommunicationService>(socket);
         provider.CameraService = engine::Ref<CameraService>(&camera);
-        provider.hapticFeedbackWrapperService =
-            engine::Ref<HapticFeedbackWrapperService>(haptics);
+        provider.hapticFeedbackWrapperService = engine::Ref<HapticFeedbackWrapperService>(haptics);
         provider.TaskService = engine::Ref<TaskService>(&tasks);
         provider.InputService = engine::Ref<InputService>(input);
         provider.ExternalParamsService = engine::Ref<ExternalParamsService>(&params);
@@ -231,7 +230,8 @@ TEST_F(TableServicesTest, TheSharedMessageIsRefilledInPlace) {
     EXPECT_EQ(&filled, &bare);
     ASSERT_EQ(filled.Params.size(), 2u);
     EXPECT_EQ(filled.Params[0].get(), params[0].get());  // the objects, not copies
-    EXPECT_TRUE(SocketCommunicationService::GetMMEssageFromParameters(nullptr, "G7").Params.empty());
+    EXPECT_TRUE(
+        SocketCommunicationService::GetMMEssageFromParameters(nullptr, "G7").Params.empty());
 }
 
 TEST(GZipCompressorTest, DecodesPackedPayloadsAndRefusesOthers) {
@@ -256,19 +256,29 @@ TEST(CoreGameAnalyticsEventsTest, NamesChannelsAndParameters) {
     const std::vector<std::string> dev{"Development", "Game"};
     const Row rows[] = {
         {BackToLobbyCoreGameAnalyticsEvent().GetAnalyticsEvent(), "Game:QuitButton", game, {}},
-        {CancelMatchMakingCoreGameAnalyticsEvent().GetAnalyticsEvent(), "Game:CancelMatchmaking",
-         dev, {}},
-        {EndGameCoreGameAnalyticsEvent("Win").GetAnalyticsEvent(), "Game:EndGame", dev,
+        {CancelMatchMakingCoreGameAnalyticsEvent().GetAnalyticsEvent(),
+         "Game:CancelMatchmaking",
+         dev,
+         {}},
+        {EndGameCoreGameAnalyticsEvent("Win").GetAnalyticsEvent(),
+         "Game:EndGame",
+         dev,
          {{"reason", "Win"}}},
-        {EndGameCoreGameAnalyticsEvent("").GetAnalyticsEvent(), "Game:EndGame", dev,
+        {EndGameCoreGameAnalyticsEvent("").GetAnalyticsEvent(),
+         "Game:EndGame",
+         dev,
          {{"reason", ""}}},
-        {LostConnectionCoreGameAnalyticsEvent().GetAnalyticsEvent(), "Game:LostConnection", dev,
+        {LostConnectionCoreGameAnalyticsEvent().GetAnalyticsEvent(),
+         "Game:LostConnection",
+         dev,
          {}},
         {ReconnectCoreGameAnalyticsEvent().GetAnalyticsEvent(), "Game:Reconnect", dev, {}},
         {ResignCoreGameAnalyticsEvent().GetAnalyticsEvent(), "Game:ResignButton", game, {}},
         {GondelStartGameAnalyticsEvent(19).GetAnalyticsEvent(), "Game:StartGame:19", game, {}},
         {GondelStartGameAnalyticsEvent(0).GetAnalyticsEvent(), "Game:StartGame:0", game, {}},
-        {StartRoundCoreGameAnalyticsEvent(3).GetAnalyticsEvent(), "Game:StartRound", dev,
+        {StartRoundCoreGameAnalyticsEvent(3).GetAnalyticsEvent(),
+         "Game:StartRound",
+         dev,
          {{"roundNumber", "3"}}},
     };
     for (const Row& row : rows) {
@@ -293,8 +303,10 @@ TEST_F(TableServicesTest, TheCameraTable) {
     engine::Camera* cameras[3];
     engine::Canvas* canvases[3];
     for (int i = 0; i < 3; ++i) {
-        cameras[i] = &engine::GameObject::Create("Camera", &root->Transform())->template AddComponent<engine::Camera>();
-        canvases[i] = &engine::GameObject::Create("Canvas", &root->Transform())->template AddComponent<engine::Canvas>();
+        cameras[i] = &engine::GameObject::Create("Camera", &root->Transform())
+                          ->template AddComponent<engine::Camera>();
+        canvases[i] = &engine::GameObject::Create("Canvas", &root->Transform())
+                           ->template AddComponent<engine::Canvas>();
     }
     service._backCamera = engine::Ref<engine::Camera>(cameras[0]);
     service._backCanvas = engine::Ref<engine::Canvas>(canvases[0]);
