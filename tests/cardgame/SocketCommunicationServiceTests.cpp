@@ -7,9 +7,11 @@
 #include <thread>
 #include <vector>
 
+#include "RecordingPopupHost.h"
 #include "TableFixture.h"
 #include "cardgame/SceneService.h"
 #include "cardgame/SocketCommunicationService.h"
+#include "cardgame/TaskUtils.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tasks/Task.h"
@@ -72,8 +74,10 @@ protected:
         engine::GameObject* services = engine::GameObject::Create("Services");
         services->SetActive(false);
         auto& socket = services->AddComponent<SocketCommunicationService>();
+        auto& tasks = services->AddComponent<TaskService>();
         auto& provider = services->AddComponent<ServiceProvider>();
         provider.SocketCommunicationService = engine::Ref<SocketCommunicationService>(&socket);
+        provider.TaskService = engine::Ref<TaskService>(&tasks);
         provider.MockConfiguration = std::make_shared<MockConfiguration>();
         services->SetActive(true);
         return socket;
@@ -106,6 +110,37 @@ protected:
             if (line == event)
                 return true;
         return false;
+    }
+
+    // The socket gives up its reconnect series: "Game:Disconnect", the Warn
+    // line, popups closed (with a host), every task dropped, "Lobby" asked
+    // for behind the transition (with a host).
+    void ExpectGivenUpSeries(bool withHost) {
+        std::vector<std::string> calls;
+        RecordingPopupHost host;
+        host.calls = &calls;
+        host.transition.TrySetResult();
+        if (withHost)
+            IPopupGameAdapter::SetHost(&host);
+        SocketCommunicationService& socket = MakeService();
+        Connect(socket);
+        engine::TaskCompletionSource<void> pending;
+        engine::Task<void> wait = TaskUtils::DoTask(pending.Task(), "match wait", TaskType::Core);
+        auto changed = SceneService::SceneChanged().AddScoped(
+            [&](const std::string& name) { calls.push_back("SceneChanged " + name); });
+        ExpectErrors({"Lobby", "Failed reconnecting", "connect"});
+        peer.Stop();  // every later attempt is refused
+        ASSERT_TRUE(StepUntil([&] { return wait.Completed(); }, 50ms));
+        StepFrames(2, engine::Duration::zero());
+        if (withHost)
+            EXPECT_EQ(calls,
+                      std::vector<std::string>({"RemoveAllPopups", "SceneChanged Lobby",
+                                                "LoadSceneTransition BackToLobbyTransition"}));
+        else
+            EXPECT_EQ(calls, std::vector<std::string>({"SceneChanged Lobby"}));
+        EXPECT_TRUE(Sent("Rec:Game:Disconnect"));
+        EXPECT_EQ(LinesWith("Couldn't reconnect, going back to lobby"), 1u);
+        IPopupGameAdapter::SetHost(nullptr);
     }
 
     TestTcpPeer peer;
@@ -164,18 +199,11 @@ TEST_F(SocketServiceTest, GameIdsLostConnectionsAndTheReconnectRequest) {
 }
 
 TEST_F(SocketServiceTest, AReconnectSeriesGivenUpLeavesForTheLobby) {
-    // Without a popup host: no popups closed, no transition; the rest holds.
-    SocketCommunicationService& socket = MakeService();
-    Connect(socket);
-    std::vector<std::string> scenes;
-    auto changed = SceneService::SceneChanged().AddScoped(
-        [&](const std::string& name) { scenes.push_back(name); });
-    ExpectErrors({"Lobby", "Failed reconnecting", "failed to connect", "connect"});
-    peer.Stop();  // every later attempt is refused
-    ASSERT_TRUE(StepUntil([&] { return !scenes.empty(); }, 50ms));
-    EXPECT_EQ(scenes, std::vector<std::string>({"Lobby"}));
-    EXPECT_TRUE(Sent("Rec:Game:Disconnect"));
-    EXPECT_EQ(LinesWith("Couldn't reconnect, going back to lobby"), 1u);
+    ExpectGivenUpSeries(true);
+}
+
+TEST_F(SocketServiceTest, WithoutAPopupHostTheSeriesGivenUpStillLeaves) {
+    ExpectGivenUpSeries(false);
 }
 
 TEST_F(SocketServiceTest, DestroyingTheServiceWhileConnectedClosesTheSocket) {

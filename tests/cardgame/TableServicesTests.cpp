@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingPopupHost.h"
 #include "TableFixture.h"
 #include "cardgame/AnimationUtils.h"
 #include "cardgame/CameraService.h"
@@ -37,37 +38,6 @@ std::string Bytes64(const std::string& text) {
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     return engine::Base64::Encode(gz);
 }
-
-// A popup host that records what the framework asks of it; its transition
-// completes when the test says so.
-class RecordingPopupHost : public IPopupGameAdapter {
-public:
-    IQuarloPopupRef* ShowOverlay(const std::string&, bool, engine::GameObject*, QuarloPopupAddMode,
-                                 std::optional<bool>, std::optional<bool>) override {
-        return nullptr;
-    }
-    engine::Task<IQuarloPopupRef*> ShowOverlay(engine::GameObject*, QuarloPopupAddMode,
-                                               std::optional<bool>, std::optional<bool>) override {
-        co_return nullptr;
-    }
-    std::function<void(float)> ShowLoading() override { return {}; }
-    void CloseLoading() override {}
-    void ShowErrorPopup(bool, const std::string&, const std::string&, bool, std::function<void()>,
-                        std::function<void()>, bool) override {}
-    void RemoveAllPopups() override { calls->push_back("RemoveAllPopups"); }
-    engine::Task<engine::GameObject*> CreatePopup(std::string key, QuarloPopupAddMode, bool,
-                                                  bool) override {
-        calls->push_back("CreatePopup " + key);
-        co_return nullptr;
-    }
-    engine::Task<void> LoadSceneTransition(std::string key) override {
-        calls->push_back("LoadSceneTransition " + key);
-        co_await transition.Task();
-    }
-
-    std::vector<std::string>* calls = nullptr;
-    engine::TaskCompletionSource<void> transition;
-};
 
 // The registration calls of the provider's services, in order.
 std::vector<std::string>& Calls() {
