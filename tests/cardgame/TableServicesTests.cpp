@@ -364,3 +364,20 @@ TEST_F(TableServicesTest, AMoveRaisesTheChangeThenTheTransitionThenLoads) {
                          {"SceneChanged Lobby", "LoadSceneTransition BackToLobbyTransition"}));
     IPopupGameAdapter::SetHost(nullptr);
 }
+
+TEST_F(TableServicesTest, BackToLobbyClosesPopupsAnnouncesItThenMoves) {
+    std::vector<std::string> calls;
+    RecordingPopupHost host;
+    host.calls = &calls;
+    IPopupGameAdapter::SetHost(&host);
+    auto heading = SocketCommunicationService::OnHeadingBackToLobby().AddScoped(
+        [&] { calls.push_back("OnHeadingBackToLobby"); });
+    auto changed = SceneService::SceneChanged().AddScoped(
+        [&](const std::string& name) { calls.push_back("SceneChanged " + name); });
+    auto& socket = engine::GameObject::Create("Socket")->AddComponent<SocketCommunicationService>();
+    socket.BackToLobbyRequested();
+    EXPECT_EQ(calls, std::vector<std::string>({"RemoveAllPopups", "OnHeadingBackToLobby",
+                                               "SceneChanged Lobby",
+                                               "LoadSceneTransition BackToLobbyTransition"}));
+    IPopupGameAdapter::SetHost(nullptr);
+}
