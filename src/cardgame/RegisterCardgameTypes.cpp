@@ -4,18 +4,26 @@
 
 #include "cardgame/AssetsService.h"
 #include "cardgame/AwardsDirector.h"
+#include "cardgame/CameraService.h"
 #include "cardgame/CardModel.h"
 #include "cardgame/CoreGameCardDeckContentManager.h"
+#include "cardgame/ExternalParamsService.h"
 #include "cardgame/GameAssetsProvider.h"
 #include "cardgame/GameStep.h"
 #include "cardgame/GameStepsDirector.h"
+#include "cardgame/HapticFeedbackWrapperService.h"
 #include "cardgame/HintController.h"
+#include "cardgame/InputService.h"
 #include "cardgame/MockConfiguration.h"
 #include "cardgame/ServiceProvider.h"
+#include "cardgame/SocketCommunicationService.h"
 #include "cardgame/TaskService.h"
 #include "cardgame/TimerService.h"
 #include "engine/assets/Sprite.h"
 #include "engine/data/Types.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "platform/audio/HapticPresetKind.h"
 
 void RegisterCardgameTypes(engine::Types& types) {
     types.Struct<MockConfiguration>("MockConfiguration")
@@ -52,5 +60,32 @@ void RegisterCardgameTypes(engine::Types& types) {
         .Field("TaskService", &ServiceProvider::TaskService)
         .Field("AssetsService", &ServiceProvider::AssetsService)
         .Field("TimerService", &ServiceProvider::TimerService)
-        .Field("MockConfiguration", &ServiceProvider::MockConfiguration);
+        .Field("MockConfiguration", &ServiceProvider::MockConfiguration)
+        .Field("SocketCommunicationService", &ServiceProvider::SocketCommunicationService)
+        .Field("CameraService", &ServiceProvider::CameraService)
+        .Field("hapticFeedbackWrapperService", &ServiceProvider::hapticFeedbackWrapperService)
+        .Field("InputService", &ServiceProvider::InputService)
+        .Field("ExternalParamsService", &ServiceProvider::ExternalParamsService);
+
+    // The table's socket, camera, input, deep-link and haptics services.
+    types.Component<SocketCommunicationService>("SocketCommunicationService");
+    types.Component<CameraService>("CameraService")
+        .Field("_backCamera", &CameraService::_backCamera)
+        .Field("_backCanvas", &CameraService::_backCanvas)
+        .Field("_defaultCamera", &CameraService::_defaultCamera)
+        .Field("_defaultCanvas", &CameraService::_defaultCanvas)
+        .Field("_frontCamera", &CameraService::_frontCamera)
+        .Field("_frontCanvas", &CameraService::_frontCanvas);
+    types.Component<InputService>("InputService");
+    types.Component<ExternalParamsService>("ExternalParamsService");
+    types.Component<HapticFeedbackWrapperService>("HapticFeedbackWrapperService");
+    types.Component<LoggingHapticFeedbackWrapperService>("LoggingHapticFeedbackWrapperService");
+    RegisterHapticPresetKind(types);
+    types.Component<HapticsOnClick>("HapticsOnClick")
+        .Method("DoSelect", &HapticsOnClick::DoSelect)
+        .Method("DoSuccess", &HapticsOnClick::DoSuccess)
+        .Method("DoWarning", &HapticsOnClick::DoWarning);
+    types.Component<HapticPatternController>("HapticPatternController")
+        .Field("_hapticType", &HapticPatternController::_hapticType)
+        .Method("PlayHaptic", &HapticPatternController::PlayHaptic);
 }

@@ -1,5 +1,10 @@
 #include "cardgame/ServiceProvider.h"
 
+#include "cardgame/CameraService.h"
+#include "cardgame/ExternalParamsService.h"
+#include "cardgame/HapticFeedbackWrapperService.h"
+#include "cardgame/InputService.h"
+#include "cardgame/SocketCommunicationService.h"
 #include "cardgame/TaskService.h"
 #include "engine/core/WorldScoped.h"
 
@@ -20,12 +25,28 @@ ServiceProvider* ServiceProvider::Instance() {
 void ServiceProvider::Created() {
     Current() = engine::Ref<ServiceProvider>(this);
     // The registration order; later services take their places in it.
+    if (SocketCommunicationService)
+        SocketCommunicationService->Register();
+    if (CameraService)
+        CameraService->Register();
+    if (hapticFeedbackWrapperService)
+        hapticFeedbackWrapperService->Register();
     if (TaskService)
         TaskService->Register();
+    if (InputService)
+        InputService->Register();
+    if (ExternalParamsService)
+        ExternalParamsService->Register();
 }
 
 void ServiceProvider::Destroyed() {
-    // No service present here has an unregistration yet.
+    // The unregistration order; later services take their places in it.
+    if (SocketCommunicationService)
+        SocketCommunicationService->UnRegister();
+    if (InputService)
+        InputService->UnRegister();
+    if (ExternalParamsService)
+        ExternalParamsService->UnRegister();
     if (Current().Get() == this)
         Current() = engine::Ref<ServiceProvider>();
 }

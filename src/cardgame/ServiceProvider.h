@@ -7,6 +7,11 @@
 #include "engine/core/Ref.h"
 
 class AssetsService;
+class CameraService;
+class ExternalParamsService;
+class HapticFeedbackWrapperService;
+class InputService;
+class SocketCommunicationService;
 class TaskService;
 class TimerService;
 
@@ -31,6 +36,12 @@ public:
     // Counts down on its own every frame; it needs no registration.
     engine::Ref<::TimerService> TimerService;
     std::shared_ptr<::MockConfiguration> MockConfiguration;
+
+    engine::Ref<::SocketCommunicationService> SocketCommunicationService;
+    engine::Ref<::CameraService> CameraService;
+    engine::Ref<HapticFeedbackWrapperService> hapticFeedbackWrapperService;
+    engine::Ref<::InputService> InputService;
+    engine::Ref<::ExternalParamsService> ExternalParamsService;
 
 protected:
     void Created() override;

@@ -89,17 +89,7 @@ void RegisterOverlays(engine::Types& types) {
         .Method("CloseCurrentMessage", &QuarloErrorBox::CloseCurrentMessage)
         .Method("CloseAllMessages", &QuarloErrorBox::CloseAllMessages)
         .Method("CloseAllForThisSession", &QuarloErrorBox::CloseAllForThisSession);
-    types.Enum<HapticPresetKind>("HapticPresetKind",
-                                 {{"None", HapticPresetKind::None},
-                                  {"Selection", HapticPresetKind::Selection},
-                                  {"Success", HapticPresetKind::Success},
-                                  {"Warning", HapticPresetKind::Warning},
-                                  {"Failure", HapticPresetKind::Failure},
-                                  {"LightImpact", HapticPresetKind::LightImpact},
-                                  {"MediumImpact", HapticPresetKind::MediumImpact},
-                                  {"HeavyImpact", HapticPresetKind::HeavyImpact},
-                                  {"RigidImpact", HapticPresetKind::RigidImpact},
-                                  {"SoftImpact", HapticPresetKind::SoftImpact}});
+    RegisterHapticPresetKind(types);
     types.Component<QuarloButtonHaptics>("QuarloButtonHaptics")
         .Field("hapticPattern", &QuarloButtonHaptics::hapticPattern)
         .Method("PlayHaptics", &QuarloButtonHaptics::PlayHaptics);

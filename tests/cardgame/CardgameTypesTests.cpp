@@ -9,9 +9,13 @@
 
 #include "TableFixture.h"
 #include "cardgame/AssetsService.h"
+#include "cardgame/CameraService.h"
 #include "cardgame/CoreGameCardDeckContentManager.h"
+#include "cardgame/ExternalParamsService.h"
 #include "cardgame/GameStep.h"
 #include "cardgame/GameStepsDirector.h"
+#include "cardgame/HapticFeedbackWrapperService.h"
+#include "cardgame/InputService.h"
 #include "cardgame/RegisterCardgameTypes.h"
 #include "cardgame/TaskUtils.h"
 #include "engine/assets/Assets.h"
@@ -63,6 +67,18 @@ TEST_F(CardgameTypesTest, ASceneFileAuthorsTheTableServicesAndTheyRun) {
     ASSERT_NE(services.GetComponent<GameStepsDirector>(), nullptr);
     ASSERT_TRUE(provider.MockConfiguration);
     EXPECT_TRUE(provider.MockConfiguration->UseMockSocket) << "read from its data asset";
+    EXPECT_EQ(provider.CameraService.Get(), services.GetComponent<CameraService>());
+    EXPECT_EQ(provider.InputService.Get(), services.GetComponent<InputService>());
+    EXPECT_EQ(provider.ExternalParamsService.Get(), services.GetComponent<ExternalParamsService>());
+    EXPECT_EQ(provider.hapticFeedbackWrapperService.Get(),
+              services.GetComponent<LoggingHapticFeedbackWrapperService>());
+    ASSERT_NE(services.GetComponent<HapticsOnClick>(), nullptr);
+    ASSERT_NE(services.GetComponent<HapticPatternController>(), nullptr);
+    EXPECT_EQ(services.GetComponent<HapticPatternController>()->_hapticType,
+              HapticPresetKind::Success);
+    // The wrapper was registered: it reaches the platform's controller.
+    provider.hapticFeedbackWrapperService->PlaySelection();
+    EXPECT_EQ(LinesWith("playing haptic feedback with Selection"), 1u);
 
     // The task service was registered: a kind of wait can be dropped.
     engine::TaskCompletionSource<void> source;

@@ -257,6 +257,12 @@ public:
     void CloseLoading() override {}
     void ShowErrorPopup(bool, const std::string&, const std::string&, bool, std::function<void()>,
                         std::function<void()>, bool) override {}
+    void RemoveAllPopups() override {}
+    engine::Task<engine::GameObject*> CreatePopup(std::string, QuarloPopupAddMode, bool,
+                                                  bool) override {
+        co_return nullptr;
+    }
+    engine::Task<void> LoadSceneTransition(std::string) override { co_return; }
 
     bool showsOverlay = true;
     std::vector<std::string> asked;

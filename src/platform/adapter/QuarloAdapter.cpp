@@ -111,10 +111,17 @@ QuarloAdapter& QuarloAdapter::Instance() {
     QuarloGoodsViewManager::Initialize(&made, &made,
                                        std::make_shared<DefaultGoodsViewContentFetcher>(&made),
                                        nullptr, &made, &made);
+    // The match framework shows its popups through the host's adapter.
+    IPopupGameAdapter::SetHost(&made);
     return made;
 }
 
 QuarloAdapter::QuarloAdapter() = default;
+
+QuarloAdapter::~QuarloAdapter() {
+    if (IPopupGameAdapter::Host() == this)
+        IPopupGameAdapter::SetHost(nullptr);
+}
 
 // --- IPopupGameAdapter -------------------------------------------------------
 
@@ -151,6 +158,26 @@ engine::Task<IQuarloPopupRef*> QuarloAdapter::ShowOverlay(engine::GameObject* po
     engine::Ref<PopupView> view(overlay->RootObject()->GetComponent<PopupView>());
     co_await QueueOverlay(*overlay, addMode);
     co_return view ? overlay : nullptr;
+}
+
+void QuarloAdapter::RemoveAllPopups() {
+    if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
+        popups->RemoveAllPopups();
+}
+
+engine::Task<engine::GameObject*> QuarloAdapter::CreatePopup(std::string key,
+                                                             QuarloPopupAddMode addMode,
+                                                             bool darken, bool block) {
+    QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+    if (popups == nullptr)
+        co_return nullptr;
+    co_return co_await popups->CreatePopup(std::move(key), addMode, darken, block, false, false,
+                                           false);
+}
+
+engine::Task<void> QuarloAdapter::LoadSceneTransition(std::string key) {
+    if (GlobalUIView* global = GlobalUIView::Instance())
+        co_await global->LoadSceneTransitionTemplate(std::move(key));
 }
 
 std::function<void(float)> QuarloAdapter::ShowLoading() {

@@ -72,7 +72,7 @@ public:
 
     QuarloAdapter(const QuarloAdapter&) = delete;
     QuarloAdapter& operator=(const QuarloAdapter&) = delete;
-    virtual ~QuarloAdapter() = default;
+    virtual ~QuarloAdapter();
 
     // --- IPopupGameAdapter ---------------------------------------------
 
@@ -95,6 +95,14 @@ public:
     void ShowErrorPopup(bool isNetworkError, const std::string& message, const std::string& header,
                         bool hasActionButton, std::function<void()> customActionButtonLogic,
                         std::function<void()> customCloseButtonLogic, bool closeOnAction) override;
+    // The popups manager's; nothing without one.
+    void RemoveAllPopups() override;
+    // The popups manager's load by key, no loading overlay, no close on an
+    // outside click, duplicates allowed; null without a manager.
+    engine::Task<engine::GameObject*> CreatePopup(std::string key, QuarloPopupAddMode addMode,
+                                                  bool darken, bool block) override;
+    // The global view's transition template; nothing without a global view.
+    engine::Task<void> LoadSceneTransition(std::string key) override;
 
     // --- ICommsGameAdapter ---------------------------------------------
 

@@ -105,6 +105,21 @@ void GameAdapter::CloseLoading() {
     ReportMissingOverride("CloseLoading");
 }
 
+void GameAdapter::RemoveAllPopups() {
+    ReportMissingOverride("RemoveAllPopups");
+}
+
+engine::Task<engine::GameObject*> GameAdapter::CreatePopup(std::string, QuarloPopupAddMode, bool,
+                                                           bool) {
+    ReportMissingOverride("CreatePopup");
+    return engine::Task<engine::GameObject*>::FromResult(nullptr);
+}
+
+engine::Task<void> GameAdapter::LoadSceneTransition(std::string) {
+    ReportMissingOverride("LoadSceneTransition");
+    co_return;
+}
+
 void GameAdapter::ShowMessagePopup(const std::string&) {
     ReportMissingOverride("ShowMessagePopup");
 }

@@ -100,6 +100,10 @@ public:
                                  std::optional<bool> blockBackground) override;
     std::function<void(float)> ShowLoading() override;
     void CloseLoading() override;
+    void RemoveAllPopups() override;
+    engine::Task<engine::GameObject*> CreatePopup(std::string key, QuarloPopupAddMode addMode,
+                                                  bool darken, bool block) override;
+    engine::Task<void> LoadSceneTransition(std::string key) override;
     virtual void ShowMessagePopup(const std::string& message);
     virtual void ShowErrorPopup(const std::string& message);
     virtual void ShowNetworkErrorPopup(const std::string& message,

@@ -43,6 +43,22 @@ public:
                                 std::function<void()> customActionButtonLogic,
                                 std::function<void()> customCloseButtonLogic,
                                 bool closeOnAction) = 0;
+    // 6. Closes every open and queued popup.
+    virtual void RemoveAllPopups() = 0;
+    // 7. Loads the popup template of `key` and queues it by addMode;
+    // completes with the popup's object, or null when none was made.
+    virtual engine::Task<engine::GameObject*> CreatePopup(std::string key,
+                                                          QuarloPopupAddMode addMode, bool darken,
+                                                          bool block) = 0;
+    // 8. Puts up the host's scene transition stored under `key`; completes
+    // once it shows (at once when the host has none).
+    virtual engine::Task<void> LoadSceneTransition(std::string key) = 0;
+
+    // The popup adapter of the running host, for code that may not link
+    // the host (the match framework); null when none was made. The host
+    // sets it when it makes its adapter and clears it when it goes.
+    static IPopupGameAdapter* Host();
+    static void SetHost(IPopupGameAdapter* host);
 
 protected:
     IPopupGameAdapter() = default;

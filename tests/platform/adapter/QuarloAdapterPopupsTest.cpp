@@ -12,9 +12,11 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "platform/contract/IPopupGameAdapter.h"
 #include "platform/rest/status/ResponseStatus.h"
 #include "ui/PopupView.h"
 #include "ui/QuarloLoadingOverlay.h"
+#include "ui/SceneTransitionManager.h"
 
 namespace {
 
@@ -250,4 +252,30 @@ TEST_F(AdapterPopupsTest, LoadingShowsAndHidesTheGlobalOverlayAtOnce) {
     EXPECT_TRUE(overlay->GameObject().ActiveSelf()) << "untimed";
     Adapter().CloseLoading();
     EXPECT_FALSE(overlay->GameObject().ActiveSelf());
+}
+
+TEST_F(AdapterPopupsTest, TheMatchFrameworksPopupOperationsReachTheManagerAndTheGlobalView) {
+    // The adapter is the framework's popup host once made.
+    EXPECT_EQ(IPopupGameAdapter::Host(), &Adapter());
+    FetchShared();
+
+    auto created = Adapter().CreatePopup(QuarloPopupsManager::MESSAGE_POPUP_KEY,
+                                         Mode::AddToQueueEnd, true, true);
+    ASSERT_TRUE(Finish(created));
+    ASSERT_NE(created.Result(), nullptr);
+    Settle();
+    EXPECT_EQ(popups->ShownPopups(), 1);
+    EXPECT_EQ(popups->Queue().front(), created.Result());
+
+    Adapter().RemoveAllPopups();
+    Settle();
+    EXPECT_EQ(popups->ShownPopups(), 0);
+
+    auto transition = Adapter().LoadSceneTransition("BackToLobbyTransition");
+    ASSERT_TRUE(Finish(transition));
+    SceneTransitionManager* holder =
+        canvas->GetComponentInChildren<SceneTransitionManager>(engine::IncludeInactive::Yes);
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->CurrentTransition(), nullptr);
+    EXPECT_EQ(holder->CurrentTransition()->Name(), "BackToLobbyTransition");
 }

@@ -1,0 +1,25 @@
+#include "cardgame/AnimationUtils.h"
+
+#include "engine/anim/Animator.h"
+
+const engine::AnimationClip* AnimationUtils::FindAnimation(const engine::Animator* animator,
+                                                           std::string_view name) {
+    if (animator == nullptr || animator->Controller() == nullptr)
+        return nullptr;
+    for (const engine::AnimationClip& clip : animator->Controller()->clips)
+        if (clip.name == name)
+            return &clip;
+    return nullptr;
+}
+
+float AnimationUtils::ClipLength(std::string_view clipName, const engine::Animator* animator) {
+    const engine::AnimationClip* clip = FindAnimation(animator, clipName);
+    return clip != nullptr ? clip->length : 0.0f;
+}
+
+bool AnimationUtils::IsAnimatorPlaying(const engine::Animator* animator) {
+    if (animator == nullptr)
+        return false;
+    const engine::AnimatorStateInfo state = animator->GetCurrentStateInfo(0);
+    return state.Length() > state.NormalizedTime();
+}

@@ -1,0 +1,302 @@
+#include "cardgame/SocketCommunicationService.h"
+
+#include <utility>
+
+#include "cardgame/ActivateBoosterCommand.h"
+#include "cardgame/BattlePassAwardCommand.h"
+#include "cardgame/BoosterBarStatusCommand.h"
+#include "cardgame/CoreGameAnalyticsEvents.h"
+#include "cardgame/DebugLogUtils.h"
+#include "cardgame/EndGameCommand.h"
+#include "cardgame/FindGameCommand.h"
+#include "cardgame/FindGameCommandDTO.h"
+#include "cardgame/InGameBoosterStatusCommand.h"
+#include "cardgame/InGameInventoryCommand.h"
+#include "cardgame/MomentumStatusCommand.h"
+#include "cardgame/PauseGameTimerCommand.h"
+#include "cardgame/PlayBoosterCommand.h"
+#include "cardgame/PlayBoosterInGameCommand.h"
+#include "cardgame/PlayerStatusCommand.h"
+#include "cardgame/PreEndGameCommand.h"
+#include "cardgame/PreGameBoostersCommand.h"
+#include "cardgame/QuitGameCommand.h"
+#include "cardgame/QuitPenaltyCommand.h"
+#include "cardgame/ResumeGameTimerCommand.h"
+#include "cardgame/ReviveCommand.h"
+#include "cardgame/ReviveStatusCommand.h"
+#include "cardgame/SceneService.h"
+#include "cardgame/ServiceProvider.h"
+#include "cardgame/StartGameCommand.h"
+#include "cardgame/StartGameCommandDTO.h"
+#include "cardgame/TaskService.h"
+#include "cardgame/TurnReminderCommand.h"
+#include "engine/core/WorldScoped.h"
+#include "engine/events/ExceptionText.h"
+#include "engine/tasks/Forget.h"
+#include "platform/analytics/QuarloPellixVarnetController.h"
+#include "platform/analytics/QuarloPlatformAnalytics.h"
+#include "platform/audio/QuarloAudioController.h"
+#include "platform/common/ActionUtilities.h"
+#include "platform/contract/IPopupGameAdapter.h"
+#include "platform/locator/QO.h"
+#include "platform/rest/QuarloRestClient.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
+#include "platform/socket/QuarloSocketServerManager.h"
+#include "platform/socket/SimpleParam.h"
+#include "platform/user/QuarloPlatformUserModel.h"
+
+namespace {
+
+struct ReconnectTag;
+struct LostConnectionTag;
+struct HeadingBackTag;
+
+bool& SetupFlag() {
+    static bool didSetup = false;
+    // Forgotten with the command table at the end of a world.
+    engine::ResetWithWorld<SocketCommunicationService>([] { didSetup = false; });
+    return didSetup;
+}
+
+// The codes whose requests or answers carry the login token: kept out of the
+// socket's log.
+constexpr const char* kTokenCodes[] = {"L1", "G8"};
+
+}  // namespace
+
+engine::Event<int32_t>& SocketCommunicationService::SocketRequestReconnect() {
+    return engine::WorldScoped<engine::Event<int32_t>, ReconnectTag>::GetOrCreate();
+}
+
+engine::Event<>& SocketCommunicationService::OnSocketLostConnection() {
+    return engine::WorldScoped<engine::Event<>, LostConnectionTag>::GetOrCreate();
+}
+
+engine::Event<>& SocketCommunicationService::OnHeadingBackToLobby() {
+    return engine::WorldScoped<engine::Event<>, HeadingBackTag>::GetOrCreate();
+}
+
+bool SocketCommunicationService::DidSetupEvent() {
+    return SetupFlag();
+}
+
+const std::vector<std::string>& SocketCommunicationService::AnalyticsChannels() {
+    static const std::vector<std::string> channels{"Game", "GameStats"};
+    return channels;
+}
+
+SocketCommunicationService::SocketCommunicationService()
+    : eventGameDisconnect("Game:Disconnect", AnalyticsChannels()),
+      eventGameFound("Game:Start", AnalyticsChannels()) {}
+
+IQuarloSocketServerManager* SocketCommunicationService::SocketServerManager() {
+    return QuarloSocketServerManager::Instance();
+}
+
+IQuarloSocketServerManager* SocketCommunicationService::ManagerOrWarn(const char* operation) {
+    IQuarloSocketServerManager* manager = SocketServerManager();
+    if (manager == nullptr)
+        DebugLogUtils::Log(std::string("No socket server manager: ") + operation + " skipped",
+                           LoggingLevel::Warn);
+    return manager;
+}
+
+void SocketCommunicationService::AddIgnoreCommand(const std::string& commandCode) {
+    if (IQuarloSocketServerManager* manager = ManagerOrWarn("AddIgnoreCommand"))
+        manager->AddIgnoreCommand(commandCode);
+}
+
+void SocketCommunicationService::Send(const MMessage& message) {
+    if (IQuarloSocketServerManager* manager = ManagerOrWarn("Send"))
+        manager->Send(message);
+}
+
+engine::Task<bool> SocketCommunicationService::Connect() {
+    IQuarloSocketServerManager* manager = ManagerOrWarn("Connect");
+    if (manager == nullptr)
+        co_return false;
+    co_return co_await manager->Connect();
+}
+
+engine::Task<bool> SocketCommunicationService::Disconnect() {
+    IQuarloSocketServerManager* manager = ManagerOrWarn("Disconnect");
+    if (manager == nullptr)
+        co_return false;
+    manager->OnClientConnectionChange().Remove(
+        this, &SocketCommunicationService::SocketConnectionStatusChanged);
+    co_return co_await manager->Disconnect();
+}
+
+bool SocketCommunicationService::IsConnected() const {
+    // The platform socket's own state, also while another socket is in use.
+    const QuarloSocketServerManager* platform = QuarloSocketServerManager::Instance();
+    return platform != nullptr && platform->IsConnected();
+}
+
+void SocketCommunicationService::RegisterCommand(const std::string& code,
+                                                 std::shared_ptr<Command> command) {
+    QuarloSocketServerCommandManager::Instance().RegisterCommand(code, std::move(command));
+}
+
+void SocketCommunicationService::MarkSetup() {
+    SetupFlag() = true;
+}
+
+void SocketCommunicationService::RegisterCommands() {
+    if (DidSetupEvent())
+        return;
+    RegisterCommand("L1", std::make_shared<FindGameCommand>());
+    RegisterCommand("G5", std::make_shared<EndGameCommand>());
+    RegisterCommand("G6", std::make_shared<PlayerStatusCommand>());
+    RegisterCommand("G7", std::make_shared<QuitGameCommand>());
+    RegisterCommand("GB", std::make_shared<QuitPenaltyCommand>());
+    RegisterCommand("GC", std::make_shared<TurnReminderCommand>());
+    RegisterCommand("GE", std::make_shared<ResumeGameTimerCommand>());
+    RegisterCommand("GD", std::make_shared<PauseGameTimerCommand>());
+    RegisterCommand("GJ", std::make_shared<InGameInventoryCommand>());
+    RegisterCommand("H4", std::make_shared<BattlePassAwardCommand>());
+    RegisterCommand("B1", std::make_shared<BoosterBarStatusCommand>());
+    RegisterCommand("B3", std::make_shared<PlayBoosterCommand>());
+    RegisterCommand("B5", std::make_shared<PlayBoosterInGameCommand>());
+    RegisterCommand("B4", std::make_shared<InGameBoosterStatusCommand>());
+    RegisterCommand("B2", std::make_shared<ActivateBoosterCommand>());
+    RegisterCommand("GG", std::make_shared<ReviveCommand>());
+    RegisterCommand("GF", std::make_shared<PreEndGameCommand>());
+    RegisterCommand("BA", std::make_shared<PreGameBoostersCommand>());
+    RegisterCommand("GK", std::make_shared<MomentumStatusCommand>());
+    RegisterCommand("GI", std::make_shared<ReviveStatusCommand>());
+    // The login token travels in these requests: keep them out of the log.
+    for (const char* code : kTokenCodes)
+        AddIgnoreCommand(code);
+    MarkSetup();
+}
+
+void SocketCommunicationService::Register() {
+    RegisterCommands();
+    IQuarloSocketServerManager* manager = ManagerOrWarn("Register");
+    m_followed = manager;
+    if (manager != nullptr) {
+        manager->OnClientConnectionChange().Resubscribe(
+            this, &SocketCommunicationService::SocketConnectionStatusChanged);
+        manager->OnReconnectFailed().Resubscribe(this,
+                                                 &SocketCommunicationService::ReconnectFailed);
+    }
+    FindGameCommand::OnCommandArrived().Resubscribe(
+        this, &SocketCommunicationService::FindGameCommandArrived);
+    StartGameCommand::StartGameReceivedFromServer().Resubscribe(
+        this, &SocketCommunicationService::StartGameCommandArrived);
+    EndGameCommand::EndGameReceivedFromServer().Resubscribe(
+        this, &SocketCommunicationService::EndGameReceivedFromServer);
+}
+
+void SocketCommunicationService::UnRegister() {
+    IQuarloSocketServerManager* manager = SocketServerManager();
+    if (manager != nullptr)
+        manager->OnClientConnectionChange().Remove(
+            this, &SocketCommunicationService::SocketConnectionStatusChanged);
+    FindGameCommand::OnCommandArrived().Remove(this,
+                                               &SocketCommunicationService::FindGameCommandArrived);
+    StartGameCommand::StartGameReceivedFromServer().Remove(
+        this, &SocketCommunicationService::StartGameCommandArrived);
+    EndGameCommand::EndGameReceivedFromServer().Remove(
+        this, &SocketCommunicationService::EndGameReceivedFromServer);
+    if (manager != nullptr)
+        manager->OnReconnectFailed().Remove(this, &SocketCommunicationService::ReconnectFailed);
+    m_followed = nullptr;
+}
+
+void SocketCommunicationService::Destroyed() {
+    if (IsConnected())
+        engine::Forget(Disconnect(), "SocketCommunicationService::Disconnect");
+    // The socket outlives the scene: it must not call a destroyed service.
+    if (IQuarloSocketServerManager* manager = QuarloSocketServerManager::Instance()) {
+        manager->OnClientConnectionChange().Remove(
+            this, &SocketCommunicationService::SocketConnectionStatusChanged);
+        manager->OnReconnectFailed().Remove(this, &SocketCommunicationService::ReconnectFailed);
+    }
+}
+
+MMessage& SocketCommunicationService::GetMMEssageFromParameters(const ParamList* parameters,
+                                                                const std::string& code) {
+    static MMessage results;
+    results.Params.clear();
+    results.Code = code;
+    if (parameters != nullptr)
+        for (const ParamRef& parameter : *parameters)
+            results.Params.push_back(parameter);
+    return results;
+}
+
+void SocketCommunicationService::SendReconnectCommand(const std::string& gameId) {
+    const QuarloPlatformUserModel* user = QO::M().User();
+    const int64_t userId = user != nullptr ? user->GetID() : 0;
+    const std::optional<std::string>& token = QuarloRestClient::LoginToken();
+    ParamList parameters{std::make_shared<SimpleParam>(gameId),
+                         std::make_shared<SimpleParam>(userId),
+                         std::make_shared<SimpleParam>(token.value_or(""))};
+    Send(GetMMEssageFromParameters(&parameters, "G8"));
+}
+
+void SocketCommunicationService::SocketConnectionStatusChanged(bool connectionStatus) {
+    try {
+        DebugLogUtils::Log(std::string("connection to socket status changed, now ") +
+                               (connectionStatus ? "True" : "False"),
+                           LoggingLevel::Debug);
+        if (connectionStatus) {
+            if (_lastGameId != -1) {
+                DebugLogUtils::Log("Trying to reconnect from lost connection with game id " +
+                                       std::to_string(_lastGameId),
+                                   LoggingLevel::Debug);
+                ActionUtilities::SafeInvoke(SocketRequestReconnect(), _lastGameId);
+            }
+            return;
+        }
+        QO::C().Analytics().SendEvent(LostConnectionCoreGameAnalyticsEvent().GetAnalyticsEvent(),
+                                      false);
+        ActionUtilities::SafeInvoke(OnSocketLostConnection());
+    } catch (const std::exception& error) {
+        // The socket manager must not see the failure.
+        DebugLogUtils::Log("Connection change failed: {0}", LoggingLevel::Error, &error);
+    }
+}
+
+void SocketCommunicationService::FindGameCommandArrived(std::shared_ptr<DTO> dto) {
+    const auto* found = dynamic_cast<const FindGameCommandDTO*>(dto.get());
+    if (found == nullptr)
+        return;
+    const int32_t gameId = found->IllegalStatusData.GameId;
+    _lastGameId = gameId == 0 ? -1 : gameId;
+    QO::C().Analytics().SendEvent(eventGameFound, false);
+}
+
+void SocketCommunicationService::StartGameCommandArrived(std::shared_ptr<DTO> dto) {
+    const auto* started = dynamic_cast<const StartGameCommandDTO*>(dto.get());
+    _lastGameId = started != nullptr ? started->GameId : -1;
+    QO::C().Pellix().TrackGameStart(AnalyticsEvent("start game", "Game"));
+}
+
+void SocketCommunicationService::EndGameReceivedFromServer(std::shared_ptr<DTO> /*dto*/) {
+    _lastGameId = -1;
+}
+
+void SocketCommunicationService::ReconnectFailed() {
+    QO::C().Analytics().SendEvent(eventGameDisconnect, false);
+    DebugLogUtils::Log("Couldn't reconnect, going back to lobby", LoggingLevel::Warn);
+    if (IPopupGameAdapter* popups = IPopupGameAdapter::Host())
+        popups->RemoveAllPopups();
+    if (ServiceProvider* provider = ServiceProvider::Instance();
+        provider != nullptr && provider->TaskService)
+        provider->TaskService->CancelAllTasks();
+    SceneService::RequestMoveToSceneAsync("Lobby");
+}
+
+void SocketCommunicationService::BackToLobbyRequested() {
+    if (IPopupGameAdapter* popups = IPopupGameAdapter::Host())
+        popups->RemoveAllPopups();
+    ActionUtilities::SafeInvoke(OnHeadingBackToLobby());
+    if (QuarloAudioController* audio = QO::C().Audio())
+        audio->StopAllAudio();
+    // The game root marks the return through a lost matchmaking connection
+    // from OnHeadingBackToLobby.
+    SceneService::RequestMoveToSceneAsync("Lobby");
+}

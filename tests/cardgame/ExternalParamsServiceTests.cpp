@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cardgame/ExternalParamsService.h"
+#include "engine/core/GameObject.h"
+#include "lobby/BonusFixture.h"
+#include "platform/app/QuarloExternalParamsManager.h"
+#include "support/fake_server/FakeBonusClaims.h"
+
+namespace {
+
+// A deep link that arrives during a match, with the bonus controller signed
+// in against the fake game server.
+class ExternalParamsServiceTest : public BonusControllerTest {
+protected:
+    void SetUp() override {
+        BonusControllerTest::SetUp();
+        QO::C().Bonus().SetGameAdapters(&platform, &platform);
+        QO::C().Bonus().SetHost(&host);
+        QO::C().Bonus().Init();
+        LogInWith(std::nullopt);
+        engine::GameObject* services = engine::GameObject::Create("Services");
+        service = &services->AddComponent<ExternalParamsService>();
+        service->Register();
+    }
+
+    // Frames until the claim has reached the server and its answer is read.
+    void SettleClaim() {
+        for (int i = 0; i < 200 && server.Received("claimBonusPrize").size() < claims + 1; ++i)
+            StepFrames(1);
+        ++claims;
+        StepFrames(5);
+    }
+
+    ClaimRecorder platform;
+    RecordingHost host;
+    ExternalParamsService* service = nullptr;
+    size_t claims = 0;
+};
+
+}  // namespace
+
+TEST_F(ExternalParamsServiceTest, ADeepLinkDuringAMatchClaimsSilently) {
+    auto& params = QO::C().Get<QuarloExternalParamsManager>();
+    server.AnswerWith("claimBonusPrize", FakeBonusClaims::Award({TestZones::Good("G", 2)}, 40));
+    params.ParseQueryParams("gondel://open?bc=CODE-1");
+    SettleClaim();
+    ASSERT_EQ(server.Received("claimBonusPrize").size(), 1u);
+    EXPECT_EQ(server.Received("claimBonusPrize")[0]["bTn"], "CODE-1");
+    // No reward overlay, no popup.
+    for (const std::string& call : host.calls)
+        EXPECT_TRUE(call.rfind("popup", 0) != 0 && call.rfind("error", 0) != 0) << call;
+
+    // A refused claim shows no error either.
+    FailCommand("claimBonusPrize");
+    host.calls.clear();
+    params.ParseQueryParams("gondel://open?bc=CODE-2");
+    SettleClaim();
+    ASSERT_EQ(server.Received("claimBonusPrize").size(), 2u);
+    for (const std::string& call : host.calls)
+        EXPECT_TRUE(call.rfind("popup", 0) != 0 && call.rfind("error", 0) != 0) << call;
+
+    // Unregistered: a later link is not claimed by the match.
+    service->UnRegister();
+    params.ParseQueryParams("gondel://open?bc=CODE-3");
+    StepFrames(20);
+    EXPECT_EQ(server.Received("claimBonusPrize").size(), 2u);
+}
