@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GONDEL_ASAN 1
@@ -61,6 +62,9 @@ struct Region {
 struct Store {
     std::mutex mutex;
     std::array<Region, 2> regions;
+    // Every chunk ever cut, kept for the whole process: a chunk whose slots
+    // are all free or all reused is still the store's, not a leak.
+    std::vector<std::byte*> chunks;
 };
 
 // Never destroyed: components of static objects may be freed after it would.
@@ -96,6 +100,7 @@ void* ComponentStore::Allocate(std::size_t size, Kind kind) {
         auto* chunk =
             static_cast<std::byte*>(::operator new (kChunkSize, std::align_val_t{kChunkSize}));
         *reinterpret_cast<Kind*>(chunk) = kind;
+        store.chunks.push_back(chunk);
         region.at = chunk + kChunkHeader;
         region.end = chunk + kChunkSize;
     }
