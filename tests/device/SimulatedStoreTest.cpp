@@ -175,8 +175,7 @@ TEST_F(SimulatedStoreTest, StartAndFetchFailuresAndAGoneListener) {
 }
 
 TEST_F(SimulatedStoreTest, APendingPurchaseSurvivesARestartWithDistinctTransactionIds) {
-    const std::filesystem::path file = PersistentDir() / "prefs.sqlite";
-    engine::Prefs::Use(engine::KeyValueStore::Open(file));
+    UseStoredSettingsFile();
     std::string first;
     {
         Listener listener;
@@ -187,10 +186,7 @@ TEST_F(SimulatedStoreTest, APendingPurchaseSurvivesARestartWithDistinctTransacti
         ASSERT_EQ(store->PendingPurchases().size(), 1u);
         first = store->PendingPurchases()[0].TransactionId;
     }
-    // The restart: the stored settings are reopened from their file and a
-    // fresh store starts over them.
-    engine::Prefs::Store().Save();
-    engine::Prefs::Use(engine::KeyValueStore::Open(file));
+    Restart();
     Listener listener;
     SimulatedStore store;
     store.Initialize(listener);
@@ -198,19 +194,24 @@ TEST_F(SimulatedStoreTest, APendingPurchaseSurvivesARestartWithDistinctTransacti
     EXPECT_EQ(listener.answers, (std::vector<std::string>{"started", "paid coins"}));
     ASSERT_EQ(listener.paid.size(), 1u);
     EXPECT_EQ(listener.paid[0].TransactionId, first);
+    store.Purchase("coins");
+    Step();
+    EXPECT_EQ(listener.answers.back(), "failed coins 1");
     store.ConfirmPending(listener.paid[0]);
     store.Purchase("coins");
     Step();
     ASSERT_EQ(listener.paid.size(), 2u);
     EXPECT_NE(listener.paid[1].TransactionId, first);
 
-    engine::Prefs::Store().Save();
-    engine::Prefs::Use(engine::KeyValueStore::Open(file));
+    Restart();
     Listener again;
     SimulatedStore restarted;
     restarted.Initialize(again);
     Step();
-    EXPECT_EQ(again.answers, (std::vector<std::string>{"started", "paid coins"}));
+    EXPECT_EQ(again.answers, (std::vector<std::string>{"started", "paid coins"}))
+        << "the unconfirmed second purchase comes again, the confirmed first does not";
+    ASSERT_EQ(again.paid.size(), 1u);
+    EXPECT_EQ(again.paid[0].TransactionId, listener.paid[1].TransactionId);
 }
 
 TEST_F(SimulatedStoreTest, ADamagedStoredPurchaseIsLoggedAndKept) {
