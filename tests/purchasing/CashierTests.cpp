@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "engine/assets/DataAsset.h"
+#include "engine/data/Types.h"
 #include "messaging/IMSActionValue.h"
 #include "purchasing/PurchaseFailConverter.h"
+#include "purchasing/QuarloPurchasingContentContainer.h"
 #include "purchasing/QuarloPurchasingModel.h"
+#include "purchasing/RegisterPurchasingTypes.h"
 #include "support/EngineFixture.h"
 #include "support/TestZones.h"
 
@@ -145,4 +149,19 @@ TEST_F(CashierTest, ThePackageMapSetsAndReplaces) {
     model.AddExternalPackageId("p", "a");
     model.AddExternalPackageId("p", "b");
     EXPECT_EQ(model.GetExternalPackageId("p"), "b");
+}
+
+TEST_F(CashierTest, TheContentContainerReadsItsThreePopupTemplates) {
+    RegisterPurchasingTypes(engine::Types::Global());
+    const engine::DataAsset asset(nlohmann::json::parse(R"({
+        "format": "gondel-data/1", "type": "QuarloPurchasingContentContainer", "fields": {
+          "purchaseFailedPopup": {"key": "Purchasing/Failed"},
+          "purchaseSuccessfulPopup": {"key": "Purchasing/Successful"},
+          "storePurchaseSimulationPopup": {"key": "Purchasing/Simulation"} } })"));
+    auto container = std::dynamic_pointer_cast<const QuarloPurchasingContentContainer>(
+        QuarloContentContainerBase::FromDataAsset(asset));
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->PurchaseFailedPopup().Key(), "Purchasing/Failed");
+    EXPECT_EQ(container->PurchaseSuccessfulPopup().Key(), "Purchasing/Successful");
+    EXPECT_EQ(container->StorePurchaseSimulationPopup().Key(), "Purchasing/Simulation");
 }
