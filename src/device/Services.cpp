@@ -14,6 +14,7 @@
 #include "device/LinuxSocialSignIn.h"
 #include "device/LinuxSystem.h"
 #include "device/LinuxTrackingConsent.h"
+#include "device/SimulatedStore.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Paths.h"
 
@@ -60,6 +61,7 @@ Services Services::Linux(LinuxOptions options) {
     s.Haptics = std::make_shared<LinuxHaptics>();
     s.DebugPanel = std::make_shared<LinuxDebugPanel>();
     s.SocialSignIn = std::make_shared<LinuxSocialSignIn>();
+    s.Store = SimulatedStore::FromFile(engine::Paths::ReadOnlyAssets() / "store" / "products.json");
     return s;
 }
 
@@ -83,6 +85,7 @@ void Services::Install(Services services) {
     KeepUnlessGiven(current.Haptics, services.Haptics);
     KeepUnlessGiven(current.DebugPanel, services.DebugPanel);
     KeepUnlessGiven(current.SocialSignIn, services.SocialSignIn);
+    KeepUnlessGiven(current.Store, services.Store);
 }
 
 void Services::Reset() {

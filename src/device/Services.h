@@ -12,6 +12,7 @@
 #include "device/Push.h"
 #include "device/RemoteSettings.h"
 #include "device/SocialSignIn.h"
+#include "device/Store.h"
 #include "device/System.h"
 #include "device/TrackingConsent.h"
 
@@ -27,7 +28,7 @@ namespace device {
 // A plain holder of shared handles: whoever installs a set keeps what it
 // needs alive with it. Current() is the set the game reads; it starts with
 // the Linux implementations (made on first use, fetching nothing) until
-// Install replaces it. The store is not part of this set yet.
+// Install replaces it.
 //
 // Main thread only.
 struct Services {
@@ -45,6 +46,9 @@ struct Services {
     std::shared_ptr<device::Haptics> Haptics;
     std::shared_ptr<device::DebugPanel> DebugPanel;
     std::shared_ptr<device::SocialSignIn> SocialSignIn;
+    // The in-app purchase store (on Linux the simulated one, which charges
+    // nothing).
+    std::shared_ptr<device::Store> Store;
 
     // What the Linux set is built from.
     struct LinuxOptions {

@@ -4,7 +4,7 @@
 
 void QuarloPurchaser::AddExternalFeaturePackage(const std::string& internalPackageId,
                                                 const std::string& externalPackageId) {
-    auto [it, added] = m_externalFeaturePackages.try_emplace(internalPackageId, externalPackageId);
+    auto [it, added] = externalFeaturePackages.try_emplace(internalPackageId, externalPackageId);
     if (added)
         return;
     if (it->second != externalPackageId) {
@@ -18,16 +18,12 @@ void QuarloPurchaser::AddExternalFeaturePackage(const std::string& internalPacka
 
 std::optional<std::string> QuarloPurchaser::ExternalPackageId(
     const std::string& internalPackageId) const {
-    auto it = m_externalFeaturePackages.find(internalPackageId);
-    if (it == m_externalFeaturePackages.end())
+    auto it = externalFeaturePackages.find(internalPackageId);
+    if (it == externalFeaturePackages.end())
         return std::nullopt;
     return it->second;
 }
 
-void QuarloPurchaser::UpdatePurchaser(bool initializeStoreIfNeeded, UpdateCallback callback) {
-    if (initializeStoreIfNeeded)
-        m_storeInitialized = true;
-    ++m_updateCount;
-    if (callback)
-        callback(true);
+std::string QuarloPurchaser::GetLocalizedPrice(const std::string& priceUsd, const std::string&) {
+    return "$" + priceUsd;
 }

@@ -3,19 +3,32 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
-// The purchaser's record of which store product sells which package: the
-// packages of other features (offers, passes) are mapped to their store ids
-// here before the store products are refreshed.
+#include "device/Store.h"
+#include "engine/tasks/Task.h"
+
+class QuarloPurchasingModel;
+
+// The purchaser contract: keeps the store's products in step with the shop
+// (UpdatePurchaser), answers price labels, and records which store product
+// sells the packages of other features (offers, passes):
 //
-//   purchaser.AddExternalFeaturePackage("io_pack_1", "com.game.pack1");
-//   purchaser.UpdatePurchaser(true, nullptr);
+//   purchaser.AddExternalFeaturePackage("io_pack_1", "4.99_pack_1");
+//   engine::Forget(purchaser.UpdatePurchaser(true, nullptr), "...");
 //
-// Main thread only.
+// The model is the controller's and must outlive the purchaser. Main thread
+// only; not copyable.
 class QuarloPurchaser {
 public:
-    using UpdateCallback = std::function<void(bool success)>;
+    using ProductSet = std::set<device::ProductDefinition>;
+    using UpdateCallback = std::function<void(const ProductSet& products)>;
+
+    explicit QuarloPurchaser(QuarloPurchasingModel* model) : model(model) {}
+    virtual ~QuarloPurchaser() = default;
+    QuarloPurchaser(const QuarloPurchaser&) = delete;
+    QuarloPurchaser& operator=(const QuarloPurchaser&) = delete;
 
     // Maps internalPackageId to externalPackageId. Replacing another store
     // id logs the Warn line "External feature package {0} had its original
@@ -25,20 +38,18 @@ public:
     // The store id mapped to internalPackageId, or none.
     std::optional<std::string> ExternalPackageId(const std::string& internalPackageId) const;
     const std::map<std::string, std::string>& ExternalFeaturePackages() const {
-        return m_externalFeaturePackages;
+        return externalFeaturePackages;
     }
 
-    // Refreshes the store products after the catalogue or the mappings
-    // changed (the store initialised first when asked and not yet done),
-    // then calls callback, when given, with true.
-    virtual void UpdatePurchaser(bool initializeStoreIfNeeded, UpdateCallback callback);
-    virtual ~QuarloPurchaser() = default;
+    // The price label of a package: "$" + priceUsd here.
+    virtual std::string GetLocalizedPrice(const std::string& priceUsd,
+                                          const std::string& packageId);
+    // Declares the shop's products to the store (starting it first when
+    // asked and not started), then calls callback with them.
+    virtual engine::Task<void> UpdatePurchaser(bool initializeStoreIfNeeded,
+                                               UpdateCallback callback) = 0;
 
-    int UpdateCount() const { return m_updateCount; }
-    bool StoreInitialized() const { return m_storeInitialized; }
-
-private:
-    std::map<std::string, std::string> m_externalFeaturePackages;
-    int m_updateCount = 0;
-    bool m_storeInitialized = false;
+protected:
+    QuarloPurchasingModel* model;
+    std::map<std::string, std::string> externalFeaturePackages;
 };

@@ -6,6 +6,7 @@
 #include "messaging/IMSZoneActions.h"
 #include "platform/contract/IGeneralGameAdapter.h"
 #include "platform/logging/QuarloLogger.h"
+#include "purchasing/QuarloMobilePurchaser.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ QuarloPurchasingController::QuarloPurchasingController(bool useLocalizedPrices,
     : m_generalGameAdapter(generalGameAdapter),
       m_initializeStoreIfNeeded(initializeStoreIfNeeded),
       m_model(useLocalizedPrices),
-      m_purchaser(std::make_unique<QuarloPurchaser>()) {
+      m_purchaser(std::make_unique<QuarloMobilePurchaser>(&m_model)) {
     Slot().instance = this;
 }
 
@@ -110,14 +111,16 @@ engine::Task<void> QuarloPurchasingController::DirectBuy(std::string packageId,
 
 engine::Task<void> QuarloPurchasingController::UpdateData(engine::Json imsData) {
     if (imsData.is_null()) {
-        m_purchaser->UpdatePurchaser(m_initializeStoreIfNeeded, nullptr);
+        co_await m_purchaser->UpdatePurchaser(m_initializeStoreIfNeeded, nullptr);
         co_return;
     }
     if (imsData.is_object()) {
         auto catalogue = imsData.find("bPe");
-        if (catalogue != imsData.end())
-            m_model.SetCashier(std::make_unique<::Cashier>(*catalogue));
+        if (catalogue != imsData.end()) {
+            if (std::unique_ptr<::Cashier> cashier = m_model.ParseCashier(&*catalogue))
+                m_model.SetCashier(std::move(cashier));
+        }
     }
-    m_purchaser->UpdatePurchaser(m_initializeStoreIfNeeded, nullptr);
+    co_await m_purchaser->UpdatePurchaser(m_initializeStoreIfNeeded, nullptr);
     OnModelUpdated.Invoke();
 }

@@ -24,14 +24,8 @@ std::filesystem::path EngineFixture::FixtureAssetsDir() {
 void EngineFixture::SetUp() {
     m_logs = std::make_unique<LogRecorder>();
     engine::RegisterEngineTypes(engine::Types::Global());
-    m_world = std::make_unique<engine::World>();
-    auto clock = std::make_unique<engine::ManualClock>();
-    m_clock = clock.get();
-    m_world->SetClockSource(std::move(clock));
-    m_world->SetRenderer(std::make_unique<engine::NullRenderer>());
-    engine::Screen::SetSize(1920, 1080);
+    MakeWorld();
     engine::Random::Seed(kRandomSeed);
-    m_loop = std::make_unique<engine::Loop>(*m_world);
     std::string pattern = (std::filesystem::temp_directory_path() / "gondel-test-XXXXXX").string();
     if (mkdtemp(pattern.data()))
         m_persistentDir = pattern;
@@ -40,6 +34,29 @@ void EngineFixture::SetUp() {
     engine::Paths::SetPersistentData(m_persistentDir);
     engine::Paths::SetReadOnlyAssets(FixtureAssetsDir());
     engine::Prefs::Use(engine::KeyValueStore::OpenInMemory());
+}
+
+void EngineFixture::MakeWorld() {
+    m_world = std::make_unique<engine::World>();
+    auto clock = std::make_unique<engine::ManualClock>();
+    m_clock = clock.get();
+    m_world->SetClockSource(std::move(clock));
+    m_world->SetRenderer(std::make_unique<engine::NullRenderer>());
+    engine::Screen::SetSize(1920, 1080);
+    m_loop = std::make_unique<engine::Loop>(*m_world);
+}
+
+void EngineFixture::UseStoredSettingsFile() {
+    engine::Prefs::Use(engine::KeyValueStore::Open(StoredSettingsFile()));
+}
+
+void EngineFixture::Restart() {
+    engine::Prefs::Store().Save();
+    m_loop->Shutdown();
+    m_loop.reset();
+    m_world.reset();
+    MakeWorld();
+    UseStoredSettingsFile();
 }
 
 void EngineFixture::TearDown() {

@@ -71,12 +71,23 @@ protected:
                    engine::Duration dt = kFrame);
     void SetClockMode(ClockMode mode) { m_clockMode = mode; }
 
+    // For tests where a restart is the point: the stored settings (Prefs) move
+    // to a file in the persistent folder, so that Restart finds them again.
+    void UseStoredSettingsFile();
+    // A restart of the app: the stored settings are saved, the loop shuts down
+    // and the world ends (what it had posted is dropped), and a fresh world
+    // with a fresh clock and loop opens the same settings file.
+    void Restart();
+
     // Error lines containing one of these substrings do not fail the test.
     void ExpectErrors(std::vector<std::string> patterns);
     // Skips the TearDown check of error lines.
     void DisableLogCheck() { m_checkLogs = false; }
 
 private:
+    void MakeWorld();
+    std::filesystem::path StoredSettingsFile() const { return m_persistentDir / "prefs.sqlite"; }
+
     std::unique_ptr<LogRecorder> m_logs;
     std::unique_ptr<engine::World> m_world;
     std::unique_ptr<engine::Loop> m_loop;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "device/RemoteValues.h"
+#include "device/SimulatedStore.h"
 #include "device/UrlPolicy.h"
 #include "engine/tasks/TaskCompletionSource.h"
 
@@ -59,6 +60,9 @@ struct FakeDevice::State {
     std::vector<DebugReport> reports;
 
     std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
+
+    // Store: the simulated store, scripted by the test through FakeDevice.
+    std::shared_ptr<device::SimulatedStore> store = std::make_shared<device::SimulatedStore>();
 };
 
 namespace {
@@ -439,6 +443,48 @@ private:
     bool m_loggedIn = false;
 };
 
+// The simulated store, each call recorded on its way.
+class RecordingStore : public device::Store {
+public:
+    explicit RecordingStore(std::shared_ptr<FakeDevice::State> s) : m_s(std::move(s)) {}
+
+    void DeclareProducts(const std::vector<device::ProductDefinition>& products) override {
+        m_s->Call("Store.DeclareProducts(" + Ids(products) + ")");
+        m_s->store->DeclareProducts(products);
+    }
+    void Initialize(device::StoreListener& listener) override {
+        m_s->Call("Store.Initialize()");
+        m_s->store->Initialize(listener);
+    }
+    void FetchAdditionalProducts(
+        const std::vector<device::ProductDefinition>& products, std::function<void()> onSuccess,
+        std::function<void(device::InitializationFailureReason)> onFailure) override {
+        m_s->Call("Store.FetchAdditionalProducts(" + Ids(products) + ")");
+        m_s->store->FetchAdditionalProducts(products, std::move(onSuccess), std::move(onFailure));
+    }
+    std::optional<device::Product> FindProduct(const std::string& id) const override {
+        return m_s->store->FindProduct(id);
+    }
+    void Purchase(const std::string& productId) override {
+        m_s->Call("Store.Purchase(" + productId + ")");
+        m_s->store->Purchase(productId);
+    }
+    void ConfirmPending(const device::Product& product) override {
+        m_s->Call("Store.ConfirmPending(" + product.Id + ")");
+        m_s->store->ConfirmPending(product);
+    }
+
+private:
+    static std::string Ids(const std::vector<device::ProductDefinition>& products) {
+        std::string text;
+        for (const auto& p : products)
+            text += (text.empty() ? "" : ",") + p.Id;
+        return text;
+    }
+
+    std::shared_ptr<FakeDevice::State> m_s;
+};
+
 FakeRemoteSettings& RemoteOf(const device::Services& services, FakeDevice::Remote which) {
     const auto& ptr =
         which == FakeDevice::Remote::AppSettings ? services.AppSettings : services.Cloud;
@@ -459,6 +505,11 @@ FakeDevice::FakeDevice() : m_state(std::make_shared<State>()) {
     m_services.Haptics = m_state->haptics;
     m_services.DebugPanel = std::make_shared<FakeDebugPanel>(m_state);
     m_services.SocialSignIn = std::make_shared<FakeSocialSignIn>(m_state);
+    m_services.Store = std::make_shared<RecordingStore>(m_state);
+}
+
+device::SimulatedStore& FakeDevice::Store() const {
+    return *m_state->store;
 }
 
 FakeDevice::~FakeDevice() = default;

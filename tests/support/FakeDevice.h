@@ -17,15 +17,18 @@
 // own); the fakes share their state with this object, so they stay usable
 // after it is gone.
 //
-// Defaults: the SDK initialises at once with every consent granted, no ad is
-// available, no review can be shown, every sign-in answers "not available",
-// remote-settings fetches succeed at once with an empty document, tracking
-// is Authorized, notification permission is granted (a request answers at
-// once), the push service is subscribed. OpenUrl follows the same policy as
-// the desktop (http and https only).
+// Defaults: the store starts, fetches and sells at once; the SDK initialises at once with every
+// consent granted, no ad is available, no review can be shown, every sign-in answers "not
+// available", remote-settings fetches succeed at once with an empty document, tracking is
+// Authorized, notification permission is granted (a request answers at once), the push service is
+// subscribed. OpenUrl follows the same policy as the desktop (http and https only).
 //
 // Each fake appends one line per call to Calls(), as "Service.Operation(args)"
 // e.g. "System.OpenUrl(https://a.example)". Main thread only.
+namespace device {
+class SimulatedStore;
+}
+
 class FakeDevice {
 public:
     enum class SdkInitialization { AtOnce, Never };
@@ -124,6 +127,11 @@ public:
     const std::string& AppSettingsUserId() const;
     const std::vector<DebugReport>& DebugReports() const;
     RecordingHaptics& Haptics() const;
+    // The store behind Services().Store: a SimulatedStore over the current
+    // world's key-value store, scripted here; its calls are recorded as
+    // "Store.Purchase(id)", "Store.Initialize()", "Store.DeclareProducts(a,b)",
+    // "Store.FetchAdditionalProducts(a)", "Store.ConfirmPending(id)".
+    device::SimulatedStore& Store() const;
 
     static device::ConsentFlags AllConsent();
 

@@ -123,7 +123,8 @@ engine::Task<void> QuarloPlatformPurchasingController::CreateImsRafflePopupTask(
 void QuarloPlatformPurchasingController::AddPackageToPurchaser(
     const std::string& packageId, const std::string& externalPackageId) {
     Purchaser().AddExternalFeaturePackage(packageId, externalPackageId);
-    Purchaser().UpdatePurchaser(InitializeStoreIfNeeded(), nullptr);
+    engine::Forget(Purchaser().UpdatePurchaser(InitializeStoreIfNeeded(), nullptr),
+                   "QuarloPurchaser.UpdatePurchaser");
 }
 
 void QuarloPlatformPurchasingController::InitializePurchaseFailureReporting() {

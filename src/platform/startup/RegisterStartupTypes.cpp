@@ -14,12 +14,14 @@
 #include "platform/startup/QuarloGlobalManager.h"
 #include "platform/startup/QuarloLoaderSceneController.h"
 #include "platform/startup/SendLogPatternController.h"
+#include "purchasing/RegisterPurchasingTypes.h"
 #include "ui/QuarloLoaderSceneView.h"
 #include "ui/RegisterUiBaseTypes.h"
 
 void RegisterStartupTypes(engine::Types& types) {
     RegisterUiBaseTypes(types);
     RegisterLocalisationTypes(types);
+    RegisterPurchasingTypes(types);
     types.Component<BootstrapperManager>("BootstrapperManager");
     types.Component<QuarloGlobalManager>("QuarloGlobalManager");
     types.Component<QuarloLoaderSceneController>("QuarloLoaderSceneController")

@@ -68,7 +68,9 @@ TEST_F(AdapterForwardsTest, ClaimedGoodsAndExchangesReachTheBalances) {
                       FakeGameServer::Success({{"cGs", json::array({Good("G", 12)})},
                                                {"rGs", json::array({Good("C", 100)})}}));
     auto zone = TestZones::Zone(
-        "offer", "PO", TestZones::Action(7, {"offer-1"}, {{"cGLt", json::array({Good("G", 30)})}}));
+        "offer", "PO", TestZones::Action(7, {"offer-1"},
+                                         {{"gLt", json::array({Good("C", 100)})},
+                                          {"cGLt", json::array({Good("G", 30)})}}));
     std::vector<std::string> claims;
     Adapter().ExchangeGoods(zone, 0, 2, Recorder(claims));
     PumpUntil([&] { return !claims.empty(); }, std::chrono::seconds(10));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "device/Services.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,10 +75,10 @@ TEST_F(PurchasingBridgeTest, EveryParsedDocumentRefreshesTheShop) {
     EXPECT_EQ(QuarloPurchasingController::Instance(), &purchasing);
     EXPECT_TRUE(purchasing.InitializeStoreIfNeeded());
     EXPECT_FALSE(purchasing.Model().UseLocalizedPrices()) << "the configuration's setting";
-    QO::C().IMS().UpdateModel({{"bPe", {{"pgs", 2}}}}, false);
+    QO::C().IMS().UpdateModel({{"bPe", {{"ver", "2"}}}}, false);
     StepFrames(2);
     ASSERT_NE(purchasing.Cashier(), nullptr);
-    EXPECT_EQ(purchasing.Cashier()->Data()["pgs"], 2);
+    EXPECT_EQ(purchasing.Cashier()->CashierVersion, "2");
 }
 
 TEST_F(PurchasingBridgeTest, EveryFailedPurchaseIsReportedOnceWithItsReason) {
@@ -95,13 +97,16 @@ TEST_F(PurchasingBridgeTest, EveryFailedPurchaseIsReportedOnceWithItsReason) {
 }
 
 TEST_F(PurchasingBridgeTest, ASecondMappingOfAPackageKeepsTheSecondStoreId) {
-    Adapter().AddPackageIdToPurchaser("io_step", "store.first");
-    Adapter().AddPackageIdToPurchaser("io_step", "store.second");
+    Adapter().AddPackageIdToPurchaser("io_step", "0.99_step_1");
+    Adapter().AddPackageIdToPurchaser("io_step", "1.99_step_1");
     QuarloPurchaser& purchaser = Purchasing().Purchaser();
-    EXPECT_EQ(purchaser.ExternalPackageId("io_step"), "store.second");
-    EXPECT_EQ(CountLines("External feature package io_step had its original value store.first "
-                         "with value store.second."),
+    EXPECT_EQ(purchaser.ExternalPackageId("io_step"), "1.99_step_1");
+    EXPECT_EQ(CountLines("External feature package io_step had its original value 0.99_step_1 "
+                         "with value 1.99_step_1."),
               1u);
-    EXPECT_EQ(purchaser.UpdateCount(), 2);
-    EXPECT_TRUE(purchaser.StoreInitialized());
+    StepFrames(3);
+    EXPECT_EQ(Purchasing().Model().GetExternalPackageId("io_step"), "1.99_step_1")
+        << "the purchaser was updated with the package";
+    ASSERT_NE(device::Services::Current().Store->FindProduct("1.99_step_1"), std::nullopt)
+        << "the store was started with it";
 }

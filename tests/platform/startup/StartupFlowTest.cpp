@@ -9,6 +9,7 @@
 
 #include "ShippedConfig.h"
 #include "device/Services.h"
+#include "device/SimulatedStore.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentHost.h"
 #include "engine/core/Find.h"
@@ -222,6 +223,28 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     EXPECT_NE(IncrementalOffersController::Instance(), nullptr);
     EXPECT_NE(EndlessOffersController::Instance(), nullptr);
     EXPECT_NE(QuarloAdapter::Instance().GetSharedContentContainer(), nullptr);
+}
+
+// The peer's document carries a cashier: the start-up declares its packages
+// to the device's store and starts it, and the shop's price labels come from
+// the products the store knows.
+TEST_F(StartupFlowTest, TheLoginsCashierDeclaresTheStoreProductsAndStartsTheStore) {
+    server.SetLoginIms(
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    ASSERT_TRUE(PumpUntil([&] { return device.Store().IsStarted(); }, 5s));
+    EXPECT_TRUE(device.Called("Store.DeclareProducts(gondel.coins.large,gondel.coins.small)"));
+    EXPECT_EQ(std::count(device.Calls().begin(), device.Calls().end(), "Store.Initialize()"), 1);
+    QuarloPurchasingController* purchasing = QuarloPurchasingController::Instance();
+    ASSERT_NE(purchasing, nullptr);
+    ASSERT_NE(purchasing->Cashier(), nullptr);
+    EXPECT_EQ(purchasing->Cashier()->CashierPackages.size(), 2u);
+    EXPECT_EQ(purchasing->Model().GetExternalPackageId("cashier_coins_large"),
+              "gondel.coins.large");
+    EXPECT_EQ(device.Store().FindProduct("gondel.coins.large")->Metadata.LocalizedPriceString,
+              "$4.99")
+        << "the cashier's price reached the store";
 }
 
 // A claim made straight on the bonus controller (as the deep-link service
