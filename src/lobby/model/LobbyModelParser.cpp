@@ -64,8 +64,7 @@ std::unique_ptr<LobbyRoomsModel> LobbyModelParser::ParseLobbyData(const engine::
     if (const engine::Json* worlds = Array(*lobby, "wds"))
         for (const engine::Json& room : *worlds)
             rooms.push_back(ParseLobbyRoom(room));
-    return std::make_unique<LobbyRoomsModel>(std::move(rooms),
-                                             std::to_string(Int(*lobby, "iWId")));
+    return std::make_unique<LobbyRoomsModel>(std::move(rooms), std::to_string(Int(*lobby, "iWId")));
 }
 
 std::shared_ptr<LobbyRoomModel> LobbyModelParser::ParseLobbyRoom(const engine::Json& roomData) {

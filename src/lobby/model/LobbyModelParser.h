@@ -25,8 +25,8 @@ public:
 
     static std::shared_ptr<LobbyRoomModel> ParseLobbyRoom(const engine::Json& roomData);
     // Null for a JSON null.
-    static std::shared_ptr<LobbyPageModel> ParseLobbyPage(const engine::Json& pageData,
-                                                          const std::optional<std::string>& roomName);
+    static std::shared_ptr<LobbyPageModel> ParseLobbyPage(
+        const engine::Json& pageData, const std::optional<std::string>& roomName);
     static std::vector<std::shared_ptr<LobbyTableModel>> ParseLobbyTables(
         const engine::Json& tablesData, const std::optional<std::string>& roomName);
     static std::shared_ptr<LobbyTableModel> ParseLobbyTable(

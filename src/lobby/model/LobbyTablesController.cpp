@@ -38,7 +38,8 @@ void LobbyTablesController::InitializeFromLogin(const Response& response) {
     if (!response.Success())
         return;
     static const engine::Json none;
-    m_lobbyModel = LobbyModelParser::ParseLobbyData(response.JsonNode() ? *response.JsonNode() : none);
+    m_lobbyModel =
+        LobbyModelParser::ParseLobbyData(response.JsonNode() ? *response.JsonNode() : none);
     ActionUtilities::SafeInvoke(m_onLobbyDataParsed);
 }
 
