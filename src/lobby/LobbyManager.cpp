@@ -42,7 +42,8 @@ engine::Task<void> Guarded(const char* name, engine::Task<void> feature) {
     } catch (const engine::OperationCanceled&) {
         throw;
     } catch (const std::exception& error) {
-        QuarloLogger::ErrorFormat("Lobby feature {0} failed to initialize: {1}", name, error.what());
+        QuarloLogger::ErrorFormat("Lobby feature {0} failed to initialize: {1}", name,
+                                  error.what());
     }
 }
 
@@ -79,8 +80,7 @@ LobbyManager* LobbyManager::Current() {
 
 void LobbyManager::Start() {
     Statics().current = this;
-    m_onLogin.Register([this](const Response& response) { OnPostLogin(response); },
-                       LOGIN_PRIORITY);
+    m_onLogin.Register([this](const Response& response) { OnPostLogin(response); }, LOGIN_PRIORITY);
     // A login answer already held ran the start-up inside Register.
     if (m_startUpBegun)
         m_onLogin.Remove();
@@ -141,8 +141,7 @@ engine::Task<void> LobbyManager::InitializeOptionalFeatures(const engine::Json& 
     std::vector<engine::Task<void>> features;
     features.push_back(StartFeature("battle pass", &LobbyManager::InitializeBattlePass, jsonData));
     features.push_back(StartFeature("crafting", &LobbyManager::InitializeCrafting, jsonData));
-    features.push_back(
-        StartFeature("leaderboard", &LobbyManager::InitializeLeaderboard, jsonData));
+    features.push_back(StartFeature("leaderboard", &LobbyManager::InitializeLeaderboard, jsonData));
     features.push_back(StartFeature("missions", &LobbyManager::InitializeMissions, jsonData));
     features.push_back(StartFeature("race", &LobbyManager::InitializeRace, jsonData));
     co_await engine::WhenAll(features);
@@ -155,7 +154,8 @@ engine::Task<void> LobbyManager::StartFeature(
         return Guarded(name, Run(initializer, this, std::cref(jsonData)));
     } catch (const std::exception& error) {
         // An initialiser that is no coroutine may throw before it hands out a task.
-        QuarloLogger::ErrorFormat("Lobby feature {0} failed to initialize: {1}", name, error.what());
+        QuarloLogger::ErrorFormat("Lobby feature {0} failed to initialize: {1}", name,
+                                  error.what());
         return engine::CompletedTask();
     }
 }

@@ -107,9 +107,9 @@ protected:
     void ToggleRaycastBlocker(bool block);
     // Starts one feature initialiser, tied to this component, under a guard
     // that logs a failure with the feature's name and counts it as done.
-    engine::Task<void> StartFeature(const char* name,
-                                    engine::Task<void> (LobbyManager::*initializer)(const engine::Json&),
-                                    const engine::Json& jsonData);
+    engine::Task<void> StartFeature(
+        const char* name, engine::Task<void> (LobbyManager::*initializer)(const engine::Json&),
+        const engine::Json& jsonData);
 
 private:
     static engine::Event<>& OnLobbyInitialized();
