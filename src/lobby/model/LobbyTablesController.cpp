@@ -50,9 +50,19 @@ std::shared_ptr<LobbyTableModel> LobbyTablesController::GetHighestAvailableTable
         QuarloLogger::Error("Login incomplete, cannot fetch highest level table yet.");
         return nullptr;
     }
-    const int32_t level = user->Level();
+    std::shared_ptr<LobbyTableModel> best =
+        HighestAvailableTable(*m_lobbyModel, user->Level(), ignoreSpecialTables);
+    if (best == nullptr)
+        QuarloLogger::Error(
+            "it seems that RoomsPanelModel is empty for some reason. Parsing error? Server error? "
+            "What a mystery!");
+    return best;
+}
+
+std::shared_ptr<LobbyTableModel> LobbyTablesController::HighestAvailableTable(
+    const LobbyRoomsModel& model, int32_t level, bool ignoreSpecialTables) {
     std::shared_ptr<LobbyTableModel> best;
-    for (const auto& room : m_lobbyModel->Rooms) {
+    for (const auto& room : model.Rooms) {
         if (room == nullptr)
             continue;
         for (const auto& page : room->Pages) {
@@ -77,10 +87,6 @@ std::shared_ptr<LobbyTableModel> LobbyTablesController::GetHighestAvailableTable
             }
         }
     }
-    if (best == nullptr)
-        QuarloLogger::Error(
-            "it seems that RoomsPanelModel is empty for some reason. Parsing error? Server error? "
-            "What a mystery!");
     return best;
 }
 

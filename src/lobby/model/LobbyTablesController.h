@@ -39,6 +39,11 @@ public:
     // among equal levels the first in room, page and table order. Null with
     // an Error line before a login or when no table qualifies.
     std::shared_ptr<LobbyTableModel> GetHighestAvailableTable(bool ignoreSpecialTables) const;
+    // The same choice in model for a player of level; null when no table
+    // qualifies (no line).
+    static std::shared_ptr<LobbyTableModel> HighestAvailableTable(const LobbyRoomsModel& model,
+                                                                  int32_t level,
+                                                                  bool ignoreSpecialTables);
     // The normal tables the player may enter, in catalogue order; nullopt
     // without a model.
     std::optional<std::vector<std::shared_ptr<LobbyTableModel>>> GetAllAvailableNonSpecialTables()
