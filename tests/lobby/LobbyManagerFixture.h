@@ -22,6 +22,7 @@
 #include "lobby/LobbyManager.h"
 #include "messaging/QuarloIMSController.h"
 #include "platform/user/QuarloPlatformUserController.h"
+#include "support/TestZones.h"
 #include "support/fake_server/FakeServerFixture.h"
 
 // How a scripted initialiser ends: at once, after some frames, by throwing
@@ -183,6 +184,24 @@ protected:
         Step();
     }
     engine::GameObject* Blocker() { return lobbyObjects.at(1); }
+    TestTabsPanel& MakePanel() {
+        return engine::GameObject::Create("Tabs", nullptr, true)->AddComponent<TestTabsPanel>();
+    }
+    // Waits for the count-th "features done", then the panel reports its build.
+    bool BuildTabsAfterFeatures(TestTabsPanel& panel, int count) {
+        if (!PumpUntil([&] { return record.Count("features done") == count; },
+                       std::chrono::seconds(20)))
+            return false;
+        panel.built.Invoke();
+        Step();
+        return true;
+    }
+    // A zone whose one action is the cashier's.
+    static std::shared_ptr<IMSInteractionZone> CashierZone() {
+        return TestZones::Zone("Z", std::nullopt,
+                               TestZones::Action(LobbyManager::OPEN_CASHIER_ACTION, {}),
+                               std::nullopt);
+    }
 
     void LogIn() {
         ASSERT_TRUE(Await(users->Login(0, std::nullopt, std::nullopt, {})).has_value());

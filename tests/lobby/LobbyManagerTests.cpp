@@ -5,7 +5,6 @@
 #include <chrono>
 
 #include "engine/tasks/Forget.h"
-#include "support/TestZones.h"
 
 using namespace std::chrono_literals;
 
@@ -109,8 +108,7 @@ TEST_F(LobbyManagerTest, AReturnToTheLobbyRefreshesWithoutAnnouncingAgain) {
     EXPECT_EQ(ImsEvents("1"), 1u);
     EXPECT_EQ(ImsEvents("11"), 1u);
     // No second set of handlers.
-    ims->ExecuteAction(TestZones::Zone("Z", std::nullopt, TestZones::Action(1, {}), std::nullopt),
-                       0, std::nullopt, nullptr);
+    ims->ExecuteAction(CashierZone(), 0, std::nullopt, nullptr);
     EXPECT_EQ(replacement, 1);
 
     // After the first lobby a registration runs at once, on returns too.
@@ -126,8 +124,7 @@ TEST_F(LobbyManagerTest, AReturnToTheLobbyRefreshesWithoutAnnouncingAgain) {
 }
 
 TEST_F(LobbyManagerTest, APanelThatNeverReportsHoldsTheLobbyForFiveSecondsOfGameTime) {
-    engine::GameObject* panelObject = engine::GameObject::Create("Tabs", nullptr, true);
-    TestTabsPanel& panel = panelObject->AddComponent<TestTabsPanel>();
+    TestTabsPanel& panel = MakePanel();
     MakeLobby();
     LogIn();
     ASSERT_TRUE(PumpUntil([&] { return record.Count("features done") == 1; }, 20s));
@@ -142,8 +139,7 @@ TEST_F(LobbyManagerTest, APanelThatNeverReportsHoldsTheLobbyForFiveSecondsOfGame
 }
 
 TEST_F(LobbyManagerTest, APanelThatReportsReleasesTheLobbyAtOnce) {
-    engine::GameObject* panelObject = engine::GameObject::Create("Tabs", nullptr, true);
-    TestTabsPanel& panel = panelObject->AddComponent<TestTabsPanel>();
+    TestTabsPanel& panel = MakePanel();
     // The panel builds its tabs on the features' event, some frames later.
     auto building = LobbyManager::OnFeaturesUpdateComplete().AddScoped([&] {
         engine::Forget([](TestTabsPanel* tabs) -> engine::Task<void> {
@@ -159,17 +155,14 @@ TEST_F(LobbyManagerTest, APanelThatReportsReleasesTheLobbyAtOnce) {
 }
 
 TEST_F(LobbyManagerTest, TheCashierOpensOnThePanelAndClosesThePopupAfterTheSlide) {
-    engine::GameObject* panelObject = engine::GameObject::Create("Tabs", nullptr, true);
-    TestTabsPanel& panel = panelObject->AddComponent<TestTabsPanel>();
+    TestTabsPanel& panel = MakePanel();
     MakeLobby();
     LogIn();
-    ASSERT_TRUE(PumpUntil([&] { return record.Count("features done") == 1; }, 20s));
-    panel.built.Invoke();
-    Step();
+    ASSERT_TRUE(BuildTabsAfterFeatures(panel, 1));
 
     record.showingPopups = true;
     std::vector<bool> answers;
-    const auto zone = TestZones::Zone("Z", std::nullopt, TestZones::Action(1, {}), std::nullopt);
+    const auto zone = CashierZone();
     ims->ExecuteAction(zone, 0, std::nullopt, [&](bool opened) { answers.push_back(opened); });
     EXPECT_EQ(panel.navigations, (std::vector<std::string>{"IMSBuyPage"}));
     EXPECT_EQ(answers, (std::vector<bool>{true}));
@@ -192,7 +185,7 @@ TEST_F(LobbyManagerTest, WithoutAPanelTheCashierLogsTheDebugTextAndTheActionAnsw
     LogIn();
     ASSERT_TRUE(AwaitLobbyDone());
     std::vector<bool> answers;
-    const auto zone = TestZones::Zone("Z", std::nullopt, TestZones::Action(1, {}), std::nullopt);
+    const auto zone = CashierZone();
     ims->ExecuteAction(zone, 0, std::nullopt, [&](bool opened) { answers.push_back(opened); });
     EXPECT_EQ(answers, (std::vector<bool>{false}));
     auto task = ims->ExecuteDecision(
@@ -206,22 +199,17 @@ TEST_F(LobbyManagerTest, WithoutAPanelTheCashierLogsTheDebugTextAndTheActionAnsw
 }
 
 TEST_F(LobbyManagerTest, ACashierActionAfterTheRegisteringManagerWentReachesTheNextOne) {
-    engine::GameObject* panelObject = engine::GameObject::Create("Tabs", nullptr, true);
-    TestTabsPanel& panel = panelObject->AddComponent<TestTabsPanel>();
+    TestTabsPanel& panel = MakePanel();
     MakeLobby();
     LogIn();
-    ASSERT_TRUE(PumpUntil([&] { return record.Count("features done") == 1; }, 20s));
-    panel.built.Invoke();
-    Step();
+    ASSERT_TRUE(BuildTabsAfterFeatures(panel, 1));
     LeaveLobby();
     LobbyManager::SetState(LobbyManagerState::ReturnToLobby);
     MakeLobby();
-    ASSERT_TRUE(PumpUntil([&] { return record.Count("features done") == 2; }, 20s));
-    panel.built.Invoke();
-    Step();
+    ASSERT_TRUE(BuildTabsAfterFeatures(panel, 2));
 
     record.showingPopups = true;
-    const auto zone = TestZones::Zone("Z", std::nullopt, TestZones::Action(1, {}), std::nullopt);
+    const auto zone = CashierZone();
     ims->ExecuteAction(zone, 0, std::nullopt, nullptr);
     panel.pageEnded.Invoke(0, 3);
     EXPECT_EQ(record.closedPopups, 1);
@@ -258,8 +246,7 @@ TEST_F(LobbyManagerTest, TheBlockerIsUpExactlyWhileThePortalsEnterAnimationPlays
         LogIn();
         ASSERT_TRUE(AwaitLobbyDone(portalFirst ? 1 : 2));
         portal->showing = true;
-        const auto zone =
-            TestZones::Zone("Z", std::nullopt, TestZones::Action(1, {}), std::nullopt);
+        const auto zone = CashierZone();
         ims->ExecuteAction(zone, 0, std::nullopt, nullptr);
         EXPECT_EQ(portal->left, 1);
 
