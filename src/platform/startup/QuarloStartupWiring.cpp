@@ -2,6 +2,8 @@
 
 #include "device/Services.h"
 #include "engine/core/WorldScoped.h"
+#include "lobby/model/LobbyController.h"
+#include "platform/adapter/QuarloAdapter.h"
 #include "platform/analytics/QuarloPellixVarnetController.h"
 #include "platform/analytics/QuarloTrackingManager.h"
 #include "platform/app/QuarloPlatformUserSetup.h"
@@ -12,6 +14,7 @@
 #include "platform/rest/QuarloBugReportController.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"
 #include "platform/socket/QuarloSocketSettings.h"
+#include "platform/startup/LobbySetupSeam.h"
 #include "platform/user/QuarloPlatformUserController.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "platform/user/QuarloStateController.h"
@@ -45,6 +48,10 @@ void FollowEnvironment() {
 }  // namespace
 
 void QuarloStartupWiring::Install() {
+    // The lobby shows its own popups through the platform adapter.
+    LobbySetupSeam::Initialize = [](QuarloAdapter& adapter) {
+        LobbyController::Initialize(&adapter);
+    };
     QuarloSocketSettings::Current = []() -> std::optional<QuarloSocketSettings> {
         const ServerEnvironment* env = QO::C().Env().CurrentEnv();
         if (env == nullptr || env->SocketServer().Host().empty())

@@ -21,6 +21,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "lobby/model/LobbyController.h"
 #include "lobby/model/QuarloBonusController.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
 #include "offers/EndlessOffersController.h"
@@ -223,6 +224,9 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     EXPECT_NE(IncrementalOffersController::Instance(), nullptr);
     EXPECT_NE(EndlessOffersController::Instance(), nullptr);
     EXPECT_NE(QuarloAdapter::Instance().GetSharedContentContainer(), nullptr);
+    // The lobby shows its popups through the platform adapter.
+    EXPECT_EQ(LobbyController::PopupAdapter(),
+              static_cast<IPopupGameAdapter*>(&QuarloAdapter::Instance()));
 }
 
 // The peer's document carries a cashier: the start-up declares its packages

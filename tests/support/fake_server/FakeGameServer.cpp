@@ -212,9 +212,38 @@ engine::Json FakeGameServer::DefaultLogin() {
         {"aSs", 1},
         {"uTe", 1},
     };
+    // One room of one page: a coins table (the matchmaking step's "L1"), an
+    // energy table for level 3 and a special table.
+    const engine::Json lobby = {
+        {"wds",
+         engine::Json::array({{
+             {"id", 1},
+             {"nme", "Gondel"},
+             {"tbs",
+              engine::Json::array({{
+                  {"id", 1},
+                  {"nme", "Tables"},
+                  {"tes",
+                   engine::Json::array({
+                       {{"tId", 7},
+                        {"mLl", 1},
+                        {"tPts", 100},
+                        {"bMr", 1},
+                        {"bIGs", engine::Json::array({{{"gTe", "C"}, {"id", 0}, {"quy", 100}}})}},
+                       {{"tId", 8},
+                        {"mLl", 3},
+                        {"tPts", 100},
+                        {"bMr", 1},
+                        {"bIGs", engine::Json::array({{{"gTe", "EG"}, {"id", 0}, {"quy", 2}}})}},
+                       {{"tId", 9}, {"mLl", 1}, {"tPts", 100}, {"bMr", 1}, {"iSl", 1}},
+                   })},
+              }})},
+         }})},
+        {"iWId", 1},
+    };
     return Success({
         {"plr", player},
-        {"lby", engine::Json::object()},
+        {"lby", lobby},
         {"eny", engine::Json::object()},
         {"jFs", engine::Json::array()},
         {"msns", engine::Json::array()},
