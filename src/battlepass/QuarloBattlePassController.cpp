@@ -394,7 +394,8 @@ engine::Task<bool> QuarloBattlePassController::TryStartPassEndedFlow() {
 
 engine::Task<void> QuarloBattlePassController::PassEndedFreemiumFlow() {
     co_await OpenPassEndedPopup(QuarloPopupAddMode::ShowImmediatelyAndRemoveOther);
-    if (co_await SendBattlePassGetActivePlansCommand() != 0)
+    const int32_t result = co_await SendBattlePassGetActivePlansCommand();
+    if (result != 0)
         Model().OnPassEndedFlowCompleted.Invoke();
 }
 
@@ -443,7 +444,8 @@ void QuarloBattlePassController::PopupClosedPostPremiumEndedFlow() {
     model.AwardedVault = 0;
     engine::Forget(
         [](QuarloBattlePassController* self) -> engine::Task<void> {
-            if (co_await self->SendBattlePassGetActivePlansCommand() != 0)
+            const int32_t result = co_await self->SendBattlePassGetActivePlansCommand();
+            if (result != 0)
                 Model().OnPassEndedFlowCompleted.Invoke();
         }(this),
         "BattlePass.PopupClosedPostPremiumEndedFlow");
