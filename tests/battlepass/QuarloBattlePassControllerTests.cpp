@@ -11,8 +11,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "platform/audio/QuarloHapticPreset.h"
 #include "platform/contract/IPopupGameAdapter.h"
 #include "platform/contract/IQuarloPopupRef.h"
+#include "platform/rest/QuarloRestClient.h"
 #include "support/ImsGameAdapterStub.h"
 #include "support/LogRecorder.h"
 #include "support/NullGeneralAdapter.h"
@@ -296,6 +298,67 @@ TEST_F(BattlePassControllerTest, AnEndedPlansPayoutIsShownOnceAndRefreshedAfterB
                           std::chrono::seconds(10)));
     // The failed refresh does not pay the goods out again.
     EXPECT_FALSE(Model().WereOldGoodsAutoClaimed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattlePassControllerTest, AClaimThatTimesOutShowsTheNetworkPopupWithoutAMessage) {
+    ASSERT_TRUE(Await(Controller().InitBattlePass()));
+    QuarloRestClient::SetTimeoutDurationsGlobally(1, 1);
+    server.DelayAnswers(Pass::CLAIM, 4000, Pass::PREFIX);
+    ExpectErrors({"Request timeout"});
+    int minor = 0;
+    auto counter = Model().OnMinorPopupClosed.AddScoped([&] { ++minor; });
+    Run(Controller().ClaimTierStepRewardRequested(1, 2, nullptr, {}));
+    server.DelayAnswers(Pass::CLAIM, 0, Pass::PREFIX);
+    ASSERT_EQ(popups.errors.size(), 1u);
+    EXPECT_TRUE(popups.errors[0].network);
+    EXPECT_EQ(popups.errors[0].message, "");
+    EXPECT_EQ(Model().LastClaimAttemptStepId, 2);
+    ASSERT_TRUE(popups.errorClose);
+    popups.errorClose();
+    EXPECT_EQ(minor, 1) << "the error popup closes as a minor popup";
+    EXPECT_TRUE(ims.events.empty());
+}
+
+TEST_F(BattlePassControllerTest, ProductsWithoutBothIdsAreNotRegistered) {
+    const int64_t now = BattlePassModel::GetCurrentUnixTimestamp();
+    json plan = Pass::DefaultPlan(now - 100, now + 1000);
+    plan["tCPe"] = json::array({
+        {{"oId", 2}, {"tCt", "4.99"}, {"pId", ""}, {"ePId", "4.99_a_b"}},
+        {{"oId", 3}, {"tCt", "1.99"}, {"pId", "bp_x"}, {"ePId", ""}},
+        {{"oId", 4}, {"tCt", "2.99"}, {"pId", "bp_y"}, {"ePId", "2.99_c_d"}},
+    });
+    pass.SetAnswer(Pass::GET_PLAN, plan);
+    EXPECT_TRUE(Await(Controller().InitBattlePass()));
+    EXPECT_EQ(ims.packages, (std::vector<std::string>{"bp_y|2.99_c_d"}));
+}
+
+TEST_F(BattlePassControllerTest, TheTimerEndHoldsOnlyForThePlanItEnded) {
+    ASSERT_TRUE(Await(Controller().InitBattlePass()));
+    Controller().OnBattlePassTimerEndedHandler();
+    int completed = 0;
+    auto counter = Model().OnPassEndedFlowCompleted.AddScoped([&] { ++completed; });
+    // The ended flow's refresh brings the next plan: no completion event.
+    const int64_t now = BattlePassModel::GetCurrentUnixTimestamp();
+    json next = Pass::DefaultPlan(now - 10, now + 5000);
+    next["pId"] = 2;
+    pass.SetAnswer(Pass::GET_PLAN, next);
+    Run(Controller().OpenBattlePassPopup(Mode::AddToQueueEnd));
+    EXPECT_EQ(popups.names, (std::vector<std::string>{"bp.ended"}));
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(Model().ShouldActivatePassEndedFlow());
+    // So the next opening shows the pass again.
+    Run(Controller().OpenBattlePassPopup(Mode::AddToQueueEnd));
+    EXPECT_EQ(popups.names, (std::vector<std::string>{"bp.ended", "bp.main"}));
+}
+
+TEST_F(BattlePassControllerTest, HapticsAndClipsNeedTheirServices) {
+    Controller().TryPlayHaptic(QuarloHapticPreset{});
+    EXPECT_TRUE(Logs().Contains("Haptics controller is not initialized"));
+    Controller().TryPlayClip(nullptr, false);  // no sounds adapter: silent
 }
 
 }  // namespace
