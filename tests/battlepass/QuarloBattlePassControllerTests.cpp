@@ -11,10 +11,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/storage/Files.h"
 #include "platform/audio/QuarloHapticPreset.h"
 #include "platform/contract/IPopupGameAdapter.h"
 #include "platform/contract/IQuarloPopupRef.h"
 #include "platform/rest/QuarloRestClient.h"
+#include "support/BundleBuilder.h"
 #include "support/ImsGameAdapterStub.h"
 #include "support/LogRecorder.h"
 #include "support/NullGeneralAdapter.h"
@@ -101,6 +103,13 @@ public:
     std::vector<std::string> packages;
 };
 
+// Names the test's content host as the CDN.
+class CdnGeneralAdapter : public NullGeneralAdapter {
+public:
+    std::optional<std::string> GetCdnBasePath() override { return cdn; }
+    std::optional<std::string> cdn;
+};
+
 class PopupViewProbe : public engine::Component, public IBattlePassPopupView {
 public:
     void SetModel() override { ++setModels; }
@@ -126,6 +135,9 @@ protected:
         t.passEndedRewardsPopup = std::make_shared<engine::Template>("bp.completed");
         t.bonusBankClaimPoup = std::make_shared<engine::Template>("bp.bank");
         containers.container = std::make_shared<BattlePassContentContainer>(t);
+        ASSERT_TRUE(engine::Files::CreateDirectories(PersistentDir() / "cdn"));
+        peer.ServeFolder("/cdn", PersistentDir() / "cdn");
+        general.cdn = peer.BaseUrl() + "/cdn";
         QuarloBattlePassController::Initialize(&general, &popups, &ims, nullptr, &containers,
                                                &comms, nullptr, nullptr, false, peer.BaseUrl(),
                                                std::nullopt);
@@ -146,7 +158,7 @@ protected:
     }
 
     std::optional<engine::TemplateRegistrationScope> templates{std::in_place};
-    NullGeneralAdapter general;
+    CdnGeneralAdapter general;
     RecordingPopups popups;
     RecordingContainers containers;
     RecordingIms ims;
@@ -359,6 +371,68 @@ TEST_F(BattlePassControllerTest, HapticsAndClipsNeedTheirServices) {
     Controller().TryPlayHaptic(QuarloHapticPreset{});
     EXPECT_TRUE(Logs().Contains("Haptics controller is not initialized"));
     Controller().TryPlayClip(nullptr, false);  // no sounds adapter: silent
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kSkinTemplate =
+    R"({ "format": "gondel-template/1", "root": { "name": "Skin" } })";
+
+class BattlePassSkinsTest : public BattlePassControllerTest {
+protected:
+    void PutSkin(const std::string& path, const std::string& name) {
+        const auto bytes =
+            BundleBuilder(name).Asset("Skin", "Template", "s.json", kSkinTemplate).TarGz();
+        ASSERT_TRUE(engine::Files::WriteText(PersistentDir() / "cdn" / path,
+                                             std::string(bytes.begin(), bytes.end())));
+    }
+    void Skins(const std::string& lobby, const std::string& popup) {
+        Model().LobbyPanelBundlePath = lobby;
+        Model().PopupBundlePath = popup;
+        Run(Controller().GetSkinBundles());
+    }
+    std::size_t Gets() const {
+        std::size_t count = 0;
+        for (const auto& request : peer.Requests(""))
+            count += request.method == "GET" ? 1 : 0;
+        return count;
+    }
+};
+
+TEST_F(BattlePassSkinsTest, TheSamePathIsKeptAnEmptyOneUnloadsAndAFailureIsTriedAgain) {
+    PutSkin("lobby.tar.gz", "lobby");
+    PutSkin("popup.tar.gz", "popup");
+    Skins("lobby.tar.gz", "popup.tar.gz");
+    ASSERT_NE(Controller().LobbyPanelAssetBundle, nullptr);
+    ASSERT_NE(Controller().PopupAssetBundle, nullptr);
+    EXPECT_EQ(Model().LasedSavedLobbyPanelBundlePath, "lobby.tar.gz");
+    const std::size_t gets = Gets();
+
+    Skins("lobby.tar.gz", "popup.tar.gz");
+    EXPECT_EQ(Gets(), gets) << "nothing downloaded again";
+
+    Skins("", "popup.tar.gz");
+    EXPECT_EQ(Controller().LobbyPanelAssetBundle, nullptr);
+    EXPECT_EQ(Model().LasedSavedLobbyPanelBundlePath, "lobby.tar.gz");
+
+    ExpectErrors({"missing.tar.gz"});
+    Skins("missing.tar.gz", "popup.tar.gz");
+    EXPECT_EQ(Controller().LobbyPanelAssetBundle, nullptr);
+    EXPECT_EQ(Model().LasedSavedLobbyPanelBundlePath, "lobby.tar.gz");
+    PutSkin("missing.tar.gz", "late");
+    Skins("missing.tar.gz", "popup.tar.gz");
+    EXPECT_NE(Controller().LobbyPanelAssetBundle, nullptr) << "the next run tries again";
+}
+
+TEST_F(BattlePassSkinsTest, PathsLeavingTheContentHostAreRefusedWithoutARequest) {
+    ExpectErrors({"x"});
+    const std::size_t gets = Gets();
+    Skins("../x", "https://elsewhere/x");
+    EXPECT_EQ(Controller().LobbyPanelAssetBundle, nullptr);
+    EXPECT_EQ(Controller().PopupAssetBundle, nullptr);
+    EXPECT_EQ(Gets(), gets);
 }
 
 }  // namespace
