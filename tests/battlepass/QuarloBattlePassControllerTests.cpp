@@ -7,16 +7,20 @@
 
 #include "battlepass/IBattlePassPopupView.h"
 #include "battlepass/QuarloBattlePassController.h"
+#include "battlepass/RegisterBattlePassTypes.h"
 #include "battlepass/model/BattlePassModel.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/data/Types.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 #include "platform/audio/QuarloHapticPreset.h"
 #include "platform/contract/IPopupGameAdapter.h"
 #include "platform/contract/IQuarloPopupRef.h"
 #include "platform/rest/QuarloRestClient.h"
 #include "support/BundleBuilder.h"
+#include "support/GoodsViewTestAdapters.h"
 #include "support/ImsGameAdapterStub.h"
 #include "support/LogRecorder.h"
 #include "support/NullGeneralAdapter.h"
@@ -433,6 +437,48 @@ TEST_F(BattlePassSkinsTest, PathsLeavingTheContentHostAreRefusedWithoutARequest)
     EXPECT_EQ(Controller().LobbyPanelAssetBundle, nullptr);
     EXPECT_EQ(Controller().PopupAssetBundle, nullptr);
     EXPECT_EQ(Gets(), gets);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattlePassControllerTest, TheShippedContainerHoldsEveryTemplateAndTheOverlayWrapper) {
+    RegisterBattlePassTypes(engine::Types::Global());
+    engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
+    // The overlay's view comes with the platform adapter, which this module
+    // never links.
+    ExpectErrors({"'AdapterOverlayView' is not registered"});
+    CatalogueContentContainerAdapter catalogue;
+    bool answered = false;
+    std::shared_ptr<const BattlePassContentContainer> shipped;
+    catalogue.GetContentContainer<BattlePassContentContainer>(
+        [&](std::shared_ptr<const BattlePassContentContainer> container) {
+            shipped = std::move(container);
+            answered = true;
+        });
+    ASSERT_TRUE(PumpUntil([&] { return answered; }, std::chrono::seconds(10)));
+    ASSERT_NE(shipped, nullptr);
+    using Getter =
+        const BattlePassContentContainer::TemplatePtr& (BattlePassContentContainer::*)() const;
+    for (Getter getter :
+         {&BattlePassContentContainer::MainPopup, &BattlePassContentContainer::PassPlanEndedPopup,
+          &BattlePassContentContainer::PurchaseActivatePopup,
+          &BattlePassContentContainer::PurchaseSuccessfulPopup,
+          &BattlePassContentContainer::ThankYouPopup, &BattlePassContentContainer::CompletedPopup,
+          &BattlePassContentContainer::PostPurchaseRewardsPopup,
+          &BattlePassContentContainer::HowToPlayPopup,
+          &BattlePassContentContainer::BonusBankRewardPopup,
+          &BattlePassContentContainer::PassEndedRewardPopup,
+          &BattlePassContentContainer::OverlayWrapperTemplate}) {
+        const auto& popupTemplate = (*shipped.*getter)();
+        ASSERT_NE(popupTemplate, nullptr);
+        engine::GameObject* instance = popupTemplate->Instantiate(nullptr);
+        EXPECT_NE(instance, nullptr) << popupTemplate->Key();
+    }
+    // The platform's overlay, whose view is the popup handle.
+    ASSERT_NE(shipped->OverlayWrapperTemplate(), nullptr);
+    EXPECT_EQ(shipped->OverlayWrapperTemplate()->Key(), "SharedContent/OverlayWrapper");
 }
 
 }  // namespace
