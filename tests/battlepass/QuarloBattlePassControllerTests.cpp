@@ -482,3 +482,26 @@ TEST_F(BattlePassControllerTest, TheShippedContainerHoldsEveryTemplateAndTheOver
 }
 
 }  // namespace
+
+#if GONDEL_DEV_TOOLS
+namespace {
+
+TEST_F(BattlePassControllerTest, TheRestoreCheatClosesThePassPopupThenResetsThePlan) {
+    ASSERT_TRUE(Await(Controller().InitBattlePass()));
+    Run(Controller().OpenBattlePassPopup(Mode::AddToQueueEnd));
+    ASSERT_NE(Controller().BattlePassPopupRef(), nullptr);
+    Run(Controller().SendTryRestorePlanCheat());
+    EXPECT_EQ(Controller().BattlePassPopupRef(), nullptr);
+    EXPECT_EQ(popups.shown[0]->closes, 1);
+    EXPECT_EQ(ims.events, (std::vector<std::string>{"44"})) << "closed with its callback";
+    EXPECT_EQ(pass.Received(Pass::RESET).size(), 1u);
+
+    // The comms' own reset closes the popup quietly.
+    Run(Controller().OpenBattlePassPopup(Mode::AddToQueueEnd));
+    Run(Controller().Comms()->TryResetPlanCheat());
+    EXPECT_EQ(Controller().BattlePassPopupRef(), nullptr);
+    EXPECT_EQ(ims.events.size(), 1u);
+}
+
+}  // namespace
+#endif
