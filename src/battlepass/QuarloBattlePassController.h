@@ -5,9 +5,28 @@
 #include <optional>
 #include <string>
 
+#include <functional>
+
 #include "battlepass/comms/IBattlePassComm.h"
+#include "battlepass/content/BattlePassContentContainer.h"
 #include "engine/events/Event.h"
+#include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/tasks/Waits.h"
+#include "engine/tasks/WhenAny.h"
+#include "platform/common/GeneralUtilities.h"
+#include "platform/contract/IContentContainerGameAdapter.h"
+#include "platform/contract/QuarloPopupAddMode.h"
+#include "platform/remote/FetchResponse.h"
+
+namespace engine {
+class AudioClip;
+class Bundle;
+class Transform;
+}  // namespace engine
+class IQuarloPopupRef;
+struct QuarloHapticPreset;
 
 class ICommsGameAdapter;
 class IContentContainerGameAdapter;
@@ -68,26 +87,142 @@ public:
     // GetUserPlanProgress of the comms: the model is current when it ends.
     engine::Task<void> SendBattlePassGetUserPlanProgressCommand();
 
+#if GONDEL_DEV_TOOLS
+    // Development aid: closes the pass popup (with its callback), then asks
+    // the server to reset the plan.
+    engine::Task<void> SendTryRestorePlanCheat();
+#endif
+
+    // --- start-up ------------------------------------------------------------
+
+    // Container, plan, any ended flow, skins, products and progress; true
+    // when the plan and the progress are loaded. A call while a run is in
+    // flight awaits that run and gets its result.
+    engine::Task<bool> InitBattlePass();
+    // True once the content container is held, fetching it (15 s) when not.
+    engine::Task<bool> GetContentContainers();
+    // The adapter's container of kind T, or null when none came within
+    // timeoutSeconds of real time (a late one is dropped).
+    template <typename T>
+    engine::Task<std::shared_ptr<const T>> GetContentContainer(float timeoutSeconds);
+    engine::Task<void> GetSkinBundles();
+    engine::Task<void> GetLobbyPanelSkinBundle();
+    engine::Task<void> GetPopupSkinBundle();
+    // The bundle at bundlePath on the content host (anti-cache on); null
+    // for an empty path.
+    engine::Task<std::optional<FetchResponse>> GetAssetBundleFromPath(std::string bundlePath);
+
+    // --- popups --------------------------------------------------------------
+
+    // Shows an instance of `popupTemplate` through the host's overlay; null
+    // when nothing was shown. controllerRef is the handle held for it now.
+    engine::Task<IQuarloPopupRef*> OpenPopup(std::shared_ptr<engine::Template> popupTemplate,
+                                             IQuarloPopupRef* controllerRef,
+                                             QuarloPopupAddMode popupAddMode);
+    engine::Task<void> OpenBattlePassPopup(QuarloPopupAddMode popupAddMode);
+    engine::Task<void> OpenPassRewardsPopup(QuarloPopupAddMode popupAddMode);
+    engine::Task<void> OpenPassEndedPopup(QuarloPopupAddMode popupAddMode);
+    engine::Task<void> OpenHowToPlayPopup(QuarloPopupAddMode popupAddMode);
+    engine::Task<void> OpenPassCompletedRewardPopup(QuarloPopupAddMode popupAddMode);
+    engine::Task<void> OpenBankRewardsPopup(QuarloPopupAddMode popupAddMode);
+    // Closes and clears the handle, then runs callback when invokeCallback.
+    void ClosePopup(IQuarloPopupRef*& popupRef, bool invokeCallback,
+                    std::function<void()> callback);
+    // Stores the model's old values first, open or not.
+    void CloseBattlePassPopup(bool invokeCallback);
+    void CloseActivatePopup();
+    // Quiet when the purchase-success popup is not open.
+    void CloseThankYouPopup();
+    void CloseRewardsPopup();
+    void CloseHowToPlayPopup();
+    // Runs no callback.
+    void ClosePassEndedPopup();
+    void ClosePassCompletedRewardPopup();
+    void CloseBankRewardsPopup();
+
+    // --- claims, haptics, sounds ---------------------------------------------
+
+    // Claims one stage (1-based tier and stage), or runs the ended flow
+    // when one is due.
+    engine::Task<void> ClaimTierStepRewardRequested(int32_t tier, int32_t stage,
+                                                    engine::Transform* parent,
+                                                    std::function<void()> callback);
+    void OnRewardCollected();
+    void TryPlayHaptic(const QuarloHapticPreset& preset);
+    void TryPlayClip(std::shared_ptr<engine::AudioClip> clip, bool loop);
+
+    // --- ended flows ---------------------------------------------------------
+
+    // True when a flow was due and has run (its popups may still be open).
+    engine::Task<bool> TryStartPassEndedFlow();
+    engine::Task<void> PassEndedFreemiumFlow();
+    engine::Task<void> PassEndedPremiumFlow();
+    void PopupClosedPostPremiumEndedFlow();
+    // The timer panel reached zero: the current plan counts as ended.
+    void OnBattlePassTimerEndedHandler();
+    void UpdateModelAndSaveToStoredSettings();
+
     // Raised by nobody here; the pass popup unsubscribes from it.
     engine::Event<> PopupUpShown;
 
     // The comms BuildComms chose (null before).
-    IBattlePassComm* Comms() const { return m_comms.get(); }
-    IPopupGameAdapter* PopupGameAdapter() const { return m_popupGameAdapter; }
-    IGeneralGameAdapter* GeneralGameAdapter() const { return m_generalGameAdapter; }
+    IBattlePassComm* Comms() const {
+        return m_comms.get();
+    }
+    IPopupGameAdapter* PopupGameAdapter() const {
+        return m_popupGameAdapter;
+    }
+    IGeneralGameAdapter* GeneralGameAdapter() const {
+        return m_generalGameAdapter;
+    }
     IContentContainerGameAdapter* ContentContainerGameAdapter() const {
         return m_contentContainerGameAdapter;
     }
-    IIMSGameAdapter* ImsGameAdapter() const { return m_imsGameAdapter; }
-    IGoodsGameAdapter* GoodsGameAdapter() const { return m_goodsGameAdapter; }
-    ISoundsGameAdapter* SoundsGameAdapter() const { return m_soundsGameAdapter; }
-    ICommsGameAdapter* CommsGameAdapter() const { return m_commsGameAdapter; }
-    IQuarloHapticsController* HapticsController() const { return m_hapticsController; }
+    IIMSGameAdapter* ImsGameAdapter() const {
+        return m_imsGameAdapter;
+    }
+    IGoodsGameAdapter* GoodsGameAdapter() const {
+        return m_goodsGameAdapter;
+    }
+    ISoundsGameAdapter* SoundsGameAdapter() const {
+        return m_soundsGameAdapter;
+    }
+    ICommsGameAdapter* CommsGameAdapter() const {
+        return m_commsGameAdapter;
+    }
+    IQuarloHapticsController* HapticsController() const {
+        return m_hapticsController;
+    }
     // The content-host fetcher of the skin bundles.
-    QuarloRemoteAssetManager& RemoteAssetManager() { return *_remoteAssetManager; }
+    QuarloRemoteAssetManager& RemoteAssetManager() {
+        return *_remoteAssetManager;
+    }
     // The login host's client (null without a login host); nothing of the
     // battle pass sends through it.
-    QuarloRestClient* RestClient() const { return restClient.get(); }
+    QuarloRestClient* RestClient() const {
+        return restClient.get();
+    }
+
+    std::shared_ptr<const BattlePassContentContainer> ContentContainer;
+    std::shared_ptr<engine::Bundle> LobbyPanelAssetBundle;
+    std::shared_ptr<engine::Bundle> PopupAssetBundle;
+
+    // The popups' handles (null while closed through the controller).
+    IQuarloPopupRef* BattlePassPopupRef() const {
+        return _battlePassPopupRef;
+    }
+    IQuarloPopupRef* PassEndedPopupRef() const {
+        return _passEndedPopup;
+    }
+    IQuarloPopupRef* HowToPlayPopupRef() const {
+        return _howToPlayEndedPopup;
+    }
+    IQuarloPopupRef* CompletedRewardsPopupRef() const {
+        return _completedRewardsPopupRef;
+    }
+    IQuarloPopupRef* BankRewardsPopupRef() const {
+        return _bankRewardsPopupRef;
+    }
 
 private:
     void BuildComms(bool useSocket, std::optional<std::string> battlePassHost,
@@ -104,4 +239,49 @@ private:
     std::unique_ptr<QuarloRemoteAssetManager> _remoteAssetManager;
     std::unique_ptr<QuarloRestClient> restClient;
     std::unique_ptr<IBattlePassComm> m_comms;
+    engine::ScopedSubscription m_popupClosedHook;
+
+    IQuarloPopupRef* _battlePassPopupRef = nullptr;
+    IQuarloPopupRef* _rewardsPopupRef = nullptr;
+    IQuarloPopupRef* _completedRewardsPopupRef = nullptr;
+    IQuarloPopupRef* _bankRewardsPopupRef = nullptr;
+    IQuarloPopupRef* _activatePopupRef = nullptr;
+    IQuarloPopupRef* _purchaseSuccessfulPopupRef = nullptr;
+    IQuarloPopupRef* _passEndedPopup = nullptr;
+    IQuarloPopupRef* _howToPlayEndedPopup = nullptr;
+    IQuarloPopupRef* _thankYouPopupRef = nullptr;
+
+    engine::Task<bool> RunInitBattlePass();
+    engine::Task<void> LoadSkinBundle(const std::string& path, std::string& lastLoadedPath,
+                                      std::shared_ptr<engine::Bundle>& field);
+    // The run of InitBattlePass in flight; its callers share its result.
+    std::optional<engine::TaskCompletionSource<bool>> m_initRun;
+    engine::SubscriptionId m_postPremiumHook;
+    // The ended popups of a running premium flow are open: their payout is
+    // not shown again.
+    bool m_endedPopupsShowing = false;
+    // The plan whose end the timer panel reported (id, end date).
+    int32_t m_timerEndedPlanId = -1;
+    int64_t m_timerEndedEndDate = 0;
 };
+
+template <typename T>
+engine::Task<std::shared_ptr<const T>> QuarloBattlePassController::GetContentContainer(
+    float timeoutSeconds) {
+    if (m_contentContainerGameAdapter == nullptr)
+        co_return nullptr;
+    auto fetched = std::make_shared<std::shared_ptr<const T>>();
+    engine::TaskCompletionSource<void> answered;
+    m_contentContainerGameAdapter->GetContentContainer<T>(
+        [fetched, answered](std::shared_ptr<const T> container) {
+            *fetched = std::move(container);
+            answered.TrySetResult();
+        });
+    engine::CancellationTokenSource stopTimer;
+    engine::Task<bool> timeout =
+        engine::Delay(std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)),
+                      stopTimer.Token(), engine::TimeSource::Realtime);
+    const std::size_t first = co_await engine::WhenAny(answered.Task(), timeout);
+    stopTimer.Cancel();
+    co_return first == 0 ? *fetched : nullptr;
+}

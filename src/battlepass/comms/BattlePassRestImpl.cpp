@@ -280,5 +280,8 @@ engine::Task<void> BattlePassRestImpl::TryResetPlanCheat() {
         co_await GetUserPlanProgress();
     }
     Model().OnRefreshModel.Invoke();
+    // The reset plan is shown afresh: the open pass popup closes quietly.
+    if (QuarloBattlePassController* controller = QuarloBattlePassController::Instance())
+        controller->CloseBattlePassPopup(false);
 }
 #endif

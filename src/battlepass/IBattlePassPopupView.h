@@ -1,0 +1,22 @@
+#pragma once
+
+// The pass popup's contract with the controller: given the model once it
+// is shown.
+class IBattlePassPopupView {
+public:
+    virtual ~IBattlePassPopupView() = default;
+    virtual void SetModel() = 0;
+
+protected:
+    IBattlePassPopupView() = default;
+};
+
+// A pass view the popup initialises when it receives the model.
+class IInitOnRequest {
+public:
+    virtual ~IInitOnRequest() = default;
+    virtual void Init() = 0;
+
+protected:
+    IInitOnRequest() = default;
+};
