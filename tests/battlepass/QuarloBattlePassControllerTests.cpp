@@ -68,6 +68,12 @@ public:
         errors.push_back({isNetworkError, message});
         errorClose = std::move(closeLogic);
     }
+    void RemoveAllPopups() override {}
+    engine::Task<engine::GameObject*> CreatePopup(std::string, QuarloPopupAddMode, bool,
+                                                  bool) override {
+        co_return nullptr;
+    }
+    engine::Task<void> LoadSceneTransition(std::string) override { co_return; }
     struct Error {
         bool network;
         std::string message;
