@@ -26,9 +26,9 @@
 #include "missions/model/ChallengeTypes.h"
 #include "missions/model/MissionMetaParams.h"
 #include "missions/model/QuarloMissionModel.h"
-#include "platform/rest/status/ResponseStatus.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/contract/IContentContainerGameAdapter.h"
+#include "platform/rest/status/ResponseStatus.h"
 
 class IAdsGameAdapter;
 class ICommsGameAdapter;
@@ -255,8 +255,8 @@ private:
                                            int32_t missionType);
     engine::Task<std::optional<QuarloGoodsList>> OnChallengeClaimSuccess(
         int32_t missionType, bool callOnGoodsClaimedOnSuccess,
-        std::shared_ptr<QuarloMissionModel> mission, std::shared_ptr<QuarloChallengeModel> challenge,
-        QuarloGoodsList goods);
+        std::shared_ptr<QuarloMissionModel> mission,
+        std::shared_ptr<QuarloChallengeModel> challenge, QuarloGoodsList goods);
     engine::Task<void> ShowClaimSuccessFlow(std::shared_ptr<QuarloMissionModel> mission,
                                             QuarloGoodsList goods);
     void ClaimSuccessFlow(const QuarloMissionModel& mission, const QuarloGoodsList& goods);

@@ -1,6 +1,7 @@
 // The mission controller's claim and opt-in flows.
 #include <utility>
 
+#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "missions/controller/QuarloMissionController.h"
@@ -44,8 +45,8 @@ engine::Task<std::optional<QuarloGoodsList>> QuarloMissionController::ClaimChall
     TryUpdateIMS(result.ImsData);
     if (!result.ResponseReceived) {
         ClaimNetworkErrorFlow(status, "No response received for mission " + mission->MissionId() +
-                                          " challenge " + std::to_string(order) +
-                                          " mission type " + std::to_string(missionType));
+                                          " challenge " + std::to_string(order) + " mission type " +
+                                          std::to_string(missionType));
         co_return std::nullopt;
     }
     if (result.Goods)
@@ -76,13 +77,13 @@ std::shared_ptr<QuarloChallengeModel> QuarloMissionController::GetChallengeModel
     auto challenge = mission.GetChallengeByOrder(order);
     if (!challenge) {
         QuarloLogger::Error("Could not get current challenge by using order " +
-                            std::to_string(order) + " mission type " +
-                            std::to_string(missionType));
+                            std::to_string(order) + " mission type " + std::to_string(missionType));
         return nullptr;
     }
     if (challenge->Status() != ChallengeStatus::Completed) {
-        QuarloLogger::Error("Challenge is not ready to collect, Cannot claim this challenge- order(" +
-                            std::to_string(challenge->Order()) + ")");
+        QuarloLogger::Error(
+            "Challenge is not ready to collect, Cannot claim this challenge- order(" +
+            std::to_string(challenge->Order()) + ")");
         return nullptr;
     }
     return challenge;
@@ -191,16 +192,16 @@ void QuarloMissionController::ClaimSuccessFlow(const QuarloMissionModel& mission
         return;
     }
     engine::GameObject* content = popupTemplate->Instantiate(nullptr);
-    _claimPopupRef = PopupGameAdapter->ShowOverlay(
-        "", true, content, QuarloPopupAddMode::ShowImmediatelyOverCurrent, std::nullopt,
-        std::nullopt);
+    _claimPopupRef = PopupGameAdapter->ShowOverlay("", true, content,
+                                                   QuarloPopupAddMode::ShowImmediatelyOverCurrent,
+                                                   std::nullopt, std::nullopt);
     _claimPopupLife = engine::Ref<IQuarloPopupRef>(_claimPopupRef);
     if (_claimPopupRef == nullptr) {
         QuarloLogger::Error("Tried showing mission claim popup for mission " +
                             MissionAndType(mission, missionType) +
                             " but failed to create the popup.");
         if (content != nullptr)
-            engine::GameObject::Destroy(content);
+            engine::Destroy(content);
         return;
     }
     engine::GameObject* shown = _claimPopupRef->Content();
@@ -261,9 +262,10 @@ engine::Task<std::optional<std::vector<QuarloGoodsList>>> QuarloMissionControlle
             for (const QuarloGoodsList& goods : *result.Goods)
                 GoodsGameAdapter->OnGoodsClaimed(goods, nullptr, nullptr, true);
         } else {
-            QuarloLogger::Error("Tried to award goods to user after claiming challenges from mission " +
-                                mission->MissionId() + "  mission type " +
-                                std::to_string(missionType) + " but GoodsGameAdapter is null.");
+            QuarloLogger::Error(
+                "Tried to award goods to user after claiming challenges from mission " +
+                mission->MissionId() + "  mission type " + std::to_string(missionType) +
+                " but GoodsGameAdapter is null.");
         }
     }
     UpdateAllMissionChallengesToAwarded(*mission);
@@ -351,10 +353,9 @@ engine::Task<bool> QuarloMissionController::OptInChallenge(
         missionModel->SetActiveChallengeOrder(challenge->Order());
         co_return true;
     }
-    ClaimNetworkErrorFlow(status, "Mission with type " +
-                                      std::to_string(missionModel->MissionType()) +
-                                      " failed toOpt in challenge in order - " +
-                                      std::to_string(challenge->Order()));
+    ClaimNetworkErrorFlow(
+        status, "Mission with type " + std::to_string(missionModel->MissionType()) +
+                    " failed toOpt in challenge in order - " + std::to_string(challenge->Order()));
     co_return false;
 }
 
