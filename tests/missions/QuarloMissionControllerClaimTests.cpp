@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
+#include "engine/data/DataFile.h"
+#include "engine/data/Types.h"
+#include "missions/RegisterMissionsTypes.h"
 #include "missions/model/QuarloMissionsModel.h"
+#include "missions/popups/ChallengeClaimPopup.h"
 #include "platform/contract/IGoodsGameAdapter.h"
 #include "platform/rest/QuarloRestClient.h"
 #include "support/ImsGameAdapterStub.h"
@@ -24,8 +31,10 @@ using Choice = RecordingPopupAdapter::Choice;
 struct RecordingGoods : IGoodsGameAdapter {
     std::vector<std::string>* calls = nullptr;
     std::vector<QuarloGoodsList> claimed;
+    int populated = 0;
     void PopulateGoods(const QuarloGoodsList&, engine::Transform*, GoodsPopulated callback,
                        std::optional<std::string>) override {
+        ++populated;
         if (callback)
             callback(std::nullopt);
     }
@@ -277,6 +286,119 @@ TEST_F(QuarloMissionControllerClaimTest, AMissingClaimPopupTemplateIsLoggedAndTh
         Logs().Contains("Claim success popup template is missing for mission 9 mission "
                         "type 5"));
     EXPECT_EQ(std::count(popups.calls.begin(), popups.calls.end(), "ShowOverlay"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The overlay handle of a shown claim popup: it holds the content built from
+// the template and counts its closes.
+struct RecordingPopupRef : IQuarloPopupRef {
+    engine::GameObject* content = nullptr;
+    int closes = 0;
+    void Close() override { ++closes; }
+    void AddContent(engine::GameObject* added) override { content = added; }
+    engine::GameObject* Content() const override { return content; }
+    engine::GameObject* RootObject() const override { return content; }
+};
+
+// A claim popup that records what it was given.
+struct RecordingClaimPopup : ChallengeClaimPopup {
+    std::shared_ptr<QuarloChallengeModel> challenge;
+    std::optional<QuarloGoodsList> goods;
+    void InitView(std::shared_ptr<QuarloChallengeModel> given,
+                  const QuarloGoodsList& givenGoods) override {
+        challenge = std::move(given);
+        goods = givenGoods;
+        ChallengeClaimPopup::InitView(challenge, givenGoods);
+    }
+};
+
+class QuarloMissionControllerClaimPopupTest : public QuarloMissionControllerClaimTest {
+protected:
+    // A content container whose daily claim popup builds a RecordingClaimPopup
+    // (or, withComponent false, a bare object).
+    void AuthorDailyPopup(bool withComponent) {
+        RegisterMissionsTypes(engine::Types::Global());
+        engine::Assets::Register(
+            "Test/DailyClaim",
+            std::make_shared<engine::Template>("Test/DailyClaim", [withComponent] {
+                auto made = engine::GameObject::CreateDetached("DailyClaim", true);
+                if (withComponent)
+                    made->AddComponent<RecordingClaimPopup>();
+                return made;
+            }));
+        const json document = {
+            {"format", "gondel-data/1"},
+            {"type", "MissionsContentContainer"},
+            {"fields", {{"dailyClaimPopupView", {{"asset", "Test/DailyClaim"}}}}}};
+        containers.container =
+            engine::DataFile::ParseAs<MissionsContentContainer>(document.dump(), "test");
+        ASSERT_NE(containers.container, nullptr);
+    }
+    QuarloMissionController& MakeShowing() {
+        auto& controller = MakeWithAdapters();
+        popups.overlay = &overlay;
+        popups.onOverlay = [this](engine::GameObject* content) { overlay.content = content; };
+        return controller;
+    }
+    void TearDown() override {
+        for (engine::GameObject* made : popups.overlayContents)
+            if (made != nullptr)
+                engine::Destroy(made);
+        Step();
+        QuarloMissionControllerClaimTest::TearDown();
+    }
+
+    RecordingPopupRef overlay;
+};
+
+TEST_F(QuarloMissionControllerClaimPopupTest, TheDailyPopupShowsTheNextChallengeBeforeTheGoodsFly) {
+    AuthorDailyPopup(true);
+    auto& controller = MakeShowing();
+    const auto mission = Fill(controller, 1,
+                              json::array({Challenge(1, 1, "A"), Challenge(2, 1, "C"),
+                                           Challenge(3, 1, "L"), Challenge(4)}),
+                              2);
+    missions.SetClaim(json::array({Coins(250)}));
+    ASSERT_TRUE(Await(controller.ClaimChallenge(2, 1, true, true)));
+    EXPECT_EQ(popups.calls, (std::vector<std::string>{"ShowLoading", "CloseLoading", "ShowOverlay",
+                                                      "OnGoodsClaimed"}));
+    ASSERT_NE(overlay.content, nullptr);
+    auto* popup = overlay.content->GetComponent<RecordingClaimPopup>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->challenge, nullptr);
+    EXPECT_EQ(popup->challenge->Order(), 3);
+    ASSERT_TRUE(popup->goods);
+    EXPECT_EQ(popup->goods->Goods.size(), 1u);
+    EXPECT_EQ(goods.populated, 1) << "the popup shows the goods";
+
+    popup->ClosePopup();
+    controller.CloseClaimPopup();
+    EXPECT_EQ(overlay.closes, 2) << "the handle is kept";
+    (void)mission;
+}
+
+TEST_F(QuarloMissionControllerClaimPopupTest, APopupWithoutTheComponentIsLoggedAndTheGoodsCount) {
+    ExpectErrors({"Could not find ChallengeClaimPopup component in the claim popup"});
+    AuthorDailyPopup(false);
+    auto& controller = MakeShowing();
+    Fill(controller, 1, json::array({Challenge(1, 1, "C"), Challenge(2)}), 1);
+    missions.SetClaim(json::array({Coins(250)}));
+    EXPECT_TRUE(Await(controller.ClaimChallenge(1, 1, true, false)));
+    EXPECT_EQ(goods.claimed.size(), 1u);
+}
+
+TEST_F(QuarloMissionControllerClaimPopupTest, NoOverlayIsLoggedAndClosingDoesNothing) {
+    ExpectErrors({"but failed to create the popup."});
+    AuthorDailyPopup(true);
+    auto& controller = MakeWithAdapters();
+    Fill(controller, 1, json::array({Challenge(1, 1, "C"), Challenge(2)}), 1);
+    missions.SetClaim(json::array({Coins(250)}));
+    EXPECT_TRUE(Await(controller.ClaimChallenge(1, 1, false, false)));
+    controller.CloseClaimPopup();
+    popups.overlayContents.clear();  // destroyed by the controller
 }
 
 }  // namespace

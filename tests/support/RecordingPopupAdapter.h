@@ -26,12 +26,16 @@ public:
     // Decisions for the next error popups, first used first; then `Choice::None`.
     std::vector<Choice> choices;
     IQuarloPopupRef* overlay = nullptr;
+    // Called with each overlay's content before the handle is answered.
+    std::function<void(engine::GameObject*)> onOverlay;
 
     IQuarloPopupRef* ShowOverlay(const std::string&, bool, engine::GameObject* content,
                                  QuarloPopupAddMode, std::optional<bool>,
                                  std::optional<bool>) override {
         calls.push_back("ShowOverlay");
         overlayContents.push_back(content);
+        if (onOverlay)
+            onOverlay(content);
         return overlay;
     }
     engine::Task<IQuarloPopupRef*> ShowOverlay(engine::GameObject*, QuarloPopupAddMode,
