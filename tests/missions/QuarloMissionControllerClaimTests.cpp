@@ -339,14 +339,16 @@ protected:
     }
     QuarloMissionController& MakeShowing() {
         auto& controller = MakeWithAdapters();
-        popups.overlay = &overlay;
-        popups.onOverlay = [this](engine::GameObject* content) { overlay.content = content; };
+        popups.makeOverlay = [this](engine::GameObject* content) {
+            overlay.content = content;
+            return &overlay;
+        };
         return controller;
     }
     void TearDown() override {
-        for (engine::GameObject* made : popups.overlayContents)
-            if (made != nullptr)
-                engine::Destroy(made);
+        for (const auto& shown : popups.overlays)
+            if (shown.content != nullptr)
+                engine::Destroy(shown.content);
         Step();
         QuarloMissionControllerClaimTest::TearDown();
     }
@@ -365,6 +367,10 @@ TEST_F(QuarloMissionControllerClaimPopupTest, TheDailyPopupShowsTheNextChallenge
     ASSERT_TRUE(Await(controller.ClaimChallenge(2, 1, true, true)));
     EXPECT_EQ(popups.calls, (std::vector<std::string>{"ShowLoading", "CloseLoading", "ShowOverlay",
                                                       "OnGoodsClaimed"}));
+    ASSERT_EQ(popups.overlays.size(), 1u);
+    EXPECT_EQ(popups.overlays[0].title, "");
+    EXPECT_TRUE(popups.overlays[0].showCloseButton);
+    EXPECT_EQ(popups.overlays[0].addMode, QuarloPopupAddMode::ShowImmediatelyOverCurrent);
     ASSERT_NE(overlay.content, nullptr);
     auto* popup = overlay.content->GetComponent<RecordingClaimPopup>();
     ASSERT_NE(popup, nullptr);
@@ -398,7 +404,7 @@ TEST_F(QuarloMissionControllerClaimPopupTest, NoOverlayIsLoggedAndClosingDoesNot
     missions.SetClaim(json::array({Coins(250)}));
     EXPECT_TRUE(Await(controller.ClaimChallenge(1, 1, false, false)));
     controller.CloseClaimPopup();
-    popups.overlayContents.clear();  // destroyed by the controller
+    popups.overlays.clear();  // destroyed by the controller
 }
 
 }  // namespace

@@ -8,12 +8,22 @@
 #include "platform/contract/IPopupGameAdapter.h"
 
 // A popup adapter that records ShowLoading, CloseLoading, ShowOverlay and
-// ShowErrorPopup in order and, for an error popup, runs the callback the
-// test chose (the action, the close, or neither). Overlays answer `overlay`
-// (null unless the test sets one). Header-only.
+// ShowErrorPopup in order (`calls`, with each overlay's and error popup's
+// arguments) and, for an error popup, runs the callback the test chose (the
+// action, the close, or neither). An overlay is what `makeOverlay` builds
+// for its content, else `overlay` (null unless the test sets one).
+// Header-only.
 class RecordingPopupAdapter : public IPopupGameAdapter {
 public:
     enum class Choice { None, Action, Close };
+    struct Overlay {
+        std::string title;
+        bool showCloseButton = false;
+        engine::GameObject* content = nullptr;
+        QuarloPopupAddMode addMode{};
+        std::optional<bool> darken;
+        std::optional<bool> block;
+    };
     struct ErrorPopup {
         bool isNetworkError = false;
         std::string message;
@@ -21,22 +31,19 @@ public:
     };
 
     std::vector<std::string> calls;
+    std::vector<Overlay> overlays;
     std::vector<ErrorPopup> errorPopups;
-    std::vector<engine::GameObject*> overlayContents;
-    // Decisions for the next error popups, first used first; then `Choice::None`.
+    // Decisions for the next error popups, first used first; then Choice::None.
     std::vector<Choice> choices;
     IQuarloPopupRef* overlay = nullptr;
-    // Called with each overlay's content before the handle is answered.
-    std::function<void(engine::GameObject*)> onOverlay;
+    std::function<IQuarloPopupRef*(engine::GameObject* content)> makeOverlay;
 
-    IQuarloPopupRef* ShowOverlay(const std::string&, bool, engine::GameObject* content,
-                                 QuarloPopupAddMode, std::optional<bool>,
-                                 std::optional<bool>) override {
+    IQuarloPopupRef* ShowOverlay(const std::string& title, bool showCloseButton,
+                                 engine::GameObject* content, QuarloPopupAddMode addMode,
+                                 std::optional<bool> darken, std::optional<bool> block) override {
         calls.push_back("ShowOverlay");
-        overlayContents.push_back(content);
-        if (onOverlay)
-            onOverlay(content);
-        return overlay;
+        overlays.push_back({title, showCloseButton, content, addMode, darken, block});
+        return makeOverlay ? makeOverlay(content) : overlay;
     }
     engine::Task<IQuarloPopupRef*> ShowOverlay(engine::GameObject*, QuarloPopupAddMode,
                                                std::optional<bool>, std::optional<bool>) override {
