@@ -35,7 +35,7 @@
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
 #include "missions/RegisterMissionsGoodKinds.h"
-#include "missions/RegisterMissionsTypes.h"
+#include "missions/views/RegisterMissionsViewTypes.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/contract/RegisterContractTypes.h"
@@ -249,7 +249,7 @@ int main(int argc, char** argv) {
     RegisterCardgameTypes(engine::Types::Global());
     RegisterGondelTypes(engine::Types::Global());
     RegisterMissionsGoodKinds();
-    RegisterMissionsTypes(engine::Types::Global());
+    RegisterMissionsViewTypes(engine::Types::Global());
     engine::Assets::ReadCatalog();
     // A scene that does not exist is never reached: say so now, not after
     // the bound (or never, without one).

@@ -7,6 +7,7 @@
 #include "missions/content/PayTableData.h"
 #include "missions/model/ChallengeStatus.h"
 #include "missions/model/ChallengeTypes.h"
+#include "missions/popups/ChallengeClaimPopup.h"
 
 void RegisterMissionsTypes(engine::Types& types) {
     types.Enum<ChallengeTypes>(
@@ -93,6 +94,9 @@ void RegisterMissionsTypes(engine::Types& types) {
         .Field("EventSprite", &PayTableDataContent::EventSprite)
         .Field("EventDescription", &PayTableDataContent::EventDescription);
     types.Struct<PayTableData>(PayTableData::TypeName).Field("PayTable", &PayTableData::PayTable);
+
+    types.Component<ChallengeClaimPopup>("ChallengeClaimPopup")
+        .Field("goodsPanelTransformGroupView", &ChallengeClaimPopup::goodsPanelTransformGroupView);
 
     using Container = MissionsContentContainer;
     QuarloContentContainerBase::RegisterKind<Container>(types)

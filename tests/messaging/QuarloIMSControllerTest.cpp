@@ -25,6 +25,7 @@
 #include "platform/logging/QuarloLogger.h"
 #include "platform/rest/QuarloRestClient.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingPopupAdapter.h"
 #include "support/TestZones.h"
 
 namespace {
@@ -231,42 +232,32 @@ private:
     engine::GameObject* m_content = nullptr;
 };
 
-// Shows an overlay as a new root object, or none when showsOverlay is off;
-// records the arguments of each overlay asked for.
-class TestPopupAdapter : public IPopupGameAdapter {
-public:
-    IQuarloPopupRef* ShowOverlay(const std::string& titleText, bool showCloseButton,
-                                 engine::GameObject* content, QuarloPopupAddMode addMode,
-                                 std::optional<bool> darken, std::optional<bool> block) override {
-        asked.push_back("'" + titleText + "' close " + std::to_string(showCloseButton) +
-                        (content ? " content" : "") + " mode " +
-                        std::to_string(static_cast<int>(addMode)) + " darken " +
-                        (darken ? std::to_string(*darken) : "-") + " block " +
-                        (block ? std::to_string(*block) : "-"));
-        if (!showsOverlay)
-            return nullptr;
-        popups.push_back(
-            std::make_unique<TestPopup>(engine::GameObject::Create("Overlay", nullptr, true)));
-        return popups.back().get();
+// The recording popup adapter showing each overlay as a new root object, or
+// none when showsOverlay is off.
+struct TestPopupAdapter : RecordingPopupAdapter {
+    TestPopupAdapter() {
+        makeOverlay = [this](engine::GameObject*) -> IQuarloPopupRef* {
+            if (!showsOverlay)
+                return nullptr;
+            shown.push_back(
+                std::make_unique<TestPopup>(engine::GameObject::Create("Overlay", nullptr, true)));
+            return shown.back().get();
+        };
     }
-    engine::Task<IQuarloPopupRef*> ShowOverlay(engine::GameObject*, QuarloPopupAddMode,
-                                               std::optional<bool>, std::optional<bool>) override {
-        co_return nullptr;
+    // Each overlay's arguments, as one line.
+    std::vector<std::string> Asked() const {
+        std::vector<std::string> lines;
+        for (const Overlay& o : overlays)
+            lines.push_back("'" + o.title + "' close " + std::to_string(o.showCloseButton) +
+                            (o.content ? " content" : "") + " mode " +
+                            std::to_string(static_cast<int>(o.addMode)) + " darken " +
+                            (o.darken ? std::to_string(*o.darken) : "-") + " block " +
+                            (o.block ? std::to_string(*o.block) : "-"));
+        return lines;
     }
-    std::function<void(float)> ShowLoading() override { return {}; }
-    void CloseLoading() override {}
-    void ShowErrorPopup(bool, const std::string&, const std::string&, bool, std::function<void()>,
-                        std::function<void()>, bool) override {}
-    void RemoveAllPopups() override {}
-    engine::Task<engine::GameObject*> CreatePopup(std::string, QuarloPopupAddMode, bool,
-                                                  bool) override {
-        co_return nullptr;
-    }
-    engine::Task<void> LoadSceneTransition(std::string) override { co_return; }
 
     bool showsOverlay = true;
-    std::vector<std::string> asked;
-    std::vector<std::unique_ptr<TestPopup>> popups;
+    std::vector<std::unique_ptr<TestPopup>> shown;
 };
 
 // The controller with a popup-showing handler that takes every zone and
@@ -606,8 +597,8 @@ TEST_F(IMSControllerTest, AGenericPopupHoldsAnEmptyContentOrIsNoneWithoutAnOverl
     const engine::RectTransform* plainRect = plain->Content()->RectTransformOrNull();
     ASSERT_NE(plainRect, nullptr);
     EXPECT_NE(plainRect->AnchorMax(), engine::Vector2(1, 1)) << "not stretched";
-    EXPECT_THAT(popups.asked, ElementsAre("'' close 1 mode 1 darken 1 block 0",
-                                          "'' close 1 mode 3 darken - block -"));
+    EXPECT_THAT(popups.Asked(), ElementsAre("'' close 1 mode 1 darken 1 block 0",
+                                            "'' close 1 mode 3 darken - block -"));
 
     popups.showsOverlay = false;
     EXPECT_EQ(ims.CreateGenericImsPopup(Mode::AddToQueueEnd, true, true, true), nullptr);

@@ -11,6 +11,8 @@
 
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Ref.h"
 #include "engine/data/Json.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/CancellationTokenSource.h"
@@ -26,6 +28,7 @@
 #include "missions/model/QuarloMissionModel.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/contract/IContentContainerGameAdapter.h"
+#include "platform/rest/status/ResponseStatus.h"
 
 class IAdsGameAdapter;
 class ICommsGameAdapter;
@@ -203,6 +206,33 @@ public:
 
     std::shared_ptr<const ::MissionsContentContainer> MissionsContentContainer;
 
+    // --- claims and opt-in -------------------------------------------------
+
+    // Claims the challenge of this order in the type's mission, with the
+    // loading overlay when showLoading. Answers the goods, or none; a failure
+    // shows the host's error popup and, when the player asks, claims again
+    // (then the retry's goods). Challenges are found by their Order.
+    engine::Task<std::optional<QuarloGoodsList>> ClaimChallenge(int32_t order, int32_t missionType,
+                                                                bool callOnGoodsClaimedOnSuccess,
+                                                                bool showLoading);
+    // Claims every completed challenge of the type's mission: one goods list
+    // per claimed challenge, or none. Goods reach the goods adapter only for
+    // a genie mission.
+    engine::Task<std::optional<std::vector<QuarloGoodsList>>> ClaimChallenges(
+        int32_t missionType, bool showLoading, bool callOnGoodsClaimedOnSuccess);
+    // Opts in to the challenge of this order; true on success.
+    engine::Task<bool> OptInChallenge(std::shared_ptr<QuarloMissionModel> missionModel,
+                                      int32_t order);
+    // Closes the claim popup shown last (nothing when none, or gone); the
+    // handle is kept until another popup replaces it.
+    void CloseClaimPopup();
+    // Every challenge Awarded (true without challenges); false without a
+    // mission.
+    static bool AreAllChallengesClaimed(const QuarloMissionModel* missionModel);
+    // Raises the mission's OnFinalChallengeClaimed with the goods.
+    void AlternateClaimSuccessFlow(QuarloMissionModel& missionModel,
+                                   const QuarloGoodsList& awardedGoods);
+
 protected:
     QuarloMissionController();
 
@@ -214,9 +244,43 @@ private:
                                          engine::CancellationToken token);
     int64_t UserId() const;
 
+    using ClaimRetry = std::function<engine::Task<std::optional<QuarloGoodsList>>()>;
+    using ClaimAllRetry =
+        std::function<engine::Task<std::optional<std::vector<QuarloGoodsList>>>()>;
+    engine::Task<std::pair<QuarloMissionClaimModel, ResponseStatus>> SendClaimChallenge(
+        const QuarloMissionModel& mission, int32_t order, bool showLoading);
+    std::shared_ptr<QuarloChallengeModel> GetChallengeModelToClaim(
+        const QuarloMissionModel& mission, int32_t order, int32_t missionType);
+    void SetNextChallengeContinuationState(QuarloMissionModel& mission, int32_t currChallengeOrder,
+                                           int32_t missionType);
+    engine::Task<std::optional<QuarloGoodsList>> OnChallengeClaimSuccess(
+        int32_t missionType, bool callOnGoodsClaimedOnSuccess,
+        std::shared_ptr<QuarloMissionModel> mission,
+        std::shared_ptr<QuarloChallengeModel> challenge, QuarloGoodsList goods);
+    engine::Task<void> ShowClaimSuccessFlow(std::shared_ptr<QuarloMissionModel> mission,
+                                            QuarloGoodsList goods);
+    void ClaimSuccessFlow(const QuarloMissionModel& mission, const QuarloGoodsList& goods);
+    std::shared_ptr<engine::Template> GetClaimPopupObject(int32_t missionType) const;
+    void TryUpdateIMS(const std::optional<engine::Json>& imsData);
+    static void UpdateAllMissionChallengesToAwarded(const QuarloMissionModel& mission);
+    engine::Task<std::optional<QuarloGoodsList>> ClaimFailOrTimeoutFlow(
+        int32_t order, int32_t missionType, bool callOnGoodsClaimedOnSuccess,
+        std::optional<std::string> errorText);
+    engine::Task<std::optional<std::vector<QuarloGoodsList>>> ClaimFailOrTimeoutFlow(
+        int32_t missionType, bool showLoading, bool callOnGoodsClaimedOnSuccess,
+        std::optional<std::string> errorText);
+    // Answers whether the player chose to try again.
+    engine::Task<bool> HandleClaimFailureFlow(ResponseStatus failureReason,
+                                              std::optional<std::string> errorText,
+                                              bool showTryAgain);
+    void ClaimNetworkErrorFlow(ResponseStatus responseStatus, const std::string& errorText);
+
     std::map<int32_t, std::shared_ptr<MissionMetaParams>> _missionMetaParamsDict;
     std::map<int32_t, std::shared_ptr<const QuarloMissionModel>> _lastVisibleQuarloMissions;
     IQuarloPopupRef* _claimPopupRef = nullptr;
+    // The handle's life when it is a scene object: a popup closed by its own
+    // close button must not be closed again through a dangling handle.
+    engine::Ref<IQuarloPopupRef> _claimPopupLife;
     std::unique_ptr<IMissionsComm> _comms;
     bool _fetchingNewMissionData = false;
     engine::Event<> _onNewMissionDataFetch;
