@@ -9,6 +9,8 @@
 #include "platform/app/QuarloExternalParamsManager.h"
 #include "support/fake_server/FakeBonusClaims.h"
 
+using namespace std::chrono_literals;
+
 namespace {
 
 // A deep link that arrives during a match, with the bonus controller signed
@@ -26,12 +28,22 @@ protected:
         service->Register();
     }
 
-    // Frames until the claim has reached the server and its answer is read.
+    // Frames until the claim has reached the server and its answer is read
+    // (the claim hides its loading overlay on every path); the answer comes
+    // over a real socket, so the waits are bounded in real time.
     void SettleClaim() {
-        for (int i = 0; i < 200 && server.Received("claimBonusPrize").size() < claims + 1; ++i)
-            StepFrames(1);
+        const size_t answered = Answered();
+        ASSERT_TRUE(PumpUntil(
+            [&] { return server.Received("claimBonusPrize").size() >= claims + 1; }, 10s));
         ++claims;
+        ASSERT_TRUE(PumpUntil([&] { return Answered() > answered; }, 10s));
         StepFrames(5);
+    }
+    size_t Answered() const {
+        size_t hidden = 0;
+        for (const std::string& call : host.calls)
+            hidden += call == "hide" ? 1 : 0;
+        return hidden;
     }
 
     ClaimRecorder platform;
