@@ -16,6 +16,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/tasks/WhenAny.h"
 #include "platform/common/GeneralUtilities.h"
+#include "platform/contract/ContentContainerFetch.h"
 #include "platform/contract/IContentContainerGameAdapter.h"
 #include "platform/contract/QuarloPopupAddMode.h"
 #include "platform/remote/FetchResponse.h"
@@ -270,18 +271,7 @@ engine::Task<std::shared_ptr<const T>> QuarloBattlePassController::GetContentCon
     float timeoutSeconds) {
     if (m_contentContainerGameAdapter == nullptr)
         co_return nullptr;
-    auto fetched = std::make_shared<std::shared_ptr<const T>>();
-    engine::TaskCompletionSource<void> answered;
-    m_contentContainerGameAdapter->GetContentContainer<T>(
-        [fetched, answered](std::shared_ptr<const T> container) {
-            *fetched = std::move(container);
-            answered.TrySetResult();
-        });
-    engine::CancellationTokenSource stopTimer;
-    engine::Task<bool> timeout =
-        engine::Delay(std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)),
-                      stopTimer.Token(), engine::TimeSource::Realtime);
-    const std::size_t first = co_await engine::WhenAny(answered.Task(), timeout);
-    stopTimer.Cancel();
-    co_return first == 0 ? *fetched : nullptr;
+    co_return co_await FetchContentContainer<T>(
+        *m_contentContainerGameAdapter,
+        std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)));
 }

@@ -21,31 +21,12 @@
 #include "goods/views/QuarloCometView.h"
 #include "goods/views/QuarloGoodsViewManager.h"
 #include "platform/common/GeneralUtilities.h"
+#include "platform/contract/ContentContainerFetch.h"
 #include "platform/contract/IContentContainerGameAdapter.h"
 #include "platform/locator/QuarloControllers.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace {
-
-// The container of kind T from the adapter, or null when the adapter gives
-// none or timeoutSeconds of real time pass first (a late answer is dropped).
-template <typename T>
-engine::Task<std::shared_ptr<const T>> GetContentContainer(IContentContainerGameAdapter& adapter,
-                                                           float timeoutSeconds) {
-    auto fetched = std::make_shared<std::shared_ptr<const T>>();
-    engine::TaskCompletionSource<void> answered;
-    adapter.GetContentContainer<T>([fetched, answered](std::shared_ptr<const T> container) {
-        *fetched = std::move(container);
-        answered.TrySetResult();
-    });
-    engine::CancellationTokenSource stopTimer;
-    engine::Task<bool> timeout =
-        engine::Delay(std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)),
-                      stopTimer.Token(), engine::TimeSource::Realtime);
-    const std::size_t first = co_await engine::WhenAny(answered.Task(), timeout);
-    stopTimer.Cancel();
-    co_return first == 0 ? *fetched : nullptr;
-}
 
 // The camera that shows a target: that of the nearest canvas on its object
 // or above it (a nested canvas draws with its root's camera).
@@ -157,8 +138,9 @@ QuarloCometController::GetCometContentContainer() {
             "The goods view adapter is no content container adapter; comets have no content");
         co_return nullptr;
     }
-    auto fetched = co_await GetContentContainer<QuarloCometContentContainer>(
-        *contentContainerGameAdapter, CONTENT_CONTAINER_TIMEOUT_SECONDS);
+    auto fetched = co_await FetchContentContainer<QuarloCometContentContainer>(
+        *contentContainerGameAdapter, std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(
+                                          CONTENT_CONTAINER_TIMEOUT_SECONDS)));
     if (fetched)
         cometContentContainer = fetched;
     co_return fetched;

@@ -27,6 +27,7 @@
 #include "missions/model/MissionMetaParams.h"
 #include "missions/model/QuarloMissionModel.h"
 #include "platform/common/GeneralUtilities.h"
+#include "platform/contract/ContentContainerFetch.h"
 #include "platform/contract/IContentContainerGameAdapter.h"
 #include "platform/rest/status/ResponseStatus.h"
 
@@ -298,18 +299,7 @@ engine::Task<std::shared_ptr<const T>> QuarloMissionController::GetContentContai
     float timeoutSeconds) {
     if (ContentContainerGameAdapter == nullptr)
         co_return nullptr;
-    auto fetched = std::make_shared<std::shared_ptr<const T>>();
-    engine::TaskCompletionSource<void> answered;
-    ContentContainerGameAdapter->GetContentContainer<T>(
-        [fetched, answered](std::shared_ptr<const T> container) {
-            *fetched = std::move(container);
-            answered.TrySetResult();
-        });
-    engine::CancellationTokenSource stopTimer;
-    engine::Task<bool> timeout =
-        engine::Delay(std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)),
-                      stopTimer.Token(), engine::TimeSource::Realtime);
-    const std::size_t first = co_await engine::WhenAny(answered.Task(), timeout);
-    stopTimer.Cancel();
-    co_return first == 0 ? *fetched : nullptr;
+    co_return co_await FetchContentContainer<T>(
+        *ContentContainerGameAdapter,
+        std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)));
 }

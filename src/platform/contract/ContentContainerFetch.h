@@ -1,0 +1,32 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+#include "engine/tasks/CancellationTokenSource.h"
+#include "engine/tasks/Task.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/tasks/Waits.h"
+#include "engine/tasks/WhenAny.h"
+#include "platform/contract/IContentContainerGameAdapter.h"
+
+// The container of kind T from the adapter, or null when the adapter gives
+// none or `timeout` of real time passes first (a late answer is dropped).
+// The one fetch with a time limit that the feature controllers share.
+template <typename T>
+engine::Task<std::shared_ptr<const T>> FetchContentContainer(IContentContainerGameAdapter& adapter,
+                                                             std::chrono::milliseconds timeout) {
+    auto fetched = std::make_shared<std::shared_ptr<const T>>();
+    engine::TaskCompletionSource<void> answered;
+    adapter.GetContentContainer<T>([fetched, answered](std::shared_ptr<const T> container) {
+        *fetched = std::move(container);
+        answered.TrySetResult();
+    });
+    engine::CancellationTokenSource stopTimer;
+    engine::Task<bool> expired =
+        engine::Delay(timeout, stopTimer.Token(), engine::TimeSource::Realtime);
+    const std::size_t first = co_await engine::WhenAny(answered.Task(), expired);
+    stopTimer.Cancel();
+    co_return first == 0 ? *fetched : nullptr;
+}
