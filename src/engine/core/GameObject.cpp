@@ -10,7 +10,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, bool withRect) : m_name(std::move(name)) {
+GameObject::GameObject(std::string name, bool withRect)
+    : m_name(std::move(name)), m_hasRect(withRect) {
     if (withRect) {
         m_transform = std::make_unique<RectTransform>(*this);
     } else {
@@ -94,7 +95,8 @@ engine::Scene* GameObject::Scene() const {
 }
 
 engine::RectTransform* GameObject::RectTransformOrNull() const {
-    return dynamic_cast<engine::RectTransform*>(m_transform.get());
+    // Asked for every graphic of every frame: the kind is known from birth.
+    return m_hasRect ? static_cast<engine::RectTransform*>(m_transform.get()) : nullptr;
 }
 
 std::string GameObject::Path() const {

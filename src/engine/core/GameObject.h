@@ -130,6 +130,7 @@ private:
     std::string m_name;
     bool m_activeSelf = true;
     bool m_destroyRequested = false;
+    bool m_hasRect = false;  // the transform is a RectTransform (it never changes kind)
     std::unique_ptr<engine::Transform> m_transform;
     std::vector<std::unique_ptr<Component>> m_components;
     engine::Scene* m_scene = nullptr;  // set on scene roots only

@@ -26,7 +26,17 @@ GlyphCache::~GlyphCache() {
 }
 
 TTF_Font* GlyphCache::Font(const std::filesystem::path& file, int pixels, bool bold, bool italic) {
-    return FontMetrics::OpenFont(file, pixels, bold, italic);
+    LastFont& last = m_lastFont;
+    if (last.known && last.pixels == pixels && last.bold == bold && last.italic == italic &&
+        last.file == file.native())
+        return last.font;
+    last.font = FontMetrics::OpenFont(file, pixels, bold, italic);
+    last.file = file.native();
+    last.pixels = pixels;
+    last.bold = bold;
+    last.italic = italic;
+    last.known = true;
+    return last.font;
 }
 
 const GlyphCache::Glyph* GlyphCache::Get(const std::filesystem::path& file, int pixels, bool bold,

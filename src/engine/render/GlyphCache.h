@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -77,6 +78,15 @@ private:
     std::vector<Page> m_pages;
     // The page each face fills now (an index into m_pages).
     std::unordered_map<TTF_Font*, std::size_t> m_current;
+    // The last face asked for: texts mostly share one, and the font cache's
+    // lookup compares whole paths. Fonts stay open for the process's life.
+    struct LastFont {
+        std::string file;
+        int pixels = 0;
+        bool bold = false, italic = false;
+        bool known = false;
+        TTF_Font* font = nullptr;
+    } m_lastFont;
 };
 
 }  // namespace engine

@@ -98,6 +98,17 @@ bool ComesAfter(const GameObject& object, const GameObject& before, std::vector<
 
 }  // namespace
 
+// The walks over the draw list visit graphics spread through the heap:
+// asking for an item a few places ahead hides most of the wait for it.
+void UiPainter::PrefetchAhead(const std::vector<DrawItem>& items, std::size_t i) {
+    constexpr std::size_t kAhead = 4;
+    if (i + kAhead >= items.size())
+        return;
+    const DrawItem& item = items[i + kAhead];
+    __builtin_prefetch(item.graphic);
+    __builtin_prefetch(item.rect);
+}
+
 UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, GlyphCache& glyphs)
     : m_renderer(renderer), m_textures(textures), m_glyphs(glyphs) {}
 
@@ -251,7 +262,7 @@ bool UiPainter::Describe(const DrawItem& item, const Camera* camera, ItemState& 
         const Graphic& graphic = *item.graphic;
         if (!graphic.IsEnabled())
             return false;
-        const engine::RectTransform* rect = graphic.RectTransform();
+        const engine::RectTransform* rect = item.rect;
         if (!rect)
             return false;
         transform = rect;
@@ -302,6 +313,7 @@ bool UiPainter::Prepare(bool rebuilt) {
         const bool onScreen = !TextureCamera(run);
         const Camera* camera = RunCamera(run);
         for (std::size_t i = run.begin; i < run.end; ++i) {
+            PrefetchAhead(m_items, i);
             ItemState& next = m_nextStates[i];
             next.shown = false;
             next.bounds = {0, 0, 0, 0};
@@ -409,6 +421,7 @@ void UiPainter::PaintScreen(const SDL_Rect* area, bool record) {
         for (std::size_t i = run.begin; i < run.end; ++i) {
             ItemState& state = m_nextStates[i];
             if (record) {
+                PrefetchAhead(m_items, i);
                 state.shown = false;
                 state.bounds = {0, 0, 0, 0};
                 Describe(m_items[i], camera, state);
@@ -615,6 +628,7 @@ void UiPainter::RebuildDrawList() {
     const auto addItem = [&](const Graphic* graphic, const ParticleSystem* system) {
         DrawItem item;
         item.graphic = graphic;
+        item.rect = graphic ? graphic->RectTransform() : nullptr;
         item.particles = system;
         item.key = graphic ? graphic->Serial() : (system->Serial() | (uint64_t{1} << 63));
         item.masksBegin = m_masks.size();
@@ -678,13 +692,17 @@ void UiPainter::RebuildDrawList() {
     loose.end = m_items.size();
     if (loose.end > loose.begin)
         m_runs.push_back(loose);
-    // Meshes of graphics no longer drawn go.
+    // Each image finds its kept mesh here, once, rather than in a map per
+    // frame; meshes of graphics no longer drawn go. The map's nodes stay
+    // put, so the items' pointers hold until the next rebuild.
     ++m_meshGeneration;
-    for (const DrawItem& item : m_items) {
-        if (!item.graphic)
+    for (DrawItem& item : m_items) {
+        if (!item.graphic || (item.graphic->Kind() != Graphic::GraphicKind::Image &&
+                              item.graphic->Kind() != Graphic::GraphicKind::RawImage))
             continue;
-        if (auto found = m_meshes.find(item.graphic->Serial()); found != m_meshes.end())
-            found->second.generation = m_meshGeneration;
+        CachedMesh& cached = m_meshes[item.graphic->Serial()];
+        cached.generation = m_meshGeneration;
+        item.mesh = &cached;
     }
     std::erase_if(m_meshes,
                   [&](const auto& entry) { return entry.second.generation != m_meshGeneration; });
@@ -726,13 +744,15 @@ bool UiPainter::PaintItem(const DrawItem& item, const ItemState& state, const SD
     const Graphic& graphic = *item.graphic;
     switch (graphic.Kind()) {
         case Graphic::GraphicKind::Image:
-            PaintImage(static_cast<const Image&>(graphic), state.color, state.mapping);
+            PaintImage(static_cast<const Image&>(graphic), *item.mesh, state.rect, state.color,
+                       state.mapping);
             break;
         case Graphic::GraphicKind::Text:
-            PaintText(static_cast<const Text&>(graphic), state.color, state.mapping);
+            PaintText(static_cast<const Text&>(graphic), item.rect, state.color, state.mapping);
             break;
         case Graphic::GraphicKind::RawImage:
-            PaintRawImage(static_cast<const RawImage&>(graphic), state.color, state.mapping);
+            PaintRawImage(static_cast<const RawImage&>(graphic), *item.mesh, state.rect,
+                          state.color, state.mapping);
             break;
         case Graphic::GraphicKind::Other:
             break;
@@ -793,10 +813,8 @@ void UiPainter::PaintParticles(const ParticleSystem& system, const ItemState& st
            m_particleIndices.data(), static_cast<int>(m_particleIndices.size()));
 }
 
-void UiPainter::PaintRawImage(const RawImage& image, Color color, const RectMapping& mapping) {
-    const Rect rect = image.RectTransform()->Rect();
-    CachedMesh& cached = m_meshes[image.Serial()];
-    cached.generation = m_meshGeneration;
+void UiPainter::PaintRawImage(const RawImage& image, CachedMesh& cached, Rect rect, Color color,
+                              const RectMapping& mapping) {
     if (!cached.built || !(cached.rect == rect)) {
         cached.built = true;
         cached.rect = rect;
@@ -843,19 +861,17 @@ std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite,
     return image;
 }
 
-void UiPainter::PaintImage(const Image& image, Color color, const RectMapping& mapping) {
+void UiPainter::PaintImage(const Image& image, CachedMesh& cached, Rect rect, Color color,
+                           const RectMapping& mapping) {
     const auto& sprite = image.ActiveSprite();
     const TextureCache::Filter filter{image.DrawsGrey(), image.AlphaCutoff()};
     const std::optional<SpriteImage> resolved = sprite ? Resolve(*sprite, filter) : std::nullopt;
-    const Rect rect = image.RectTransform()->Rect();
     const bool placeholder = sprite && !resolved && image.Type() != Image::ImageType::Filled;
     const Vector2 pixels = resolved ? resolved->pixels : Vector2{-1, -1};
     const bool scaled =
         image.Type() == Image::ImageType::Sliced || image.Type() == Image::ImageType::Tiled;
     const float perUnit = scaled ? image.PixelsPerUnit() : 0;
     // The mesh is kept while what it is made of stays the same.
-    CachedMesh& cached = m_meshes[image.Serial()];
-    cached.generation = m_meshGeneration;
     if (!cached.built || cached.version != image.GeometryVersion() || !(cached.rect == rect) ||
         cached.pixels.x != pixels.x || cached.pixels.y != pixels.y || cached.perUnit != perUnit ||
         cached.placeholder != placeholder) {
@@ -883,8 +899,9 @@ void UiPainter::PaintImage(const Image& image, Color color, const RectMapping& m
     DrawMesh(cached.mesh, mapping, resolved->texture, color, resolved->uvOffset, resolved->uvScale);
 }
 
-void UiPainter::PaintText(const Text& text, Color color, const RectMapping& mapping) {
-    const Text::Layout& layout = text.CurrentLayout();
+void UiPainter::PaintText(const Text& text, const engine::RectTransform* rect, Color color,
+                          const RectMapping& mapping) {
+    const Text::Layout& layout = text.CurrentLayout(rect);
     if (layout.glyphs.empty())
         return;
     const float perUnit = mapping.ScaleY();
@@ -908,7 +925,7 @@ void UiPainter::PaintText(const Text& text, Color color, const RectMapping& mapp
         if (material->HasColor(kUnderlayColor)) {
             Color under = material->GetColor(kUnderlayColor);
             under.a *= color.a;
-            PaintGlyphPass(text, face,
+            PaintGlyphPass(text, layout, face,
                            {material->GetFloat(kUnderlayX), material->GetFloat(kUnderlayY)}, &under,
                            mapping);
         }
@@ -926,16 +943,16 @@ void UiPainter::PaintText(const Text& text, Color color, const RectMapping& mapp
                                            {kDiagonal, -kDiagonal},
                                            {-kDiagonal, -kDiagonal}};
             for (const Vector2& d : directions)
-                PaintGlyphPass(text, face, d * width, &outline, mapping);
+                PaintGlyphPass(text, layout, face, d * width, &outline, mapping);
         }
     }
-    PaintGlyphPass(text, face, {}, nullptr, mapping, color);
+    PaintGlyphPass(text, layout, face, {}, nullptr, mapping, color);
     FlushGlyphs();
 }
 
-void UiPainter::PaintGlyphPass(const Text& text, FontChoice& face, Vector2 shift,
-                               const Color* solid, const RectMapping& mapping, Color color) {
-    const Text::Layout& layout = text.CurrentLayout();
+void UiPainter::PaintGlyphPass(const Text& text, const Text::Layout& layout, FontChoice& face,
+                               Vector2 shift, const Color* solid, const RectMapping& mapping,
+                               Color color) {
     const float perUnit = mapping.ScaleY();
     const bool gradient = !solid && text.HasColorGradient();
     int index = -1;

@@ -15,6 +15,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RectMapping.h"
 #include "engine/render/TextureCache.h"
+#include "engine/ui/Text.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -32,7 +33,6 @@ class Graphic;
 class GlyphCache;
 class Image;
 class Sprite;
-class Text;
 class RawImage;
 class TextureCache;
 
@@ -123,12 +123,17 @@ private:
     };
     // One graphic or particle system of the draw order, with its ranges in
     // m_masks and m_groups (nearest first).
+    struct CachedMesh;
     struct DrawItem {
         const Graphic* graphic = nullptr;
         const ParticleSystem* particles = nullptr;  // when graphic is null
         uint64_t key = 0;  // unique in the process: the graphic's serial, or the system's
         std::size_t masksBegin = 0, masksEnd = 0;
         std::size_t groupsBegin = 0, groupsEnd = 0;
+        CachedMesh* mesh = nullptr;  // images: their kept mesh, found once per draw list
+        // Found once per draw list too: a graphic's object and transform are
+        // its own for life, and the chain to them is a cache miss per step.
+        const engine::RectTransform* rect = nullptr;
     };
     // The items m_items[begin, end) of one sorting canvas (null: the
     // particle systems under no canvas).
@@ -212,12 +217,16 @@ private:
     // What the item would be drawn from through `camera`; false (and
     // state.drawable false) when nothing of it can show.
     bool Describe(const DrawItem& item, const Camera* camera, ItemState& state) const;
+    static void PrefetchAhead(const std::vector<DrawItem>& items, std::size_t i);
     // Draws (or, while measuring, only covers) one item as described;
     // `area` narrows its clip. False when nothing of it is inside.
     bool PaintItem(const DrawItem& item, const ItemState& state, const SDL_Rect* area);
-    void PaintImage(const Image& image, Color color, const RectMapping& mapping);
-    void PaintText(const Text& text, Color color, const RectMapping& mapping);
-    void PaintRawImage(const RawImage& image, Color color, const RectMapping& mapping);
+    void PaintImage(const Image& image, CachedMesh& cached, Rect rect, Color color,
+                    const RectMapping& mapping);
+    void PaintText(const Text& text, const engine::RectTransform* rect, Color color,
+                   const RectMapping& mapping);
+    void PaintRawImage(const RawImage& image, CachedMesh& cached, Rect rect, Color color,
+                       const RectMapping& mapping);
     static Mesh PlaceholderMesh(Rect local);
     // A rounded rectangle in `color` (`mesh` when given, else made now),
     // with `name` on it when not empty.
@@ -250,8 +259,9 @@ private:
     // One pass over a text's glyphs moved by `shift`: in `solid` colour
     // (an outline or underlay; sprites left out), else in their own colours
     // times `color` (with the text's gradient).
-    void PaintGlyphPass(const Text& text, FontChoice& face, Vector2 shift, const Color* solid,
-                        const RectMapping& mapping, Color color = {});
+    void PaintGlyphPass(const Text& text, const Text::Layout& layout, FontChoice& face,
+                        Vector2 shift, const Color* solid, const RectMapping& mapping,
+                        Color color = {});
     // Draws the queued glyphs, one call per atlas page.
     void FlushGlyphs();
     // The font's ascent in local units (nullptr gives the fallback).

@@ -122,7 +122,9 @@ void TweenManager::ForEachActiveRoot(const Matches& matches, const Action& actio
 }
 
 void TweenManager::OnDestroying(Object& object) {
-    if (!AnyActiveAimsAt(object) || DiscardedWithWorld(object))
+    // The cheap test first: a world's teardown destroys every object, and
+    // scanning every tween for each of them made it quadratic.
+    if (DiscardedWithWorld(object) || !AnyActiveAimsAt(object))
         return;
     // Any root may hold the nested tween aimed at the object.
     ForEachActiveRoot([](const detail::TweenCore&) { return true; },

@@ -266,7 +266,10 @@ Text::Measure Text::MeasureAt(float scale, float maxWidth, Layout* out) const {
 }
 
 const Text::Layout& Text::CurrentLayout() const {
-    const engine::RectTransform* transform = RectTransform();
+    return CurrentLayout(RectTransform());
+}
+
+const Text::Layout& Text::CurrentLayout(const engine::RectTransform* transform) const {
     const Rect rect = transform ? transform->Rect() : Rect{};
     if (m_layoutVersion == m_version && m_layoutRect == rect && m_layoutStamp != 0)
         return m_layout;

@@ -135,6 +135,9 @@ public:
     // changes. Empty without a RectTransform or without elements. The
     // reference stays valid until the next call or a change.
     const Layout& CurrentLayout() const;
+    // The same, for a caller that already holds the text's RectTransform
+    // (the painter, which would otherwise look it up again each frame).
+    const Layout& CurrentLayout(const engine::RectTransform* transform) const;
     // Per-character offsets, in UI units, added to where glyph `index` of
     // CurrentLayout is drawn (a text bent along a curve): a change redraws
     // without a new layout. Offsets past the glyphs are kept and ignored.
