@@ -49,7 +49,7 @@ protected:
         EngineFixture::SetUp();
         RegisterScenesOnce();
         HookRecorder::Events().clear();
-        loaded = SceneManager::SceneLoaded().AddScoped([this](Scene& s, LoadMode) {
+        loaded = SceneManager::SceneLoaded().AddScoped([](Scene& s, LoadMode) {
             HookRecorder::Events().push_back("SceneLoaded:" + s.Name());
         });
     }

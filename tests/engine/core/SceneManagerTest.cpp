@@ -62,7 +62,7 @@ protected:
         EngineFixture::SetUp();
         RegisterScenes();
         HookRecorder::Events().clear();
-        SceneManager::SceneLoaded().Add([this](Scene& s, LoadMode mode) {
+        SceneManager::SceneLoaded().Add([](Scene& s, LoadMode mode) {
             HookRecorder::Events().push_back("Loaded " + s.Name() +
                                              (mode == LoadMode::Single ? " Single" : " Additive"));
         });
