@@ -39,7 +39,8 @@ class BaseCardPresenter;
 class CardDeck : public engine::Component, public IObjectDeck {
 public:
     using Presenters = std::vector<engine::Ref<BaseCardPresenter>>;
-    // A predicate on a presenter; an empty one matches none.
+    // A predicate on a presenter; an empty one matches none. Pass a lambda
+    // as a Filter: GetObject(lambda) alone could mean either form.
     using Filter = std::function<bool(BaseCardPresenter*)>;
 
     // Set in the template.
@@ -76,7 +77,7 @@ public:
     // its presenter out of the deck and shows it, or gives null without
     // consulting the filter. Anything else: GetObject(filter). Null when the
     // deck is empty.
-    virtual BaseCardPresenter* GetObject(const std::any& obj, const Filter& filter);
+    virtual BaseCardPresenter* GetObject(const std::any& obj, const Filter& filter = {});
     // The presenters, in the map's order, whose card is among playableCards
     // by value.
     virtual std::vector<BaseCardPresenter*> GetAllPlayableCards(
