@@ -216,6 +216,11 @@ TEST_F(BaseCardTest, AStaticCardTapRaisesTheInstanceEventThenTheStaticOne) {
 }
 
 TEST_F(BaseCardTest, TheViewsSmallParts) {
+    // The template's fields were all read.
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), 0u);
+    EXPECT_EQ(card->View->_renderLayer, RenderModeType::Default);
+    EXPECT_TRUE(card->View->_hitArea && card->View->_visualHolder && card->View->_tint &&
+                card->View->_activeShadow && card->View->_disabledShadow);
     int invalid = 0;
     auto alert = BaseCardView::NotValidCardClicked().AddScoped([&invalid] { ++invalid; });
     card->View->NotPlayableAlert();
