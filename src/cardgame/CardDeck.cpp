@@ -38,6 +38,11 @@ engine::RectTransform* CardDeck::RectTransform() const {
     return GameObject().RectTransformOrNull();
 }
 
+engine::Transform* CardDeck::CardParent() const {
+    engine::RectTransform* rect = RectTransform();
+    return rect != nullptr ? static_cast<engine::Transform*>(rect) : &Transform();
+}
+
 int32_t CardDeck::Find(const Card* card) const {
     if (card == nullptr)
         return -1;
@@ -115,7 +120,7 @@ void CardDeck::AddObject(const std::any& obj) {
     engine::RectTransform* rect = presenter->Rect();
     if (rect == nullptr)
         return;
-    rect->SetParent(RectTransform(), engine::KeepWorld::Yes);
+    rect->SetParent(CardParent(), engine::KeepWorld::Yes);
     engine::Tweens::Kill(presenter->GameObject());
     engine::Tweens::Kill(*rect);
     const auto& restPosition = presenter->OriginalPosition();
@@ -419,7 +424,7 @@ std::pair<engine::Vector3, engine::Vector3> CardDeck::GetCardSortedPosition(
         const engine::Vector3 position{ArcPoint(radius, angle), 0};
         const engine::Vector3 rotation{0, 0, angle};
         if (engine::RectTransform* rect = card->Rect()) {
-            rect->SetParent(RectTransform(), engine::KeepWorld::Yes);
+            rect->SetParent(CardParent(), engine::KeepWorld::Yes);
             rect->SetSiblingIndex(n - 1 - i);
         }
         card->SetOriginalPosition(position, rotation, engine::Vector3::One() * _cardSizeMultiplier);

@@ -155,6 +155,8 @@ private:
         engine::Ref<BaseCardPresenter> presenter;
     };
 
+    // The deck's rectangle, or its own transform without one.
+    engine::Transform* CardParent() const;
     // The place of card: by identity, else the first of equal value; -1.
     int32_t Find(const ::Card* card) const;
     int32_t FindPresenter(const BaseCardPresenter* presenter) const;
