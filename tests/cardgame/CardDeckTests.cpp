@@ -7,6 +7,7 @@
 
 #include "CardTableFixture.h"
 #include "engine/core/Destroy.h"
+#include "support/UiTestHelpers.h"
 
 namespace {
 
@@ -17,6 +18,15 @@ class CountingDeck : public CardDeck {
 public:
     void OnFinishSpread() override { ++finished; }
     int finished = 0;
+};
+
+// A view that records the rules it is given.
+class RuleRecordingView : public BaseCardView {
+public:
+    void ApplyRule(const Card* modelCard, const std::any& o) override {
+        rules.push_back(modelCard->ToString() + " " + std::any_cast<std::string>(o));
+    }
+    std::vector<std::string> rules;
 };
 
 class CardDeckTest : public CardTableFixture {
@@ -263,6 +273,43 @@ TEST_F(CardDeckTest, AnAnimatedSpreadArrivesInAFifthOfASecond) {
         EXPECT_NEAR(card->Rect()->AnchoredPosition().x, card->OriginalPosition()->x, 1e-3);
         EXPECT_NEAR(ZAngle(*card), card->OriginalRotation()->z, 1e-3);
     }
+}
+
+TEST_F(CardDeckTest, ARuleReachesEveryCardOnlyAsAText) {
+    CardDeck& deck = MakeDeck(true);
+    std::vector<RuleRecordingView*> views;
+    for (const char* text : {"Y1", "B2"}) {
+        engine::GameObject* object =
+            engine::GameObject::Create("Coded", &DefaultCanvas().Transform(), true);
+        object->SetActive(false);
+        auto& view = engine::GameObject::Create("View", &object->Transform(), true)
+                         ->AddComponent<RuleRecordingView>();
+        auto& presenter = object->AddComponent<BaseCardPresenter>();
+        presenter.View = engine::Ref<BaseCardView>(&view);
+        object->SetActive(true);
+        presenter.InitView(Card(std::string(text).substr(1), std::string(text).substr(0, 1)));
+        deck.AddObject(&presenter);
+        views.push_back(&view);
+    }
+    deck.ApplyRule(std::any(5));
+    deck.ApplyRule(std::any());
+    deck.ApplyRule(std::any(std::string("Y")));
+    EXPECT_EQ(views[0]->rules, std::vector<std::string>{"Y1 Y"});
+    EXPECT_EQ(views[1]->rules, std::vector<std::string>{"B2 Y"});
+
+    // Pressed or dragged cards.
+    EXPECT_FALSE(deck.IsAnyCardUnderPointerDown());
+    views[1]->IsPointerOn = true;
+    EXPECT_TRUE(deck.IsAnyCardUnderPointerDown());
+    views[1]->IsPointerOn = false;
+    views[0]->IsDragging = true;
+    EXPECT_TRUE(deck.IsAnyCardUnderPointerDown());
+
+    // Moved under another parent, at its origin.
+    engine::RectTransform& seat = MakeRect(DefaultCanvas().Transform(), "Seat", {100, 100, 50, 50});
+    deck.SetParent(&seat);
+    EXPECT_EQ(deck.Transform().Parent(), &seat);
+    EXPECT_EQ(deck.RectTransform()->AnchoredPosition(), engine::Vector2::Zero());
 }
 
 TEST_F(CardDeckTest, ClearingDestroysTheCardsAndTheDecksOtherChildren) {
