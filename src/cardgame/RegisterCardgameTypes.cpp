@@ -4,7 +4,10 @@
 
 #include "cardgame/AssetsService.h"
 #include "cardgame/AwardsDirector.h"
+#include "cardgame/BaseCardPresenter.h"
+#include "cardgame/BaseCardView.h"
 #include "cardgame/CameraService.h"
+#include "cardgame/CardDeck.h"
 #include "cardgame/CardModel.h"
 #include "cardgame/CoreGameCardDeckContentManager.h"
 #include "cardgame/ExternalParamsService.h"
@@ -88,4 +91,42 @@ void RegisterCardgameTypes(engine::Types& types) {
     types.Component<HapticPatternController>("HapticPatternController")
         .Field("_hapticType", &HapticPatternController::_hapticType)
         .Method("PlayHaptic", &HapticPatternController::PlayHaptic);
+
+    // The cards on the table and their decks.
+    types.Enum<RenderModeType>("RenderModeType", {{"Back", RenderModeType::Back},
+                                                  {"Default", RenderModeType::Default},
+                                                  {"Front", RenderModeType::Front}});
+    types.Component<BaseCardView>("BaseCardView")
+        .Field("_clickMillisecondsThreshold", &BaseCardView::_clickMillisecondsThreshold)
+        .Field("_draggableScreenPortion", &BaseCardView::_draggableScreenPortion)
+        .Field("_hitArea", &BaseCardView::_hitArea)
+        .Field("_renderLayer", &BaseCardView::_renderLayer)
+        .Field("_activeShadow", &BaseCardView::_activeShadow)
+        .Field("_disabledShadow", &BaseCardView::_disabledShadow)
+        .Field("_backImage", &BaseCardView::_backImage)
+        .Field("_dragDelaySpeed", &BaseCardView::_dragDelaySpeed)
+        .Field("_onClickScaleAnimTime", &BaseCardView::_onClickScaleAnimTime)
+        .Field("_onClickScaleFactor", &BaseCardView::_onClickScaleFactor)
+        .Field("_onReleaseScaleAnimTime", &BaseCardView::_onReleaseScaleAnimTime)
+        .Field("_rectTransform", &BaseCardView::_rectTransform)
+        .Field("_swipeThreshold", &BaseCardView::_swipeThreshold)
+        .Field("_tint", &BaseCardView::_tint)
+        .Field("_visualHolder", &BaseCardView::_visualHolder);
+    types.Component<BaseCardPresenter>("BaseCardPresenter")
+        .Field("View", &BaseCardPresenter::View)
+        .Field("RectTransform", &BaseCardPresenter::RectTransform)
+        .Field("_cardHighlightAnimCurve", &BaseCardPresenter::_cardHighlightAnimCurve)
+        .Field("_cardHighlightAnimTime", &BaseCardPresenter::_cardHighlightAnimTime)
+        .Field("_cardHighlightFactor", &BaseCardPresenter::_cardHighlightFactor);
+    types.Component<CardDeck>("CardDeck")
+        .Field("_sortingRule", &CardDeck::_sortingRule)
+        .Field("_cardSizeMultiplier", &CardDeck::_cardSizeMultiplier)
+        .Field("_minSpread", &CardDeck::_minSpread)
+        .Field("_maxSpread", &CardDeck::_maxSpread)
+        .Field("_minimumCardsThreshold", &CardDeck::_minimumCardsThreshold)
+        .Field("_midSpreadCardCount", &CardDeck::_midSpreadCardCount)
+        .Field("_midSpreadFactor", &CardDeck::_midSpreadFactor)
+        .Field("_radius", &CardDeck::_radius)
+        .Field("_radiusOffset", &CardDeck::_radiusOffset)
+        .Field("_rectTransform", &CardDeck::_rectTransform);
 }

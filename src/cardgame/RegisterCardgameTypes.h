@@ -12,7 +12,10 @@ class Types;
 //               data asset), TaskService, TimerService, GameStepsDirector,
 //               AssetsService ("_gameAssetsProvider": {"asset": key} of a
 //               data asset of a GameAssetsProvider kind),
-//               GameStep, HintController, AwardsDirector;
+//               GameStep, HintController, AwardsDirector; the cards on the
+//               table: BaseCardView, BaseCardPresenter and CardDeck, with
+//               their template fields under their own names (the enum
+//               RenderModeType by name);
 //   data assets MockConfiguration ("UseMockSocket"),
 //               CoreGameCardDeckContentManager ("Cards", a list of CardModel:
 //               "Description", "Name", "NumericValue", "SpriteFront").
