@@ -7,6 +7,7 @@
 #include "battlepass/comms/BattlePassSocketImpl.h"
 #include "battlepass/model/BattlePassModel.h"
 #include "engine/assets/Bundle.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
@@ -231,8 +232,13 @@ engine::Task<IQuarloPopupRef*> QuarloBattlePassController::OpenPopup(
     engine::GameObject* content = popupTemplate->Instantiate(nullptr);
     if (content == nullptr)
         co_return nullptr;
-    co_return m_popupGameAdapter->ShowOverlay("", true, content, popupAddMode, std::nullopt,
-                                              std::nullopt);
+    IQuarloPopupRef* shown = m_popupGameAdapter->ShowOverlay("", true, content, popupAddMode,
+                                                             std::nullopt, std::nullopt);
+    // A host that wraps a copy of the content leaves the instance built here
+    // to us: left alone it would stay in the scene for good.
+    if (shown == nullptr || shown->Content() != content)
+        engine::Destroy(content);
+    co_return shown;
 }
 
 #define GONDEL_BP_OPENER(Name, Getter, Handle)                                             \
