@@ -238,7 +238,17 @@ engine::Task<IQuarloPopupRef*> QuarloBattlePassController::OpenPopup(
     // to us: left alone it would stay in the scene for good.
     if (shown == nullptr || shown->Content() != content)
         engine::Destroy(content);
+    if (shown != nullptr) {
+        std::erase_if(m_popupLives, [](const auto& held) { return !held.second; });
+        m_popupLives[shown] = engine::Ref<IQuarloPopupRef>(shown);
+    }
     co_return shown;
+}
+
+bool QuarloBattlePassController::IsGone(const IQuarloPopupRef* popupRef) const {
+    const auto held = m_popupLives.find(popupRef);
+    // A handle that is no scene object has no life to read: taken as open.
+    return held != m_popupLives.end() && held->second.Life() != nullptr && !held->second;
 }
 
 #define GONDEL_BP_OPENER(Name, Getter, Handle)                                             \
@@ -288,7 +298,9 @@ void QuarloBattlePassController::ClosePopup(IQuarloPopupRef*& popupRef, bool inv
     }
     IQuarloPopupRef* closing = popupRef;
     popupRef = nullptr;
-    closing->Close();
+    if (!IsGone(closing))
+        closing->Close();
+    m_popupLives.erase(closing);
     if (callback && invokeCallback)
         callback();
 }
@@ -388,7 +400,7 @@ engine::Task<bool> QuarloBattlePassController::TryStartPassEndedFlow() {
         co_return false;
     // The payout of the flow whose popups are still up is shown and
     // credited once.
-    if (m_endedPopupsShowing && (_completedRewardsPopupRef || _bankRewardsPopupRef))
+    if (m_endedPopupsShowing && (IsOpen(_completedRewardsPopupRef) || IsOpen(_bankRewardsPopupRef)))
         co_return true;
     QuarloLogger::Info("Starting Pass Ended Flow");
     if (model.IsTierEligible(2) || model.WereOldGoodsAutoClaimed())

@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include <functional>
 
 #include "battlepass/comms/IBattlePassComm.h"
 #include "battlepass/content/BattlePassContentContainer.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
@@ -251,6 +253,16 @@ private:
     IQuarloPopupRef* _passEndedPopup = nullptr;
     IQuarloPopupRef* _howToPlayEndedPopup = nullptr;
     IQuarloPopupRef* _thankYouPopupRef = nullptr;
+    // The liveness of every handle shown, by handle: closing never goes
+    // through a handle whose popup is gone.
+    std::unordered_map<const IQuarloPopupRef*, engine::Ref<IQuarloPopupRef>> m_popupLives;
+
+    // Whether a handle's popup was removed by the host on its own (a popup
+    // shown over it with the others removed): its handle is then dead.
+    bool IsGone(const IQuarloPopupRef* popupRef) const;
+    bool IsOpen(const IQuarloPopupRef* popupRef) const {
+        return popupRef != nullptr && !IsGone(popupRef);
+    }
 
     engine::Task<bool> RunInitBattlePass();
     engine::Task<void> LoadSkinBundle(const std::string& path, std::string& lastLoadedPath,

@@ -551,8 +551,8 @@ namespace {
 TEST_F(BattlePassControllerTest, TheShippedContainerHoldsEveryTemplateAndTheOverlayWrapper) {
     RegisterBattlePassTypes(engine::Types::Global());
     engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
-    // The overlay's view comes with the platform adapter, which this module
-    // never links.
+    // The overlay's view comes with the platform's types, which the module
+    // never links and this test does not register.
     ExpectErrors({"'AdapterOverlayView' is not registered"});
     CatalogueContentContainerAdapter catalogue;
     bool answered = false;
