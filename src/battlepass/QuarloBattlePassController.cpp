@@ -238,17 +238,23 @@ engine::Task<IQuarloPopupRef*> QuarloBattlePassController::OpenPopup(
     // to us: left alone it would stay in the scene for good.
     if (shown == nullptr || shown->Content() != content)
         engine::Destroy(content);
-    if (shown != nullptr) {
-        std::erase_if(m_popupLives, [](const auto& held) { return !held.second; });
-        m_popupLives[shown] = engine::Ref<IQuarloPopupRef>(shown);
-    }
     co_return shown;
 }
 
-bool QuarloBattlePassController::IsGone(const IQuarloPopupRef* popupRef) const {
-    const auto held = m_popupLives.find(popupRef);
-    // A handle that is no scene object has no life to read: taken as open.
-    return held != m_popupLives.end() && held->second.Life() != nullptr && !held->second;
+void QuarloBattlePassController::Hold(IQuarloPopupRef*& handle, IQuarloPopupRef* shown) {
+    handle = shown;
+    if (shown != nullptr)
+        m_popupLives[&handle] = {shown, engine::Ref<IQuarloPopupRef>(shown)};
+    else
+        m_popupLives.erase(&handle);
+}
+
+bool QuarloBattlePassController::IsGone(IQuarloPopupRef* const& handle) const {
+    const auto held = m_popupLives.find(&handle);
+    // A handle set otherwise, or one that is no scene object, has no life to
+    // read: taken as open.
+    return held != m_popupLives.end() && held->second.shown == handle &&
+           held->second.life.Life() != nullptr && !held->second.life;
 }
 
 #define GONDEL_BP_OPENER(Name, Getter, Handle)                                             \
@@ -258,7 +264,7 @@ bool QuarloBattlePassController::IsGone(const IQuarloPopupRef* popupRef) const {
             popupTemplate = ContentContainer->Getter();                                    \
         else                                                                               \
             co_return;                                                                     \
-        Handle = co_await OpenPopup(std::move(popupTemplate), Handle, popupAddMode);       \
+        Hold(Handle, co_await OpenPopup(std::move(popupTemplate), Handle, popupAddMode));  \
     }
 
 GONDEL_BP_OPENER(OpenPassRewardsPopup, PostPurchaseRewardsPopup, _rewardsPopupRef)
@@ -281,8 +287,8 @@ engine::Task<void> QuarloBattlePassController::OpenBattlePassPopup(
     }
     if (co_await TryStartPassEndedFlow())
         co_return;
-    _battlePassPopupRef =
-        co_await OpenPopup(ContentContainer->MainPopup(), _battlePassPopupRef, popupAddMode);
+    Hold(_battlePassPopupRef,
+         co_await OpenPopup(ContentContainer->MainPopup(), _battlePassPopupRef, popupAddMode));
     if (_battlePassPopupRef == nullptr)
         co_return;
     if (engine::GameObject* content = _battlePassPopupRef->Content())
@@ -297,10 +303,11 @@ void QuarloBattlePassController::ClosePopup(IQuarloPopupRef*& popupRef, bool inv
         return;
     }
     IQuarloPopupRef* closing = popupRef;
+    const bool gone = IsGone(popupRef);
     popupRef = nullptr;
-    if (!IsGone(closing))
+    m_popupLives.erase(&popupRef);
+    if (!gone)
         closing->Close();
-    m_popupLives.erase(closing);
     if (callback && invokeCallback)
         callback();
 }

@@ -253,15 +253,22 @@ private:
     IQuarloPopupRef* _passEndedPopup = nullptr;
     IQuarloPopupRef* _howToPlayEndedPopup = nullptr;
     IQuarloPopupRef* _thankYouPopupRef = nullptr;
-    // The liveness of every handle shown, by handle: closing never goes
-    // through a handle whose popup is gone.
-    std::unordered_map<const IQuarloPopupRef*, engine::Ref<IQuarloPopupRef>> m_popupLives;
+    // The liveness of each handle field's popup, by field: closing never
+    // goes through a handle whose popup is gone.
+    struct HeldPopup {
+        IQuarloPopupRef* shown = nullptr;
+        engine::Ref<IQuarloPopupRef> life;
+    };
+    std::unordered_map<IQuarloPopupRef* const*, HeldPopup> m_popupLives;
 
-    // Whether a handle's popup was removed by the host on its own (a popup
-    // shown over it with the others removed): its handle is then dead.
-    bool IsGone(const IQuarloPopupRef* popupRef) const;
-    bool IsOpen(const IQuarloPopupRef* popupRef) const {
-        return popupRef != nullptr && !IsGone(popupRef);
+    // Sets a handle field to what was shown and keeps its liveness.
+    void Hold(IQuarloPopupRef*& handle, IQuarloPopupRef* shown);
+    // Whether the popup of a handle field was removed by the host on its own
+    // (a popup shown over it with the others removed): the handle is then
+    // dead and must not be used.
+    bool IsGone(IQuarloPopupRef* const& handle) const;
+    bool IsOpen(IQuarloPopupRef* const& handle) const {
+        return handle != nullptr && !IsGone(handle);
     }
 
     engine::Task<bool> RunInitBattlePass();

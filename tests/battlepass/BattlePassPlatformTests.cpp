@@ -102,10 +102,15 @@ TEST_F(BattlePassPlatformTest, APassPopupTheManagerRemovedIsNotClosedAgain) {
     popups->RemoveAllPopups();
     Settle();
     ASSERT_EQ(popups->ShownPopups(), 0);
+    // Popups opened since do not make the controller forget it is gone.
+    Await(Controller().OpenHowToPlayPopup(QuarloPopupAddMode::AddToQueueEnd));
+    Settle();
     Controller().CloseBattlePassPopup(true);
     Settle();
     EXPECT_EQ(Controller().BattlePassPopupRef(), nullptr);
     EXPECT_EQ(Triggered("44"), 1u) << "its callback still runs";
+    EXPECT_EQ(popups->ShownPopups(), 1) << "the how-to-play popup stays";
+    EXPECT_NE(Controller().HowToPlayPopupRef(), nullptr);
 }
 
 }  // namespace

@@ -181,6 +181,14 @@ protected:
         pass.SetAnswer(Pass::GET_PLAN, plan);
     }
 
+    // The plan request answers the next plan (id 2, running).
+    void AnswerTheNextPlan() {
+        const int64_t now = BattlePassModel::GetCurrentUnixTimestamp();
+        json next = Pass::DefaultPlan(now - 10, now + 5000);
+        next["pId"] = 2;
+        pass.SetAnswer(Pass::GET_PLAN, next);
+    }
+
     std::optional<engine::TemplateRegistrationScope> templates{std::in_place};
     CdnGeneralAdapter general;
     RecordingPopups popups;
@@ -413,10 +421,7 @@ TEST_F(BattlePassControllerTest, ARefreshAfterTheEndedPopupsThatBringsAPlanRaise
     EXPECT_EQ(popups.modes, (std::vector<Mode>{Mode::ShowImmediatelyAndRemoveOther}));
     int completed = 0;
     auto counter = Model().OnPassEndedFlowCompleted.AddScoped([&] { ++completed; });
-    const int64_t now = BattlePassModel::GetCurrentUnixTimestamp();
-    json next = Pass::DefaultPlan(now - 10, now + 5000);
-    next["pId"] = 2;
-    pass.SetAnswer(Pass::GET_PLAN, next);
+    AnswerTheNextPlan();
     const auto plans = pass.Received(Pass::GET_PLAN).size();
     Controller().CloseBankRewardsPopup();
     EXPECT_TRUE(PumpUntil([&] { return Model().PlanID() == 2; }, std::chrono::seconds(10)));
@@ -463,10 +468,7 @@ TEST_F(BattlePassControllerTest, TheTimerEndHoldsOnlyForThePlanItEnded) {
     int completed = 0;
     auto counter = Model().OnPassEndedFlowCompleted.AddScoped([&] { ++completed; });
     // The ended flow's refresh brings the next plan: no completion event.
-    const int64_t now = BattlePassModel::GetCurrentUnixTimestamp();
-    json next = Pass::DefaultPlan(now - 10, now + 5000);
-    next["pId"] = 2;
-    pass.SetAnswer(Pass::GET_PLAN, next);
+    AnswerTheNextPlan();
     Run(Controller().OpenBattlePassPopup(Mode::AddToQueueEnd));
     EXPECT_EQ(popups.names, (std::vector<std::string>{"bp.ended"}));
     EXPECT_EQ(completed, 0);
