@@ -264,7 +264,9 @@ bool QuarloBattlePassController::IsGone(IQuarloPopupRef* const& handle) const {
             popupTemplate = ContentContainer->Getter();                                    \
         else                                                                               \
             co_return;                                                                     \
-        Hold(Handle, co_await OpenPopup(std::move(popupTemplate), Handle, popupAddMode));  \
+        IQuarloPopupRef* shown =                                                           \
+            co_await OpenPopup(std::move(popupTemplate), Handle, popupAddMode);            \
+        Hold(Handle, shown);                                                               \
     }
 
 GONDEL_BP_OPENER(OpenPassRewardsPopup, PostPurchaseRewardsPopup, _rewardsPopupRef)
@@ -287,8 +289,9 @@ engine::Task<void> QuarloBattlePassController::OpenBattlePassPopup(
     }
     if (co_await TryStartPassEndedFlow())
         co_return;
-    Hold(_battlePassPopupRef,
-         co_await OpenPopup(ContentContainer->MainPopup(), _battlePassPopupRef, popupAddMode));
+    IQuarloPopupRef* shown =
+        co_await OpenPopup(ContentContainer->MainPopup(), _battlePassPopupRef, popupAddMode);
+    Hold(_battlePassPopupRef, shown);
     if (_battlePassPopupRef == nullptr)
         co_return;
     if (engine::GameObject* content = _battlePassPopupRef->Content())
