@@ -2,7 +2,9 @@
 """Writes the missions content container (MissionsContentContainer.data.json)
 and its default token map from the challenge kinds of
 src/missions/model/ChallengeTypes.h, and adds their catalogue entries.
-Placeholder art and sounds: the shipped placeholder image and popup clips."""
+Also writes the claim popups of the daily and ad-hoc missions and a claim view
+with its animator (templates/*.tpl.json). Placeholder art and sounds: the
+shipped placeholder image and popup clips."""
 import json
 import os
 import re
@@ -55,6 +57,98 @@ fields = {
     "_missionTokenMapping": {"asset": "Missions/DefaultTokenMap"},
 }
 fields.update({field: {"asset": key} for field, key in clips.items()})
+fields["dailyClaimPopupView"] = {"asset": "Missions/DailyClaimPopup"}
+fields["claimPopupView"] = {"asset": "Missions/ClaimPopup"}
+
+
+def rect(anchor_min, anchor_max, size, pos=None, pivot=(0.5, 0.5)):
+    made = {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+            "pivot": list(pivot), "size": list(size)}
+    if pos is not None:
+        made["pos"] = list(pos) + [0]
+    return made
+
+
+def text(name, value, r, size, color="#FFFFFFFF"):
+    return {"name": name, "rect": r,
+            "components": [{"type": "engine.Text",
+                            "fields": {"text": value, "fontSize": size,
+                                       "alignment": "MiddleCenter", "color": color}}]}
+
+
+def button(name, caption, r, on_click):
+    fields = {"targetGraphic": {"ref": "Panel/" + name, "component": "engine.Image"}}
+    if on_click is not None:
+        fields["onClick"] = [on_click]
+    return {"name": name, "rect": r,
+            "components": [{"type": "engine.Image", "fields": {"color": "#FCA311FF"}},
+                           {"type": "engine.Button", "fields": fields}],
+            "children": [text("Caption", caption, rect((0, 0), (1, 1), (0, 0)), 42,
+                              "#14213DFF")]}
+
+
+def goods():
+    # The goods group: the goods adapter fills its list view.
+    return {"name": "Goods", "rect": rect((0.5, 0.5), (0.5, 0.5), (720, 200), (0, 20)),
+            "components": [{"type": "QuarloGoodsListView",
+                            "fields": {"config": {"gridDimensions": {"x": 4, "y": 1}}}}]}
+
+
+def panel(title, close_button):
+    return {"name": "Panel", "rect": rect((0.5, 0.5), (0.5, 0.5), (900, 600)),
+            "components": [{"type": "engine.Image", "fields": {"color": "#14213DFF"}}],
+            "children": [
+                {"name": "Art", "rect": rect((0.5, 1), (0.5, 1), (160, 160), (0, -20), (0.5, 1)),
+                 "components": [{"type": "engine.Image",
+                                 "fields": {"sprite": {"asset": "Missions/ChallengeIcon"},
+                                            "preserveAspect": True}}]},
+                text("Title", title, rect((0, 1), (1, 1), (-80, 80), (0, -190), (0.5, 1)), 48),
+                goods(),
+                close_button]}
+
+
+def claim_popup(name, title):
+    # A claim popup: the controller finds ChallengeClaimPopup on the shown
+    # content, which binds its close control itself (the host shows a copy).
+    return {"format": "gondel-template/1",
+            "root": {"name": name, "id": "root", "rect": rect((0, 0), (1, 1), (0, 0)),
+                     "components": [{"type": "ChallengeClaimPopup",
+                                     "fields": {"goodsPanelTransformGroupView":
+                                                {"ref": "Panel/Goods"},
+                                                "closeButton": {"ref": "Panel/CloseButton",
+                                                                "component": "engine.Button"}}}],
+                     "children": [panel(title, button("CloseButton", "Collect", rect(
+                         (0.5, 0), (0.5, 0), (460, 110), (0, 50), (0.5, 0)), None))]}}
+
+
+def claim_view():
+    # A final claim view with the popup animator's Entry and Exit triggers.
+    view = {"_animator": {"ref": "#root", "component": "engine.Animator"},
+            "_closeButton": {"ref": "Panel/CloseButton", "component": "engine.Button"},
+            "_goodsViewContainer": {"ref": "Panel/Goods"}}
+    return {"format": "gondel-template/1",
+            "root": {"name": "MissionsClaimView", "id": "root",
+                     "rect": rect((0, 0), (1, 1), (0, 0)),
+                     "components": [
+                         {"type": "engine.Animator",
+                          "fields": {"controller": {"asset": "Anim/GenericPopup"}}},
+                         {"type": "FinalChallengeClaimView", "fields": view}],
+                     "children": [panel("Mission complete!", button("CloseButton", "Collect", rect(
+                         (0.5, 0), (0.5, 0), (460, 110), (0, 50), (0.5, 0)), None))]}}
+
+
+templates = {
+    "Missions/DailyClaimPopup": ("DailyClaimPopup", claim_popup("MissionsDailyClaimPopup",
+                                                                "Daily challenge complete!")),
+    "Missions/ClaimPopup": ("ClaimPopup", claim_popup("MissionsClaimPopup",
+                                                      "Challenge complete!")),
+    "Missions/TestClaimView": ("TestClaimView", claim_view()),
+}
+os.makedirs(os.path.join(HERE, "templates"), exist_ok=True)
+for key, (file_name, document) in templates.items():
+    with open(os.path.join(HERE, "templates", file_name + ".tpl.json"), "w") as out:
+        json.dump(document, out, indent=1)
+        out.write("\n")
 
 with open(os.path.join(HERE, "MissionsContentContainer.data.json"), "w") as out:
     json.dump({"format": "gondel-data/1", "type": "MissionsContentContainer", "fields": fields},
@@ -74,6 +168,9 @@ entries = [
     {"key": "Missions/DefaultTokenMap", "type": "DataAsset",
      "file": "missions/DefaultTokenMap.data.json"},
 ]
+for key, (file_name, _) in templates.items():
+    entries.append({"key": key, "type": "Template",
+                    "file": "missions/templates/%s.tpl.json" % file_name})
 for key in ("Missions/ChallengeIcon", "Missions/AwardedIcon", "Missions/LockedIcon", "Missions/Token"):
     entries.append({"key": key, "type": "Sprite", "file": "goods/placeholder.png"})
 sounds = ["OpenPopup", "ClosePopup"]
@@ -83,8 +180,19 @@ for i, key in enumerate(clips.values()):
 
 catalog_path = os.path.join(ROOT, "assets/catalog.json")
 catalog = json.load(open(catalog_path))
-keys = {e["key"] for e in entries}
-catalog["entries"] = [e for e in catalog["entries"] if e["key"] not in keys] + entries
+# Entries already catalogued keep their place; new ones follow the last of
+# them, so that the catalogue's order does not churn.
+by_key = {e["key"]: e for e in entries}
+kept = []
+last = -1
+for e in catalog["entries"]:
+    if e["key"] in by_key:
+        kept.append(by_key.pop(e["key"]))
+        last = len(kept) - 1
+    else:
+        kept.append(e)
+new = [e for e in entries if e["key"] in by_key]
+catalog["entries"] = kept[:last + 1] + new + kept[last + 1:] if last >= 0 else kept + new
 with open(catalog_path, "w") as out:
     json.dump(catalog, out, indent=2)
     out.write("\n")

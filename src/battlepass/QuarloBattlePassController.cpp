@@ -7,6 +7,7 @@
 #include "battlepass/comms/BattlePassSocketImpl.h"
 #include "battlepass/model/BattlePassModel.h"
 #include "engine/assets/Bundle.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
@@ -231,8 +232,29 @@ engine::Task<IQuarloPopupRef*> QuarloBattlePassController::OpenPopup(
     engine::GameObject* content = popupTemplate->Instantiate(nullptr);
     if (content == nullptr)
         co_return nullptr;
-    co_return m_popupGameAdapter->ShowOverlay("", true, content, popupAddMode, std::nullopt,
-                                              std::nullopt);
+    IQuarloPopupRef* shown = m_popupGameAdapter->ShowOverlay("", true, content, popupAddMode,
+                                                             std::nullopt, std::nullopt);
+    // A host that wraps a copy of the content leaves the instance built here
+    // to us: left alone it would stay in the scene for good.
+    if (shown == nullptr || shown->Content() != content)
+        engine::Destroy(content);
+    co_return shown;
+}
+
+void QuarloBattlePassController::Hold(IQuarloPopupRef*& handle, IQuarloPopupRef* shown) {
+    handle = shown;
+    if (shown != nullptr)
+        m_popupLives[&handle] = {shown, engine::Ref<IQuarloPopupRef>(shown)};
+    else
+        m_popupLives.erase(&handle);
+}
+
+bool QuarloBattlePassController::IsGone(IQuarloPopupRef* const& handle) const {
+    const auto held = m_popupLives.find(&handle);
+    // A handle set otherwise, or one that is no scene object, has no life to
+    // read: taken as open.
+    return held != m_popupLives.end() && held->second.shown == handle &&
+           held->second.life.Life() != nullptr && !held->second.life;
 }
 
 #define GONDEL_BP_OPENER(Name, Getter, Handle)                                             \
@@ -242,7 +264,9 @@ engine::Task<IQuarloPopupRef*> QuarloBattlePassController::OpenPopup(
             popupTemplate = ContentContainer->Getter();                                    \
         else                                                                               \
             co_return;                                                                     \
-        Handle = co_await OpenPopup(std::move(popupTemplate), Handle, popupAddMode);       \
+        IQuarloPopupRef* shown =                                                           \
+            co_await OpenPopup(std::move(popupTemplate), Handle, popupAddMode);            \
+        Hold(Handle, shown);                                                               \
     }
 
 GONDEL_BP_OPENER(OpenPassRewardsPopup, PostPurchaseRewardsPopup, _rewardsPopupRef)
@@ -265,8 +289,9 @@ engine::Task<void> QuarloBattlePassController::OpenBattlePassPopup(
     }
     if (co_await TryStartPassEndedFlow())
         co_return;
-    _battlePassPopupRef =
+    IQuarloPopupRef* shown =
         co_await OpenPopup(ContentContainer->MainPopup(), _battlePassPopupRef, popupAddMode);
+    Hold(_battlePassPopupRef, shown);
     if (_battlePassPopupRef == nullptr)
         co_return;
     if (engine::GameObject* content = _battlePassPopupRef->Content())
@@ -281,8 +306,11 @@ void QuarloBattlePassController::ClosePopup(IQuarloPopupRef*& popupRef, bool inv
         return;
     }
     IQuarloPopupRef* closing = popupRef;
+    const bool gone = IsGone(popupRef);
     popupRef = nullptr;
-    closing->Close();
+    m_popupLives.erase(&popupRef);
+    if (!gone)
+        closing->Close();
     if (callback && invokeCallback)
         callback();
 }
@@ -382,7 +410,7 @@ engine::Task<bool> QuarloBattlePassController::TryStartPassEndedFlow() {
         co_return false;
     // The payout of the flow whose popups are still up is shown and
     // credited once.
-    if (m_endedPopupsShowing && (_completedRewardsPopupRef || _bankRewardsPopupRef))
+    if (m_endedPopupsShowing && (IsOpen(_completedRewardsPopupRef) || IsOpen(_bankRewardsPopupRef)))
         co_return true;
     QuarloLogger::Info("Starting Pass Ended Flow");
     if (model.IsTierEligible(2) || model.WereOldGoodsAutoClaimed())

@@ -4,11 +4,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include <functional>
 
 #include "battlepass/comms/IBattlePassComm.h"
 #include "battlepass/content/BattlePassContentContainer.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
@@ -251,6 +253,23 @@ private:
     IQuarloPopupRef* _passEndedPopup = nullptr;
     IQuarloPopupRef* _howToPlayEndedPopup = nullptr;
     IQuarloPopupRef* _thankYouPopupRef = nullptr;
+    // The liveness of each handle field's popup, by field: closing never
+    // goes through a handle whose popup is gone.
+    struct HeldPopup {
+        IQuarloPopupRef* shown = nullptr;
+        engine::Ref<IQuarloPopupRef> life;
+    };
+    std::unordered_map<IQuarloPopupRef* const*, HeldPopup> m_popupLives;
+
+    // Sets a handle field to what was shown and keeps its liveness.
+    void Hold(IQuarloPopupRef*& handle, IQuarloPopupRef* shown);
+    // Whether the popup of a handle field was removed by the host on its own
+    // (a popup shown over it with the others removed): the handle is then
+    // dead and must not be used.
+    bool IsGone(IQuarloPopupRef* const& handle) const;
+    bool IsOpen(IQuarloPopupRef* const& handle) const {
+        return handle != nullptr && !IsGone(handle);
+    }
 
     engine::Task<bool> RunInitBattlePass();
     engine::Task<void> LoadSkinBundle(const std::string& path, std::string& lastLoadedPath,

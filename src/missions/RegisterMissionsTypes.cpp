@@ -1,6 +1,7 @@
 #include "missions/RegisterMissionsTypes.h"
 
 #include "engine/data/Types.h"
+#include "engine/ui/Button.h"
 #include "missions/content/ChallengeContent.h"
 #include "missions/content/MissionTokenSpritesByChallenge.h"
 #include "missions/content/MissionsContentContainer.h"
@@ -96,7 +97,8 @@ void RegisterMissionsTypes(engine::Types& types) {
     types.Struct<PayTableData>(PayTableData::TypeName).Field("PayTable", &PayTableData::PayTable);
 
     types.Component<ChallengeClaimPopup>("ChallengeClaimPopup")
-        .Field("goodsPanelTransformGroupView", &ChallengeClaimPopup::goodsPanelTransformGroupView);
+        .Field("goodsPanelTransformGroupView", &ChallengeClaimPopup::goodsPanelTransformGroupView)
+        .Field("closeButton", &ChallengeClaimPopup::closeButton);
 
     using Container = MissionsContentContainer;
     QuarloContentContainerBase::RegisterKind<Container>(types)

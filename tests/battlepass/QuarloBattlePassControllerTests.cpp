@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "battlepass/QuarloBattlePassController.h"
 #include "battlepass/RegisterBattlePassTypes.h"
 #include "battlepass/model/BattlePassModel.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -146,6 +149,10 @@ protected:
         t.bonusBankClaimPoup = std::make_shared<engine::Template>("bp.bank");
         containers.container = std::make_shared<BattlePassContentContainer>(t);
         ASSERT_TRUE(engine::Files::CreateDirectories(PersistentDir() / "cdn"));
+        // The default plan's skin bundles, as gondel-peer serves them.
+        std::filesystem::copy(
+            std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn/battlepass",
+            PersistentDir() / "cdn" / "battlepass");
         peer.ServeFolder("/cdn", PersistentDir() / "cdn");
         general.cdn = peer.BaseUrl() + "/cdn";
         QuarloBattlePassController::Initialize(&general, &popups, &ims, nullptr, &containers,
@@ -154,6 +161,13 @@ protected:
     }
     QuarloBattlePassController& Controller() { return *QuarloBattlePassController::Instance(); }
     BattlePassModel& Model() { return BattlePassModel::Instance(); }
+    // The skin downloads the content host has answered.
+    std::size_t SkinGets() const {
+        std::size_t count = 0;
+        for (const auto& request : peer.Requests(""))
+            count += request.path.find("/cdn/battlepass/") == 0 ? 1 : 0;
+        return count;
+    }
     void Run(const engine::Task<void>& task) {
         EXPECT_TRUE(PumpUntil([&] { return task.Completed(); }, std::chrono::seconds(20)));
     }
@@ -165,6 +179,14 @@ protected:
             plan["uPPPs"] = oldGoods;
         plan["aVCs"] = vault;
         pass.SetAnswer(Pass::GET_PLAN, plan);
+    }
+
+    // The plan request answers the next plan (id 2, running).
+    void AnswerTheNextPlan() {
+        const int64_t now = BattlePassModel::GetCurrentUnixTimestamp();
+        json next = Pass::DefaultPlan(now - 10, now + 5000);
+        next["pId"] = 2;
+        pass.SetAnswer(Pass::GET_PLAN, next);
     }
 
     std::optional<engine::TemplateRegistrationScope> templates{std::in_place};
@@ -184,12 +206,29 @@ TEST_F(BattlePassControllerTest, StartUpLoadsPlanProductsAndProgressAndRaisesThe
     EXPECT_EQ(ims.packages, (std::vector<std::string>{"bp_premium|4.99_battlepass_premium"}));
     EXPECT_EQ(pass.Received(Pass::GET_PLAN).size(), 1u);
     EXPECT_EQ(pass.Received(Pass::GET_PROGRESS).size(), 1u);
+    // The plan's two skin bundles, each with its template first.
+    for (const auto& [bundle, root] :
+         {std::pair{Controller().LobbyPanelAssetBundle, "BattlePassLobbyPanelSkin"},
+          std::pair{Controller().PopupAssetBundle, "BattlePassPopupSkin"}}) {
+        ASSERT_NE(bundle, nullptr) << root;
+        ASSERT_FALSE(bundle->Entries().empty());
+        auto skin = bundle->Load<engine::Template>(bundle->Entries().front().name);
+        ASSERT_NE(skin, nullptr) << root;
+        engine::GameObject* made = skin->Instantiate(nullptr);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Name(), root);
+    }
+    EXPECT_EQ(Model().LasedSavedLobbyPanelBundlePath, Pass::LOBBY_PANEL_SKIN);
+    EXPECT_EQ(Model().LastSavedPopupBundlePath, Pass::POPUP_SKIN);
+    const std::size_t skinGets = SkinGets();
+    EXPECT_EQ(skinGets, 2u);
 
-    // A second run repeats every step.
+    // A second run repeats every step but the kept skins.
     EXPECT_TRUE(Await(Controller().InitBattlePass()));
     EXPECT_EQ(initialized, 2);
     EXPECT_EQ(ims.packages.size(), 2u);
     EXPECT_EQ(containers.asks, 1) << "the container is kept";
+    EXPECT_EQ(SkinGets(), skinGets);
 
     // The pass popup's closing reaches in-app messaging as "44".
     Model().OnPopupClosed.Invoke();
@@ -216,6 +255,23 @@ TEST_F(BattlePassControllerTest, AContainerLaterThanFifteenSecondsIsDropped) {
     EXPECT_TRUE(Logs().Contains("Unable to get SharedContentContainer."));
     Logs().Clear();
     EXPECT_TRUE(pass.Received(Pass::GET_PLAN).empty());
+
+    // The next run asks again, and goes on once the container comes.
+    containers.atOnce = true;
+    EXPECT_TRUE(Await(Controller().InitBattlePass()));
+    EXPECT_EQ(containers.asks, 2);
+    EXPECT_NE(Controller().ContentContainer, nullptr);
+}
+
+TEST_F(BattlePassControllerTest, WithoutProgressTheStartUpFailsAndRaisesNothing) {
+    ExpectErrors({"refused"});
+    int initialized = 0;
+    auto counter = Model().OnModelInitialized.AddScoped([&] { ++initialized; });
+    pass.Refuse(Pass::GET_PROGRESS, 2);
+    EXPECT_FALSE(Await(Controller().InitBattlePass()));
+    EXPECT_EQ(pass.Received(Pass::GET_PROGRESS).size(), 1u);
+    EXPECT_FALSE(Model().IsInitialized());
+    EXPECT_EQ(initialized, 0);
 }
 
 TEST_F(BattlePassControllerTest, PopupsOpenTwiceAndCloseByTheirRules) {
@@ -326,6 +382,54 @@ TEST_F(BattlePassControllerTest, AnEndedPlansPayoutIsShownOnceAndRefreshedAfterB
 
 namespace {
 
+// The premium player's progress: both tiers held.
+json PremiumProgress() {
+    json progress = Pass::DefaultProgress();
+    progress["bTs"][1]["iEe"] = true;
+    return progress;
+}
+
+TEST_F(BattlePassControllerTest, APremiumPlanEndedWithNothingAwardedRefreshesAndShowsNothing) {
+    pass.SetAnswer(Pass::GET_PROGRESS, PremiumProgress());
+    ASSERT_TRUE(Await(Controller().InitBattlePass()));
+    ASSERT_TRUE(Model().IsTierEligible(2));
+    int completed = 0;
+    auto counter = Model().OnPassEndedFlowCompleted.AddScoped([&] { ++completed; });
+    EndedPlan(json(), 0);
+    Controller().OnBattlePassTimerEndedHandler();
+    const auto plans = pass.Received(Pass::GET_PLAN).size();
+    EXPECT_TRUE(Await(Controller().TryStartPassEndedFlow())) << "the caller opens nothing";
+    EXPECT_EQ(pass.Received(Pass::GET_PLAN).size(), plans + 1);
+    StepFrames(2);
+    EXPECT_TRUE(popups.shown.empty());
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(Logs().Contains("Starting Pass Ended Flow"));
+
+    // A refresh that brings the awarded goods runs the premium flow with them.
+    EndedPlan(json::array({Pass::Coins(80)}), 0);
+    EXPECT_TRUE(Await(Controller().TryStartPassEndedFlow()));
+    StepFrames(2);
+    EXPECT_EQ(popups.names, (std::vector<std::string>{"bp.completed"}));
+    EXPECT_TRUE(Logs().Contains("Starting PassEndedPremiumFlow with Goods:1 and vault awarded: 0"));
+}
+
+TEST_F(BattlePassControllerTest, ARefreshAfterTheEndedPopupsThatBringsAPlanRaisesNoCompletion) {
+    EndedPlan(json(), 2);
+    EXPECT_FALSE(Await(Controller().InitBattlePass()));
+    StepFrames(2);
+    ASSERT_EQ(popups.names, (std::vector<std::string>{"bp.bank"}));
+    EXPECT_EQ(popups.modes, (std::vector<Mode>{Mode::ShowImmediatelyAndRemoveOther}));
+    int completed = 0;
+    auto counter = Model().OnPassEndedFlowCompleted.AddScoped([&] { ++completed; });
+    AnswerTheNextPlan();
+    const auto plans = pass.Received(Pass::GET_PLAN).size();
+    Controller().CloseBankRewardsPopup();
+    EXPECT_TRUE(PumpUntil([&] { return Model().PlanID() == 2; }, std::chrono::seconds(10)));
+    EXPECT_EQ(pass.Received(Pass::GET_PLAN).size(), plans + 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(Model().ShouldActivatePassEndedFlow());
+}
+
 TEST_F(BattlePassControllerTest, AClaimThatTimesOutShowsTheNetworkPopupWithoutAMessage) {
     ASSERT_TRUE(Await(Controller().InitBattlePass()));
     QuarloRestClient::SetTimeoutDurationsGlobally(1, 1);
@@ -364,10 +468,7 @@ TEST_F(BattlePassControllerTest, TheTimerEndHoldsOnlyForThePlanItEnded) {
     int completed = 0;
     auto counter = Model().OnPassEndedFlowCompleted.AddScoped([&] { ++completed; });
     // The ended flow's refresh brings the next plan: no completion event.
-    const int64_t now = BattlePassModel::GetCurrentUnixTimestamp();
-    json next = Pass::DefaultPlan(now - 10, now + 5000);
-    next["pId"] = 2;
-    pass.SetAnswer(Pass::GET_PLAN, next);
+    AnswerTheNextPlan();
     Run(Controller().OpenBattlePassPopup(Mode::AddToQueueEnd));
     EXPECT_EQ(popups.names, (std::vector<std::string>{"bp.ended"}));
     EXPECT_EQ(completed, 0);
@@ -452,8 +553,8 @@ namespace {
 TEST_F(BattlePassControllerTest, TheShippedContainerHoldsEveryTemplateAndTheOverlayWrapper) {
     RegisterBattlePassTypes(engine::Types::Global());
     engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
-    // The overlay's view comes with the platform adapter, which this module
-    // never links.
+    // The overlay's view comes with the platform's types, which the module
+    // never links and this test does not register.
     ExpectErrors({"'AdapterOverlayView' is not registered"});
     CatalogueContentContainerAdapter catalogue;
     bool answered = false;

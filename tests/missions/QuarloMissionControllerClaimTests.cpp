@@ -199,6 +199,38 @@ TEST_F(QuarloMissionControllerClaimTest, ImsDataGoesToTheHostAndAnEmptyObjectIsW
     EXPECT_TRUE(Logs().Contains("IMS data returned empty."));
 }
 
+TEST_F(QuarloMissionControllerClaimTest, AnAnswerWithoutImsIsWarned) {
+    auto& controller = MakeWithAdapters();
+    Fill(controller, 15, json::array({Challenge(1, 1, "C"), Challenge(2)}), 1);
+    missions.SetClaim(json::array({Coins(5)}));
+    ASSERT_TRUE(Await(controller.ClaimChallenge(1, 15, false, false)));
+    EXPECT_TRUE(ims.events.empty());
+    EXPECT_TRUE(Logs().Contains("No IMS data returned"));
+}
+
+TEST_F(QuarloMissionControllerClaimTest, WithoutAGoodsAdapterTheClaimsLogAndStillAnswer) {
+    ExpectErrors({"but GoodsGameAdapter is null."});
+    auto& controller = MakeWithAdapters();
+    controller.GoodsGameAdapter = nullptr;
+    const auto mission =
+        Fill(controller, 11, json::array({Challenge(1, 1, "C"), Challenge(2, 1, "C", {1})}), 1);
+    missions.SetClaim(json::array({Coins(5)}));
+    ASSERT_TRUE(Await(controller.ClaimChallenge(1, 11, true, false)));
+    EXPECT_TRUE(
+        Logs().Contains("Tried to award goods to user after claiming challenge 1 for mission 9 "
+                        "mission type 11 but GoodsGameAdapter is null."));
+    EXPECT_EQ(StatusOf(*mission, 1), ChallengeStatus::Awarded);
+
+    missions.SetClaimAll(json::array({json{{"rGs", json::array({Coins(2)})}}}));
+    const auto won = Await(controller.ClaimChallenges(11, false, true));
+    ASSERT_TRUE(won);
+    EXPECT_EQ(won->size(), 1u);
+    EXPECT_TRUE(
+        Logs().Contains("Tried to award goods to user after claiming challenges from mission 9  "
+                        "mission type 11 but GoodsGameAdapter is null."));
+    EXPECT_EQ(StatusOf(*mission, 2), ChallengeStatus::Awarded);
+}
+
 TEST_F(QuarloMissionControllerClaimTest, WithoutAPopupAdapterNothingIsSent) {
     ExpectErrors({"PopupGameAdapter is null"});
     auto& controller = MakeWithAdapters();
@@ -251,6 +283,34 @@ TEST_F(QuarloMissionControllerClaimTest, ClaimAllWithoutPrizesTakesTheFailureFlo
     ASSERT_EQ(popups.errorPopups.size(), 1u);
     EXPECT_TRUE(popups.errorPopups[0].hasActionButton);
     EXPECT_TRUE(Logs().Contains("Failed getting claimed goods for mission 9"));
+}
+
+TEST_F(QuarloMissionControllerClaimTest, AClaimAllTimeOutShowsTheNetworkPopupAndAwardsNothing) {
+    ExpectErrors({"Timed out, response was not received from server.",
+                  "Network Exception was raised during request", "failed after"});
+    auto& controller = MakeWithAdapters();
+    const auto mission =
+        Fill(controller, 11, json::array({Challenge(1, 1, "C"), Challenge(2, 1, "C")}), 1);
+    QuarloRestClient::SetEndpointCustomTimeouts({{FakeMissionsServer::CLAIM_ALL, 1}});
+    server.DelayAnswers(FakeMissionsServer::CLAIM_ALL, 3000);
+    EXPECT_FALSE(Await(controller.ClaimChallenges(11, true, true)));
+    EXPECT_EQ(popups.calls,
+              (std::vector<std::string>{"ShowLoading", "CloseLoading", "ShowErrorPopup"}));
+    ASSERT_EQ(popups.errorPopups.size(), 1u);
+    EXPECT_TRUE(popups.errorPopups[0].isNetworkError);
+    EXPECT_FALSE(popups.errorPopups[0].hasActionButton);
+    EXPECT_EQ(popups.errorPopups[0].message, "");
+    EXPECT_TRUE(goods.claimed.empty());
+    EXPECT_EQ(StatusOf(*mission, 1), ChallengeStatus::Completed);
+    EXPECT_EQ(StatusOf(*mission, 2), ChallengeStatus::Completed);
+}
+
+TEST_F(QuarloMissionControllerClaimTest, AMissionWithoutChallengesCountsAsAllClaimed) {
+    auto& controller = MakeWithAdapters();
+    const auto mission = Fill(controller, 15, json::array(), 1);
+    ASSERT_NE(mission, nullptr);
+    EXPECT_TRUE(QuarloMissionController::AreAllChallengesClaimed(mission.get()));
+    EXPECT_FALSE(QuarloMissionController::AreAllChallengesClaimed(nullptr));
 }
 
 TEST_F(QuarloMissionControllerClaimTest, OptInMakesTheChallengeActiveAndARefusalAnswersFalse) {

@@ -205,6 +205,10 @@ void QuarloMissionController::ClaimSuccessFlow(const QuarloMissionModel& mission
         return;
     }
     engine::GameObject* shown = _claimPopupRef->Content();
+    // A host that wraps a copy of the content leaves the instance built here
+    // to us: left alone it would stay in the scene for good.
+    if (content != nullptr && shown != content)
+        engine::Destroy(content);
     if (shown == nullptr) {
         QuarloLogger::Error("Claim popup content is null. Cannot initialize it.");
         return;

@@ -1,6 +1,7 @@
 #include "missions/popups/ChallengeClaimPopup.h"
 
 #include "engine/tasks/Forget.h"
+#include "engine/ui/Button.h"
 #include "goods/QuarloGoodsList.h"
 #include "missions/controller/QuarloMissionController.h"
 #include "platform/contract/IGoodsGameAdapter.h"
@@ -23,4 +24,9 @@ void ChallengeClaimPopup::ClosePopup() {
 engine::Task<void> ChallengeClaimPopup::RunComet(engine::Transform* /*parent*/,
                                                  int32_t /*betweenCometsDelayMS*/) {
     co_return;
+}
+
+void ChallengeClaimPopup::Enabled() {
+    if (engine::Button* button = closeButton.Get())
+        button->OnClick().AddListener(this, &ChallengeClaimPopup::ClosePopup);
 }

@@ -8,8 +8,9 @@
 #include "engine/tasks/Task.h"
 
 namespace engine {
+class Button;
 class Transform;
-}
+}  // namespace engine
 class QuarloChallengeModel;
 class QuarloGoodsList;
 
@@ -21,8 +22,10 @@ public:
     static constexpr const char* GOODS_LOCATION = "MissionsClaimPopupView";
     static constexpr int32_t BETWEEN_COMETS_DELAY_MS = 10;
 
-    // Template field: receives the prize's goods widgets.
+    // Template fields: receives the prize's goods widgets; the close control
+    // (may be unset), whose press runs ClosePopup.
     engine::Ref<engine::Transform> goodsPanelTransformGroupView;
+    engine::Ref<engine::Button> closeButton;
 
     // Shows the goods through the controller's goods adapter, then starts
     // RunComet without waiting. The base ignores the challenge.
@@ -32,4 +35,9 @@ public:
     virtual void ClosePopup();
     // Completes at once: the base has no comets.
     virtual engine::Task<void> RunComet(engine::Transform* parent, int32_t betweenCometsDelayMS);
+
+protected:
+    // Binds the close control. Bound here, not in the template: the host
+    // shows a copy of the popup, and a copy keeps no template-bound listener.
+    void Enabled() override;
 };

@@ -91,7 +91,7 @@ engine::Json FakeBattlePassServer::DefaultPlan(int64_t startDate, int64_t endDat
         {{"oId", 2}, {"tCt", "4.99"}, {"pId", "bp_premium"}, {"ePId", "4.99_battlepass_premium"}},
     });
     return {{"iAs", engine::Json::array({"battlepass/popup_bg.png", "battlepass/logo.png"})},
-            {"bAs", engine::Json::array()},
+            {"bAs", engine::Json::array({LOBBY_PANEL_SKIN, POPUP_SKIN})},
             {"sDe", startDate},
             {"eDe", endDate},
             {"pId", 1},

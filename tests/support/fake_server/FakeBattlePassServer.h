@@ -59,9 +59,14 @@ public:
     // The five commands.
     static const std::vector<std::string>& Commands();
 
+    // The skin bundles DefaultPlan names in "bAs", on the content host
+    // (tests/fixtures/peer/cdn/ holds them, served as "/cdn").
+    static constexpr const char* LOBBY_PANEL_SKIN = "battlepass/lobby_panel_skin.tar.gz";
+    static constexpr const char* POPUP_SKIN = "battlepass/popup_skin.tar.gz";
+
     // A plan of id 1 from startDate to endDate (Unix seconds) with the
     // premium tier's product, whose "ePId" holds three "_"-separated parts,
-    // the price first.
+    // the price first, and the two skin bundles above.
     static engine::Json DefaultPlan(int64_t startDate, int64_t endDate);
     // Two tiers ("Free", eligible; "Premium", not) of ten stages of 100
     // points each, a coins prize per stage; the first stage of the free tier
