@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -649,4 +650,55 @@ TEST_F(PurchaseFlowTest, GetTokenReadsTheTokenThroughTheReceiptsNestedTexts) {
         Logged("Purchase receipt of store.x is not a JSON object; it carries no purchase "
                "token."));
     EXPECT_FALSE(Logged("receipt-text"));
+}
+
+namespace {
+
+// The simulated store, whose product look-up fails once a purchase of it is
+// paid: a store fault between the store's report and the server's answer.
+class FaultyStore : public device::SimulatedStore {
+public:
+    std::optional<device::Product> FindProduct(const std::string& id) const override {
+        if (failAfterPayment && !PendingPurchases().empty())
+            throw std::runtime_error("store look-up failed");
+        return SimulatedStore::FindProduct(id);
+    }
+    bool failAfterPayment = true;
+};
+
+}  // namespace
+
+TEST_F(PurchaseFlowTest, AnExceptionBeforeTheServersAnswerUpdatesTheInvoiceWithUnknown) {
+    ExpectErrors({"Cannot complete purchasing."});
+    auto store = std::make_shared<FaultyStore>();
+    device::Services services;
+    services.Store = store;
+    device::Services::Install(services);
+    StopApp();
+    Start();
+    adapter->reported.clear();
+
+    const Result result = Await(Buy("pack_x"));
+    EXPECT_EQ(result.second, PurchaseFailure::Unknown);
+    EXPECT_TRUE(Logged("Cannot complete purchasing.\nstore look-up failed"));
+    ASSERT_TRUE(Pump([&] { return Purchases().Received(kUpdate).size() == 1; }));
+    EXPECT_EQ(Purchases().Received(kUpdate)[0].value("sts", -1), 7);
+    EXPECT_EQ(Purchases().Received(kUpdate)[0].value("iId", ""), "5001");
+    EXPECT_EQ(FlowEvents(),
+              (std::vector<std::string>{"Purchase:Success:2A:1_NoRecovery",
+                                        "Purchase:Success:3_PurchaseReceiptStoredInClient",
+                                        "Purchase:Fail:ExceptionInPurchaseComplete"}));
+    EXPECT_TRUE(Purchases().Received(kComplete).empty());
+    EXPECT_FALSE(purchaser->isMidHandlingPurchaseResponse);
+
+    // The purchase stays paid and pending with its records; delivered again
+    // once the store answers, it completes.
+    ASSERT_EQ(store->PendingPurchases().size(), 1u);
+    const std::string transaction = store->PendingPurchases()[0].TransactionId;
+    EXPECT_EQ(purchaser->GetPurchaseDataByTransId(transaction).first, "pack_x");
+    store->failAfterPayment = false;
+    store->DeliverPending();
+    ASSERT_TRUE(Pump([&] { return ends.size() == 1; }));
+    EXPECT_EQ(ends[0].failure, PurchaseFailure::None);
+    EXPECT_EQ(Purchases().GrantsOf(transaction), 1);
 }
