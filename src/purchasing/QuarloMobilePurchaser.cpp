@@ -474,7 +474,11 @@ void QuarloMobilePurchaser::HandleNextReport() {
         const device::Product& product = m_reports.front().PurchasedProduct;
         const bool forAttempt = storePurchaseCompletion.has_value() && attemptProductId &&
                                 *attemptProductId == product.Id;
-        if (!forAttempt && !m_reports.front().Success) {
+        // A duplicate transaction is paid: like a success, it is never dropped.
+        const bool paid =
+            m_reports.front().Success || m_reports.front().PurchaseFailureReason ==
+                                             device::PurchaseFailureReason::DuplicateTransaction;
+        if (!forAttempt && !paid) {
             QuarloLogger::DebugFormat("Purchaser: no purchase of {0} waits for its failure.",
                                       product.Id);
             m_reports.pop_front();
@@ -574,20 +578,25 @@ engine::Task<QuarloPurchaser::PurchaseResult> QuarloMobilePurchaser::FinishStore
 PurchaseDataModel QuarloMobilePurchaser::RestorePurchase(const device::Product& product) {
     Report("Purchase:Success:2B:1_RecoveryStart");
     PurchaseDataModel restored;
-    auto [byTransaction, transactionInvoice] = GetPurchaseDataByTransId(product.TransactionId);
-    if (!byTransaction.empty()) {
-        restored.PackageId = byTransaction;
-        restored.InvoiceId = transactionInvoice;
-        QuarloLogger::Debug("Product internal id restored from transaction id: " + byTransaction);
-        Report("Purchase:Fail:2B:2B_RecoveredWithTransId");
-        return restored;
-    }
-    auto [byExternal, externalInvoice] = GetPurchaseDataByExtId(product.Id);
-    if (!byExternal.empty()) {
-        restored.PackageId = byExternal;
-        restored.InvoiceId = externalInvoice;
-        QuarloLogger::Debug("Product internal id restored from external id: " + byExternal);
-        Report("Purchase:Fail:2B:2A_RecoveredWithExternal");
+    struct Source {
+        PurchaseRecord record;
+        const char* logged;
+        const char* event;
+    };
+    const Source sources[] = {
+        {GetPurchaseDataByTransId(product.TransactionId),
+         "Product internal id restored from transaction id: ",
+         "Purchase:Fail:2B:2B_RecoveredWithTransId"},
+        {GetPurchaseDataByExtId(product.Id), "Product internal id restored from external id: ",
+         "Purchase:Fail:2B:2A_RecoveredWithExternal"},
+    };
+    for (const Source& source : sources) {
+        if (source.record.first.empty())
+            continue;
+        restored.PackageId = source.record.first;
+        restored.InvoiceId = source.record.second;
+        QuarloLogger::Debug(source.logged + restored.PackageId);
+        Report(source.event);
         return restored;
     }
     // Paid all the same (cleared data, another account): the server finds the
