@@ -220,7 +220,7 @@ TEST_F(PurchaseFlowTest, ThePurchaseRoadInvoicesBuysCompletesAndConfirms) {
     EXPECT_FALSE(purchaser->isMidHandlingPurchaseResponse);
     EXPECT_TRUE(ends.empty()) << "a purchase of the run ends through Purchase";
     EXPECT_TRUE(Logged("IMS Json after purchase: "));
-    EXPECT_TRUE(Logged("Request '/completePurchaseInvoice' sent: "));
+    EXPECT_TRUE(Logged("\"rct\":\"***\",\"pTn\":\"***\""));
 
     // The receipt and the token reach no log line.
     for (const auto& line : Logs().Lines()) {
@@ -654,8 +654,9 @@ TEST_F(PurchaseFlowTest, GetTokenReadsTheTokenThroughTheReceiptsNestedTexts) {
 
 namespace {
 
-// The simulated store, whose product look-up fails once a purchase of it is
-// paid: a store fault between the store's report and the server's answer.
+// The simulated store with faults: its product look-up fails once a
+// purchase is paid (a fault between the store's report and the server's
+// answer), or its purchase call fails after it has charged.
 class FaultyStore : public device::SimulatedStore {
 public:
     std::optional<device::Product> FindProduct(const std::string& id) const override {
@@ -663,7 +664,13 @@ public:
             throw std::runtime_error("store look-up failed");
         return SimulatedStore::FindProduct(id);
     }
+    void Purchase(const std::string& productId) override {
+        SimulatedStore::Purchase(productId);
+        if (failPurchaseCall)
+            throw std::runtime_error("store purchase call failed");
+    }
     bool failAfterPayment = true;
+    bool failPurchaseCall = false;
 };
 
 }  // namespace
@@ -701,4 +708,33 @@ TEST_F(PurchaseFlowTest, AnExceptionBeforeTheServersAnswerUpdatesTheInvoiceWithU
     ASSERT_TRUE(Pump([&] { return ends.size() == 1; }));
     EXPECT_EQ(ends[0].failure, PurchaseFailure::None);
     EXPECT_EQ(Purchases().GrantsOf(transaction), 1);
+}
+
+TEST_F(PurchaseFlowTest, AnAttemptLeftByAnExceptionTakesNoLaterReport) {
+    auto store = std::make_shared<FaultyStore>();
+    store->failAfterPayment = false;
+    store->failPurchaseCall = true;
+    device::Services services;
+    services.Store = store;
+    device::Services::Install(services);
+    StopApp();
+    Start();
+
+    // The call fails, but the store has charged and reports the purchase:
+    // with no attempt waiting, it is a purchase delivered again.
+    engine::Task<Result> buy = Buy("pack_x");
+    ASSERT_TRUE(Pump([&] { return buy.Completed(); }));
+    EXPECT_TRUE(buy.IsFaulted());
+    EXPECT_THROW(buy.Result(), std::runtime_error);
+    ASSERT_TRUE(Pump([&] { return ends.size() == 1; }));
+    ASSERT_TRUE(ends[0].data.has_value());
+    EXPECT_TRUE(ends[0].data->IsRecovery);
+    EXPECT_EQ(ends[0].data->InternalID, "pack_x");
+    EXPECT_EQ(Purchases().Grants(), 1);
+    EXPECT_TRUE(store->PendingPurchases().empty());
+
+    store->failPurchaseCall = false;
+    const Result again = Await(Buy("pack_x"));
+    EXPECT_EQ(again.second, PurchaseFailure::None);
+    EXPECT_EQ(ends.size(), 1u);
 }
