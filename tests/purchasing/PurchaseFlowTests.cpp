@@ -738,3 +738,51 @@ TEST_F(PurchaseFlowTest, AnAttemptLeftByAnExceptionTakesNoLaterReport) {
     EXPECT_EQ(again.second, PurchaseFailure::None);
     EXPECT_EQ(ends.size(), 1u);
 }
+
+namespace {
+
+// A store that keeps no payout data with its products.
+class PayoutlessStore : public device::SimulatedStore {
+public:
+    void DeclareProducts(const std::vector<device::ProductDefinition>& products) override {
+        std::vector<device::ProductDefinition> bare = products;
+        for (device::ProductDefinition& product : bare)
+            product.PayoutData.clear();
+        SimulatedStore::DeclareProducts(bare);
+    }
+};
+
+}  // namespace
+
+TEST_F(PurchaseFlowTest, WithoutRecordsOrPayoutThePackageComesFromThePackageMap) {
+    auto install = [] {
+        device::Services services;
+        services.Store = std::make_shared<PayoutlessStore>();
+        device::Services::Install(services);
+    };
+    install();
+    StopApp();
+    Start();
+    // Paid, and the run stops before the store reports it.
+    auto& store = static_cast<device::SimulatedStore&>(*device::Services::Current().Store);
+    store.ScriptPurchase("store.y", Outcome::Interrupt());
+    store.Purchase("store.y");
+    StepFrames(2);
+    ASSERT_EQ(store.PendingPurchases().size(), 1u);
+    EXPECT_TRUE(ends.empty());
+    StopApp();
+    Restart();
+    install();
+    ends.clear();
+    Start(kOtherUser);
+
+    ASSERT_TRUE(Pump([&] { return ends.size() == 1; }));
+    ASSERT_TRUE(ends[0].data.has_value());
+    EXPECT_EQ(ends[0].data->InternalID, "pack_y");
+    EXPECT_TRUE(ends[0].data->IsRecovery);
+    const json sent = Purchases().Received(kComplete).back();
+    EXPECT_EQ(sent.value("pId", ""), "pack_y");
+    EXPECT_EQ(sent.value("iId", "x"), "");
+    EXPECT_TRUE(Logged("Cannot restore purchase with external id store.y from its records"));
+    EXPECT_EQ(Purchases().Grants(), 1);
+}
