@@ -213,6 +213,7 @@ Product SimulatedStore::MakeProduct(const ProductDefinition& definition) const {
     Product product;
     product.Id = definition.Id;
     product.Available = true;
+    product.Definition = definition;
     product.Metadata.LocalizedPriceString = "$" + definition.PayoutSubtype;
     product.Metadata.LocalizedPrice = PriceOf(definition.PayoutSubtype);
     product.Metadata.IsoCurrencyCode = "USD";
@@ -402,11 +403,12 @@ void SimulatedStore::Purchase(const std::string& productId) {
     };
     std::optional<Product> product = FindProduct(productId);
     if (!m_started) {
-        fail(Product{productId, false, {}, {}, {}}, PurchaseFailureReason::PurchasingUnavailable);
+        fail(Product{productId, false, {}, {}, {}, {}},
+             PurchaseFailureReason::PurchasingUnavailable);
         return;
     }
     if (!product || !product->Available) {
-        fail(product.value_or(Product{productId, false, {}, {}, {}}),
+        fail(product.value_or(Product{productId, false, {}, {}, {}, {}}),
              PurchaseFailureReason::ProductUnavailable);
         return;
     }
@@ -427,6 +429,14 @@ void SimulatedStore::Purchase(const std::string& productId) {
     };
     switch (outcome.kind) {
         case Outcome::Kind::Fail:
+            // A duplicate transaction is one the store was paid for already:
+            // it is reported with its receipt and stays pending like a sale.
+            if (outcome.reason ==
+                static_cast<int32_t>(PurchaseFailureReason::DuplicateTransaction)) {
+                if (auto paid = pay())
+                    fail(*paid, PurchaseFailureReason::DuplicateTransaction);
+                return;
+            }
             fail(*product, static_cast<PurchaseFailureReason>(outcome.reason));
             return;
         case Outcome::Kind::Hold:

@@ -26,7 +26,9 @@ namespace device {
 // A paid purchase gets a transaction id unique across restarts and a receipt
 // {"Payload": "{\"json\": \"{\\\"purchaseToken\\\": ...}\"}"} whose token is
 // securely random; it stays pending until ConfirmPending, and a second
-// purchase of that product fails with ExistingPurchasePending.
+// purchase of that product fails with ExistingPurchasePending. A scripted
+// DuplicateTransaction failure is paid the same way and reported with its
+// receipt (the store holds the payment already).
 //
 // A stored pending purchase that cannot be read is logged at Error and kept
 // as it is: it is neither delivered nor replaced.

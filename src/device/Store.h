@@ -37,13 +37,16 @@ struct ProductMetadata {
 };
 
 // A declared product as the store knows it now. TransactionId and Receipt are
-// set while a purchase of it is reported; empty otherwise.
+// set while a purchase of it is reported; empty otherwise. Definition is the
+// declaration the store holds for it (its payout data names what it sells),
+// empty for an id that was never declared.
 struct Product {
     std::string Id;
     bool Available = false;
     std::string TransactionId;
     std::string Receipt;
     ProductMetadata Metadata;
+    ProductDefinition Definition;
 };
 
 // Why the store did not start (or did not fetch more products).

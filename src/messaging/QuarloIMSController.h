@@ -170,8 +170,9 @@ public:
     // Raised with the action id in decimal after its handler ran.
     engine::Event<const std::string&> OnActionHandled;
 
-protected:
     IGeneralGameAdapter* GeneralGameAdapter() const { return m_generalGameAdapter; }
+
+protected:
     IPopupGameAdapter* PopupGameAdapter() const { return m_popupGameAdapter; }
     IContentContainerGameAdapter* ContentContainerGameAdapter() const {
         return m_contentContainerGameAdapter;

@@ -1,12 +1,21 @@
 #include "purchasing/QuarloMobilePurchaser.h"
 
+#include <algorithm>
+#include <cctype>
+#include <exception>
 #include <map>
+#include <stdexcept>
 #include <utility>
 
 #include "device/Services.h"
 #include "engine/tasks/Forget.h"
+#include "engine/tasks/OperationCanceled.h"
+#include "engine/tasks/Waits.h"
+#include "goods/QuarloGoodsJsonParser.h"
 #include "messaging/QuarloIMSController.h"
+#include "platform/contract/IGeneralGameAdapter.h"
 #include "platform/logging/QuarloLogger.h"
+#include "purchasing/PurchaseFailConverter.h"
 #include "purchasing/QuarloPurchasingModel.h"
 
 namespace {
@@ -42,6 +51,48 @@ std::string WithoutControlCharacters(const std::string& text) {
     }
     return clean;
 }
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+// The object that text holds; none when it is blank, not JSON or no object.
+std::optional<engine::Json> ObjectIn(const std::string& text) {
+    if (IsBlank(text))
+        return std::nullopt;
+    engine::Json parsed = engine::Json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object())
+        return std::nullopt;
+    return parsed;
+}
+
+std::string TextOf(const engine::Json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The invoice id of an invoice answer, as text: empty when it has none.
+std::string InvoiceIdOf(const engine::Json& answer) {
+    auto it = answer.find("iId");
+    if (it == answer.end())
+        return {};
+    if (it->is_string())
+        return it->get<std::string>();
+    if (it->is_number_integer())
+        return it->dump();
+    return {};
+}
+
+// Clears the attempt's waiting state on every way out of an attempt.
+struct AttemptEnd {
+    std::optional<engine::TaskCompletionSource<void>>& completion;
+    std::optional<std::string>& productId;
+    ~AttemptEnd() {
+        completion.reset();
+        productId.reset();
+    }
+};
 
 }  // namespace
 
@@ -274,4 +325,398 @@ std::optional<std::string> QuarloMobilePurchaser::ExtractPriceFromExternalId(
     if (parts.size() != 3)
         return std::nullopt;
     return parts.front();
+}
+
+// --- the purchase road ----------------------------------------------------
+
+QuarloMobilePurchaser::~QuarloMobilePurchaser() {
+    if (storePurchaseCompletion)
+        storePurchaseCompletion->TrySetCanceled();
+}
+
+bool QuarloMobilePurchaser::CanReachServer() const {
+    return HasRestClient() && UserId().has_value();
+}
+
+void QuarloMobilePurchaser::Report(const std::string& eventName) {
+    QuarloIMSController* ims = QuarloIMSController::Instance();
+    IGeneralGameAdapter* adapter = ims == nullptr ? nullptr : ims->GeneralGameAdapter();
+    if (adapter != nullptr)
+        adapter->ReportEvent(eventName, engine::Json::object(), std::nullopt);
+}
+
+void QuarloMobilePurchaser::SendInvoiceUpdate(const std::optional<std::string>& invoiceId,
+                                              int32_t status) {
+    engine::Forget(UpdatePurchaseInvoice(invoiceId.value_or(""), "", status),
+                   "QuarloMobilePurchaser.UpdatePurchaseInvoice");
+}
+
+engine::Task<QuarloPurchaser::PurchaseResult> QuarloMobilePurchaser::Purchase(
+    PurchaseDataModel purchaseData) {
+    const std::string packageId = purchaseData.PackageId;
+    const std::string externalId = model->GetExternalPackageId(packageId).value_or("");
+    if (externalId.empty()) {
+        QuarloLogger::Error("Package id " + packageId +
+                            " does not exists in external packages map - cannot attempt to "
+                            "purchase it!");
+        co_return PurchaseResult{std::nullopt, PurchaseFailure::ProductUnavailable};
+    }
+    if (!CanReachServer()) {
+        QuarloLogger::Error("Cannot purchase package " + packageId +
+                            ": there is no server to invoice it with yet.");
+        co_return PurchaseResult{std::nullopt, PurchaseFailure::PurchasingUnavailable};
+    }
+    std::weak_ptr<void> alive = Alive();
+    Response invoice = co_await CreatePurchaseInvoice(purchaseData);
+    if (alive.expired())
+        co_return PurchaseResult{std::nullopt, PurchaseFailure::Unknown};
+    if (!invoice.Success()) {
+        QuarloLogger::Error("Cannot create purchase invoice for package " + packageId);
+        co_return PurchaseResult{std::nullopt, invoice.DidFailBecauseOfNetworkError()
+                                                   ? PurchaseFailure::NetworkError
+                                                   : PurchaseFailure::SignatureInvalid};
+    }
+    if (invoice.JsonNode() == nullptr) {
+        QuarloLogger::Error("Invoice created successfully but response is empty for package " +
+                            packageId + ".");
+        co_return PurchaseResult{std::nullopt, PurchaseFailure::SignatureInvalid};
+    }
+    const std::string invoiceId = InvoiceIdOf(*invoice.JsonNode());
+    if (invoiceId.empty()) {
+        // Nothing may be charged that the server cannot tie to an invoice.
+        QuarloLogger::Error("Invoice created without an invoice id for package " + packageId +
+                            "; the package is not purchased.");
+        co_return PurchaseResult{std::nullopt, PurchaseFailure::SignatureInvalid};
+    }
+    purchaseData.InvoiceId = invoiceId;
+    if (model->LastPurchase && model->LastPurchase->PackageId == packageId)
+        model->LastPurchase->InvoiceId = invoiceId;
+    QuarloLogger::Debug("Got invoice id " + invoiceId + " for package " + packageId);
+    StorePurchaseDataByExtId(externalId, packageId, invoiceId);
+    co_return co_await AttemptPurchase(externalId, std::move(purchaseData));
+}
+
+engine::Task<QuarloPurchaser::PurchaseResult> QuarloMobilePurchaser::AttemptPurchase(
+    std::string productId, PurchaseDataModel purchase) {
+    ++purchaseRetries;
+    QuarloLogger::Log("Purchaser: purchase of product {0} started, attempt {1} of {2}.",
+                      LoggingLevel::Info, productId, purchaseRetries, maxPurchaseRetries);
+    if (!IsStorePurchasingInitialized())
+        co_return co_await WaitAndReattemptPurchase(
+            std::move(productId), PurchaseFailure::PurchasingUnavailable, std::move(purchase));
+    std::optional<device::Product> product =
+        device::Services::Current().Store->FindProduct(productId);
+    if (!product || !product->Available)
+        co_return co_await WaitAndReattemptPurchase(
+            std::move(productId), PurchaseFailure::ProductUnavailable, std::move(purchase));
+
+    purchaseRetries = 0;
+    purchaseModel.reset();
+    std::weak_ptr<void> alive = Alive();
+    std::optional<StorePurchaseResponseModel> report;
+    {
+        storePurchaseCompletion.emplace();
+        attemptProductId = productId;
+        AttemptEnd end{storePurchaseCompletion, attemptProductId};
+        engine::Task<void> reported = storePurchaseCompletion->Task();
+        device::Services::Current().Store->Purchase(productId);
+        QuarloLogger::Log("Purchaser: product {0} found, purchase initiated.", LoggingLevel::Info,
+                          productId);
+        co_await reported;
+        report = std::move(purchaseModel);
+        purchaseModel.reset();
+    }
+    if (alive.expired() || !report)
+        co_return PurchaseResult{std::nullopt, PurchaseFailure::Unknown};
+    co_return co_await HandleStorePurchaseFinished(std::move(*report), nullptr,
+                                                   std::move(purchase));
+}
+
+engine::Task<QuarloPurchaser::PurchaseResult> QuarloMobilePurchaser::WaitAndReattemptPurchase(
+    std::string productId, PurchaseFailure failureReason, PurchaseDataModel purchase) {
+    QuarloLogger::Log(
+        "Purchaser: purchase of product {0} failed, the product is not available. "
+        "Reason: {1}",
+        LoggingLevel::Info, productId, PurchaseFailureName(failureReason));
+    if (purchaseRetries >= maxPurchaseRetries) {
+        purchaseRetries = 0;
+        co_return PurchaseResult{std::nullopt, failureReason};
+    }
+    std::weak_ptr<void> alive = Alive();
+    co_await engine::Delay(engine::Seconds(purchaseRetryIntervalDuration), {},
+                           engine::TimeSource::Realtime);
+    if (alive.expired())
+        co_return PurchaseResult{std::nullopt, failureReason};
+    co_return co_await AttemptPurchase(std::move(productId), std::move(purchase));
+}
+
+void QuarloMobilePurchaser::ProcessPurchase(const device::Product& product) {
+    QuarloLogger::DebugFormat("Purchaser: Purchase successful for product for {0}", product.Id);
+    m_reports.emplace_back(product);
+    HandleNextReport();
+}
+
+void QuarloMobilePurchaser::OnPurchaseFailed(const device::Product& product,
+                                             device::PurchaseFailureReason reason) {
+    QuarloLogger::DebugFormat("Purchaser: Purchase failed for {0}. Reason: {1}", product.Id,
+                              device::PurchaseFailureReasonName(reason));
+    m_reports.emplace_back(product, reason);
+    HandleNextReport();
+}
+
+void QuarloMobilePurchaser::HandleNextReport() {
+    // A report handled to its end inside this loop comes back here; the loop
+    // goes on with the next one.
+    if (m_handlingReports)
+        return;
+    m_handlingReports = true;
+    while (!isMidHandlingPurchaseResponse && !m_reports.empty()) {
+        const device::Product& product = m_reports.front().PurchasedProduct;
+        const bool forAttempt = storePurchaseCompletion.has_value() && attemptProductId &&
+                                *attemptProductId == product.Id;
+        // A duplicate transaction is paid: like a success, it is never dropped.
+        const bool paid =
+            m_reports.front().Success || m_reports.front().PurchaseFailureReason ==
+                                             device::PurchaseFailureReason::DuplicateTransaction;
+        if (!forAttempt && !paid) {
+            QuarloLogger::DebugFormat("Purchaser: no purchase of {0} waits for its failure.",
+                                      product.Id);
+            m_reports.pop_front();
+            continue;
+        }
+        if (!forAttempt && !CanReachServer()) {
+            QuarloLogger::DebugFormat(
+                "Purchaser: the purchase of {0} waits until the server can be reached.",
+                product.Id);
+            break;
+        }
+        StorePurchaseResponseModel report = std::move(m_reports.front());
+        m_reports.pop_front();
+        isMidHandlingPurchaseResponse = true;
+        if (forAttempt) {
+            QuarloLogger::DebugFormat("Purchaser: {0} is the purchase of the waiting attempt.",
+                                      report.PurchasedProduct.Id);
+            purchaseModel = std::move(report);
+            storePurchaseCompletion->TrySetResult();
+        } else {
+            QuarloLogger::DebugFormat("Purchaser: {0} is a purchase delivered again by the store.",
+                                      report.PurchasedProduct.Id);
+            engine::Forget(
+                HandleStorePurchaseFinished(std::move(report), purchaseEndExternal, std::nullopt),
+                "QuarloMobilePurchaser.HandleStorePurchaseFinished");
+        }
+    }
+    m_handlingReports = false;
+}
+
+engine::Task<QuarloPurchaser::PurchaseResult> QuarloMobilePurchaser::HandleStorePurchaseFinished(
+    StorePurchaseResponseModel purchaseResponseModel, EndDelegate endDelegate,
+    std::optional<PurchaseDataModel> purchase) {
+    std::weak_ptr<void> alive = Alive();
+    isMidHandlingPurchaseResponse = true;
+    PurchaseResult result =
+        co_await FinishStorePurchase(std::move(purchaseResponseModel), std::move(purchase));
+    if (alive.expired())
+        co_return result;
+    isMidHandlingPurchaseResponse = false;
+    if (endDelegate)
+        endDelegate(result.first, result.second);
+    HandleNextReport();
+    co_return result;
+}
+
+engine::Task<QuarloPurchaser::PurchaseResult> QuarloMobilePurchaser::FinishStorePurchase(
+    StorePurchaseResponseModel response, std::optional<PurchaseDataModel> purchase) {
+    const PurchaseFailure reason =
+        PurchaseFailConverter::Convert(static_cast<int32_t>(response.PurchaseFailureReason));
+    if (!response.Success && reason != PurchaseFailure::DuplicateTransaction) {
+        SendInvoiceUpdate(purchase ? purchase->InvoiceId : std::nullopt,
+                          static_cast<int32_t>(response.PurchaseFailureReason));
+        Report("Purchase:Fail:1_PurchaseFailed");
+        co_return PurchaseResult{std::nullopt, reason};
+    }
+    const device::Product& product = response.PurchasedProduct;
+    std::optional<std::string> invoiceId = purchase ? purchase->InvoiceId : std::nullopt;
+    std::weak_ptr<void> alive = Alive();
+    std::exception_ptr failure;
+    std::optional<PurchaseResult> result;
+    try {
+        const bool isRecovery = !purchase;
+        PurchaseDataModel context;
+        if (purchase) {
+            context = std::move(*purchase);
+            QuarloLogger::Debug("Product internal id: " + context.PackageId);
+            Report("Purchase:Success:2A:1_NoRecovery");
+        } else {
+            context = RestorePurchase(product);
+            invoiceId = context.InvoiceId;
+        }
+        result = co_await CompleteWithServer(product, std::move(context), isRecovery);
+    } catch (const engine::OperationCanceled&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (alive.expired())
+        co_return PurchaseResult{std::nullopt, PurchaseFailure::Unknown};
+    if (failure) {
+        std::string what = "unknown exception";
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        SendInvoiceUpdate(invoiceId, static_cast<int32_t>(device::PurchaseFailureReason::Unknown));
+        QuarloLogger::Error("Cannot complete purchasing.\n" + what);
+        Report("Purchase:Fail:ExceptionInPurchaseComplete");
+        co_return PurchaseResult{std::nullopt, PurchaseFailure::Unknown};
+    }
+    co_return *result;
+}
+
+PurchaseDataModel QuarloMobilePurchaser::RestorePurchase(const device::Product& product) {
+    Report("Purchase:Success:2B:1_RecoveryStart");
+    PurchaseDataModel restored;
+    struct Source {
+        PurchaseRecord record;
+        const char* logged;
+        const char* event;
+    };
+    const Source sources[] = {
+        {GetPurchaseDataByTransId(product.TransactionId),
+         "Product internal id restored from transaction id: ",
+         "Purchase:Fail:2B:2B_RecoveredWithTransId"},
+        {GetPurchaseDataByExtId(product.Id), "Product internal id restored from external id: ",
+         "Purchase:Fail:2B:2A_RecoveredWithExternal"},
+    };
+    for (const Source& source : sources) {
+        if (source.record.first.empty())
+            continue;
+        restored.PackageId = source.record.first;
+        restored.InvoiceId = source.record.second;
+        QuarloLogger::Debug(source.logged + restored.PackageId);
+        Report(source.event);
+        return restored;
+    }
+    // Paid all the same (cleared data, another account): the server finds the
+    // purchase by its receipt, the package by what the store sold.
+    restored.PackageId = product.Definition.PayoutData;
+    if (restored.PackageId.empty()) {
+        for (const auto& [internalId, externalId] : model->ExternalPackageIds())
+            if (externalId == product.Id) {
+                restored.PackageId = internalId;
+                break;
+            }
+    }
+    QuarloLogger::Warn("Cannot restore purchase with external id " + product.Id +
+                       " from its records; it is completed by its receipt as package \"" +
+                       restored.PackageId + "\"");
+    Report("Purchase:Fail:2B:2C_RecoveryFailed");
+    return restored;
+}
+
+engine::Task<QuarloPurchaser::PurchaseResult> QuarloMobilePurchaser::CompleteWithServer(
+    const device::Product& product, PurchaseDataModel purchase, bool isRecovery) {
+    StorePurchaseDataByTransId(product.TransactionId, purchase.PackageId, purchase.InvoiceId);
+    Report("Purchase:Success:3_PurchaseReceiptStoredInClient");
+    std::string externalId = model->GetExternalPackageId(purchase.PackageId).value_or("");
+    if (externalId.empty())
+        externalId = product.Id;
+    std::optional<device::ProductMetadata> metadata;
+    if (IsStorePurchasingInitialized())
+        metadata = GetProductMetadataById(externalId);
+    // Read before the call: the answer proves nothing about the receipt.
+    const std::optional<std::string> token = GetToken(product);
+    std::weak_ptr<void> alive = Alive();
+    Response answer = co_await CompletePurchaseInvoice(
+        purchase.InvoiceId.value_or(""), purchase.PackageId, product.Id, product.TransactionId,
+        product.Receipt, token.value_or(""));
+    if (alive.expired())
+        co_return PurchaseResult{std::nullopt, PurchaseFailure::Unknown};
+    if (!answer.Success() || answer.JsonNode() == nullptr || !answer.JsonNode()->is_object()) {
+        const PurchaseFailure reason = answer.DidFailBecauseOfNetworkError()
+                                           ? PurchaseFailure::NetworkError
+                                           : PurchaseFailure::SignatureInvalid;
+        QuarloLogger::Warn("Purchase of " + product.Id + " (transaction " + product.TransactionId +
+                           ") was not completed by the server; it stays pending in the store.");
+        co_return PurchaseResult{std::nullopt, reason};
+    }
+    const engine::Json& node = *answer.JsonNode();
+    try {
+        auto ims = node.find("ims");
+        if (ims == node.end() || !ims->is_object())
+            throw std::runtime_error("the answer has no \"ims\" object");
+        QuarloLogger::Debug("IMS Json after purchase: " + ims->dump());
+        QuarloIMSController* controller = QuarloIMSController::Instance();
+        if (controller == nullptr)
+            throw std::runtime_error("there is no in-app-message controller");
+        controller->UpdateModel(*ims, false);
+        Report("Purchase:Success:5A_IMSUpdateSuccess");
+    } catch (const std::exception& e) {
+        QuarloLogger::Error(
+            std::string("Hit exception when parsing new IMS data after purchase. Skipping the IMS "
+                        "handling and continuing purchase success flow.\nException Details:\n") +
+            e.what());
+        Report("Purchase:Success:5B_IMSUpdateFail");
+    }
+    try {
+        auto goods = node.find("rGs");
+        if (goods == node.end() || !goods->is_array())
+            throw std::runtime_error("the answer has no \"rGs\" array");
+        SuccessfulPurchasePackageData data;
+        data.PurchasedGoods = QuarloGoodsJsonParser::ParseGoodsList(*goods);
+        Report("Purchase:Success:6_GoodsParsed");
+        ConfirmPurchase(product);
+        Report("Purchase:Success:7_PurchaseConfirmed");
+        DeletePurchaseDataByTransId(product.TransactionId);
+        DeletePurchaseDataByExtId(product.Id);
+        engine::Forget(UpdatePurchaser(false, nullptr), "QuarloMobilePurchaser.UpdatePurchaser");
+        if (metadata) {
+            data.CurrencyCode = metadata->IsoCurrencyCode;
+            data.LocalizedPrice = metadata->LocalizedPrice;
+            data.ProductName = metadata->LocalizedTitle;
+        }
+        data.ExternalID = externalId;
+        data.InternalID = purchase.PackageId;
+        data.TransactionID = product.TransactionId;
+        data.Token = token;
+        data.IsRecovery = isRecovery;
+        Report("Purchase:Success:8_SuccessfulPurchase");
+        co_return PurchaseResult{std::move(data), PurchaseFailure::None};
+    } catch (const std::exception& e) {
+        QuarloLogger::Error(std::string("Cannot complete purchasing.\n") + e.what());
+        co_return PurchaseResult{std::nullopt, PurchaseFailure::Unknown};
+    }
+}
+
+void QuarloMobilePurchaser::ConfirmPurchase(const device::Product& product) {
+    device::Services::Current().Store->ConfirmPending(product);
+    QuarloLogger::DebugFormat("Purchaser: purchase of {0} confirmed.", product.Id);
+    isMidHandlingPurchaseResponse = false;
+    HandleUninitializedProducts();
+}
+
+std::optional<std::string> QuarloMobilePurchaser::GetToken(const device::Product& product) {
+    if (IsBlank(product.Receipt))
+        return std::nullopt;
+    std::optional<engine::Json> receipt = ObjectIn(product.Receipt);
+    if (!receipt) {
+        QuarloLogger::Warn("Purchase receipt of " + product.Id +
+                           " is not a JSON object; it carries no purchase token.");
+        return std::nullopt;
+    }
+    const std::string payload = TextOf(*receipt, "Payload");
+    if (!IsBlank(payload)) {
+        receipt = ObjectIn(payload);
+        if (!receipt)
+            return std::nullopt;
+    }
+    std::optional<engine::Json> purchase = ObjectIn(TextOf(*receipt, "json"));
+    if (!purchase)
+        return std::nullopt;
+    auto token = purchase->find("purchaseToken");
+    if (token == purchase->end() || !token->is_string())
+        return std::nullopt;
+    return token->get<std::string>();
 }

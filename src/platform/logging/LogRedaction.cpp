@@ -5,8 +5,10 @@
 
 namespace {
 
-// Members whose values are login tokens or identify the device.
-constexpr std::string_view kSecretKeys[] = {"lTn", "Auth-Token", "Cookie", "dId", "fvId", "adId"};
+// Members whose values are login tokens, identify the device, or prove a
+// store purchase (its receipt "rct" and purchase token "pTn").
+constexpr std::string_view kSecretKeys[] = {"lTn",  "Auth-Token", "Cookie", "dId",
+                                            "fvId", "adId",       "rct",    "pTn"};
 
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;

@@ -4,8 +4,9 @@
 #include <string_view>
 
 // The one routine that keeps secrets out of log lines: the values of
-// members named as login tokens, device identifiers and session headers
-// ("lTn", "Auth-Token", "Cookie", "dId", "fvId", "adId") become "***".
+// members named as login tokens, device identifiers, session headers and
+// store purchase proofs ("lTn", "Auth-Token", "Cookie", "dId", "fvId",
+// "adId", the receipt "rct" and the purchase token "pTn") become "***".
 class LogRedaction {
 public:
     // The text with each such member's value replaced: a string value by

@@ -5,6 +5,7 @@
 
 #include "engine/net/Base64.h"
 #include "engine/net/Sha1.h"
+#include "support/fake_server/FakePurchaseServer.h"
 
 FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(DefaultLogin()) {
     Handle("login", [this](const TestHttpPeer::Request&, const Body&) { return Login(); });
@@ -60,7 +61,10 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
         }
         return TestHttpPeer::Json(200, engine::Json{{"ims", Success({{"ims", m_imsReply}})}});
     });
+    m_purchases = std::make_unique<FakePurchaseServer>(*this, m_peer);
 }
+
+FakeGameServer::~FakeGameServer() = default;
 
 void FakeGameServer::SetImsReply(engine::Json document) {
     std::lock_guard lock(m_mutex);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "engine/data/Json.h"
 
 #include "support/TestHttpPeer.h"
+
+class FakePurchaseServer;
 
 // The game server's REST commands on a TestHttpPeer: enough of the server
 // for the client to sign in and run its start-up against loopback, in tests
@@ -41,7 +44,9 @@ public:
     // claims "claimBonusPrize" and "claimDynamicBonus" (no goods, the login's
     // coins as "cBe").
     // Also the in-app-message command "ims" (see SetImsReply).
+    // And the purchase commands (Purchases()).
     explicit FakeGameServer(TestHttpPeer& peer);
+    ~FakeGameServer();
     FakeGameServer(const FakeGameServer&) = delete;
     FakeGameServer& operator=(const FakeGameServer&) = delete;
 
@@ -87,6 +92,12 @@ public:
     void SetSigningKey(std::string key);
     static constexpr int SIGNATURE_REFUSED = 403;
 
+    // The purchase commands on this server.
+    FakePurchaseServer& Purchases() { return *m_purchases; }
+
+    // Whether r's signature, if it carries one, is the key's.
+    bool SignatureAccepted(const TestHttpPeer::Request& r) const;
+
     // The bodies the server received for command (under prefix), oldest first.
     std::vector<Body> Received(const std::string& command, const std::string& prefix = "") const;
 
@@ -105,9 +116,6 @@ private:
     // The request's body (null when it is not JSON), recorded under path.
     Body Receive(const std::string& path, const TestHttpPeer::Request& request);
 
-    // Whether r's signature, if it carries one, is the key's.
-    bool SignatureAccepted(const TestHttpPeer::Request& r) const;
-
     TestHttpPeer& m_peer;
     mutable std::mutex m_mutex;
     engine::Json m_login;
@@ -119,4 +127,5 @@ private:
     ImsMode m_imsMode = ImsMode::Answer;
     engine::Json m_imsReply = engine::Json::object();
     int m_imsErrorNumber = 1;
+    std::unique_ptr<FakePurchaseServer> m_purchases;
 };

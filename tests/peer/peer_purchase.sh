@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# gondel-peer answers the purchase commands on its in-app-message host: an
+# invoice, its update, and the completion of a receipt in the simulated
+# store's form, granted once and answered as a repeat the second time.
+#   tests/peer/peer_purchase.sh GONDEL_PEER
+# Needs curl; without it the test is skipped (status 77).
+set -euo pipefail
+peer_bin=$1
+command -v curl > /dev/null || { echo "peer_purchase: SKIPPED: no curl"; exit 77; }
+work=$(mktemp -d)
+peer=""
+cleanup() {
+  [ -n "$peer" ] && kill -KILL "$peer" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "peer_purchase: FAILED: $*" >&2
+  cat "$work/peer.out" >&2 || true
+  exit 1
+}
+
+# Ports of its own; another try when they are taken.
+started=0
+for _ in 1 2 3 4 5; do
+  http_port=$((20000 + RANDOM % 30000))
+  env -u GONDEL_REST_SIGNING_KEY "$peer_bin" --http-port "$http_port" --tcp-port $((http_port + 1)) \
+    > "$work/peer.out" 2>&1 &
+  peer=$!
+  deadline=$((SECONDS + 10))
+  until grep -qF "gondel-peer: http" "$work/peer.out"; do
+    kill -0 "$peer" 2> /dev/null && [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.1
+  done
+  if grep -qF "gondel-peer: http" "$work/peer.out"; then
+    started=1
+    break
+  fi
+  kill -KILL "$peer" 2> /dev/null || true
+  wait "$peer" 2> /dev/null || true
+  peer=""
+done
+[ "$started" -eq 1 ] || fail "gondel-peer did not start"
+
+post() {
+  curl -sS -X POST -H 'Content-Type: application/json' --data "$2" \
+    "http://127.0.0.1:$http_port/$1"
+}
+# A JSON text as a JSON string's contents.
+quote() { sed 's/\\/\\\\/g; s/"/\\"/g' <<< "$1"; }
+
+invoice=$(post createPurchaseInvoice '{"pId":"cashier_coins_small","mDa":""}')
+grep -qF '"iId":"5001"' <<< "$invoice" || fail "invoice: $invoice"
+update=$(post updatePurchaseInvoice '{"iId":"5001","eId":"C","tId":"","sts":4,"msg":""}')
+grep -qF '"sts":"S"' <<< "$update" || fail "invoice update: $update"
+
+purchase='{"orderId":"PEER.1","productId":"gondel.coins.small","purchaseToken":"peer-token"}'
+payload="{\"json\":\"$(quote "$purchase")\",\"signature\":\"\"}"
+receipt="{\"Store\":\"Simulated\",\"TransactionID\":\"PEER.1\",\"Payload\":\"$(quote "$payload")\"}"
+completion="{\"iId\":\"5001\",\"pId\":\"cashier_coins_small\",\"aSd\":\"gondel.coins.small\",\
+\"tId\":\"PEER.1\",\"rct\":\"$(quote "$receipt")\",\"pTn\":\"peer-token\"}"
+granted=$(post completePurchaseInvoice "$completion")
+grep -qF '"rGs":[{"gTe":"C","id":0,"quy":1000}]' <<< "$granted" || fail "completion: $granted"
+grep -qF '"sts":"S"' <<< "$granted" || fail "completion: $granted"
+repeat=$(post completePurchaseInvoice "$completion")
+grep -qF '"rGs":[]' <<< "$repeat" || fail "repeat: $repeat"
+forged=$(post completePurchaseInvoice "${completion/peer-token\"\}/other-token\"\}}")
+grep -qF '"eNr":901' <<< "$forged" || fail "a token that is not the receipt's: $forged"
+echo "peer_purchase: passed"
