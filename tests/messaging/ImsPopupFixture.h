@@ -186,11 +186,17 @@ protected:
         engine::GameObject* popup = made.Completed() ? made.Result() : nullptr;
         return popup != nullptr ? popup->GetComponent<View>() : nullptr;
     }
+    // Whether the popup is in the queue; a popup that may have been
+    // destroyed is asked about through a reference.
     bool Queued(const engine::Component* view) const {
         for (engine::GameObject* popup : popups->Queue())
             if (popup == &view->GameObject())
                 return true;
         return false;
+    }
+    template <typename View>
+    bool Queued(const engine::Ref<View>& view) const {
+        return view && Queued(view.Get());
     }
     static bool OverlayShown() {
         QuarloLoadingOverlay* overlay = GlobalUIView::Instance()->LoadingOverlay();
