@@ -245,6 +245,7 @@ TEST_F(IMSPopupTest, ACoveredPopupCountsFromTheExpiryWhenShownAgainAndIsNotTrack
     EXPECT_EQ(TextOf(below, "TimerText"), std::to_string(zone->ViewLimit()->Expires()))
         << "no countdown runs while hidden";
     EXPECT_FALSE(QO::C().RestTracking().IsEventAlreadyTriggered(3)) << "not on top";
+    EXPECT_FALSE(OverlayShown()) << "taken down by the covered popup that put it up";
 
     for (int i = 0; i < 30; ++i)
         OneSecond();
@@ -256,6 +257,25 @@ TEST_F(IMSPopupTest, ACoveredPopupCountsFromTheExpiryWhenShownAgainAndIsNotTrack
     EXPECT_EQ(TextOf(below, "TimerText"), "01:09");
     EXPECT_FALSE(QO::C().RestTracking().IsEventAlreadyTriggered(3));
     EXPECT_EQ(TrackedEvents(), std::vector<int64_t>{1});
+}
+
+TEST_F(IMSPopupTest, TheOverlayShowsWhileTheDownloadRunsAndThePopupIsShown) {
+    const engine::Bytes offer =
+        BundleBuilder("offer").Asset("Offer", "Template", "offer.json", ContentTemplate()).TarGz();
+    peer.On("GET", "/cdn/popups/slow.tar.gz", [&](const TestHttpPeer::Request&) {
+        return TestHttpPeer::Bytes(200, std::string(offer.begin(), offer.end())).Delay(500);
+    });
+    IMSPopup* popup = Show(Zone("slow", "popups/slow.tar.gz"));
+    Step(engine::Duration::zero());
+    EXPECT_TRUE(OverlayShown());
+    PopupView* cover = Open<PopupView>("MessagePopup");
+    Step(engine::Duration::zero());
+    EXPECT_FALSE(OverlayShown()) << "covered";
+    popups->ClosePopup(cover);
+    Step(engine::Duration::zero());
+    EXPECT_TRUE(OverlayShown()) << "shown again, still downloading";
+    ASSERT_TRUE(Wait([&] { return popup->WasContentLoaded(); }));
+    EXPECT_FALSE(OverlayShown());
 }
 
 TEST_F(IMSPopupTest, AFailedBundleClosesThisPopupOnlyAndReportsIt) {

@@ -240,6 +240,17 @@ TEST_F(IMSTemplatePopupTest, ACachedPictureArrivingDuringInitPopupIsImpressedOnc
     EXPECT_FALSE(Impressed(*zone)) << "one impression";
 }
 
+TEST_F(IMSTemplatePopupTest, AStripFilledByACachedPictureAndAgainAfterShowBuysOncePerPress) {
+    ASSERT_NE(Await(QO::C().RemoteAssetManager().LoadTexture2D("popups/welcome.png")), nullptr);
+    IMSTemplatePopup* popup = Open<IMSTemplatePopup>("IMSTemplatePopup");
+    popup->InitPopup(BuyZone("twice", 100));
+    ASSERT_NE(popup->RawTexture(), nullptr);
+    popup->Show();
+    StepFrames(5, engine::Duration::zero());
+    finger.Click(Child(popup, "BuyButton")->GameObject());
+    EXPECT_EQ(actions, std::vector<std::string>{"39@0"});
+}
+
 TEST_F(IMSTemplatePopupTest, ASharedPictureOutlivesThePopup) {
     IMSTemplatePopup* popup = Show(Zone("shared", "popups/welcome.png"));
     ASSERT_TRUE(Arrived(popup));

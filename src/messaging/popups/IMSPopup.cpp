@@ -283,13 +283,19 @@ void IMSPopup::OnBackButtonClicked() {
 }
 
 void IMSPopup::TryShowLoadingOverlay() {
-    if (GameObject().ActiveInHierarchy() && !wasContentLoaded && _isLoadingContent)
+    if (GameObject().ActiveInHierarchy() && !wasContentLoaded && _isLoadingContent) {
         GlobalUIView::ShowLoadingOverlay(0);
+        m_showsOverlay = true;
+    }
 }
 
 void IMSPopup::TryHideLoadingOverlay() {
-    if (GameObject().ActiveInHierarchy() && _isLoadingContent)
+    // A popup covered while its download ran still takes its overlay down,
+    // or nothing would: shown again, it has no download left to wait for.
+    if ((GameObject().ActiveInHierarchy() && _isLoadingContent) || m_showsOverlay) {
         GlobalUIView::HideLoadingOverlay();
+        m_showsOverlay = false;
+    }
 }
 
 void IMSPopup::Enabled() {

@@ -117,7 +117,11 @@ protected:
     virtual void HandleTimer();
     // One step a real-time second: closes once the expiry is reached.
     virtual engine::Routine POTimer(int64_t expired, engine::Ref<engine::Text> timerText);
+    // Shows the global loading overlay while the popup is shown and its
+    // download runs.
     virtual void TryShowLoadingOverlay();
+    // Hides it when the popup is shown and a download was started, and
+    // always when this popup put it up.
     virtual void TryHideLoadingOverlay();
     // The class name the failure event reports as "type".
     virtual std::string PopupTypeName() const { return "IMSPopup"; }
@@ -131,6 +135,9 @@ protected:
     engine::RoutineHandle timerRoutine;
     bool wasContentLoaded = false;
     bool _isLoadingContent = false;
+    // This popup put the global loading overlay up and has not taken it
+    // down yet.
+    bool m_showsOverlay = false;
 
 private:
     engine::Task<void> LoadContent(std::string source);

@@ -152,6 +152,10 @@ void IMSTemplatePopup::ReportImpression() {
 }
 
 void IMSTemplatePopup::FillItemTemplate() {
+    // A picture that arrives again (Show downloads it anew) must not add a
+    // second listener: one press would then buy twice.
+    if (m_curTemplate)
+        return;
     const auto found = m_buyItemTemplates.find(BUY_ITEM_TEMPLATE);
     if (found == m_buyItemTemplates.end() || !found->second)
         return;
