@@ -93,6 +93,12 @@ protected:
             popup->InitPopup(zone, &User());
         return popup;
     }
+    static std::string OfferBytes() {
+        const engine::Bytes bytes = BundleBuilder("offer")
+                                        .Asset("Offer", "Template", "offer.json", ContentTemplate())
+                                        .TarGz();
+        return std::string(bytes.begin(), bytes.end());
+    }
     void PutOffer(const std::string& path, const std::string& nickname = "Hi {0}!",
                   float scaleX = 0.5f) {
         PutBundle(path, BundleBuilder("offer").Asset("Offer", "Template", "offer.json",
@@ -127,18 +133,15 @@ TEST_F(IMSPopupTest, TheBundleIsPlacedAndWiredByItsChildNames) {
     TrackAppLaunch();
     SetVolumes(30, 80);
     User().SetNickname("Ana");
-    // Held back a while, so that the overlay is seen.
-    const engine::Bytes offer =
-        BundleBuilder("offer").Asset("Offer", "Template", "offer.json", ContentTemplate()).TarGz();
-    peer.On("GET", "/cdn/popups/offer.tar.gz", [&](const TestHttpPeer::Request&) {
-        return TestHttpPeer::Bytes(200, std::string(offer.begin(), offer.end())).Delay(300);
-    });
+    // Held back, so that the overlay is seen.
+    auto gate = HoldBack("/cdn/popups/offer.tar.gz", OfferBytes());
     auto zone = Zone("41", "popups/offer.tar.gz", "BN", EndsIn(48 * 3600 + 1));
     IMSPopup* popup = Show(zone);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GameObject().Name(), "IMSBundlePopup - 41");
     Step(engine::Duration::zero());
     EXPECT_TRUE(OverlayShown()) << "while the bundle downloads";
+    *gate = true;
     ASSERT_TRUE(Wait([&] { return popup->WasContentLoaded(); }));
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(ContentGets(), 1u);
@@ -233,13 +236,14 @@ TEST_F(IMSPopupTest, APassedViewLimitClosesAtTheFirstStepAndNoneShowsNoCountdown
 
 TEST_F(IMSPopupTest, ACoveredPopupCountsFromTheExpiryWhenShownAgainAndIsNotTracked) {
     TrackAppLaunch();
-    PutOffer("popups/offer.tar.gz");
+    auto gate = HoldBack("/cdn/popups/offer.tar.gz", OfferBytes());
     auto zone = Zone("below", "popups/offer.tar.gz", std::nullopt, EndsIn(100));
     IMSPopup* below = Show(zone);
     ASSERT_NE(below, nullptr);
     // Covered before its content arrives: placed, but not on top.
     PopupView* cover = Open<PopupView>("MessagePopup");
     ASSERT_NE(cover, nullptr);
+    *gate = true;
     ASSERT_TRUE(Wait([&] { return below->WasContentLoaded(); }));
     EXPECT_FALSE(below->GameObject().ActiveInHierarchy());
     EXPECT_EQ(TextOf(below, "TimerText"), std::to_string(zone->ViewLimit()->Expires()))
@@ -260,11 +264,7 @@ TEST_F(IMSPopupTest, ACoveredPopupCountsFromTheExpiryWhenShownAgainAndIsNotTrack
 }
 
 TEST_F(IMSPopupTest, TheOverlayShowsWhileTheDownloadRunsAndThePopupIsShown) {
-    const engine::Bytes offer =
-        BundleBuilder("offer").Asset("Offer", "Template", "offer.json", ContentTemplate()).TarGz();
-    peer.On("GET", "/cdn/popups/slow.tar.gz", [&](const TestHttpPeer::Request&) {
-        return TestHttpPeer::Bytes(200, std::string(offer.begin(), offer.end())).Delay(500);
-    });
+    auto gate = HoldBack("/cdn/popups/slow.tar.gz", OfferBytes());
     IMSPopup* popup = Show(Zone("slow", "popups/slow.tar.gz"));
     Step(engine::Duration::zero());
     EXPECT_TRUE(OverlayShown());
@@ -274,6 +274,7 @@ TEST_F(IMSPopupTest, TheOverlayShowsWhileTheDownloadRunsAndThePopupIsShown) {
     popups->ClosePopup(cover);
     Step(engine::Duration::zero());
     EXPECT_TRUE(OverlayShown()) << "shown again, still downloading";
+    *gate = true;
     ASSERT_TRUE(Wait([&] { return popup->WasContentLoaded(); }));
     EXPECT_FALSE(OverlayShown());
 }
@@ -283,9 +284,11 @@ TEST_F(IMSPopupTest, AFailedBundleClosesThisPopupOnlyAndReportsIt) {
     PutOffer("popups/offer.tar.gz");
     PutOffer("popups/gone.tar.gz");
     peer.FailTimes(3, 404, "/cdn/popups/gone");
-    IMSPopup* failing = Show(Zone("77", "popups/gone.tar.gz"));
-    engine::Ref<IMSPopup> held(failing);
     IMSPopup* above = Show(Zone("78", "popups/offer.tar.gz"));
+    IMSPopup* failing = Show(Zone("77", "popups/gone.tar.gz"), QuarloPopupAddMode::AddToQueueEnd);
+    ASSERT_NE(failing, nullptr);
+    EXPECT_FALSE(failing->GameObject().ActiveInHierarchy()) << "queued under the other";
+    engine::Ref<IMSPopup> held(failing);
     ASSERT_TRUE(Wait([&] { return !held && above->WasContentLoaded(); }));
     EXPECT_EQ(popups->Queue(), std::vector<engine::GameObject*>{&above->GameObject()});
     EXPECT_FALSE(OverlayShown());

@@ -306,11 +306,14 @@ TEST_F(IMSTemplatePopupTest, TheCountdownShowsTotalHoursAndClosesThisPopupAtTheE
 
 TEST_F(IMSTemplatePopupTest, AFailedPictureOfAPopupUnderAnotherClosesOnlyItself) {
     ExpectErrors({"Error loading remote image"});
-    IMSTemplatePopup* failing = Open<IMSTemplatePopup>("IMSTemplatePopup");
+    IMSTemplatePopup* above = Show(Zone("above", "popups/welcome.png"));
+    IMSTemplatePopup* failing =
+        Open<IMSTemplatePopup>("IMSTemplatePopup", QuarloPopupAddMode::AddToQueueEnd);
+    ASSERT_NE(failing, nullptr);
+    EXPECT_FALSE(failing->GameObject().ActiveInHierarchy()) << "queued under the other";
     engine::Ref<IMSTemplatePopup> held(failing);
     failing->InitPopup(Zone("missing", "popups/missing.png"));
     failing->Show();
-    IMSTemplatePopup* above = Show(Zone("above", "popups/welcome.png"));
     ASSERT_TRUE(Wait([&] { return !held && above->RawTexture() != nullptr; }));
     EXPECT_EQ(popups->Queue(), std::vector<engine::GameObject*>{&above->GameObject()});
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/ImageCodec.h"
@@ -124,6 +126,19 @@ protected:
     void PutBundle(const std::string& path, const BundleBuilder& bundle) {
         const engine::Bytes bytes = bundle.TarGz();
         Put(path, std::string(bytes.begin(), bytes.end()));
+    }
+    // Answers GET urlPath with body only once the returned gate is opened
+    // (at the latest 20 s of real time later), so that a test acts while
+    // the download runs.
+    std::shared_ptr<std::atomic<bool>> HoldBack(const std::string& urlPath, std::string body) {
+        auto gate = std::make_shared<std::atomic<bool>>(false);
+        peer.On("GET", urlPath, [gate, body](const TestHttpPeer::Request&) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!*gate && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return TestHttpPeer::Bytes(200, body);
+        });
+        return gate;
     }
     // The peer's own picture of the welcome popup, on this host.
     void PutPeerPicture(const std::string& path) {

@@ -75,14 +75,6 @@ void IMSPopup::InitPopup(std::shared_ptr<IMSInteractionZone> zone, QuarloPlatfor
     GameObject().SetName(GameObject().Name() + " - " + (m_iZone ? m_iZone->Id() : std::string()));
 }
 
-engine::GameObject* IMSPopup::Content() const {
-    return PopupView::Content();
-}
-
-void IMSPopup::SetContent(engine::GameObject* value) {
-    PopupView::SetContent(value);
-}
-
 engine::Task<void> IMSPopup::LoadContent(std::string source) {
     _isLoadingContent = true;
     TryShowLoadingOverlay();

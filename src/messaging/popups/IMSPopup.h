@@ -60,10 +60,6 @@ public:
     // " - " + the zone's id to the popup object's name.
     virtual void InitPopup(std::shared_ptr<IMSInteractionZone> zone, QuarloPlatformUserModel* user);
 
-    // The content holder's object; the setter takes the holder's object.
-    engine::GameObject* Content() const override;
-    void SetContent(engine::GameObject* value) override;
-
     // Asks the popups manager to close this popup.
     virtual void CloseButtonClicked();
     // CloseButtonClicked when the popup has no own close button, or when it
@@ -91,7 +87,8 @@ public:
     // The download has ended, with or without content.
     bool WasContentLoaded() const { return wasContentLoaded; }
 
-    // Set on the object template.
+    // Set on the object template, with the content holder (the popup's
+    // Content, field "m_content"; the popup itself when unset).
     engine::Ref<engine::Button> m_close_button;
     engine::Ref<engine::GameObject> m_loader;
     // The tracking events that must have been sent, and must not have been,
