@@ -34,6 +34,7 @@
 #include "gondel/flow/RegisterGondelTypes.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
+#include "messaging/platform/RegisterMessagingTypes.h"
 #include "missions/RegisterMissionsGoodKinds.h"
 #include "missions/views/RegisterMissionsViewTypes.h"
 #include "platform/config/QuarloConfigManager.h"
@@ -245,6 +246,7 @@ int main(int argc, char** argv) {
     RegisterGoodsViewTypes(engine::Types::Global());
     RegisterLobbyViewTypes(engine::Types::Global());
     RegisterUiBaseTypes(engine::Types::Global());
+    RegisterMessagingTypes(engine::Types::Global());
     RegisterStartupTypes(engine::Types::Global());
     RegisterCardgameTypes(engine::Types::Global());
     RegisterGondelTypes(engine::Types::Global());

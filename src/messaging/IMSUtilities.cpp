@@ -1,6 +1,8 @@
 #include "messaging/IMSUtilities.h"
 
+#include <charconv>
 #include <chrono>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,11 +11,22 @@
 #include "messaging/IMSEvent.h"
 #include "messaging/IMSInteractionZone.h"
 #include "platform/common/DateUtils.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 
 const std::string& NameOf(const engine::Transform& node) {
     return node.GameObject().Name();
+}
+
+// A whole number written with digits only (no sign, no blank).
+std::optional<int64_t> Count(std::string_view text) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -97,4 +110,34 @@ void IMSUtilities::SetImpressionData(const std::shared_ptr<IMSInteractionZone>& 
         const std::chrono::duration<double> elapsed = IMSInteractionZone::Clock::now() - *start;
         data["lt"] = elapsed.count();
     }
+}
+
+int32_t IMSUtilities::GetSmallItemsGridSize(const engine::Transform* item) {
+    const engine::Transform* panels = FindDeepChild(item, "Panels");
+    const engine::Transform* panel = FindDeepChild(panels, "Coins_Goods_Small");
+    if (panel == nullptr)
+        panel = FindDeepChild(panels, "Goods_Small");
+    const engine::Transform* placeholder = FindDeepChild(panel, "GV_Placeholder");
+    if (placeholder == nullptr || placeholder->ChildCount() == 0)
+        return 0;
+    const std::string& name = NameOf(*placeholder->GetChild(0));
+    const std::size_t end = name.size() > 2 ? name.find('_', 2) : std::string::npos;
+    std::optional<int64_t> columns;
+    std::optional<int64_t> rows;
+    if (end != std::string::npos) {
+        const std::string_view size = std::string_view(name).substr(2, end - 2);
+        const std::size_t x = size.find('X');
+        if (x != std::string_view::npos) {
+            columns = Count(size.substr(0, x));
+            rows = Count(size.substr(x + 1));
+        }
+    }
+    // A size too large for a grid is as unreadable as none.
+    if (!columns || !rows ||
+        (*rows != 0 && *columns > std::numeric_limits<int32_t>::max() / *rows)) {
+        QuarloLogger::Warn("GetSmallItemsGridSize - the grid placeholder " + name +
+                           " does not hold a size of the form GV<columns>X<rows>_");
+        return 0;
+    }
+    return static_cast<int32_t>(*columns * *rows);
 }

@@ -43,4 +43,10 @@ public:
     // Fills "mDa", "eId", "ts" (and "lt" after a loading start) of the
     // tracking data of a zone that tracks impressions.
     static void SetImpressionData(const std::shared_ptr<IMSInteractionZone>& iZone);
+    // The capacity of the small goods grid of offer content: the placeholder
+    // "Panels"/"Coins_Goods_Small" (else "Goods_Small")/"GV_Placeholder"
+    // names it in its first child's name, columns "X" rows from position 2
+    // up to the next "_" (GV3X2_Dummy: 6). 0 when a part is missing; 0 with
+    // a Warn line when the name holds no such size.
+    static int32_t GetSmallItemsGridSize(const engine::Transform* item);
 };

@@ -169,3 +169,43 @@ TEST_F(IMSUtilitiesTest, ImpressionDataNeedsTrackingAndItsData) {
     EXPECT_EQ(noData->TrackingData(), nullptr);
     IMSUtilities::SetImpressionData(nullptr);
 }
+
+TEST_F(IMSUtilitiesTest, TheSmallGridSizeIsReadFromThePlaceholdersFirstChild) {
+    struct Case {
+        const char* panel;  // null: no "Panels" at all
+        const char* child;  // null: an empty placeholder
+        int32_t size;
+        bool warns;
+    };
+    const Case cases[] = {
+        {"Coins_Goods_Small", "GV3X2_Dummy", 6, false},
+        {"Goods_Small", "GV12X10_x", 120, false},
+        {"Goods_Small", "GV0X4_", 0, false},
+        {"Goods_Large", "GV3X2_Dummy", 0, false},  // no small panel
+        {"Goods_Small", nullptr, 0, false},
+        {nullptr, nullptr, 0, false},
+        {"Goods_Small", "GV3X2", 0, true},   // no "_" after position 2
+        {"Goods_Small", "GV_3X2", 0, true},  // "_" at position 2: no size
+        {"Goods_Small", "GVaXb_", 0, true},
+        {"Goods_Small", "GV3x2_", 0, true},
+        {"Goods_Small", "GV-3X2_", 0, true},
+        {"Goods_Small", "GV99999X99999_", 0, true},
+        {"Goods_Small", "G", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.panel ? c.panel : "-") + " " + (c.child ? c.child : "-"));
+        engine::Transform* item = Node("Item");
+        if (c.panel != nullptr) {
+            engine::Transform* placeholder =
+                Node("GV_Placeholder", Node(c.panel, Node("Panels", Node("Body", item))));
+            if (c.child != nullptr) {
+                Node(c.child, placeholder);
+                Node("GV9X9_Second", placeholder);
+            }
+        }
+        const size_t warnings = Logs().Count(engine::LogType::Warning);
+        EXPECT_EQ(IMSUtilities::GetSmallItemsGridSize(item), c.size);
+        EXPECT_EQ(Logs().Count(engine::LogType::Warning) - warnings, c.warns ? 1u : 0u);
+    }
+    EXPECT_EQ(IMSUtilities::GetSmallItemsGridSize(nullptr), 0);
+}

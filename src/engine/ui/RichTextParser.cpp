@@ -79,6 +79,31 @@ std::optional<Color> ParseColor(const std::string& s) {
     return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
+constexpr std::u32string_view kNoParseOpen = U"<noparse>";
+constexpr std::u32string_view kNoParseClose = U"</noparse>";
+
+// Whether text holds tag (lower-case ASCII) at position, in any case.
+bool TagAt(std::u32string_view text, std::size_t position, std::u32string_view tag) {
+    if (text.size() - position < tag.size())
+        return false;
+    for (std::size_t k = 0; k < tag.size(); ++k) {
+        const char32_t c = text[position + k];
+        const char32_t lower =
+            c < 128 ? static_cast<char32_t>(std::tolower(static_cast<int>(c))) : c;
+        if (lower != tag[k])
+            return false;
+    }
+    return true;
+}
+
+// The first position at or after from where tag starts, in any case.
+std::size_t FindTag(std::u32string_view text, std::size_t from, std::u32string_view tag) {
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (TagAt(text, i, tag))
+            return i;
+    return std::u32string_view::npos;
+}
+
 std::string Unquote(std::string s) {
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
         return s.substr(1, s.size() - 2);
@@ -93,6 +118,16 @@ public:
     ParsedRichText Run(std::u32string_view text, bool rich) {
         std::size_t i = 0;
         while (i < text.size()) {
+            if (rich && TagAt(text, i, kNoParseOpen)) {
+                // Shown as written up to its end tag, or to the end.
+                const std::size_t from = i + kNoParseOpen.size();
+                const std::size_t end = FindTag(text, from, kNoParseClose);
+                const std::size_t stop = end == std::u32string_view::npos ? text.size() : end;
+                for (std::size_t k = from; k < stop; ++k)
+                    PushLiteral(text[k]);
+                i = end == std::u32string_view::npos ? text.size() : end + kNoParseClose.size();
+                continue;
+            }
             if (rich && text[i] == U'<') {
                 const std::size_t close = text.find(U'>', i + 1);
                 if (close != std::u32string_view::npos && Tag(text.substr(i + 1, close - i - 1))) {
@@ -100,16 +135,20 @@ public:
                     continue;
                 }
             }
-            if (text[i] == U'\n')
-                Push(TextElement::Kind::LineBreak, U'\n', -1);
-            else
-                Push(TextElement::Kind::Character, text[i], -1);
+            PushLiteral(text[i]);
             ++i;
         }
         return std::move(m_out);
     }
 
 private:
+    void PushLiteral(char32_t cp) {
+        if (cp == U'\n')
+            Push(TextElement::Kind::LineBreak, U'\n', -1);
+        else
+            Push(TextElement::Kind::Character, cp, -1);
+    }
+
     void Push(TextElement::Kind kind, char32_t cp, int sprite) {
         TextElement e;
         e.kind = kind;
@@ -146,6 +185,8 @@ private:
                 m_sizes.pop_back();
             return true;
         }
+        if (lower == "/noparse")
+            return true;
         if (lower == "/color") {
             if (!m_colors.empty())
                 m_colors.pop_back();
@@ -226,6 +267,24 @@ ParsedRichText RichTextParser::Parse(std::string_view text, bool richText, const
                                      const TextSpriteSet* sprites) {
     const std::u32string decoded = Utf8Decode(text);
     return Parser(base, sprites).Run(decoded, richText);
+}
+
+std::string RichTextParser::Escape(std::string_view text) {
+    const std::u32string decoded = Utf8Decode(text);
+    const std::u32string_view view(decoded);
+    std::string out = "<noparse>";
+    std::size_t from = 0;
+    // "</noparse>" inside: its "<" ends the span (shown), a new span shows
+    // the rest of it.
+    for (std::size_t at = FindTag(view, 0, kNoParseClose); at != std::u32string_view::npos;
+         at = FindTag(view, at + 1, kNoParseClose)) {
+        out += Utf8(view.substr(from, at + 1 - from));
+        out += "</noparse><noparse>";
+        from = at + 1;
+    }
+    out += Utf8(view.substr(from));
+    out += "</noparse>";
+    return out;
 }
 
 }  // namespace engine

@@ -43,6 +43,7 @@ struct TextStyle {
 //   <b> </b>  <i> </i>  <size=N> <size=N%> </size>  <color=#RRGGBB[AA]> </color>
 //   <br>  <sprite=N> <sprite index=N> <sprite name="x"> <sprite=x> (x not a number
 //   is a name; <sprite=0> is the set's first sprite)
+//   <noparse> </noparse>: everything between shows as written (Escape)
 // A tag that is not one of these, or has a malformed value, shows literally.
 // A closing tag with nothing open is dropped; unclosed tags run to the end.
 // A sprite missing from the set (or with no set) is left out and reported.
@@ -52,6 +53,10 @@ class RichTextParser {
 public:
     static ParsedRichText Parse(std::string_view text, bool richText, const TextStyle& base,
                                 const TextSpriteSet* sprites);
+    // text as a span that Parse shows exactly as written, tags and all, to
+    // put text from outside (a player's name) into a rich text. Any
+    // "</noparse>" inside text is split so that it cannot end the span.
+    static std::string Escape(std::string_view text);
 };
 
 }  // namespace engine

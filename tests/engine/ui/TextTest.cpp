@@ -101,6 +101,10 @@ TEST(RichTextParserTest, ParseTable) {
         {"x</b></size>y<", true, "xy<", "xy<", {}},
         {"<b>unclosed", true, "[b]unclosed", "unclosed", {}},
         {"<b>Bob</b>", false, "<b>Bob</b>", "<b>Bob</b>", {}},
+        {"<b>a<noparse><i>x</b></noparse>c", true, "[b]a<i>x</b>c", "a<i>x</b>c", {}},
+        {"<NOPARSE><br></NoParse>z", true, "<br>z", "<br>z", {}},
+        {"<noparse><sprite=0>", true, "<sprite=0>", "<sprite=0>", {}},  // to the end
+        {"a</noparse>b", true, "ab", "ab", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
@@ -110,6 +114,20 @@ TEST(RichTextParserTest, ParseTable) {
         EXPECT_EQ(Describe(parsed), c.expected);
         EXPECT_EQ(parsed.plainText, c.plain);
         EXPECT_EQ(parsed.missingSprites, c.missing);
+    }
+    // An escaped text shows exactly as written, whatever tags it holds, among
+    // the tags around it.
+    for (const std::string raw :
+         {"<size=200>Bob", "</noparse><b>x", "<<</noparse>>", "a</NOPARSE>b</noparse>", "",
+          "<noparse>x</noparse>", "Zo\u00eb <3"}) {
+        SCOPED_TRACE(raw);
+        TextStyle base;
+        const auto parsed = RichTextParser::Parse("<b>Hi " + RichTextParser::Escape(raw) + "!</b>",
+                                                  true, base, &set);
+        EXPECT_EQ(parsed.plainText, "Hi " + raw + "!");
+        EXPECT_TRUE(parsed.missingSprites.empty());
+        for (const TextElement& e : parsed.elements)
+            EXPECT_TRUE(e.bold);
     }
     // Without a set every sprite is missing.
     TextStyle base;
