@@ -266,6 +266,8 @@ TEST_F(MatchmakingStepTest, AFoundGameReleasesTheGameQueueAndLeavesTheGateClosed
     EXPECT_EQ(step.MatchmakingMVPGO(), nullptr);
     EXPECT_EQ(TrackedTimes(103), 1u);
     EXPECT_EQ(LinesWith("Failed to send analytics event").size(), 0u);
+    // The request carries the login token; no line does.
+    EXPECT_EQ(LinesWith("peer-login-token").size(), 0u);
 }
 
 TEST_F(MatchmakingStepTest, AlreadyInAGameRaisesTheReconnectAndKeepsTheQueueLocked) {
