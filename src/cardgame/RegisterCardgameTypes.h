@@ -13,6 +13,10 @@ class Types;
 //               AssetsService ("_gameAssetsProvider": {"asset": key} of a
 //               data asset of a GameAssetsProvider kind),
 //               GameStep, HintController, AwardsDirector;
+//               MatchmakingStep ("_matchmakingState": {"key": ...} of the
+//               screen's template), MatchMakingView ("_opponentFlatAvatarView",
+//               "_opponentNicknameView", "stateMessage"), TriggerSoundView
+//               (method "PlaySound"), CoreManager;
 //   data assets MockConfiguration ("UseMockSocket"),
 //               CoreGameCardDeckContentManager ("Cards", a list of CardModel:
 //               "Description", "Name", "NumericValue", "SpriteFront").

@@ -21,6 +21,7 @@
 #include "cardgame/GAMEMatchMakingPresenter.h"
 #include "cardgame/MatchmakingStep.h"
 #include "cardgame/MockConfiguration.h"
+#include "cardgame/RegisterCardgameTypes.h"
 #include "cardgame/SceneService.h"
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/SocketCommunicationService.h"
@@ -30,6 +31,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/data/DataTemplate.h"
+#include "engine/data/Types.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/ui/Canvas.h"
 #include "lobby/model/LobbyModels.h"
@@ -424,4 +427,25 @@ TEST_F(MatchmakingStepTest, CancellingReportsUnsubscribesClearsTheScreenAndLeave
     StepFrames(2);
     EXPECT_FALSE(screen);
     EXPECT_NE(CoreManager::Instance(), nullptr) << "the root survives the scene load";
+}
+
+TEST_F(MatchmakingStepTest, AStepAuthoredInATemplateShowsItsScreen) {
+    RegisterCardgameTypes(engine::Types::Global());
+    auto stepTemplate = engine::DataTemplate::Parse(
+        R"({ "format": "gondel-template/1", "root": { "name": "Steps", "components": [
+            { "type": "MatchmakingStep",
+              "fields": { "_matchmakingState": { "key": "MatchmakingStepTest.Screen" } } } ] } })",
+        "test");
+    ASSERT_NE(stepTemplate, nullptr);
+    engine::GameObject* steps = stepTemplate->Instantiate(nullptr);
+    auto* step = steps->GetComponent<MatchmakingStep>();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->_matchmakingState.Key(), kScreen);
+    step->InitStep(nullptr);
+    engine::Task<void> start = step->StartStep(nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return start.Completed(); }, engine::Seconds(5)));
+    ASSERT_NE(step->MatchmakingMVPGO(), nullptr);
+    auto* presenter = step->MatchmakingMVPGO()->GetComponentInChildren<TestPresenter>();
+    ASSERT_NE(presenter, nullptr);
+    EXPECT_EQ(presenter->inits, 1);
 }
