@@ -342,7 +342,7 @@ TEST_F(MatchmakingStepTest, TheBoosterHookFillsTheCompositeAndIsResetAtOnce) {
     EXPECT_EQ(FindGameFrames()[1], "L1{1001,peer-login-token,7,{}}");
 }
 
-TEST_F(MatchmakingStepTest, WithoutASelectedTableNothingIsSentAndThePlayerGoesBack) {
+TEST_F(MatchmakingStepTest, WithoutASelectedTableOrUserNothingIsSentAndThePlayerGoesBack) {
     AnswerFindGame(socketPeer, FindGameAnswer::GameFound);
     // A table id that is not a number leaves the selection empty.
     ExpectErrors({"Can't parse table id into int: ", "Find game not sent: no selected table"});
@@ -354,6 +354,16 @@ TEST_F(MatchmakingStepTest, WithoutASelectedTableNothingIsSentAndThePlayerGoesBa
     EXPECT_TRUE(send.Completed());
     EXPECT_EQ(step.returnsToLobby, 1);
     EXPECT_EQ(LinesWith("Find game not sent: no selected table").size(), 1u);
+    // A table but no signed-in user: the same.
+    ExpectErrors({"Can't parse table id into int: ", "Find game not sent: no selected table",
+                  "Find game not sent: no signed-in user"});
+    root->CoreTableController->SelectedTableModel =
+        root->CoreTableController->GetTableModelWithId("7");
+    root->CoreUserController->QuarloUser = nullptr;
+    engine::Task<void> again = step.SendFindGameCommand();
+    EXPECT_TRUE(again.Completed());
+    EXPECT_EQ(step.returnsToLobby, 2);
+    EXPECT_EQ(LinesWith("Find game not sent: no signed-in user").size(), 1u);
     FlushClient();
     EXPECT_TRUE(FindGameFrames().empty());
 }
