@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "cardgame/RegisterCardgameTypes.h"
+#include "cardgame/views/RegisterCardgameViewTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -249,6 +250,7 @@ int main(int argc, char** argv) {
     RegisterMessagingTypes(engine::Types::Global());
     RegisterStartupTypes(engine::Types::Global());
     RegisterCardgameTypes(engine::Types::Global());
+    RegisterCardgameViewTypes(engine::Types::Global());
     RegisterGondelTypes(engine::Types::Global());
     RegisterMissionsGoodKinds();
     RegisterMissionsViewTypes(engine::Types::Global());

@@ -10,6 +10,7 @@
 #include "cardgame/CardDeck.h"
 #include "cardgame/CardModel.h"
 #include "cardgame/CoreGameCardDeckContentManager.h"
+#include "cardgame/CoreManager.h"
 #include "cardgame/ExternalParamsService.h"
 #include "cardgame/GameAssetsProvider.h"
 #include "cardgame/GameStep.h"
@@ -17,15 +18,19 @@
 #include "cardgame/HapticFeedbackWrapperService.h"
 #include "cardgame/HintController.h"
 #include "cardgame/InputService.h"
+#include "cardgame/MatchMakingView.h"
+#include "cardgame/MatchmakingStep.h"
 #include "cardgame/MockConfiguration.h"
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/SocketCommunicationService.h"
 #include "cardgame/TaskService.h"
 #include "cardgame/TimerService.h"
+#include "cardgame/TriggerSoundView.h"
 #include "engine/assets/Sprite.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "platform/audio/HapticPresetKind.h"
 
 void RegisterCardgameTypes(engine::Types& types) {
@@ -129,4 +134,16 @@ void RegisterCardgameTypes(engine::Types& types) {
         .Field("_radius", &CardDeck::_radius)
         .Field("_radiusOffset", &CardDeck::_radiusOffset)
         .Field("_rectTransform", &CardDeck::_rectTransform);
+
+    // The matchmaking step and screen, the sound trigger and the persistent
+    // root.
+    types.Component<MatchmakingStep>("MatchmakingStep")
+        .Field("_matchmakingState", &MatchmakingStep::_matchmakingState);
+    types.Component<MatchMakingView>("MatchMakingView")
+        .Field("_opponentFlatAvatarView", &MatchMakingView::_opponentFlatAvatarView)
+        .Field("_opponentNicknameView", &MatchMakingView::_opponentNicknameView)
+        .Field("stateMessage", &MatchMakingView::stateMessage);
+    types.Component<TriggerSoundView>("TriggerSoundView")
+        .Method("PlaySound", &TriggerSoundView::PlaySound);
+    types.Component<CoreManager>("CoreManager");
 }

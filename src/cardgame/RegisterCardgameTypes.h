@@ -16,6 +16,10 @@ class Types;
 //               table: BaseCardView, BaseCardPresenter and CardDeck, with
 //               their template fields under their own names (the enum
 //               RenderModeType by name);
+//               MatchmakingStep ("_matchmakingState": {"key": ...} of the
+//               screen's template), MatchMakingView ("_opponentFlatAvatarView",
+//               "_opponentNicknameView", "stateMessage"), TriggerSoundView
+//               (method "PlaySound"), CoreManager;
 //   data assets MockConfiguration ("UseMockSocket"),
 //               CoreGameCardDeckContentManager ("Cards", a list of CardModel:
 //               "Description", "Name", "NumericValue", "SpriteFront").

@@ -1,0 +1,28 @@
+#include "cardgame/GAMEMatchMakingPresenter.h"
+
+#include "cardgame/SceneService.h"
+#include "cardgame/ServiceProvider.h"
+#include "cardgame/TaskService.h"
+#include "engine/core/WorldScoped.h"
+#include "platform/audio/QuarloAudioController.h"
+#include "platform/common/ActionUtilities.h"
+#include "platform/locator/QO.h"
+#include "platform/locator/QuarloControllers.h"
+
+engine::Event<>& GAMEMatchMakingPresenter::OnCancelMatchMaking() {
+    return engine::WorldScoped<engine::Event<>, GAMEMatchMakingPresenter>::GetOrCreate();
+}
+
+engine::Task<void> GAMEMatchMakingPresenter::MatchMakingInit(const std::any& /*context*/) {
+    co_return;
+}
+
+void GAMEMatchMakingPresenter::CancelClicked() {
+    if (QuarloAudioController* audio = QO::C().Audio())
+        audio->StopAllAudio();
+    ActionUtilities::SafeInvoke(OnCancelMatchMaking());
+    if (ServiceProvider* provider = ServiceProvider::Instance();
+        provider != nullptr && provider->TaskService)
+        provider->TaskService->CancelAllTasks();
+    SceneService::RequestMoveToSceneAsync("Lobby");
+}
