@@ -1,10 +1,10 @@
 // gondel-peer: the loopback stand-in for the game's servers, for running the
 // client against the "Local" environment. It serves the content host from a
 // folder over HTTP, answers the game server's REST commands (the fake server
-// of tests/support/fake_server, with its race commands) and the socket's
-// keep-alive. With the environment variable GONDEL_REST_SIGNING_KEY set, it
-// checks the signature of every signed request against that key, as the game
-// server does, and refuses a wrong one.
+// of tests/support/fake_server, with its race commands), the socket's
+// keep-alive and the answers to the match cheats of development builds. With the environment
+// variable GONDEL_REST_SIGNING_KEY set, it checks the signature of every signed request against
+// that key, as the game server does, and refuses a wrong one.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
@@ -18,6 +18,7 @@
 #include "support/TestHttpPeer.h"
 #include "support/TestTcpPeer.h"
 #include "support/fake_server/FakeBattlePassServer.h"
+#include "support/fake_server/FakeCheatAnswers.h"
 #include "support/fake_server/FakeGameServer.h"
 #include "support/fake_server/FakeMissionsServer.h"
 #include "support/fake_server/FakeRaceServer.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     }
     TestTcpPeer tcp;
     tcp.AutoEcho("XX");
+    FakeCheatAnswers::Install(tcp);
     if (tcp.Listen(tcpPort) == 0) {
         std::fprintf(stderr, "gondel-peer: cannot listen on 127.0.0.1:%u\n", tcpPort);
         return 1;
