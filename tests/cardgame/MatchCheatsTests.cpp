@@ -54,14 +54,7 @@ protected:
         connector.reset();
         socketPeer.AutoEcho("XX");
         FakeCheatAnswers::Install(socketPeer);
-        QuarloSocketSettings settings;
-        settings.host = "127.0.0.1";
-        settings.port = socketPeer.Port();
-        settings.connectionKeepAliveInterval = 1;
-        settings.disconnectThreshold = 10;
-        settings.reconnectionAttemptsThreshold = 3;
-        settings.reconnectInterval = 500;
-        settings.gameQueueLockTime = 5;
+        const QuarloSocketSettings settings = sockettest::LoopbackSettings(socketPeer.Port());
         QuarloSocketSettings::Current = [settings] {
             return std::optional<QuarloSocketSettings>(settings);
         };
