@@ -12,8 +12,8 @@
 #include "engine/core/Time.h"
 #include "platform/socket/Command.h"
 #include "platform/socket/MMessage.h"
-#include "platform/socket/QueueTypes.h"
 #include "platform/socket/QuarloSocketSettings.h"
+#include "platform/socket/QueueTypes.h"
 
 // Shared pieces of the socket tests.
 namespace sockettest {
