@@ -20,8 +20,9 @@ if ! grep -q '^GONDEL_DEV_TOOLS:BOOL=OFF$' "$cache"; then
 fi
 [ -r "$library" ] || { echo "check-no-cheats: no $library (build the cardgame target)" >&2; exit 2; }
 
-# Defined symbols only: a cheat named but not defined would not be carried.
-found=$(nm -C --defined-only "$library" 2>/dev/null | grep -E 'Cheat' || true)
+# Defined symbols only (a cheat named but not defined would not be carried);
+# the archive's member lines ("Name.cpp.o:") name files, not code.
+found=$(nm -C --defined-only "$library" 2>/dev/null | grep -v '\.o:$' | grep -E 'Cheat' || true)
 if [ -n "$found" ]; then
   echo "check-no-cheats: $library carries cheat code:"
   printf '%s\n' "$found" | head -20
