@@ -2,6 +2,9 @@
 
 #ifdef GONDEL_DEV_TOOLS
 
+#include <string>
+#include <utility>
+
 #include "cardgame/DebugLogUtils.h"
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/SocketCommunicationService.h"
@@ -9,9 +12,6 @@
 #include "device/Services.h"
 #include "engine/tasks/Forget.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"
-
-#include <string>
-#include <utility>
 
 namespace {
 
