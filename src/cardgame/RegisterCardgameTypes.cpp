@@ -11,12 +11,14 @@
 #include "cardgame/CardModel.h"
 #include "cardgame/CoreGameCardDeckContentManager.h"
 #include "cardgame/CoreManager.h"
+#include "cardgame/DarkeningService.h"
 #include "cardgame/ExternalParamsService.h"
 #include "cardgame/GameAssetsProvider.h"
 #include "cardgame/GameStep.h"
 #include "cardgame/GameStepsDirector.h"
 #include "cardgame/HapticFeedbackWrapperService.h"
 #include "cardgame/HintController.h"
+#include "cardgame/IdleReporterService.h"
 #include "cardgame/InputService.h"
 #include "cardgame/MatchMakingView.h"
 #include "cardgame/MatchmakingStep.h"
@@ -73,7 +75,9 @@ void RegisterCardgameTypes(engine::Types& types) {
         .Field("CameraService", &ServiceProvider::CameraService)
         .Field("hapticFeedbackWrapperService", &ServiceProvider::hapticFeedbackWrapperService)
         .Field("InputService", &ServiceProvider::InputService)
-        .Field("ExternalParamsService", &ServiceProvider::ExternalParamsService);
+        .Field("ExternalParamsService", &ServiceProvider::ExternalParamsService)
+        .Field("IdleReporterService", &ServiceProvider::IdleReporterService)
+        .Field("DarkenService", &ServiceProvider::DarkenService);
 
     // The table's socket, camera, input, deep-link and haptics services.
     types.Component<SocketCommunicationService>("SocketCommunicationService");
@@ -87,6 +91,11 @@ void RegisterCardgameTypes(engine::Types& types) {
     types.Component<InputService>("InputService");
     types.Component<ExternalParamsService>("ExternalParamsService");
     types.Component<HapticFeedbackWrapperService>("HapticFeedbackWrapperService");
+    // The idle reporter and the darkening service.
+    types.Component<IdleReporterService>("IdleReporterService");
+    types.Component<DarkeningService>("DarkeningService")
+        .Field("_darkeningBackgroundAssetReference",
+               &DarkeningService::_darkeningBackgroundAssetReference);
     types.Component<LoggingHapticFeedbackWrapperService>("LoggingHapticFeedbackWrapperService");
     RegisterHapticPresetKind(types);
     types.Component<HapticsOnClick>("HapticsOnClick")

@@ -7,12 +7,16 @@ class Types;
 // Registers the match framework's types for data files under their class
 // names, so that a table scene or template authors its services:
 //   components  ServiceProvider ("TaskService", "AssetsService",
-//               "TimerService": references to the sibling services;
+//               "TimerService", "IdleReporterService", "DarkenService" and
+//               the others of its fields: references to the sibling services;
 //               "MockConfiguration": {"asset": key} of a MockConfiguration
 //               data asset), TaskService, TimerService, GameStepsDirector,
 //               AssetsService ("_gameAssetsProvider": {"asset": key} of a
 //               data asset of a GameAssetsProvider kind),
-//               GameStep, HintController, AwardsDirector; the cards on the
+//               GameStep, HintController, AwardsDirector,
+//               IdleReporterService, DarkeningService
+//               ("_darkeningBackgroundAssetReference": the darkening
+//               screen's template); the cards on the
 //               table: BaseCardView, BaseCardPresenter and CardDeck, with
 //               their template fields under their own names (the enum
 //               RenderModeType by name);

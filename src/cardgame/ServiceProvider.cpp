@@ -1,8 +1,10 @@
 #include "cardgame/ServiceProvider.h"
 
 #include "cardgame/CameraService.h"
+#include "cardgame/DarkeningService.h"
 #include "cardgame/ExternalParamsService.h"
 #include "cardgame/HapticFeedbackWrapperService.h"
+#include "cardgame/IdleReporterService.h"
 #include "cardgame/InputService.h"
 #include "cardgame/SocketCommunicationService.h"
 #include "cardgame/TaskService.h"
@@ -35,8 +37,12 @@ void ServiceProvider::Created() {
         TaskService->Register();
     if (InputService)
         InputService->Register();
+    if (IdleReporterService)
+        IdleReporterService->Register();
     if (ExternalParamsService)
         ExternalParamsService->Register();
+    if (DarkenService)
+        DarkenService->Register();
 }
 
 void ServiceProvider::Destroyed() {
@@ -45,8 +51,12 @@ void ServiceProvider::Destroyed() {
         SocketCommunicationService->UnRegister();
     if (InputService)
         InputService->UnRegister();
+    if (IdleReporterService)
+        IdleReporterService->UnRegister();
     if (ExternalParamsService)
         ExternalParamsService->UnRegister();
+    if (DarkenService)
+        DarkenService->UnRegister();
     if (Current().Get() == this)
         Current() = engine::Ref<ServiceProvider>();
 }

@@ -8,8 +8,10 @@
 
 class AssetsService;
 class CameraService;
+class DarkeningService;
 class ExternalParamsService;
 class HapticFeedbackWrapperService;
+class IdleReporterService;
 class InputService;
 class SocketCommunicationService;
 class TaskService;
@@ -41,7 +43,9 @@ public:
     engine::Ref<::CameraService> CameraService;
     engine::Ref<HapticFeedbackWrapperService> hapticFeedbackWrapperService;
     engine::Ref<::InputService> InputService;
+    engine::Ref<::IdleReporterService> IdleReporterService;
     engine::Ref<::ExternalParamsService> ExternalParamsService;
+    engine::Ref<DarkeningService> DarkenService;
 
 protected:
     void Created() override;

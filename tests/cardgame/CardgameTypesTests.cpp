@@ -11,10 +11,12 @@
 #include "cardgame/AssetsService.h"
 #include "cardgame/CameraService.h"
 #include "cardgame/CoreGameCardDeckContentManager.h"
+#include "cardgame/DarkeningService.h"
 #include "cardgame/ExternalParamsService.h"
 #include "cardgame/GameStep.h"
 #include "cardgame/GameStepsDirector.h"
 #include "cardgame/HapticFeedbackWrapperService.h"
+#include "cardgame/IdleReporterService.h"
 #include "cardgame/InputService.h"
 #include "cardgame/RegisterCardgameTypes.h"
 #include "cardgame/TaskUtils.h"
@@ -70,6 +72,10 @@ TEST_F(CardgameTypesTest, ASceneFileAuthorsTheTableServicesAndTheyRun) {
     EXPECT_EQ(provider.CameraService.Get(), services.GetComponent<CameraService>());
     EXPECT_EQ(provider.InputService.Get(), services.GetComponent<InputService>());
     EXPECT_EQ(provider.ExternalParamsService.Get(), services.GetComponent<ExternalParamsService>());
+    EXPECT_EQ(provider.IdleReporterService.Get(), services.GetComponent<IdleReporterService>());
+    ASSERT_EQ(provider.DarkenService.Get(), services.GetComponent<DarkeningService>());
+    EXPECT_EQ(provider.DarkenService->_darkeningBackgroundAssetReference.Key(),
+              "CardgameFixture/DarkeningScreen");
     EXPECT_EQ(provider.hapticFeedbackWrapperService.Get(),
               services.GetComponent<LoggingHapticFeedbackWrapperService>());
     ASSERT_NE(services.GetComponent<HapticsOnClick>(), nullptr);

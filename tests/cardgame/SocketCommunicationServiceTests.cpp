@@ -23,6 +23,7 @@
 #include "platform/socket/QuarloSocketServerCommandManager.h"
 #include "platform/socket/QuarloSocketServerManager.h"
 #include "platform/socket/QuarloSocketSettings.h"
+#include "platform/socket/SocketTestSupport.h"
 #include "support/RecordingProvider.h"
 #include "support/TestTcpPeer.h"
 
@@ -41,14 +42,7 @@ protected:
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
         port = peer.Listen();
         ASSERT_NE(port, 0);
-        QuarloSocketSettings settings;
-        settings.host = "127.0.0.1";
-        settings.port = port;
-        settings.connectionKeepAliveInterval = 1;
-        settings.disconnectThreshold = 10;
-        settings.reconnectionAttemptsThreshold = 3;
-        settings.reconnectInterval = 500;
-        settings.gameQueueLockTime = 5;
+        const QuarloSocketSettings settings = sockettest::LoopbackSettings(port);
         QuarloSocketSettings::Current = [settings] {
             return std::optional<QuarloSocketSettings>(settings);
         };
@@ -71,16 +65,12 @@ protected:
     }
 
     SocketCommunicationService& MakeService() {
-        engine::GameObject* services = engine::GameObject::Create("Services");
-        services->SetActive(false);
-        auto& socket = services->AddComponent<SocketCommunicationService>();
-        auto& tasks = services->AddComponent<TaskService>();
-        auto& provider = services->AddComponent<ServiceProvider>();
-        provider.SocketCommunicationService = engine::Ref<SocketCommunicationService>(&socket);
-        provider.TaskService = engine::Ref<TaskService>(&tasks);
-        provider.MockConfiguration = std::make_shared<MockConfiguration>();
-        services->SetActive(true);
-        return socket;
+        SocketCommunicationService* socket = nullptr;
+        CreateTable("Services", [&](engine::GameObject& services, ServiceProvider& provider) {
+            socket = &services.AddComponent<SocketCommunicationService>();
+            provider.SocketCommunicationService = engine::Ref<SocketCommunicationService>(socket);
+        });
+        return *socket;
     }
 
     void Connect(SocketCommunicationService& socket) {

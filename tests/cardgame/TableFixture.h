@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,10 +13,33 @@
 #include "platform/logging/QuarloLogger.h"
 #include "support/EngineFixture.h"
 
-// An engine test with the table scene's services object: a TaskService, a
-// TimerService and the ServiceProvider that holds them, filled in before the
-// object becomes active, as the scene's template does. The logger writes
-// Info and above.
+// Adds more services to a table's services object and sets the provider's
+// fields to them, before the object becomes active.
+using MoreTableServices = std::function<void(engine::GameObject& services, ServiceProvider&)>;
+
+// A new table scene's services object: a TaskService (of type Tasks), a
+// TimerService, whatever `more` adds, and the ServiceProvider that holds
+// them, filled in before the object becomes active, as the scene's template
+// does; the provider is published as the current one and registers them.
+template <typename Tasks = TaskService>
+ServiceProvider& CreateTableServices(const std::string& name = "Services",
+                                     const MoreTableServices& more = {}) {
+    engine::GameObject* services = engine::GameObject::Create(name);
+    services->SetActive(false);
+    auto& tasks = services->AddComponent<Tasks>();
+    auto& timers = services->AddComponent<TimerService>();
+    auto& provider = services->AddComponent<ServiceProvider>();
+    provider.TaskService = engine::Ref<TaskService>(&tasks);
+    provider.TimerService = engine::Ref<TimerService>(&timers);
+    provider.MockConfiguration = std::make_shared<MockConfiguration>();
+    if (more)
+        more(*services, provider);
+    services->SetActive(true);
+    return provider;
+}
+
+// An engine test with the table scene's services object (CreateTable). The
+// logger writes Info and above.
 class TableFixture : public EngineFixture {
 protected:
     void SetUp() override {
@@ -23,19 +47,10 @@ protected:
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info);
     }
 
-    // A new services object, its provider published as the current one.
     template <typename Tasks = TaskService>
-    ServiceProvider& CreateTable(const std::string& name = "Services") {
-        engine::GameObject* services = engine::GameObject::Create(name);
-        services->SetActive(false);
-        auto& tasks = services->AddComponent<Tasks>();
-        auto& timers = services->AddComponent<TimerService>();
-        auto& provider = services->AddComponent<ServiceProvider>();
-        provider.TaskService = engine::Ref<TaskService>(&tasks);
-        provider.TimerService = engine::Ref<TimerService>(&timers);
-        provider.MockConfiguration = std::make_shared<MockConfiguration>();
-        services->SetActive(true);
-        return provider;
+    ServiceProvider& CreateTable(const std::string& name = "Services",
+                                 const MoreTableServices& more = {}) {
+        return CreateTableServices<Tasks>(name, more);
     }
 
     // Whether a line containing text was logged, and how many.

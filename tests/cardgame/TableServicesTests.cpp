@@ -9,10 +9,12 @@
 #include "cardgame/AnimationUtils.h"
 #include "cardgame/CameraService.h"
 #include "cardgame/CoreGameAnalyticsEvents.h"
+#include "cardgame/DarkeningService.h"
 #include "cardgame/ExternalParamsService.h"
 #include "cardgame/FindGameCommand.h"
 #include "cardgame/GZipCompressor.h"
 #include "cardgame/HapticFeedbackWrapperService.h"
+#include "cardgame/IdleReporterService.h"
 #include "cardgame/InputService.h"
 #include "cardgame/SceneService.h"
 #include "cardgame/SocketCommunicationService.h"
@@ -108,6 +110,30 @@ public:
     }
 };
 
+class RecordingIdleReporter : public IdleReporterService {
+public:
+    void Register() override {
+        Calls().push_back("IdleReporter.Register");
+        IdleReporterService::Register();
+    }
+    void UnRegister() override {
+        Calls().push_back("IdleReporter.UnRegister");
+        IdleReporterService::UnRegister();
+    }
+};
+
+class RecordingDarkening : public DarkeningService {
+public:
+    void Register() override {
+        Calls().push_back("Darkening.Register");
+        DarkeningService::Register();
+    }
+    void UnRegister() override {
+        Calls().push_back("Darkening.UnRegister");
+        DarkeningService::UnRegister();
+    }
+};
+
 class RecordingTasks : public TaskService {
 public:
     void Register() override {
@@ -136,14 +162,18 @@ protected:
         haptics = &services->AddComponent<RecordingHapticsWrapper>();
         auto& tasks = services->AddComponent<RecordingTasks>();
         input = &services->AddComponent<RecordingInput>();
+        auto& idle = services->AddComponent<RecordingIdleReporter>();
         auto& params = services->AddComponent<RecordingExternalParams>();
+        auto& darkening = services->AddComponent<RecordingDarkening>();
         auto& provider = services->AddComponent<ServiceProvider>();
         provider.SocketCommunicationService = engine::Ref<SocketCommunicationService>(socket);
         provider.CameraService = engine::Ref<CameraService>(&camera);
         provider.hapticFeedbackWrapperService = engine::Ref<HapticFeedbackWrapperService>(haptics);
         provider.TaskService = engine::Ref<TaskService>(&tasks);
         provider.InputService = engine::Ref<InputService>(input);
+        provider.IdleReporterService = engine::Ref<IdleReporterService>(&idle);
         provider.ExternalParamsService = engine::Ref<ExternalParamsService>(&params);
+        provider.DarkenService = engine::Ref<DarkeningService>(&darkening);
         provider.MockConfiguration = std::make_shared<MockConfiguration>();
         services->SetActive(true);
         return provider;
@@ -159,14 +189,16 @@ protected:
 
 TEST_F(TableServicesTest, TheProviderRegistersAndUnregistersInItsOrders) {
     ServiceProvider& provider = CreateFullTable();
-    EXPECT_EQ(Calls(), std::vector<std::string>({"Socket.Register", "Camera.Register",
-                                                 "Haptics.Register", "Tasks.Register",
-                                                 "Input.Register", "ExternalParams.Register"}));
+    EXPECT_EQ(Calls(),
+              std::vector<std::string>({"Socket.Register", "Camera.Register", "Haptics.Register",
+                                        "Tasks.Register", "Input.Register", "IdleReporter.Register",
+                                        "ExternalParams.Register", "Darkening.Register"}));
     Calls().clear();
     engine::Destroy(&provider.GameObject());
     Step();
     EXPECT_EQ(Calls(), std::vector<std::string>(
-                           {"Socket.UnRegister", "Input.UnRegister", "ExternalParams.UnRegister"}));
+                           {"Socket.UnRegister", "Input.UnRegister", "IdleReporter.UnRegister",
+                            "ExternalParams.UnRegister", "Darkening.UnRegister"}));
 }
 
 TEST_F(TableServicesTest, CommandsRegisterOncePerWorldAfterTheGamesOwn) {

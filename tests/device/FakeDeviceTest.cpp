@@ -132,6 +132,11 @@ TEST_F(FakeDeviceTest, RemoteSettingsFetchesCanFailOrBeHeld) {
 }
 
 TEST_F(FakeDeviceTest, DebugReportsAndHapticsAreRecorded) {
+    // Available until switched off, as a release build's panel is.
+    EXPECT_TRUE(services().DebugPanel->IsAvailable());
+    fake.SetDebugPanelAvailable(false);
+    EXPECT_FALSE(services().DebugPanel->IsAvailable());
+    fake.SetDebugPanelAvailable(true);
     EXPECT_TRUE(services().DebugPanel->SendReport("stuck", true).Result());
     ASSERT_EQ(fake.DebugReports().size(), 1u);
     EXPECT_EQ(fake.DebugReports()[0].text, "stuck");

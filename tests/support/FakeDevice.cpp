@@ -57,6 +57,7 @@ struct FakeDevice::State {
     device::SignInResult signIn;
     engine::Json graphAnswer;
     bool reportAccepted = true;
+    bool debugPanelAvailable = true;
     std::vector<DebugReport> reports;
 
     std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
@@ -368,7 +369,7 @@ private:
 class FakeDebugPanel : public device::DebugPanel {
 public:
     explicit FakeDebugPanel(std::shared_ptr<FakeDevice::State> s) : m_s(std::move(s)) {}
-    bool IsAvailable() override { return true; }
+    bool IsAvailable() override { return m_s->debugPanelAvailable; }
     void Initialize(const std::string&) override {
         m_s->Call("DebugPanel.Initialize()");
         m_initialized = true;
@@ -661,6 +662,10 @@ void FakeDevice::SetPushSubscribed(bool subscribed) {
 
 void FakeDevice::SetDebugReportResult(bool accepted) {
     m_state->reportAccepted = accepted;
+}
+
+void FakeDevice::SetDebugPanelAvailable(bool available) {
+    m_state->debugPanelAvailable = available;
 }
 
 const std::vector<std::string>& FakeDevice::Calls() const {

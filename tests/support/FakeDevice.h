@@ -103,6 +103,9 @@ public:
     // What Push.IsSubscribed answers (true by default).
     void SetPushSubscribed(bool subscribed);
     void SetDebugReportResult(bool accepted);
+    // What DebugPanel.IsAvailable answers (true by default; false as in a
+    // release build).
+    void SetDebugPanelAvailable(bool available);
 
     // --- recorded calls ---------------------------------------------------
     const std::vector<std::string>& Calls() const;

@@ -36,13 +36,7 @@ protected:
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
         port = peer.Listen();
         ASSERT_NE(port, 0);
-        settings.host = "127.0.0.1";
-        settings.port = port;
-        settings.connectionKeepAliveInterval = 1;
-        settings.disconnectThreshold = 10;
-        settings.reconnectionAttemptsThreshold = 3;
-        settings.reconnectInterval = 500;
-        settings.gameQueueLockTime = 5;
+        settings = sockettest::LoopbackSettings(port);
         QuarloSocketSettings::Current = [this] {
             return std::optional<QuarloSocketSettings>(settings);
         };

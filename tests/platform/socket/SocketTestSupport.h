@@ -12,10 +12,26 @@
 #include "engine/core/Time.h"
 #include "platform/socket/Command.h"
 #include "platform/socket/MMessage.h"
+#include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/QueueTypes.h"
 
 // Shared pieces of the socket tests.
 namespace sockettest {
+
+// The socket settings of a loopback peer on port: a keep-alive every second
+// with 10 s for its answer, 3 reconnection attempts 500 ms apart, the Game
+// queue locked for 5 s at the most.
+inline QuarloSocketSettings LoopbackSettings(uint16_t port) {
+    QuarloSocketSettings settings;
+    settings.host = "127.0.0.1";
+    settings.port = port;
+    settings.connectionKeepAliveInterval = 1;
+    settings.disconnectThreshold = 10;
+    settings.reconnectionAttemptsThreshold = 3;
+    settings.reconnectInterval = 500;
+    settings.gameQueueLockTime = 5;
+    return settings;
+}
 
 // Records every message it runs as "code:first value" with the frame number,
 // and may run a hook inside Execute.
