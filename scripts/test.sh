@@ -15,6 +15,11 @@ export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-system.supp:
 
 # The link graph has no loop and the README's room list says what CMake links.
 scripts/check-graph.sh build/asan
+# A build without the development tools carries no match cheat: the match
+# framework is built alone in Release and its symbols are checked.
+BUILD_TYPE=Release DEV_TOOLS=OFF BUILD_DIR=build/release-check GONDEL_SKIP_BENCH=1 \
+  BUILD_TARGETS=cardgame scripts/setup.sh > /dev/null
+scripts/check-no-cheats.sh build/release-check
 
 log=build/asan/ctest.log
 list=build/asan/ctest-tests.json
