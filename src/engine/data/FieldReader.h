@@ -349,8 +349,14 @@ bool FieldReader::ReadRef(const nlohmann::json& value, Ref<T>& out) {
         out = Ref<T>(transform);
         return true;
     } else {
-        Component* component = ResolveComponent(
-            *object, value, [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; });
+        Component* component = ResolveComponent(*object, value, [](Component& c) {
+            // A field of any component takes the first one (and a cast to
+            // the base would be a null test on a reference).
+            if constexpr (std::is_same_v<T, Component>)
+                return true;
+            else
+                return dynamic_cast<T*>(&c) != nullptr;
+        });
         if (!component)
             return false;
         out = Ref<T>(dynamic_cast<T*>(component));
