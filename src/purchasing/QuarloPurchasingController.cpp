@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/WorldScoped.h"
+#include "engine/events/ExceptionText.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/tasks/Waits.h"
@@ -29,16 +30,6 @@ InstanceSlot& Slot() {
 
 bool IsRaffleTemplate(const std::string& templateId) {
     return templateId == "RF" || templateId == "AS" || templateId == "SA";
-}
-
-std::string Describe(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
 }
 
 // The cashier's tracking data object; an empty one when it has none.
@@ -223,7 +214,7 @@ engine::Task<QuarloPurchaser::PurchaseResult> QuarloPurchasingController::Purcha
         co_return QuarloPurchaser::PurchaseResult{std::nullopt, PurchaseFailure::Unknown};
     }
     // Every way out of a purchase releases the lock: this one as Unknown.
-    QuarloLogger::Error("The purchase ended by an exception: " + Describe(failure));
+    QuarloLogger::Error("The purchase ended by an exception: " + engine::ExceptionWhat(failure));
     co_return QuarloPurchaser::PurchaseResult{std::nullopt, PurchaseFailure::Unknown};
 }
 
@@ -376,7 +367,8 @@ engine::Task<void> QuarloPurchasingController::UpdateData(engine::Json imsData) 
         failure = std::current_exception();
     }
     if (failure)
-        QuarloLogger::Error("Purchasing: the update of the shop data failed: " + Describe(failure));
+        QuarloLogger::Error("Purchasing: the update of the shop data failed: " +
+                            engine::ExceptionWhat(failure));
 }
 
 void QuarloPurchasingController::ReadCatalogue(const engine::Json& imsData) {

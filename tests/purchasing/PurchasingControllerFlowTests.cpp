@@ -16,6 +16,7 @@
 #include "purchasing/PurchasingTestAdapter.h"
 #include "purchasing/QuarloMobilePurchaser.h"
 #include "purchasing/QuarloPurchasingController.h"
+#include "purchasing/ShopDocument.h"
 #include "support/RecordingGoodsAdapter.h"
 #include "support/TestZones.h"
 #include "support/fake_server/FakePurchaseServer.h"
@@ -32,21 +33,11 @@ constexpr int64_t kUser = 1000001;
 constexpr const char* kCreate = FakePurchaseServer::CREATE_INVOICE;
 constexpr const char* kComplete = FakePurchaseServer::COMPLETE;
 
-// The in-app-message document of the server: a cashier of two packages and
-// the purchase event "5".
+// The shop document with the purchase event "5".
 json Document() {
-    auto package = [](const char* id, const char* external, const char* price, int coins) {
-        return json{{"pId", id},
-                    {"aSd", external},
-                    {"cot", price},
-                    {"aVe", {{"vae", id}}},
-                    {"gLt", json::array({TestZones::Good("C", coins)})}};
-    };
-    return {{"bPe",
-             {{"ver", "1"},
-              {"pks", json::array({package("pack_x", "store.x", "1.99", 100),
-                                   package("pack_y", "store.y", "4.99", 500)})}}},
-            {"evs", {{"5", {{"des", json::array()}}}}}};
+    json document = ShopDocument();
+    document["evs"] = {{"5", {{"des", json::array()}}}};
+    return document;
 }
 
 // One run of the app's purchasing: the in-app-message controller on the fake

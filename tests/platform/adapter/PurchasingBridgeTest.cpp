@@ -13,6 +13,7 @@
 #include "platform/adapter/QuarloIMSPOPopup.h"
 #include "platform/adapter/QuarloIMSRafflePOPopup.h"
 #include "platform/adapter/QuarloPlatformPurchasingController.h"
+#include "platform/analytics/QuarloPellixAnalyticsProvider.h"
 #include "purchasing/QuarloMobilePurchaser.h"
 #include "support/TestZones.h"
 #include "support/fake_server/FakePurchaseServer.h"
@@ -134,6 +135,8 @@ TEST_F(PurchasingBridgeTest, APurchaseCreditsTheUserModelOnceAndAFailureIsReport
     server.Purchases().SetDocument(ShopDocument());
     QuarloPlatformPurchasingController& purchasing = Purchasing();
     purchasing.InitializePurchaseFailureReporting();
+    QuarloPellixAnalyticsProvider analytics({});
+    analytics.SubscribeToPurchaseEvents(purchasing);
     QO::C().IMS().Model().SetImsHost(peer.BaseUrl());
     QO::C().IMS().UpdateModel(ShopDocument(), false);
     auto& purchaser = static_cast<QuarloMobilePurchaser&>(purchasing.Purchaser());
@@ -164,4 +167,11 @@ TEST_F(PurchasingBridgeTest, APurchaseCreditsTheUserModelOnceAndAFailureIsReport
             names.push_back(event.Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Purchase_start", "IMS_purchase_complete",
                                                "Purchase_start", "IMS_purchase_complete"}));
+    // The analytics handlers heard both starts and the failure.
+    std::vector<std::string> tracked;
+    for (const auto& event : device.AnalyticsEvents())
+        if (event.name.rfind("Purchase:", 0) == 0)
+            tracked.push_back(event.name);
+    EXPECT_EQ(tracked, (std::vector<std::string>{"Purchase:Start", "Purchase:Start",
+                                                 "Purchase:Failed:PaymentDeclined"}));
 }
