@@ -171,13 +171,13 @@ public:
     engine::Event<const std::string&> OnActionHandled;
 
     IGeneralGameAdapter* GeneralGameAdapter() const { return m_generalGameAdapter; }
+    IGoodsGameAdapter* GoodsGameAdapter() const { return m_goodsGameAdapter; }
 
 protected:
     IPopupGameAdapter* PopupGameAdapter() const { return m_popupGameAdapter; }
     IContentContainerGameAdapter* ContentContainerGameAdapter() const {
         return m_contentContainerGameAdapter;
     }
-    IGoodsGameAdapter* GoodsGameAdapter() const { return m_goodsGameAdapter; }
     ISoundsGameAdapter* SoundsGameAdapter() const { return m_soundsGameAdapter; }
 
 private:

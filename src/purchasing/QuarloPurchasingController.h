@@ -3,35 +3,43 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
 #include "engine/data/Json.h"
 #include "engine/events/Event.h"
+#include "engine/tasks/CancellationToken.h"
+#include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
 #include "goods/QuarloGoodsList.h"
 #include "platform/contract/QuarloPopupAddMode.h"
 #include "purchasing/PurchaseFailure.h"
 #include "purchasing/PurchaseTrackingData.h"
+#include "purchasing/QuarloMobilePurchaser.h"
 #include "purchasing/QuarloPurchaser.h"
 #include "purchasing/QuarloPurchasingModel.h"
 #include "purchasing/SuccessfulPurchasePackageData.h"
 
 class IGeneralGameAdapter;
 class IMSInteractionZone;
+struct CashierItem;
 
-// The purchasing module's controller: buys packages (refusing what may not
-// be bought, reporting the start), starts the direct buy of an in-app-message
-// zone, keeps the shop catalogue of the in-app-message document and raises
-// the purchase events that analytics, offers and the shop follow.
+// The single entry to in-app purchases: buys packages one at a time through
+// the store purchaser (refusing what may not be bought), credits each
+// completed purchase's goods once, keeps the shop catalogue of every parsed
+// in-app-message document, opens the purchase-offer popups of in-app-message
+// zones, and raises the purchase events that analytics, offers and the shop
+// follow.
 //
 //   auto [goods, error] = co_await controller.BuyPackage("pack_1", {}, std::nullopt);
 //
-// The newest controller is the module's static instance (Instance()) until
-// it is destroyed. A subclass's constructor calls SetupIms() last: C++ does
-// not dispatch to a subclass from a base constructor. The general adapter is
-// not owned and must outlive the controller (null: every buy is refused).
-// Main thread only; not copyable.
+// It reaches the host through the in-app-message controller's adapters: the
+// general one reports and tells who may purchase, the goods one credits. The
+// newest controller is the module's static instance (Instance()) until it is
+// destroyed. A subclass constructs the base with DeferSetupIms and calls its
+// own SetupIms() last: C++ does not dispatch to a subclass from a base
+// constructor. Main thread only; not copyable.
 class QuarloPurchasingController {
 public:
     // The purchased goods and none, or none and why the purchase failed.
@@ -39,35 +47,70 @@ public:
     using PopupCallback = std::function<void(bool success)>;
 
     static constexpr double PURCHASING_LOCK_DURATION = 15.0;
+    static constexpr int16_t POPUP_HANDLER_PRIORITY = 5;
     static constexpr const char* PURCHASE_START_EVENT = "Purchase_start";
+    static constexpr const char* PURCHASE_COMPLETE_EVENT = "IMS_purchase_complete";
+    static constexpr const char* FIRST_PURCHASE_EVENT = "first_purchase";
+    static constexpr const char* PURCHASE_IMS_EVENT = "5";
 
     // The controller made last, or null when there is none.
     static QuarloPurchasingController* Instance();
 
-    QuarloPurchasingController(bool useLocalizedPrices, bool initializeStoreIfNeeded,
-                               IGeneralGameAdapter* generalGameAdapter);
+    // Makes the model and the store purchaser, then calls SetupIms().
+    QuarloPurchasingController(bool useLocalizedPrices, bool initializeStoreIfNeeded);
     virtual ~QuarloPurchasingController();
     QuarloPurchasingController(const QuarloPurchasingController&) = delete;
     QuarloPurchasingController& operator=(const QuarloPurchasingController&) = delete;
 
-    // Wires the controller to in-app messaging; nothing here.
-    virtual void SetupIms() {}
-    // Show the raffle and purchase-offer popups of a zone; nothing here.
+    // Follows every parsed in-app-message document into UpdateData and
+    // registers the popup-showing handler (ShowZonePopup) at priority 5.
+    // Without an in-app-message controller nothing is wired (Debug line).
+    virtual void SetupIms();
+    // Show the raffle and purchase-offer popups of a zone; nothing here yet.
     virtual void CreateImsRafflePopup(QuarloPopupAddMode addMode,
                                       std::shared_ptr<IMSInteractionZone> zone,
                                       PopupCallback callback);
     virtual void CreateImsPoPopup(QuarloPopupAddMode addMode,
                                   std::shared_ptr<IMSInteractionZone> zone, PopupCallback callback);
-    // Buys packageId. Refused with a text, before anything is reported:
-    // "Package cannot be null." (empty id), "User is already mid purchase."
-    // (a purchase started less than PURCHASING_LOCK_DURATION seconds of real
-    // time ago is still running), "User is banned from purchasing." (the
-    // general adapter's user may not purchase, or there is no adapter).
-    // Otherwise reports "Purchase_start", raises OnPurchaseBegins and buys
-    // through PurchaseFromStore.
+    // Buys packageId. Refused at once with a text, touching nothing, in this
+    // order: "Package cannot be null.", "IMS controller has not been
+    // initialized yet.", "IMS controller has not been provided a valid
+    // implementation of GeneralGameAdapter.", "User is banned from
+    // purchasing.", "User is already mid purchase." (another purchase of
+    // this controller has not ended, however long it takes). Otherwise
+    // raises OnPurchaseBegins, keeps it as LastPurchase, locks, reports
+    // "Purchase_start", awaits the purchaser and ends through
+    // HandlePurchaseEnd. An exception of the purchaser ends it as Unknown.
     virtual engine::Task<BuyResult> BuyPackage(std::string packageId,
                                                PurchaseTrackingData purchaseTrackingData,
                                                std::optional<QuarloPopupAddMode> addMode);
+    // The end of a purchase the store delivered again (set as the
+    // purchaser's end callback): HandlePurchaseEnd without touching the lock
+    // of a purchase that is running.
+    virtual void HandlePurchaseEndExternal(
+        const std::optional<SuccessfulPurchasePackageData>& purchaseData,
+        PurchaseFailure failureReason);
+    // Ends a purchase: releases the lock, reports "IMS_purchase_complete";
+    // with data credits its goods to the in-app-message goods adapter (once
+    // per transaction id in the run, none for an empty list), triggers
+    // in-app-message event "5", sends the first-purchase event and raises
+    // OnPurchaseCompleted, giving (goods, none); without raises
+    // OnPurchaseFailed, giving (none, "Purchase failed. Reason: " + name).
+    virtual BuyResult HandlePurchaseEnd(
+        const std::optional<SuccessfulPurchasePackageData>& purchaseData,
+        PurchaseFailure failureReason);
+    // BuyPackage with the last purchase's package, tracking and add mode;
+    // (none, "No purchase to repeat.") with a Warn line before any.
+    virtual engine::Task<BuyResult> BuyPackageAgain();
+    // Sets the lock flag and waits duration seconds of real time; when the
+    // wait runs out with the purchase still running, a Warn line (the lock
+    // holds until the purchase ends). Cancelled: nothing more.
+    virtual engine::Task<void> LockPurchasing(double duration, engine::CancellationToken token);
+    // "first_purchase" on the first success of a non-paying user in the run.
+    virtual void SendFirstPurchaseEvent(const SuccessfulPurchasePackageData& packageData);
+    // The purchaser's price label of the package.
+    virtual std::string GetLocalizedPrice(const std::string& priceUsd,
+                                          const std::string& packageId);
 
     // Starts, without awaiting, the buy of the package named by the first
     // value of the zone's action at actionParamIndex (its single action when
@@ -78,10 +121,25 @@ public:
                                 int32_t actionParamIndex, std::optional<QuarloPopupAddMode> addMode,
                                 std::function<void(bool)> callback);
 
-    // With a JSON null only prepares the purchaser; otherwise reads the
-    // catalogue from the document's "bPe" (an absent member keeps the current
-    // one), updates the purchaser and raises OnModelUpdated.
+    // With a JSON null only updates the purchaser. Otherwise points the
+    // purchaser at the in-app-message host, reads the catalogue from a "bPe"
+    // with at least one child (one that cannot be read keeps the current
+    // one), updates the purchaser (OnNewPackagesParsed hears a non-empty
+    // product set) and raises OnModelUpdated. Never throws: a fault is logged.
     engine::Task<void> UpdateData(engine::Json imsData);
+
+    // "ImsImpression" / "ImsClick" with "Tracking Data", the JSON text of the
+    // cashier's tracking data ("mDa" added when absent, respectively "pId"
+    // the item's id), when the cashier tracks them; "{}" for a cashier that
+    // tracks without tracking data.
+    void FireImpressionTracking(const ::Cashier& cashier);
+    void FireClickTracking(const ::Cashier& cashier, const CashierItem& cashierItem);
+
+    // The popup-showing handler: opens the zone's popup and answers true for
+    // the templates "PO" (purchase offer) and "RF", "AS", "SA" (raffle), in
+    // exact case; false for any other.
+    bool ShowZonePopup(const std::shared_ptr<IMSInteractionZone>& zone, QuarloPopupAddMode addMode,
+                       const PopupCallback& callback);
 
     // The current catalogue, or null.
     const ::Cashier* Cashier() const { return m_model.Cashier(); }
@@ -89,31 +147,60 @@ public:
     QuarloPurchaser& Purchaser() { return *m_purchaser; }
     bool InitializeStoreIfNeeded() const { return m_initializeStoreIfNeeded; }
     double PurchasingLockDuration() const { return m_purchasingLockDuration; }
+    // Whether a purchase started here has not ended yet.
+    bool IsMidPurchase() const { return m_midPurchase; }
 
+    // The add mode given to the last purchase started.
+    std::optional<QuarloPopupAddMode> LastPopupAddMode;
+    // Set once the first-purchase event has been sent.
+    bool isNonPayingFirstPurchase = false;
+    // Hears each non-empty product set of an update; nothing assigns it here.
+    std::function<void(const QuarloPurchaser::ProductSet& products)> OnNewPackagesParsed;
+
+    engine::Event<const ::Cashier*> OnModelUpdated;
     engine::Event<> OnPurchaseBegins;
     engine::Event<const SuccessfulPurchasePackageData&> OnPurchaseCompleted;
     engine::Event<PurchaseFailure> OnPurchaseFailed;
-    engine::Event<> OnModelUpdated;
+    // Declared for subscribers; no purchase raises it (a cancelled one fails
+    // as UserCancelled).
+    engine::Event<> OnPurchaseCancelled;
 
 protected:
-    // The store purchase of a package that passed the checks. Here there is
-    // no store: the purchase fails as PurchasingUnavailable (OnPurchaseFailed
-    // raised) with the text "Purchasing is not available.".
-    virtual engine::Task<BuyResult> PurchaseFromStore(std::string packageId,
-                                                      PurchaseTrackingData purchaseTrackingData,
-                                                      std::optional<QuarloPopupAddMode> addMode);
-    IGeneralGameAdapter* GeneralGameAdapter() const { return m_generalGameAdapter; }
+    struct DeferSetupIms {};
+    // For subclasses: as above without SetupIms(), which they call last.
+    QuarloPurchasingController(bool useLocalizedPrices, bool initializeStoreIfNeeded,
+                               DeferSetupIms);
+    // The in-app-message controller's general adapter, or null.
+    static IGeneralGameAdapter* GeneralGameAdapter();
 
 private:
     engine::Task<void> DirectBuy(std::string packageId, PurchaseTrackingData trackingData,
                                  std::optional<QuarloPopupAddMode> addMode,
                                  std::function<void(bool)> callback);
-    bool IsMidPurchase() const;
+    engine::Task<void> UpdateCatalogue(engine::Json imsData);
+    // Points the purchaser at the host and reads the document's catalogue.
+    void ReadCatalogue(const engine::Json& imsData);
+    // The first refusal that applies to buying packageId, or none.
+    std::optional<std::string> RefusalOf(const std::string& packageId) const;
+    static engine::Task<BuyResult> Answer(BuyResult result);
+    engine::Task<BuyResult> RunPurchase(PurchaseDataModel purchase);
+    // The purchaser's purchase; an exception ends it as Unknown (Error line).
+    engine::Task<QuarloPurchaser::PurchaseResult> PurchaseGuarded(PurchaseDataModel purchase);
+    void ReleaseLock();
+    void CreditOnce(const SuccessfulPurchasePackageData& purchaseData);
+    static void Report(const std::string& eventName, engine::Json params);
 
-    IGeneralGameAdapter* m_generalGameAdapter;
     bool m_initializeStoreIfNeeded;
     double m_purchasingLockDuration = PURCHASING_LOCK_DURATION;
-    std::optional<double> m_purchaseStartedAt;
+    bool m_midPurchase = false;
+    // Set while HandlePurchaseEnd runs for a purchase delivered again.
+    bool m_endingExternal = false;
+    std::optional<engine::CancellationTokenSource> m_lockCancellationTokenSource;
+    std::set<std::string> m_creditedTransactions;
     QuarloPurchasingModel m_model;
-    std::unique_ptr<QuarloPurchaser> m_purchaser;
+    std::unique_ptr<QuarloMobilePurchaser> m_purchaser;
+    engine::ScopedSubscription m_imsDataParsed;
+    // Read by the popup-showing handler, which the in-app-message controller
+    // may keep longer than this controller lives.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -23,6 +23,7 @@
 #include "support/fake_server/FakeCheatAnswers.h"
 #include "support/fake_server/FakeGameServer.h"
 #include "support/fake_server/FakeMissionsServer.h"
+#include "support/fake_server/FakePurchaseServer.h"
 #include "support/fake_server/FakeRaceServer.h"
 
 namespace {
@@ -65,6 +66,13 @@ int main(int argc, char** argv) {
     const engine::Json sampleMissions = FakeMissionsServer::SampleMissions(3 * 24 * 3600);
     missions.SetLoginMissions(sampleMissions);
     missions.SetMissions(sampleMissions);
+    // A line per purchase granted, for the runs that check what was sold.
+    server.Purchases().SetOnGrant(
+        [](const std::string& transactionId, const std::string& packageId) {
+            std::printf("gondel-peer: granted purchase %s of %s\n", transactionId.c_str(),
+                        packageId.c_str());
+            std::fflush(stdout);
+        });
     if (sample.is_object())
         server.SetLoginIms(sample);
     else

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # gondel-peer answers the purchase commands on its in-app-message host: an
 # invoice, its update, and the completion of a receipt in the simulated
-# store's form, granted once and answered as a repeat the second time.
+# store's form, granted once (one line on its output) and answered as a
+# repeat the second time.
 #   tests/peer/peer_purchase.sh GONDEL_PEER
 # Needs curl; without it the test is skipped (status 77).
 set -euo pipefail
@@ -67,4 +68,6 @@ repeat=$(post completePurchaseInvoice "$completion")
 grep -qF '"rGs":[]' <<< "$repeat" || fail "repeat: $repeat"
 forged=$(post completePurchaseInvoice "${completion/peer-token\"\}/other-token\"\}}")
 grep -qF '"eNr":901' <<< "$forged" || fail "a token that is not the receipt's: $forged"
+grants=$(grep -cF "gondel-peer: granted purchase PEER.1 of cashier_coins_small" "$work/peer.out" || true)
+[ "$grants" -eq 1 ] || fail "the grant line was printed $grants times, not once"
 echo "peer_purchase: passed"

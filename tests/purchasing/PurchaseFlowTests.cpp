@@ -15,6 +15,7 @@
 #include "purchasing/PurchasingTestAdapter.h"
 #include "purchasing/QuarloMobilePurchaser.h"
 #include "purchasing/QuarloPurchasingModel.h"
+#include "purchasing/ShopDocument.h"
 #include "support/TestZones.h"
 #include "support/fake_server/FakePurchaseServer.h"
 #include "support/fake_server/FakeServerFixture.h"
@@ -32,19 +33,8 @@ constexpr const char* kCreate = FakePurchaseServer::CREATE_INVOICE;
 constexpr const char* kUpdate = FakePurchaseServer::UPDATE_INVOICE;
 constexpr const char* kComplete = FakePurchaseServer::COMPLETE;
 
-// The in-app-message document of the server: a cashier of two packages.
 json Document() {
-    auto package = [](const char* id, const char* external, const char* price, int coins) {
-        return json{{"pId", id},
-                    {"aSd", external},
-                    {"cot", price},
-                    {"aVe", {{"vae", id}}},
-                    {"gLt", json::array({TestZones::Good("C", coins)})}};
-    };
-    return {{"bPe",
-             {{"ver", "1"},
-              {"pks", json::array({package("pack_x", "store.x", "1.99", 100),
-                                   package("pack_y", "store.y", "4.99", 500)})}}}};
+    return ShopDocument();
 }
 
 // How a purchase handled through the end callback ended.

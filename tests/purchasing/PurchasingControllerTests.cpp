@@ -4,10 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/tasks/TaskCompletionSource.h"
-#include "goods/kinds/GoodCoins.h"
 #include "goods/kinds/GoodGem.h"
-#include "purchasing/PurchasingTestAdapter.h"
 #include "purchasing/PurchasingUtilities.h"
 #include "purchasing/QuarloMobilePurchaser.h"
 #include "purchasing/QuarloPurchasingController.h"
@@ -18,32 +15,6 @@
 namespace {
 
 using json = engine::Json;
-using BuyResult = QuarloPurchasingController::BuyResult;
-
-// A controller whose store purchase the test ends: it records what reached
-// the store and waits for Finish.
-class HeldStoreController : public QuarloPurchasingController {
-public:
-    explicit HeldStoreController(IGeneralGameAdapter* adapter)
-        : QuarloPurchasingController(false, true, adapter) {}
-
-    void Finish(BuyResult result) { m_pending.TrySetResult(std::move(result)); }
-
-    std::vector<std::string> storePackages;
-    PurchaseTrackingData lastTracking;
-
-protected:
-    engine::Task<BuyResult> PurchaseFromStore(std::string packageId, PurchaseTrackingData tracking,
-                                              std::optional<QuarloPopupAddMode>) override {
-        storePackages.push_back(packageId);
-        lastTracking = tracking;
-        m_pending = engine::TaskCompletionSource<BuyResult>();
-        return m_pending.Task();
-    }
-
-private:
-    engine::TaskCompletionSource<BuyResult> m_pending;
-};
 
 class PurchasingTest : public EngineFixture {
 protected:
@@ -52,15 +23,7 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return task.Completed(); }, engine::Duration(1'000'000'000)));
         return task.Result();
     }
-
-    PurchasingTestAdapter adapter;
 };
-
-QuarloGoodsList Coins(int64_t quantity) {
-    QuarloGoodsList goods;
-    goods.AddGood(GoodCoins(quantity, 0));
-    return goods;
-}
 
 }  // namespace
 
@@ -154,105 +117,13 @@ TEST_F(PurchasingTest, ASecondMappingOfAPackageReplacesTheFirstWithAWarning) {
     EXPECT_EQ(purchaser.QuarloPurchaser::GetLocalizedPrice("0.99", "io_1"), "$0.99");
 }
 
-TEST_F(PurchasingTest, RefusedPurchasesReportNothingAndReachNoStore) {
-    struct Case {
-        const char* name;
-        std::string packageId;
-        bool allowed;
-        bool withAdapter;
-        const char* error;
-    };
-    for (const Case& c : {
-             Case{"empty id", "", true, true, "Package cannot be null."},
-             Case{"banned", "pack", false, true, "User is banned from purchasing."},
-             Case{"no adapter", "pack", true, false, "User is banned from purchasing."},
-         }) {
-        SCOPED_TRACE(c.name);
-        adapter.reported.clear();
-        adapter.allowedToPurchase = c.allowed;
-        HeldStoreController controller(c.withAdapter ? &adapter : nullptr);
-        int begins = 0;
-        auto counted = controller.OnPurchaseBegins.AddScoped([&] { ++begins; });
-        BuyResult result = Run(controller.BuyPackage(c.packageId, {}, std::nullopt));
-        EXPECT_FALSE(result.first.has_value());
-        EXPECT_EQ(result.second, c.error);
-        EXPECT_TRUE(adapter.reported.empty());
-        EXPECT_EQ(begins, 0);
-        EXPECT_TRUE(controller.storePackages.empty());
-    }
-}
-
-TEST_F(PurchasingTest, APurchaseReportsItsStartAndHoldsTheLockUntilItEndsOrTimesOut) {
-    HeldStoreController controller(&adapter);
-    int begins = 0;
-    auto counted = controller.OnPurchaseBegins.AddScoped([&] { ++begins; });
-    EXPECT_EQ(QuarloPurchasingController::Instance(), &controller);
-    EXPECT_EQ(controller.PurchasingLockDuration(), 15.0);
-
-    auto first = controller.BuyPackage("pack_1", {}, std::nullopt);
-    Step();
-    EXPECT_EQ(adapter.reported, std::vector<std::string>{"Purchase_start"});
-    EXPECT_EQ(begins, 1);
-    BuyResult second = Run(controller.BuyPackage("pack_2", {}, std::nullopt));
-    EXPECT_EQ(second.second, "User is already mid purchase.");
-
-    controller.Finish({Coins(100), std::nullopt});
-    BuyResult done = Run(std::move(first));
-    ASSERT_TRUE(done.first.has_value());
-    EXPECT_EQ(done.first->GetGood<GoodCoins>()->Quantity, 100);
-
-    // A store that never answers blocks purchases for the lock time only.
-    auto stuck = controller.BuyPackage("pack_3", {}, std::nullopt);
-    Step();
-    AdvanceWallClock(engine::Duration(16'000'000'000));
-    auto after = controller.BuyPackage("pack_4", {}, std::nullopt);
-    Step();
-    EXPECT_EQ(controller.storePackages, (std::vector<std::string>{"pack_1", "pack_3", "pack_4"}));
-}
-
-TEST_F(PurchasingTest, WithoutAStoreAPurchaseFailsAsUnavailable) {
-    QuarloPurchasingController controller(false, true, &adapter);
-    std::vector<PurchaseFailure> failures;
-    auto failed = controller.OnPurchaseFailed.AddScoped(
-        [&](PurchaseFailure failure) { failures.push_back(failure); });
-    BuyResult result = Run(controller.BuyPackage("pack", {}, std::nullopt));
-    EXPECT_FALSE(result.first.has_value());
-    EXPECT_TRUE(result.second.has_value());
-    EXPECT_EQ(failures, std::vector<PurchaseFailure>{PurchaseFailure::PurchasingUnavailable});
-}
-
-TEST_F(PurchasingTest, DirectBuyTakesThePackageAndTrackingOfTheZonesAction) {
-    HeldStoreController controller(&adapter);
-    auto zone = TestZones::Zone(
-        "po", "PO", nullptr,
-        std::vector{TestZones::Action(2, {"first"}), TestZones::Action(2, {"second"})}, "meta",
-        "origin");
-    std::vector<bool> outcomes;
-    controller.ExecuteDirectBuyAction(zone, 1, std::nullopt,
-                                      [&](bool success) { outcomes.push_back(success); });
-    Step();
-    EXPECT_EQ(controller.storePackages, std::vector<std::string>{"second"});
-    EXPECT_EQ(controller.lastTracking.imsMetaData, "meta");
-    EXPECT_EQ(controller.lastTracking.imsOriginMetaData, "origin");
-    ASSERT_NE(controller.lastTracking.imsActionValue, nullptr);
-    controller.Finish({Coins(5), std::nullopt});
-    StepFrames(2);
-    EXPECT_EQ(outcomes, std::vector<bool>{true});
-
-    ExpectErrors({"Direct buy: the zone has no package at action 2."});
-    controller.ExecuteDirectBuyAction(zone, 2, std::nullopt,
-                                      [&](bool success) { outcomes.push_back(success); });
-    EXPECT_EQ(outcomes, (std::vector<bool>{true, false})) << "no action at index 2";
-    EXPECT_EQ(controller.storePackages.size(), 1u);
-}
-
 TEST_F(PurchasingTest, UpdateDataKeepsTheCatalogueOfTheDocument) {
     FakeDevice device;
     device.Install();
-    QuarloPurchasingController controller(true, false, &adapter);
+    QuarloPurchasingController controller(true, false);
     EXPECT_TRUE(controller.Model().UseLocalizedPrices());
     int updates = 0;
-    auto counted = controller.OnModelUpdated.AddScoped([&] { ++updates; });
+    auto counted = controller.OnModelUpdated.AddScoped([&](const Cashier*) { ++updates; });
 
     Run(controller.UpdateData(nullptr));
     EXPECT_EQ(updates, 0);

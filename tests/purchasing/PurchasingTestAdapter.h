@@ -10,7 +10,7 @@
 // A general adapter that records what the purchasing module reports (the
 // names in `reported`, each event with its parameters in `events`) and
 // answers GetUserData with a user of id `userId` (0: no signed-in user) who
-// may or may not purchase.
+// may or may not purchase and may be a paying user.
 class PurchasingTestAdapter : public NullGeneralAdapter {
 public:
     struct Event {
@@ -23,6 +23,7 @@ public:
         QuarloFeatureUserData user;
         user.ID = userId;
         user.AllowedToPurchase = allowedToPurchase;
+        user.IsPaying = isPaying;
         return user;
     }
     void ReportEvent(const std::string& eventName, const engine::Json& params,
@@ -33,6 +34,7 @@ public:
 
     int64_t userId = 0;
     bool allowedToPurchase = true;
+    bool isPaying = false;
     std::vector<std::string> reported;
     std::vector<Event> events;
 };

@@ -27,17 +27,13 @@ bool LocalizeStorePrices() {
     return config != nullptr && config->game.LocalizeStorePrices();
 }
 
-bool IsRaffleTemplate(const std::string& templateId) {
-    return templateId == "RF" || templateId == "AS" || templateId == "SA";
-}
-
 }  // namespace
 
 QuarloPlatformPurchasingController::QuarloPlatformPurchasingController()
     : QuarloPlatformPurchasingController(LocalizeStorePrices()) {}
 
 QuarloPlatformPurchasingController::QuarloPlatformPurchasingController(bool useLocalizedPrices)
-    : QuarloPurchasingController(useLocalizedPrices, true, &QuarloAdapter::Instance()) {
+    : QuarloPurchasingController(useLocalizedPrices, true, DeferSetupIms{}) {
     SetupIms();
 }
 
@@ -51,21 +47,6 @@ void QuarloPlatformPurchasingController::SetupIms() {
         [this](const std::shared_ptr<IMSInteractionZone>& zone, QuarloPopupAddMode addMode,
                const PopupCallback& callback) { return ShowZonePopup(zone, addMode, callback); },
         POPUP_HANDLER_PRIORITY);
-}
-
-bool QuarloPlatformPurchasingController::ShowZonePopup(
-    const std::shared_ptr<IMSInteractionZone>& zone, QuarloPopupAddMode addMode,
-    const PopupCallback& callback) {
-    const std::string templateId = zone ? zone->TemplateId().value_or("") : "";
-    if (templateId == "PO") {
-        CreateImsPoPopup(addMode, zone, callback);
-        return true;
-    }
-    if (IsRaffleTemplate(templateId)) {
-        CreateImsRafflePopup(addMode, zone, callback);
-        return true;
-    }
-    return false;
 }
 
 void QuarloPlatformPurchasingController::CreateImsRafflePopup(

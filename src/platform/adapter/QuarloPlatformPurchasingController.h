@@ -26,8 +26,7 @@ public:
     // With the game configuration's localizeStorePrices (false without a
     // configuration).
     QuarloPlatformPurchasingController();
-    // With store initialisation when needed, the platform adapter as general
-    // adapter, and SetupIms last.
+    // With store initialisation when needed, and SetupIms last.
     explicit QuarloPlatformPurchasingController(bool useLocalizedPrices);
     ~QuarloPlatformPurchasingController() override;
 
@@ -56,11 +55,6 @@ public:
     // Files "Purchase failed" / "User {0} failed to complete a purchase,
     // reason: {1}" through the bug report controller.
     void ReportPurchaseFailure(PurchaseFailure failureReason);
-
-    // The popup-showing handler: starts the zone's popup and gives true for
-    // the templates above (exact case), false for any other.
-    bool ShowZonePopup(const std::shared_ptr<IMSInteractionZone>& zone, QuarloPopupAddMode addMode,
-                       const PopupCallback& callback);
 
 private:
     engine::ScopedSubscription m_imsDataParsed;

@@ -22,16 +22,15 @@ namespace {
 using json = engine::Json;
 using TestZones::Good;
 
-// The platform's purchasing controller with a store that sells every
-// package for 100 coins at once.
+// The platform's purchasing controller answering every purchase at once
+// with 100 coins.
 class SellingPurchasingController : public QuarloPlatformPurchasingController {
 public:
     SellingPurchasingController() : QuarloPlatformPurchasingController(false) {}
     std::vector<std::string> sold;
 
-protected:
-    engine::Task<BuyResult> PurchaseFromStore(std::string packageId, PurchaseTrackingData,
-                                              std::optional<QuarloPopupAddMode>) override {
+    engine::Task<BuyResult> BuyPackage(std::string packageId, PurchaseTrackingData,
+                                       std::optional<QuarloPopupAddMode>) override {
         sold.push_back(packageId);
         co_return BuyResult{QuarloGoodsJsonParser::ParseGoodsList(json::array({Good("C", 100)})),
                             std::nullopt};
@@ -67,10 +66,10 @@ TEST_F(AdapterForwardsTest, ClaimedGoodsAndExchangesReachTheBalances) {
     server.AnswerWith("imsExchange",
                       FakeGameServer::Success({{"cGs", json::array({Good("G", 12)})},
                                                {"rGs", json::array({Good("C", 100)})}}));
-    auto zone = TestZones::Zone(
-        "offer", "PO", TestZones::Action(7, {"offer-1"},
-                                         {{"gLt", json::array({Good("C", 100)})},
-                                          {"cGLt", json::array({Good("G", 30)})}}));
+    auto zone = TestZones::Zone("offer", "PO",
+                                TestZones::Action(7, {"offer-1"},
+                                                  {{"gLt", json::array({Good("C", 100)})},
+                                                   {"cGLt", json::array({Good("G", 30)})}}));
     std::vector<std::string> claims;
     Adapter().ExchangeGoods(zone, 0, 2, Recorder(claims));
     PumpUntil([&] { return !claims.empty(); }, std::chrono::seconds(10));
@@ -90,10 +89,6 @@ TEST_F(AdapterForwardsTest, BothPurchasesBuyThroughThePurchasingController) {
     StepFrames(3);
     EXPECT_EQ(outcomes, (std::vector<bool>{true, true}));
     EXPECT_EQ(held->sold, (std::vector<std::string>{"pack_1", "pack_2"}));
-    size_t starts = 0;
-    for (const auto& event : events)
-        starts += event.Name == "Purchase_start" ? 1 : 0;
-    EXPECT_EQ(starts, 2u);
 }
 
 TEST_F(AdapterForwardsTest, ABonusClaimCreditsItsGoodsOrShowsTheClaimError) {

@@ -18,7 +18,8 @@
 
 // The goods, purchase and claim flows: the adapter's UI (popups manager,
 // loading overlay, shipped assets), a signed-in user in the real platform
-// user model, the recording in-app-message controller, and the fake game
+// user model, the recording in-app-message controller (the adapter as its
+// general, popup and goods adapter), and the fake game
 // server on loopback as the "User", "Goods" and "Bonuses" hosts and the bug
 // report host.
 class GoodsFlowFixture : public AdapterFixture {
@@ -52,8 +53,8 @@ protected:
         peer.Stop();
     }
     void BeforeCanvas() override {
-        auto held = std::make_shared<RecordingIMSController>(&QuarloAdapter::Instance(),
-                                                             &QuarloAdapter::Instance());
+        auto held = std::make_shared<RecordingIMSController>(
+            &QuarloAdapter::Instance(), &QuarloAdapter::Instance(), &QuarloAdapter::Instance());
         ims = held.get();
         ASSERT_TRUE(QO::C().Hold<QuarloPlatformIMSController>(held));
     }

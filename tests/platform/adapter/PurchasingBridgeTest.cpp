@@ -2,16 +2,21 @@
 
 #include "device/Services.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GoodsFlowFixture.h"
+#include "device/SimulatedStore.h"
 #include "engine/core/GameObject.h"
 #include "platform/adapter/QuarloIMSPOPopup.h"
 #include "platform/adapter/QuarloIMSRafflePOPopup.h"
 #include "platform/adapter/QuarloPlatformPurchasingController.h"
+#include "platform/analytics/QuarloPellixAnalyticsProvider.h"
+#include "purchasing/QuarloMobilePurchaser.h"
 #include "support/TestZones.h"
+#include "support/fake_server/FakePurchaseServer.h"
 
 namespace {
 
@@ -109,4 +114,64 @@ TEST_F(PurchasingBridgeTest, ASecondMappingOfAPackageKeepsTheSecondStoreId) {
         << "the purchaser was updated with the package";
     ASSERT_NE(device::Services::Current().Store->FindProduct("1.99_step_1"), std::nullopt)
         << "the store was started with it";
+}
+
+namespace {
+
+// The shop of the in-app-message document: one package of 100 coins.
+json ShopDocument() {
+    return {{"bPe",
+             {{"ver", "1"},
+              {"pks", json::array({{{"pId", "pack_c"},
+                                    {"aSd", "store.c"},
+                                    {"cot", "0.99"},
+                                    {"aVe", {{"vae", "pack_c"}}},
+                                    {"gLt", json::array({TestZones::Good("C", 100)})}}})}}}};
+}
+
+}  // namespace
+
+TEST_F(PurchasingBridgeTest, APurchaseCreditsTheUserModelOnceAndAFailureIsReported) {
+    server.Purchases().SetDocument(ShopDocument());
+    QuarloPlatformPurchasingController& purchasing = Purchasing();
+    purchasing.InitializePurchaseFailureReporting();
+    QuarloPellixAnalyticsProvider analytics({});
+    analytics.SubscribeToPurchaseEvents(purchasing);
+    QO::C().IMS().Model().SetImsHost(peer.BaseUrl());
+    QO::C().IMS().UpdateModel(ShopDocument(), false);
+    auto& purchaser = static_cast<QuarloMobilePurchaser&>(purchasing.Purchaser());
+    ASSERT_TRUE(PumpUntil([&] { return purchaser.IsStorePurchasingInitialized(); },
+                          std::chrono::seconds(5)));
+    User().SetBalance("C", 50);
+
+    const auto [goods, error] = Await(purchasing.BuyPackage("pack_c", {}, std::nullopt));
+    ASSERT_TRUE(goods.has_value()) << error.value_or("");
+    StepFrames(5);
+    EXPECT_EQ(User().GetBalance("C"), 150) << "credited once";
+    EXPECT_EQ(server.Purchases().Grants(), 1);
+    EXPECT_NE(std::find(ims->calls.begin(), ims->calls.end(), "Trigger 5 delete"),
+              ims->calls.end());
+
+    device.Store().ScriptPurchase("store.c", device::SimulatedStore::Outcome::Fail(5));
+    const auto [none, reason] = Await(purchasing.BuyPackage("pack_c", {}, std::nullopt));
+    EXPECT_FALSE(none.has_value());
+    EXPECT_EQ(reason, "Purchase failed. Reason: PaymentDeclined");
+    EXPECT_EQ(User().GetBalance("C"), 150);
+    const auto reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].dump().find("failed to complete a purchase, reason: PaymentDeclined"),
+              std::string::npos);
+    std::vector<std::string> names;
+    for (const auto& event : events)
+        if (event.Name == "Purchase_start" || event.Name == "IMS_purchase_complete")
+            names.push_back(event.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Purchase_start", "IMS_purchase_complete",
+                                               "Purchase_start", "IMS_purchase_complete"}));
+    // The analytics handlers heard both starts and the failure.
+    std::vector<std::string> tracked;
+    for (const auto& event : device.AnalyticsEvents())
+        if (event.name.rfind("Purchase:", 0) == 0)
+            tracked.push_back(event.name);
+    EXPECT_EQ(tracked, (std::vector<std::string>{"Purchase:Start", "Purchase:Start",
+                                                 "Purchase:Failed:PaymentDeclined"}));
 }

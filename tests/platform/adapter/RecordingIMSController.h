@@ -14,8 +14,10 @@
 class RecordingIMSController : public QuarloPlatformIMSController {
 public:
     explicit RecordingIMSController(IGeneralGameAdapter* generalGameAdapter = nullptr,
-                                    IPopupGameAdapter* popupGameAdapter = nullptr)
-        : QuarloPlatformIMSController(generalGameAdapter, popupGameAdapter) {}
+                                    IPopupGameAdapter* popupGameAdapter = nullptr,
+                                    IGoodsGameAdapter* goodsGameAdapter = nullptr)
+        : QuarloPlatformIMSController(generalGameAdapter, popupGameAdapter, nullptr,
+                                      goodsGameAdapter) {}
 
     engine::Task<void> FetchInsufficientFunds(std::string eventId, std::string goodType,
                                               int64_t currentBalance, int64_t requiredBalance,

@@ -342,7 +342,7 @@ TEST_F(PellixBridgeTest, TheAdListenerPassesPausesToItsManagerAcrossSceneLoads) 
 TEST_F(PellixBridgeTest, PurchaseEventsAreTrackedOnceAndOnlyWithAnalyticsConsent) {
     for (const bool consent : {true, false}) {
         SCOPED_TRACE(consent ? "consent" : "attribution enforced, no consent");
-        QuarloPurchasingController purchasing(false, true, nullptr);
+        QuarloPurchasingController purchasing(false, true);
         device::ConsentFlags flags;
         flags.AnalyticsConsentGranted = consent;
         flags.IsAnalyticsEnforcementEnabled = true;

@@ -96,6 +96,12 @@ void FakePurchaseServer::SetDocument(engine::Json imsDocument) {
     m_document = std::move(imsDocument);
 }
 
+void FakePurchaseServer::SetOnGrant(
+    std::function<void(const std::string& transactionId, const std::string& packageId)> onGrant) {
+    std::lock_guard lock(m_mutex);
+    m_onGrant = std::move(onGrant);
+}
+
 engine::Json FakePurchaseServer::Document() const {
     {
         std::lock_guard lock(m_mutex);
@@ -204,6 +210,8 @@ engine::Json FakePurchaseServer::Complete(const engine::Json& body, const engine
         if (!match || Text(package, "aSd") != productId)
             continue;
         ++m_grants[transactionId];
+        if (m_onGrant)
+            m_onGrant(transactionId, Text(package, "pId"));
         return FakeGameServer::Success(
             {{"rGs", package.contains("gLt") ? package["gLt"] : Json::array()}});
     }

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -72,6 +73,11 @@ public:
     // Whether a request of command is being held now.
     bool Holding(const std::string& command) const;
     void SetDocument(engine::Json imsDocument);
+    // Called (on the peer's thread, under the server's lock) with each
+    // transaction id and package that a completion grants.
+    void SetOnGrant(
+        std::function<void(const std::string& transactionId, const std::string& packageId)>
+            onGrant);
 
     // Completions that granted goods, in all and for one transaction.
     int Grants() const;
@@ -99,4 +105,5 @@ private:
     std::map<std::string, std::string> m_invoicePackages;
     std::map<std::string, int> m_grants;
     std::optional<engine::Json> m_document;
+    std::function<void(const std::string&, const std::string&)> m_onGrant;
 };

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# A purchase paid in an earlier run and left pending in the data folder's
+# store is completed at the next start of gondel against gondel-peer: the
+# peer grants it once and the store keeps no pending purchase afterwards.
+#   tests/app/pending_purchase.sh GONDEL GONDEL_PEER APP_TESTS
+# APP_TESTS writes and reads the store (PendingPurchaseStore.*).
+set -euo pipefail
+gondel=$1
+peer_bin=$2
+app_tests=$3
+cd "$(dirname "$0")/../.."
+work=$(mktemp -d)
+peer=""
+cleanup() {
+  if [ -n "$peer" ]; then
+    kill -TERM "$peer" 2> /dev/null || true
+    wait "$peer" 2> /dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# System libraries' leaks only (see scripts/lsan-system.supp).
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-system.supp:print_suppressions=0}"
+
+fail() {
+  echo "pending_purchase: FAILED: $*" >&2
+  [ -f "$work/client.err" ] && tail -n 30 "$work/client.err" >&2
+  [ -f "$work/peer.out" ] && cat "$work/peer.out" >&2
+  exit 1
+}
+store() {
+  GONDEL_PENDING_PURCHASE_DATA="$work/data" "$app_tests" --gtest_filter="PendingPurchaseStore.$1" \
+    > "$work/store.out" 2>&1 || { cat "$work/store.out" >&2; fail "the store helper $1 failed"; }
+}
+
+# A signing key made for this run only, as a Local run has.
+export GONDEL_REST_SIGNING_KEY
+GONDEL_REST_SIGNING_KEY=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+
+# Ports of its own; another try when they are taken.
+started=0
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  http_port=$((20000 + RANDOM % 40000))
+  tcp_port=$((http_port + 1))
+  "$peer_bin" --http-port "$http_port" --tcp-port "$tcp_port" \
+    > "$work/peer.out" 2>&1 &
+  peer=$!
+  deadline=$((SECONDS + 10))
+  until grep -qF "gondel-peer: http" "$work/peer.out"; do
+    kill -0 "$peer" 2> /dev/null && [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.1
+  done
+  if grep -qF "gondel-peer: http" "$work/peer.out"; then
+    started=1
+    break
+  fi
+  kill -KILL "$peer" 2> /dev/null || true
+  wait "$peer" 2> /dev/null || true
+  peer=""
+done
+[ "$started" -eq 1 ] || fail "gondel-peer did not start"
+sed -e "s/127\.0\.0\.1:18080/127.0.0.1:$http_port/g" -e "s/\"port\": 18081/\"port\": $tcp_port/" \
+  assets/config/config.json > "$work/config.json"
+grep -q "127.0.0.1:$http_port" "$work/config.json" || fail "the configuration has no Local hosts to point"
+
+mkdir -m 700 "$work/data"
+store Leave
+"$gondel" --headless --env Local --config "$work/config.json" \
+  --data "$work/data" --until-scene Lobby --frames 1800 --snapshot "$work/lobby.png" \
+  > "$work/client.out" 2> "$work/client.err" || fail "gondel ended with status $?"
+grants=$(grep -cF "gondel-peer: granted purchase" "$work/peer.out" || true)
+[ "$grants" -eq 1 ] || fail "the peer granted $grants purchases, not one"
+grep -qF "of cashier_coins_small" "$work/peer.out" || fail "the grant is not the small coins package"
+store NoneLeft
+echo "pending_purchase: passed"
