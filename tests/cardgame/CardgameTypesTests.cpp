@@ -50,8 +50,10 @@ protected:
     // The components' C++ types, in order, of the object and its subtree.
     static std::vector<std::type_index> ComponentTypes(const engine::GameObject& object) {
         std::vector<std::type_index> types;
-        for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-            types.emplace_back(typeid(object.ComponentAt(i)));
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
+            const engine::Component& component = object.ComponentAt(i);
+            types.emplace_back(typeid(component));
+        }
         for (engine::Transform* child : object.Transform().Children())
             for (std::type_index type : ComponentTypes(child->GameObject()))
                 types.push_back(type);

@@ -207,8 +207,9 @@ TEST_F(PlatformIMSTest, LoginWithoutADocumentLeavesTheStore) {
         {"array", json::array({ImsFixture("server_order.json")})},
     };
     ims->Initialize();
-    for (const auto& [name, section] : cases) {
+    for (const auto& [name, binding] : cases) {
         SCOPED_TRACE(name);
+        const auto& section = binding;  // a name lambdas can capture on every compiler
         ims->UpdateModel(ImsFixture("merge.json"), true);
         const int before = documents;
         server.EditLogin([&](json& login) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/tasks/Task.h"
@@ -50,9 +51,14 @@ protected:
             std::chrono::milliseconds realTimeout = std::chrono::seconds(20)) {
         const bool done = PumpUntil([&] { return task.Completed(); }, realTimeout);
         EXPECT_TRUE(done) << "the task did not end";
-        if (!done)
-            return T{};
-        return task.Result();
+        if constexpr (std::is_void_v<T>) {
+            if (done)
+                task.Result();
+        } else {
+            if (!done)
+                return T{};
+            return task.Result();
+        }
     }
 
     // The recorded log lines that contain text.
