@@ -7,6 +7,7 @@
 set -euo pipefail
 gondel=$1
 peer_bin=$2
+. "$(dirname "$0")/../support/peer_process.sh"
 cd "$(dirname "$0")/../.."
 work=$(mktemp -d)
 peer=""
@@ -26,21 +27,6 @@ fail() {
   exit 1
 }
 
-# Starts the peer on the chosen ports; false when it could not listen.
-try_peer() {
-  "$peer_bin" --http-port "$http_port" --tcp-port "$tcp_port" > "$work/peer.out" 2>&1 &
-  peer=$!
-  local deadline=$((SECONDS + 10))
-  until grep -qF "gondel-peer: http" "$work/peer.out"; do
-    if ! kill -0 "$peer" 2> /dev/null || [ "$SECONDS" -ge "$deadline" ]; then
-      kill -KILL "$peer" 2> /dev/null || true
-      wait "$peer" 2> /dev/null || true
-      peer=""
-      return 1
-    fi
-    sleep 0.1
-  done
-}
 start_peer() { try_peer || fail "gondel-peer did not start: $(cat "$work/peer.out")"; }
 stop_peer() {
   kill -TERM "$peer"
@@ -60,14 +46,8 @@ run_gondel() {
   "$gondel" --headless --env Local --config "$work/config.json" --data "$work/data" "$@"
 }
 
-# Two loopback ports of this run's own, so that runs beside other tests do
-# not clash: random ones until the peer can listen on both.
-for attempt in 1 2 3 4 5 6 7 8 9 10; do
-  http_port=$((20000 + RANDOM % 40000))
-  tcp_port=$((http_port + 1))
-  if try_peer; then break; fi
-  [ "$attempt" -lt 10 ] || fail "no free ports for gondel-peer: $(cat "$work/peer.out")"
-done
+# Two loopback ports of this run's own.
+start_peer_on_free_ports || fail "no free ports for gondel-peer: $(cat "$work/peer.out")"
 stop_peer
 
 # The shipped configuration pointed at these ports, with a short keep-alive

@@ -8,6 +8,7 @@ set -euo pipefail
 gondel=$1
 peer_bin=$2
 app_tests=$3
+. "$(dirname "$0")/../support/peer_process.sh"
 cd "$(dirname "$0")/../.."
 work=$(mktemp -d)
 peer=""
@@ -38,27 +39,7 @@ export GONDEL_REST_SIGNING_KEY
 GONDEL_REST_SIGNING_KEY=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
 
 # Ports of its own; another try when they are taken.
-started=0
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-  http_port=$((20000 + RANDOM % 40000))
-  tcp_port=$((http_port + 1))
-  "$peer_bin" --http-port "$http_port" --tcp-port "$tcp_port" \
-    > "$work/peer.out" 2>&1 &
-  peer=$!
-  deadline=$((SECONDS + 10))
-  until grep -qF "gondel-peer: http" "$work/peer.out"; do
-    kill -0 "$peer" 2> /dev/null && [ "$SECONDS" -lt "$deadline" ] || break
-    sleep 0.1
-  done
-  if grep -qF "gondel-peer: http" "$work/peer.out"; then
-    started=1
-    break
-  fi
-  kill -KILL "$peer" 2> /dev/null || true
-  wait "$peer" 2> /dev/null || true
-  peer=""
-done
-[ "$started" -eq 1 ] || fail "gondel-peer did not start"
+start_peer_on_free_ports || fail "gondel-peer did not start"
 sed -e "s/127\.0\.0\.1:18080/127.0.0.1:$http_port/g" -e "s/\"port\": 18081/\"port\": $tcp_port/" \
   assets/config/config.json > "$work/config.json"
 grep -q "127.0.0.1:$http_port" "$work/config.json" || fail "the configuration has no Local hosts to point"

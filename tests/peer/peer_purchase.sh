@@ -7,6 +7,7 @@
 # Needs curl; without it the test is skipped (status 77).
 set -euo pipefail
 peer_bin=$1
+. "$(dirname "$0")/../support/peer_process.sh"
 command -v curl > /dev/null || { echo "peer_purchase: SKIPPED: no curl"; exit 77; }
 work=$(mktemp -d)
 peer=""
@@ -22,27 +23,9 @@ fail() {
   exit 1
 }
 
-# Ports of its own; another try when they are taken.
-started=0
-for _ in 1 2 3 4 5; do
-  http_port=$((20000 + RANDOM % 30000))
-  env -u GONDEL_REST_SIGNING_KEY "$peer_bin" --http-port "$http_port" --tcp-port $((http_port + 1)) \
-    > "$work/peer.out" 2>&1 &
-  peer=$!
-  deadline=$((SECONDS + 10))
-  until grep -qF "gondel-peer: http" "$work/peer.out"; do
-    kill -0 "$peer" 2> /dev/null && [ "$SECONDS" -lt "$deadline" ] || break
-    sleep 0.1
-  done
-  if grep -qF "gondel-peer: http" "$work/peer.out"; then
-    started=1
-    break
-  fi
-  kill -KILL "$peer" 2> /dev/null || true
-  wait "$peer" 2> /dev/null || true
-  peer=""
-done
-[ "$started" -eq 1 ] || fail "gondel-peer did not start"
+# Ports of its own (the peer checks no signatures here); another try when
+# they are taken.
+start_peer_on_free_ports -u GONDEL_REST_SIGNING_KEY || fail "gondel-peer did not start"
 
 post() {
   curl -sS -X POST -H 'Content-Type: application/json' --data "$2" \

@@ -1,0 +1,35 @@
+# Sourced by the process tests that run gondel-peer on loopback ports of
+# their own. The caller sets peer_bin (the peer's program) and work (a
+# folder for its output, $work/peer.out); these set peer (its pid),
+# http_port and tcp_port.
+
+# try_peer [ENV ARGUMENTS...]: starts the peer on $http_port and $tcp_port,
+# under `env` with those arguments (e.g. -u NAME); false, with the peer
+# stopped, when it does not listen within 10 s.
+try_peer() {
+  env "$@" "$peer_bin" --http-port "$http_port" --tcp-port "$tcp_port" > "$work/peer.out" 2>&1 &
+  peer=$!
+  local deadline=$((SECONDS + 10))
+  until grep -qF "gondel-peer: http" "$work/peer.out"; do
+    if ! kill -0 "$peer" 2> /dev/null || [ "$SECONDS" -ge "$deadline" ]; then
+      kill -KILL "$peer" 2> /dev/null || true
+      wait "$peer" 2> /dev/null || true
+      peer=""
+      return 1
+    fi
+    sleep 0.1
+  done
+}
+
+# start_peer_on_free_ports [ENV ARGUMENTS...]: random ports until the peer
+# listens on both, so that runs beside other tests do not clash; false after
+# ten tries.
+start_peer_on_free_ports() {
+  local attempt
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    http_port=$((20000 + RANDOM % 40000))
+    tcp_port=$((http_port + 1))
+    try_peer "$@" && return 0
+  done
+  return 1
+}
