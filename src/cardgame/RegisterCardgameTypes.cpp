@@ -1,6 +1,8 @@
 #include "cardgame/RegisterCardgameTypes.h"
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "cardgame/AssetsService.h"
 #include "cardgame/AwardsDirector.h"
@@ -20,18 +22,30 @@
 #include "cardgame/HintController.h"
 #include "cardgame/IdleReporterService.h"
 #include "cardgame/InputService.h"
+#include "cardgame/LoadTableGameStep.h"
 #include "cardgame/MatchMakingView.h"
 #include "cardgame/MatchmakingStep.h"
 #include "cardgame/MockConfiguration.h"
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/SocketCommunicationService.h"
+#include "cardgame/SupportTextCardIndicator.h"
+#include "cardgame/SupportTextComponent.h"
+#include "cardgame/SupportTextPresenter.h"
+#include "cardgame/SupportTextService.h"
+#include "cardgame/SupportTextView.h"
+#include "cardgame/TablePresenter.h"
+#include "cardgame/TableView.h"
 #include "cardgame/TaskService.h"
 #include "cardgame/TimerService.h"
 #include "cardgame/TriggerSoundView.h"
+#include "cardgame/ViewDirector.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/audio/HapticPresetKind.h"
 
@@ -77,7 +91,8 @@ void RegisterCardgameTypes(engine::Types& types) {
         .Field("InputService", &ServiceProvider::InputService)
         .Field("ExternalParamsService", &ServiceProvider::ExternalParamsService)
         .Field("IdleReporterService", &ServiceProvider::IdleReporterService)
-        .Field("DarkenService", &ServiceProvider::DarkenService);
+        .Field("DarkenService", &ServiceProvider::DarkenService)
+        .Field("SupportTextService", &ServiceProvider::SupportTextService);
 
     // The table's socket, camera, input, deep-link and haptics services.
     types.Component<SocketCommunicationService>("SocketCommunicationService");
@@ -155,4 +170,61 @@ void RegisterCardgameTypes(engine::Types& types) {
     types.Component<TriggerSoundView>("TriggerSoundView")
         .Method("PlaySound", &TriggerSoundView::PlaySound);
     types.Component<CoreManager>("CoreManager");
+
+    // The table: the view director, the table's presenter and view, the
+    // load-table step and the in-match hints.
+    types.Component<ViewDirector>("ViewDirector").Field("_tableAsset", &ViewDirector::_tableAsset);
+    types.Component<LoadTableGameStep>("LoadTableGameStep");
+    types.Component<TableView>("TableView")
+        .Field("_backgroundImage", &TableView::_backgroundImage)
+        .Field("_cheatsButtonImage", &TableView::_cheatsButtonImage)
+        .Field("_cheatsButtonText", &TableView::_cheatsButtonText)
+        .Field("_otherPlayerPosition", &TableView::_otherPlayerPosition)
+        .Field("_playerPosition", &TableView::_playerPosition)
+        .Field("_tableIdText", &TableView::_tableIdText)
+        .Method("OpenCheatsMenu", &TableView::OpenCheatsMenu);
+    types.Component<TablePresenter>("TablePresenter")
+        .Field("View", &TablePresenter::View)
+        .Field("_TableObjectPlacementController", &TablePresenter::_TableObjectPlacementController)
+        .Field("SupportTextPresenter", &TablePresenter::SupportTextPresenter)
+        .Field("_boostersPosition", &TablePresenter::_boostersPosition)
+        .Field("_globalTimerPosition", &TablePresenter::_globalTimerPosition)
+        .Field("_inventoryCometStartPosition", &TablePresenter::_inventoryCometStartPosition)
+        .Field("_inventoryPosition", &TablePresenter::_inventoryPosition)
+        .Field("_phasesPosition", &TablePresenter::_phasesPosition)
+        .Field("_playerDeckRect", &TablePresenter::_playerDeckRect)
+        .Field("_rectTransform", &TablePresenter::_rectTransform)
+        .Field("_cheatsButton", &TablePresenter::_cheatsButton);
+    types.Component<SupportTextService>("SupportTextService");
+    types.Component<SupportTextView>("SupportTextView");
+    // The hint positions are authored as a list indexed by the type's value
+    // (SupportError, SupportCardIndicator); an empty entry has no position.
+    types.Component<SupportTextPresenter>("SupportTextPresenter")
+        .Field("View", &SupportTextPresenter::View)
+        .Property(
+            "SupportTextsPositions",
+            [](const SupportTextPresenter& presenter) {
+                std::vector<engine::Ref<engine::Transform>> positions;
+                for (const auto& [type, position] : presenter.SupportTextsPositions) {
+                    const auto index = static_cast<std::size_t>(type);
+                    if (positions.size() <= index)
+                        positions.resize(index + 1);
+                    positions[index] = position;
+                }
+                return positions;
+            },
+            [](SupportTextPresenter& presenter,
+               std::vector<engine::Ref<engine::Transform>> positions) {
+                presenter.SupportTextsPositions.clear();
+                for (std::size_t i = 0; i < positions.size(); ++i)
+                    if (positions[i])
+                        presenter.SupportTextsPositions[static_cast<SupportTextsType>(i)] =
+                            positions[i];
+            });
+    types.Component<SupportTextComponent>("SupportTextComponent")
+        .Field("_notificationText", &SupportTextComponent::_notificationText)
+        .Field("_animation", &SupportTextComponent::_animation);
+    types.Component<SupportTextCardIndicator>("SupportTextCardIndicator")
+        .Field("_notificationText", &SupportTextCardIndicator::_notificationText)
+        .Field("_animation", &SupportTextCardIndicator::_animation);
 }

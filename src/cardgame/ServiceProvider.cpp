@@ -7,6 +7,7 @@
 #include "cardgame/IdleReporterService.h"
 #include "cardgame/InputService.h"
 #include "cardgame/SocketCommunicationService.h"
+#include "cardgame/SupportTextService.h"
 #include "cardgame/TaskService.h"
 #include "engine/core/WorldScoped.h"
 
@@ -33,6 +34,8 @@ void ServiceProvider::Created() {
         CameraService->Register();
     if (hapticFeedbackWrapperService)
         hapticFeedbackWrapperService->Register();
+    if (SupportTextService)
+        SupportTextService->Register();
     if (TaskService)
         TaskService->Register();
     if (InputService)
@@ -49,6 +52,8 @@ void ServiceProvider::Destroyed() {
     // The unregistration order; later services take their places in it.
     if (SocketCommunicationService)
         SocketCommunicationService->UnRegister();
+    if (SupportTextService)
+        SupportTextService->UnRegister();
     if (InputService)
         InputService->UnRegister();
     if (IdleReporterService)

@@ -14,6 +14,7 @@ class HapticFeedbackWrapperService;
 class IdleReporterService;
 class InputService;
 class SocketCommunicationService;
+class SupportTextService;
 class TaskService;
 class TimerService;
 
@@ -42,6 +43,7 @@ public:
     engine::Ref<::SocketCommunicationService> SocketCommunicationService;
     engine::Ref<::CameraService> CameraService;
     engine::Ref<HapticFeedbackWrapperService> hapticFeedbackWrapperService;
+    engine::Ref<::SupportTextService> SupportTextService;
     engine::Ref<::InputService> InputService;
     engine::Ref<::IdleReporterService> IdleReporterService;
     engine::Ref<::ExternalParamsService> ExternalParamsService;

@@ -113,6 +113,8 @@ QuarloAdapter& QuarloAdapter::Instance() {
                                        nullptr, &made, &made);
     // The match framework shows its popups through the host's adapter.
     IPopupGameAdapter::SetHost(&made);
+    // And it triggers in-app-message events through it.
+    IIMSGameAdapter::SetHost(&made);
     return made;
 }
 
@@ -121,6 +123,8 @@ QuarloAdapter::QuarloAdapter() = default;
 QuarloAdapter::~QuarloAdapter() {
     if (IPopupGameAdapter::Host() == this)
         IPopupGameAdapter::SetHost(nullptr);
+    if (IIMSGameAdapter::Host() == this)
+        IIMSGameAdapter::SetHost(nullptr);
 }
 
 // --- IPopupGameAdapter -------------------------------------------------------

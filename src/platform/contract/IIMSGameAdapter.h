@@ -52,6 +52,12 @@ public:
     // 10. Adds an event given as a JSON object.
     virtual void AddIMSEvent(const engine::Json& imsJsonObject) = 0;
 
+    // The in-app-message adapter of the running host, for code that may not
+    // link the host (the match framework); null when none was made. The host
+    // sets it when it makes its adapter and clears it when it goes.
+    static IIMSGameAdapter* Host();
+    static void SetHost(IIMSGameAdapter* host);
+
 protected:
     IIMSGameAdapter() = default;
 };
