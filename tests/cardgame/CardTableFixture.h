@@ -41,8 +41,8 @@ protected:
     }
 
     // The table for a screen of width x height pixels (the canvases stay
-    // 1080 x 1920 units).
-    void BuildTable(int width = 1080, int height = 1920) {
+    // 1080 x 1920 units), with whatever `more` adds to its services.
+    void BuildTable(int width = 1080, int height = 1920, const MoreTableServices& more = {}) {
         engine::Screen::SetSize(width, height);
         engine::GameObject* services = engine::GameObject::Create("Services");
         services->SetActive(false);
@@ -74,6 +74,8 @@ protected:
             scaler.SetReferenceResolution({1080, 1920});
             *canvasFields[i] = engine::Ref<engine::Canvas>(&canvas);
         }
+        if (more)
+            more(*services, provider);
         services->SetActive(true);
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         Step();

@@ -26,9 +26,10 @@ public:
     void ShowErrorPopup(bool, const std::string&, const std::string&, bool, std::function<void()>,
                         std::function<void()>, bool) override {}
     void RemoveAllPopups() override { calls->push_back("RemoveAllPopups"); }
-    engine::Task<engine::GameObject*> CreatePopup(std::string key, QuarloPopupAddMode, bool,
+    engine::Task<engine::GameObject*> CreatePopup(std::string key, QuarloPopupAddMode addMode, bool,
                                                   bool) override {
         calls->push_back("CreatePopup " + key);
+        popupModes.push_back(addMode);
         co_return nullptr;
     }
     engine::Task<void> LoadSceneTransition(std::string key) override {
@@ -37,5 +38,7 @@ public:
     }
 
     std::vector<std::string>* calls = nullptr;
+    // The add mode of each CreatePopup, in order.
+    std::vector<QuarloPopupAddMode> popupModes;
     engine::TaskCompletionSource<void> transition;
 };

@@ -18,6 +18,7 @@
 #include "cardgame/InputService.h"
 #include "cardgame/SceneService.h"
 #include "cardgame/SocketCommunicationService.h"
+#include "cardgame/SupportTextService.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Destroy.h"
 #include "engine/net/Base64.h"
@@ -134,6 +135,18 @@ public:
     }
 };
 
+class RecordingSupportTexts : public SupportTextService {
+public:
+    void Register() override {
+        Calls().push_back("SupportTexts.Register");
+        SupportTextService::Register();
+    }
+    void UnRegister() override {
+        Calls().push_back("SupportTexts.UnRegister");
+        SupportTextService::UnRegister();
+    }
+};
+
 class RecordingTasks : public TaskService {
 public:
     void Register() override {
@@ -160,6 +173,7 @@ protected:
         socket = &services->AddComponent<RecordingSocketService>();
         auto& camera = services->AddComponent<RecordingCamera>();
         haptics = &services->AddComponent<RecordingHapticsWrapper>();
+        auto& supportTexts = services->AddComponent<RecordingSupportTexts>();
         auto& tasks = services->AddComponent<RecordingTasks>();
         input = &services->AddComponent<RecordingInput>();
         auto& idle = services->AddComponent<RecordingIdleReporter>();
@@ -169,6 +183,7 @@ protected:
         provider.SocketCommunicationService = engine::Ref<SocketCommunicationService>(socket);
         provider.CameraService = engine::Ref<CameraService>(&camera);
         provider.hapticFeedbackWrapperService = engine::Ref<HapticFeedbackWrapperService>(haptics);
+        provider.SupportTextService = engine::Ref<SupportTextService>(&supportTexts);
         provider.TaskService = engine::Ref<TaskService>(&tasks);
         provider.InputService = engine::Ref<InputService>(input);
         provider.IdleReporterService = engine::Ref<IdleReporterService>(&idle);
@@ -191,14 +206,16 @@ TEST_F(TableServicesTest, TheProviderRegistersAndUnregistersInItsOrders) {
     ServiceProvider& provider = CreateFullTable();
     EXPECT_EQ(Calls(),
               std::vector<std::string>({"Socket.Register", "Camera.Register", "Haptics.Register",
-                                        "Tasks.Register", "Input.Register", "IdleReporter.Register",
-                                        "ExternalParams.Register", "Darkening.Register"}));
+                                        "SupportTexts.Register", "Tasks.Register", "Input.Register",
+                                        "IdleReporter.Register", "ExternalParams.Register",
+                                        "Darkening.Register"}));
     Calls().clear();
     engine::Destroy(&provider.GameObject());
     Step();
-    EXPECT_EQ(Calls(), std::vector<std::string>(
-                           {"Socket.UnRegister", "Input.UnRegister", "IdleReporter.UnRegister",
-                            "ExternalParams.UnRegister", "Darkening.UnRegister"}));
+    EXPECT_EQ(Calls(),
+              std::vector<std::string>({"Socket.UnRegister", "SupportTexts.UnRegister",
+                                        "Input.UnRegister", "IdleReporter.UnRegister",
+                                        "ExternalParams.UnRegister", "Darkening.UnRegister"}));
 }
 
 TEST_F(TableServicesTest, CommandsRegisterOncePerWorldAfterTheGamesOwn) {
