@@ -5,6 +5,8 @@
 
 #include "MatchTableFixture.h"
 #include "engine/core/Destroy.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 
 namespace {
 
