@@ -151,6 +151,7 @@ protected:
                     engine::GameObject::Create("Words", &hint->Transform(), true);
                 auto& text = words->AddComponent<engine::Text>();
                 text.SetFontSize(48);
+                text.SetAlignment(engine::TextAnchor::MiddleCenter);
                 text.SetColor(engine::Color(1, 1, 1, 1));
                 words->RectTransformOrNull()->SetSizeDelta({600, 80});
                 component._notificationText = engine::Ref<engine::Text>(&text);
@@ -194,6 +195,7 @@ protected:
         auto& idText = id->AddComponent<engine::Text>();
         idText.SetText("0");
         idText.SetFontSize(48);
+        idText.SetAlignment(engine::TextAnchor::MiddleCenter);
         view._tableIdText = engine::Ref<engine::Text>(&idText);
         view._playerPosition = anchor("PlayerSeat");
         view._otherPlayerPosition = {anchor("Opponent 0"), anchor("Opponent 1")};
