@@ -19,7 +19,10 @@
 #include "cardgame/IdleReporterService.h"
 #include "cardgame/InputService.h"
 #include "cardgame/RegisterCardgameTypes.h"
+#include "cardgame/SupportTextService.h"
+#include "cardgame/TablePresenter.h"
 #include "cardgame/TaskUtils.h"
+#include "cardgame/ViewDirector.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/SceneManager.h"
@@ -27,6 +30,8 @@
 #include "engine/data/DataFile.h"
 #include "engine/data/Types.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -78,6 +83,7 @@ TEST_F(CardgameTypesTest, ASceneFileAuthorsTheTableServicesAndTheyRun) {
     ASSERT_EQ(provider.DarkenService.Get(), services.GetComponent<DarkeningService>());
     EXPECT_EQ(provider.DarkenService->_darkeningBackgroundAssetReference.Key(),
               "CardgameFixture/DarkeningScreen");
+    EXPECT_EQ(provider.SupportTextService.Get(), services.GetComponent<SupportTextService>());
     EXPECT_EQ(provider.hapticFeedbackWrapperService.Get(),
               services.GetComponent<LoggingHapticFeedbackWrapperService>());
     ASSERT_NE(services.GetComponent<HapticsOnClick>(), nullptr);
@@ -100,6 +106,44 @@ TEST_F(CardgameTypesTest, ASceneFileAuthorsTheTableServicesAndTheyRun) {
     provider.TimerService->StartTimer(id);
     StepFor(engine::Seconds(1.2));
     EXPECT_TRUE(done);
+}
+
+TEST_F(CardgameTypesTest, TheViewDirectorBuildsATableAuthoredAsData) {
+    engine::GameObject& services = LoadTable();
+    engine::Transform* directors = services.Transform().FindChild("Directors");
+    ASSERT_NE(directors, nullptr);
+    auto* director = directors->GameObject().GetComponent<ViewDirector>();
+    ASSERT_NE(director, nullptr);
+    engine::Task<void> built = director->InitTable(31, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return built.Completed(); }, engine::Seconds(1)));
+    TablePresenter* table = director->Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), 0u);
+
+    engine::Transform& root = director->TableObject()->Transform();
+    ASSERT_TRUE(table->View);
+    EXPECT_EQ(table->View->_tableIdText->GetText(), "31");
+    EXPECT_EQ(table->View->_backgroundImage.Get(),
+              root.FindChild("Background")->GameObject().GetComponent<engine::Image>());
+    EXPECT_EQ(director->GetOtherPlayerPosition(0),
+              root.FindChild("Opponent")->GameObject().RectTransformOrNull());
+    EXPECT_EQ(director->GetOtherPlayerPosition(1), nullptr);
+    EXPECT_EQ(director->GetPlayerPosition(),
+              root.FindChild("PlayerSeat")->GameObject().RectTransformOrNull());
+    EXPECT_EQ(director->GetPlayerDeckPosition(),
+              root.FindChild("PlayerDeck")->GameObject().RectTransformOrNull());
+    EXPECT_EQ(director->GetTableRect(), root.GameObject().RectTransformOrNull());
+    EXPECT_FALSE(root.FindChild("CheatsButton")->GameObject().ActiveSelf());
+    // The hint positions, a list by the type's value.
+    ASSERT_TRUE(table->SupportTextPresenter);
+    const auto& positions = table->SupportTextPresenter->SupportTextsPositions;
+    engine::Transform* hints = root.FindChild("Hints");
+    ASSERT_EQ(positions.size(), 2u);
+    EXPECT_EQ(positions.at(SupportTextsType::SupportError).Get(), hints->FindChild("NoticeSpot"));
+    EXPECT_EQ(positions.at(SupportTextsType::SupportCardIndicator).Get(),
+              hints->FindChild("IndicatorSpot"));
+    EXPECT_EQ(ServiceProvider::Instance()->SupportTextService->CurrentSupportTextPresenter(),
+              table->SupportTextPresenter.Get());
 }
 
 TEST_F(CardgameTypesTest, ACloneOfTheServicesKeepsEveryComponentAndItsOwnReferences) {
