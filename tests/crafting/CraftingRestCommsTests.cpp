@@ -88,25 +88,30 @@ TEST_F(CraftingRestCommsTest, EveryCommandGoesSignedToItsPathWithItsBody) {
     const auto ok = [](auto task) -> engine::Task<bool> {
         co_return static_cast<bool>(co_await std::move(task));
     };
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {"/crafting/getActivePlan", "{}", [&](auto& c) { return ok(c.GetActivePlans()); }},
-        {"/crafting/getUserPlanProgress", "{}",
-         [&](auto& c) { return ok(c.GetUserPlanProgress()); }},
-        {"/crafting/buildObject", R"({"objIdx":2})", [&](auto& c) { return ok(c.Build(2)); }},
-        {"/crafting/collectTierJackpot", "{}", [&](auto& c) { return ok(c.CollectTierJackpot()); }},
-        {"/crafting/collectPlanJackpot", "{}", [&](auto& c) { return ok(c.CollectPlanJackpot()); }},
-        {"/crafting/setFtueCompleted", "{}", [&](auto& c) { return ok(c.CompleteFtue()); }},
-        {"/crafting/cheat/purgeUserPlan", "{}", [&](auto& c) { return ok(c.CheatPurgePlan()); }},
-        // Beyond 32 bits: the balance goes as a 64-bit number.
-        {"/crafting/cheat/setTokensBalance", R"({"quy":5000000000})",
-         [&](auto& c) { return ok(c.CheatSetTokenBalance(5'000'000'000)); }},
-        {"/crafting/cheat/getVillageAssets", R"({"vNum":7})",
-         [&](auto& c) { return ok(c.CheatGetVillageAssets(7)); }},
-        {"/crafting/cheat/resetFTUE", "{}", [&](auto& c) { return ok(c.CheatResetFtue()); }},
-        {"/crafting/cheat/almostCompleteCurrentTier", "{}",
-         [&](auto& c) { return ok(c.CheatAlmostCompleteTier()); }},
-        {"/crafting/cheat/setTier", R"({"tOId":4})",
-         [&](auto& c) { return ok(c.CheatSetTier(4)); }},
+            {"/crafting/getUserPlanProgress", "{}",
+             [&](auto& c) { return ok(c.GetUserPlanProgress()); }},
+            {"/crafting/buildObject", R"({"objIdx":2})", [&](auto& c) { return ok(c.Build(2)); }},
+            {"/crafting/collectTierJackpot", "{}",
+             [&](auto& c) { return ok(c.CollectTierJackpot()); }},
+            {"/crafting/collectPlanJackpot", "{}",
+             [&](auto& c) { return ok(c.CollectPlanJackpot()); }},
+            {"/crafting/setFtueCompleted", "{}", [&](auto& c) { return ok(c.CompleteFtue()); }},
+#if GONDEL_DEV_TOOLS
+            {"/crafting/cheat/purgeUserPlan", "{}",
+             [&](auto& c) { return ok(c.CheatPurgePlan()); }},
+            // Beyond 32 bits: the balance goes as a 64-bit number.
+            {"/crafting/cheat/setTokensBalance", R"({"quy":5000000000})",
+             [&](auto& c) { return ok(c.CheatSetTokenBalance(5'000'000'000)); }},
+            {"/crafting/cheat/getVillageAssets", R"({"vNum":7})",
+             [&](auto& c) { return ok(c.CheatGetVillageAssets(7)); }},
+            {"/crafting/cheat/resetFTUE", "{}", [&](auto& c) { return ok(c.CheatResetFtue()); }},
+            {"/crafting/cheat/almostCompleteCurrentTier", "{}",
+             [&](auto& c) { return ok(c.CheatAlmostCompleteTier()); }},
+            {"/crafting/cheat/setTier", R"({"tOId":4})",
+             [&](auto& c) { return ok(c.CheatSetTier(4)); }},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -189,6 +194,7 @@ TEST_F(CraftingRestCommsTest, ASuccessTheReaderRejectsIsLoggedThenHandledAsAFail
               std::vector{Reported("getUserPlanProgress", ResponseStatus::Success)});
 }
 
+#if GONDEL_DEV_TOOLS
 TEST_F(CraftingRestCommsTest, AFailedCheatNamesItsPathTwiceWithTheDefaultText) {
     ExpectErrors({"Error sending request"});
     crafting.Refuse(Crafting::SET_TIER, 2);
@@ -204,6 +210,7 @@ TEST_F(CraftingRestCommsTest, AFailedCheatNamesItsPathTwiceWithTheDefaultText) {
               (std::vector{Reported("setTier", ResponseStatus::JsonStsNotSuccess),
                            Reported("purgeUserPlan", ResponseStatus::JsonStsNotSuccess)}));
 }
+#endif
 
 TEST_F(CraftingRestCommsTest, TheErrorTextsFollowEachHandlersTable) {
     ExpectErrors({"Error sending request"});
@@ -440,6 +447,8 @@ TEST_F(CraftingRestCommsTest, ThePlanAndVillageAssetReadersTakeTheirKeys) {
     crafting.SetAnswer(Crafting::PLAN, {{"pId", 12}});
     EXPECT_EQ(Await(comms->GetActivePlans())->PlanId, 12);
 
+#if GONDEL_DEV_TOOLS
+
     const auto assets = Await(comms->CheatGetVillageAssets(1));
     ASSERT_NE(assets, nullptr);
     EXPECT_EQ(assets->VillageBundlePath, "crafting/village_1.tar.gz");
@@ -452,6 +461,7 @@ TEST_F(CraftingRestCommsTest, ThePlanAndVillageAssetReadersTakeTheirKeys) {
     EXPECT_EQ(none->VillageBundlePath, std::nullopt);
     EXPECT_TRUE(none->VillageTierImages.empty());
     EXPECT_EQ(none->VillageName, std::nullopt);
+#endif
 }
 
 TEST(CraftingBalanceAfterCharge, TheCoinsOfCgsOrNoneAndACgsWithoutCoinsFails) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "crafting/comms/CraftingRestCommsEvergreen.h"
 #include "crafting/comms/CraftingSocketCommsEvergreen.h"
 #include "crafting/comms/CraftingSocketCommsSocial.h"
 #include "support/EngineFixture.h"
@@ -18,6 +19,7 @@ concept HasCheats = requires(Comms& comms) {
 };
 #if GONDEL_DEV_TOOLS
 static_assert(HasCheats<CraftingSocketCommsEvergreen>);
+static_assert(HasCheats<CraftingRestCommsEvergreen>);
 #else
 static_assert(!HasCheats<CraftingSocketCommsEvergreen>);
 static_assert(!HasCheats<CraftingRestCommsEvergreen>);
