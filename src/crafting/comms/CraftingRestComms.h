@@ -112,11 +112,6 @@ public:
         return response.Success();
     }
 
-    // The client the commands go out on.
-    QuarloRestClient& RestClient() {
-        return restClient;
-    }
-
 protected:
     // The build command's name: "buildObject" unless a variant says other.
     std::string _requestBuild = "buildObject";
