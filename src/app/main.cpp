@@ -14,6 +14,7 @@
 
 #include "cardgame/RegisterCardgameTypes.h"
 #include "cardgame/views/RegisterCardgameViewTypes.h"
+#include "crafting/wiring/CraftingWiring.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -254,6 +255,9 @@ int main(int argc, char** argv) {
     RegisterGondelTypes(engine::Types::Global());
     RegisterMissionsGoodKinds();
     RegisterMissionsViewTypes(engine::Types::Global());
+    // Before the start-up's first state: its crafting set-up and the user's
+    // balances reach the crafting module through these seams.
+    CraftingWiring::Install();
     engine::Assets::ReadCatalog();
     // A scene that does not exist is never reached: say so now, not after
     // the bound (or never, without one).

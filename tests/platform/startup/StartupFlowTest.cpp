@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "ShippedConfig.h"
+#include "crafting/model/QuarloCraftingModel.h"
+#include "crafting/wiring/CraftingWiring.h"
 #include "device/Services.h"
 #include "device/SimulatedStore.h"
 #include "engine/assets/Assets.h"
@@ -39,6 +41,7 @@
 #include "platform/rest/QuarloBugReportController.h"
 #include "platform/rest/QuarloRestClient.h"
 #include "platform/startup/BootstrapperManager.h"
+#include "platform/startup/CraftingSetupSeam.h"
 #include "platform/startup/InterimLobbyView.h"
 #include "platform/startup/RegisterStartupTypes.h"
 #include "platform/user/QuarloPlatformUserModel.h"
@@ -77,6 +80,8 @@ protected:
         device::Services::Install(std::move(remote));
         BootstrapperManager::registerStartupStates = true;
         RegisterStartupTypes(engine::Types::Global());
+        // As the app does before its first state.
+        CraftingWiring::Install();
         engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
         engine::Assets::ReadCatalog();
         // The content host: translation files and remote settings.
@@ -91,6 +96,10 @@ protected:
     }
     void TearDown() override {
         QuarloConfigManager::SetLoader(nullptr);
+        CraftingSetupSeam::ResetModel = nullptr;
+        CraftingSetupSeam::CraftingBalance = nullptr;
+        CraftingSetupSeam::OnTokenBalanceUpdated = nullptr;
+        QuarloPlatformUserModel::SetCraftingBalanceLink({});
         // The fakes again: the desktop services' HTTP client goes with the
         // world it answers in.
         device.Install();
@@ -208,6 +217,9 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     EXPECT_EQ(lobby->nicknameText->GetText(), "Player");
     EXPECT_FALSE(lobby->nicknameText->RichText());
     EXPECT_EQ(lobby->coinsText->GetText(), "10,000");
+    // The crafting balance follows the coins until a token good of its own.
+    QO::M().User()->AddBalance("C", 5);
+    EXPECT_EQ(QuarloCraftingModel::Instance().TokenBalance(), 10'005);
     // The keep-alive went out and was answered.
     ASSERT_TRUE(PumpUntil([&] { return !tcp.Frames().empty(); }, 5s));
     EXPECT_EQ(tcp.Frames().front().payload.substr(0, 2), "XX");

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Connects the crafting module to the rooms below it that cannot name it:
+// the start-up's crafting seam (a fresh model on each start-up, the model's
+// balance and its change event) and the platform user's crafting balance
+// link (the balance's type code, and a write of its amount whenever the
+// user's balance of that currency is set or added). Each hook reads
+// QuarloCraftingModel::Instance() when it runs, so it follows the fresh
+// model after a reset. The two directions end in one round: the balance's
+// equal-value rule stops the echo.
+//
+// Called once at start by the app (and by tests of the real start-up).
+// Main thread only.
+class CraftingWiring {
+public:
+    CraftingWiring() = delete;
+
+    static void Install();
+
+    // The current tier's pictures (content-host paths), for the match
+    // table's background; empty without a model, a tier or pictures. Makes
+    // no model.
+    static std::vector<std::string> CurrentTierImages();
+};
