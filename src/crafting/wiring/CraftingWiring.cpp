@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "cardgame/LoadTableGameStep.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "engine/core/WorldScoped.h"
 #include "platform/startup/CraftingSetupSeam.h"
@@ -23,6 +24,8 @@ void CraftingWiring::Install() {
                 QuarloCraftingModel::Instance().CraftingBalance().SetAmount(amount);
             },
     });
+    // The match table's background is the current tier's picture.
+    LoadTableGameStep::SetTierImagesHook(&CraftingWiring::CurrentTierImages);
 }
 
 std::vector<std::string> CraftingWiring::CurrentTierImages() {

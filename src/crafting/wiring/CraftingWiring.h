@@ -10,7 +10,9 @@
 // user's balance of that currency is set or added). Each hook reads
 // QuarloCraftingModel::Instance() when it runs, so it follows the fresh
 // model after a reset. The two directions end in one round: the balance's
-// equal-value rule stops the echo.
+// equal-value rule stops the echo. It also gives the match table's
+// load step the current tier's pictures, from which it takes the table's
+// background.
 //
 // Called once at start by the app (and by tests of the real start-up).
 // Main thread only.

@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cardgame/LoadTableGameStep.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/wiring/CraftingWiring.h"
+#include "engine/assets/ImageCodec.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/data/Types.h"
@@ -55,6 +59,7 @@ protected:
         CraftingSetupSeam::ControllerExists = nullptr;
         CraftingSetupSeam::Initialize = nullptr;
         QuarloPlatformUserModel::SetCraftingBalanceLink({});
+        LoadTableGameStep::SetTierImagesHook({});
         QuarloConfigManager::SetLoader(nullptr);
         FakeServerFixture::TearDown();
     }
@@ -158,6 +163,55 @@ TEST_F(CraftingWiringTest, TheCurrentTierImagesAreTheTiersPicturesAndNoneWithout
         model.Tier = std::make_shared<CraftingTierModel>(
             1, CraftingTierState::InProgress, std::nullopt, c.images, std::nullopt, std::nullopt);
         EXPECT_EQ(CraftingWiring::CurrentTierImages(), c.expected);
+    }
+}
+
+// Installed as the app installs it, the match table's step downloads the
+// current tier's picture from the content host: the only one, else the
+// second; without a tier nothing.
+TEST_F(CraftingWiringTest, TheMatchTablesBackgroundIsTheCurrentTiersPicture) {
+    const engine::Texture texture(8, 8, engine::TextureFormat::RGBA32,
+                                  std::vector<uint8_t>(8 * 8 * 4, 200));
+    const auto png = engine::ImageCodec::Encode(texture, engine::ImageFormat::Png);
+    const std::string body(png->begin(), png->end());
+    for (const std::string path : {"/tiers/a.png", "/tiers/b.png"})
+        peer.On("GET", path, [body](const TestHttpPeer::Request&) {
+            TestHttpPeer::Reply reply;
+            reply.body = body;
+            reply.contentType = "image/png";
+            return reply;
+        });
+    QuarloCraftingModel& model = QuarloCraftingModel::Instance();
+
+    struct Case {
+        std::optional<std::vector<std::string>> images;
+        std::string requested;  // empty: nothing downloaded
+    };
+    const std::vector<Case> cases{
+        {std::vector<std::string>{"tiers/a.png"}, "/tiers/a.png"},
+        {std::vector<std::string>{"tiers/a.png", "tiers/b.png"}, "/tiers/b.png"},
+        {std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.requested);
+        model.Tier = c.images ? std::make_shared<CraftingTierModel>(
+                                    1, CraftingTierState::InProgress, std::nullopt, c.images,
+                                    std::nullopt, std::nullopt)
+                              : nullptr;
+        const size_t before =
+            peer.Requests("/tiers/a.png").size() + peer.Requests("/tiers/b.png").size();
+        auto& step = engine::GameObject::Create("Steps")->AddComponent<LoadTableGameStep>();
+        Await(step.LoadBackgroundAsset());
+        const size_t after =
+            peer.Requests("/tiers/a.png").size() + peer.Requests("/tiers/b.png").size();
+        if (c.requested.empty()) {
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(step.BackgroundSprite(), nullptr);
+        } else {
+            EXPECT_EQ(after, before + 1);
+            EXPECT_EQ(peer.Requests(c.requested).size(), 1u);
+            EXPECT_NE(step.BackgroundSprite(), nullptr);
+        }
     }
 }
 
