@@ -143,6 +143,10 @@ void GondelCardView::CardUnderPointer() {
 
 void GondelCardView::OnPointerExit(engine::PointerEventData& data) {
     if (IsDragging) {
+        // A lifted finger leaves the card too; that release is the global
+        // pointer-up's to judge (a click or the end of the drag).
+        if (!engine::Input::PrimaryPointer().IsDown)
+            return;
         if (CheckDragCondition())
             return;
         BaseCardView::OnPointerExit(data);
@@ -209,7 +213,9 @@ bool GondelCardView::CheckDragCondition() {
 void GondelCardView::CardClicked() {
     if (!Has(AvailableBaseCardGesturesFlag, AvailableCardGesturesFlag::Click))
         return;
-    StopListeningToPointerUp();
+    // The press is over: the drag begun on it ends too, so that the waiting
+    // follow cannot lift the card later without a finger on it.
+    CancelDrag();
     if (!_isInteractable)
         return;
     ForceSwipe();

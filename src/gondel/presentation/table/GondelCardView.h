@@ -93,6 +93,8 @@ public:
     void OnPointerUp(engine::PointerEventData& data) override;
     void OnBeginDrag(engine::PointerEventData& data) override;
     void OnEndDrag(engine::PointerEventData& data) override;
+    // With Click allowed: ends the drag and the global pointer-up; on an
+    // interactable card, marks the swipe and raises OnCardClicked.
     void CardClicked() override;
     // The pointer is above the drag line.
     bool CheckDragCondition() override;
