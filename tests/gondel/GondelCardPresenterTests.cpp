@@ -175,3 +175,47 @@ TEST_F(GondelCardPresenterTest, OutlineAndNotPlayableOverlayFollowInteraction) {
 }
 
 }  // namespace
+
+namespace {
+
+class GondelCardFadeTest : public GondelCardFixture {
+protected:
+    static engine::CanvasGroup& FadeGroup(GondelCardPresenter& card) {
+        return *ViewOf(card)._cardImagesToFade.Get();
+    }
+};
+
+TEST_F(GondelCardFadeTest, TheFadeStartsAfterItsDelayAndDestroyingTheCardStopsIt) {
+    GondelCardPresenter& fading = MakeGondelCard("R2");
+    GondelCardPresenter& destroyed = MakeGondelCard("R3", {200, 0});
+    fading.FadeCard();
+    destroyed.FadeCard();
+    StepFor(engine::Seconds(0.14));
+    EXPECT_FLOAT_EQ(FadeGroup(fading).Alpha(), 1);
+    destroyed.DestroyCard();
+    const float stoppedAt = FadeGroup(destroyed).Alpha();
+    StepFor(engine::Seconds(0.35));
+    EXPECT_FLOAT_EQ(FadeGroup(fading).Alpha(), GondelCardView::CARD_FADE_VALUE);
+    EXPECT_FLOAT_EQ(FadeGroup(destroyed).Alpha(), stoppedAt);
+    EXPECT_TRUE(ViewOf(destroyed).IsDestroyCandidate());
+}
+
+TEST_F(GondelCardFadeTest, AForcedResetPutsADraggedCardBackAtRest) {
+    GondelCardPresenter& card = MakeGondelCard("B4");
+    card.SetCardInteraction(true);
+    const engine::Vector3 rest = card.Transform().Position();
+    const engine::Vector2 at = CentreOf(card);
+    pointer.Down(at);
+    Step();
+    pointer.Move(at + engine::Vector2{0, 300});
+    StepFrames(10);
+    ASSERT_GT(card.Transform().Position().y, rest.y + 100);
+    card.ForceResetCard();
+    EXPECT_EQ(card.Transform().Position(), rest);
+    EXPECT_FALSE(ViewOf(card).IsDragging);
+    EXPECT_EQ(InputService::OnPointerUp().Count(), 0u);
+    pointer.Up(at);
+    Step();
+}
+
+}  // namespace
