@@ -6,6 +6,7 @@
 
 #include "GondelFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
@@ -58,6 +59,23 @@ TEST_F(AnimationReadyMaterialTest, EachImageGetsItsOwnCopyAndTheAnimatedValues) 
     Step();
     ASSERT_NE(ImageOf(b).SharedMaterial(), nullptr);
     EXPECT_FLOAT_EQ(ImageOf(b).SharedMaterial()->GetFloat("_Glow"), 0.5f);
+}
+
+TEST_F(AnimationReadyMaterialTest, ATemplateAuthorsTheMaterialAndItsAnimatedValue) {
+    UiRoot ui = MakeUi();
+    engine::GameObject* object = engine::Instantiate("GondelTest/AnimatedMaterial", ui.rect);
+    ASSERT_NE(object, nullptr);
+    auto* driver = object->GetComponent<AnimationReadyMaterial>();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->material.Shader(), "Gondel/CardGlow");
+    Step();
+    const auto& material = object->GetComponent<engine::Image>()->SharedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material.get(), driver->checkMaterial().get());
+    EXPECT_FLOAT_EQ(material->GetFloat("_Glow"), 0.6f);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Cutoff"), 0.1f);
+    EXPECT_EQ(material->GetColor("_Color"), (engine::Color{1, 0, 0, 128.0f / 255.0f}));
+    EXPECT_FLOAT_EQ(driver->material.GetFloat("_Glow"), 0.25f);
 }
 
 TEST_F(AnimationReadyMaterialTest, UnchangedValuesLeaveAnIdleFrameIdle) {
