@@ -160,6 +160,10 @@ TEST_F(GondelCardViewTest, AFingerSlidingOverThreeCardsBrowsesEach) {
     Step();
     pointer.Move(CentreOf(*cards[2]));
     Step();
+    int selections = 0;
+    for (const auto& entry : device.Haptics().Entries())
+        selections += entry.kind == device::HapticKind::Selection ? 1 : 0;
+    EXPECT_EQ(selections, 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(counters[i].presses, 1) << i;
         EXPECT_EQ(ViewOf(*cards[i]).IsDragging, i == 2) << i;
