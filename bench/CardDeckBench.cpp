@@ -8,6 +8,7 @@
 
 #include "Allocations.h"
 #include "Baseline.h"
+#include "BenchTable.h"
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/BaseCardView.h"
 #include "cardgame/CameraService.h"
@@ -43,24 +44,7 @@ public:
         auto clock = std::make_unique<engine::ManualClock>();
         m_clock = clock.get();
         m_world.SetClockSource(std::move(clock));
-        engine::Screen::SetSize(1080, 1920);
-        engine::GameObject* services = engine::GameObject::Create("Services");
-        services->SetActive(false);
-        auto& cameras = services->AddComponent<CameraService>();
-        auto& provider = services->AddComponent<ServiceProvider>();
-        provider.CameraService = engine::Ref<CameraService>(&cameras);
-        engine::GameObject* cameraObject =
-            engine::GameObject::Create("Camera", &services->Transform());
-        cameraObject->Transform().SetPosition({540, 960, -100});
-        auto& camera = cameraObject->AddComponent<engine::Camera>();
-        camera.SetOrthographicSize(960);
-        engine::GameObject* canvasObject =
-            engine::GameObject::Create("Canvas", &services->Transform(), true);
-        auto& canvas = canvasObject->AddComponent<engine::Canvas>();
-        canvas.SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-        cameras._defaultCamera = engine::Ref<engine::Camera>(&camera);
-        cameras._defaultCanvas = engine::Ref<engine::Canvas>(&canvas);
-        services->SetActive(true);
+        engine::GameObject* canvasObject = &bench::MakeTable().GameObject();
 
         engine::GameObject* deckObject =
             engine::GameObject::Create("Hand", &canvasObject->Transform(), true);

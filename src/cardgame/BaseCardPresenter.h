@@ -114,6 +114,12 @@ protected:
     void InitModel() override;
     void UpdateViewOnModelChanged() override {}
 
+    // Kills the rectangle's tweens, then tweens its rotation, scale and
+    // anchored position over _cardHighlightAnimTime with
+    // _cardHighlightAnimCurve. Nothing without a rectangle.
+    void TweenPose(engine::Vector3 rotation, engine::Vector3 scale, engine::Vector2 position,
+                   bool relative);
+
     bool _isHighlighted = false;
     int32_t _sortingIndex = 0;
 
@@ -124,9 +130,6 @@ private:
     void OnCardMoved();
     void OnCardClicked();
     void StaticCardInteracted();
-    // Tweens the rectangle's rotation, scale and anchored position.
-    void TweenPose(engine::Vector3 rotation, engine::Vector3 scale, engine::Vector2 position,
-                   bool relative);
 
     bool m_isInteractable = false;
     std::optional<engine::Vector2> m_originalPosition;

@@ -125,28 +125,10 @@ void RegisterCardgameTypes(engine::Types& types) {
     types.Enum<RenderModeType>("RenderModeType", {{"Back", RenderModeType::Back},
                                                   {"Default", RenderModeType::Default},
                                                   {"Front", RenderModeType::Front}});
-    types.Component<BaseCardView>("BaseCardView")
-        .Field("_clickMillisecondsThreshold", &BaseCardView::_clickMillisecondsThreshold)
-        .Field("_draggableScreenPortion", &BaseCardView::_draggableScreenPortion)
-        .Field("_hitArea", &BaseCardView::_hitArea)
-        .Field("_renderLayer", &BaseCardView::_renderLayer)
-        .Field("_activeShadow", &BaseCardView::_activeShadow)
-        .Field("_disabledShadow", &BaseCardView::_disabledShadow)
-        .Field("_backImage", &BaseCardView::_backImage)
-        .Field("_dragDelaySpeed", &BaseCardView::_dragDelaySpeed)
-        .Field("_onClickScaleAnimTime", &BaseCardView::_onClickScaleAnimTime)
-        .Field("_onClickScaleFactor", &BaseCardView::_onClickScaleFactor)
-        .Field("_onReleaseScaleAnimTime", &BaseCardView::_onReleaseScaleAnimTime)
-        .Field("_rectTransform", &BaseCardView::_rectTransform)
-        .Field("_swipeThreshold", &BaseCardView::_swipeThreshold)
-        .Field("_tint", &BaseCardView::_tint)
-        .Field("_visualHolder", &BaseCardView::_visualHolder);
-    types.Component<BaseCardPresenter>("BaseCardPresenter")
-        .Field("View", &BaseCardPresenter::View)
-        .Field("RectTransform", &BaseCardPresenter::RectTransform)
-        .Field("_cardHighlightAnimCurve", &BaseCardPresenter::_cardHighlightAnimCurve)
-        .Field("_cardHighlightAnimTime", &BaseCardPresenter::_cardHighlightAnimTime)
-        .Field("_cardHighlightFactor", &BaseCardPresenter::_cardHighlightFactor);
+    auto view = types.Component<BaseCardView>("BaseCardView");
+    BaseCardViewFields(view);
+    auto presenter = types.Component<BaseCardPresenter>("BaseCardPresenter");
+    BaseCardPresenterFields(presenter);
     types.Component<CardDeck>("CardDeck")
         .Field("_sortingRule", &CardDeck::_sortingRule)
         .Field("_cardSizeMultiplier", &CardDeck::_cardSizeMultiplier)

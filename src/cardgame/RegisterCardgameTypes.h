@@ -1,8 +1,8 @@
 #pragma once
 
-namespace engine {
-class Types;
-}
+#include "cardgame/BaseCardPresenter.h"
+#include "cardgame/BaseCardView.h"
+#include "engine/data/Types.h"
 
 // Registers the match framework's types for data files under their class
 // names, so that a table scene or template authors its services:
@@ -30,3 +30,32 @@ class Types;
 // The match modules add theirs here. Call after the engine's types; calling
 // it again is harmless.
 void RegisterCardgameTypes(engine::Types& types);
+
+// The template fields of the base card view and presenter, for a game's
+// derived card registered under its own name.
+template <typename T>
+engine::TypeBuilder<T>& BaseCardViewFields(engine::TypeBuilder<T>& type) {
+    return type.Field("_clickMillisecondsThreshold", &BaseCardView::_clickMillisecondsThreshold)
+        .Field("_draggableScreenPortion", &BaseCardView::_draggableScreenPortion)
+        .Field("_hitArea", &BaseCardView::_hitArea)
+        .Field("_renderLayer", &BaseCardView::_renderLayer)
+        .Field("_activeShadow", &BaseCardView::_activeShadow)
+        .Field("_disabledShadow", &BaseCardView::_disabledShadow)
+        .Field("_backImage", &BaseCardView::_backImage)
+        .Field("_dragDelaySpeed", &BaseCardView::_dragDelaySpeed)
+        .Field("_onClickScaleAnimTime", &BaseCardView::_onClickScaleAnimTime)
+        .Field("_onClickScaleFactor", &BaseCardView::_onClickScaleFactor)
+        .Field("_onReleaseScaleAnimTime", &BaseCardView::_onReleaseScaleAnimTime)
+        .Field("_rectTransform", &BaseCardView::_rectTransform)
+        .Field("_swipeThreshold", &BaseCardView::_swipeThreshold)
+        .Field("_tint", &BaseCardView::_tint)
+        .Field("_visualHolder", &BaseCardView::_visualHolder);
+}
+template <typename T>
+engine::TypeBuilder<T>& BaseCardPresenterFields(engine::TypeBuilder<T>& type) {
+    return type.Field("View", &BaseCardPresenter::View)
+        .Field("RectTransform", &BaseCardPresenter::RectTransform)
+        .Field("_cardHighlightAnimCurve", &BaseCardPresenter::_cardHighlightAnimCurve)
+        .Field("_cardHighlightAnimTime", &BaseCardPresenter::_cardHighlightAnimTime)
+        .Field("_cardHighlightFactor", &BaseCardPresenter::_cardHighlightFactor);
+}

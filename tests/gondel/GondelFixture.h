@@ -14,13 +14,15 @@
 #include "gondel/flow/RegisterGondelTypes.h"
 #include "platform/common/QuarloKeyedAssets.h"
 
-// The Gondel tests' base: a table test with the framework's and the game's
-// types, the app's shipped assets and the small documents of
-// tests/gondel/fixtures (keys "GondelTest/...").
-class GondelFixture : public TableFixture {
+// The Gondel tests' base: a table test (Base: TableFixture or one derived
+// from it) with the framework's and the game's types, the app's shipped
+// assets and the small documents of tests/gondel/fixtures (keys
+// "GondelTest/...").
+template <typename Base>
+class GondelFixtureOn : public Base {
 protected:
     void SetUp() override {
-        TableFixture::SetUp();
+        Base::SetUp();
         RegisterCardgameTypes(engine::Types::Global());
         RegisterGondelTypes(engine::Types::Global());
         engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
@@ -32,7 +34,7 @@ protected:
     // The task's result once it has completed within a second of frames.
     template <typename T>
     T Await(engine::Task<T> task) {
-        StepUntil([&] { return task.Completed(); }, engine::Seconds(1));
+        this->StepUntil([&] { return task.Completed(); }, engine::Seconds(1));
         EXPECT_TRUE(task.Completed());
         return task.Completed() ? task.Result() : T{};
     }
@@ -47,3 +49,5 @@ protected:
         return asset;
     }
 };
+
+using GondelFixture = GondelFixtureOn<TableFixture>;

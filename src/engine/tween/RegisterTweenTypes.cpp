@@ -12,6 +12,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Keyframe.h"
+#include "engine/tween/RotateMode.h"
 
 namespace engine {
 
@@ -118,6 +119,10 @@ void RegisterTweenTypes(Types& types) {
                                      {"OutBounce", Ease::OutBounce},
                                      {"InOutBounce", Ease::InOutBounce}});
     types.Codec<AnimationCurve>("engine.AnimationCurve", ReadCurve);
+    types.Enum<RotateMode>("engine.RotateMode", {{"Fast", RotateMode::Fast},
+                                                 {"FastBeyond360", RotateMode::FastBeyond360},
+                                                 {"LocalAxisAdd", RotateMode::LocalAxisAdd},
+                                                 {"WorldAxisAdd", RotateMode::WorldAxisAdd}});
 }
 
 }  // namespace engine

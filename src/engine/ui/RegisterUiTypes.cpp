@@ -1,6 +1,7 @@
 #include "engine/ui/RegisterUiTypes.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/assets/Font.h"
 #include "engine/assets/Sprite.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/PageSnapper.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -87,7 +89,40 @@ void HorizontalOrVerticalFields(TypeBuilder<T>& type) {
         .Property("reverseArrangement", &G::ReverseArrangement, &G::SetReverseArrangement);
 }
 
+// {"shader": name, "floats": {property: number}, "colors": {property: colour}}:
+// a material as art assigns it; every key is optional.
+bool ReadMaterial(const nlohmann::json& value, Material& out, FieldReader& reader) {
+    if (!value.is_object())
+        return reader.WrongType("a material object", value);
+    Material material;
+    for (const auto& [name, item] : value.items()) {
+        auto field = reader.Enter(name);
+        if (name == "shader" && item.is_string()) {
+            material.SetShader(item.get<std::string>());
+        } else if (name == "floats" && item.is_object()) {
+            for (const auto& [property, number] : item.items()) {
+                auto entry = reader.Enter(property);
+                float f = 0;
+                if (reader.ReadFloat(number, f))
+                    material.SetFloat(property, f);
+            }
+        } else if (name == "colors" && item.is_object()) {
+            for (const auto& [property, colour] : item.items()) {
+                auto entry = reader.Enter(property);
+                Color c;
+                if (reader.ReadColor(colour, c))
+                    material.SetColor(property, c);
+            }
+        } else {
+            reader.Warn("unknown or malformed key ignored");
+        }
+    }
+    out = std::move(material);
+    return true;
+}
+
 void RegisterValues(Types& types) {
+    types.Codec<Material>("engine.Material", ReadMaterial);
     types.Enum<TextAnchor>("engine.TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
                                                  {"UpperCenter", TextAnchor::UpperCenter},
                                                  {"UpperRight", TextAnchor::UpperRight},

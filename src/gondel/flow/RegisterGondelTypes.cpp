@@ -6,11 +6,19 @@
 #include <utility>
 
 #include "cardgame/GameAssetsProvider.h"
+#include "cardgame/RegisterCardgameTypes.h"
+#include "engine/assets/DataKinds.h"
 #include "engine/data/Types.h"
 #include "gondel/flow/GondelAssetResponseData.h"
 #include "gondel/flow/GondelAssetsProvider.h"
 #include "gondel/flow/GondelSuitAssetData.h"
+#include "gondel/flow/GondelThrowCardAnimationData.h"
+#include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
 #include "gondel/flow/GondelVisualCardData.h"
+#include "gondel/presentation/table/AnimationReadyMaterial.h"
+#include "gondel/presentation/table/GondelCardPresenter.h"
+#include "gondel/presentation/table/GondelCardView.h"
+#include "gondel/presentation/table/GondelFreezeCardView.h"
 #include "missions/model/ChallengeTypes.h"
 
 namespace {
@@ -22,6 +30,66 @@ void RegisterChallengeTypes(engine::Types& types, std::index_sequence<I...>) {
     types.Enum<ChallengeTypes>(
         "ChallengeTypes",
         {{ChallengeTypesName(ALL_CHALLENGE_TYPES[I]).value(), ALL_CHALLENGE_TYPES[I]}...});
+}
+
+// The tuning fields of a throw record, for each record kind.
+template <typename T>
+void ThrowRecordFields(engine::TypeBuilder<T> type) {
+    using D = GondelThrowCardAnimationData;
+    type.Field("cardSpeed", &D::cardSpeed)
+        .Field("cardAnimCurveOnTable", &D::cardAnimCurveOnTable)
+        .Field("cardScaleCurve", &D::cardScaleCurve)
+        .Field("cardRotationCurve", &D::cardRotationCurve)
+        .Field("cardRotationOnTableMaxOffset", &D::cardRotationOnTableMaxOffset)
+        .Field("cardShadowMoveCurve", &D::cardShadowMoveCurve)
+        .Field("vector3DoLocalMove", &D::vector3DoLocalMove)
+        .Field("cardShadowScale", &D::cardShadowScale)
+        .Field("cardChildRotationCurve", &D::cardChildRotationCurve)
+        .Field("vector3DoLocalRotate", &D::vector3DoLocalRotate)
+        .Field("cardRotationMode", &D::cardRotationMode)
+        .Field("vfxAnimationName", &D::vfxAnimationName);
+}
+
+void RegisterTableTypes(engine::Types& types) {
+    auto view = types.Component<GondelCardView>("GondelCardView");
+    BaseCardViewFields(view)
+        .Field("_cardImagesToFade", &GondelCardView::_cardImagesToFade)
+        .Field("_CardUnplayable", &GondelCardView::_CardUnplayable)
+        .Field("_mainImage", &GondelCardView::_mainImage)
+        .Field("_iconImage", &GondelCardView::_iconImage)
+        .Field("_cornerImage", &GondelCardView::_cornerImage)
+        .Field("_outline", &GondelCardView::_outline)
+        .Field("_onDragDone", &GondelCardView::_onDragDone)
+        .Field("CardToVfx", &GondelCardView::CardToVfx);
+    auto presenter = types.Component<GondelCardPresenter>("GondelCardPresenter");
+    BaseCardPresenterFields(presenter)
+        .Field("_animation", &GondelCardPresenter::_animation)
+        .Field("_freezeCardView", &GondelCardPresenter::_freezeCardView)
+        .Field("_logo", &GondelCardPresenter::_logo)
+        .Field("_pushValue", &GondelCardPresenter::_pushValue)
+        .Field("_superHighlightHeightAddition", &GondelCardPresenter::_superHighlightHeightAddition)
+        .Field("delayforChangeSprite", &GondelCardPresenter::delayforChangeSprite)
+        .Field("switchColorAnim", &GondelCardPresenter::switchColorAnim)
+        .Field("_cardRevealAnim", &GondelCardPresenter::_cardRevealAnim);
+    types.Component<GondelFreezeCardView>("GondelFreezeCardView")
+        .Field("_animator", &GondelFreezeCardView::_animator)
+        .Field("_animation", &GondelFreezeCardView::_animation)
+        .Field("_invalidPlay", &GondelFreezeCardView::_invalidPlay)
+        .Field("_freezeCometTarget", &GondelFreezeCardView::_freezeCometTarget);
+    types.Component<AnimationReadyMaterial>("AnimationReadyMaterial")
+        .Field("material", &AnimationReadyMaterial::material)
+        .Field("_image", &AnimationReadyMaterial::_image)
+        .Field("propertyName1", &AnimationReadyMaterial::propertyName1)
+        .Field("propertyName2", &AnimationReadyMaterial::propertyName2)
+        .Field("propertyName3", &AnimationReadyMaterial::propertyName3)
+        .Field("floatProperty1", &AnimationReadyMaterial::floatProperty1)
+        .Field("floatProperty2", &AnimationReadyMaterial::floatProperty2)
+        .Field("floatProperty3", &AnimationReadyMaterial::floatProperty3);
+
+    using Kinds = engine::DataKinds<GondelThrowCardAnimationData>;
+    ThrowRecordFields(Kinds::Register<GondelThrowCardAnimationData>(types));
+    ThrowRecordFields(Kinds::Register<GondelThrowCardAnimationDataWithParams>(types).Field(
+        "Params", &GondelThrowCardAnimationDataWithParams::Params));
 }
 
 }  // namespace
@@ -47,4 +115,5 @@ void RegisterGondelTypes(engine::Types& types) {
     GameAssetsProvider::RegisterKind<GondelAssetsProvider>(types)
         .Field("ColorDataMap", &GondelAssetsProvider::ColorDataMap)
         .Field("KeyToOverridingColorDataMap", &GondelAssetsProvider::KeyToOverridingColorDataMap);
+    RegisterTableTypes(types);
 }

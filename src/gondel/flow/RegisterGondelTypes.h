@@ -14,7 +14,22 @@ class Types;
 //               "RelatedChallengeTypes"), GondelVisualCardData ("IconSprite",
 //               "MainSprite", "CorrespondingChallenges"),
 //               GondelAssetResponseData; sprites as {"asset": key};
-//   enums       ChallengeTypes, by its kinds' names ("PlayXRedCards").
+//   enums       ChallengeTypes, by its kinds' names ("PlayXRedCards");
+//   components  GondelCardView (the base card view's fields and
+//               "_cardImagesToFade", "_CardUnplayable", "_mainImage",
+//               "_iconImage", "_cornerImage", "_outline", "_onDragDone",
+//               "CardToVfx": card value -> object), GondelCardPresenter (the
+//               base presenter's fields and "_animation", "_freezeCardView",
+//               "_logo", "_pushValue", "_superHighlightHeightAddition",
+//               "delayforChangeSprite", "switchColorAnim", "_cardRevealAnim":
+//               clips as {"name", "length"}), GondelFreezeCardView
+//               ("_animator", "_animation", "_invalidPlay",
+//               "_freezeCometTarget"), AnimationReadyMaterial ("material",
+//               "_image", "propertyName1".."3", "floatProperty1".."3");
+//   data assets GondelThrowCardAnimationData (its tuning fields by name) and
+//               GondelThrowCardAnimationDataWithParams (the same and
+//               "Params": {"keys": [...], "values": [...]}), read back by
+//               GondelThrowCardAnimationData::FromDataAsset.
 // Call after the engine's and the match framework's types; calling it again
 // is harmless.
 void RegisterGondelTypes(engine::Types& types);
