@@ -11,6 +11,7 @@
 #include "gondel/flow/GondelAssetsProvider.h"
 #include "gondel/flow/GondelSuitAssetData.h"
 #include "gondel/flow/GondelVisualCardData.h"
+#include "gondel/rules/GondelSocketCommunicationService.h"
 #include "missions/model/ChallengeTypes.h"
 
 namespace {
@@ -44,6 +45,7 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("IconSprite", &GondelAssetResponseData::IconSprite)
         .Field("MainSprite", &GondelAssetResponseData::MainSprite)
         .Field("MatchingColor", &GondelAssetResponseData::MatchingColor);
+    types.Component<GondelSocketCommunicationService>("GondelSocketCommunicationService");
     GameAssetsProvider::RegisterKind<GondelAssetsProvider>(types)
         .Field("ColorDataMap", &GondelAssetsProvider::ColorDataMap)
         .Field("KeyToOverridingColorDataMap", &GondelAssetsProvider::KeyToOverridingColorDataMap);

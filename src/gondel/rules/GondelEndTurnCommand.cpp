@@ -1,0 +1,38 @@
+#include "gondel/rules/GondelEndTurnCommand.h"
+
+#include "cardgame/MatchParamReader.h"
+#include "engine/core/WorldScoped.h"
+#include "gondel/rules/GondelEndTurnCommandDTO.h"
+#include "gondel/rules/GondelShortAnswerStatus.h"
+#include "platform/common/ActionUtilities.h"
+
+using R = MatchParamReader;
+
+DTOEvent& GondelEndTurnCommand::GondelEndTurnReceivedFromServer() {
+    return engine::WorldScoped<DTOEvent, GondelEndTurnCommand>::GetOrCreate();
+}
+
+bool GondelEndTurnCommand::ValidateCommand(const MMessage& message) {
+    if (!BasicCommand::ValidateCommand(message))
+        return false;
+    if (message.Params.size() >= 3)
+        return true;
+    const int32_t status = GondelShortAnswerStatus::Of(message);
+    if (status != 0)
+        HandleBadStatus(message, status);
+    return false;
+}
+
+std::shared_ptr<DTO> GondelEndTurnCommand::CreateDTO(const MMessage& message) {
+    const ParamList& p = message.Params;
+    return Keep(std::make_shared<GondelEndTurnCommandDTO>(R::ReadInt(p, 0), R::ReadInt(p, 1),
+                                                          R::ReadInt(p, 2)));
+}
+
+void GondelEndTurnCommand::OnCommandArrivedCorrectly() {
+    ActionUtilities::SafeInvoke(GondelEndTurnReceivedFromServer(), Dto);
+}
+
+void GondelEndTurnCommand::HandleBadStatus(const MMessage& /*message*/, int32_t status) {
+    GondelShortAnswerStatus::RequestReconnectFor(status);
+}
