@@ -13,14 +13,9 @@ DTOEvent& GondelDrawCardCommand::DrawCardReceivedFromServer() {
 }
 
 bool GondelDrawCardCommand::ValidateCommand(const MMessage& message) {
-    if (!BasicCommand::ValidateCommand(message))
-        return false;
-    if (message.Params.size() >= 4)
-        return true;
-    const int32_t status = GondelShortAnswerStatus::Of(message);
-    if (status != 0)
-        HandleBadStatus(message, status);
-    return false;
+    return BasicCommand::ValidateCommand(message) &&
+           GondelShortAnswerStatus::IsComplete(
+               message, 4, [&](int32_t status) { HandleBadStatus(message, status); });
 }
 
 std::shared_ptr<DTO> GondelDrawCardCommand::CreateDTO(const MMessage& message) {

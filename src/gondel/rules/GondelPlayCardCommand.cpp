@@ -15,14 +15,9 @@ using R = MatchParamReader;
 bool GondelPlayCardCommand::ValidateCommand(const MMessage& message) {
     // The framework's own check would hand a two-parameter answer to
     // HandleBadStatus as well; the bad status is handled once, here.
-    if (!BasicCommand::ValidateCommand(message))
-        return false;
-    if (message.Params.size() >= 8)
-        return true;
-    const int32_t status = GondelShortAnswerStatus::Of(message);
-    if (status != 0)
-        HandleBadStatus(message, status);
-    return false;
+    return BasicCommand::ValidateCommand(message) &&
+           GondelShortAnswerStatus::IsComplete(
+               message, 8, [&](int32_t status) { HandleBadStatus(message, status); });
 }
 
 std::shared_ptr<DTO> GondelPlayCardCommand::CreateDTO(const MMessage& message) {
