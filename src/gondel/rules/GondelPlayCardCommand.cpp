@@ -7,7 +7,6 @@
 #include "gondel/rules/GondelPlayCardCommandDTO.h"
 #include "gondel/rules/GondelShortAnswerStatus.h"
 #include "gondel/rules/RecordRollback.h"
-#include "platform/common/ActionUtilities.h"
 #include "platform/logging/QuarloLogger.h"
 
 using R = MatchParamReader;
