@@ -174,7 +174,6 @@ TEST_F(GondelTableSocketTest, ACheatAnswerReachesItsCheatHandler) {
     std::make_shared<InGameCheatGetCards>(cards)->ProcessCheat();
     ASSERT_TRUE(PumpUntil([&] { return !answers->records.empty(); }, 10s));
     ASSERT_TRUE(PumpUntil(
-        [&] { return CountLines("releasing queue: Game by: OnGetCardsCheatResponse") == 1; },
-        10s));
+        [&] { return CountLines("releasing queue: Game by: OnGetCardsCheatResponse") == 1; }, 10s));
 }
 #endif
