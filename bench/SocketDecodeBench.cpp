@@ -20,6 +20,13 @@
 #include "Baseline.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/World.h"
+#include "gondel/rules/EndRoundCommandGondelExtension.h"
+#include "gondel/rules/GondelDrawCardCommand.h"
+#include "gondel/rules/GondelEndTurnCommand.h"
+#include "gondel/rules/GondelPlayCardCommand.h"
+#include "gondel/rules/GondelStartPhaseCommand.h"
+#include "gondel/rules/ReconnectCommandGondelExtension.h"
+#include "gondel/rules/StartTurnCommandGondelExtension.h"
 #include "platform/socket/Command.h"
 #include "platform/socket/CompositeParam.h"
 #include "platform/socket/Decoder.h"
@@ -140,6 +147,78 @@ void BM_SocketDecodeAndDispatch(benchmark::State& state) {
     Report(state, texts, before);
 }
 BENCHMARK(BM_SocketDecodeAndDispatch);
+
+// A Gondel turn as the server sends it, in the game's forms: start of turn
+// with its freeze block, a played card with its result JSON, a draw, a phase,
+// an end of turn, a round end and a reconnect.
+const std::vector<std::string>& GondelTurnMessages() {
+    static const std::vector<std::string> messages = {
+        "G3{4821337,4,0,1700000000123,R5|B7|G2,90,2,{5,7},1,(\"fCd\":(\"fPd\":(\"1\":(\"ifo\""
+        ":true~\"fotl\":2~\"ct\":2~\"fc\":\"R5|G7\")))),SC}",
+        "S1{4821337,0,0,1,{R5|GK,,B7|Y1,(\"cCr\":\"R\"~\"lDc\":\"Y1|B2\")},,1,SC|SW}",
+        "S3{4821337,0,1,{2,Y3|B4,1}}",
+        "S2{4821337,2,1,{8,R1|R2|G3|B4|Y5|R6|G7|B8,R1},1}",
+        "S4{4821337,0,1}",
+        "G4{4821337,30,{{0,2,10,30,3,2,1},{1,2,0,12,3,1,0}}}",
+        "G8{0,4821337,{{1001,1,1,(\"gEr\": \"M\"~ \"id\": 12),Lena,5000,10,12,55,40},{1002,2,1,"
+        "(\"gEr\": \"F\"~ \"id\": 3),Bot_7,700,5,4,20,0}},20,2,4,0,0,0,15,600,0,R5|B7|G2,R5,G2|Y4,"
+        "{3,5},0,,1,3,{2,1},(\"lDc\":\"Y1|B2\"),,SC,}",
+    };
+    return messages;
+}
+
+// A Game-queue handler that reads its first value: the dispatch and queue
+// cost without a record, the baseline of the Gondel commands.
+class ReadingGameCommand : public ReadingCommand {
+public:
+    QueueTypes QueueType() const override { return QueueTypes::Game; }
+};
+
+// Decodes and dispatches every message, releasing the Game queue after each
+// one as the turn does once it has applied a record.
+void DispatchAll(const std::vector<std::string>& texts) {
+    auto& manager = QuarloSocketServerCommandManager::Instance();
+    const Decoder decoder('{', '}', ',');
+    for (const auto& text : texts) {
+        MMessage m;
+        if (decoder.Decode(text, m))
+            manager.ExecuteCommand(std::move(m));
+        manager.EnableCommandsQueue(QueueTypes::Game, "bench");
+    }
+}
+
+// The same through the Gondel commands, which build their records, against
+// the reading handler on the same frames in the same run (x_reading_stub).
+void BM_SocketDecodeAndDispatchGondel(benchmark::State& state) {
+    const auto& texts = GondelTurnMessages();
+    double stub = 0;
+    {
+        engine::World world;
+        world.SetClockSource(std::make_unique<engine::ManualClock>());
+        auto reader = std::make_shared<ReadingGameCommand>();
+        for (const auto& text : texts)
+            QuarloSocketServerCommandManager::Instance().RegisterCommand(text.substr(0, 2), reader);
+        stub = bench::MeanNanoseconds([&] { DispatchAll(texts); });
+    }
+    engine::World world;
+    world.SetClockSource(std::make_unique<engine::ManualClock>());
+    auto& manager = QuarloSocketServerCommandManager::Instance();
+    manager.RegisterCommand("G3", std::make_shared<StartTurnCommandGondelExtension>());
+    manager.RegisterCommand("S1", std::make_shared<GondelPlayCardCommand>());
+    manager.RegisterCommand("S3", std::make_shared<GondelDrawCardCommand>());
+    manager.RegisterCommand("S2", std::make_shared<GondelStartPhaseCommand>());
+    manager.RegisterCommand("S4", std::make_shared<GondelEndTurnCommand>());
+    manager.RegisterCommand("G4", std::make_shared<EndRoundCommandGondelExtension>());
+    manager.RegisterCommand("G8", std::make_shared<ReconnectCommandGondelExtension>());
+    const int64_t before = bench::Allocations();
+    {
+        bench::Ratio againstStub(state, "x_reading_stub", stub);
+        for (auto _ : state)
+            DispatchAll(texts);
+    }
+    Report(state, texts, before);
+}
+BENCHMARK(BM_SocketDecodeAndDispatchGondel);
 
 void BM_NlohmannJsonParse(benchmark::State& state) {
     const auto& texts = MatchMessagesAsJson();

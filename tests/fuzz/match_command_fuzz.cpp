@@ -40,6 +40,15 @@
 #include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartTurnCommand.h"
 #include "cardgame/TurnReminderCommand.h"
+#include "gondel/rules/EndRoundCommandGondelExtension.h"
+#include "gondel/rules/GondelDrawCardCommand.h"
+#include "gondel/rules/GondelEndTurnCommand.h"
+#include "gondel/rules/GondelPlayCardCommand.h"
+#include "gondel/rules/GondelStartPhaseCommand.h"
+#include "gondel/rules/ReconnectCommandGondelExtension.h"
+#include "gondel/rules/StartGameCommandGondelExtension.h"
+#include "gondel/rules/StartRoundCommandGondelExtension.h"
+#include "gondel/rules/StartTurnCommandGondelExtension.h"
 #include "platform/socket/CompositeParam.h"
 #include "platform/socket/MMessage.h"
 #include "platform/socket/SimpleParam.h"
@@ -92,6 +101,12 @@ const char* const kValues[] = {
     "[(\"gTe\": \"X\"~ \"id\": 0~ \"quy\": 3)~(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 9)]",
     "[",
     "[]",
+    "()",
+    "(\"cCr\": \"R\"~ \"lDc\": \"Y1|B2\")",
+    "(\"cCr\": (\"c\": [1~ null])~ \"lDc\": 5)",
+    "(\"fCd\": (\"fPd\": (\"1\": (\"ifo\": true~ \"ct\": 2~ \"fc\": \"R5||G7\"))))",
+    "(\"fCd\": (\"fPd\": (\"x\": 1~ \"0\": (\"cct\": \"3\"~ \"cFc\": 7))))",
+    "(\"lDc\": \"Y1\"~ \"fCd\": [])",
 };
 
 std::shared_ptr<Param> Tree(Bytes& in, int depth) {
@@ -141,6 +156,16 @@ const std::vector<Entry>& Commands() {
         {"B3", std::make_shared<PlayBoosterCommand>()},
         {"B4", std::make_shared<InGameBoosterStatusCommand>()},
         {"B5", std::make_shared<PlayBoosterInGameCommand>()},
+        // The game's forms and its own answers.
+        {"G1", std::make_shared<StartGameCommandGondelExtension>()},
+        {"G2", std::make_shared<StartRoundCommandGondelExtension>()},
+        {"G3", std::make_shared<StartTurnCommandGondelExtension>()},
+        {"G4", std::make_shared<EndRoundCommandGondelExtension>()},
+        {"G8", std::make_shared<ReconnectCommandGondelExtension>()},
+        {"S1", std::make_shared<GondelPlayCardCommand>()},
+        {"S2", std::make_shared<GondelStartPhaseCommand>()},
+        {"S3", std::make_shared<GondelDrawCardCommand>()},
+        {"S4", std::make_shared<GondelEndTurnCommand>()},
     };
     return commands;
 }

@@ -19,6 +19,7 @@
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "gondel/presentation/table/GondelCardView.h"
 #include "gondel/presentation/table/GondelFreezeCardView.h"
+#include "gondel/rules/GondelSocketCommunicationService.h"
 #include "missions/model/ChallengeTypes.h"
 
 namespace {
@@ -112,6 +113,7 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("IconSprite", &GondelAssetResponseData::IconSprite)
         .Field("MainSprite", &GondelAssetResponseData::MainSprite)
         .Field("MatchingColor", &GondelAssetResponseData::MatchingColor);
+    types.Component<GondelSocketCommunicationService>("GondelSocketCommunicationService");
     GameAssetsProvider::RegisterKind<GondelAssetsProvider>(types)
         .Field("ColorDataMap", &GondelAssetsProvider::ColorDataMap)
         .Field("KeyToOverridingColorDataMap", &GondelAssetsProvider::KeyToOverridingColorDataMap);

@@ -1,0 +1,34 @@
+#include "gondel/rules/GondelDrawCardCommand.h"
+
+#include "cardgame/DrawCardCommandEvents.h"
+#include "cardgame/MatchParamReader.h"
+#include "gondel/rules/GondelDrawCardCommandDTO.h"
+#include "gondel/rules/GondelShortAnswerStatus.h"
+#include "platform/common/ActionUtilities.h"
+
+using R = MatchParamReader;
+
+DTOEvent& GondelDrawCardCommand::DrawCardReceivedFromServer() {
+    return DrawCardCommandEvents::DrawCardReceivedFromServer();
+}
+
+bool GondelDrawCardCommand::ValidateCommand(const MMessage& message) {
+    return BasicCommand::ValidateCommand(message) &&
+           GondelShortAnswerStatus::IsComplete(
+               message, 4, [&](int32_t status) { HandleBadStatus(message, status); });
+}
+
+std::shared_ptr<DTO> GondelDrawCardCommand::CreateDTO(const MMessage& message) {
+    const ParamList& p = message.Params;
+    return Keep(std::make_shared<GondelDrawCardCommandDTO>(
+        R::ReadInt(p, 0), R::ReadInt(p, 1), R::ReadInt(p, 2),
+        GondelDrawCardData(R::ReadComposite(p, 3))));
+}
+
+void GondelDrawCardCommand::OnCommandArrivedCorrectly() {
+    ActionUtilities::SafeInvoke(DrawCardReceivedFromServer(), Dto);
+}
+
+void GondelDrawCardCommand::HandleBadStatus(const MMessage& /*message*/, int32_t status) {
+    GondelShortAnswerStatus::RequestReconnectFor(status);
+}

@@ -1,0 +1,33 @@
+#include "gondel/rules/GondelEndTurnCommand.h"
+
+#include "cardgame/MatchParamReader.h"
+#include "engine/core/WorldScoped.h"
+#include "gondel/rules/GondelEndTurnCommandDTO.h"
+#include "gondel/rules/GondelShortAnswerStatus.h"
+#include "platform/common/ActionUtilities.h"
+
+using R = MatchParamReader;
+
+DTOEvent& GondelEndTurnCommand::GondelEndTurnReceivedFromServer() {
+    return engine::WorldScoped<DTOEvent, GondelEndTurnCommand>::GetOrCreate();
+}
+
+bool GondelEndTurnCommand::ValidateCommand(const MMessage& message) {
+    return BasicCommand::ValidateCommand(message) &&
+           GondelShortAnswerStatus::IsComplete(
+               message, 3, [&](int32_t status) { HandleBadStatus(message, status); });
+}
+
+std::shared_ptr<DTO> GondelEndTurnCommand::CreateDTO(const MMessage& message) {
+    const ParamList& p = message.Params;
+    return Keep(std::make_shared<GondelEndTurnCommandDTO>(R::ReadInt(p, 0), R::ReadInt(p, 1),
+                                                          R::ReadInt(p, 2)));
+}
+
+void GondelEndTurnCommand::OnCommandArrivedCorrectly() {
+    ActionUtilities::SafeInvoke(GondelEndTurnReceivedFromServer(), Dto);
+}
+
+void GondelEndTurnCommand::HandleBadStatus(const MMessage& /*message*/, int32_t status) {
+    GondelShortAnswerStatus::RequestReconnectFor(status);
+}

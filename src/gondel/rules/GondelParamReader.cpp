@@ -1,0 +1,41 @@
+#include "gondel/rules/GondelParamReader.h"
+
+#include <cctype>
+#include <stdexcept>
+
+#include "cardgame/MatchParamReader.h"
+#include "platform/socket/SocketCommUtils.h"
+
+bool GondelParamReader::IsBlank(std::string_view text) {
+    for (const char c : text)
+        if (std::isspace(static_cast<unsigned char>(c)) == 0)
+            return false;
+    return true;
+}
+
+std::vector<std::string> GondelParamReader::Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            pieces.emplace_back(text.substr(start));
+            return pieces;
+        }
+        pieces.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+engine::Json GondelParamReader::ReadSocketJson(const ParamList& list, int32_t i) {
+    engine::Json json = engine::Json::parse(
+        SocketCommUtils::ConvertSocketJsonToActualJson(MatchParamReader::ReadText(list, i)),
+        nullptr, false);
+    if (json.is_discarded())
+        throw std::invalid_argument("Param " + std::to_string(i) + " is not socket JSON");
+    return json;
+}
+
+bool GondelParamReader::HasContent(const engine::Json& value) {
+    return value.is_structured() && !value.empty();
+}

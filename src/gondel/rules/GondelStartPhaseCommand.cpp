@@ -1,0 +1,27 @@
+#include "gondel/rules/GondelStartPhaseCommand.h"
+
+#include "cardgame/MatchParamReader.h"
+#include "engine/core/WorldScoped.h"
+#include "gondel/rules/GondelStartPhaseCommandDTO.h"
+#include "platform/common/ActionUtilities.h"
+
+using R = MatchParamReader;
+
+DTOEvent& GondelStartPhaseCommand::StartPhaseReceivedFromServer() {
+    return engine::WorldScoped<DTOEvent, GondelStartPhaseCommand>::GetOrCreate();
+}
+
+bool GondelStartPhaseCommand::ValidateCommand(const MMessage& message) {
+    return BasicCommand::ValidateCommand(message) && message.Params.size() >= 5;
+}
+
+std::shared_ptr<DTO> GondelStartPhaseCommand::CreateDTO(const MMessage& message) {
+    const ParamList& p = message.Params;
+    return Keep(std::make_shared<GondelStartPhaseCommandDTO>(
+        R::ReadInt(p, 0), R::ReadInt(p, 1), R::ReadInt(p, 2), NewPhaseData(R::ReadComposite(p, 3)),
+        R::ReadInt(p, 4)));
+}
+
+void GondelStartPhaseCommand::OnCommandArrivedCorrectly() {
+    ActionUtilities::SafeInvoke(StartPhaseReceivedFromServer(), Dto);
+}

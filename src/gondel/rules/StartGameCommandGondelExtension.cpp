@@ -1,0 +1,22 @@
+#include "gondel/rules/StartGameCommandGondelExtension.h"
+
+#include "cardgame/MatchParamReader.h"
+#include "gondel/rules/GondelStartGameCommandDTO.h"
+#include "gondel/rules/RecordRollback.h"
+
+using R = MatchParamReader;
+
+bool StartGameCommandGondelExtension::ValidateCommand(const MMessage& message) {
+    return StartGameCommand::ValidateCommand(message) && message.Params.size() >= 7;
+}
+
+std::shared_ptr<DTO> StartGameCommandGondelExtension::CreateDTO(const MMessage& message) {
+    RecordRollback rollback(Dto);
+    const auto base =
+        std::static_pointer_cast<StartGameCommandDTO>(StartGameCommand::CreateDTO(message));
+    const ParamList& p = message.Params;
+    auto record =
+        std::make_shared<GondelStartGameCommandDTO>(*base, R::ReadInt(p, 5), R::ReadInt(p, 6));
+    rollback.Dismiss();
+    return Keep(std::move(record));
+}

@@ -1,0 +1,25 @@
+#include "gondel/rules/StartRoundCommandGondelExtension.h"
+
+#include <string>
+
+#include "cardgame/MatchParamReader.h"
+#include "gondel/rules/GondelStartRoundCommandDTO.h"
+#include "gondel/rules/RecordRollback.h"
+
+using R = MatchParamReader;
+
+bool StartRoundCommandGondelExtension::ValidateCommand(const MMessage& message) {
+    return StartRoundCommand::ValidateCommand(message) && message.Params.size() >= 5;
+}
+
+std::shared_ptr<DTO> StartRoundCommandGondelExtension::CreateDTO(const MMessage& message) {
+    RecordRollback rollback(Dto);
+    const auto base =
+        std::static_pointer_cast<StartRoundCommandDTO>(StartRoundCommand::CreateDTO(message));
+    const ParamList& p = message.Params;
+    const CompositeParam* hand = R::CompositeOrNull(p, 3);
+    auto record = std::make_shared<GondelStartRoundCommandDTO>(
+        *base, hand != nullptr ? R::ReadText(hand->Params(), 0) : std::string(), R::ReadText(p, 4));
+    rollback.Dismiss();
+    return Keep(std::move(record));
+}

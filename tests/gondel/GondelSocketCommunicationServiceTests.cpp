@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "cardgame/EndRoundCommand.h"
+#include "cardgame/IdleReporterService.h"
+#include "cardgame/PlayCardCommand.h"
+#include "cardgame/ReconnectCommand.h"
+#include "cardgame/StartGameCommand.h"
+#include "cardgame/StartRoundCommand.h"
+#include "cardgame/StartTurnCommand.h"
+#include "cardgame/TableMatchFixture.h"
+#include "gondel/rules/GondelDrawCardCommand.h"
+#include "gondel/rules/GondelDrawCardCommandDTO.h"
+#include "gondel/rules/GondelEndRoundCommandDTO.h"
+#include "gondel/rules/GondelEndTurnCommand.h"
+#include "gondel/rules/GondelEndTurnCommandDTO.h"
+#include "gondel/rules/GondelPlayCardCommandDTO.h"
+#include "gondel/rules/GondelReconnectCommandDTO.h"
+#include "gondel/rules/GondelSocketCommunicationService.h"
+#include "gondel/rules/GondelStartGameCommandDTO.h"
+#include "gondel/rules/GondelStartPhaseCommand.h"
+#include "gondel/rules/GondelStartPhaseCommandDTO.h"
+#include "gondel/rules/GondelStartRoundCommandDTO.h"
+#include "gondel/rules/GondelStartTurnCommandDTO.h"
+#include "platform/socket/QuarloSocketSettings.h"
+#include "platform/socket/SocketTestSupport.h"
+#include "support/fake_server/FakeTurnMessages.h"
+
+#ifdef GONDEL_DEV_TOOLS
+#include "cardgame/GetCardsCheatCommand.h"
+#include "cardgame/InGameCheatGetCards.h"
+#include "platform/socket/SimpleParam.h"
+#include "support/fake_server/FakeCheatAnswers.h"
+#endif
+
+namespace {
+
+using namespace std::chrono_literals;
+using M = FakeTurnMessages;
+
+// The table scene's services with the Gondel socket service (and the idle
+// reporter) on the platform's socket, connected to the loopback peer: the
+// commands are the ones the service registered.
+class GondelTableSocketTest : public TableMatch {
+protected:
+    void SetUp() override {
+        TableMatch::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The platform's socket takes the peer's one connection.
+        connector.reset();
+        socketPeer.AutoEcho("XX");
+#ifdef GONDEL_DEV_TOOLS
+        FakeCheatAnswers::Install(socketPeer);
+#endif
+        const QuarloSocketSettings settings = sockettest::LoopbackSettings(socketPeer.Port());
+        QuarloSocketSettings::Current = [settings] {
+            return std::optional<QuarloSocketSettings>(settings);
+        };
+        provider = &MakeTable("Table services");
+        const engine::Task<bool> connecting = provider->SocketCommunicationService->Connect();
+        ASSERT_TRUE(PumpUntil([&] { return connecting.Completed(); }, 10s));
+        ASSERT_TRUE(connecting.Result());
+        ASSERT_TRUE(socketPeer.AcceptOne(2s));
+    }
+    void TearDown() override {
+        QuarloSocketSettings::Current = nullptr;
+        TableMatch::TearDown();
+    }
+
+    ServiceProvider& MakeTable(const std::string& name) {
+        return CreateTableServices(name, [](engine::GameObject& services, ServiceProvider& table) {
+            table.SocketCommunicationService = engine::Ref<SocketCommunicationService>(
+                &services.AddComponent<GondelSocketCommunicationService>());
+            table.IdleReporterService =
+                engine::Ref<IdleReporterService>(&services.AddComponent<IdleReporterService>());
+        });
+    }
+
+    // The record type each Gondel code's event carried, after the frame.
+    std::string RecordTypeAfter(DTOEvent& event, const std::string& frame) {
+        auto recorder = Record(event);
+        Deliver(frame);
+        ReleaseGameQueue();
+        if (recorder->records.size() != 1)
+            return std::to_string(recorder->records.size()) + " records";
+        const DTO* record = recorder->records.back().get();
+        return record != nullptr ? typeid(*record).name() : "null";
+    }
+
+    ServiceProvider* provider = nullptr;
+};
+
+struct CodeRow {
+    DTOEvent& event;
+    std::string frame;
+    std::string type;
+};
+
+std::vector<CodeRow> GondelCodes() {
+    return {
+        {StartGameCommand::StartGameReceivedFromServer(), M::Frame(M::StartGame{}),
+         typeid(GondelStartGameCommandDTO).name()},
+        {StartRoundCommand::OnCommandReceived(), M::Frame(M::StartRound{}),
+         typeid(GondelStartRoundCommandDTO).name()},
+        {StartTurnCommand::StartTurnReceivedFromServer(), M::Frame(M::StartTurn{}),
+         typeid(GondelStartTurnCommandDTO).name()},
+        {PlayCardCommand::OnPlayCardCommandReturned(), M::Frame(M::PlayCard{}),
+         typeid(GondelPlayCardCommandDTO).name()},
+        {GondelStartPhaseCommand::StartPhaseReceivedFromServer(), M::Frame(M::StartPhase{}),
+         typeid(GondelStartPhaseCommandDTO).name()},
+        {GondelDrawCardCommand::DrawCardReceivedFromServer(), M::Frame(M::DrawCard{}),
+         typeid(GondelDrawCardCommandDTO).name()},
+        {GondelEndTurnCommand::GondelEndTurnReceivedFromServer(), M::Frame(M::EndTurn{}),
+         typeid(GondelEndTurnCommandDTO).name()},
+        {EndRoundCommand::EndRoundReceivedFromServer(), M::Frame(M::EndRound{}),
+         typeid(GondelEndRoundCommandDTO).name()},
+        {ReconnectCommand::OnCommandReceived(), M::Frame(M::Reconnect{}),
+         typeid(GondelReconnectCommandDTO).name()},
+    };
+}
+
+}  // namespace
+
+TEST_F(GondelTableSocketTest, EachGondelCodeRunsTheGameCommand) {
+    for (const CodeRow& row : GondelCodes()) {
+        SCOPED_TRACE(row.frame.substr(0, 2));
+        EXPECT_EQ(RecordTypeAfter(row.event, row.frame), row.type);
+    }
+}
+
+TEST_F(GondelTableSocketTest, CodesWhoseCommandsComeLaterAreUnknown) {
+    ExpectErrors({"Unknown command for Code"});
+    for (const std::string code : {"F1", "F2", "FT", "R4", "C6"}) {
+        SCOPED_TRACE(code);
+        Deliver(code + "{777,0}");
+        EXPECT_EQ(CountLines("Unknown command for Code: " + code), 1u);
+    }
+}
+
+TEST_F(GondelTableSocketTest, ASecondTableSceneRegistersNothing) {
+    // A second table scene in the same world: no code is registered twice
+    // ("Command already registered" would be an Error line failing the
+    // test), and each message still runs its one command.
+    MakeTable("Second table services");
+    Step();
+    EXPECT_EQ(CountLines("Command already registered"), 0u);
+    for (const CodeRow& row : GondelCodes()) {
+        SCOPED_TRACE(row.frame.substr(0, 2));
+        EXPECT_EQ(RecordTypeAfter(row.event, row.frame), row.type);
+    }
+}
+
+TEST_F(GondelTableSocketTest, ADrawResultStopsTheIdleReportersLog) {
+    Deliver("GC{}");
+    ASSERT_TRUE(provider->IdleReporterService->IsLoggerActive());
+    Deliver(M::Frame(M::DrawCard{}));
+    EXPECT_FALSE(provider->IdleReporterService->IsLoggerActive());
+    ReleaseGameQueue();
+}
+
+#ifdef GONDEL_DEV_TOOLS
+TEST_F(GondelTableSocketTest, ACheatAnswerReachesItsCheatHandler) {
+    auto answers = Record(GetCardsCheatCommand::GetCardsCheatReceivedFromServer());
+    Deliver(M::Frame(M::EndRound{}));  // holds the Game queue, as a match does
+    ParamList cards;
+    cards.push_back(std::make_shared<SimpleParam>("R5|B7"));
+    std::make_shared<InGameCheatGetCards>(cards)->ProcessCheat();
+    ASSERT_TRUE(PumpUntil([&] { return !answers->records.empty(); }, 10s));
+    ASSERT_TRUE(PumpUntil(
+        [&] { return CountLines("releasing queue: Game by: OnGetCardsCheatResponse") == 1; }, 10s));
+}
+#endif
