@@ -1,6 +1,8 @@
 #include "cardgame/InitNavBarGameStep.h"
 
 #include <any>
+#include <functional>
+#include <utility>
 
 #include "cardgame/CameraService.h"
 #include "cardgame/CoreGameAnalyticsEvents.h"
@@ -33,6 +35,10 @@ constexpr const char* QUIT_QUESTION_POPUP = "QuitGameQuestionPopup";
 struct QuitRequestedTag {};
 struct BoosterInfoTag {};
 struct QuitLogTag {};
+
+std::function<bool()> QuitPopupClosed(engine::Ref<engine::GameObject> popup) {
+    return [popup] { return !popup; };
+}
 
 }  // namespace
 
@@ -133,9 +139,12 @@ engine::Task<void> InitNavBarGameStep::OpenResignPopupBody() {
 
     // However the question goes (its close control, a flow that removes
     // every popup), the button must not stay disarmed unless the player quit.
-    engine::Ref<engine::GameObject> shown = m_quitPopupObject;
-    co_await TaskUtils::DoTask(engine::WaitUntil([shown] { return !shown; }),
-                               "WaitQuitQuestionClosed", TaskType::General, false);
+    // Made outside the co_await: a lambda with a capture that owns
+    // something, as a temporary of a co_await expression, is destroyed twice
+    // by g++ 12.
+    engine::Task<bool> closed = engine::WaitUntil(QuitPopupClosed(m_quitPopupObject));
+    co_await TaskUtils::DoTask(std::move(closed), "WaitQuitQuestionClosed", TaskType::General,
+                               false);
     if (m_quitPopupObject.Get() == nullptr) {
         _basePopupView = nullptr;
         m_quitPopupObject = engine::Ref<engine::GameObject>();
