@@ -39,6 +39,7 @@
 #include "platform/socket/QuarloSocketServerCommandManager.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/SocketTestSupport.h"
+#include "support/QuitGameAnswer.h"
 #include "support/RecordingProvider.h"
 #include "support/TestTcpPeer.h"
 
@@ -81,7 +82,8 @@ public:
 // manager and the shipped assets, the test's bar and quit question templates,
 // a table scene's services (tasks, timers, camera with the UI canvas as its
 // default canvas, input, the recording haptics wrapper and the socket service
-// connected to a loopback TestTcpPeer that plays the game server), the
+// connected to a loopback TestTcpPeer that plays the game server and answers
+// "G7" as gondel-peer does), the
 // persistent root with the chosen table (250,000 coins, target 500), and
 // "Game" analytics recorded as "Rec:Name".
 class NavBarFixture : public AdapterFixture {
@@ -110,6 +112,7 @@ protected:
             std::make_shared<RecordingProvider>("Rec", std::vector<std::string>{"Game"}, sent));
 
         // The server's socket: no keep-alive within a test's frames.
+        AnswerQuitGame(socketPeer);
         const uint16_t port = socketPeer.Listen();
         ASSERT_NE(port, 0);
         QuarloSocketSettings settings = sockettest::LoopbackSettings(port);

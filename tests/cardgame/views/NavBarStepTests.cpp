@@ -111,11 +111,17 @@ TEST_F(NavBarStepTest, DecliningKeepsPlayingAndAcceptingQuitsOnceThroughTheServe
     DeliverAll({kEndOfRound, kEndOfRound});
     EXPECT_EQ(endRounds, 1) << "the second waits behind the lock";
 
+    const std::size_t warningsBefore = Logs().Count(engine::LogType::Warning);
     Press("Accept");
     EXPECT_EQ(order, (std::vector<std::string>{"log", "quit"}));
     EXPECT_EQ(loggedRecords, std::vector<IGameDataProvider*>{&record});
     ASSERT_TRUE(PumpUntil([&] { return !Received("G7").empty(); }, std::chrono::seconds(5)));
     EXPECT_EQ(Received("G7"), std::vector<std::string>{"G7"}) << "no parameters";
+    // The server's answer leaves the leaving to the client, quietly.
+    ASSERT_TRUE(
+        PumpUntil([&] { return CountLines("code=G7, params=0") == 1; }, std::chrono::seconds(5)));
+    Settle();
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), warningsBefore);
     EXPECT_EQ(CountLines("by: QuitMatch"), 1u);
     // The waiting end of round was dropped, and the Game queue runs the next
     // message at once.
