@@ -94,6 +94,7 @@ TEST_F(NavBarComponentsTest, EachSwitchFlipsItsStoredFlagWithItsOwnSoundAndHapti
     // What the switches wrote is what the next start of the app reads.
     EXPECT_EQ(engine::Prefs::Store().GetInt(QuarloAudioController::SOUND_PREF_KEY, -1), 1);
     EXPECT_EQ(engine::Prefs::Store().GetInt(QuarloAudioController::MUSIC_PREF_KEY, -1), 1);
+    EXPECT_EQ(engine::Prefs::Store().GetInt(QuarloHapticsController::ENABLED_PREF_KEY, -1), 1);
 }
 
 TEST_F(NavBarComponentsTest, TheTableEntryAndEveryEntryInitialisedInHierarchyOrder) {
