@@ -115,6 +115,7 @@ engine::Task<void> InitNavBarGameStep::OpenResignPopupBody() {
         presenter->CloseNavBar();
     // A second press while the question is on its way does nothing.
     DisarmResignButton();
+    const uint64_t asked = ++m_questionsAsked;
     IPopupGameAdapter* popups = IPopupGameAdapter::Host();
     engine::GameObject* popup = nullptr;
     if (popups != nullptr)
@@ -145,10 +146,12 @@ engine::Task<void> InitNavBarGameStep::OpenResignPopupBody() {
     engine::Task<bool> closed = engine::WaitUntil(QuitPopupClosed(m_quitPopupObject));
     co_await TaskUtils::DoTask(std::move(closed), "WaitQuitQuestionClosed", TaskType::General,
                                false);
-    if (m_quitPopupObject.Get() == nullptr) {
-        _basePopupView = nullptr;
-        m_quitPopupObject = engine::Ref<engine::GameObject>();
-    }
+    // A newer question (asked after a decline, while this one was closing)
+    // owns the button now.
+    if (asked != m_questionsAsked)
+        co_return;
+    _basePopupView = nullptr;
+    m_quitPopupObject = engine::Ref<engine::GameObject>();
     if (!m_quitAccepted)
         ArmResignButton();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,4 +107,7 @@ private:
     // lives.
     engine::Ref<engine::GameObject> m_quitPopupObject;
     bool m_quitAccepted = false;
+    // Counts the questions asked, so that the end of an older one leaves a
+    // newer one's button alone.
+    uint64_t m_questionsAsked = 0;
 };

@@ -189,6 +189,29 @@ TEST_F(NavBarStepTest, AQuestionThatGoesWithoutAnAnswerOrNeverShowsArmsTheButton
     EXPECT_EQ(CountLines("Quit question not shown: no popup adapter"), 1u);
 }
 
+TEST_F(NavBarStepTest, AQuestionAskedWhileTheDeclinedOneClosesKeepsTheButtonDisarmed) {
+    InitNavBarGameStep* step = StartStep(&record);
+    ASSERT_NE(step, nullptr);
+    PressResign(*step);
+    Settle();
+    engine::Ref<BaseQuestionPopupView> first(Question());
+    ASSERT_TRUE(first);
+    // Declined, the first question is still closing when the button (armed
+    // by the decline) is pressed again.
+    first->DeclinePressed();
+    step->GetNavBarPresenter()->ResignButtonPressed();
+    Settle();
+    ASSERT_NE(Question(), nullptr);
+    EXPECT_FALSE(first) << "the first one is gone";
+    EXPECT_EQ(popups->ShownPopups(), 1);
+
+    // The first question's end did not arm the button under the second.
+    step->GetNavBarPresenter()->ResignButtonPressed();
+    Settle();
+    EXPECT_EQ(popups->ShownPopups(), 1);
+    EXPECT_EQ(engine::FindObjectsOfType<BaseQuestionPopupView>().size(), 1u);
+}
+
 TEST_F(NavBarStepTest, TheRoundClosesTheBarAndTheFirstEndOfGameRemovesIt) {
     InitNavBarGameStep* step = StartStep(&record);
     ASSERT_NE(step, nullptr);
