@@ -14,20 +14,28 @@
 #include "cardgame/CoreGameCardDeckContentManager.h"
 #include "cardgame/CoreManager.h"
 #include "cardgame/DarkeningService.h"
+#include "cardgame/EndGameNavBarPresenter.h"
 #include "cardgame/ExternalParamsService.h"
 #include "cardgame/GameAssetsProvider.h"
+#include "cardgame/GameNavBarView.h"
 #include "cardgame/GameStep.h"
 #include "cardgame/GameStepsDirector.h"
+#include "cardgame/HapticFeedbackNavBarComponent.h"
 #include "cardgame/HapticFeedbackWrapperService.h"
 #include "cardgame/HintController.h"
 #include "cardgame/IdleReporterService.h"
+#include "cardgame/InitNavBarGameStep.h"
 #include "cardgame/InputService.h"
 #include "cardgame/LoadTableGameStep.h"
 #include "cardgame/MatchMakingView.h"
 #include "cardgame/MatchmakingStep.h"
 #include "cardgame/MockConfiguration.h"
+#include "cardgame/MusicMuteNavBarComponent.h"
+#include "cardgame/NavBarPresenter.h"
+#include "cardgame/ResignNavBarComponent.h"
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/SocketCommunicationService.h"
+#include "cardgame/SoundEffectsMuteNavBarComponent.h"
 #include "cardgame/SupportTextCardIndicator.h"
 #include "cardgame/SupportTextComponent.h"
 #include "cardgame/SupportTextPresenter.h"
@@ -35,6 +43,7 @@
 #include "cardgame/SupportTextView.h"
 #include "cardgame/TablePresenter.h"
 #include "cardgame/TableView.h"
+#include "cardgame/TargetBuyInNavBarComponent.h"
 #include "cardgame/TaskService.h"
 #include "cardgame/TimerService.h"
 #include "cardgame/TriggerSoundView.h"
@@ -209,4 +218,32 @@ void RegisterCardgameTypes(engine::Types& types) {
     types.Component<SupportTextCardIndicator>("SupportTextCardIndicator")
         .Field("_notificationText", &SupportTextCardIndicator::_notificationText)
         .Field("_animation", &SupportTextCardIndicator::_animation);
+    // The nav bar step, the bar's presenters and view, and its entries.
+    types.Component<InitNavBarGameStep>("InitNavBarGameStep")
+        .Field("_gameNavBar", &InitNavBarGameStep::_gameNavBar);
+    types.Component<GameNavBarView>("GameNavBarView")
+        .Field("_animation", &GameNavBarView::_animation)
+        .Field("_openClip", &GameNavBarView::_openClip)
+        .Field("_closeClip", &GameNavBarView::_closeClip);
+    types.Component<NavBarPresenter>("NavBarPresenter")
+        .Field("View", &NavBarPresenter::View)
+        .Method("OpenOrCloseNavBar", &NavBarPresenter::OpenOrCloseNavBar)
+        .Method("ResignButtonPressed", &NavBarPresenter::ResignButtonPressed);
+    types.Component<EndGameNavBarPresenter>("EndGameNavBarPresenter")
+        .Field("View", &EndGameNavBarPresenter::View)
+        .Method("OpenOrCloseNavBar", &EndGameNavBarPresenter::OpenOrCloseNavBar)
+        .Method("ResignButtonPressed", &EndGameNavBarPresenter::ResignButtonPressed);
+    types.Component<HapticFeedbackNavBarComponent>("HapticFeedbackNavBarComponent")
+        .Field("_toggleButton", &HapticFeedbackNavBarComponent::_toggleButton)
+        .Method("PressedHapticFeedBack", &HapticFeedbackNavBarComponent::PressedHapticFeedBack);
+    types.Component<MusicMuteNavBarComponent>("MusicMuteNavBarComponent")
+        .Field("_toggleButtonComponent", &MusicMuteNavBarComponent::_toggleButtonComponent)
+        .Method("PlayerPressedMute", &MusicMuteNavBarComponent::PlayerPressedMute);
+    types.Component<SoundEffectsMuteNavBarComponent>("SoundEffectsMuteNavBarComponent")
+        .Field("_toggleButtonComponent", &SoundEffectsMuteNavBarComponent::_toggleButtonComponent)
+        .Method("PlayerPressedMute", &SoundEffectsMuteNavBarComponent::PlayerPressedMute);
+    types.Component<ResignNavBarComponent>("ResignNavBarComponent");
+    types.Component<TargetBuyInNavBarComponent>("TargetBuyInNavBarComponent")
+        .Field("_buyInText", &TargetBuyInNavBarComponent::_buyInText)
+        .Field("_targetText", &TargetBuyInNavBarComponent::_targetText);
 }

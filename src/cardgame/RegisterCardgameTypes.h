@@ -24,6 +24,16 @@
 //               screen's template), MatchMakingView ("_opponentFlatAvatarView",
 //               "_opponentNicknameView", "stateMessage"), TriggerSoundView
 //               (method "PlaySound"), CoreManager;
+//               InitNavBarGameStep ("_gameNavBar": the bar's template),
+//               NavBarPresenter and EndGameNavBarPresenter ("View"; methods
+//               "OpenOrCloseNavBar", "ResignButtonPressed"), GameNavBarView
+//               ("_animation", "_openClip", "_closeClip": engine.ClipInfo),
+//               the bar's entries HapticFeedbackNavBarComponent
+//               ("_toggleButton"; "PressedHapticFeedBack"),
+//               MusicMuteNavBarComponent and SoundEffectsMuteNavBarComponent
+//               ("_toggleButtonComponent"; "PlayerPressedMute"),
+//               ResignNavBarComponent, TargetBuyInNavBarComponent
+//               ("_buyInText", "_targetText");
 //   data assets MockConfiguration ("UseMockSocket"),
 //               CoreGameCardDeckContentManager ("Cards", a list of CardModel:
 //               "Description", "Name", "NumericValue", "SpriteFront").

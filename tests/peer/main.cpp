@@ -2,10 +2,10 @@
 // client against the "Local" environment. It serves the content host from a
 // folder over HTTP, answers the game server's REST commands (the fake server
 // of tests/support/fake_server, with its race commands), the socket's
-// keep-alive, the find-game request "L1" (a game found) and the answers to the match cheats of
-// development builds. With the environment variable GONDEL_REST_SIGNING_KEY set, it checks the
-// signature of every signed request against that key, as the game server does, and refuses a wrong
-// one.
+// keep-alive, the find-game request "L1" (a game found), the quit request "G7" and the answers
+// to the match cheats of development builds. With the environment variable
+// GONDEL_REST_SIGNING_KEY set, it checks the signature of every signed request against that key,
+// as the game server does, and refuses a wrong one.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "support/FindGameAnswers.h"
+#include "support/QuitGameAnswer.h"
 #include "support/TestHttpPeer.h"
 #include "support/TestTcpPeer.h"
 #include "support/fake_server/FakeBattlePassServer.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     TestTcpPeer tcp;
     tcp.AutoEcho("XX");
     AnswerFindGame(tcp, FindGameAnswer::GameFound);
+    AnswerQuitGame(tcp);
     FakeCheatAnswers::Install(tcp);
     if (tcp.Listen(tcpPort) == 0) {
         std::fprintf(stderr, "gondel-peer: cannot listen on 127.0.0.1:%u\n", tcpPort);
