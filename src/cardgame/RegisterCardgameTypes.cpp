@@ -15,6 +15,7 @@
 #include "cardgame/CoreManager.h"
 #include "cardgame/DarkeningService.h"
 #include "cardgame/ExternalParamsService.h"
+#include "cardgame/GAMEPlayerPresenter.h"
 #include "cardgame/GameAssetsProvider.h"
 #include "cardgame/GameStep.h"
 #include "cardgame/GameStepsDirector.h"
@@ -22,10 +23,15 @@
 #include "cardgame/HintController.h"
 #include "cardgame/IdleReporterService.h"
 #include "cardgame/InputService.h"
+#include "cardgame/LoadPlayersGameStep.h"
 #include "cardgame/LoadTableGameStep.h"
 #include "cardgame/MatchMakingView.h"
 #include "cardgame/MatchmakingStep.h"
 #include "cardgame/MockConfiguration.h"
+#include "cardgame/Player.h"
+#include "cardgame/PlayerDirector.h"
+#include "cardgame/PlayerPresenter.h"
+#include "cardgame/PlayerView.h"
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/SocketCommunicationService.h"
 #include "cardgame/SupportTextCardIndicator.h"
@@ -175,6 +181,28 @@ void RegisterCardgameTypes(engine::Types& types) {
     // load-table step and the in-match hints.
     types.Component<ViewDirector>("ViewDirector").Field("_tableAsset", &ViewDirector::_tableAsset);
     types.Component<LoadTableGameStep>("LoadTableGameStep");
+    types.Component<PlayerDirector>("PlayerDirector").Field("_player", &PlayerDirector::_player);
+    types.Component<Player>("Player")
+        .Field("_playerAsset", &Player::_playerAsset)
+        .Field("_rectTransform", &Player::_rectTransform)
+        .Field("_shouldShowPlayGO", &Player::_shouldShowPlayGO);
+    types.Component<LoadPlayersGameStep>("LoadPlayersGameStep");
+    types.Component<PlayerView>("PlayerView")
+        .Field("_clientPlayerAnimation", &PlayerView::_clientPlayerAnimation)
+        .Field("_opponentPlayerAnimation", &PlayerView::_opponentPlayerAnimation)
+        .Field("_clientFlatAvatarView", &PlayerView::_clientFlatAvatarView)
+        .Field("_opponentFlatAvatarView", &PlayerView::_opponentFlatAvatarView)
+        .Field("_clientPlayerObject", &PlayerView::_clientPlayerObject)
+        .Field("_opponantPlayerObject", &PlayerView::_opponantPlayerObject)
+        .Field("_nicknameTexts", &PlayerView::_nicknameTexts)
+        .Field("_playerTimerIndication", &PlayerView::_playerTimerIndication)
+        .Field("_opponentTimerIndication", &PlayerView::_opponentTimerIndication)
+        .Field("_playerPosition", &PlayerView::_playerPosition);
+    types.Component<PlayerPresenter>("PlayerPresenter").Field("View", &PlayerPresenter::View);
+    types.Component<GAMEPlayerPresenter>("GAMEPlayerPresenter")
+        .Field("_playerImage", &GAMEPlayerPresenter::_playerImage)
+        .Field("_playerLevel", &GAMEPlayerPresenter::_playerLevel)
+        .Field("_playerName", &GAMEPlayerPresenter::_playerName);
     types.Component<TableView>("TableView")
         .Field("_backgroundImage", &TableView::_backgroundImage)
         .Field("_cheatsButtonImage", &TableView::_cheatsButtonImage)
