@@ -16,6 +16,7 @@
 #include "cardgame/StartGameCommand.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Templates.h"
+#include "engine/tasks/TaskCompletionSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloModels.h"
@@ -32,6 +33,20 @@ public:
     std::vector<std::string> shown;
 };
 
+// A seat presenter whose end-of-round reset waits until the test opens its
+// gate: one gate per reset, in the order the resets began.
+class GatedPlayerPresenter : public PlayerPresenter {
+public:
+    static std::vector<engine::TaskCompletionSource<void>>& Gates() {
+        static std::vector<engine::TaskCompletionSource<void>> gates;
+        return gates;
+    }
+    engine::Task<void> ResetEndRound() override {
+        Gates().emplace_back();
+        return Gates().back().Task();
+    }
+};
+
 // The seats of a match as the table meets them: the match table
 // (MatchTableFixture) with its anchors, user 1001 signed in against the
 // fake game server on loopback, "G1" frames from the loopback socket peer
@@ -43,7 +58,8 @@ public:
 //   green for the client, red for the opponent), an avatar image, a
 //   nickname text and the two turn clips (0.5 s each);
 // - "SeatsTest/SeatWithoutPresenter": its view has no PlayerPresenter;
-// - "SeatsTest/SeatWithoutView": its view's key is not in the catalogue.
+// - "SeatsTest/SeatWithoutView": its view's key is not in the catalogue;
+// - "SeatsTest/GatedSeat": its presenter is a GatedPlayerPresenter.
 // The avatar hook records into the avatar images.
 class SeatsFixture : public MatchMessages<MatchTableFixture> {
 protected:
@@ -51,6 +67,7 @@ protected:
     static constexpr const char* kSeat = "SeatsTest/Seat";
     static constexpr const char* kSeatWithoutPresenter = "SeatsTest/SeatWithoutPresenter";
     static constexpr const char* kSeatWithoutView = "SeatsTest/SeatWithoutView";
+    static constexpr const char* kGatedSeat = "SeatsTest/GatedSeat";
     static constexpr float kClip = 0.5f;
     static inline const engine::Color kClientRing{0.1f, 0.8f, 0.2f, 1};
     static inline const engine::Color kOpponentRing{0.9f, 0.1f, 0.1f, 1};
@@ -93,6 +110,7 @@ protected:
         ASSERT_NE(QO::M().User(), nullptr);
         ASSERT_EQ(QO::M().User()->GetID(), kUserId);
 
+        GatedPlayerPresenter::Gates().clear();
         BuildMatchTable();
         RegisterSeatTemplates();
         PlayerView::SetAvatarHook([](engine::Component& view, const std::string& id) {
@@ -149,12 +167,6 @@ protected:
             return nullptr;
         return presenter->GameObject().Transform().Parent();
     }
-    engine::Transform* ClientAnchor() const {
-        return &viewDirector->GetPlayerPosition()->Transform();
-    }
-    engine::Transform* OtherAnchor(int32_t index) const {
-        return &viewDirector->GetOtherPlayerPosition(index)->Transform();
-    }
     static engine::GameObject* Part(const Player& seat, const std::string& path) {
         PlayerPresenter* presenter = seat.Presenter();
         engine::Transform* found =
@@ -183,16 +195,23 @@ private:
         engine::Templates::Register(kSeat, seat("SeatsTest/SeatView"));
         engine::Templates::Register(kSeatWithoutPresenter, seat("SeatsTest/BareSeatView"));
         engine::Templates::Register(kSeatWithoutView, seat("SeatsTest/NoSuchView"));
+        engine::Templates::Register(kGatedSeat, seat("SeatsTest/GatedSeatView"));
         engine::Assets::Register<engine::Template>(
-            "SeatsTest/SeatView", std::make_shared<engine::Template>(
-                                      "SeatsTest/SeatView", [] { return BuildSeatView(true); }));
+            "SeatsTest/SeatView", std::make_shared<engine::Template>("SeatsTest/SeatView", [] {
+                return BuildSeatView(Kind::Plain);
+            }));
         engine::Assets::Register<engine::Template>(
             "SeatsTest/BareSeatView",
             std::make_shared<engine::Template>("SeatsTest/BareSeatView",
-                                               [] { return BuildSeatView(false); }));
+                                               [] { return BuildSeatView(Kind::Bare); }));
+        engine::Assets::Register<engine::Template>(
+            "SeatsTest/GatedSeatView",
+            std::make_shared<engine::Template>("SeatsTest/GatedSeatView",
+                                               [] { return BuildSeatView(Kind::Gated); }));
     }
 
-    static std::unique_ptr<engine::GameObject> BuildSeatView(bool withPresenter) {
+    enum class Kind { Plain, Bare, Gated };
+    static std::unique_ptr<engine::GameObject> BuildSeatView(Kind kind) {
         auto root = engine::GameObject::CreateDetached("SeatView", true);
         root->SetActive(false);
         root->RectTransformOrNull()->SetSizeDelta({240, 240});
@@ -240,8 +259,10 @@ private:
         view._opponantPlayerObject = engine::Ref<engine::GameObject>(
             side("Opponent", kOpponentRing, view._opponentTimerIndication,
                  view._opponentPlayerAnimation, view._opponentFlatAvatarView));
-        if (withPresenter)
+        if (kind == Kind::Plain)
             root->AddComponent<PlayerPresenter>().View = engine::Ref<PlayerView>(&view);
+        else if (kind == Kind::Gated)
+            root->AddComponent<GatedPlayerPresenter>().View = engine::Ref<PlayerView>(&view);
         root->SetActive(true);
         return root;
     }
