@@ -60,7 +60,8 @@ public:
 // - "SeatsTest/SeatWithoutPresenter": its view has no PlayerPresenter;
 // - "SeatsTest/SeatWithoutView": its view's key is not in the catalogue;
 // - "SeatsTest/GatedSeat": its presenter is a GatedPlayerPresenter.
-// The avatar hook records into the avatar images.
+// The nicknames are dark on the table's light ground. The avatar hook
+// records into the avatar images.
 class SeatsFixture : public MatchMessages<MatchTableFixture> {
 protected:
     static constexpr int64_t kUserId = 1001;
@@ -249,7 +250,7 @@ private:
             auto& text = nick->AddComponent<engine::Text>();
             text.SetFontSize(40);
             text.SetAlignment(engine::TextAnchor::MiddleCenter);
-            text.SetColor(engine::Color(1, 1, 1, 1));
+            text.SetColor(engine::Color(0.05f, 0.05f, 0.05f, 1));
             view._nicknameTexts.emplace_back(&text);
             return object;
         };
