@@ -22,10 +22,6 @@ namespace {
                            " is not implemented: the game's seat supplies it");
 }
 
-engine::Task<void> Completed() {
-    co_return;
-}
-
 }  // namespace
 
 std::optional<int64_t> Player::SignedInUserId() {
@@ -124,13 +120,13 @@ engine::RectTransform* Player::GetPlayerPositionOnBoard() {
 engine::Task<void> Player::ResetPlayer() {
     PlayerPresenter* presenter = PresenterOrWarn();
     if (presenter == nullptr)
-        return Completed();
+        return engine::CompletedTask();
     return TaskUtils::DoTask(presenter->ResetEndRound(), "_playerPresenter.ResetEndRound()",
                              TaskType::General);
 }
 
 engine::Task<void> Player::AnimateCardReveal() {
-    return Completed();
+    return engine::CompletedTask();
 }
 
 std::string Player::GetAvatarId() const {

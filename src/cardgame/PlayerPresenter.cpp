@@ -16,10 +16,6 @@ TimerService* Timers() {
     return provider != nullptr ? provider->TimerService.Get() : nullptr;
 }
 
-engine::Task<void> Completed() {
-    co_return;
-}
-
 }  // namespace
 
 std::string PlayerPresenter::TimerOrigin() const {
@@ -60,7 +56,7 @@ void PlayerPresenter::UpdatePlayerModel(const std::any& obj) {
 
 engine::Task<void> PlayerPresenter::ResetEndRound() {
     DebugLogUtils::Log("ResetPlayer", LoggingLevel::Debug);
-    return Completed();
+    return engine::CompletedTask();
 }
 
 void PlayerPresenter::PlayerTurnStart(bool isThisPlayersTurn, float playerTurnTimer,
