@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "cardgame/PlayerView.h"
 #include "cardgame/RegisterCardgameTypes.h"
 #include "cardgame/views/RegisterCardgameViewTypes.h"
 #include "crafting/wiring/CraftingWiring.h"
@@ -35,6 +36,7 @@
 #include "engine/tasks/Waits.h"
 #include "gondel/flow/RegisterGondelTypes.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
+#include "lobby/views/FlatAvatarView.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
 #include "messaging/platform/RegisterMessagingTypes.h"
 #include "missions/RegisterMissionsGoodKinds.h"
@@ -258,6 +260,12 @@ int main(int argc, char** argv) {
     // Before the start-up's first state: its crafting set-up and the user's
     // balances reach the crafting module through these seams.
     CraftingWiring::Install();
+    // The seats' avatar images are the lobby's avatar views, which the match
+    // framework does not link.
+    PlayerView::SetAvatarHook([](engine::Component& avatarView, const std::string& id) {
+        if (auto* flat = dynamic_cast<FlatAvatarView*>(&avatarView))
+            flat->UpdateView(id);
+    });
     engine::Assets::ReadCatalog();
     // A scene that does not exist is never reached: say so now, not after
     // the bound (or never, without one).

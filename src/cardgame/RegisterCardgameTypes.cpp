@@ -16,6 +16,7 @@
 #include "cardgame/DarkeningService.h"
 #include "cardgame/EndGameNavBarPresenter.h"
 #include "cardgame/ExternalParamsService.h"
+#include "cardgame/GAMEPlayerPresenter.h"
 #include "cardgame/GameAssetsProvider.h"
 #include "cardgame/GameNavBarView.h"
 #include "cardgame/GameStep.h"
@@ -26,12 +27,17 @@
 #include "cardgame/IdleReporterService.h"
 #include "cardgame/InitNavBarGameStep.h"
 #include "cardgame/InputService.h"
+#include "cardgame/LoadPlayersGameStep.h"
 #include "cardgame/LoadTableGameStep.h"
 #include "cardgame/MatchMakingView.h"
 #include "cardgame/MatchmakingStep.h"
 #include "cardgame/MockConfiguration.h"
 #include "cardgame/MusicMuteNavBarComponent.h"
 #include "cardgame/NavBarPresenter.h"
+#include "cardgame/Player.h"
+#include "cardgame/PlayerDirector.h"
+#include "cardgame/PlayerPresenter.h"
+#include "cardgame/PlayerView.h"
 #include "cardgame/ResignNavBarComponent.h"
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/SocketCommunicationService.h"
@@ -166,6 +172,28 @@ void RegisterCardgameTypes(engine::Types& types) {
     // load-table step and the in-match hints.
     types.Component<ViewDirector>("ViewDirector").Field("_tableAsset", &ViewDirector::_tableAsset);
     types.Component<LoadTableGameStep>("LoadTableGameStep");
+    types.Component<PlayerDirector>("PlayerDirector").Field("_player", &PlayerDirector::_player);
+    types.Component<Player>("Player")
+        .Field("_playerAsset", &Player::_playerAsset)
+        .Field("_rectTransform", &Player::_rectTransform)
+        .Field("_shouldShowPlayGO", &Player::_shouldShowPlayGO);
+    types.Component<LoadPlayersGameStep>("LoadPlayersGameStep");
+    types.Component<PlayerView>("PlayerView")
+        .Field("_clientPlayerAnimation", &PlayerView::_clientPlayerAnimation)
+        .Field("_opponentPlayerAnimation", &PlayerView::_opponentPlayerAnimation)
+        .Field("_clientFlatAvatarView", &PlayerView::_clientFlatAvatarView)
+        .Field("_opponentFlatAvatarView", &PlayerView::_opponentFlatAvatarView)
+        .Field("_clientPlayerObject", &PlayerView::_clientPlayerObject)
+        .Field("_opponantPlayerObject", &PlayerView::_opponantPlayerObject)
+        .Field("_nicknameTexts", &PlayerView::_nicknameTexts)
+        .Field("_playerTimerIndication", &PlayerView::_playerTimerIndication)
+        .Field("_opponentTimerIndication", &PlayerView::_opponentTimerIndication)
+        .Field("_playerPosition", &PlayerView::_playerPosition);
+    types.Component<PlayerPresenter>("PlayerPresenter").Field("View", &PlayerPresenter::View);
+    types.Component<GAMEPlayerPresenter>("GAMEPlayerPresenter")
+        .Field("_playerImage", &GAMEPlayerPresenter::_playerImage)
+        .Field("_playerLevel", &GAMEPlayerPresenter::_playerLevel)
+        .Field("_playerName", &GAMEPlayerPresenter::_playerName);
     types.Component<TableView>("TableView")
         .Field("_backgroundImage", &TableView::_backgroundImage)
         .Field("_cheatsButtonImage", &TableView::_cheatsButtonImage)
