@@ -130,10 +130,10 @@ engine::Task<void> QuarloRaceController::GetPlanProgress() {
     refreshes.reserve(m_plans->size());
     for (const auto& [planId, plan] : *m_plans) {
         (void)planId;
-        refreshes.push_back([](IRaceComms& comms,
-                               std::shared_ptr<RacePlanModel> held) -> engine::Task<void> {
-            held->UpdateProgress(co_await comms.GetPlanProgress(*held, false));
-        }(*m_comms, plan));
+        refreshes.push_back(
+            [](IRaceComms& comms, std::shared_ptr<RacePlanModel> held) -> engine::Task<void> {
+                held->UpdateProgress(co_await comms.GetPlanProgress(*held, false));
+            }(*m_comms, plan));
     }
     co_await engine::WhenAll(refreshes);
     ActionUtilities::SafeInvoke(OnModelSets());
@@ -278,7 +278,9 @@ engine::Task<void> QuarloRaceController::OpenFeaturePopup(RaceModel& model,
     co_await m_viewManager->OpenPopup(model, addMode);
 }
 
-void QuarloRaceController::CloseFeaturePopup(int32_t raceId) { m_viewManager->ClosePopup(raceId); }
+void QuarloRaceController::CloseFeaturePopup(int32_t raceId) {
+    m_viewManager->ClosePopup(raceId);
+}
 
 engine::Task<std::shared_ptr<engine::Template>> QuarloRaceController::GetLobbyButtonBundle(
     const RaceModel& model) {

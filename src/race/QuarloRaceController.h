@@ -9,10 +9,10 @@
 
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/contract/ContentContainerFetch.h"
 #include "platform/contract/FlowViewTask.h"
 #include "platform/contract/QuarloPopupAddMode.h"
-#include "platform/common/GeneralUtilities.h"
 #include "race/comms/IRaceComms.h"
 #include "race/model/RaceContentContainer.h"
 #include "race/model/RaceMetaParams.h"

@@ -71,10 +71,10 @@ engine::Task<void> RaceViewManager::OpenPopup(RaceModel& model, QuarloPopupAddMo
         co_return;
     }
     engine::GameObject* content = popupObject->Instantiate(nullptr);
-    IQuarloPopupRef* shown =
-        content == nullptr ? nullptr
-                           : m_popupGameAdapter->ShowOverlay("", true, content, popupAddMode,
-                                                             std::nullopt, std::nullopt);
+    IQuarloPopupRef* shown = content == nullptr
+                                 ? nullptr
+                                 : m_popupGameAdapter->ShowOverlay("", true, content, popupAddMode,
+                                                                   std::nullopt, std::nullopt);
     // A host that wraps a copy of the content leaves the instance built here
     // to us: left alone it would stay in the scene for good.
     if (content != nullptr && (shown == nullptr || shown->Content() != content))
