@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "platform/contract/ICommsGameAdapter.h"
@@ -56,7 +59,7 @@ protected:
     void SetUp() override {
         FakeServerFixture::SetUp();
         Clock().SetUtc(std::chrono::system_clock::time_point(std::chrono::seconds(NOW)));
-        QuarloRaceController::Initialize(&general, &content, nullptr, &goods, nullptr, &popups,
+        QuarloRaceController::Initialize(&general, &content, &sounds, &goods, &haptics, &popups,
                                          &comms, peer.BaseUrl(), nullptr);
         controller = QuarloRaceController::Instance();
         ASSERT_NE(controller, nullptr);
@@ -71,6 +74,8 @@ protected:
 
     NullGeneralAdapter general;
     SilentContentContainerAdapter content;
+    RecordingSoundsAdapter sounds;
+    RecordingHapticsAdapter haptics;
     RecordingGoodsAdapter goods;
     RecordingPopupAdapter popups;
     CommandsAdapter comms;
@@ -82,8 +87,24 @@ TEST_F(RaceControllerFlowTest, StartUpFetchesPlansThenEveryProgressAndRaisesOnMo
     race.SetAnswer(
         FakeRaceServer::GET_PLANS,
         {{"plns", Json::array({Plan(1, NOW + 60, NOW + 3600), Plan(2, NOW + 60, NOW + 3600)})}});
-    race.SetAnswer(FakeRaceServer::GET_PROGRESS,
-                   Progress(101, "I", {FakeRaceServer::Participant("Player", 1, "m", 3, 2)}));
+    // Each progress answer waits until both requests have arrived: with
+    // refreshes sent one after another the first would wait in vain.
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int requests = 0;
+    bool together = true;
+    server.Handle(
+        FakeRaceServer::GET_PROGRESS,
+        [&](const TestHttpPeer::Request&, const FakeGameServer::Body&) {
+            std::unique_lock<std::mutex> lock(mutex);
+            ++requests;
+            arrived.notify_all();
+            if (!arrived.wait_for(lock, 5s, [&] { return requests >= 2; }))
+                together = false;
+            return FakeGameServer::Success(
+                Progress(101, "I", {FakeRaceServer::Participant("Player", 1, "m", 3, 2)}));
+        },
+        FakeRaceServer::PREFIX);
     std::vector<std::string> seen;
     auto& event = QuarloRaceController::OnModelSets();
     event.Add([&] {
@@ -97,6 +118,7 @@ TEST_F(RaceControllerFlowTest, StartUpFetchesPlansThenEveryProgressAndRaisesOnMo
     Load();
     EXPECT_EQ(controller->NumOfActivePlans(), 2);
     EXPECT_EQ(race.Received(FakeRaceServer::GET_PROGRESS).size(), 2u);
+    EXPECT_TRUE(together) << "both refreshes were in flight together";
     // Raised once, after both plans were refreshed; the throwing subscriber
     // is logged and the next one still runs.
     EXPECT_EQ(seen, (std::vector<std::string>{"first 101 101", "second"}));
@@ -268,6 +290,31 @@ TEST_F(RaceControllerFlowTest, AClaimHandsTheGoodsOverRefreshesAndRaisesOnRaceCl
     EXPECT_FALSE(claimed->ToString().empty());
     EXPECT_EQ(race.Received(FakeRaceServer::GET_PROGRESS).size(), 2u);
     EXPECT_EQ(order, (std::vector<std::string>{"OnModelSets", "OnRaceClaimed"}));
+}
+
+TEST_F(RaceControllerFlowTest, TheLoseScreenMakesTheRaceJoinableAndSoundsAndHapticsReachTheHost) {
+    Load();
+    int shown = 0;
+    QuarloRaceController::OnLoseScreenShown().Add([&] { ++shown; });
+    controller->OnLoseScreenShow(ModelOf(0));
+    EXPECT_EQ(ModelOf(0).RaceStatus, RaceStatus::PendingOrUnassigned);
+    EXPECT_EQ(shown, 1);
+
+    const auto clip = std::make_shared<engine::AudioClip>("race-tick", std::nullopt);
+    controller->PlaySound(clip, true);
+    controller->StopSound(clip);
+    controller->PlaySound(nullptr);
+    controller->StopSound(nullptr);
+    ASSERT_EQ(sounds.played.size(), 1u);
+    EXPECT_EQ(sounds.played[0].clip, clip);
+    EXPECT_TRUE(sounds.played[0].loop);
+    EXPECT_EQ(sounds.stops, 1);
+    EXPECT_EQ(LinesWith("Race play sound has failed - audio clip is null").size(), 1u);
+    EXPECT_EQ(LinesWith("Race stop sound has failed - audio clip is null").size(), 1u);
+
+    controller->PlayLightHaptic();
+    controller->PlayMediumHaptic();
+    EXPECT_EQ(haptics.impacts, (std::vector<std::string>{"Light", "Medium"}));
 }
 
 // A lobby button whose flow lasts until the test lets it end.
