@@ -355,6 +355,18 @@ TEST_F(RaceControllerFlowTest, TheLobbyFlowRunsButtonsOneAfterAnotherAndGoesOnPa
     Await(flow);
     EXPECT_FALSE(flow.IsFaulted());
     EXPECT_EQ(log.size(), 3u);
+
+    // Any other failure ends the flow with it: the next button never starts.
+    log.clear();
+    first.gate = {};
+    const engine::Task<void> failing = controller->PlayFeatureLobbyFlow();
+    Step();
+    first.gate.TrySetException(std::make_exception_ptr(std::runtime_error("flow fault")));
+    StepUntil([&] { return failing.Completed(); }, 1s);
+    ASSERT_TRUE(failing.Completed());
+    EXPECT_TRUE(failing.IsFaulted());
+    EXPECT_THROW(failing.Result(), std::runtime_error);
+    EXPECT_EQ(log, (std::vector<std::string>{"first started"}));
 }
 
 TEST_F(RaceControllerFlowTest, TheContentContainerIsCachedOrAfter15sNoneAndAskedAgain) {
