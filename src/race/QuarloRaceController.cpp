@@ -275,6 +275,9 @@ engine::Task<void> QuarloRaceController::PlayFeatureLobbyFlow() {
 
 engine::Task<void> QuarloRaceController::OpenFeaturePopup(RaceModel& model,
                                                           QuarloPopupAddMode addMode) {
+    // The plan keeps its race model alive while the bundle downloads, even
+    // when a new plan list replaces it meanwhile.
+    const std::shared_ptr<RacePlanModel> keep = GetRacePlanModel(model);
     co_await m_viewManager->OpenPopup(model, addMode);
 }
 
