@@ -17,6 +17,7 @@
 #include "support/BundleBuilder.h"
 #include "support/NullGeneralAdapter.h"
 #include "support/RecordingPopupAdapter.h"
+#include "support/fake_server/FakeRaceServer.h"
 #include "support/fake_server/FakeServerFixture.h"
 
 namespace {
@@ -186,6 +187,33 @@ TEST_F(RaceViewManagerTest, AnOverlayTheAdapterCannotShowRegistersNothing) {
     EXPECT_FALSE(views->HasPopup(model.RaceEventId));
     EXPECT_TRUE(ReceiverProbe::given.empty());
     EXPECT_EQ(LinesWith("could not be shown").size(), 1u);
+}
+
+TEST_F(RaceViewManagerTest, AJoinClosesTheJoinPopupAndOpensTheRacePopupOfTheNewRace) {
+    FakeRaceServer race{server};
+    engine::Json pending = FakeRaceServer::DefaultProgress();
+    pending["raceClientStateMark"] = "P";
+    pending["bundleAssets"] = {"button.tar.gz", "join.tar.gz", "race.tar.gz"};
+    engine::Json joined = pending;
+    joined["raceClientStateMark"] = "I";
+    joined["gameEventMark"] = 202;
+    race.SetAnswer(FakeRaceServer::GET_PROGRESS, pending);
+    race.SetAnswer(FakeRaceServer::ASSIGN, joined);
+    QuarloRaceController& controller = *QuarloRaceController::Instance();
+    Await(controller.GetRacePlan());
+    Await(controller.GetPlanProgress());
+    RaceModel& held = controller.GetPlanByIndex(0)->RaceModel();
+
+    Await(controller.OpenFeaturePopup(held, QuarloPopupAddMode::AddToQueueEnd));
+    EXPECT_EQ(ReceiverProbe::given, (std::vector<std::string>{"join 101", "Hidden 101"}));
+    Await(controller.AssignUserToRace(held, QuarloPopupAddMode::ShowImmediatelyAndKeepOther));
+    ASSERT_TRUE(PumpUntil([&] { return log.size() >= 3; }, std::chrono::seconds(10)));
+    EXPECT_EQ(log, (std::vector<std::string>{"Show join", "Close join", "Show race"}));
+    EXPECT_EQ(popups.overlays.back().addMode, QuarloPopupAddMode::ShowImmediatelyAndKeepOther);
+    EXPECT_FALSE(views->HasPopup(101));
+    EXPECT_TRUE(views->HasPopup(202));
+    EXPECT_EQ(ReceiverProbe::given,
+              (std::vector<std::string>{"join 101", "Hidden 101", "race 202", "Hidden 202"}));
 }
 
 }  // namespace
