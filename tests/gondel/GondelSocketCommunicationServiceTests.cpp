@@ -30,6 +30,8 @@
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/SocketTestSupport.h"
+#include "race/QuarloRaceController.h"
+#include "support/fake_server/FakeRaceServer.h"
 #include "support/fake_server/FakeTurnMessages.h"
 
 #ifdef GONDEL_DEV_TOOLS
@@ -137,7 +139,7 @@ TEST_F(GondelTableSocketTest, EachGondelCodeRunsTheGameCommand) {
 
 TEST_F(GondelTableSocketTest, CodesWhoseCommandsComeLaterAreUnknown) {
     ExpectErrors({"Unknown command for Code"});
-    for (const std::string code : {"F1", "F2", "FT", "R4", "C6"}) {
+    for (const std::string code : {"F1", "F2", "FT", "C6"}) {
         SCOPED_TRACE(code);
         Deliver(code + "{777,0}");
         EXPECT_EQ(CountLines("Unknown command for Code: " + code), 1u);
@@ -163,6 +165,89 @@ TEST_F(GondelTableSocketTest, ADrawResultStopsTheIdleReportersLog) {
     Deliver(M::Frame(M::DrawCard{}));
     EXPECT_FALSE(provider->IdleReporterService->IsLoggerActive());
     ReleaseGameQueue();
+}
+
+// The race progress push on the table's live connection, with the race
+// controller holding plans 1 and 2 from the race server.
+class RaceProgressPushTest : public GondelTableSocketTest {
+protected:
+    void InitializeRace() {
+        race.SetAnswer(FakeRaceServer::GET_PLANS,
+                       {{"plns", engine::Json::array({FakeRaceServer::DefaultPlans()[0],
+                                                      {{"racePlanId", 2},
+                                                       {"lastEntryDateSec", 4102444800},
+                                                       {"raceEndDateSec", 4102444800}}})}});
+        QuarloRaceController::Initialize(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                         nullptr, peer.BaseUrl(), nullptr);
+        controller = QuarloRaceController::Instance();
+        Await(controller->GetRacePlan());
+        Await(controller->GetPlanProgress());
+        ASSERT_EQ(controller->NumOfActivePlans(), 2);
+    }
+    RaceModel& Race(int planId) { return controller->GetRacePlanModelByKey(planId)->RaceModel(); }
+    static std::string Names(const RaceModel& model) {
+        std::string names;
+        for (const RaceParticipantModel& p : model.RaceParticipants)
+            names += p.Name + ":" + std::to_string(p.CurrentProgress) + ":" +
+                     std::to_string(p.Placement) + ":" + p.AvatarData + (p.IsPlayer ? "*" : "") +
+                     " ";
+        return names;
+    }
+
+    FakeRaceServer race{server};
+    QuarloRaceController* controller = nullptr;
+};
+
+TEST_F(RaceProgressPushTest, QualifyingPlansUpdateStatusRaceIdAndParticipantsOnly) {
+    InitializeRace();
+    std::vector<int> order;
+    Race(1).OnModelUpdate.Add([&] { order.push_back(1); });
+    Race(2).OnModelUpdate.Add([&] { order.push_back(2); });
+    const int64_t end = Race(1).RaceEndTime;
+    const int32_t threshold = Race(1).RaceVictoryThreshold;
+    const std::size_t rewards = Race(1).RacePlacementRewards.size();
+    Deliver(
+        "R4{{0,2,C,303,x,{{Ann,7,12,x,1,m},{Bob,3,9,x,2,f}},z},"
+        "{0,1,I,202,x,{{Cid,4,5,x,3,f}},z},"
+        "{0,1,E,999,x,{}},"
+        "plain}");
+    EXPECT_EQ(order, (std::vector<int>{2, 1}));
+    EXPECT_EQ(Race(2).RaceStatus, RaceStatus::Completed);
+    EXPECT_EQ(Race(2).RaceEventId, 303);
+    EXPECT_EQ(Names(Race(2)), "Ann:12:1:Avatar_m_7* Bob:9:2:Avatar_f_3 ");
+    EXPECT_EQ(Race(1).RaceStatus, RaceStatus::InProgress) << "a 6-child composite is ignored";
+    EXPECT_EQ(Race(1).RaceEventId, 202);
+    EXPECT_EQ(Names(Race(1)), "Cid:5:3:Avatar_f_4* ");
+    EXPECT_EQ(Race(1).RaceEndTime, end);
+    EXPECT_EQ(Race(1).RaceVictoryThreshold, threshold);
+    EXPECT_EQ(Race(1).RacePlacementRewards.size(), rewards);
+}
+
+TEST_F(RaceProgressPushTest, WhatCannotBeAppliedIsDroppedAndTheRestStillIs) {
+    // Before the controller exists: dropped, and the command manager goes on.
+    Deliver("R4{{0,1,I,202,x,{{Ann,7,12,x,1,m}},z}}");
+    EXPECT_EQ(CountLines("Race progress push for plan 1 dropped"), 1u);
+    InitializeRace();
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"{0,9,I,500,x,{},z}", "Race progress push for plan 9 dropped"},
+        {"{0,one,I,500,x,{},z}", "Race progress push skipped a plan"},
+        {"{0,1,I,5x0,x,{},z}", "Race progress push skipped a plan"},
+        {"{0,1,I,500,x,{{Ann,7,12,x,1}},z}", "Race progress push skipped a plan"},
+        {"{0,1,I,500,x,{{Ann,seven,12,x,1,m}},z}", "Race progress push skipped a plan"},
+    };
+    for (const auto& [plan, line] : rows) {
+        SCOPED_TRACE(plan);
+        const std::size_t before = CountLines(line);
+        Deliver("R4{" + plan + ",{0,2,I," + std::to_string(600 + static_cast<int>(before)) +
+                ",x,{},z}}");
+        EXPECT_EQ(CountLines(line), before + 1);
+        EXPECT_EQ(Race(1).RaceEventId, FakeRaceServer::DEFAULT_RACE_ID) << "left as it was";
+        EXPECT_EQ(Race(2).RaceEventId, 600 + static_cast<int>(before)) << "the next plan applied";
+        EXPECT_TRUE(Race(2).RaceParticipants.empty());
+    }
+    // Still running: a good push after all of them applies.
+    Deliver("R4{{0,1,C,777,x,{},z}}");
+    EXPECT_EQ(Race(1).RaceEventId, 777);
 }
 
 #ifdef GONDEL_DEV_TOOLS

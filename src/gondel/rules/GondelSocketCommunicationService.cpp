@@ -12,6 +12,7 @@
 #include "gondel/rules/StartRoundCommandGondelExtension.h"
 #include "gondel/rules/StartTurnCommandGondelExtension.h"
 #include "platform/socket/QuarloSocketServerManager.h"
+#include "race/comms/QuarloRacePlanProgressSocketCommand.h"
 
 #ifdef GONDEL_DEV_TOOLS
 #include "cardgame/ChangeColorCheatCommand.h"
@@ -32,6 +33,8 @@ void GondelSocketCommunicationService::RegisterCommands() {
     RegisterCommand("S4", std::make_shared<GondelEndTurnCommand>());
     RegisterCommand("G4", std::make_shared<EndRoundCommandGondelExtension>());
     RegisterCommand("G8", std::make_shared<ReconnectCommandGondelExtension>());
+    RegisterCommand(QuarloRacePlanProgressSocketCommand::CommandCode,
+                    std::make_shared<QuarloRacePlanProgressSocketCommand>());
 #ifdef GONDEL_DEV_TOOLS
     RegisterCommand("C1", std::make_shared<ChangeColorCheatCommand>());
     RegisterCommand("C2", std::make_shared<GetCardsCheatCommand>());
