@@ -242,8 +242,10 @@ engine::Task<void> QuarloCraftingController::ShowTierCompletedPopup() {
                         " completed. Triggering flow.");
     ActionUtilities::SafeInvoke(OnTierCompleted);
     const std::shared_ptr<const ::CraftingContentContainer> container = CraftingContentContainer();
-    const std::shared_ptr<engine::Template> popupTemplate =
-        container ? co_await container->GetTierCompletedPopupView() : nullptr;
+    // Not a conditional expression: g++ mishandles co_await inside one.
+    std::shared_ptr<engine::Template> popupTemplate;
+    if (container)
+        popupTemplate = co_await container->GetTierCompletedPopupView();
     fetchingTierCompletedPopup = false;
     if (!popupTemplate) {
         QuarloLogger::Error(
