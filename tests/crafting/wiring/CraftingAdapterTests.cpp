@@ -30,6 +30,9 @@ protected:
     void SetUp() override {
         AdapterFixture::SetUp();
         RegisterCraftingTypes(engine::Types::Global());
+        // The adapter shows a copy of the content: its components must be
+        // known types to be copied.
+        engine::Types::Global().Component<TestTierPopupView>("TestTierPopupView");
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
         CraftingWiring::Install();
     }
@@ -106,6 +109,7 @@ TEST_F(CraftingAdapterTest, TheTierCompletedPopupGoesThroughThePopupsManager) {
 }
 
 TEST_F(CraftingAdapterTest, TheRetryOfAFailedJackpotClaimAsksTheControllerOnce) {
+    ExpectErrors({"Comms error on command collectTierJackpot"});
     // No controller yet: the retry only says so.
     Adapter().OnCommsError("collectTierJackpot", ResponseStatus::Timeout);
     Settle();
