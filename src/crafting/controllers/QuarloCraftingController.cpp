@@ -9,13 +9,10 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WorldScoped.h"
-#include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Forget.h"
-#include "engine/tasks/TaskCompletionSource.h"
-#include "engine/tasks/Waits.h"
-#include "engine/tasks/WhenAny.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/common/GeneralUtilities.h"
+#include "platform/contract/ContentContainerFetch.h"
 #include "platform/contract/ICommsGameAdapter.h"
 #include "platform/contract/IContentContainerGameAdapter.h"
 #include "platform/contract/IGeneralGameAdapter.h"
@@ -195,8 +192,9 @@ engine::Task<engine::GameObject*> QuarloCraftingController::LoadFallbackVillage(
         QuarloLogger::Error(error);
         co_return nullptr;
     }
-    co_return co_await PlaceSubstituteVillage(
-        co_await CraftingContentContainer()->GetNoPlanVillage(), error);
+    std::shared_ptr<engine::Template> village =
+        co_await CraftingContentContainer()->GetNoPlanVillage();
+    co_return co_await PlaceSubstituteVillage(std::move(village), error);
 }
 
 engine::Task<engine::GameObject*> QuarloCraftingController::LoadNoMoreContentVillage() {
@@ -207,8 +205,9 @@ engine::Task<engine::GameObject*> QuarloCraftingController::LoadNoMoreContentVil
         QuarloLogger::Error(error);
         co_return nullptr;
     }
-    co_return co_await PlaceSubstituteVillage(
-        co_await CraftingContentContainer()->GetNoContentVillage(), error);
+    std::shared_ptr<engine::Template> village =
+        co_await CraftingContentContainer()->GetNoContentVillage();
+    co_return co_await PlaceSubstituteVillage(std::move(village), error);
 }
 
 engine::Task<bool> QuarloCraftingController::LoadContentContainers() {
@@ -216,22 +215,20 @@ engine::Task<bool> QuarloCraftingController::LoadContentContainers() {
         co_return true;
     if (ContentContainerGameAdapter == nullptr)
         co_return false;
-    engine::TaskCompletionSource<void> answered;
-    // The slot, not the controller: a late answer still stores its
-    // container, also after the wait ended.
-    std::weak_ptr<ContainerSlot> slot = m_contentContainer;
-    ContentContainerGameAdapter->GetContentContainer<::CraftingContentContainer>(
-        [slot, answered](std::shared_ptr<const ::CraftingContentContainer> container) {
+    // Stored through the slot, not the controller: an answer after the wait
+    // is still kept, so that a later call finds it. Named locals, not
+    // temporaries of the co_await: g++ destroys those twice.
+    const std::weak_ptr<ContainerSlot> slot = m_contentContainer;
+    std::function<void(const std::shared_ptr<const ::CraftingContentContainer>&)> keep =
+        [slot](const std::shared_ptr<const ::CraftingContentContainer>& container) {
             if (const std::shared_ptr<ContainerSlot> held = slot.lock())
-                held->container = std::move(container);
-            answered.TrySetResult();
-        });
-    engine::CancellationTokenSource stopTimer;
-    engine::Task<bool> expired =
-        engine::Delay(std::chrono::milliseconds(CONTENT_CONTAINER_TIMEOUT_MS), stopTimer.Token(),
-                      engine::TimeSource::Realtime);
-    co_await engine::WhenAny(answered.Task(), expired);
-    stopTimer.Cancel();
+                held->container = container;
+        };
+    engine::Task<std::shared_ptr<const ::CraftingContentContainer>> fetch =
+        FetchContentContainer<::CraftingContentContainer>(
+            *ContentContainerGameAdapter, std::chrono::milliseconds(CONTENT_CONTAINER_TIMEOUT_MS),
+            std::move(keep));
+    co_await fetch;
     co_return CraftingContentContainer() != nullptr;
 }
 
