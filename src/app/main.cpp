@@ -15,6 +15,7 @@
 #include "cardgame/PlayerView.h"
 #include "cardgame/RegisterCardgameTypes.h"
 #include "cardgame/views/RegisterCardgameViewTypes.h"
+#include "crafting/RegisterCraftingTypes.h"
 #include "crafting/wiring/CraftingWiring.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/Assets.h"
@@ -257,6 +258,7 @@ int main(int argc, char** argv) {
     RegisterGondelTypes(engine::Types::Global());
     RegisterMissionsGoodKinds();
     RegisterMissionsViewTypes(engine::Types::Global());
+    RegisterCraftingTypes(engine::Types::Global());
     // Before the start-up's first state: its crafting set-up and the user's
     // balances reach the crafting module through these seams.
     CraftingWiring::Install();

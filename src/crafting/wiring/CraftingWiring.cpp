@@ -3,8 +3,11 @@
 #include <cstdint>
 
 #include "cardgame/LoadTableGameStep.h"
+#include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "engine/core/WorldScoped.h"
+#include "platform/adapter/QuarloAdapter.h"
+#include "platform/logging/QuarloLogger.h"
 #include "platform/startup/CraftingSetupSeam.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 
@@ -26,6 +29,17 @@ void CraftingWiring::Install() {
     });
     // The match table's background is the current tier's picture.
     LoadTableGameStep::SetTierImagesHook(&CraftingWiring::CurrentTierImages);
+    // The retry of a failed "collectTierJackpot" asks the controller again.
+    QuarloAdapter::SetCraftingJackpotCheck(&CraftingWiring::CheckJackpotAndTierCompleted);
+}
+
+engine::Task<void> CraftingWiring::CheckJackpotAndTierCompleted(bool showTierCompletedPopup) {
+    QuarloCraftingController* controller = QuarloCraftingController::Instance();
+    if (controller == nullptr) {
+        QuarloLogger::Debug("No crafting controller to check the jackpot and the tier.");
+        co_return;
+    }
+    co_await controller->CheckJackpotAndTierCompleted(showTierCompletedPopup);
 }
 
 std::vector<std::string> CraftingWiring::CurrentTierImages() {

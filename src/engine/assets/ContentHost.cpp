@@ -86,10 +86,11 @@ std::filesystem::path CacheFolder(std::string_view url) {
 
 }  // namespace
 
-std::filesystem::path ContentHost::CacheFile(std::string_view url, const VersionId& version) {
+std::filesystem::path ContentHost::CacheFile(std::string_view url, const VersionId& version,
+                                             bool keepVersionZeroByPath) {
     if (!version.IsValid())
         return {};
-    if (version.IsZero() && !KeepVersionZeroByPath())
+    if (version.IsZero() && !keepVersionZeroByPath && !KeepVersionZeroByPath())
         return {};
     const std::filesystem::path folder = CacheFolder(url);
     if (folder.empty())
@@ -118,12 +119,13 @@ void ContentHost::SetKeepVersionZeroByPath(bool keep) {
 }
 
 Task<BundleResult> ContentHost::FetchBundle(std::string url, VersionId version,
-                                            CancellationToken token, Progress progress) {
+                                            CancellationToken token, Progress progress,
+                                            bool keepVersionZeroByPath) {
     if (!version.IsValid()) {
         Log::Warn("Bundle request for " + url + " refused: " + kInvalidVersion);
         co_return BundleResult{nullptr, kInvalidVersion};
     }
-    const std::filesystem::path cacheFile = CacheFile(url, version);
+    const std::filesystem::path cacheFile = CacheFile(url, version, keepVersionZeroByPath);
     if (!cacheFile.empty() && Files::Exists(cacheFile)) {
         // LoadFromFile checks the size before reading, so an oversized
         // cache file is never read into memory.

@@ -50,8 +50,9 @@ public:
                                     Progress progress = {});
 
     // The bundle at `url`, through the cache: version 0 is always
-    // downloaded and never cached (but see KeepVersionZeroByPath); any other
-    // version is read from
+    // downloaded and never cached, unless `keepVersionZeroByPath` (this
+    // fetch) or KeepVersionZeroByPath() (the world) keeps it by the url's
+    // path; any other version is read from
     // CacheFile(url, version) when it is there (no request) and otherwise
     // downloaded and, once it has loaded, stored there. The result has the
     // bundle, or the error text: kInvalidVersion (no request), the HTTP
@@ -59,12 +60,15 @@ public:
     // not load as a bundle. A cached file that does not load is removed and
     // downloaded again, unless its bundle is already loaded.
     static Task<BundleResult> FetchBundle(std::string url, VersionId version,
-                                          CancellationToken token = {}, Progress progress = {});
+                                          CancellationToken token = {}, Progress progress = {},
+                                          bool keepVersionZeroByPath = false);
 
     // <persistent>/bundle-cache/<sha1 of the url's path, hex>/<version>; the
     // host and query play no part. Empty for invalid versions, and for
-    // version 0 unless KeepVersionZeroByPath (then .../by-path).
-    static std::filesystem::path CacheFile(std::string_view url, const VersionId& version);
+    // version 0 unless keepVersionZeroByPath or KeepVersionZeroByPath()
+    // (then .../by-path).
+    static std::filesystem::path CacheFile(std::string_view url, const VersionId& version,
+                                           bool keepVersionZeroByPath = false);
 
     // Removes every cached version of the bundle at `url` (or a bare path);
     // returns how many files went.

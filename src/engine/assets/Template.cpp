@@ -25,10 +25,13 @@ Template Template::WithPostBuild(PostBuildHook hook) const {
     return Template(std::string(), [key = m_key, run] { return run(Templates::Build(key)); });
 }
 
+std::unique_ptr<GameObject> Template::BuildDetached() const {
+    return m_factory ? Templates::Build(m_key, m_factory) : Templates::Build(m_key);
+}
+
 Vector2 Template::RootRectSize() const {
     if (!m_rootRectSize) {
-        std::unique_ptr<GameObject> built =
-            m_factory ? Templates::Build(m_key, m_factory) : Templates::Build(m_key);
+        std::unique_ptr<GameObject> built = BuildDetached();
         const RectTransform* rect = built ? built->RectTransformOrNull() : nullptr;
         m_rootRectSize = rect ? Vector2(rect->Rect().width, rect->Rect().height) : Vector2();
     }

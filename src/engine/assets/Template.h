@@ -39,6 +39,11 @@ public:
     // hooks run there and its own Key() is empty.
     Template WithPostBuild(PostBuildHook hook) const;
 
+    // A detached instance (not attached to any scene, so no lifecycle call
+    // ran), owned by the caller: for reading what an instance carries
+    // without placing one. Null with an Error line when the build fails.
+    std::unique_ptr<GameObject> BuildDetached() const;
+
     // The size of an instance's root rectangle: (0, 0) when the root has no
     // rectangle or the build fails. Builds one detached instance on the
     // first call (no hook of the instance runs) and keeps the answer.

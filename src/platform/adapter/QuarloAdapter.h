@@ -258,9 +258,10 @@ public:
     void HandleCraftingErrors(const std::string& command, ResponseStatus failureReason);
     void HandleRaceErrors(const std::string& command, ResponseStatus failureReason);
 
-    // The crafting module's check; unset (empty) until the crafting set-up
-    // sets it.
-    void SetCraftingJackpotCheck(CraftingJackpotCheck check) {
+    // The crafting module's check, process-wide like the module's other
+    // seams (its wiring sets it once at start, before any world); unset
+    // (empty) until then.
+    static void SetCraftingJackpotCheck(CraftingJackpotCheck check) {
         craftingJackpotCheck = std::move(check);
     }
 
@@ -304,5 +305,5 @@ private:
     engine::Ref<engine::Transform> goodsListViewHolder;
     engine::Ref<QuarloGoodsListView> goodsListViewPrototype;
     std::shared_ptr<const SharedContentContainer> sharedContentContainer;
-    CraftingJackpotCheck craftingJackpotCheck;
+    static inline CraftingJackpotCheck craftingJackpotCheck;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "engine/tasks/CancellationTokenSource.h"
@@ -14,15 +15,22 @@
 // The container of kind T from the adapter, or null when the adapter gives
 // none or `timeout` of real time passes first (a late answer is dropped).
 // The one fetch with a time limit that the feature controllers share.
+// `onAnswer`, when given, receives the adapter's answer whenever it comes,
+// also after the time limit (a caller that keeps a late container); it must
+// not refer to what may be gone by then.
 template <typename T>
-engine::Task<std::shared_ptr<const T>> FetchContentContainer(IContentContainerGameAdapter& adapter,
-                                                             std::chrono::milliseconds timeout) {
+engine::Task<std::shared_ptr<const T>> FetchContentContainer(
+    IContentContainerGameAdapter& adapter, std::chrono::milliseconds timeout,
+    std::function<void(const std::shared_ptr<const T>&)> onAnswer = {}) {
     auto fetched = std::make_shared<std::shared_ptr<const T>>();
     engine::TaskCompletionSource<void> answered;
-    adapter.GetContentContainer<T>([fetched, answered](std::shared_ptr<const T> container) {
-        *fetched = std::move(container);
-        answered.TrySetResult();
-    });
+    adapter.GetContentContainer<T>(
+        [fetched, answered, onAnswer = std::move(onAnswer)](std::shared_ptr<const T> container) {
+            if (onAnswer)
+                onAnswer(container);
+            *fetched = std::move(container);
+            answered.TrySetResult();
+        });
     engine::CancellationTokenSource stopTimer;
     engine::Task<bool> expired =
         engine::Delay(timeout, stopTimer.Token(), engine::TimeSource::Realtime);

@@ -102,12 +102,14 @@ engine::Task<engine::HttpResponse> SendAttempt(std::string url, engine::Cancella
 // One bundle request through the engine's versioned cache.
 engine::Task<engine::BundleResult> SendBundleAttempt(std::string url, engine::VersionId version,
                                                      engine::CancellationToken token,
-                                                     engine::Progress onProgress) {
+                                                     engine::Progress onProgress,
+                                                     bool keepVersionZeroByPath) {
     if (token.IsCancellationRequested())
         co_return engine::BundleResult{nullptr, CancelledResponse().ErrorText};
     auto guard = std::make_shared<ProgressGuard>(token);
     engine::BundleResult result = co_await engine::ContentHost::FetchBundle(
-        std::move(url), std::move(version), guard->Token(), guard->Wrap(std::move(onProgress)));
+        std::move(url), std::move(version), guard->Token(), guard->Wrap(std::move(onProgress)),
+        keepVersionZeroByPath);
     guard->RethrowIfRaised();
     co_return result;
 }
@@ -489,8 +491,8 @@ engine::Task<FetchResponse> QuarloRemoteAssetManager::LeadAssetBundle(
     const std::string url = BuildRequestUrl(path, antiCache, customHost);
     FetchResponse result(nullptr, std::nullopt);
     for (int32_t i = 1; i <= cap; ++i) {
-        const engine::BundleResult fetched =
-            co_await SendBundleAttempt(url, version, cancellation, onProgress);
+        const engine::BundleResult fetched = co_await SendBundleAttempt(
+            url, version, cancellation, onProgress, KeepVersionZeroByPath);
         if (!fetched.Succeeded() && cancellation.IsCancellationRequested()) {
             const std::string text =
                 "The asset bundle loading operation of " + url + " was cancelled.";

@@ -70,6 +70,10 @@ public:
 
     // The content host used when a call names none.
     std::optional<std::string> DefaultHost;
+    // Bundles of version 0 kept in the engine's bundle cache by their path
+    // (read from it when there, with or without anti-cache), for content
+    // whose path changes when it does; off: version 0 always downloads.
+    bool KeepVersionZeroByPath = false;
     // Attempts per fetch when a call gives no cap.
     int32_t FetchAttemptCap() const { return 3; }
 

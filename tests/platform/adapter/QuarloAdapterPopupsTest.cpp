@@ -239,6 +239,8 @@ TEST_F(AdapterPopupsTest, TierJackpotErrorClosesAndThenStartsTheCraftingCheckWhe
     checkEnds.TrySetResult();
     Step();
     EXPECT_EQ(order.back(), "check ended");
+    // Process-wide: the next test starts unset again.
+    QuarloAdapter::SetCraftingJackpotCheck({});
 }
 
 TEST_F(AdapterPopupsTest, LoadingShowsAndHidesTheGlobalOverlayAtOnce) {
