@@ -6,7 +6,7 @@
 #include "cardgame/DebugLogUtils.h"
 #include "engine/core/Log.h"
 #include "support/EngineFixture.h"
-#include "support/LogRecorder.h"
+#include "support/LoggedCaller.h"
 
 namespace {
 

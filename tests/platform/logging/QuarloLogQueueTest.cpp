@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/logging/QuarloLogger.h"
-#include "support/LogRecorder.h"
+#include "support/LoggedCaller.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "engine/storage/Paths.h"
 #include "platform/logging/QuarloLoggerPersistence.h"
 #include "support/LogRecorder.h"
+#include "support/LoggedCaller.h"
 
 namespace {
 

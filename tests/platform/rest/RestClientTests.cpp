@@ -15,7 +15,7 @@
 #include "engine/net/Sha1.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "platform/rest/QuarloRestClient.h"
-#include "support/LogRecorder.h"
+#include "support/LoggedCaller.h"
 #include "support/RawHttpPeer.h"
 
 namespace {
