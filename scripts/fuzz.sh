@@ -24,11 +24,12 @@ jobs="${GONDEL_JOBS:-$(nproc)}"
 if [ -t 1 ]; then
   cmake --build "$tree" --parallel "$jobs" --target "${names[@]}"
 else
-  # Off a terminal Ninja prints a line per step; warnings, errors and the
-  # failing commands still come through.
+  # Off a terminal Ninja prints a line per step (and that it had nothing to
+  # do, as after scripts/test.sh's build); warnings, errors and the failing
+  # commands still come through.
   echo "fuzz: building ${names[*]}"
   cmake --build "$tree" --parallel "$jobs" --target "${names[@]}" \
-    | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
+    | { grep -v -e '^\[[0-9]*/[0-9]*\] ' -e '^ninja: no work to do\.$' || true; }
 fi
 mkdir -p "$out/artifacts"
 for n in "${names[@]}"; do
