@@ -5,6 +5,10 @@
 #   BUILD_DIR    build folder (default build/<type lowercased>)
 #   SANITIZE     ON to build with AddressSanitizer and UndefinedBehaviorSanitizer
 #   DEV_TOOLS    ON to build the development tools (never in Release)
+#   FUZZ         ON to build with clang, every library with libFuzzer's
+#                coverage counters and the fuzz targets of tests/fuzz/ too (with
+#                SANITIZE=ON: the tests and the fuzz targets in one tree); OFF
+#                for the default compiler; unset keeps what BUILD_DIR has
 #   GONDEL_SKIP_BENCH  1 to leave the benchmarks out (the test build does)
 #   GONDEL_JOBS  parallel build jobs (default: one per core)
 #   BUILD_TARGETS  the targets to build, separated by spaces (default: all)
@@ -53,19 +57,38 @@ default_dir="build/$(echo "$BUILD_TYPE" | tr '[:upper:]' '[:lower:]')"
 BUILD_DIR="${BUILD_DIR:-$default_dir}"
 
 # Compiles go through ccache when it is there (a launcher already chosen in
-# the environment is kept); scripts/fuzz.sh configures the same way.
+# the environment is kept).
 cache_launcher=()
 if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache > /dev/null; then
   cache_launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 
+if [ "${FUZZ:-OFF}" = "ON" ] && [ "$SANITIZE" != "ON" ]; then
+  # The sanitizer runtime defines the coverage counters' hooks that every
+  # program of a FUZZ build needs.
+  echo "setup: FUZZ=ON needs SANITIZE=ON"
+  exit 1
+fi
+# A folder configured for the other compiler starts again: CMake keeps the
+# compiler of a folder's first configuration.
+if [ -n "${FUZZ:-}" ] && [ -f "$BUILD_DIR/CMakeCache.txt" ] &&
+   ! grep -q "^GONDEL_FUZZ:BOOL=$FUZZ\$" "$BUILD_DIR/CMakeCache.txt"; then
+  echo "setup: $BUILD_DIR was built with the other compiler; configuring it again for FUZZ=$FUZZ"
+  rm -rf "$BUILD_DIR/CMakeCache.txt" "$BUILD_DIR/CMakeFiles" "$BUILD_DIR/build.ninja"
+fi
+
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   bench=ON
   [ "${GONDEL_SKIP_BENCH:-0}" = "1" ] && bench=OFF
+  compiler=()
+  if [ "${FUZZ:-OFF}" = "ON" ]; then
+    compiler=(-DCMAKE_CXX_COMPILER=clang++ -DGONDEL_FUZZ=ON)
+  fi
   echo "setup: configuring $BUILD_DIR"
   # CMake's "-- Looking for ..." lines go; its warnings and errors (stderr) stay.
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE" -DGONDEL_SANITIZE="$SANITIZE" \
-    -DGONDEL_BENCH="$bench" -DGONDEL_DEV_TOOLS="$DEV_TOOLS" "${cache_launcher[@]}" > /dev/null
+    -DGONDEL_BENCH="$bench" -DGONDEL_DEV_TOOLS="$DEV_TOOLS" "${compiler[@]}" "${cache_launcher[@]}" \
+    > /dev/null
 elif ! grep -q "^GONDEL_DEV_TOOLS:BOOL=$DEV_TOOLS\$" "$BUILD_DIR/CMakeCache.txt" &&
      [ "$BUILD_TYPE" != "Release" ]; then
   # A folder configured before the option, or with the other choice.

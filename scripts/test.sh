@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the tests, with the development tools, with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs them in parallel; fuzz targets, when present, run for a bounded time.
+# UndefinedBehaviorSanitizer and runs them in parallel; fuzz targets, when
+# present, run for a bounded time. One clang tree serves both: its libraries
+# carry libFuzzer's coverage counters, which cost the tests little.
 # Prints one line per test program and the whole output of every failing
 # test; ctest's own output is kept in build/asan/ctest.log.
 #   scripts/test.sh [CTEST ARGS]   e.g. -R Socket: runs only those tests, no fuzzers
 set -euo pipefail
 cd "$(dirname "$0")/.."
-SANITIZE=ON DEV_TOOLS=ON BUILD_TYPE=Debug BUILD_DIR=build/asan GONDEL_SKIP_BENCH=1 scripts/setup.sh
+FUZZ=ON SANITIZE=ON DEV_TOOLS=ON BUILD_TYPE=Debug BUILD_DIR=build/asan GONDEL_SKIP_BENCH=1 \
+  scripts/setup.sh
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # System libraries (D-Bus, the X11 and GL drivers, ALSA) keep memory for the

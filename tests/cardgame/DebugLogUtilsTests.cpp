@@ -6,6 +6,7 @@
 #include "cardgame/DebugLogUtils.h"
 #include "engine/core/Log.h"
 #include "support/EngineFixture.h"
+#include "support/LoggedCaller.h"
 
 namespace {
 
@@ -43,13 +44,8 @@ TEST_F(DebugLogUtilsTest, LevelsFoldOntoTheLoggersLevels) {
         const auto& line = Logs().Lines()[0];
         EXPECT_EQ(line.type, c.written) << static_cast<int>(c.given);
         EXPECT_FALSE(line.isDebug) << static_cast<int>(c.given);
-        // Without std::source_location (clang 14 over libstdc++ 12) the
-        // compiler gives the bare method name, with no type.
-#if defined(__cpp_lib_source_location)
-        const std::string caller = " [DebugLogUtilsTest_LevelsFoldOntoTheLoggersLevels_Test";
-#else
-        const std::string caller = " [TestBody";
-#endif
+        const std::string caller =
+            " " + LoggedCaller("DebugLogUtilsTest_LevelsFoldOntoTheLoggersLevels_Test", "TestBody");
         EXPECT_NE(line.message.find(message + caller), std::string::npos) << line.message;
     }
 }

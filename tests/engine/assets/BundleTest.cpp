@@ -296,8 +296,11 @@ TEST_F(BundleTest, ManifestAndContentFaultsRefuseTheBundleWithAClearText) {
     const auto entry = [](const char* name, const char* type, const char* file) {
         return nlohmann::json{{"name", name}, {"type", type}, {"file", file}};
     };
-    const auto manifest = [](nlohmann::json assets) {
-        return nlohmann::json{{"format", "gondel-bundle/1"}, {"name", "b"}, {"assets", assets}}
+    // The asset list is always an array, also of one entry (a braced json of
+    // one value is that value under clang and an array of it under g++).
+    const auto manifest = [](const std::vector<nlohmann::json>& assets) {
+        return nlohmann::json{
+            {"format", "gondel-bundle/1"}, {"name", "b"}, {"assets", nlohmann::json(assets)}}
             .dump();
     };
     std::vector<Case> cases;

@@ -257,8 +257,10 @@ TEST_F(AdapterPopupsTest, LoadingShowsAndHidesTheGlobalOverlayAtOnce) {
 }
 
 TEST_F(AdapterPopupsTest, TheMatchFrameworksPopupOperationsReachTheManagerAndTheGlobalView) {
-    // The adapter is the framework's popup host once made.
-    EXPECT_EQ(IPopupGameAdapter::Host(), &Adapter());
+    // The adapter is the framework's popup host once made (made first: the
+    // order in which a call's arguments are evaluated differs by compiler).
+    QuarloAdapter& adapter = Adapter();
+    EXPECT_EQ(IPopupGameAdapter::Host(), &adapter);
     FetchShared();
 
     auto created = Adapter().CreatePopup(QuarloPopupsManager::MESSAGE_POPUP_KEY,

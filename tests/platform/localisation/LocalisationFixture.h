@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,11 @@ protected:
     // What "getTranslations" answers from now on.
     void AnswerTrs(engine::Json trs) {
         server.AnswerWith("getTranslations", FakeGameServer::Success({{"trs", std::move(trs)}}));
+    }
+    // A list of entries: always an array, also of one entry (a braced Json of
+    // one value is that value under clang and an array of it under g++).
+    void AnswerTrs(std::initializer_list<engine::Json> entries) {
+        AnswerTrs(engine::Json(std::vector<engine::Json>(entries)));
     }
     static engine::Json Entry(int id, const std::string& path) {
         return {{"cId", id}, {"fPh", path}};

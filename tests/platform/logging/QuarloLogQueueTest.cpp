@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "platform/logging/QuarloLogger.h"
+#include "support/LoggedCaller.h"
 
 namespace {
 
@@ -75,10 +76,9 @@ TEST_F(QuarloLogQueueTest, KeepsTheLoggersLines) {
     QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info);
     const std::string kept = QuarloLogQueue::GetLog();
     EXPECT_EQ(kept.substr(0, 7), "[Log] [");
-    EXPECT_NE(
-        kept.find(
-            "] Socket disconnecting... [QuarloLogQueueTest_KeepsTheLoggersLines_Test:TestBody]"),
-        std::string::npos)
+    EXPECT_NE(kept.find("] Socket disconnecting... " +
+                        LoggedCaller("QuarloLogQueueTest_KeepsTheLoggersLines_Test", "TestBody")),
+              std::string::npos)
         << kept;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/storage/Paths.h"
 #include "platform/logging/QuarloLoggerPersistence.h"
 #include "support/LogRecorder.h"
+#include "support/LoggedCaller.h"
 
 namespace {
 
@@ -80,17 +81,18 @@ TEST_F(QuarloLoggerTest, LineFormatWithTimeMessageAndCaller) {
     QuarloSocketServerManager manager;
     manager.Disconnect();
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(LastMessage(),
-              "[14:03:27.512] Socket disconnecting... [QuarloSocketServerManager:Disconnect]");
+    EXPECT_EQ(LastMessage(), "[14:03:27.512] Socket disconnecting... " +
+                                 LoggedCaller("QuarloSocketServerManager", "Disconnect"));
 
     manager.Reconnect();  // a lambda counts as its enclosing method
-    EXPECT_EQ(LastMessage(), "[14:03:27.512] retry [QuarloSocketServerManager:Reconnect]");
+    EXPECT_EQ(LastMessage(), "[14:03:27.512] retry " +
+                                 LoggedCaller("QuarloSocketServerManager", "Reconnect", true));
     QuarloSocketServerManager::Report(3, 29);
     EXPECT_EQ(LastMessage(),
-              "[14:03:27.512] Bootstrapper flow interrupted: 3/29 states completed successfully "
-              "[QuarloSocketServerManager:Report]");
+              "[14:03:27.512] Bootstrapper flow interrupted: 3/29 states completed successfully " +
+                  LoggedCaller("QuarloSocketServerManager", "Report"));
     Holder<int>().Put();
-    EXPECT_EQ(LastMessage(), "[14:03:27.512] put [Holder:Put]");
+    EXPECT_EQ(LastMessage(), "[14:03:27.512] put " + LoggedCaller("Holder", "Put"));
     FreeFunction();
     EXPECT_EQ(LastMessage(), "[14:03:27.512] free [FreeFunction]");
 }
@@ -255,10 +257,11 @@ TEST_F(QuarloLoggerTest, CallSitesNameTheirCallersFromEveryThread) {
     FreeFunction();
     engine::MainThread::Drain();
     ASSERT_EQ(log.Lines().size(), 201u);
+    const std::string retryLine =
+        "] retry " + LoggedCaller("QuarloSocketServerManager", "Reconnect", true);
     for (const auto& line : log.Lines()) {
         const std::string& text = line.message;
-        const bool retry =
-            text.find("] retry [QuarloSocketServerManager:Reconnect]") != std::string::npos;
+        const bool retry = text.find(retryLine) != std::string::npos;
         const bool free = text.find("] free [FreeFunction]") != std::string::npos;
         EXPECT_TRUE(retry || free) << text;
     }
@@ -277,9 +280,11 @@ TEST_F(QuarloLoggerTest, ALineWrittenWhileALineIsWrittenKeepsBothTexts) {
     engine::Log::OnMessage().Remove(id);
     EXPECT_EQ(seen, (std::vector<std::string>{"inner 1", "outer 2"}));
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(LastMessage(),
-              "[14:03:27.512] outer 2 "
-              "[QuarloLoggerTest_ALineWrittenWhileALineIsWrittenKeepsBothTexts_Test:TestBody]");
+    EXPECT_EQ(
+        LastMessage(),
+        "[14:03:27.512] outer 2 " +
+            LoggedCaller("QuarloLoggerTest_ALineWrittenWhileALineIsWrittenKeepsBothTexts_Test",
+                         "TestBody"));
 }
 
 TEST(QuarloLoggerCallerTest, CallerOfCompilerFunctionNames) {
@@ -408,7 +413,9 @@ TEST_F(EngineLogRouteTest, AFailingSubscriberOfTheGuardedInvokeIsALoggerErrorLin
         << line;
     EXPECT_NE(line.find("boom"), std::string::npos) << line;
     // Named after the engine function that caught it, in the logger's form.
-    EXPECT_TRUE(std::regex_search(line, std::regex(R"( \[\w+:\w+\]$)"))) << line;
+    EXPECT_TRUE(std::regex_search(
+        line, std::regex(LoggerNamesTypes() ? R"( \[\w+:\w+\]$)" : R"( \[\w+\]$)")))
+        << line;
 }
 
 TEST_F(EngineLogRouteTest, EngineLinesMapToLevelsAndFollowTheFilter) {

@@ -15,6 +15,7 @@
 #include "engine/net/Sha1.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "platform/rest/QuarloRestClient.h"
+#include "support/LoggedCaller.h"
 #include "support/RawHttpPeer.h"
 
 namespace {
@@ -385,7 +386,7 @@ TEST_F(RestClientTest, AServersBodyStaysOnItsLineAndIsCutOnItsEscapedLength) {
         const size_t at = line.find(", body: ");
         ASSERT_NE(at, std::string::npos) << line;
         // The logger adds where the line came from.
-        const size_t end = line.rfind(" [QuarloRestClient:");
+        const size_t end = line.rfind(" " + LoggedCaller("QuarloRestClient", "SendRequest"));
         ASSERT_NE(end, std::string::npos) << line;
         EXPECT_TRUE(line.substr(at + 8, end - at - 8) == c.quoted) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
