@@ -54,10 +54,7 @@ protected:
         connector.reset();
         socketPeer.AutoEcho("XX");
         FakeCheatAnswers::Install(socketPeer);
-        const QuarloSocketSettings settings = sockettest::LoopbackSettings(socketPeer.Port());
-        QuarloSocketSettings::Current = [settings] {
-            return std::optional<QuarloSocketSettings>(settings);
-        };
+        sockettest::UseSettings(sockettest::LoopbackSettings(socketPeer.Port()));
         provider = &CreateTableServices(
             "Table services", [this](engine::GameObject& services, ServiceProvider& table) {
                 socket = &services.AddComponent<SocketCommunicationService>();

@@ -44,6 +44,7 @@
 #include "platform/socket/MainThreadDispatcher.h"
 #include "platform/socket/QuarloBackgroundController.h"
 #include "platform/socket/QuarloSocketSettings.h"
+#include "platform/socket/SocketTestSupport.h"
 #include "platform/user/QuarloPlatformUserController.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "support/FindGameAnswers.h"
@@ -120,21 +121,8 @@ protected:
         // The game server's socket: no keep-alive within a test's frames.
         const uint16_t port = socketPeer.Listen();
         ASSERT_NE(port, 0);
-        QuarloSocketSettings settings;
-        settings.host = "127.0.0.1";
-        settings.port = port;
-        settings.connectionKeepAliveInterval = 3600;
-        settings.disconnectThreshold = 3600;
-        settings.reconnectionAttemptsThreshold = 3;
-        settings.reconnectInterval = 500;
-        settings.gameQueueLockTime = 60;
-        QuarloSocketSettings::Current = [settings] {
-            return std::optional<QuarloSocketSettings>(settings);
-        };
-        auto* platform = engine::GameObject::Create("Platform");
-        platform->AddComponent<MainThreadDispatcher>();
-        platform->AddComponent<QuarloBackgroundController>();
-        engine::SceneManager::DontDestroyOnLoad(platform);
+        sockettest::UseSettings(sockettest::QuietLoopbackSettings(port));
+        sockettest::MakeSocketPlatform();
 
         // The persistent root before the sign-in, so that its controllers
         // hear it.

@@ -42,14 +42,8 @@ protected:
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
         port = peer.Listen();
         ASSERT_NE(port, 0);
-        const QuarloSocketSettings settings = sockettest::LoopbackSettings(port);
-        QuarloSocketSettings::Current = [settings] {
-            return std::optional<QuarloSocketSettings>(settings);
-        };
-        auto* platform = engine::GameObject::Create("Platform");
-        platform->AddComponent<MainThreadDispatcher>();
-        platform->AddComponent<QuarloBackgroundController>();
-        engine::SceneManager::DontDestroyOnLoad(platform);
+        sockettest::UseSettings(sockettest::LoopbackSettings(port));
+        sockettest::MakeSocketPlatform();
         QO::C().Analytics().AddProvider(std::make_shared<RecordingProvider>(
             "Rec", std::vector<std::string>{"Game", "Development", "GameStats"}, sent));
         QO::C().Analytics().SetInitializedCompleted();

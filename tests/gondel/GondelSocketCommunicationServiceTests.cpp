@@ -61,10 +61,7 @@ protected:
 #ifdef GONDEL_DEV_TOOLS
         FakeCheatAnswers::Install(socketPeer);
 #endif
-        const QuarloSocketSettings settings = sockettest::LoopbackSettings(socketPeer.Port());
-        QuarloSocketSettings::Current = [settings] {
-            return std::optional<QuarloSocketSettings>(settings);
-        };
+        sockettest::UseSettings(sockettest::LoopbackSettings(socketPeer.Port()));
         provider = &MakeTable("Table services");
         const engine::Task<bool> connecting = provider->SocketCommunicationService->Connect();
         ASSERT_TRUE(PumpUntil([&] { return connecting.Completed(); }, 10s));

@@ -115,17 +115,8 @@ protected:
         AnswerQuitGame(socketPeer);
         const uint16_t port = socketPeer.Listen();
         ASSERT_NE(port, 0);
-        QuarloSocketSettings settings = sockettest::LoopbackSettings(port);
-        settings.connectionKeepAliveInterval = 3600;
-        settings.disconnectThreshold = 3600;
-        settings.gameQueueLockTime = 60;
-        QuarloSocketSettings::Current = [settings] {
-            return std::optional<QuarloSocketSettings>(settings);
-        };
-        auto* platform = engine::GameObject::Create("Platform");
-        platform->AddComponent<MainThreadDispatcher>();
-        platform->AddComponent<QuarloBackgroundController>();
-        engine::SceneManager::DontDestroyOnLoad(platform);
+        sockettest::UseSettings(sockettest::QuietLoopbackSettings(port));
+        sockettest::MakeSocketPlatform();
 
         root = &engine::GameObject::Create("Root")->AddComponent<CoreManager>();
         auto table = std::make_shared<LobbyTableModel>();

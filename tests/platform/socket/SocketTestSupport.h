@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "platform/socket/Command.h"
 #include "platform/socket/MMessage.h"
+#include "platform/socket/MainThreadDispatcher.h"
+#include "platform/socket/QuarloBackgroundController.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/QueueTypes.h"
 
@@ -31,6 +35,33 @@ inline QuarloSocketSettings LoopbackSettings(uint16_t port) {
     settings.reconnectInterval = 500;
     settings.gameQueueLockTime = 5;
     return settings;
+}
+
+// The same for tests that step many frames: no keep-alive within a test,
+// the Game queue locked for a minute at the most.
+inline QuarloSocketSettings QuietLoopbackSettings(uint16_t port) {
+    QuarloSocketSettings settings = LoopbackSettings(port);
+    settings.connectionKeepAliveInterval = 3600;
+    settings.disconnectThreshold = 3600;
+    settings.gameQueueLockTime = 60;
+    return settings;
+}
+
+// Every socket the test makes reads settings.
+inline void UseSettings(const QuarloSocketSettings& settings) {
+    QuarloSocketSettings::Current = [settings] {
+        return std::optional<QuarloSocketSettings>(settings);
+    };
+}
+
+// The platform's socket services on an object kept across scenes, as the
+// app's start-up makes them.
+inline engine::GameObject& MakeSocketPlatform() {
+    auto* platform = engine::GameObject::Create("Platform");
+    platform->AddComponent<MainThreadDispatcher>();
+    platform->AddComponent<QuarloBackgroundController>();
+    engine::SceneManager::DontDestroyOnLoad(platform);
+    return *platform;
 }
 
 // Records every message it runs as "code:first value" with the frame number,
