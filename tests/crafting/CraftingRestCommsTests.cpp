@@ -78,6 +78,14 @@ protected:
     std::unique_ptr<CraftingRestCommsEvergreen> comms;
 };
 
+// Whether a send's result counts as done (a record or true). A function
+// template, not a generic coroutine lambda: clang 14 leaves the task
+// state's destructor out of such a lambda's instantiation.
+template <typename T>
+engine::Task<bool> Succeeded(engine::Task<T> task) {
+    co_return static_cast<bool>(co_await std::move(task));
+}
+
 TEST_F(CraftingRestCommsTest, EveryCommandGoesSignedToItsPathWithItsBody) {
     struct Case {
         std::string path;
@@ -85,9 +93,7 @@ TEST_F(CraftingRestCommsTest, EveryCommandGoesSignedToItsPathWithItsBody) {
         std::function<engine::Task<bool>(CraftingRestCommsEvergreen&)> send;
     };
     // Each send turns its result into "it succeeded".
-    const auto ok = [](auto task) -> engine::Task<bool> {
-        co_return static_cast<bool>(co_await std::move(task));
-    };
+    const auto ok = [](auto task) { return Succeeded(std::move(task)); };
     const std::vector<Case> cases {
         {"/crafting/getActivePlan", "{}", [&](auto& c) { return ok(c.GetActivePlans()); }},
             {"/crafting/getUserPlanProgress", "{}",

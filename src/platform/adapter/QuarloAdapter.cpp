@@ -261,7 +261,7 @@ void QuarloAdapter::HandleCraftingErrors(const std::string& command, ResponseSta
     } else if (command == "collectPlanJackpot") {
         ShowCommsError(failureReason, false, {});
     } else if (command == "collectTierJackpot") {
-        ShowCommsError(failureReason, true, [this] {
+        ShowCommsError(failureReason, true, [] {
             CloseTopPopup();
             if (!craftingJackpotCheck) {
                 QuarloLogger::Debug("No crafting jackpot check set - only closing the popup.");
