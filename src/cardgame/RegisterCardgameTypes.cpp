@@ -194,14 +194,16 @@ void RegisterCardgameTypes(engine::Types& types) {
         .Field("_playerImage", &GAMEPlayerPresenter::_playerImage)
         .Field("_playerLevel", &GAMEPlayerPresenter::_playerLevel)
         .Field("_playerName", &GAMEPlayerPresenter::_playerName);
-    types.Component<TableView>("TableView")
-        .Field("_backgroundImage", &TableView::_backgroundImage)
+    auto tableView = types.Component<TableView>("TableView");
+    tableView.Field("_backgroundImage", &TableView::_backgroundImage)
         .Field("_cheatsButtonImage", &TableView::_cheatsButtonImage)
         .Field("_cheatsButtonText", &TableView::_cheatsButtonText)
         .Field("_otherPlayerPosition", &TableView::_otherPlayerPosition)
         .Field("_playerPosition", &TableView::_playerPosition)
-        .Field("_tableIdText", &TableView::_tableIdText)
-        .Method("OpenCheatsMenu", &TableView::OpenCheatsMenu);
+        .Field("_tableIdText", &TableView::_tableIdText);
+#ifdef GONDEL_DEV_TOOLS
+    tableView.Method("OpenCheatsMenu", &TableView::OpenCheatsMenu);
+#endif
     types.Component<TablePresenter>("TablePresenter")
         .Field("View", &TablePresenter::View)
         .Field("_TableObjectPlacementController", &TablePresenter::_TableObjectPlacementController)

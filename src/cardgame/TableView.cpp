@@ -48,10 +48,8 @@ void TableView::SetBackgroundImage(std::shared_ptr<const engine::Sprite> backgro
         image->SetSprite(std::move(backgroundImage));
 }
 
-void TableView::OpenCheatsMenu() {
 #ifdef GONDEL_DEV_TOOLS
-    // The cheats change a live match on the server: only where the
-    // development tools are on.
+void TableView::OpenCheatsMenu() {
     const std::shared_ptr<device::DebugPanel>& panel = device::Services::Current().DebugPanel;
     if (panel == nullptr || !panel->IsAvailable())
         return;
@@ -73,5 +71,5 @@ void TableView::OpenCheatsMenu() {
     engine::Forget(popups->CreatePopup(CHEATS_POPUP, QuarloPopupAddMode::ShowImmediatelyOverCurrent,
                                        /*darken=*/true, /*block=*/true),
                    "TableView.OpenCheatsMenu");
-#endif
 }
+#endif

@@ -44,13 +44,17 @@ public:
     void SetTableIdText(int32_t tableId);
     void SetBackgroundImage(std::shared_ptr<const engine::Sprite> backgroundImage);
 
-    // Bound to the cheats area in the template. In development builds, while
-    // the debug panel is available, the fourth tap reveals the cheats button
-    // and the fifth and later open the cheats popup; otherwise taps change
-    // nothing.
+#ifdef GONDEL_DEV_TOOLS
+    // Bound to the cheats area in the template. While the debug panel is
+    // available, the fourth tap reveals the cheats button and the fifth and
+    // later open the cheats popup; otherwise taps change nothing. Only in
+    // development builds: the cheats change a live match on the server.
     void OpenCheatsMenu();
-    int32_t CheatButtonAreaClicks() const { return _cheatButtonAreaClicks; }
+    int32_t CheatButtonAreaClicks() const {
+        return _cheatButtonAreaClicks;
+    }
 
 private:
     int32_t _cheatButtonAreaClicks = 0;
+#endif
 };

@@ -11,6 +11,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Destroy.h"
+#include "engine/data/TypeInfo.h"
 #include "platform/contract/IPopupGameAdapter.h"
 
 namespace {
@@ -243,11 +244,11 @@ TEST_F(ViewDirectorTest, FiveTapsOnTheCheatsAreaRevealTheButtonThenOpenThePopup)
         return view._cheatsButtonImage->Color() == engine::Color(1, 1, 1, 1) && words->ActiveSelf();
     };
 
+#ifdef GONDEL_DEV_TOOLS
     struct Tap {
         bool revealed;
         std::size_t popups;
     };
-#ifdef GONDEL_DEV_TOOLS
     // With the debug panel unavailable (a release device) taps change nothing.
     device.SetDebugPanelAvailable(false);
     for (int i = 0; i < 5; ++i)
@@ -258,10 +259,6 @@ TEST_F(ViewDirectorTest, FiveTapsOnTheCheatsAreaRevealTheButtonThenOpenThePopup)
 
     device.SetDebugPanelAvailable(true);
     const Tap taps[] = {{false, 0}, {false, 0}, {false, 0}, {true, 0}, {true, 1}, {true, 2}};
-#else
-    // Without the development tools the taps change nothing.
-    const Tap taps[] = {{false, 0}, {false, 0}, {false, 0}, {false, 0}, {false, 0}};
-#endif
     int tap = 0;
     for (const Tap& expected : taps) {
         SCOPED_TRACE(++tap);
@@ -274,6 +271,15 @@ TEST_F(ViewDirectorTest, FiveTapsOnTheCheatsAreaRevealTheButtonThenOpenThePopup)
         EXPECT_EQ(call, "CreatePopup VoskInGameCheatsPopup");
     for (QuarloPopupAddMode mode : host.popupModes)
         EXPECT_EQ(mode, QuarloPopupAddMode::ShowImmediatelyOverCurrent);
+#else
+    // Without the development tools the cheats area has nothing to call:
+    // a template's taps on it reach no method, and nothing is revealed.
+    const engine::TypeInfo* type = engine::Types::Global().Find("TableView");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->FindMethod("OpenCheatsMenu"), nullptr);
+    EXPECT_FALSE(revealed());
+    EXPECT_TRUE(calls.empty());
+#endif
     // The button itself stays deactivated.
     EXPECT_FALSE(Part(director.TableObject(), "CheatsButton")->ActiveSelf());
     IPopupGameAdapter::SetHost(nullptr);
