@@ -2,17 +2,21 @@
 
 #include <any>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "StartOfPlayFixture.h"
+#include "cardgame/DealCards.h"
 #include "cardgame/InitNavBarGameStep.h"
+#include "cardgame/KeyedAssetsUtils.h"
 #include "cardgame/PauseGameTimerCommand.h"
 #include "cardgame/PlayerStatusCommand.h"
 #include "cardgame/ResumeGameTimerCommand.h"
 #include "cardgame/ReviveCommand.h"
+#include "cardgame/StartGameStep.h"
 #include "cardgame/TimerService.h"
 
 namespace {
@@ -273,6 +277,42 @@ TEST_F(TurnTest, AConfirmationWithNobodyPlayingWaitsThreeSecondsForASeat) {
         dynamic_cast<Player*>(Client())->Presenter()->PlayerTurnEnded();
         StepFrames(2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class AuthoredTurnTest : public TurnTest {};
+
+// The banner, the turn, the start-game step and the deal authored as data
+// files (tests/fixtures/cardgame): every field they name is read.
+TEST_F(AuthoredTurnTest, TheBannerAndTheTurnAuthoredAsDataWork) {
+    const std::size_t warnings = Logs().Count(engine::LogType::Warning);
+    engine::Assets::AddCatalogFile(std::filesystem::path(GONDEL_SOURCE_DIR) / "tests" / "fixtures" /
+                                   "cardgame" / "catalog.json");
+    engine::Task<std::shared_ptr<engine::Template>> loaded =
+        KeyedAssetsUtils::LoadKeyedAssetReference(std::string("CardgameFixture/Turn"));
+    Finish(loaded);
+    ASSERT_TRUE(loaded.Result());
+    engine::GameObject* object = loaded.Result()->Instantiate(nullptr);
+    ASSERT_NE(object, nullptr);
+    ASSERT_NE(object->GetComponent<Turn>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Turn>()->startRoundAsset.Key(), "CardgameFixture/RoundBanner");
+    ASSERT_NE(object->GetComponent<StartGameStep>(), nullptr);
+    ASSERT_NE(object->GetComponent<DealCards>(), nullptr);
+    EXPECT_EQ(object->GetComponent<DealCards>()->_cardAsset.Key(), "CardgameFixture/Card");
+
+    turn->startRoundAsset =
+        engine::AssetRef<engine::Template>(object->GetComponent<Turn>()->startRoundAsset.Key());
+    NewRound(2);
+    engine::Task<void> shown = turn->ShowBanner(Record(), TurnOf(1));
+    StepFrames(2);
+    EXPECT_EQ(BannerText(turn->RoundNumberObject(), "Round"), "ROUND 2");
+    EXPECT_EQ(BannerText(turn->RoundNumberObject(), "Lead"), "YOU START");
+    Finish(shown);
+    EXPECT_EQ(turn->RoundNumberObject(), nullptr);
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), warnings);
 }
 
 }  // namespace
