@@ -37,6 +37,8 @@ TEST_F(StartGameStepTest, AnEarlyRoundIsRecordedOnceAndTheFrameworkGateStaysClos
     StepFor(engine::Seconds(2));
     EXPECT_FALSE(waiting.Completed()) << "only the game's step opens the gate";
     EXPECT_FALSE(start.IsReleased());
+    EXPECT_EQ(Running("AwaitGate(IsConditionMet) StartGameStep"),
+              std::vector<TaskType>{TaskType::General});
     EXPECT_EQ(audio->PlayedClips(), std::vector<std::string>{"GameplayMusic"});
     EXPECT_TRUE(audio->IsPlaying("GameplayMusic"));
     EXPECT_TRUE(audio->Events().back().loop);

@@ -11,6 +11,7 @@
 #include "cardgame/SocketCommunicationService.h"
 #include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartRoundView.h"
+#include "cardgame/TaskService.h"
 #include "cardgame/Turn.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -111,6 +112,15 @@ protected:
         ASSERT_TRUE(
             PumpUntil([&] { return Received("ZZ").size() > markers; }, std::chrono::seconds(5)));
         DeliverAll({});
+    }
+
+    // The kinds of the registered tasks now running under name.
+    static std::vector<TaskType> Running(const std::string& name) {
+        std::vector<TaskType> kinds;
+        for (const auto& [id, data] : TaskService::RunningTasksData())
+            if (data.Name == name)
+                kinds.push_back(data.TaskType);
+        return kinds;
     }
 
     // A text of the banner by its object's name.

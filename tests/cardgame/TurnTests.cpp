@@ -74,6 +74,7 @@ TEST_F(TurnTest, TheBannerShowsOnTheFirstTurnOfEachRoundForItsDelay) {
 
     StepFor(engine::Milliseconds(1850));
     EXPECT_EQ(RoundSounds(), 1u);
+    EXPECT_EQ(Running("Delay 1900"), std::vector<TaskType>{TaskType::Delay});
     EXPECT_NE(turn->RoundNumberObject(), nullptr) << "still up before 1,900 ms";
     StepFor(engine::Milliseconds(100));
     StepFrames(1);
@@ -270,6 +271,10 @@ TEST_F(TurnTest, AConfirmationWithNobodyPlayingWaitsThreeSecondsForASeat) {
         StartClientTimer();
         turn->Play(nullptr);
         Deliver("GD{0,777}");
+        EXPECT_EQ(Running("WaitUntil(_currentPlayingPlayer != null)"),
+                  std::vector<TaskType>{TaskType::Core});
+        EXPECT_EQ(Running("OnPauseResumeCommandArrivedTask"),
+                  std::vector<TaskType>{TaskType::Core});
         StepFor(c.seatAfter);
         turn->Play(Client());
         StepFrames(2);
