@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "cardgame/ServiceProvider.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 
@@ -28,6 +29,14 @@ engine::Canvas* CameraService::GetCanvas(RenderModeType renderModeType) const {
         default:
             return _defaultCanvas.Get();
     }
+}
+
+engine::Transform* CameraService::CurrentCanvasTransform(RenderModeType renderModeType) {
+    ServiceProvider* provider = ServiceProvider::Instance();
+    engine::Canvas* canvas = provider != nullptr && provider->CameraService
+                                 ? provider->CameraService->GetCanvas(renderModeType)
+                                 : nullptr;
+    return canvas != nullptr ? &canvas->Transform() : nullptr;
 }
 
 engine::Camera* CameraService::CameraOf(RenderModeType renderModeType) const {

@@ -9,6 +9,7 @@
 namespace engine {
 class Camera;
 class Canvas;
+class Transform;
 }  // namespace engine
 
 // The table's three camera-and-canvas layers.
@@ -36,6 +37,10 @@ public:
     virtual void UnRegister();
 
     engine::Canvas* GetCanvas(RenderModeType renderModeType) const;
+    // The transform of that canvas of the current table scene's camera
+    // service; null outside a table scene or without that canvas (an
+    // instance made under it is then a root).
+    static engine::Transform* CurrentCanvasTransform(RenderModeType renderModeType);
     // Through the layer's camera; the point unchanged for another value or
     // a layer without a camera.
     engine::Vector3 ScreenToWorldPoint(RenderModeType renderModeType,

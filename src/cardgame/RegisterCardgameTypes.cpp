@@ -14,6 +14,7 @@
 #include "cardgame/CoreGameCardDeckContentManager.h"
 #include "cardgame/CoreManager.h"
 #include "cardgame/DarkeningService.h"
+#include "cardgame/DealCards.h"
 #include "cardgame/EndGameNavBarPresenter.h"
 #include "cardgame/ExternalParamsService.h"
 #include "cardgame/GAMEPlayerPresenter.h"
@@ -42,6 +43,8 @@
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/SocketCommunicationService.h"
 #include "cardgame/SoundEffectsMuteNavBarComponent.h"
+#include "cardgame/StartGameStep.h"
+#include "cardgame/StartRoundView.h"
 #include "cardgame/SupportTextCardIndicator.h"
 #include "cardgame/SupportTextComponent.h"
 #include "cardgame/SupportTextPresenter.h"
@@ -53,6 +56,7 @@
 #include "cardgame/TaskService.h"
 #include "cardgame/TimerService.h"
 #include "cardgame/TriggerSoundView.h"
+#include "cardgame/Turn.h"
 #include "cardgame/ViewDirector.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Sprite.h"
@@ -276,4 +280,12 @@ void RegisterCardgameTypes(engine::Types& types) {
     types.Component<TargetBuyInNavBarComponent>("TargetBuyInNavBarComponent")
         .Field("_buyInText", &TargetBuyInNavBarComponent::_buyInText)
         .Field("_targetText", &TargetBuyInNavBarComponent::_targetText);
+
+    // The start of the game, the deal, the turn and the round-start banner.
+    types.Component<StartGameStep>("StartGameStep");
+    types.Component<DealCards>("DealCards").Field("_cardAsset", &DealCards::_cardAsset);
+    types.Component<Turn>("Turn").Field("startRoundAsset", &Turn::startRoundAsset);
+    types.Component<StartRoundView>("StartRoundView")
+        .Field("leadText", &StartRoundView::leadText)
+        .Field("roundText", &StartRoundView::roundText);
 }

@@ -2,7 +2,8 @@
 // client against the "Local" environment. It serves the content host from a
 // folder over HTTP, answers the game server's REST commands (the fake server
 // of tests/support/fake_server, with its race commands), the socket's
-// keep-alive, the find-game request "L1" (a game found), the quit request "G7" and the answers
+// keep-alive, the find-game request "L1" (a game found), the quit request "G7", the turn-timer
+// pause and resume requests "GD" and "GE", and the answers
 // to the match cheats of development builds. With the environment variable
 // GONDEL_REST_SIGNING_KEY set, it checks the signature of every signed request against that key,
 // as the game server does, and refuses a wrong one.
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "support/FindGameAnswers.h"
+#include "support/PauseTimerAnswer.h"
 #include "support/QuitGameAnswer.h"
 #include "support/TestHttpPeer.h"
 #include "support/TestTcpPeer.h"
@@ -86,6 +88,7 @@ int main(int argc, char** argv) {
     tcp.AutoEcho("XX");
     AnswerFindGame(tcp, FindGameAnswer::GameFound);
     AnswerQuitGame(tcp);
+    AnswerPauseTimer(tcp);
     FakeCheatAnswers::Install(tcp);
     if (tcp.Listen(tcpPort) == 0) {
         std::fprintf(stderr, "gondel-peer: cannot listen on 127.0.0.1:%u\n", tcpPort);

@@ -86,6 +86,15 @@ std::vector<TestTcpPeer::Frame> TestTcpPeer::Frames() const {
     return m_frames;
 }
 
+std::vector<std::string> TestTcpPeer::Received(const std::string& code) const {
+    std::lock_guard lock(m_mutex);
+    std::vector<std::string> payloads;
+    for (const Frame& frame : m_frames)
+        if (frame.payload.starts_with(code))
+            payloads.push_back(frame.payload);
+    return payloads;
+}
+
 std::string TestTcpPeer::ReceivedBytes() const {
     std::lock_guard lock(m_mutex);
     return m_received;

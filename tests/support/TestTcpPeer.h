@@ -55,6 +55,8 @@ public:
     std::optional<std::string> NextFrame(std::chrono::milliseconds realTimeout);
     // Every frame received so far, in arrival order.
     std::vector<Frame> Frames() const;
+    // The payloads of those frames that start with code, in arrival order.
+    std::vector<std::string> Received(const std::string& code) const;
     // Every byte received so far, headers included, exactly as read.
     std::string ReceivedBytes() const;
 

@@ -221,11 +221,7 @@ protected:
     }
     // The payloads the peer received that start with code.
     std::vector<std::string> Received(const std::string& code) const {
-        std::vector<std::string> payloads;
-        for (const auto& frame : socketPeer.Frames())
-            if (frame.payload.starts_with(code))
-                payloads.push_back(frame.payload);
-        return payloads;
+        return socketPeer.Received(code);
     }
     // Sends a marker frame after whatever the client sent and waits until
     // the peer has it.
