@@ -107,7 +107,8 @@ void QuarloCraftingController::UpdateCraftingBalance(
 }
 
 engine::Task<void> QuarloCraftingController::TryToCompleteFtue() {
-    if (!co_await comms->CompleteFtue())
+    engine::Task<bool> completed = comms->CompleteFtue();
+    if (!co_await completed)
         co_return;
     QuarloLogger::Debug("Crafting FTUE status change to completed");
     FtueRecord(QuarloCraftingModel::Instance()).IsCompleted = true;
@@ -151,7 +152,8 @@ engine::Task<void> QuarloCraftingController::PlayHapticPattern(QuarloHapticPatte
 engine::Task<void> QuarloCraftingController::CheatPurgePlan() {
     if (PopupGameAdapter != nullptr)
         PopupGameAdapter->ShowLoading();
-    if (co_await comms->CheatPurgePlan()) {
+    engine::Task<bool> purged = comms->CheatPurgePlan();
+    if (co_await purged) {
         QuarloCraftingModel& model = QuarloCraftingModel::Instance();
         model.Tier = nullptr;
         model.CurrentVillageBundlePath.reset();
@@ -167,7 +169,8 @@ engine::Task<void> QuarloCraftingController::CheatPurgePlan() {
 engine::Task<void> QuarloCraftingController::CheatSetTokenBalance(int32_t tokenBalance) {
     if (PopupGameAdapter != nullptr)
         PopupGameAdapter->ShowLoading();
-    if (co_await comms->CheatSetTokenBalance(tokenBalance))
+    engine::Task<bool> stored = comms->CheatSetTokenBalance(tokenBalance);
+    if (co_await stored)
         QuarloCraftingModel::Instance().CraftingBalance().SetAmount(tokenBalance);
     if (PopupGameAdapter != nullptr)
         PopupGameAdapter->CloseLoading();
@@ -176,8 +179,9 @@ engine::Task<void> QuarloCraftingController::CheatSetTokenBalance(int32_t tokenB
 engine::Task<void> QuarloCraftingController::CheatGetVillageAssets(int32_t villageNum) {
     if (PopupGameAdapter != nullptr)
         PopupGameAdapter->ShowLoading();
-    if (std::shared_ptr<CraftingGetVillageAssetsModel> assets =
-            co_await comms->CheatGetVillageAssets(villageNum)) {
+    engine::Task<std::shared_ptr<CraftingGetVillageAssetsModel>> request =
+        comms->CheatGetVillageAssets(villageNum);
+    if (std::shared_ptr<CraftingGetVillageAssetsModel> assets = co_await request) {
         QuarloCraftingModel& model = QuarloCraftingModel::Instance();
         model.CurrentVillageBundlePath = assets->VillageBundlePath;
         model.CraftingLevel = assets->VillageNum;
@@ -195,7 +199,8 @@ engine::Task<void> QuarloCraftingController::CheatGetVillageAssets(int32_t villa
 engine::Task<void> QuarloCraftingController::CheatResetFtue() {
     if (PopupGameAdapter != nullptr)
         PopupGameAdapter->ShowLoading();
-    if (co_await comms->CheatResetFtue())
+    engine::Task<bool> reset = comms->CheatResetFtue();
+    if (co_await reset)
         FtueRecord(QuarloCraftingModel::Instance()).IsCompleted = false;
     if (PopupGameAdapter != nullptr)
         PopupGameAdapter->CloseLoading();

@@ -70,9 +70,11 @@ engine::Task<void> QuarloCraftingEvergreenController::FetchServerData(bool antiC
 }
 
 engine::Task<bool> QuarloCraftingEvergreenController::UpdateCraftingData(bool antiCacheModel) {
-    if (!co_await RefreshActivePlan(antiCacheModel))
+    engine::Task<bool> plan = RefreshActivePlan(antiCacheModel);
+    if (!co_await plan)
         co_return false;
-    co_return co_await RefreshPlanProgress(antiCacheModel);
+    engine::Task<bool> progress = RefreshPlanProgress(antiCacheModel);
+    co_return co_await progress;
 }
 
 engine::Task<bool> QuarloCraftingEvergreenController::RefreshActivePlan(bool antiCacheModel) {
@@ -152,7 +154,8 @@ engine::Task<engine::GameObject*> QuarloCraftingEvergreenController::NoPlanVilla
         planRetryLeft = false;
         QuarloLogger::Debug(std::string("Crafting plan state is '") + PlanStateName(state) +
                             "' after a failure; asking the server once more.");
-        if (co_await UpdateCraftingData(true)) {
+        engine::Task<bool> refreshed = UpdateCraftingData(true);
+        if (co_await refreshed) {
             const CraftingPlanState now = QuarloCraftingModel::Instance().PlanState;
             if (now != CraftingPlanState::NoPlan && now != CraftingPlanState::Unknown)
                 co_return co_await CreateAndReturnFallbackVillageIfNeeded();
@@ -166,7 +169,8 @@ engine::Task<engine::GameObject*> QuarloCraftingEvergreenController::NoPlanVilla
 
 engine::Task<engine::GameObject*> QuarloCraftingEvergreenController::RefreshAfterAward() {
     QuarloLogger::Debug("Plan is marked as awarded or reactivated, fetching plan data again.");
-    if (co_await UpdateCraftingData(true))
+    engine::Task<bool> refreshed = UpdateCraftingData(true);
+    if (co_await refreshed)
         co_return nullptr;
     QuarloLogger::Debug("No plan found after refresh, user is out of content.");
     QuarloCraftingModel::Instance().PlanState = CraftingPlanState::NoMoreContent;
@@ -183,8 +187,9 @@ QuarloCraftingEvergreenController::CreateAndReturnFallbackVillageIfNeeded() {
         case CraftingPlanState::NoMoreContent:
             QuarloLogger::Debug("No more crafting content to complete.");
             co_return co_await LoadNoMoreContentVillage();
-        case CraftingPlanState::Completed:
-            if (!co_await TryCollectPlanJackpot()) {
+        case CraftingPlanState::Completed: {
+            engine::Task<bool> collected = TryCollectPlanJackpot();
+            if (!co_await collected) {
                 QuarloLogger::Debug(
                     "Unable to collect the completed plan's jackpot; showing the fallback "
                     "village.");
@@ -195,6 +200,7 @@ QuarloCraftingEvergreenController::CreateAndReturnFallbackVillageIfNeeded() {
             if (AwardedOrReactivated(QuarloCraftingModel::Instance().PlanState))
                 co_return co_await RefreshAfterAward();
             co_return nullptr;
+        }
         case CraftingPlanState::Awarded:
         case CraftingPlanState::Reactivated:
             co_return co_await RefreshAfterAward();
@@ -209,7 +215,9 @@ engine::Task<void> QuarloCraftingEvergreenController::CheckJackpotAndTierComplet
         co_return;
     fetchingTierCompletedPopup = true;
     ClearOnExit clear{fetchingTierCompletedPopup};
-    if (!co_await LoadContentContainers() || CraftingContentContainer() == nullptr) {
+    engine::Task<bool> load = LoadContentContainers();
+    const bool loaded = co_await load;
+    if (!loaded || CraftingContentContainer() == nullptr) {
         QuarloLogger::Error(
             "Unable to load CraftingContentContainer. Make sure it was provided to the "
             "IContentContainerGameAdapter implementation.");
@@ -223,16 +231,19 @@ engine::Task<void> QuarloCraftingEvergreenController::CheckJackpotAndTierComplet
 }
 
 engine::Task<void> QuarloCraftingEvergreenController::ClaimJackpotAndUpdateModel() {
-    if (co_await TryCollectPlanJackpot()) {
+    engine::Task<bool> planCollected = TryCollectPlanJackpot();
+    if (co_await planCollected) {
         if (AwardedOrReactivated(QuarloCraftingModel::Instance().PlanState)) {
             QuarloLogger::Debug("Plan jackpot collected; refreshing the plan before the tier's.");
-            if (!co_await UpdateCraftingData(false))
+            engine::Task<bool> refreshed = UpdateCraftingData(false);
+            if (!co_await refreshed)
                 co_return;
         }
     } else {
         QuarloLogger::Debug("failed claiming jackpot for plan.");
     }
-    if (co_await TryCollectTierJackpot())
+    engine::Task<bool> tierCollected = TryCollectTierJackpot();
+    if (co_await tierCollected)
         co_await UpdateCraftingData(false);
     else
         QuarloLogger::Debug("failed claiming jackpot for Tier.");
@@ -289,8 +300,9 @@ engine::Task<bool> QuarloCraftingEvergreenController::TryCollectTierJackpot() {
 engine::Task<void> QuarloCraftingEvergreenController::CheatAlmostCompleteTier() {
     if (PopupGameAdapter != nullptr)
         PopupGameAdapter->ShowLoading();
-    if (std::shared_ptr<CraftingUserPlanProgressResponseModel> progress =
-            co_await _evergreenComms->CheatAlmostCompleteTier()) {
+    engine::Task<std::shared_ptr<CraftingUserPlanProgressResponseModel>> request =
+        _evergreenComms->CheatAlmostCompleteTier();
+    if (std::shared_ptr<CraftingUserPlanProgressResponseModel> progress = co_await request) {
         StoreProgress(*progress);
         co_await CheckJackpotAndTierCompleted(true);
     }
@@ -301,8 +313,9 @@ engine::Task<void> QuarloCraftingEvergreenController::CheatAlmostCompleteTier() 
 engine::Task<void> QuarloCraftingEvergreenController::CheatSetTier(int32_t tierId) {
     if (PopupGameAdapter != nullptr)
         PopupGameAdapter->ShowLoading();
-    if (std::shared_ptr<CraftingUserPlanProgressResponseModel> progress =
-            co_await _evergreenComms->CheatSetTier(tierId)) {
+    engine::Task<std::shared_ptr<CraftingUserPlanProgressResponseModel>> request =
+        _evergreenComms->CheatSetTier(tierId);
+    if (std::shared_ptr<CraftingUserPlanProgressResponseModel> progress = co_await request) {
         StoreProgress(*progress);
         co_await LoadVillage(true, {});
     }
