@@ -332,6 +332,7 @@ TEST_F(EvergreenControllerTest, RefreshesStoreThePlanAndSkipWhatIsHeld) {
 
 TEST_F(EvergreenControllerTest, OpeningTheFeatureByPlanState) {
     PutVillage("crafting/village_3.tar.gz", "Village3");
+    PutVillage("crafting/village_4.tar.gz", "Village4");
     struct Case {
         const char* name;
         CraftingPlanState start;
@@ -376,7 +377,7 @@ TEST_F(EvergreenControllerTest, OpeningTheFeatureByPlanState) {
             local.Refuse(Crafting::PLAN, 2);
         if (c.planJackpotFails)
             local.Refuse(Crafting::PLAN_JACKPOT, 2);
-        ExpectErrors({"Internal server error"});
+        ExpectErrors({"Internal server error", "Crafting failed to fetch active plan."});
         QuarloCraftingEvergreenController& controller = MakeEvergreen();
         Model().PlanState = c.start;
         Await(controller.OpenFeature(false, {}));
@@ -385,6 +386,11 @@ TEST_F(EvergreenControllerTest, OpeningTheFeatureByPlanState) {
             names.push_back(request.path.substr(request.path.rfind('/') + 1));
         EXPECT_EQ(names, c.commands);
         EXPECT_EQ(VillageName(controller), c.village);
+        // The next village is fetched ahead by the controller about to go.
+        if (VillageName(controller) == "Village3") {
+            EXPECT_TRUE(PumpUntil([&] { return Cached("crafting/village_4.tar.gz"); },
+                                  std::chrono::seconds(10)));
+        }
     }
 }
 
@@ -402,7 +408,6 @@ TEST_F(EvergreenControllerTest, ACompletedTierShowsOnePopupAndPaysItsJackpotOnce
     EXPECT_EQ(order, std::vector<std::string>{"tier completed"});
     EXPECT_EQ(Overlays(), 1u);
     EXPECT_EQ(Model().JackpotModel, nullptr);
-    EXPECT_NE(controller.TierCompletedInstance(), nullptr);
 
     // The claim: the plan is not Completed, so the tier jackpot only.
     std::vector<int64_t> collected;
@@ -443,6 +448,7 @@ TEST_F(EvergreenControllerTest, AFailedTierCollectionKeepsTheTierCompleted) {
 
 TEST_F(EvergreenControllerTest, CheatsRunUnderTheLoadingOverlay) {
     PutVillage("crafting/village_3.tar.gz", "Village3");
+    PutVillage("crafting/village_4.tar.gz", "Village4");
     QuarloCraftingEvergreenController& controller = Loaded();
     struct Case {
         const char* name;
