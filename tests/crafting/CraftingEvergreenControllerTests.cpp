@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -475,6 +476,28 @@ TEST_F(EvergreenControllerTest, CheatsRunUnderTheLoadingOverlay) {
     EXPECT_EQ(Count(Crafting::PURGE), 1u);
     EXPECT_EQ(Model().PlanId, 1);  // fetched again by the reopening
     EXPECT_EQ(Bodies(Crafting::SET_BALANCE), (std::vector<json>{json{{"quy", 77}}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby's order against the answers and the content host of
+// gondel-peer: the first fetch, then opening the feature without a refresh,
+// places the plan's village from the peer's bundle and asks nothing more.
+TEST_F(EvergreenControllerTest, TheLobbysOrderPlacesThePeersVillage) {
+    peer.ServeFolder("/peer-cdn",
+                     std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");
+    shortGeneral.cdn = peer.BaseUrl() + "/peer-cdn";
+    crafting.SetAnswer(Crafting::PROGRESS, Crafting::PeerProgress());
+    QuarloCraftingEvergreenController& controller = MakeEvergreen();
+    Await(controller.FetchServerData(true));
+    engine::Task<engine::GameObject*> open = controller.OpenFeature(false, {});
+    engine::GameObject* village = Await(open);
+    ASSERT_NE(village, nullptr);
+    EXPECT_EQ(village->Name(), "Village");
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"getActivePlan", "getUserPlanProgress"}));
+    EXPECT_EQ(Model().Tier->Structures()->size(), 3u);
 }
 
 }  // namespace
