@@ -356,6 +356,12 @@ TEST_F(EvergreenControllerTest, OpeningTheFeatureByPlanState) {
          {"getActivePlan", "getUserPlanProgress"},
          "Village3"},
         {"no more content", CraftingPlanState::NoMoreContent, false, false, {}, "NoContentVillage"},
+        {"completed, jackpot collected",
+         CraftingPlanState::Completed,
+         false,
+         false,
+         {"collectPlanJackpot", "getActivePlan", "getUserPlanProgress"},
+         "Village3"},
         {"completed, jackpot fails",
          CraftingPlanState::Completed,
          false,
@@ -447,6 +453,7 @@ TEST_F(EvergreenControllerTest, AFailedTierCollectionKeepsTheTierCompleted) {
     EXPECT_NE(Model().JackpotModel, nullptr);
 }
 
+#if GONDEL_DEV_TOOLS
 TEST_F(EvergreenControllerTest, CheatsRunUnderTheLoadingOverlay) {
     PutVillage("crafting/village_3.tar.gz", "Village3");
     PutVillage("crafting/village_4.tar.gz", "Village4");
@@ -477,6 +484,7 @@ TEST_F(EvergreenControllerTest, CheatsRunUnderTheLoadingOverlay) {
     EXPECT_EQ(Model().PlanId, 1);  // fetched again by the reopening
     EXPECT_EQ(Bodies(Crafting::SET_BALANCE), (std::vector<json>{json{{"quy", 77}}}));
 }
+#endif
 
 }  // namespace
 
