@@ -68,7 +68,7 @@ protected:
 
     QuarloCraftingEvergreenController& MakeEvergreen() {
         QuarloCraftingController::Initialize(ControllerType::Evergreen, &shortGeneral, &comms,
-                                             &goods, nullptr, &popups, nullptr, &containers,
+                                             &goods, &sounds, &popups, nullptr, &containers,
                                              haptics.get(), peer.BaseUrl());
         auto* made =
             dynamic_cast<QuarloCraftingEvergreenController*>(QuarloCraftingController::Instance());
@@ -98,6 +98,7 @@ protected:
 
     ShortGeneral shortGeneral;
     RecordingGoodsAdapter goods;
+    RecordingSoundsAdapter sounds;
     std::unique_ptr<FrameHaptics> haptics;
     FakeCraftingServer crafting{server};
 };
@@ -285,6 +286,21 @@ TEST_F(EvergreenControllerTest, HapticsPlayInOrderWithTheirDurationsAsGaps) {
         EXPECT_EQ(call.form, "one");
     EXPECT_EQ(haptics->calls[1].frame - haptics->calls[0].frame, 3);
     EXPECT_EQ(haptics->calls[2].frame - haptics->calls[1].frame, 6);
+}
+
+TEST_F(EvergreenControllerTest, ClipsReachTheHostAndAbsentOnesNothing) {
+    QuarloCraftingEvergreenController& controller = MakeEvergreen();
+    controller.TryPlayClip(nullptr, true);
+    controller.TryStopClip(nullptr);
+    EXPECT_TRUE(sounds.played.empty());
+    EXPECT_EQ(sounds.stops, 0);
+    auto clip = std::make_shared<engine::AudioClip>("build", engine::Milliseconds(500));
+    controller.TryPlayClip(clip, true);
+    controller.TryStopClip(clip);
+    ASSERT_EQ(sounds.played.size(), 1u);
+    EXPECT_EQ(sounds.played[0].clip, clip);
+    EXPECT_TRUE(sounds.played[0].loop);
+    EXPECT_EQ(sounds.stops, 1);
 }
 
 TEST_F(EvergreenControllerTest, CompletingTheTutorial) {
