@@ -24,6 +24,7 @@
 #include "support/TestTcpPeer.h"
 #include "support/fake_server/FakeBattlePassServer.h"
 #include "support/fake_server/FakeCheatAnswers.h"
+#include "support/fake_server/FakeCraftingServer.h"
 #include "support/fake_server/FakeGameServer.h"
 #include "support/fake_server/FakeMissionsServer.h"
 #include "support/fake_server/FakePurchaseServer.h"
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
     FakeRaceServer race(server);
     // The battle pass's plan, progress and claims, for the lobby's pass.
     FakeBattlePassServer battlePass(server);
+    // The crafting plan: a tier of three structures whose village bundle is
+    // on the content host (packed by the build), with no next village.
+    FakeCraftingServer crafting(server);
+    crafting.SetAnswer(FakeCraftingServer::PROGRESS, FakeCraftingServer::PeerProgress());
     // A small in-app-message document in the login answer, so that a local
     // run has a banner and a login popup to show.
     const engine::Json sample =

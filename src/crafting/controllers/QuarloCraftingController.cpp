@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "crafting/controllers/QuarloCraftingEvergreenController.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/popups/TierCompletedAbstractPopupView.h"
 #include "engine/assets/ContentHost.h"
@@ -55,6 +56,27 @@ QuarloCraftingController::QuarloCraftingController(
 
 QuarloCraftingController::~QuarloCraftingController() = default;
 
+void QuarloCraftingController::Initialize(
+    ControllerType type, IGeneralGameAdapter* generalGameAdapter,
+    ICommsGameAdapter* commsGameAdapter, IGoodsGameAdapter* goodsGameAdapter,
+    ISoundsGameAdapter* soundsGameAdapter, IPopupGameAdapter* popupGameAdapter,
+    IIMSGameAdapter* imsGameAdapter, IContentContainerGameAdapter* contentContainerGameAdapter,
+    IQuarloHapticsController* haptics, std::string restUrl) {
+    if (Instance() != nullptr)
+        return;
+    switch (type) {
+        case ControllerType::Evergreen:
+            SetInstance(std::make_unique<QuarloCraftingEvergreenController>(
+                generalGameAdapter, commsGameAdapter, goodsGameAdapter, soundsGameAdapter,
+                popupGameAdapter, imsGameAdapter, contentContainerGameAdapter, haptics,
+                std::move(restUrl)));
+            return;
+        case ControllerType::Social:
+            // The social controller is not in this build yet.
+            return;
+    }
+}
+
 QuarloCraftingController* QuarloCraftingController::Instance() {
     return Slot::Get();
 }
@@ -72,6 +94,7 @@ engine::Task<engine::GameObject*> QuarloCraftingController::OpenFeature(
     bool antiCacheModel, engine::Progress onProgress) {
     QuarloLogger::Debug(std::string("Beginning crafting open feature. Anticache set to ") +
                         TrueFalse(antiCacheModel));
+    planRetryLeft = true;
     if (engine::GameObject* substitute = co_await CreateAndReturnFallbackVillageIfNeeded())
         co_return substitute;
     const QuarloCraftingModel& model = QuarloCraftingModel::Instance();

@@ -9,6 +9,7 @@
 #include "crafting/comms/CraftingBuildResponseModel.h"
 #include "crafting/comms/ICraftingComms.h"
 #include "crafting/content/CraftingContentContainer.h"
+#include "crafting/controllers/ControllerType.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Ref.h"
@@ -19,8 +20,9 @@
 #include "platform/remote/QuarloRemoteAssetManager.h"
 
 namespace engine {
+class AudioClip;
 class GameObject;
-}
+}  // namespace engine
 class ICommsGameAdapter;
 class IContentContainerGameAdapter;
 class IGeneralGameAdapter;
@@ -30,6 +32,8 @@ class IPopupGameAdapter;
 class IQuarloHapticsController;
 class ISoundsGameAdapter;
 class TierCompletedAbstractPopupView;
+struct QuarloHapticPattern;
+struct QuarloHapticPreset;
 
 // The single entry point of the crafting feature: it opens the feature
 // (chooses, loads and places the village object of the player's tier, or a
@@ -68,6 +72,15 @@ public:
     QuarloCraftingController(const QuarloCraftingController&) = delete;
     QuarloCraftingController& operator=(const QuarloCraftingController&) = delete;
 
+    // Makes the world's controller of that type once: Evergreen the
+    // single-player one; Social none yet; a second call or an unknown type
+    // does nothing and logs nothing.
+    static void Initialize(ControllerType type, IGeneralGameAdapter* generalGameAdapter,
+                           ICommsGameAdapter* commsGameAdapter, IGoodsGameAdapter* goodsGameAdapter,
+                           ISoundsGameAdapter* soundsGameAdapter,
+                           IPopupGameAdapter* popupGameAdapter, IIMSGameAdapter* imsGameAdapter,
+                           IContentContainerGameAdapter* contentContainerGameAdapter,
+                           IQuarloHapticsController* haptics, std::string restUrl);
     // The world's controller, or null before one was installed.
     static QuarloCraftingController* Instance();
     // Makes controller the world's instance (replacing any) and calls its
@@ -125,6 +138,36 @@ public:
     // Passes the model's balance event on to OnTokenBalanceUpdated.
     void HandleModelTokenBalanceUpdated();
 
+    // One level more of the structure at structureIndex, paid with tokens:
+    // a short balance goes to the host's insufficient-goods handling and
+    // sends nothing; the reply is merged into the model and raises
+    // OnStructureBuilt (null reply when the request failed). checkTiers
+    // starts the tier check once the structure left InProgress.
+    engine::Task<void> StructureClicked(int32_t structureIndex, bool checkTiers);
+    // The first good of a goods list gives id, type and amount; without one
+    // the balance is the coins' (id 0, "C") at tokenBalance. Only a new
+    // amount raises the balance events.
+    void UpdateCraftingBalance(int64_t tokenBalance,
+                               const std::optional<QuarloGoodsList>& tokenGoodsBalance);
+    // Tells the server the tutorial is done; raises OnFtueCompleted when it
+    // took it.
+    engine::Task<void> TryToCompleteFtue();
+    // Nothing for a null clip.
+    void TryPlayClip(const std::shared_ptr<engine::AudioClip>& clip, bool loop);
+    void TryStopClip(const std::shared_ptr<engine::AudioClip>& clip);
+    void PlayHapticPreset(const QuarloHapticPreset& presetIOS,
+                          const QuarloHapticPreset& presetAndroid);
+    void PlayHapticPreset(const QuarloHapticPreset& preset);
+    // Each preset in turn, each followed by its duration on scaled time.
+    engine::Task<void> PlayHapticPattern(QuarloHapticPattern pattern);
+#if GONDEL_DEV_TOOLS
+    // The cheats panel's: each runs under the host's loading overlay.
+    engine::Task<void> CheatPurgePlan();
+    engine::Task<void> CheatSetTokenBalance(int32_t tokenBalance);
+    engine::Task<void> CheatGetVillageAssets(int32_t villageNum);
+    engine::Task<void> CheatResetFtue();
+#endif
+
     engine::Event<> OnPlanUpdated;
     engine::Event<> OnVillageInstantiated;
     engine::Event<int32_t> OnStructureClicked;
@@ -136,13 +179,19 @@ public:
     std::function<void()> OnTokenBalanceUpdated;
 
     // The placed village object, or null.
-    engine::GameObject* VillageInstance() const { return m_villageInstance.Get(); }
+    engine::GameObject* VillageInstance() const {
+        return m_villageInstance.Get();
+    }
     void SetVillageInstance(engine::GameObject* village);
     // The template of the village, held between opens; null when none.
-    const std::shared_ptr<engine::Template>& VillagePrefab() const { return villagePrefab; }
+    const std::shared_ptr<engine::Template>& VillagePrefab() const {
+        return villagePrefab;
+    }
     // The tier completed popup shown last, null once it is gone.
     TierCompletedAbstractPopupView* TierCompletedInstance() const;
-    bool FetchingTierCompletedPopup() const { return fetchingTierCompletedPopup; }
+    bool FetchingTierCompletedPopup() const {
+        return fetchingTierCompletedPopup;
+    }
     // The content container, or null before it came.
     const std::shared_ptr<const ::CraftingContentContainer>& CraftingContentContainer() const {
         return m_contentContainer->container;
@@ -150,7 +199,9 @@ public:
     void SetCraftingContentContainer(std::shared_ptr<const ::CraftingContentContainer> container) {
         m_contentContainer->container = std::move(container);
     }
-    QuarloRemoteAssetManager& RemoteAssetManager() { return remoteAssetManager; }
+    QuarloRemoteAssetManager& RemoteAssetManager() {
+        return remoteAssetManager;
+    }
 
     IGeneralGameAdapter* GeneralGameAdapter = nullptr;
     ICommsGameAdapter* CommsGameAdapter = nullptr;
@@ -165,6 +216,9 @@ protected:
     std::unique_ptr<ICraftingComms> comms;
     QuarloRemoteAssetManager remoteAssetManager;
     bool fetchingTierCompletedPopup = false;
+    // Set at the start of each OpenFeature: a plan state that a failure
+    // left may be asked for once more in it.
+    bool planRetryLeft = false;
     std::shared_ptr<engine::Template> villagePrefab;
     engine::Ref<TierCompletedAbstractPopupView> _tierCompletedInstance;
 

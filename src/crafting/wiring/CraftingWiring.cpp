@@ -1,6 +1,8 @@
 #include "crafting/wiring/CraftingWiring.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "cardgame/LoadTableGameStep.h"
 #include "crafting/controllers/QuarloCraftingController.h"
@@ -19,6 +21,16 @@ void CraftingWiring::Install() {
     };
     CraftingSetupSeam::OnTokenBalanceUpdated = [] {
         return &QuarloCraftingModel::Instance().OnTokenBalanceUpdated;
+    };
+    CraftingSetupSeam::ControllerExists = [] {
+        return QuarloCraftingController::Instance() != nullptr;
+    };
+    CraftingSetupSeam::Initialize = [](CraftingSetupSeam::ControllerType type,
+                                       QuarloAdapter& adapter, IQuarloHapticsController& haptics,
+                                       const std::optional<std::string>& host) {
+        QuarloCraftingController::Initialize(static_cast<ControllerType>(type), &adapter, &adapter,
+                                             &adapter, &adapter, &adapter, &adapter, &adapter,
+                                             &haptics, host.value_or(""));
     };
     QuarloPlatformUserModel::SetCraftingBalanceLink({
         .TypeCode = [] { return QuarloCraftingModel::Instance().CraftingBalance().Type(); },

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cardgame/LoadTableGameStep.h"
+#include "crafting/controllers/QuarloCraftingEvergreenController.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/wiring/CraftingWiring.h"
 #include "engine/assets/ImageCodec.h"
@@ -15,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/data/Types.h"
+#include "platform/adapter/QuarloAdapter.h"
+#include "platform/audio/QuarloHapticsController.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/locator/QO.h"
@@ -26,6 +29,7 @@
 #include "platform/startup/ShippedConfig.h"
 #include "platform/user/QuarloPlatformUserController.h"
 #include "platform/user/QuarloPlatformUserModel.h"
+#include "support/fake_server/FakeCraftingServer.h"
 #include "support/fake_server/FakeServerFixture.h"
 
 namespace {
@@ -213,6 +217,44 @@ TEST_F(CraftingWiringTest, TheMatchTablesBackgroundIsTheCurrentTiersPicture) {
             EXPECT_NE(step.BackgroundSprite(), nullptr);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The controller's members of the seam as the app installs them: the
+// crafting set-up makes the evergreen controller of the shipped
+// configuration once, on the platform adapter and the "Crafting" host.
+TEST_F(CraftingWiringTest, TheCraftingSetupMakesTheEvergreenControllerOnceOnTheCraftingHost) {
+    CraftingWiring::Install();
+    FakeCraftingServer crafting(server);
+    RunCraftingSetup();
+    auto* controller =
+        dynamic_cast<QuarloCraftingEvergreenController*>(QuarloCraftingController::Instance());
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->GeneralGameAdapter, &QuarloAdapter::Instance());
+    EXPECT_EQ(controller->PopupGameAdapter, &QuarloAdapter::Instance());
+    EXPECT_EQ(controller->HapticsController,
+              static_cast<IQuarloHapticsController*>(&QO::C().Haptics()));
+    // Making it asks the server nothing.
+    EXPECT_TRUE(crafting.Requests().empty());
+
+    // A second run keeps it, on the fresh model it follows.
+    RunCraftingSetup();
+    EXPECT_EQ(QuarloCraftingController::Instance(), controller);
+
+    // Its requests go to the configured host; the model's balance then
+    // follows the user's.
+    QuarloPlatformUserModel& user = SignIn();
+    Await(controller->FetchServerData(true));
+    EXPECT_EQ(crafting.BodiesOf(FakeCraftingServer::PLAN).size(), 1u);
+    EXPECT_EQ(crafting.BodiesOf(FakeCraftingServer::PROGRESS).size(), 1u);
+    QuarloCraftingModel& model = QuarloCraftingModel::Instance();
+    EXPECT_EQ(model.CraftingBalance().Type(), "CT");
+    EXPECT_EQ(user.GetBalance("CT"), 250);
+    user.SetBalance("CT", 260);
+    EXPECT_EQ(model.TokenBalance(), 260);
 }
 
 }  // namespace

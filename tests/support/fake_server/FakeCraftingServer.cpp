@@ -72,6 +72,12 @@ engine::Json FakeCraftingServer::DefaultProgress() {
         {"tGLt", {Coins(1000)}}};
 }
 
+engine::Json FakeCraftingServer::PeerProgress() {
+    engine::Json progress = DefaultProgress();
+    progress.erase("nTBAs");
+    return progress;
+}
+
 void FakeCraftingServer::SetAnswer(const std::string& command, engine::Json members) {
     SetRawAnswer(command, FakeGameServer::Success(std::move(members)));
 }
