@@ -59,16 +59,21 @@ protected:
         return Await(comms->GetUserPlanProgress());
     }
     // The texts of the comms' own Error lines, in order (without the time
-    // before and the source after them).
+    // before and the caller after them). They are known by their words, not
+    // by the caller, which not every compiler names with its type.
     std::vector<std::string> Errors() {
         std::vector<std::string> found;
         for (const auto& line : Logs().Lines()) {
             const std::string& m = line.message;
             const size_t start = m.find("] ");
-            const size_t source = m.rfind(" [CraftingRestComms:");
-            if (line.type == engine::LogType::Error && start != std::string::npos &&
-                source != std::string::npos)
-                found.push_back(m.substr(start + 2, source - start - 2));
+            const size_t caller = m.rfind(" [");
+            if (line.type != engine::LogType::Error || start == std::string::npos ||
+                caller == std::string::npos || caller < start)
+                continue;
+            std::string text = m.substr(start + 2, caller - start - 2);
+            if (text.starts_with("Error sending request ") ||
+                text.starts_with("Hit exception when parsing response for "))
+                found.push_back(std::move(text));
         }
         return found;
     }
