@@ -248,7 +248,7 @@ void TestTcpPeer::Run() {
             }
         }
         if (connection >= 0 && fds[2].revents != 0)
-            OnReadable();
+            OnReadable(connection);
     }
     std::lock_guard write(m_writeMutex);
     std::lock_guard lock(m_mutex);
@@ -266,17 +266,18 @@ void TestTcpPeer::CloseCurrent() {
     m_pending.clear();
 }
 
-void TestTcpPeer::OnReadable() {
+void TestTcpPeer::OnReadable(int polled) {
     char buffer[64 * 1024];
-    int fd = -1;
     {
+        // A connection accepted in the same turn replaced the one that was
+        // readable: the new one may have nothing to read yet, and a read
+        // that waits would keep Stop() from ever joining this thread.
         std::lock_guard lock(m_mutex);
-        fd = m_connection;
+        if (m_connection != polled)
+            return;
     }
-    if (fd < 0)
-        return;
-    const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
-    if (got < 0 && errno == EINTR)
+    const ssize_t got = ::recv(polled, buffer, sizeof buffer, MSG_DONTWAIT);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
         return;
     if (got <= 0) {
         std::lock_guard write(m_writeMutex);

@@ -93,7 +93,9 @@ public:
 
 private:
     void Run();
-    void OnReadable();
+    // Reads what the connection that poll found readable holds, if it is
+    // still the current one; never waits.
+    void OnReadable(int polled);
     void HandleFrame(const std::string& payload);
     bool WriteAll(int fd, const std::string& bytes);
     void CloseCurrent();
