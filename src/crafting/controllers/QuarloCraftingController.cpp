@@ -25,10 +25,6 @@ namespace {
 
 using Slot = engine::WorldScoped<QuarloCraftingController>;
 
-const char* TrueFalse(bool flag) {
-    return flag ? "True" : "False";
-}
-
 }  // namespace
 
 QuarloCraftingController::QuarloCraftingController(
@@ -92,8 +88,8 @@ QuarloCraftingController& QuarloCraftingController::SetInstance(
 
 engine::Task<engine::GameObject*> QuarloCraftingController::OpenFeature(
     bool antiCacheModel, engine::Progress onProgress) {
-    QuarloLogger::Debug(std::string("Beginning crafting open feature. Anticache set to ") +
-                        TrueFalse(antiCacheModel));
+    QuarloLogger::DebugFormat("Beginning crafting open feature. Anticache set to {0}",
+                              antiCacheModel);
     planRetryLeft = true;
     if (engine::GameObject* substitute = co_await CreateAndReturnFallbackVillageIfNeeded())
         co_return substitute;
@@ -101,10 +97,10 @@ engine::Task<engine::GameObject*> QuarloCraftingController::OpenFeature(
     if (!antiCacheModel && model.Tier != nullptr && model.Tier->Id != 0) {
         QuarloLogger::Debug("Skipping 'UpdateCraftingData' because we already have the data.");
     } else {
-        QuarloLogger::Debug(
-            std::string("Fetching active plan as we don't have it yet, or we are forcing a "
-                        "refresh. Anticache: ") +
-            TrueFalse(antiCacheModel));
+        QuarloLogger::DebugFormat(
+            "Fetching active plan as we don't have it yet, or we are forcing a "
+            "refresh. Anticache: {0}",
+            antiCacheModel);
         if (!co_await UpdateCraftingData(true)) {
             QuarloLogger::Debug("Stopping 'OpenFeature' early because UpdateCraftingData failed.");
             co_return co_await CreateAndReturnFallbackVillageIfNeeded();
@@ -133,8 +129,8 @@ engine::Task<engine::GameObject*> QuarloCraftingController::LoadVillage(
         QuarloLogger::Debug(
             "Skipping 'LoadGameObjectFromAssetBundle' because we already have the data.");
     } else {
-        QuarloLogger::Debug(std::string("Fetching the crafting village template. Anticache: ") +
-                            TrueFalse(antiCacheModel));
+        QuarloLogger::DebugFormat("Fetching the crafting village template. Anticache: {0}",
+                                  antiCacheModel);
         // The container is held: LoadContentContainers said so above.
         const std::shared_ptr<const ::CraftingContentContainer> container =
             CraftingContentContainer();

@@ -14,10 +14,6 @@
 
 namespace {
 
-const char* TrueFalse(bool flag) {
-    return flag ? "True" : "False";
-}
-
 const char* PlanStateName(CraftingPlanState state) {
     switch (state) {
         case CraftingPlanState::Unknown:
@@ -63,9 +59,9 @@ void QuarloCraftingEvergreenController::SetCraftingComms(const std::string& rest
 }
 
 engine::Task<void> QuarloCraftingEvergreenController::FetchServerData(bool antiCacheModel) {
-    QuarloLogger::Debug(
-        std::string("Beginning to fetch server data for crafting feature. Anticache set to ") +
-        TrueFalse(antiCacheModel));
+    QuarloLogger::DebugFormat(
+        "Beginning to fetch server data for crafting feature. Anticache set to {0}",
+        antiCacheModel);
     co_await UpdateCraftingData(antiCacheModel);
 }
 
@@ -84,10 +80,10 @@ engine::Task<bool> QuarloCraftingEvergreenController::RefreshActivePlan(bool ant
                             ", skipping active plan refresh.");
         co_return true;
     }
-    QuarloLogger::Debug(
-        std::string("Fetching active plan as we don't have it yet, or we are forcing a refresh. "
-                    "Anticache: ") +
-        TrueFalse(antiCacheModel));
+    QuarloLogger::DebugFormat(
+        "Fetching active plan as we don't have it yet, or we are forcing a refresh. "
+        "Anticache: {0}",
+        antiCacheModel);
     std::shared_ptr<CraftingActivePlansResponseModel> plan =
         co_await _evergreenComms->GetActivePlans();
     if (plan == nullptr) {
@@ -130,10 +126,10 @@ engine::Task<bool> QuarloCraftingEvergreenController::RefreshPlanProgress(bool a
         QuarloLogger::Debug("Skipping 'GetUserPlanProgress' because we already have the data.");
         co_return true;
     }
-    QuarloLogger::Debug(
-        std::string("Fetching plan progress as we don't have it yet, or we are forcing a "
-                    "refresh. Anticache: ") +
-        TrueFalse(antiCacheModel));
+    QuarloLogger::DebugFormat(
+        "Fetching plan progress as we don't have it yet, or we are forcing a "
+        "refresh. Anticache: {0}",
+        antiCacheModel);
     std::shared_ptr<CraftingUserPlanProgressResponseModel> progress =
         co_await _evergreenComms->GetUserPlanProgress();
     if (progress == nullptr) {
