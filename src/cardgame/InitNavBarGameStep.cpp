@@ -19,7 +19,6 @@
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
-#include "engine/ui/Canvas.h"
 #include "platform/analytics/QuarloPlatformAnalytics.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/contract/IPopupGameAdapter.h"
@@ -93,11 +92,8 @@ engine::Task<engine::GameObject*> InitNavBarGameStep::InstantiateGameBar() {
         QuarloLogger::Error("The nav bar template " + _gameNavBar.Key() + " came back empty");
         co_return nullptr;
     }
-    ServiceProvider* provider = ServiceProvider::Instance();
-    engine::Canvas* canvas = provider != nullptr && provider->CameraService
-                                 ? provider->CameraService->GetCanvas(RenderModeType::Default)
-                                 : nullptr;
-    co_return bar->Instantiate(canvas != nullptr ? &canvas->Transform() : nullptr);
+    engine::Transform* canvas = CameraService::CurrentCanvasTransform(RenderModeType::Default);
+    co_return bar->Instantiate(canvas);
 }
 
 engine::Task<void> InitNavBarGameStep::Reconnect(std::shared_ptr<ReconnectCommandDTO> dto) {

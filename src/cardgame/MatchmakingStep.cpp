@@ -22,7 +22,6 @@
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
-#include "engine/ui/Canvas.h"
 #include "lobby/model/LobbyModels.h"
 #include "platform/analytics/QuarloPlatformAnalytics.h"
 #include "platform/analytics/QuarloRestTrackingController.h"
@@ -112,11 +111,8 @@ engine::Task<engine::GameObject*> MatchmakingStep::InstantiateMatchmakingMVP() {
         QuarloLogger::Error("matchMaking keyed asset game object returned as null");
         co_return nullptr;
     }
-    ServiceProvider* provider = ServiceProvider::Instance();
-    engine::Canvas* canvas = provider != nullptr && provider->CameraService
-                                 ? provider->CameraService->GetCanvas(RenderModeType::Default)
-                                 : nullptr;
-    co_return screen->Instantiate(canvas != nullptr ? &canvas->Transform() : nullptr);
+    engine::Transform* canvas = CameraService::CurrentCanvasTransform(RenderModeType::Default);
+    co_return screen->Instantiate(canvas);
 }
 
 engine::Task<void> MatchmakingStep::SendFindGameCommand() {

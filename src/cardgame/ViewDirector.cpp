@@ -12,7 +12,6 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Forget.h"
-#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -51,14 +50,11 @@ engine::Task<void> ViewDirector::InitTableBody(int32_t tableID,
         co_return;
     }
     ServiceProvider* provider = ServiceProvider::Instance();
-    engine::Canvas* canvas = provider != nullptr && provider->CameraService
-                                 ? provider->CameraService->GetCanvas(RenderModeType::Back)
-                                 : nullptr;
+    engine::Transform* canvas = CameraService::CurrentCanvasTransform(RenderModeType::Back);
     // A table made before and left without a presenter goes first.
     if (engine::GameObject* previous = _tablePresenterObject.Get())
         engine::Destroy(previous);
-    engine::GameObject* instance =
-        table->Instantiate(canvas != nullptr ? &canvas->Transform() : nullptr);
+    engine::GameObject* instance = table->Instantiate(canvas);
     _tablePresenterObject = engine::Ref<engine::GameObject>(instance);
     TablePresenter* presenter =
         instance != nullptr ? instance->GetComponentInChildren<TablePresenter>() : nullptr;
