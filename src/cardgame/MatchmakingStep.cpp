@@ -21,6 +21,7 @@
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Forget.h"
+#include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
 #include "lobby/model/LobbyModels.h"
 #include "platform/analytics/QuarloPlatformAnalytics.h"
@@ -40,10 +41,6 @@ namespace {
 constexpr int32_t MATCH_L1_MESSAGE_ARRIVED = 103;
 
 struct BoostersHookTag {};
-
-engine::Task<void> Completed() {
-    co_return;
-}
 
 // Event 103 once the answer is in; a failure, thrown at once or later, is
 // logged and goes no further.
@@ -92,7 +89,7 @@ engine::Task<void> MatchmakingStep::StartBody(IGameDataProvider* /*context*/) {
     GetDataFromMMGameItem();
     if (auto* presenter = dynamic_cast<GAMEMatchMakingPresenter*>(_matchMakingPresenter))
         presenter->OnAwaitCancellationPhaseEnded = [step = engine::Ref<MatchmakingStep>(this)] {
-            return step ? step->SendFindGameCommand() : Completed();
+            return step ? step->SendFindGameCommand() : engine::CompletedTask();
         };
     const auto data = GetPlayerAndTableData();
     co_await TaskUtils::DoTask(engine::NextFrame(), "next frame", TaskType::Delay);

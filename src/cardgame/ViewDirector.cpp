@@ -12,14 +12,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Forget.h"
-
-namespace {
-
-engine::Task<void> Completed() {
-    co_return;
-}
-
-}  // namespace
+#include "engine/tasks/Task.h"
 
 ::TableObjectPlacementController* ViewDirector::Controller() const {
     TablePresenter* presenter = _tablePresenter.Get();
@@ -77,7 +70,7 @@ engine::Task<void> ViewDirector::InitTableBody(int32_t tableID,
 engine::Task<void> ViewDirector::ResetTableEndRound() {
     TablePresenter* presenter = _tablePresenter.Get();
     if (presenter == nullptr)
-        return Completed();
+        return engine::CompletedTask();
     return TaskUtils::DoTask(presenter->ResetTableEndRound(),
                              " _tablePresenter.ResetTableEndRound()", TaskType::Core);
 }
@@ -98,7 +91,7 @@ engine::Task<void> ViewDirector::PlaceTableObject(const std::any& obj, IPlayer* 
     ::TableObjectPlacementController* controller = Controller();
     if (controller == nullptr) {
         DebugLogUtils::Log("No table: the object is not placed", LoggingLevel::Warn);
-        return Completed();
+        return engine::CompletedTask();
     }
     return TaskUtils::DoTask(
         controller->PlaceObjectOnTable(obj, player, newCardPlaceOnTable, std::move(onObjectPlaced)),
