@@ -16,6 +16,7 @@
 #include "cardgame/DarkeningService.h"
 #include "cardgame/DealCards.h"
 #include "cardgame/EndGameNavBarPresenter.h"
+#include "cardgame/EndRound.h"
 #include "cardgame/ExternalParamsService.h"
 #include "cardgame/GAMEPlayerPresenter.h"
 #include "cardgame/GameAssetsProvider.h"
@@ -40,6 +41,7 @@
 #include "cardgame/PlayerPresenter.h"
 #include "cardgame/PlayerView.h"
 #include "cardgame/ResignNavBarComponent.h"
+#include "cardgame/Round.h"
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/SocketCommunicationService.h"
 #include "cardgame/SoundEffectsMuteNavBarComponent.h"
@@ -288,4 +290,10 @@ void RegisterCardgameTypes(engine::Types& types) {
     types.Component<StartRoundView>("StartRoundView")
         .Field("leadText", &StartRoundView::leadText)
         .Field("roundText", &StartRoundView::roundText);
+
+    // The round step and the end of a round.
+    types.Component<Round>("Round")
+        .Field("_endRound", &Round::_endRound)
+        .Field("_turn", &Round::_turn);
+    types.Component<EndRound>("EndRound");
 }

@@ -1,0 +1,31 @@
+#include "cardgame/MomentumFlow.h"
+
+#include "cardgame/CameraService.h"
+#include "cardgame/DebugLogUtils.h"
+#include "cardgame/KeyedAssetsUtils.h"
+#include "cardgame/TaskUtils.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+engine::Task<void> MomentumFlow::CreateInGameViewFromKeyedAssets() {
+    return Run(&MomentumFlow::CreateInGameViewBody, this);
+}
+
+engine::Task<void> MomentumFlow::CreateInGameViewBody() {
+    std::shared_ptr<engine::Template> view = co_await TaskUtils::DoTask(
+        KeyedAssetsUtils::LoadKeyedAssetReference(_inGameMomentumReference),
+        "LoadKeyedAssetReference(_inGameMomentumReference) inGameMomentumView",
+        TaskType::LoadKeyedAsset);
+    if (!view) {
+        DebugLogUtils::Log("Momentum in game object did not load", LoggingLevel::Error);
+        co_return;
+    }
+    engine::GameObject* instance =
+        view->Instantiate(CameraService::CurrentCanvasTransform(RenderModeType::Front));
+    if (instance == nullptr) {
+        DebugLogUtils::Log("Momentum in game object was not instantiated", LoggingLevel::Error);
+        co_return;
+    }
+    instance->Transform().SetAsFirstSibling();
+    _momentumInGameView = engine::Ref<engine::GameObject>(instance);
+}
