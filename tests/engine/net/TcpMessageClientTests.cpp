@@ -548,8 +548,8 @@ TEST_F(TcpMessageClientTest, AFloodThatIsNotTakenClosesTheConnectionAtTheReceive
         EXPECT_NE(error.find("closing the connection"), std::string::npos) << error;
 
         size_t data = 0;
-        std::optional<TcpMessageClient::Message> event;
-        while ((event = NextEvent()) && event->eventType == EventType::Data)
+        std::optional<TcpMessageClient::Message> event = NextEvent();
+        for (; event.has_value() && event->eventType == EventType::Data; event = NextEvent())
             ++data;
         ASSERT_TRUE(event.has_value());
         EXPECT_EQ(event->eventType, EventType::Disconnected);
