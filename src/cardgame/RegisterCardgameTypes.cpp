@@ -27,6 +27,7 @@
 #include "cardgame/HapticFeedbackWrapperService.h"
 #include "cardgame/HintController.h"
 #include "cardgame/IdleReporterService.h"
+#include "cardgame/InGameBoosterItemView.h"
 #include "cardgame/InitNavBarGameStep.h"
 #include "cardgame/InputService.h"
 #include "cardgame/LoadPlayersGameStep.h"
@@ -296,4 +297,21 @@ void RegisterCardgameTypes(engine::Types& types) {
         .Field("_endRound", &Round::_endRound)
         .Field("_turn", &Round::_turn);
     types.Component<EndRound>("EndRound");
+
+    // A button of the in-game booster bar.
+    using BoosterItem = InGameBoosterItemView;
+    types.Component<BoosterItem>("InGameBoosterItemView")
+        .Field("_boosterCardId", &BoosterItem::_boosterCardId)
+        .Field("_animator", &BoosterItem::_animator)
+        .Field("_boosterButton", &BoosterItem::_boosterButton)
+        .Field("_boosterIcon", &BoosterItem::_boosterIcon)
+        .Field("_boosterMinLevel", &BoosterItem::_boosterMinLevel)
+        .Field("_lockedOverlay", &BoosterItem::_lockedOverlay)
+        .Field("_inGameBoosterInventoryView", &BoosterItem::_inGameBoosterInventoryView)
+        .Field("_entryAnimationState", &BoosterItem::_entryAnimationState)
+        .Field("_hintAnimationState", &BoosterItem::_hintAnimationState)
+        .Field("_clickAnimationState", &BoosterItem::_clickAnimationState)
+        .Field("_onClickSound_Unlocked", &BoosterItem::_onClickSound_Unlocked)
+        .Field("_onClickSound_Locked", &BoosterItem::_onClickSound_Locked)
+        .Method("OnInGameBoosterButtonClicked", &BoosterItem::OnInGameBoosterButtonClicked);
 }

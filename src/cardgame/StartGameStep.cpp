@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cardgame/GameDataProvider.h"
+#include "cardgame/InGameBoosterItemView.h"
 #include "cardgame/StartGameCommandDTO.h"
 #include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartRoundCommandDTO.h"
@@ -20,6 +21,8 @@ void StartGameStep::InitStep(IGameDataProvider* context) {
 }
 
 engine::Task<void> StartGameStep::StartStep(IGameDataProvider* /*context*/) {
+    // A new match: its booster buttons may play their entry animations again.
+    InGameBoosterItemView::PrepareForNewGame();
     if (QuarloAudioController* audio = QO::C().Audio()) {
         audio->StopAllMusic();
         audio->PlayMusic(GAMEPLAY_MUSIC, true);

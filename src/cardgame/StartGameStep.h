@@ -21,7 +21,9 @@ public:
     // Subscribes OnStartGame to "G2"; keeps the context only when it is the
     // match's GameDataProvider.
     void InitStep(IGameDataProvider* context) override;
-    // "GameplayMusic" looped after every music was stopped, then the gate
+    // Allows the booster buttons' entry animations again
+    // (InGameBoosterItemView::PrepareForNewGame), then "GameplayMusic" looped
+    // after every music was stopped, then the gate
     // (a General task "AwaitGate(IsConditionMet) StartGameStep"). Owned by
     // the component.
     engine::Task<void> StartStep(IGameDataProvider* context) override;

@@ -2,7 +2,10 @@
 
 #include "cardgame/views/BaseQuestionPopupView.h"
 #include "cardgame/views/CoreGameGenericPopup.h"
+#include "cardgame/views/GoodsInventoryGameStep.h"
+#include "cardgame/views/GoodsInventoryView.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Text.h"
 #include "ui/RegisterUiBaseTypes.h"
@@ -21,4 +24,30 @@ void RegisterCardgameViewTypes(engine::Types& types) {
         .Field("HeaderTitle", &CoreGameGenericPopup::HeaderTitle)
         .Field("MainText", &CoreGameGenericPopup::MainText)
         .Field("_closeBtn", &CoreGameGenericPopup::_closeBtn);
+
+    // The goods bag and its step.
+    types.Component<GoodsInventoryGameStep>("GoodsInventoryGameStep")
+        .Field("_inventoryAssetRef", &GoodsInventoryGameStep::_inventoryAssetRef);
+    using Bag = GoodsInventoryView;
+    types.Component<Bag>("GoodsInventoryView")
+        .Field("config", &Bag::config)
+        .Field("fakeGoodIdsForIcon", &Bag::fakeGoodIdsForIcon)
+        .Field("goodsCountText", &Bag::goodsCountText)
+        .Field("goodsTextContainer", &Bag::goodsTextContainer)
+        .Field("icon", &Bag::icon)
+        .Field("tooltipTemplate", &Bag::tooltipTemplate)
+        .Field("_cometStartRectTransform", &Bag::_cometStartRectTransform)
+        .Field("_cometEndRectTransform", &Bag::_cometEndRectTransform)
+        .Field("_delayBeforeEntry", &Bag::_delayBeforeEntry)
+        .Field("_delayBeforeCometStart", &Bag::_delayBeforeCometStart)
+        .Field("_delayBeforeBagOpen", &Bag::_delayBeforeBagOpen)
+        .Field("_delayBeforeBagClose", &Bag::_delayBeforeBagClose)
+        .Field("_entryAnimTrigger", &Bag::_entryAnimTrigger)
+        .Field("_exitAnimTrigger", &Bag::_exitAnimTrigger)
+        .Field("_notificationEntryTrigger", &Bag::_notificationEntryTrigger)
+        .Field("_notificationExitTrigger", &Bag::_notificationExitTrigger)
+        .Field("_openBagTrigger", &Bag::_openBagTrigger)
+        .Field("_punchAnimationTrigger", &Bag::_punchAnimationTrigger)
+        .Field("_closeBagTrigger", &Bag::_closeBagTrigger)
+        .Method("ShowTooltip", &Bag::ShowTooltip);
 }
