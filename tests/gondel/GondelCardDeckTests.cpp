@@ -45,7 +45,12 @@ TEST_F(GondelCardDeckTest, AClientHandRunsByColourThenValueAndKeepsEveryCard) {
         std::vector<std::string> warnings;
     };
     const Case cases[] = {
-        {"both rules", {"Y", "B"}, {"1", "2"}, {"B2", "Y1", "B1", "Y2"}, {"Y1", "Y2", "B1", "B2"}, {}},
+        {"both rules",
+         {"Y", "B"},
+         {"1", "2"},
+         {"B2", "Y1", "B1", "Y2"},
+         {"Y1", "Y2", "B1", "B2"},
+         {}},
         {"an unlisted colour follows",
          {"Y", "B"},
          {"1", "2"},
@@ -119,8 +124,7 @@ TEST_F(GondelCardDeckTest, TheFanLiesOnTheArcOfTheShippedTuning) {
         EXPECT_FLOAT_EQ(deck.CalculateRadius(), radius);
         deck.SpreadDeck(true, true);
         for (int i = 0; i < c.cards; ++i) {
-            const double angle =
-                c.cards == 1 ? 0 : c.spread / (c.cards - 1) * i - c.spread / 2.0;
+            const double angle = c.cards == 1 ? 0 : c.spread / (c.cards - 1) * i - c.spread / 2.0;
             const double radians = (angle + 90) * std::numbers::pi / 180;
             const GondelCardPresenter& card = At(deck, i);
             EXPECT_NEAR(ZAngle(card), angle, 1e-4) << "card " << i;
@@ -134,7 +138,7 @@ TEST_F(GondelCardDeckTest, TheFanLiesOnTheArcOfTheShippedTuning) {
 }
 
 TEST_F(GondelCardDeckTest, APressInACrowdedHandFansTheNeighboursApart) {
-    // The templates: browsing above 7 cards; the card template moves a
+    // The client template: browsing above 6 cards; the card template moves a
     // browsed neighbour 45 aside and pushes the others 60.
     struct Case {
         const char* name;
@@ -148,7 +152,7 @@ TEST_F(GondelCardDeckTest, APressInACrowdedHandFansTheNeighboursApart) {
         {"the first card", 9, 0, 1, true, {0, -45, -60, -60, -60, -60, -60, -60, -60}},
         {"a middle card", 9, 4, 1, true, {60, 60, 60, 45, 0, -45, -60, -60, -60}},
         {"the last card", 9, 8, 1, true, {60, 60, 60, 60, 60, 60, 60, 45, 0}},
-        {"exactly the threshold", 7, 3, 1, true, {}},
+        {"exactly the threshold", 6, 3, 1, true, {}},
         {"two touches", 9, 4, 2, true, {}},
         {"a deck not interactable", 9, 4, 1, false, {}},
     };
@@ -235,9 +239,8 @@ TEST_F(GondelCardDeckTest, ATakeSkipsFrozenCardsAndACardTheDeckLacksGivesNothing
     EXPECT_EQ(deck.GetObject(std::any(), CardDeck::Filter()), all[1]);
     // A card the deck lacks: nothing, also when a filter is given.
     const Card absent("9", "G");
-    EXPECT_EQ(deck.GetObject(std::any(&absent), CardDeck::Filter([](BaseCardPresenter*) {
-                                 return true;
-                             })),
+    EXPECT_EQ(deck.GetObject(std::any(&absent),
+                             CardDeck::Filter([](BaseCardPresenter*) { return true; })),
               nullptr);
     // A card it holds: that card, frozen or not.
     EXPECT_EQ(deck.GetObject(std::any(first->Card()), {}), first);
@@ -305,6 +308,7 @@ TEST_F(GondelCardDeckTest, AnAnimatedSpreadFreesTheCards200msAfterItStarted) {
     EXPECT_FALSE(IsStatic(At(deck, 0)));
     deck.SpreadDeck(false, true);
     EXPECT_TRUE(IsStatic(At(deck, 0)));
+    EXPECT_TRUE(Waiting("cards spread lock delay", TaskType::Delay));
     StepFor(engine::Seconds(0.1));
     deck.SpreadDeck(false, true);  // a second one inside the first's lock
     StepFor(engine::Seconds(0.08));

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "GondelCardFixture.h"
+#include "cardgame/ServiceProvider.h"
+#include "cardgame/TaskService.h"
+#include "cardgame/TaskType.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Text.h"
 #include "gondel/flow/GondelCardDeck.h"
@@ -11,9 +14,25 @@
 
 // Gondel hands from the shipped hand-deck templates ("GondelClientHandDeck",
 // "GondelOpponentHandDeck") on the Default canvas, filled with cards of the
-// shipped card template.
+// shipped card template, on a table with its task service.
 class GondelDeckFixture : public GondelCardFixture {
 protected:
+    void SetUp() override {
+        GondelCardFixture::SetUp();
+        ServiceProvider* provider = ServiceProvider::Instance();
+        tasks = &provider->GameObject().AddComponent<TaskService>();
+        tasks->Register();
+        provider->TaskService = engine::Ref<TaskService>(tasks);
+    }
+
+    // Whether a wait of that name and kind is registered now.
+    static bool Waiting(const std::string& name, TaskType kind) {
+        for (const auto& [id, task] : TaskService::RunningTasksData())
+            if (task.Name == name && task.TaskType == kind)
+                return true;
+        return false;
+    }
+
     // The hand of that side at (x, y) from the canvas's centre, holding the
     // cards ("R7", ...; "" for an unknown card) in this order, face down as
     // dealt, not yet spread.
@@ -51,4 +70,6 @@ protected:
         const float z = card.Rect()->LocalEulerAngles().z;
         return z > 180 ? z - 360 : z;
     }
+
+    TaskService* tasks = nullptr;
 };

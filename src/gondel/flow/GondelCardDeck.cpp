@@ -183,9 +183,8 @@ void GondelCardDeck::OnFinishSpread() {
         _idleTimer = _resetDeckIdleTime + _animationDuration;
 }
 
-void GondelCardDeck::AnimateCard(BaseCardPresenter* card, int32_t cardIndex,
-                                 engine::Vector2 endPos, engine::Vector3 cardAngle,
-                                 int32_t totalCards) {
+void GondelCardDeck::AnimateCard(BaseCardPresenter* card, int32_t cardIndex, engine::Vector2 endPos,
+                                 engine::Vector3 cardAngle, int32_t totalCards) {
     HandleCardCounter(cardIndex, totalCards, endPos, cardAngle, card);
     if (!_firstSpread) {
         CardDeck::AnimateCard(card, cardIndex, endPos, cardAngle, totalCards);
@@ -225,7 +224,8 @@ void GondelCardDeck::DealCard(BaseCardPresenter& card, engine::Vector2 endPos,
 engine::Task<void> GondelCardDeck::RevealHalfway(engine::Ref<BaseCardPresenter> card,
                                                  float seconds) {
     co_await engine::Delay(std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(seconds)));
-    if (BaseCardPresenter* presenter = card.Get(); presenter != nullptr && _deckType == CardDeckType::Client)
+    if (BaseCardPresenter* presenter = card.Get();
+        presenter != nullptr && _deckType == CardDeckType::Client)
         presenter->RevealCard();
 }
 
@@ -239,25 +239,25 @@ void GondelCardDeck::HandleCardCounter(int32_t index, int32_t total, engine::Vec
                                        engine::Vector3 angle, BaseCardPresenter* firstCard) {
     engine::Text* counter = _opponentCardCounter.Get();
     switch (_deckType) {
-    case CardDeckType::Opponent:
-        if (index != 0)
-            return;
-        if (counter != nullptr) {
-            if (engine::RectTransform* rect = counter->RectTransform()) {
-                rect->SetAnchoredPosition(position);
-                rect->SetLocalEulerAngles(angle);
+        case CardDeckType::Opponent:
+            if (index != 0)
+                return;
+            if (counter != nullptr) {
+                if (engine::RectTransform* rect = counter->RectTransform()) {
+                    rect->SetAnchoredPosition(position);
+                    rect->SetLocalEulerAngles(angle);
+                }
+                counter->SetText(std::to_string(total));
+                counter->GameObject().SetActive(true);
             }
-            counter->SetText(std::to_string(total));
-            counter->GameObject().SetActive(true);
-        }
-        if (firstCard != nullptr)
-            firstCard->ShowLogo(false);
-        return;
-    case CardDeckType::Other:
-        ClearCounterText();
-        return;
-    case CardDeckType::Client:
-        return;
+            if (firstCard != nullptr)
+                firstCard->ShowLogo(false);
+            return;
+        case CardDeckType::Other:
+            ClearCounterText();
+            return;
+        case CardDeckType::Client:
+            return;
     }
 }
 
@@ -280,9 +280,8 @@ void GondelCardDeck::ClearCounterText() {
 }
 
 void GondelCardDeck::OnCardPointerDown(BaseCardPresenter* card) {
-    if (_deckType != CardDeckType::Client ||
-        GetCardAmountInDeck() <= _cardCountBrowsingThreshold || engine::Input::TouchCount() > 1 ||
-        !_isInteractable)
+    if (_deckType != CardDeckType::Client || GetCardAmountInDeck() <= _cardCountBrowsingThreshold ||
+        engine::Input::TouchCount() > 1 || !_isInteractable)
         return;
     const auto n = static_cast<int32_t>(_orderedList.size());
     int32_t k = -1;

@@ -73,8 +73,8 @@ public:
     // (one Warn per such letter or value and deck); an entry given twice
     // places its cards once. Other decks and empty rules: the framework's.
     void SortCards(const Presenters& allCardsToSort, Presenters& sorted) override;
-    void ImmediateSpread(engine::RectTransform* cardRect, int32_t cardIndex,
-                         engine::Vector2 endPos, engine::Vector3 cardAngle) override;
+    void ImmediateSpread(engine::RectTransform* cardRect, int32_t cardIndex, engine::Vector2 endPos,
+                         engine::Vector3 cardAngle) override;
     // The counter above the cards; the first spread starts the idle cycle.
     void OnFinishSpread() override;
     // The deal on the first spread, the framework's move after it.

@@ -106,7 +106,8 @@ void RegisterEffectTypes(engine::Types& types) {
         .Field("ReleaseEase", &TapReleaseEffect::ReleaseEase);
     using S = TriggerAnimationSoundView;
     types.Component<S>("TriggerAnimationSoundView")
-        .Method("PlayAnimationSound", static_cast<void (S::*)(std::string)>(&S::PlayAnimationSound));
+        .Method("PlayAnimationSound",
+                static_cast<void (S::*)(std::string)>(&S::PlayAnimationSound));
 }
 
 void RegisterTableTypes(engine::Types& types) {

@@ -49,8 +49,8 @@ engine::Task<void> DiscardAllSpecialCardMVPAnimation::Destroy() {
 engine::Task<void> DiscardAllSpecialCardMVPAnimation::FadeOutAfterDelay(
     engine::Ref<DiscardAllSpecialCardMVPAnimation> self) {
     const int32_t delay = self->DELAY_BEFORE_FADE_OUT;
-    co_await TaskUtils::DoTask(engine::Delay(std::chrono::milliseconds(delay)),
-                               "Delay before VFX", TaskType::Animation);
+    co_await TaskUtils::DoTask(engine::Delay(std::chrono::milliseconds(delay)), "Delay before VFX",
+                               TaskType::Animation);
     if (!self)
         co_return;
     engine::CanvasGroup* group = self->floatingNumber.Get();

@@ -41,5 +41,6 @@ public:
     engine::Task<void> Destroy();
 
 private:
-    static engine::Task<void> FadeOutAfterDelay(engine::Ref<DiscardAllSpecialCardMVPAnimation> self);
+    static engine::Task<void> FadeOutAfterDelay(
+        engine::Ref<DiscardAllSpecialCardMVPAnimation> self);
 };

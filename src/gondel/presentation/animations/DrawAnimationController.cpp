@@ -119,7 +119,8 @@ engine::Task<void> DrawAnimationController::ToHand(engine::Ref<GondelCardPresent
     rect->SetParent(parent.Get(), engine::KeepWorld::Yes);
     engine::Tweens::Kill(*rect);
     const engine::Duration duration = engine::Seconds(cardSpeedToHand);
-    engine::Tweens::LocalMove(*rect, targetPosition, duration).SetEaseWhenKeyed(cardMoveCurveToHand);
+    engine::Tweens::LocalMove(*rect, targetPosition, duration)
+        .SetEaseWhenKeyed(cardMoveCurveToHand);
     engine::Tweens::Scale(*rect, cardSizeMultiplierToHand, duration)
         .SetEaseWhenKeyed(cardScaleCurveToHand);
     engine::Tweens::LocalRotate(*rect, targetRotation, duration).SetEase(engine::Ease::InOutBack);
@@ -151,9 +152,10 @@ engine::Task<void> DrawAnimationController::ToOpponent(engine::Ref<GondelCardPre
     rect->SetParent(parent.Get(), engine::KeepWorld::Yes);
     rect->SetAsFirstSibling();
     engine::Transform* hand = rect->Parent();
-    auto* reference = hand != nullptr && hand->ChildCount() > 0
-                          ? dynamic_cast<engine::RectTransform*>(hand->GetChild(hand->ChildCount() - 1))
-                          : nullptr;
+    auto* reference =
+        hand != nullptr && hand->ChildCount() > 0
+            ? dynamic_cast<engine::RectTransform*>(hand->GetChild(hand->ChildCount() - 1))
+            : nullptr;
     if (reference == nullptr)
         reference = rect;
     const engine::Vector2 target = reference->AnchoredPosition();

@@ -20,16 +20,15 @@ void TapReleaseEffect::OnPointerDown(engine::PointerEventData&) {
     isTapAnimationCompleted = false;
     isTapReleased = false;
     KillAnimations();
-    tapAnimationSequence =
-        engine::Tweens::Scale(Transform(), originalScale * objectScaleFactor,
-                              engine::Seconds(tapAnimDuration))
-            .SetEase(TapEase)
-            .OnComplete([this] {
-                isTapAnimationCompleted = true;
-                // A quick tap was released while shrinking: back to rest now.
-                if (isTapReleased)
-                    Release();
-            });
+    tapAnimationSequence = engine::Tweens::Scale(Transform(), originalScale * objectScaleFactor,
+                                                 engine::Seconds(tapAnimDuration))
+                               .SetEase(TapEase)
+                               .OnComplete([this] {
+                                   isTapAnimationCompleted = true;
+                                   // A quick tap was released while shrinking: back to rest now.
+                                   if (isTapReleased)
+                                       Release();
+                               });
     lastTapTime = now;
 }
 
@@ -42,9 +41,9 @@ void TapReleaseEffect::OnPointerUp(engine::PointerEventData&) {
 }
 
 void TapReleaseEffect::Release() {
-    tapAnimationSequence = engine::Tweens::Scale(Transform(), originalScale,
-                                                 engine::Seconds(releaseAnimDuration))
-                               .SetEase(ReleaseEase);
+    tapAnimationSequence =
+        engine::Tweens::Scale(Transform(), originalScale, engine::Seconds(releaseAnimDuration))
+            .SetEase(ReleaseEase);
 }
 
 void TapReleaseEffect::KillAnimations() {
