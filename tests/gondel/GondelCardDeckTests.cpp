@@ -378,6 +378,19 @@ TEST_F(GondelCardDeckTest, TheFirstSpreadDealsAndRevealsHalfwayWithOneSoundPerCa
     }
 }
 
+TEST_F(GondelCardDeckTest, ADealWithoutAnAuthoredCurveStillReachesTheFan) {
+    GondelCardDeck& deck = MakeHand(true, {"Y1", "Y2", "Y3"});
+    deck._animationCurve = engine::AnimationCurve();
+    deck.SpreadDeck(false, true);
+    StepFor(engine::Seconds(deck._animationDuration / 2));
+    EXPECT_GT(std::abs(At(deck, 0).Rect()->AnchoredPosition().x), 1);
+    StepFor(engine::Seconds(deck._animationDuration));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(At(deck, i).Rect()->AnchoredPosition().x, At(deck, i).OriginalPosition()->x,
+                    0.01)
+            << i;
+}
+
 TEST_F(GondelCardDeckTest, DraggingACardResetsTheOthersAndItsEndCancelsTheDrag) {
     GondelCardDeck& deck = SpreadHand(3);
     for (int i = 0; i < 3; ++i)
