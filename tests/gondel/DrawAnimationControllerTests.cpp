@@ -196,7 +196,7 @@ TEST_F(DrawAnimationControllerTest, AnOpponentDrawCallsBackAt03WhileItsTweensRun
 TEST_F(DrawAnimationControllerTest, TheIdleBobReturnsAtOnceAndRunsUntilKilled) {
     GondelCardPresenter& card = DrawnCard("G7", {0, 0});
     engine::Transform& spot = Holder("Spot");
-    Await(draw->DrawToPresentation(&card, &spot, {0, 0}));
+    Finish(draw->DrawToPresentation(&card, &spot, {0, 0}));
     engine::GameObject& outline =
         card.Transform().FindByPath(DrawAnimationController::CARD_OUTLINE)->GameObject();
     EXPECT_FALSE(outline.ActiveSelf());

@@ -54,6 +54,12 @@ protected:
         return *deck;
     }
 
+    // Steps until the move has ended, a second of frames at most.
+    void Finish(engine::Task<void> task) {
+        StepUntil([&] { return task.Completed(); }, engine::Seconds(1));
+        EXPECT_TRUE(task.Completed());
+    }
+
     static GondelCardPresenter& At(GondelCardDeck& deck, int i) {
         return *dynamic_cast<GondelCardPresenter*>(deck.GetAllOrderedCards()[i].Get());
     }

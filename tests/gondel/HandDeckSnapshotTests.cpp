@@ -139,7 +139,7 @@ TEST_F(HandDeckSnapshotTest, ADrawnCardIdlesAtThePresentationSpotWithItsOutline)
     spot->RectTransformOrNull()->SetAnchoredPosition({0, 150});
     GondelCardPresenter& card = MakeGondelCard("B7", {380, 700});
     card.CardView()->_backImage->GameObject().SetActive(true);
-    Await(draw.DrawToPresentation(&card, &spot->Transform(), {0, 0}));
+    Finish(draw.DrawToPresentation(&card, &spot->Transform(), {0, 0}));
     engine::Task<void> idle = draw.PassNPlayIdle(&card);
     EXPECT_TRUE(idle.Completed());
     StepFor(engine::Seconds(0.6));
