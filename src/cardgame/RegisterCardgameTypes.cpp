@@ -151,17 +151,8 @@ void RegisterCardgameTypes(engine::Types& types) {
     BaseCardViewFields(view);
     auto presenter = types.Component<BaseCardPresenter>("BaseCardPresenter");
     BaseCardPresenterFields(presenter);
-    types.Component<CardDeck>("CardDeck")
-        .Field("_sortingRule", &CardDeck::_sortingRule)
-        .Field("_cardSizeMultiplier", &CardDeck::_cardSizeMultiplier)
-        .Field("_minSpread", &CardDeck::_minSpread)
-        .Field("_maxSpread", &CardDeck::_maxSpread)
-        .Field("_minimumCardsThreshold", &CardDeck::_minimumCardsThreshold)
-        .Field("_midSpreadCardCount", &CardDeck::_midSpreadCardCount)
-        .Field("_midSpreadFactor", &CardDeck::_midSpreadFactor)
-        .Field("_radius", &CardDeck::_radius)
-        .Field("_radiusOffset", &CardDeck::_radiusOffset)
-        .Field("_rectTransform", &CardDeck::_rectTransform);
+    auto deck = types.Component<CardDeck>("CardDeck");
+    CardDeckFields(deck);
 
     // The matchmaking step and screen, the sound trigger and the persistent
     // root.

@@ -2,6 +2,7 @@
 
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/BaseCardView.h"
+#include "cardgame/CardDeck.h"
 #include "engine/data/Types.h"
 
 // Registers the match framework's types for data files under their class
@@ -68,4 +69,18 @@ engine::TypeBuilder<T>& BaseCardPresenterFields(engine::TypeBuilder<T>& type) {
         .Field("_cardHighlightAnimCurve", &BaseCardPresenter::_cardHighlightAnimCurve)
         .Field("_cardHighlightAnimTime", &BaseCardPresenter::_cardHighlightAnimTime)
         .Field("_cardHighlightFactor", &BaseCardPresenter::_cardHighlightFactor);
+}
+// The template fields of the card deck, for a game's derived deck.
+template <typename T>
+engine::TypeBuilder<T>& CardDeckFields(engine::TypeBuilder<T>& type) {
+    return type.Field("_sortingRule", &CardDeck::_sortingRule)
+        .Field("_cardSizeMultiplier", &CardDeck::_cardSizeMultiplier)
+        .Field("_minSpread", &CardDeck::_minSpread)
+        .Field("_maxSpread", &CardDeck::_maxSpread)
+        .Field("_minimumCardsThreshold", &CardDeck::_minimumCardsThreshold)
+        .Field("_midSpreadCardCount", &CardDeck::_midSpreadCardCount)
+        .Field("_midSpreadFactor", &CardDeck::_midSpreadFactor)
+        .Field("_radius", &CardDeck::_radius)
+        .Field("_radiusOffset", &CardDeck::_radiusOffset)
+        .Field("_rectTransform", &CardDeck::_rectTransform);
 }

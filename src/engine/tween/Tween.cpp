@@ -28,6 +28,12 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
     return *this;
 }
 
+Tween& Tween::SetEaseWhenKeyed(const AnimationCurve& curve) {
+    if (curve.Length() > 0)
+        SetEase(curve);
+    return *this;
+}
+
 Tween& Tween::SetDelay(Duration delay) {
     if (Editable())
         m_core->delay = std::max(delay, Duration::zero());

@@ -40,6 +40,9 @@ public:
     // OutQuad unless set. A curve maps progress 0..1 to eased progress.
     Tween& SetEase(Ease ease);
     Tween& SetEase(const AnimationCurve& curve);
+    // The curve when it has keys; a curve without keys (a field left
+    // unauthored) keeps the ease as it is, since it would hold the value at 0.
+    Tween& SetEaseWhenKeyed(const AnimationCurve& curve);
     Tween& SetDelay(Duration delay);
     // Plays `loops` times (-1, or any negative count: until killed; 0 reads
     // as 1); the duration is that of one loop. Completion() of an endless

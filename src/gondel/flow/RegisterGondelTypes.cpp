@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -11,14 +12,19 @@
 #include "engine/data/Types.h"
 #include "gondel/flow/GondelAssetResponseData.h"
 #include "gondel/flow/GondelAssetsProvider.h"
+#include "gondel/flow/GondelCardDeck.h"
 #include "gondel/flow/GondelSuitAssetData.h"
 #include "gondel/flow/GondelThrowCardAnimationData.h"
 #include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
 #include "gondel/flow/GondelVisualCardData.h"
+#include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
+#include "gondel/presentation/animations/DrawAnimationController.h"
 #include "gondel/presentation/table/AnimationReadyMaterial.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "gondel/presentation/table/GondelCardView.h"
 #include "gondel/presentation/table/GondelFreezeCardView.h"
+#include "gondel/presentation/table/TapReleaseEffect.h"
+#include "gondel/presentation/table/TriggerAnimationSoundView.h"
 #include "gondel/rules/GondelSocketCommunicationService.h"
 #include "missions/model/ChallengeTypes.h"
 
@@ -49,6 +55,59 @@ void ThrowRecordFields(engine::TypeBuilder<T> type) {
         .Field("vector3DoLocalRotate", &D::vector3DoLocalRotate)
         .Field("cardRotationMode", &D::cardRotationMode)
         .Field("vfxAnimationName", &D::vfxAnimationName);
+}
+
+// The draw animations and the small card effects, with the methods that
+// animation events call.
+void RegisterEffectTypes(engine::Types& types) {
+    using D = DrawAnimationController;
+    types.Component<D>("DrawAnimationController")
+        .Field("cardSpeedPresentation", &D::cardSpeedPresentation)
+        .Field("cardSizeMultiplierPresentation", &D::cardSizeMultiplierPresentation)
+        .Field("delayCoefficientBeforeRotate", &D::delayCoefficientBeforeRotate)
+        .Field("cardSpeedToHand", &D::cardSpeedToHand)
+        .Field("cardSizeMultiplierToHand", &D::cardSizeMultiplierToHand)
+        .Field("overlapTime", &D::overlapTime)
+        .Field("cardSpeedOpponent", &D::cardSpeedOpponent)
+        .Field("cardSizeMultiplierOpponent", &D::cardSizeMultiplierOpponent)
+        .Field("overlapTimeOpponent", &D::overlapTimeOpponent)
+        .Field("cardShadowScale", &D::cardShadowScale)
+        .Field("shadowOffsetOpponent", &D::shadowOffsetOpponent)
+        .Field("cardSpeedIdle", &D::cardSpeedIdle)
+        .Field("cardMoveCurveXPresentation", &D::cardMoveCurveXPresentation)
+        .Field("cardMoveCurveYPresentation", &D::cardMoveCurveYPresentation)
+        .Field("cardScaleCurvePresentation", &D::cardScaleCurvePresentation)
+        .Field("cardRotationCurvePresentation", &D::cardRotationCurvePresentation)
+        .Field("cardShadowMoveCurvePresentation", &D::cardShadowMoveCurvePresentation)
+        .Field("cardMoveCurveToHand", &D::cardMoveCurveToHand)
+        .Field("cardScaleCurveToHand", &D::cardScaleCurveToHand)
+        .Field("cardMoveCurveXOpponent", &D::cardMoveCurveXOpponent)
+        .Field("cardMoveCurveYOpponent", &D::cardMoveCurveYOpponent)
+        .Field("cardScaleCurveOpponent", &D::cardScaleCurveOpponent)
+        .Field("cardShadowMoveCurveOpponent", &D::cardShadowMoveCurveOpponent)
+        .Field("cardMoveCurveIdle", &D::cardMoveCurveIdle)
+        .Field("cardRotationCurveIdle", &D::cardRotationCurveIdle)
+        .Field("shadowOffset", &D::shadowOffset)
+        .Field("vector3RotationPresentation", &D::vector3RotationPresentation)
+        .Field("vector3MoveIdle", &D::vector3MoveIdle)
+        .Field("vector3RotateIdle", &D::vector3RotateIdle);
+    using M = DiscardAllSpecialCardMVPAnimation;
+    types.Component<M>("DiscardAllSpecialCardMVPAnimation")
+        .Field("DELAY_BEFORE_FADE_OUT", &M::DELAY_BEFORE_FADE_OUT)
+        .Field("counterVfx", &M::counterVfx)
+        .Field("floatingNumber", &M::floatingNumber)
+        .Field("numberText", &M::numberText);
+    types.Component<TapReleaseEffect>("TapReleaseEffect")
+        .Field("doubleTapInterval", &TapReleaseEffect::doubleTapInterval)
+        .Field("objectScaleFactor", &TapReleaseEffect::objectScaleFactor)
+        .Field("tapAnimDuration", &TapReleaseEffect::tapAnimDuration)
+        .Field("TapEase", &TapReleaseEffect::TapEase)
+        .Field("releaseAnimDuration", &TapReleaseEffect::releaseAnimDuration)
+        .Field("ReleaseEase", &TapReleaseEffect::ReleaseEase);
+    using S = TriggerAnimationSoundView;
+    types.Component<S>("TriggerAnimationSoundView")
+        .Method("PlayAnimationSound",
+                static_cast<void (S::*)(std::string)>(&S::PlayAnimationSound));
 }
 
 void RegisterTableTypes(engine::Types& types) {
@@ -86,6 +145,18 @@ void RegisterTableTypes(engine::Types& types) {
         .Field("floatProperty1", &AnimationReadyMaterial::floatProperty1)
         .Field("floatProperty2", &AnimationReadyMaterial::floatProperty2)
         .Field("floatProperty3", &AnimationReadyMaterial::floatProperty3);
+
+    auto deck = types.Component<GondelCardDeck>("GondelCardDeck");
+    CardDeckFields(deck)
+        .Field("_animationDuration", &GondelCardDeck::_animationDuration)
+        .Field("_animationDelay", &GondelCardDeck::_animationDelay)
+        .Field("_animationCurve", &GondelCardDeck::_animationCurve)
+        .Field("_opponentCardCounter", &GondelCardDeck::_opponentCardCounter)
+        .Field("_resetDeckIdleTime", &GondelCardDeck::_resetDeckIdleTime)
+        .Field("_resetDeckReHighlightDelay", &GondelCardDeck::_resetDeckReHighlightDelay)
+        .Field("_colorSortingRule", &GondelCardDeck::_colorSortingRule)
+        .Field("_cardCountBrowsingThreshold", &GondelCardDeck::_cardCountBrowsingThreshold);
+    RegisterEffectTypes(types);
 
     using Kinds = engine::DataKinds<GondelThrowCardAnimationData>;
     ThrowRecordFields(Kinds::Register<GondelThrowCardAnimationData>(types));
