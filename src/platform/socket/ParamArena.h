@@ -30,6 +30,11 @@ public:
     ParamArena(const ParamArena&) = delete;
     ParamArena& operator=(const ParamArena&) = delete;
 
+    // Empties the arena for another message of about sizeHint bytes, keeping
+    // a block of its memory. Only for an arena nothing refers to any more:
+    // its parameters are destroyed.
+    void Reset(std::size_t sizeHint);
+
     // A copy of text kept in the arena, for the values to view, followed by
     // padding bytes of fill (for readers that read ahead). Throws
     // std::bad_alloc.
@@ -68,6 +73,7 @@ private:
     };
 
     void* Allocate(std::size_t bytes);
+    void DestroyNodes();
     SimpleParam& AddValueInNewRun(std::string_view text);
     template <typename T>
     static T* Payload(Node* node);
@@ -79,6 +85,7 @@ private:
     std::byte* m_at = nullptr;
     std::byte* m_end = nullptr;
     std::size_t m_nextBlockSize;
+    Block* m_reserve = nullptr;        // a block kept by Reset, not in use
     Node* m_valueRun = nullptr;        // the node of the latest values
     std::byte* m_valuesEnd = nullptr;  // where the next value may join it
     // The first block, inside the arena: std::make_shared then takes one
