@@ -19,9 +19,11 @@ class CompositeParam;
 // Made by the decoder with std::make_shared. The message's list shares the
 // arena, and every entry taken out of the tree (a copied ParamRef, a
 // std::shared_ptr from ParamRef::Share) shares it too: the arena, with all
-// its parameters, lives until the last of these is gone. Parameters are
-// destroyed with the arena, never one by one. Not thread-safe while filled;
-// reading it afterwards is, as for any constant tree.
+// its parameters, lives until the last of these is gone (the decoding
+// thread keeps its last arena too, and Resets it for its next message once
+// it holds the only reference). Parameters are destroyed with the arena or by
+// Reset, never one by one. Not thread-safe while filled; reading it
+// afterwards is, as for any constant tree.
 class ParamArena : public std::enable_shared_from_this<ParamArena> {
 public:
     // sizeHint: the length of the text to decode, to size the first block.
