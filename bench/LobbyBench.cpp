@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Allocations.h"
@@ -73,9 +75,11 @@ struct Lobby : BenchWorld {
     }
 };
 
-// A frame where the list has scrolled by a pixel (everything drawn again),
-// against an empty frame; "layouts_per_frame" shows that moving the list
-// lays no text out again.
+// A frame where the list has scrolled by a pixel (its pixels moved, the
+// strip uncovered drawn; every sixtieth frame whole), against an empty frame;
+// "layouts_per_frame" shows that moving the list lays no text out again, and
+// "pixels_unlike_whole_redraw" that the last frame is what a whole redraw
+// draws.
 void BM_LobbyScrollingFrame(benchmark::State& state) {
     Lobby lobby;
     if (!lobby.renderer) {
@@ -98,6 +102,20 @@ void BM_LobbyScrollingFrame(benchmark::State& state) {
         state.counters["layouts_per_frame"] =
             static_cast<double>(engine::Text::LayoutCount() - layoutsBefore) /
             static_cast<double>(state.iterations());
+    // The last frame as the scroll left it, against the same frame drawn
+    // whole: a moved picture must be the same picture.
+    const std::optional<engine::FrameImage> scrolled = lobby.renderer->Capture();
+    lobby.renderer->TargetLost();
+    lobby.renderer->Render(lobby.world);
+    const std::optional<engine::FrameImage> whole = lobby.renderer->Capture();
+    if (!scrolled || !whole || scrolled->pixels.size() != whole->pixels.size()) {
+        state.SkipWithError("no frame to compare");
+        return;
+    }
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < whole->pixels.size(); ++i)
+        differ += scrolled->pixels[i] == whole->pixels[i] ? 0 : 1;
+    state.counters["pixels_unlike_whole_redraw"] = static_cast<double>(differ);
 }
 BENCHMARK(BM_LobbyScrollingFrame)->Unit(benchmark::kMillisecond);
 

@@ -29,6 +29,12 @@ public:
     Rect Bounds(Rect local) const;
     // False when the map flattens the plane (zero scale, edge-on).
     bool Invertible() const;
+    // Where the local origin lands on the target.
+    Vector2 Origin() const { return m_origin; }
+    // Whether the two maps differ at most by where they put the origin.
+    bool SameAxes(const RectMapping& other) const {
+        return m_ex == other.m_ex && m_ey == other.m_ey;
+    }
     friend bool operator==(const RectMapping&, const RectMapping&) = default;
 
 private:

@@ -148,6 +148,9 @@ void SdlRenderer::MakeCaches() {
     m_textures = std::make_unique<TextureCache>(m_renderer);
     m_glyphs = std::make_unique<GlyphCache>(m_renderer);
     m_painter = std::make_unique<UiPainter>(m_renderer, *m_textures, *m_glyphs);
+    // An offscreen target is a surface SDL draws straight into: a scroll can
+    // move its pixels. A window's frame texture cannot be read that way.
+    m_painter->SetMovableSurface(m_surface);
 }
 
 void SdlRenderer::Render(const World& world) {

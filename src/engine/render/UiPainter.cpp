@@ -3,8 +3,11 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 #include "engine/assets/Sprite.h"
@@ -143,6 +146,24 @@ bool UiPainter::ItemState::SameDrawing(const ItemState& other) const {
            (!clip.active || SDL_RectEquals(&clip.rect, &other.clip.rect));
 }
 
+bool UiPainter::ItemState::MovedFrom(const ItemState& other, int& dx, int& dy) const {
+    if (!drawable || !other.drawable || moving || other.moving || after != other.after ||
+        version != other.version || !(rect == other.rect) || !(color == other.color) ||
+        camera != other.camera || !clip.active || !other.clip.active ||
+        !SDL_RectEquals(&clip.rect, &other.clip.rect) || !mapping.SameAxes(other.mapping))
+        return false;
+    // Exact in double: both origins are floats.
+    const double x = static_cast<double>(mapping.Origin().x) - other.mapping.Origin().x;
+    const double y = static_cast<double>(mapping.Origin().y) - other.mapping.Origin().y;
+    constexpr double kLimit = 1 << 20;
+    if (x != std::floor(x) || y != std::floor(y) || std::abs(x) > kLimit || std::abs(y) > kLimit ||
+        (x == 0 && y == 0))
+        return false;
+    dx = static_cast<int>(x);
+    dy = static_cast<int>(y);
+    return true;
+}
+
 void UiPainter::PaintRun(const CanvasRun& run) {
     const Camera* camera = RunCamera(run);
     ItemState state;
@@ -185,6 +206,8 @@ bool UiPainter::PaintTextureLayers(SDL_Texture* screen) {
 void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full) {
     m_drawCalls = 0;
     m_damage.clear();
+    m_moved.clear();
+    m_shift = {};
     m_textures.DropExpired();
     const bool rebuilt = !DrawListCurrent();
     if (rebuilt)
@@ -217,6 +240,10 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full)
         full = area * 4 > static_cast<int64_t>(targetWidth) * targetHeight * 3;
     }
     const SDL_Color c = ColorBytes(clear);
+    if (full)
+        m_shift = {};
+    if (m_shift.active)
+        MovePixels();
     if (full) {
         m_damage.clear();
         SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -308,6 +335,7 @@ bool UiPainter::Prepare(bool rebuilt) {
             m_stateIndex[m_states[i].key] = i;
     }
     m_matched.assign(m_states.size(), 0);
+    m_changed.assign(m_items.size(), 0);
     uint64_t after = 0;
     for (const CanvasRun& run : m_runs) {
         const bool onScreen = !TextureCamera(run);
@@ -337,15 +365,23 @@ bool UiPainter::Prepare(bool rebuilt) {
             if (old && old->SameDrawing(next)) {
                 next.shown = old->shown;
                 next.bounds = old->bounds;
+                next.facts = old->facts;
                 continue;
             }
+            m_changed[i] = 1;
             if (next.drawable) {
                 m_measuring = true;
-                m_hasBounds = false;
+                StartBounds();
                 PaintItem(m_items[i], next, nullptr);
                 m_measuring = false;
-                next.bounds = TakeBounds(next.clip);
-                next.shown = next.bounds.w > 0 && next.bounds.h > 0;
+                FinishBounds(next);
+            }
+            // Whether a move of its pixels serves is known once every item
+            // was seen.
+            int dx = 0, dy = 0;
+            if (old && next.MovedFrom(*old, dx, dy)) {
+                m_moved.push_back({i, oldIndex, dx, dy});
+                continue;
             }
             if (old && old->shown)
                 m_damage.push_back(old->bounds);
@@ -360,7 +396,186 @@ bool UiPainter::Prepare(bool rebuilt) {
         if (!m_matched[i] && m_states[i].shown)
             m_damage.push_back(m_states[i].bounds);
     }
+    ChooseShift();
     return m_damage.size() <= kMaxPieces;
+}
+
+bool UiPainter::CanMovePixels() const {
+    // Pixels are moved on the surface itself, so SDL must draw straight into
+    // it, unscaled and without a viewport offset.
+    const SDL_Surface* s = m_movable;
+    if (!s || m_target || SDL_MUSTLOCK(s) || s->pixels == nullptr ||
+        static_cast<float>(s->w) != m_targetWidth || static_cast<float>(s->h) != m_targetHeight)
+        return false;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
+    return viewport.x == 0 && viewport.y == 0 && viewport.w == s->w && viewport.h == s->h &&
+           scaleX == 1 && scaleY == 1;
+}
+
+void UiPainter::ChooseShift() {
+    m_shift = {};
+    if (m_moved.empty())
+        return;
+    const auto plain = [&](const Moved& m) {
+        if (m_states[m.old].shown)
+            m_damage.push_back(m_states[m.old].bounds);
+        if (m_nextStates[m.item].shown)
+            m_damage.push_back(m_nextStates[m.item].bounds);
+    };
+    // The move with the most pixels behind it, among the first few kinds.
+    struct Group {
+        int dx = 0, dy = 0;
+        SDL_Rect clip{0, 0, 0, 0};
+        int64_t area = 0;
+    };
+    std::array<Group, 4> groups;
+    std::size_t groupCount = 0;
+    const auto sameGroup = [&](const Moved& m, const Group& g) {
+        return m.dx == g.dx && m.dy == g.dy &&
+               SDL_RectEquals(&m_nextStates[m.item].clip.rect, &g.clip);
+    };
+    if (CanMovePixels()) {
+        for (const Moved& m : m_moved) {
+            const ItemState& now = m_nextStates[m.item];
+            const int64_t area = static_cast<int64_t>(now.bounds.w) * now.bounds.h;
+            std::size_t g = 0;
+            while (g < groupCount && !sameGroup(m, groups[g]))
+                ++g;
+            if (g == groupCount) {
+                if (groupCount == groups.size())
+                    continue;
+                groups[groupCount++] = {m.dx, m.dy, now.clip.rect, 0};
+            }
+            groups[g].area += area;
+        }
+    }
+    const Group* best = nullptr;
+    for (std::size_t g = 0; g < groupCount; ++g) {
+        if (!best || groups[g].area > best->area)
+            best = &groups[g];
+    }
+    const SDL_Rect target{0, 0, static_cast<int>(m_targetWidth), static_cast<int>(m_targetHeight)};
+    SDL_Rect area{0, 0, 0, 0};
+    // Worth it only when what moved covers much of its clip.
+    const bool use = best && SDL_IntersectRect(&best->clip, &target, &area) &&
+                     std::abs(best->dx) < area.w && std::abs(best->dy) < area.h &&
+                     best->area * 4 >= static_cast<int64_t>(area.w) * area.h;
+    if (!use) {
+        for (const Moved& m : m_moved)
+            plain(m);
+        m_moved.clear();
+        return;
+    }
+    const Group chosen = *best;
+    const int dx = chosen.dx, dy = chosen.dy;
+    for (const Moved& m : m_moved) {
+        if (!sameGroup(m, chosen))
+            plain(m);
+    }
+    // Within the clip, the move carries what lay at a pixel to the pixel
+    // (dx, dy) away: whatever else changed is drawn again where it is and
+    // where the move takes what lay under it.
+    const auto addMoved = [&](SDL_Rect r) {
+        r.x += dx;
+        r.y += dy;
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&r, &area, &inside))
+            m_damage.push_back(inside);
+    };
+    const std::size_t others = m_damage.size();
+    for (std::size_t k = 0; k < others; ++k)
+        addMoved(m_damage[k]);
+    // A mover is carried exactly when SDL draws it the same a whole number
+    // of pixels away: every vertex at whole pixels (SDL cuts coordinates to
+    // integers), and nothing textured cut by an edge.
+    for (const Moved& m : m_moved) {
+        if (!sameGroup(m, chosen))
+            continue;
+        const ItemState& now = m_nextStates[m.item];
+        const ItemState& before = m_states[m.old];
+        const DrawFacts& a = now.facts;
+        const DrawFacts& b = before.facts;
+        if (a.whole && b.whole && ((!a.textured && !b.textured) || (a.unclipped && b.unclipped)))
+            continue;
+        if (now.shown)
+            m_damage.push_back(now.bounds);
+        if (before.shown)
+            addMoved(before.bounds);
+    }
+    // What stands still in the clip would move along, unless it looks the
+    // same at every pixel there.
+    const auto coversEvenly = [&](const ItemState& s) {
+        const DrawFacts& f = s.facts;
+        if (!f.fill)
+            return false;
+        SDL_Rect inClip;
+        if (s.clip.active &&
+            (!SDL_IntersectRect(&area, &s.clip.rect, &inClip) || !SDL_RectEquals(&inClip, &area)))
+            return false;
+        // SDL cuts a rectangle's corner and size to integers: off whole
+        // pixels, its edges may fall up to two pixels short.
+        const float slack = f.fillBox.whole ? 0.0f : 2.0f;
+        return f.fillBox.x0 + slack <= static_cast<float>(area.x) &&
+               f.fillBox.y0 + slack <= static_cast<float>(area.y) &&
+               f.fillBox.x1 - slack >= static_cast<float>(area.x + area.w) &&
+               f.fillBox.y1 - slack >= static_cast<float>(area.y + area.h);
+    };
+    // Nothing under the last opaque one of those shows in the clip.
+    std::size_t from = 0;
+    for (std::size_t i = m_nextStates.size(); i-- > 0;) {
+        const ItemState& s = m_nextStates[i];
+        if (!m_changed[i] && s.shown && s.facts.opaque && coversEvenly(s)) {
+            from = i;
+            break;
+        }
+    }
+    for (std::size_t i = from; i < m_nextStates.size(); ++i) {
+        const ItemState& s = m_nextStates[i];
+        SDL_Rect inside;
+        if (m_changed[i] || !s.shown || !SDL_IntersectRect(&s.bounds, &area, &inside) ||
+            coversEvenly(s))
+            continue;
+        m_damage.push_back(inside);
+        addMoved(inside);
+    }
+    // The strips the move uncovers.
+    if (dy > 0)
+        m_damage.push_back({area.x, area.y, area.w, dy});
+    if (dy < 0)
+        m_damage.push_back({area.x, area.y + area.h + dy, area.w, -dy});
+    if (dx > 0)
+        m_damage.push_back({area.x, area.y, dx, area.h});
+    if (dx < 0)
+        m_damage.push_back({area.x + area.w + dx, area.y, -dx, area.h});
+    m_shift = {true, area, dx, dy};
+    m_moved.clear();
+}
+
+void UiPainter::MovePixels() {
+    // SDL may still hold drawing it has not done.
+    FlushImages();
+    SDL_RenderFlush(m_renderer);
+    SDL_Surface* s = m_movable;
+    const SDL_Rect& a = m_shift.area;
+    const int dx = m_shift.dx, dy = m_shift.dy;
+    const std::size_t bytes = static_cast<std::size_t>(s->format->BytesPerPixel);
+    const int columns = a.w - std::abs(dx);
+    const int rows = a.h - std::abs(dy);
+    const int fromX = a.x + std::max(0, -dx);
+    const int toX = a.x + std::max(0, dx);
+    const auto at = [&](int x, int y) {
+        return static_cast<Uint8*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch +
+               static_cast<std::ptrdiff_t>(x) * static_cast<std::ptrdiff_t>(bytes);
+    };
+    // Rows go in the order that reads each before it is overwritten.
+    for (int k = 0; k < rows; ++k) {
+        const int r = dy > 0 ? rows - 1 - k : k;
+        std::memmove(at(toX, a.y + std::max(0, dy) + r), at(fromX, a.y + std::max(0, -dy) + r),
+                     static_cast<std::size_t>(columns) * bytes);
+    }
 }
 
 void UiPainter::MergeDamage(int targetWidth, int targetHeight) {
@@ -429,10 +644,9 @@ void UiPainter::PaintScreen(const SDL_Rect* area, bool record) {
                 after = state.key;
                 if (!state.drawable)
                     continue;
-                m_hasBounds = false;
+                StartBounds();
                 PaintItem(m_items[i], state, nullptr);
-                state.bounds = TakeBounds(state.clip);
-                state.shown = state.bounds.w > 0 && state.bounds.h > 0;
+                FinishBounds(state);
                 continue;
             }
             if (state.shown && SDL_HasIntersection(&state.bounds, area))
@@ -441,9 +655,25 @@ void UiPainter::PaintScreen(const SDL_Rect* area, bool record) {
     }
 }
 
-void UiPainter::ExtendBounds(const Box& box) {
+void UiPainter::StartBounds() {
+    m_hasBounds = false;
+    m_boundsWhole = true;
+    m_boundsTextured = false;
+    m_fills = 0;
+    m_otherDraws = 0;
+}
+
+void UiPainter::ExtendBounds(const Box& box, DrawKind kind) {
     if (box.empty)
         return;
+    m_boundsWhole = m_boundsWhole && box.whole;
+    m_boundsTextured = m_boundsTextured || kind == DrawKind::Textured;
+    if (kind == DrawKind::Fill) {
+        ++m_fills;
+        m_fillBox = box;
+    } else {
+        ++m_otherDraws;
+    }
     if (!m_hasBounds) {
         m_hasBounds = true;
         m_boundsX0 = box.x0;
@@ -465,19 +695,38 @@ UiPainter::Box UiPainter::VertexBox(const SDL_Vertex* vertices, std::size_t coun
     box.empty = false;
     box.x0 = box.x1 = vertices[0].position.x;
     box.y0 = box.y1 = vertices[0].position.y;
-    for (std::size_t i = 1; i < count; ++i) {
-        box.x0 = std::min(box.x0, vertices[i].position.x);
-        box.x1 = std::max(box.x1, vertices[i].position.x);
-        box.y0 = std::min(box.y0, vertices[i].position.y);
-        box.y1 = std::max(box.y1, vertices[i].position.y);
+    // Whole and well inside the range where float sums of whole numbers
+    // stay exact.
+    const auto whole = [](float v) {
+        return std::abs(v) < 1048576.0f && static_cast<float>(static_cast<int32_t>(v)) == v;
+    };
+    bool allWhole = true;
+    for (std::size_t i = 0; i < count; ++i) {
+        const SDL_FPoint& p = vertices[i].position;
+        box.x0 = std::min(box.x0, p.x);
+        box.x1 = std::max(box.x1, p.x);
+        box.y0 = std::min(box.y0, p.y);
+        box.y1 = std::max(box.y1, p.y);
+        allWhole = allWhole && whole(p.x) && whole(p.y);
     }
+    box.whole = allWhole;
     return box;
 }
 
-SDL_Rect UiPainter::TakeBounds(const Clip& clip) {
+void UiPainter::FinishBounds(ItemState& state) {
+    DrawFacts& facts = state.facts;
+    facts.whole = m_boundsWhole;
+    facts.textured = m_boundsTextured;
+    facts.fill = m_fills == 1 && m_otherDraws == 0;
+    facts.fillBox = m_fillBox;
+    facts.opaque = facts.fill && m_fillOpaque;
+    facts.unclipped = false;
+    state.bounds = {0, 0, 0, 0};
+    state.shown = false;
     if (!m_hasBounds || !std::isfinite(m_boundsX0) || !std::isfinite(m_boundsY0) ||
         !std::isfinite(m_boundsX1) || !std::isfinite(m_boundsY1))
-        return {0, 0, 0, 0};
+        return;
+    const Clip& clip = state.clip;
     // A pixel more on each side: what SDL fills of a pixel an edge crosses
     // is its own rule.
     const float limit = 1 << 24;
@@ -490,14 +739,22 @@ SDL_Rect UiPainter::TakeBounds(const Clip& clip) {
     const SDL_Rect target{0, 0, static_cast<int>(m_targetWidth), static_cast<int>(m_targetHeight)};
     SDL_Rect inside{0, 0, 0, 0};
     if (!SDL_IntersectRect(&bounds, &target, &inside))
-        return {0, 0, 0, 0};
+        return;
+    // Nothing of it was cut when the pixels it covers lie inside the
+    // target and the clip.
+    const SDL_Rect covered{x0 + 1, y0 + 1, x1 - x0 - 2, y1 - y0 - 2};
+    SDL_Rect kept{0, 0, 0, 0};
+    facts.unclipped = SDL_IntersectRect(&covered, &target, &kept) &&
+                      (!clip.active || SDL_IntersectRect(&kept, &clip.rect, &kept)) &&
+                      SDL_RectEquals(&kept, &covered);
     if (clip.active && !SDL_IntersectRect(&inside, &clip.rect, &inside))
-        return {0, 0, 0, 0};
-    return inside;
+        return;
+    state.bounds = inside;
+    state.shown = inside.w > 0 && inside.h > 0;
 }
 
 bool UiPainter::Visible(const Box& box) const {
-    // Whole pixels of slack, as TakeBounds.
+    // Whole pixels of slack, as FinishBounds.
     float cx = 0, cy = 0, cw = m_targetWidth, ch = m_targetHeight;
     if (m_applied.active) {
         cx = static_cast<float>(m_applied.rect.x);
@@ -806,7 +1063,7 @@ void UiPainter::PaintParticles(const ParticleSystem& system, const ItemState& st
             m_particleIndices.push_back(base + i);
     }
     const Box box = VertexBox(m_vertices.data(), m_vertices.size());
-    ExtendBounds(box);
+    ExtendBounds(box, texture ? DrawKind::Textured : DrawKind::Plain);
     if (m_measuring || m_vertices.empty() || !Visible(box))
         return;
     Submit(texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
@@ -1135,7 +1392,7 @@ void UiPainter::FlushGlyphs() {
         if (batch.indices.empty())
             continue;
         const Box box = VertexBox(batch.vertices.data(), batch.vertices.size());
-        ExtendBounds(box);
+        ExtendBounds(box, DrawKind::Textured);
         if (!m_measuring && Visible(box)) {
             SDL_RenderGeometry(m_renderer, batch.texture, batch.vertices.data(),
                                static_cast<int>(batch.vertices.size()), batch.indices.data(),
@@ -1159,32 +1416,36 @@ void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Textu
             {{p.x, p.y}, c, {uvOffset.x + v.uv.x * uvScale.x, uvOffset.y + v.uv.y * uvScale.y}});
     }
     const Box box = VertexBox(m_vertices.data(), m_vertices.size());
-    ExtendBounds(box);
-    if (m_measuring || !Visible(box))
-        return;
     // SDL's software renderer blends an untextured triangle through a
     // scratch surface it allocates per call; an upright plain quad is a
     // filled rectangle, which it blends in place.
-    if (!texture && mesh.indices.size() == 6 && m_vertices.size() == 4) {
+    const bool upright = !texture && mesh.indices.size() == 6 && m_vertices.size() == 4 &&
+                         m_vertices[0].position.x == m_vertices[1].position.x &&
+                         m_vertices[2].position.x == m_vertices[3].position.x &&
+                         m_vertices[0].position.y == m_vertices[3].position.y &&
+                         m_vertices[1].position.y == m_vertices[2].position.y;
+    ExtendBounds(box, upright ? DrawKind::Fill : texture ? DrawKind::Textured : DrawKind::Plain);
+    if (upright)
+        m_fillOpaque = c.a == 255;
+    if (m_measuring || !Visible(box))
+        return;
+    if (upright) {
         const SDL_FPoint& bl = m_vertices[0].position;
         const SDL_FPoint& tl = m_vertices[1].position;
         const SDL_FPoint& tr = m_vertices[2].position;
-        const SDL_FPoint& br = m_vertices[3].position;
-        if (bl.x == tl.x && tr.x == br.x && bl.y == br.y && tl.y == tr.y) {
-            const SDL_FRect r{std::min(bl.x, tr.x), std::min(bl.y, tr.y), std::abs(tr.x - bl.x),
-                              std::abs(bl.y - tl.y)};
-            FlushImages();
-            SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-            // An opaque colour blends to itself: SDL then fills in place
-            // instead of blending pixel by pixel.
-            if (c.a == 255)
-                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRectF(m_renderer, &r);
-            if (c.a == 255)
-                SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-            ++m_drawCalls;
-            return;
-        }
+        const SDL_FRect r{std::min(bl.x, tr.x), std::min(bl.y, tr.y), std::abs(tr.x - bl.x),
+                          std::abs(bl.y - tl.y)};
+        FlushImages();
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        // An opaque colour blends to itself: SDL then fills in place
+        // instead of blending pixel by pixel.
+        if (c.a == 255)
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(m_renderer, &r);
+        if (c.a == 255)
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        ++m_drawCalls;
+        return;
     }
     Submit(texture, m_vertices.data(), static_cast<int>(m_vertices.size()), mesh.indices.data(),
            static_cast<int>(mesh.indices.size()));

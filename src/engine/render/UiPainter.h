@@ -69,6 +69,16 @@ class TextureCache;
 // lost or resized, a camera draws into a texture, the canvases, clear
 // colour or world changed, or after 59 frames of damage only.
 //
+// Scrolling: when the graphics that changed under one clip all moved by the
+// same whole number of target pixels and changed nothing else, the painter
+// moves the clip's pixels on the target instead (offscreen surfaces only, see
+// SetMovableSurface) and redraws the strip uncovered, plus whatever the move
+// cannot carry: graphics not at whole pixels, textured ones a clip cuts
+// (SDL's scaled copies sample a cut piece differently), what stands still
+// there unless it is one plain rectangle over the whole clip or lies under
+// an opaque one, and every other change both where it is and where the move
+// takes it.
+//
 // Borrows the renderer and the caches, which must outlive it.
 class UiPainter {
 public:
@@ -89,6 +99,9 @@ public:
     // The target no longer shows the last Paint (cleared, exposed): the
     // next Paint draws everything.
     void TargetLost() { m_painted.reset(); }
+    // The surface the renderer draws straight into, whose pixels a scroll
+    // may move (nullptr, the default: every change is drawn again). Borrowed.
+    void SetMovableSurface(SDL_Surface* surface) { m_movable = surface; }
 
     // The SDL geometry calls of the last Paint.
     int DrawCalls() const { return m_drawCalls; }
@@ -111,6 +124,22 @@ private:
     struct Clip {
         bool active = false;
         SDL_Rect rect{0, 0, 0, 0};
+    };
+    // A box in target pixels; `whole` while every vertex in it lay at whole
+    // pixels.
+    struct Box {
+        bool empty = true;
+        bool whole = true;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    // What an item's drawing was made of, for moving its pixels instead.
+    struct DrawFacts {
+        bool whole = false;      // every vertex at whole target pixels
+        bool textured = false;   // some of it samples a texture
+        bool unclipped = false;  // neither its clip nor the target cut it
+        bool fill = false;       // it is one filled upright rectangle, fillBox
+        bool opaque = false;     // that rectangle hides what lies under it
+        Box fillBox;
     };
 
     struct MaskRef {
@@ -156,7 +185,11 @@ private:
         Clip clip;
         uint64_t version = 0;
         bool moving = false;  // particles: every frame is new
+        DrawFacts facts;
         bool SameDrawing(const ItemState& other) const;
+        // Whether `other` draws what this does, moved by a whole number of
+        // target pixels (dx, dy), nothing else changed.
+        bool MovedFrom(const ItemState& other, int& dx, int& dy) const;
     };
     struct CachedMesh {
         bool built = false;
@@ -190,17 +223,28 @@ private:
     void PaintScreen(const SDL_Rect* area, bool record);
     // Merges m_damage into a few rectangles inside the target.
     void MergeDamage(int targetWidth, int targetHeight);
-    void PaintParticles(const ParticleSystem& system, const ItemState& state);
-    // A box in target pixels.
-    struct Box {
-        bool empty = true;
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // Items of this frame that only moved, as Prepare found them.
+    struct Moved {
+        std::size_t item = 0;
+        std::size_t old = 0;  // in m_states
+        int dx = 0, dy = 0;
     };
+    // Chooses the move of m_moved's pixels (m_shift) and the damage that
+    // goes with it, or turns the moves into plain damage.
+    void ChooseShift();
+    // Whether the painter may move the target's pixels this frame.
+    bool CanMovePixels() const;
+    // Moves m_shift's pixels on the movable surface.
+    void MovePixels();
+    void PaintParticles(const ParticleSystem& system, const ItemState& state);
     static Box VertexBox(const SDL_Vertex* vertices, std::size_t count);
-    // The item's bounds so far, as whole target pixels inside `clip` and
-    // the target.
-    SDL_Rect TakeBounds(const Clip& clip);
-    void ExtendBounds(const Box& box);
+    // Starts measuring one item's drawing; FinishBounds sets the item's
+    // bounds (whole target pixels inside its clip and the target), whether
+    // it showed, and its facts.
+    void StartBounds();
+    void FinishBounds(ItemState& state);
+    enum class DrawKind { Fill, Plain, Textured };
+    void ExtendBounds(const Box& box, DrawKind kind);
     // Whether the box meets the clip in force.
     bool Visible(const Box& box) const;
     // Queues triangles for one call per run of the same texture.
@@ -279,6 +323,22 @@ private:
     bool m_measuring = false;
     bool m_hasBounds = false;
     float m_boundsX0 = 0, m_boundsY0 = 0, m_boundsX1 = 0, m_boundsY1 = 0;
+    // The facts of the drawing measured so far.
+    bool m_boundsWhole = true;
+    bool m_boundsTextured = false;
+    int m_fills = 0, m_otherDraws = 0;
+    Box m_fillBox;
+    bool m_fillOpaque = false;
+    // This frame's pixel move of a scroll.
+    struct Shift {
+        bool active = false;
+        SDL_Rect area{0, 0, 0, 0};  // the clip whose pixels move
+        int dx = 0, dy = 0;
+    };
+    Shift m_shift;
+    SDL_Surface* m_movable = nullptr;
+    std::vector<Moved> m_moved;
+    std::vector<char> m_changed;  // per item: its drawing changed this frame
     // The image and particle triangles waiting for one call.
     struct ImageBatch {
         SDL_Texture* texture = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/socket/Decoder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <memory>
 #include <string>
@@ -180,6 +181,26 @@ struct Scratch {
 
 thread_local Scratch t_scratch;
 
+// The arena of the last message this thread decoded. Once nothing of that
+// message is in use (this is the last reference), the next message is
+// decoded into it again, keeping its memory: a drain whose messages are
+// handled one by one allocates nothing per message. A message still in use
+// keeps its arena, and the next one gets a new arena.
+thread_local std::shared_ptr<ParamArena> t_lastArena;
+
+std::shared_ptr<ParamArena> TakeArena(std::size_t sizeHint) {
+    std::shared_ptr<ParamArena>& last = t_lastArena;
+    if (last && last.use_count() == 1) {
+        // Whatever the other owners did with it, on any thread, happened
+        // before their references went.
+        std::atomic_thread_fence(std::memory_order_acquire);
+        last->Reset(sizeHint);
+        return last;
+    }
+    last = std::make_shared<ParamArena>(sizeHint);
+    return last;
+}
+
 // Clears the scratch on every way out, so that no pointer into a message
 // stays behind it.
 struct ScratchGuard {
@@ -282,7 +303,7 @@ Decoder::Outcome Decoder::DecodeRest(std::string_view rest, MMessage& out) const
     if (!IsWellFormed(rest.substr(open + 1)))
         return Outcome::IllFormed;
 
-    const auto arena = std::make_shared<ParamArena>(rest.size());
+    const std::shared_ptr<ParamArena> arena = TakeArena(rest.size());
     // The values view the arena's copy of the text, which lives as long as
     // any part of the tree does.
     const char separators[3] = {m_startSeperator, m_endSeperator, m_paramSeperator};

@@ -26,8 +26,10 @@
 // (only a frame with an ill-formed sequence is repaired and read again), and
 // its separators found sixty-four bytes at a time; the values are views into
 // the arena's copy. Decoding allocates one or two blocks per message, never
-// per value or per character, and the bytes need not outlive the call.
-// Stateless apart from the separators; any thread.
+// per value or per character, and the bytes need not outlive the call; a
+// thread decodes into the arena of its last message again once nothing of
+// that message is in use, allocating nothing. Stateless apart from the
+// separators and that arena (one per thread); any thread.
 class Decoder {
 public:
     // Deeper nesting than this is refused: no real message comes near it, and

@@ -85,17 +85,44 @@ ParamArena::ParamArena(std::size_t sizeHint)
 }
 
 ParamArena::~ParamArena() {
+    DestroyNodes();
+    for (Block* block = m_lastBlock; block != nullptr;) {
+        Block* previous = block->previous;
+        GiveBlock(block, block->size);
+        block = previous;
+    }
+    if (m_reserve != nullptr)
+        GiveBlock(m_reserve, m_reserve->size);
+}
+
+void ParamArena::DestroyNodes() {
     // Newest first; no parameter's destructor reads another parameter.
     for (Node* node = m_lastNode; node != nullptr;) {
         Node* previous = node->previous;
         node->destroy(node);
         node = previous;
     }
+    m_lastNode = nullptr;
+    m_valueRun = nullptr;
+    m_valuesEnd = nullptr;
+}
+
+void ParamArena::Reset(std::size_t sizeHint) {
+    DestroyNodes();
+    // One small block stays for the next message; large ones go back to the
+    // shared cache, so that a long message's memory is not held by one arena.
     for (Block* block = m_lastBlock; block != nullptr;) {
         Block* previous = block->previous;
-        GiveBlock(block, block->size);
+        if (m_reserve == nullptr && block->size < kCachedBlockMin)
+            m_reserve = block;
+        else
+            GiveBlock(block, block->size);
         block = previous;
     }
+    m_lastBlock = nullptr;
+    m_at = m_inline;
+    m_end = m_inline + sizeof(m_inline);
+    m_nextBlockSize = std::clamp(sizeHint * 64, kFirstBlockMin, kBlockMax);
 }
 
 void* ParamArena::Allocate(std::size_t bytes) {
@@ -103,7 +130,14 @@ void* ParamArena::Allocate(std::size_t bytes) {
     if (static_cast<std::size_t>(m_end - m_at) < bytes) {
         const std::size_t header = RoundUp(sizeof(Block));
         std::size_t size = std::max(m_nextBlockSize, header + bytes);
-        auto* block = static_cast<Block*>(TakeBlock(size));
+        Block* block = nullptr;
+        if (m_reserve != nullptr && m_reserve->size >= header + bytes) {
+            block = m_reserve;
+            size = block->size;
+            m_reserve = nullptr;
+        } else {
+            block = static_cast<Block*>(TakeBlock(size));
+        }
         block->previous = m_lastBlock;
         block->size = size;
         m_lastBlock = block;

@@ -19,9 +19,11 @@ class CompositeParam;
 // Made by the decoder with std::make_shared. The message's list shares the
 // arena, and every entry taken out of the tree (a copied ParamRef, a
 // std::shared_ptr from ParamRef::Share) shares it too: the arena, with all
-// its parameters, lives until the last of these is gone. Parameters are
-// destroyed with the arena, never one by one. Not thread-safe while filled;
-// reading it afterwards is, as for any constant tree.
+// its parameters, lives until the last of these is gone (the decoding
+// thread keeps its last arena too, and Resets it for its next message once
+// it holds the only reference). Parameters are destroyed with the arena or by
+// Reset, never one by one. Not thread-safe while filled; reading it
+// afterwards is, as for any constant tree.
 class ParamArena : public std::enable_shared_from_this<ParamArena> {
 public:
     // sizeHint: the length of the text to decode, to size the first block.
@@ -29,6 +31,11 @@ public:
     ~ParamArena();
     ParamArena(const ParamArena&) = delete;
     ParamArena& operator=(const ParamArena&) = delete;
+
+    // Empties the arena for another message of about sizeHint bytes, keeping
+    // a block of its memory. Only for an arena nothing refers to any more:
+    // its parameters are destroyed.
+    void Reset(std::size_t sizeHint);
 
     // A copy of text kept in the arena, for the values to view, followed by
     // padding bytes of fill (for readers that read ahead). Throws
@@ -68,6 +75,7 @@ private:
     };
 
     void* Allocate(std::size_t bytes);
+    void DestroyNodes();
     SimpleParam& AddValueInNewRun(std::string_view text);
     template <typename T>
     static T* Payload(Node* node);
@@ -79,6 +87,7 @@ private:
     std::byte* m_at = nullptr;
     std::byte* m_end = nullptr;
     std::size_t m_nextBlockSize;
+    Block* m_reserve = nullptr;        // a block kept by Reset, not in use
     Node* m_valueRun = nullptr;        // the node of the latest values
     std::byte* m_valuesEnd = nullptr;  // where the next value may join it
     // The first block, inside the arena: std::make_shared then takes one

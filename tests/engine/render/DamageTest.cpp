@@ -111,6 +111,15 @@ int64_t Area(const std::vector<SDL_Rect>& rects) {
     return area;
 }
 
+std::size_t DifferingPixels(const FrameImage& a, const FrameImage& b) {
+    if (a.width != b.width || a.height != b.height)
+        return a.pixels.size() + b.pixels.size();
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        differ += a.pixels[i] == b.pixels[i] ? 0 : 1;
+    return differ;
+}
+
 TEST_F(DamageTest, AFrameRedrawsOnlyItsDamageAndMatchesAWholeRedraw) {
     struct Case {
         const char* name;
@@ -173,13 +182,137 @@ TEST_F(DamageTest, AFrameRedrawsOnlyItsDamageAndMatchesAWholeRedraw) {
             EXPECT_LT(Area(damage), int64_t{200} * 120 / 2) << "more than the change redrawn";
             EXPECT_NE(shown.pixels, before.pixels) << "the change is not on the target";
         }
-        const FrameImage whole = Redrawn();
-        ASSERT_EQ(shown.width, whole.width);
-        ASSERT_EQ(shown.height, whole.height);
-        std::size_t differ = 0;
-        for (std::size_t i = 0; i < shown.pixels.size(); ++i)
-            differ += shown.pixels[i] == whole.pixels[i] ? 0 : 1;
-        EXPECT_EQ(differ, 0u) << "pixels unlike a whole redraw";
+        EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
+    }
+}
+
+// A scrolling list over the scene: a masked view with an opaque plain
+// background, rows of a plain image, a two-colour sprite and a text, and an
+// overlay drawn over part of it.
+class ScrollDamageTest : public DamageTest {
+protected:
+    void SetUp() override {
+        DamageTest::SetUp();
+        m_icon = MakeSprite("icon", 7, 5);
+        engine::Transform& root = *m_card->Transform().Parent();
+        m_view = &MakeImage(root, "View", {14, 12, 150, 96});
+        m_view->SetColor({0.15f, 0.15f, 0.2f, 1});
+        m_view->GameObject().AddComponent<engine::RectMask2D>();
+        m_content = &MakeRect(*m_view->RectTransform(), "Content", {0, -80, 150, 240});
+        for (int i = 0; i < 10; ++i) {
+            engine::RectTransform& row =
+                MakeRect(*m_content, "Row", {4, static_cast<float>(i) * 24 + 2, 142, 22});
+            row.GameObject().AddComponent<engine::Image>().SetColor(
+                {0.3f, 0.2f + 0.05f * static_cast<float>(i), 0.5f, 0.9f});
+            MakeImage(row, "Icon", {2, 2, 18, 18}).SetSprite(m_icon);
+            m_rows.push_back(
+                &MakeText(row, "Name", {24, 0, 110, 22}, "Table " + std::to_string(i + 1)));
+        }
+        m_overlay = &MakeImage(root, "Overlay", {120, 70, 60, 30});
+        m_overlay->SetSprite(m_icon);
+        m_overlay->SetColor({1, 1, 1, 0.7f});
+    }
+
+    std::shared_ptr<engine::Sprite> m_icon;
+    engine::Image* m_view = nullptr;
+    engine::RectTransform* m_content = nullptr;
+    std::vector<engine::Text*> m_rows;
+    engine::Image* m_overlay = nullptr;
+};
+
+TEST_F(ScrollDamageTest, AScrollMovesTheListsPixelsAndMatchesAWholeRedraw) {
+    const auto scrollBy = [&](engine::Vector2 by) {
+        m_content->SetAnchoredPosition(m_content->AnchoredPosition() + by);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool moved;  // well under the list is drawn again
+    };
+    const std::vector<Case> cases = {
+        {"one pixel down",
+         [&] {
+             scrollBy({0, -1});
+         },
+         true},
+        {"seven pixels up",
+         [&] {
+             scrollBy({0, 7});
+         },
+         true},
+        {"sideways",
+         [&] {
+             scrollBy({3, 0});
+         },
+         true},
+        // The two strips meet at a corner: merged, they span the list.
+        {"both ways",
+         [&] {
+             scrollBy({-2, 5});
+         },
+         false},
+        {"a row's text changes too",
+         [&] {
+             scrollBy({0, 2});
+             m_rows[4]->SetText("Table 5 full");
+         },
+         true},
+        {"a row goes",
+         [&] {
+             scrollBy({0, 3});
+             engine::Destroy(&m_rows[5]->Transform().Parent()->GameObject());
+         },
+         true},
+        {"the overlay moves too",
+         [&] {
+             scrollBy({0, -4});
+             m_overlay->RectTransform()->SetAnchoredPosition({110, 60});
+         },
+         true},
+        {"the overlay goes as the list scrolls far",
+         [&] {
+             scrollBy({0, 20});
+             m_overlay->SetEnabled(false);
+         },
+         true},
+        {"half a pixel",
+         [&] {
+             scrollBy({0, 0.5f});
+         },
+         false},
+        {"back to whole pixels",
+         [&] {
+             scrollBy({0, 0.5f});
+         },
+         false},
+        {"a textured background",
+         [&] {
+             m_view->SetSprite(m_icon);
+             Step();
+             Step();
+             scrollBy({0, 2});
+         },
+         false},
+        {"moved further than the view",
+         [&] {
+             scrollBy({0, 120});
+         },
+         false},
+    };
+    const int64_t viewArea = int64_t{150} * 96;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Step();
+        Step();
+        c.change();
+        Step();
+        const std::vector<SDL_Rect> damage = m_renderer->LastDamage();
+        const FrameImage shown = Shown();
+        if (c.moved) {
+            EXPECT_FALSE(damage.empty()) << "drawn whole";
+            EXPECT_LT(Area(damage), viewArea * 3 / 4) << "the list drawn again, not moved";
+        }
+        EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
     }
 }
 

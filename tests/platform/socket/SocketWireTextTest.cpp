@@ -179,6 +179,50 @@ TEST(DecoderTest, KeptPartsOutliveLaterDecodesOnTheSameThread) {
     EXPECT_EQ(Describe(keptCopy.Params), Describe(keptList) + " 'added'");
 }
 
+// A thread decodes into its last message's memory again only once nothing
+// of that message is in use: while a part is kept, the next message gets
+// memory of its own and the kept part reads as before. Where a message's
+// first value lies shows which memory it got.
+TEST(DecoderTest, ALastMessagesMemoryServesAgainOnlyOnceNothingOfItIsKept) {
+    const auto firstAt = [](const MMessage& m) { return m.Params[0]->Value().data(); };
+    const std::string big =
+        "L1{" + std::string(300000, 'x') + ",{" + std::string(70000, 'y') + "}}";
+    std::shared_ptr<Param> kept;
+    const char* at = nullptr;
+    {
+        MMessage a;
+        ASSERT_TRUE(kDecoder.Decode("A1{alpha,{beta,gamma},delta}", a));
+        at = firstAt(a);
+    }
+    {
+        MMessage b;
+        ASSERT_TRUE(kDecoder.Decode("B1{bravo,{charlie},echo}", b));
+        EXPECT_EQ(firstAt(b), at) << "a message nothing keeps leaves its memory to the next";
+        EXPECT_EQ(Describe(b.Params), "'bravo' ('charlie') 'echo'");
+        kept = MessageReadExtensions::Get(MessageReadExtensions::GetComp(b.Params, 1).Params(), 0);
+    }
+    {
+        MMessage c;
+        ASSERT_TRUE(kDecoder.Decode("C1{crane,{heron}}", c));
+        EXPECT_NE(firstAt(c), at) << "a kept value's memory was decoded into";
+        EXPECT_EQ(kept->Value(), "charlie");
+        EXPECT_EQ(Describe(c.Params), "'crane' ('heron')");
+        at = firstAt(c);
+        // Decoding into the same message lets its last tree go first; a long
+        // message's blocks do not keep the memory from serving again.
+        ASSERT_TRUE(kDecoder.Decode(big, c));
+        ASSERT_EQ(c.Params.size(), 2u);
+        EXPECT_EQ(c.Params[0]->Value().size(), 300000u);
+        ASSERT_TRUE(kDecoder.Decode("C2{" + std::string(900, 'z') + ",{q,{r}},s}", c));
+        EXPECT_EQ(Describe(c.Params), "'" + std::string(900, 'z') + "' ('q' ('r')) 's'");
+        ASSERT_TRUE(kDecoder.Decode("C3{curlew}", c));
+        EXPECT_EQ(firstAt(c), at);
+        EXPECT_EQ(Describe(c.Params), "'curlew'");
+    }
+    EXPECT_EQ(kept->Value(), "charlie");
+    kept.reset();
+}
+
 // Ill-formed UTF-8 anywhere in a frame reads as the repaired frame would:
 // every sequence that is not UTF-8 becomes U+FFFD and the tree keeps its
 // shape.
