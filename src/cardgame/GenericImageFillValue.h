@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cardgame/GenericValueAnimation.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Image;
+}
+
+// The value animation on an image's fill amount.
+class GenericImageFillValue : public GenericValueAnimation {
+public:
+    explicit GenericImageFillValue(engine::Ref<engine::Image> image) : _image(std::move(image)) {}
+
+    // The fill amount; 0 without the image.
+    float GetValue() const override;
+    engine::Tween UpdateValueAndReturnTween() override;
+    engine::Task<void> ShowBarFillsCompletely() override;
+
+private:
+    engine::Ref<engine::Image> _image;
+};
