@@ -108,20 +108,15 @@ protected:
     // ("meta" an EndGameMetaWithUIPhase, "-name" an inactive RecordingPhase,
     // any other name a RecordingPhase); all initialised, nothing started.
     void BuildMatch(const std::vector<std::string>& phases, const std::string& screen = kScreen) {
-        engine::GameObject* root = engine::GameObject::Create("Steps");
-        stepsDirector = &root->AddComponent<GameStepsDirector>();
-        startGame = &engine::GameObject::Create("StartGame", &root->Transform())
-                         ->AddComponent<GateOnRoundStartGameStep>();
-        engine::GameObject* roundObject = engine::GameObject::Create("Round", &root->Transform());
-        round = &roundObject->AddComponent<ReleasingRound>();
-        turn = &roundObject->AddComponent<SeatedTurn>();
-        endRound = &roundObject->AddComponent<EndRound>();
-        round->_turn = engine::Ref<Turn>(turn);
-        round->_endRound = engine::Ref<EndRound>(endRound);
-        engine::GameObject* endObject = engine::GameObject::Create("EndGame", &root->Transform());
+        m_phases = phases;
+        m_screen = screen;
+        BuildSteps();
+    }
+    void AddStepsAfterRound(engine::GameObject& root) override {
+        engine::GameObject* endObject = engine::GameObject::Create("EndGame", &root.Transform());
         endGame = &endObject->AddComponent<EndGameStep>();
-        endGame->_endGame = engine::AssetRef<engine::Template>(screen);
-        for (const std::string& entry : phases) {
+        endGame->_endGame = engine::AssetRef<engine::Template>(m_screen);
+        for (const std::string& entry : m_phases) {
             const bool inactive = !entry.empty() && entry.front() == '-';
             const std::string name = inactive ? entry.substr(1) : entry;
             engine::GameObject* object = engine::GameObject::Create(name, &endObject->Transform());
@@ -135,8 +130,6 @@ protected:
             if (inactive)
                 object->SetActive(false);
         }
-        stepsDirector->InitSteps(provider.get());
-        mark = Logs().Lines().size();
     }
 
     // The steps started, the first round played and `endOfGame` delivered:
@@ -169,6 +162,9 @@ protected:
     std::vector<std::string> popupCalls;
 
 private:
+    std::vector<std::string> m_phases;
+    std::string m_screen;
+
     static std::unique_ptr<engine::GameObject> BuildScreen(bool withPresenter) {
         auto root = engine::GameObject::CreateDetached("EndGameScreen", true);
         auto& view = root->AddComponent<EndGameView>();
