@@ -118,6 +118,11 @@ TEST_F(EndGameStepTest, TheStartClosesPopupsShowsTheScreenReportsAndPlaysThePhas
               CameraService::CurrentCanvasTransform(RenderModeType::Default));
     EXPECT_EQ(Sent("Game:EndGame reason=N"), 1u);
     EXPECT_TRUE(device.Called("PublisherSdk.GameEnded(completed)"));
+    std::vector<std::string> gameEnds;
+    for (const FakeDevice::AnalyticsEvent& event : device.AnalyticsEvents())
+        if (event.name == "end game")
+            gameEnds.push_back(event.params.dump());
+    EXPECT_EQ(gameEnds, std::vector<std::string>{"{}"}) << "once, without parameters";
     EXPECT_EQ(EndGameTimeline(), (Timeline{"start declaration", "ShowEndGameDeclaration"}));
     EXPECT_EQ(declaration->GetEndGamePresenter(), Presenter());
 
