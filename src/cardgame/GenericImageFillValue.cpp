@@ -9,23 +9,14 @@ float GenericImageFillValue::GetValue() const {
     return image != nullptr ? image->FillAmount() : 0.0f;
 }
 
-engine::Tween GenericImageFillValue::UpdateValueAndReturnTween() {
+engine::Tween GenericImageFillValue::TweenValueTo(float end, float seconds) {
     engine::Image* image = _image.Get();
     if (image == nullptr)
         return {};
-    return engine::Tweens::FillAmount(*image, _endFillValue,
-                                      engine::Seconds(_partsOfValueFillAnimationDuration));
+    return engine::Tweens::FillAmount(*image, end, engine::Seconds(seconds));
 }
 
-engine::Task<void> GenericImageFillValue::ShowBarFillsCompletely() {
-    engine::Image* image = _image.Get();
-    if (image == nullptr)
-        return FillCompletely({}, {});
-    engine::Ref<engine::Image> target = _image;
-    return FillCompletely(
-        engine::Tweens::FillAmount(*image, 1.0f, engine::Seconds(_fullValueAnimationDuration)),
-        [target] {
-            if (engine::Image* live = target.Get())
-                live->SetFillAmount(0.0f);
-        });
+void GenericImageFillValue::ResetValue() {
+    if (engine::Image* image = _image.Get())
+        image->SetFillAmount(0.0f);
 }

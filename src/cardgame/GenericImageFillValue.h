@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "cardgame/GenericValueAnimation.h"
 #include "engine/core/Ref.h"
 
@@ -14,8 +16,10 @@ public:
 
     // The fill amount; 0 without the image.
     float GetValue() const override;
-    engine::Tween UpdateValueAndReturnTween() override;
-    engine::Task<void> ShowBarFillsCompletely() override;
+
+protected:
+    engine::Tween TweenValueTo(float end, float seconds) override;
+    void ResetValue() override;
 
 private:
     engine::Ref<engine::Image> _image;

@@ -9,23 +9,14 @@ float GenericSliderBarAnimation::GetValue() const {
     return slider != nullptr ? slider->Value() : 0.0f;
 }
 
-engine::Tween GenericSliderBarAnimation::UpdateValueAndReturnTween() {
+engine::Tween GenericSliderBarAnimation::TweenValueTo(float end, float seconds) {
     engine::Slider* slider = _slider.Get();
     if (slider == nullptr)
         return {};
-    return engine::Tweens::SliderValue(*slider, _endFillValue,
-                                       engine::Seconds(_partsOfValueFillAnimationDuration));
+    return engine::Tweens::SliderValue(*slider, end, engine::Seconds(seconds));
 }
 
-engine::Task<void> GenericSliderBarAnimation::ShowBarFillsCompletely() {
-    engine::Slider* slider = _slider.Get();
-    if (slider == nullptr)
-        return FillCompletely({}, {});
-    engine::Ref<engine::Slider> target = _slider;
-    return FillCompletely(
-        engine::Tweens::SliderValue(*slider, 1.0f, engine::Seconds(_fullValueAnimationDuration)),
-        [target] {
-            if (engine::Slider* live = target.Get())
-                live->SetValue(0.0f);
-        });
+void GenericSliderBarAnimation::ResetValue() {
+    if (engine::Slider* slider = _slider.Get())
+        slider->SetValue(0.0f);
 }

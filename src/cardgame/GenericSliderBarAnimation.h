@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "cardgame/GenericValueAnimation.h"
 #include "engine/core/Ref.h"
 
@@ -15,8 +17,10 @@ public:
 
     // The slider's value; 0 without the slider.
     float GetValue() const override;
-    engine::Tween UpdateValueAndReturnTween() override;
-    engine::Task<void> ShowBarFillsCompletely() override;
+
+protected:
+    engine::Tween TweenValueTo(float end, float seconds) override;
+    void ResetValue() override;
 
 private:
     engine::Ref<engine::Slider> _slider;

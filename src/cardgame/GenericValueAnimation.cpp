@@ -61,13 +61,17 @@ engine::Task<void> GenericValueAnimation::DoFill() {
     co_await tween.Completion();
 }
 
-engine::Task<void> GenericValueAnimation::FillCompletely(engine::Tween tween,
-                                                         std::function<void()> reset) {
+engine::Tween GenericValueAnimation::UpdateValueAndReturnTween() {
+    return TweenValueTo(_endFillValue, _partsOfValueFillAnimationDuration);
+}
+
+engine::Task<void> GenericValueAnimation::ShowBarFillsCompletely() {
+    engine::Tween tween = TweenValueTo(1.0f, _fullValueAnimationDuration);
     if (!tween.IsValid())
         co_return;
     tween.OnUpdate([this] { UpdateTextSubscribers(GetValue()); });
     co_await tween.Completion();
-    reset();
+    ResetValue();
 }
 
 void GenericValueAnimation::UpdateTextSubscribers(float changingValue) {

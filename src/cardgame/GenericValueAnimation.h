@@ -54,16 +54,19 @@ public:
     void OnAnimationCompleted();
 
     virtual float GetValue() const = 0;
-    // The running tween of the final fill; an invalid handle without the
-    // bound component (the fill then does nothing).
-    virtual engine::Tween UpdateValueAndReturnTween() = 0;
-    // One complete fill from the current value to 1, then back to 0.
-    virtual engine::Task<void> ShowBarFillsCompletely() = 0;
+    // The running tween of the final fill: TweenValueTo(_endFillValue) over
+    // _partsOfValueFillAnimationDuration.
+    virtual engine::Tween UpdateValueAndReturnTween();
+    // One complete fill from the current value to 1 over
+    // _fullValueAnimationDuration, the texts following it, then back to 0.
+    virtual engine::Task<void> ShowBarFillsCompletely();
 
 protected:
-    // Awaits a complete fill's tween, the texts following its value, then
-    // runs reset; an invalid tween does nothing.
-    engine::Task<void> FillCompletely(engine::Tween tween, std::function<void()> reset);
+    // The binding of a variant: a running tween of the bound value to end, or
+    // an invalid handle without the bound component (the fill then does
+    // nothing); and the value set back to 0.
+    virtual engine::Tween TweenValueTo(float end, float seconds) = 0;
+    virtual void ResetValue() = 0;
 
     int32_t _iterations = 0;
     float _endFillValue = 0;
