@@ -15,7 +15,14 @@
 #include "cardgame/CoreManager.h"
 #include "cardgame/DarkeningService.h"
 #include "cardgame/DealCards.h"
+#include "cardgame/DividerWithThreshold.h"
+#include "cardgame/EndGameLevelUpBar.h"
+#include "cardgame/EndGameMetaWithUIPhase.h"
 #include "cardgame/EndGameNavBarPresenter.h"
+#include "cardgame/EndGamePhase.h"
+#include "cardgame/EndGameStarsPhase.h"
+#include "cardgame/EndGameStep.h"
+#include "cardgame/EndGameView.h"
 #include "cardgame/EndRound.h"
 #include "cardgame/ExternalParamsService.h"
 #include "cardgame/GAMEPlayerPresenter.h"
@@ -61,6 +68,7 @@
 #include "cardgame/TriggerSoundView.h"
 #include "cardgame/Turn.h"
 #include "cardgame/ViewDirector.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/RectTransform.h"
@@ -68,6 +76,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/audio/HapticPresetKind.h"
 
@@ -305,4 +314,19 @@ void RegisterCardgameTypes(engine::Types& types) {
         .Field("_onClickSound_Unlocked", &BoosterItem::_onClickSound_Unlocked)
         .Field("_onClickSound_Locked", &BoosterItem::_onClickSound_Locked)
         .Method("OnInGameBoosterButtonClicked", &BoosterItem::OnInGameBoosterButtonClicked);
+
+    // The end-game step, its phases, the screen's view and its widgets. The
+    // screen's presenter is the game's: it registers its own kind.
+    types.Component<EndGameStep>("EndGameStep").Field("_endGame", &EndGameStep::_endGame);
+    types.Component<EndGamePhase>("EndGamePhase");
+    types.Component<EndGameMetaWithUIPhase>("EndGameMetaWithUIPhase");
+    types.Component<EndGameStarsPhase>("EndGameStarsPhase");
+    types.Component<EndGameView>("EndGameView").Field("_animator", &EndGameView::_animator);
+    types.Component<EndGameLevelUpBar>("EndGameLevelUpBar")
+        .Field("_barFill", &EndGameLevelUpBar::_barFill)
+        .Field("_expPercentText", &EndGameLevelUpBar::_expPercentText)
+        .Field("_levelText", &EndGameLevelUpBar::_levelText);
+    types.Component<DividerWithThreshold>("DividerWithThreshold")
+        .Field("_dividerImageComponent", &DividerWithThreshold::_dividerImageComponent)
+        .Field("_thresholdText", &DividerWithThreshold::_thresholdText);
 }

@@ -203,7 +203,8 @@ protected:
         device.SetRemoteValues(FakeDevice::Remote::Cloud, values);
     }
 
-    // The steps of the round under a director, initialised; nothing started.
+    // The steps of the round under a director (and those AddStepsAfterRound
+    // adds), initialised; nothing started.
     void BuildSteps() {
         engine::GameObject* root = engine::GameObject::Create("Steps");
         stepsDirector = &root->AddComponent<GameStepsDirector>();
@@ -215,9 +216,13 @@ protected:
         endRound = &roundObject->AddComponent<EndRound>();
         round->_turn = engine::Ref<Turn>(turn);
         round->_endRound = engine::Ref<EndRound>(endRound);
+        AddStepsAfterRound(*root);
         stepsDirector->InitSteps(provider.get());
         mark = Logs().Lines().size();
     }
+    // For fixtures whose match goes on after the round: steps added under
+    // root here run after it.
+    virtual void AddStepsAfterRound(engine::GameObject& /*root*/) {}
     // BuildSteps, the steps started and the match's first "G2" delivered:
     // the round runs its first round.
     void StartRound() {

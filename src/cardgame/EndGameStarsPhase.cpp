@@ -1,0 +1,5 @@
+#include "cardgame/EndGameStarsPhase.h"
+
+engine::Task<void> EndGameStarsPhase::SkipPhase(std::any /*context*/) {
+    co_return;
+}
