@@ -130,7 +130,7 @@ engine::TypeBuilder<V> SpecialCardViewType(engine::Types& types, const char* nam
 }
 
 // A special-card presenter with its view.
-template <typename P, typename V>
+template <typename P>
 void SpecialCardPresenterType(engine::Types& types, const char* name) {
     types.Component<P>(name).Field("View", &P::View);
 }
@@ -160,17 +160,15 @@ void RegisterOverlayTypes(engine::Types& types) {
         .Field("_delayBeforeAnimationStart", &PV::_delayBeforeAnimationStart);
     SpecialCardViewType<SpecialCardPlusTwoView>(types, "SpecialCardPlusTwoView")
         .Field("counter", &SpecialCardPlusTwoView::counter);
-    SpecialCardPresenterType<SpecialCardChangeColorPresenter, C>(types,
-                                                                 "SpecialCardChangeColorPresenter");
-    SpecialCardPresenterType<SpecialCardChangeDualColorPresenter, C>(
+    SpecialCardPresenterType<SpecialCardChangeColorPresenter>(types,
+                                                              "SpecialCardChangeColorPresenter");
+    SpecialCardPresenterType<SpecialCardChangeDualColorPresenter>(
         types, "SpecialCardChangeDualColorPresenter");
-    SpecialCardPresenterType<SpecialCardDiscardAllPresenter, DA>(types,
-                                                                 "SpecialCardDiscardAllPresenter");
-    SpecialCardPresenterType<SpecialCardKingPresenter, SpecialCardKingView>(
-        types, "SpecialCardKingPresenter");
-    SpecialCardPresenterType<SpecialCardPlusPresenter, PV>(types, "SpecialCardPlusPresenter");
-    SpecialCardPresenterType<SpecialCardPlusTwoPresenter, SpecialCardPlusTwoView>(
-        types, "SpecialCardPlusTwoPresenter");
+    SpecialCardPresenterType<SpecialCardDiscardAllPresenter>(types,
+                                                             "SpecialCardDiscardAllPresenter");
+    SpecialCardPresenterType<SpecialCardKingPresenter>(types, "SpecialCardKingPresenter");
+    SpecialCardPresenterType<SpecialCardPlusPresenter>(types, "SpecialCardPlusPresenter");
+    SpecialCardPresenterType<SpecialCardPlusTwoPresenter>(types, "SpecialCardPlusTwoPresenter");
 
     using TV = TrumpSelectView;
     types.Component<TV>("TrumpSelectView")
