@@ -29,7 +29,14 @@ class Types;
 //   data assets GondelThrowCardAnimationData (its tuning fields by name) and
 //               GondelThrowCardAnimationDataWithParams (the same and
 //               "Params": {"keys": [...], "values": [...]}), read back by
-//               GondelThrowCardAnimationData::FromDataAsset.
+//               GondelThrowCardAnimationData::FromDataAsset;
+//   overlays    the special-card views and presenters (SpecialCard*View,
+//               SpecialCard*Presenter with "View"; colour maps as
+//               {"keys", "values"}; views' method PlayAnimationSound, the
+//               colour view's PlayerPressedOnColor), TrumpSelectView,
+//               TrumpSelectPresenter, TrumpIndicatorComponent, LuckyDrawView
+//               and DrawAndPlayView (methods Play and Pass), their fields by
+//               their names.
 // Call after the engine's and the match framework's types; calling it again
 // is harmless.
 void RegisterGondelTypes(engine::Types& types);
