@@ -21,5 +21,7 @@ bool AnimationUtils::IsAnimatorPlaying(const engine::Animator* animator) {
     if (animator == nullptr)
         return false;
     const engine::AnimatorStateInfo state = animator->GetCurrentStateInfo(0);
-    return state.Length() > state.NormalizedTime();
+    // Normalised time reaches 1 at the state's end, whatever its length in
+    // seconds; a state without length has nothing to play.
+    return state.Length() > 0 && state.NormalizedTime() < 1.0f;
 }

@@ -20,6 +20,7 @@
 #include "cardgame/SocketCommunicationService.h"
 #include "cardgame/SupportTextService.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Destroy.h"
 #include "engine/net/Base64.h"
 #include "engine/net/Gzip.h"
@@ -373,6 +374,48 @@ TEST(AnimationUtilsTest, UnknownClipsAndAnimators) {
     EXPECT_EQ(AnimationUtils::ClipLength("Show", nullptr), 0.0f);
     EXPECT_EQ(AnimationUtils::FindAnimation(nullptr, "Show"), nullptr);
     EXPECT_FALSE(AnimationUtils::IsAnimatorPlaying(nullptr));
+}
+
+// Playing means the current state has not reached its end, whatever its
+// length: a short clip plays to its end, a long one stops there, a clip
+// without length plays nothing.
+TEST_F(TableServicesTest, AnAnimatorPlaysUntilItsStateReachesItsEnd) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->clips.push_back(engine::AnimationClip{"Short", 0.5f, false, {}, {}});
+    controller->clips.push_back(engine::AnimationClip{"Long", 2.0f, false, {}, {}});
+    controller->clips.push_back(engine::AnimationClip{"Instant", 0.0f, false, {}, {}});
+    engine::AnimatorController::Layer layer;
+    layer.name = "Base Layer";
+    int clip = 0;
+    for (const char* name : {"Short", "Long", "Instant"}) {
+        engine::AnimatorController::State state;
+        state.name = name;
+        state.clip = clip++;
+        state.shortNameHash = engine::AnimatorHash(name);
+        state.fullPathHash = engine::AnimatorHash(std::string("Base Layer.") + name);
+        layer.states.push_back(state);
+    }
+    layer.defaultState = 0;
+    controller->layers.push_back(layer);
+    engine::GameObject* object = engine::GameObject::Create("Animated");
+    auto& animator = object->AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    Step();
+
+    struct Case {
+        const char* state;
+        double seconds;
+        bool playing;
+    };
+    for (const Case c :
+         {Case{"Short", 0.3, true}, Case{"Short", 0.6, false}, Case{"Long", 0.6, true},
+          Case{"Long", 1.5, true}, Case{"Long", 2.2, false}, Case{"Instant", 0.1, false}}) {
+        animator.Play(c.state);
+        Step();
+        StepFor(engine::Seconds(c.seconds));
+        EXPECT_EQ(AnimationUtils::IsAnimatorPlaying(&animator), c.playing)
+            << c.state << " after " << c.seconds << " s";
+    }
 }
 
 TEST_F(TableServicesTest, HapticsGoThroughThePlatformController) {
