@@ -39,6 +39,7 @@
 #include "cardgame/NavBarPresenter.h"
 #include "cardgame/Player.h"
 #include "cardgame/PlayerDirector.h"
+#include "cardgame/PlayerInGameBoosterGameStep.h"
 #include "cardgame/PlayerPresenter.h"
 #include "cardgame/PlayerView.h"
 #include "cardgame/ResignNavBarComponent.h"
@@ -314,4 +315,10 @@ void RegisterCardgameTypes(engine::Types& types) {
         .Field("_onClickSound_Unlocked", &BoosterItem::_onClickSound_Unlocked)
         .Field("_onClickSound_Locked", &BoosterItem::_onClickSound_Locked)
         .Method("OnInGameBoosterButtonClicked", &BoosterItem::OnInGameBoosterButtonClicked);
+
+    // The in-game booster step; the super-cube step is the game's to
+    // register, through its subclass.
+    types.Component<PlayerInGameBoosterGameStep>("PlayerInGameBoosterGameStep")
+        .Field("_inGameBoostersViewAssetRef",
+               &PlayerInGameBoosterGameStep::_inGameBoostersViewAssetRef);
 }
