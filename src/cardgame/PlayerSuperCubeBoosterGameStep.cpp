@@ -31,7 +31,7 @@
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
-#include "platform/adapter/QuarloGoodsController.h"
+#include "platform/goods/QuarloGoodsController.h"
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloControllers.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/data/Json.h"
 #include "goods/QuarloGoodsJsonParser.h"
-#include "platform/adapter/QuarloGoodsController.h"
+#include "platform/goods/QuarloGoodsController.h"
 #include "platform/locator/QuarloControllers.h"
 
 namespace {

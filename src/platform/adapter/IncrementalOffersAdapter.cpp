@@ -13,7 +13,7 @@
 #include "offers/IncrementalOffersController.h"
 #include "offers/IncrementalOffersView.h"
 #include "platform/adapter/QuarloAdapter.h"
-#include "platform/adapter/QuarloGoodsController.h"
+#include "platform/goods/QuarloGoodsController.h"
 #include "platform/adapter/QuarloPlatformPurchasingController.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/config/QuarloConfig.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "goods/views/QuarloGoodsListView.h"
 #include "platform/adapter/QuarloAdapter.h"
-#include "platform/adapter/QuarloGoodsController.h"
+#include "platform/goods/QuarloGoodsController.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/locator/QO.h"
 
