@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cardgame/BaseCardPresenter.h"
+#include "cardgame/BoosterStepUtils.h"
 #include "cardgame/BoostersInGameStatusCommandDTO.h"
 #include "cardgame/DebugLogUtils.h"
 #include "cardgame/EndGameCommand.h"
@@ -13,7 +14,6 @@
 #include "cardgame/IPlayer.h"
 #include "cardgame/IPlayerDirector.h"
 #include "cardgame/IPlayerInGameBoosterPresenter.h"
-#include "cardgame/IViewDirector.h"
 #include "cardgame/InGameBoosterItemView.h"
 #include "cardgame/InGameBoosterStatusCommand.h"
 #include "cardgame/InGameBoostersDirectExchangeEvents.h"
@@ -239,17 +239,11 @@ engine::Task<engine::GameObject*> PlayerInGameBoosterGameStep::InstantiateInGame
             LoggingLevel::Error);
         co_return nullptr;
     }
-    IGameDataProvider* provider = _gameDataProvider;
-    auto container = [alive, provider]() -> engine::RectTransform* {
-        if (!*alive || provider == nullptr || provider->ViewDirector() == nullptr)
-            return nullptr;
-        return provider->ViewDirector()->GetBoostersRect();
-    };
-    engine::Task<bool> wait = engine::WaitUntil([container] { return container() != nullptr; }, ct,
-                                                engine::Seconds(TIMEOUT_FOR_GET_BOOSTERS_RECT),
-                                                engine::TimeSource::Scaled);
-    const bool found = co_await wait;
-    if (!found) {
+    engine::Task<engine::RectTransform*> wait = BoosterStepUtils::WaitForBoostersRect(
+        _gameDataProvider, ct, engine::Seconds(TIMEOUT_FOR_GET_BOOSTERS_RECT),
+        engine::TimeSource::Scaled, alive);
+    engine::RectTransform* container = co_await wait;
+    if (container == nullptr) {
         // A cancellation ends the creation as a failed instantiation, quietly.
         if (*alive && !ct.IsCancellationRequested())
             DebugLogUtils::Log(
@@ -257,7 +251,7 @@ engine::Task<engine::GameObject*> PlayerInGameBoosterGameStep::InstantiateInGame
                 LoggingLevel::Error);
         co_return nullptr;
     }
-    co_return panel->Instantiate(container());
+    co_return panel->Instantiate(container);
 }
 
 void PlayerInGameBoosterGameStep::HandleInGameBoosterClicked(
@@ -350,15 +344,10 @@ void PlayerInGameBoosterGameStep::RefusedBoosterPlay(const PlayInGameBoosterComm
 }
 
 bool PlayerInGameBoosterGameStep::TryUpdatePlayerBalance(const QuarloGoodsList* goodsList) {
-    if (goodsList == nullptr || goodsList->Goods.empty()) {
-        DebugLogUtils::Log(
-            "PlayerInGameBoosterGameStep: goodsList is null or empty, can't "
-            "update balances post direct exchange",
-            LoggingLevel::Error);
-        return false;
-    }
-    QO::C().Goods().SetGoods(goodsList);
-    return true;
+    return BoosterStepUtils::TryUpdatePlayerBalance(
+        goodsList,
+        "PlayerInGameBoosterGameStep: goodsList is null or empty, can't update "
+        "balances post direct exchange");
 }
 
 void PlayerInGameBoosterGameStep::GoodsAdded(const QuarloGoodsList* goodsList) {

@@ -9,6 +9,7 @@
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/BoosterBarStatusCommand.h"
 #include "cardgame/BoosterBarStatusCommandDTO.h"
+#include "cardgame/BoosterStepUtils.h"
 #include "cardgame/Card.h"
 #include "cardgame/DebugLogUtils.h"
 #include "cardgame/EndGameCommand.h"
@@ -16,7 +17,6 @@
 #include "cardgame/IPlayer.h"
 #include "cardgame/IPlayerDirector.h"
 #include "cardgame/IPlayerSuperCubePresenter.h"
-#include "cardgame/IViewDirector.h"
 #include "cardgame/KeyedAssetsUtils.h"
 #include "cardgame/MatchmakingStep.h"
 #include "cardgame/PlayBoosterCommand.h"
@@ -31,9 +31,6 @@
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
-#include "platform/goods/QuarloGoodsController.h"
-#include "platform/locator/QO.h"
-#include "platform/locator/QuarloControllers.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"
 #include "platform/socket/SimpleParam.h"
 
@@ -170,22 +167,16 @@ engine::Task<engine::GameObject*> PlayerSuperCubeBoosterGameStep::InstantiatePla
             LoggingLevel::Error);
         co_return nullptr;
     }
-    IGameDataProvider* provider = _gameDataProvider;
-    auto container = [provider]() -> engine::RectTransform* {
-        if (provider == nullptr || provider->ViewDirector() == nullptr)
-            return nullptr;
-        return provider->ViewDirector()->GetBoostersRect();
-    };
-    engine::Task<bool> wait = engine::WaitUntil([container] { return container() != nullptr; }, {},
-                                                engine::Seconds(TIMEOUT_FOR_GET_BOOSTERS_RECT),
-                                                engine::TimeSource::Realtime);
-    const bool found = co_await wait;
-    if (!found) {
+    engine::Task<engine::RectTransform*> wait = BoosterStepUtils::WaitForBoostersRect(
+        _gameDataProvider, {}, engine::Seconds(TIMEOUT_FOR_GET_BOOSTERS_RECT),
+        engine::TimeSource::Realtime, std::make_shared<bool>(true));
+    engine::RectTransform* container = co_await wait;
+    if (container == nullptr) {
         DebugLogUtils::Log("Timeout waiting for ViewDirector.GetBoostersRect to be available",
                            LoggingLevel::Error);
         co_return nullptr;
     }
-    co_return bar->Instantiate(container());
+    co_return bar->Instantiate(container);
 }
 
 void PlayerSuperCubeBoosterGameStep::InitBoosters() {
@@ -312,15 +303,10 @@ engine::Task<void> PlayerSuperCubeBoosterGameStep::PlayReplyBody(
 }
 
 bool PlayerSuperCubeBoosterGameStep::TryUpdatePlayerBalance(const QuarloGoodsList* goodsList) {
-    if (goodsList == nullptr || goodsList->Goods.empty()) {
-        DebugLogUtils::Log(
-            "PlayerSuperCubeBoosterGameStep: goodsList is null or empty, can't "
-            "update balances",
-            LoggingLevel::Error);
-        return false;
-    }
-    QO::C().Goods().SetGoods(goodsList);
-    return true;
+    return BoosterStepUtils::TryUpdatePlayerBalance(
+        goodsList,
+        "PlayerSuperCubeBoosterGameStep: goodsList is null or empty, can't update "
+        "balances");
 }
 
 engine::Task<void> PlayerSuperCubeBoosterGameStep::Reconnect(
