@@ -70,15 +70,17 @@ struct PlayCase {
     bool directExchange;
     std::string reply;
     int64_t gems;  // the client's gems after the reply
+    bool cardPlayOpen;
 };
 
 TEST_F(InGameBoosterStepTest, AClickSendsThePlayAndTheReplySetsBalancesAndStockThenPlaysTheCard) {
     const int64_t before = Balance("G");
     const std::vector<PlayCase> cases = {
-        {"a click", false, kPlayed, 120},
-        {"a direct exchange", true, kPlayed, 120},
-        {"no goods in the reply", false, "B5{777,0,1,{LD4,,R5|B7},2,120,{}}", before},
-        {"the opponent's position", false, "B5{777,0,0,{LD4,,R5|B7},2,120,{{G,120}}}", 120},
+        {"a click", false, kPlayed, 120, true},
+        {"a direct exchange", true, kPlayed, 120, true},
+        {"no goods in the reply", false, "B5{777,0,1,{LD4,,R5|B7},2,120,{}}", before, true},
+        {"the opponent's position", false, "B5{777,0,0,{LD4,,R5|B7},2,120,{{G,120}}}", 120, true},
+        {"card play closed", false, kPlayed, 120, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,6 +93,12 @@ TEST_F(InGameBoosterStepTest, AClickSendsThePlayAndTheReplySetsBalancesAndStockT
                 ++plays;
                 BoosterCalls().push_back("raised");
             });
+        engine::ScopedSubscription reopened =
+            PlayerInGameBoosterGameStep::OnInGameBoostersPlayFromServer().AddScoped(
+                [](bool stop) { BoosterCalls().push_back(stop ? "stop play" : "reopen play"); });
+        engine::ScopedSubscription open;
+        if (c.cardPlayOpen)
+            open = BaseCardPresenter::OnCardPlayed().AddScoped([](BaseCardPresenter*) {});
         b5Answer = c.reply;
         const std::size_t sent = Received("B5").size();
         const std::size_t released = Released("PlayBoosterTask");
@@ -106,9 +114,11 @@ TEST_F(InGameBoosterStepTest, AClickSendsThePlayAndTheReplySetsBalancesAndStockT
         EXPECT_EQ(Received("B5").back(), "B5{LD4}");
         EXPECT_EQ(plays, 1);
         EXPECT_EQ(Balance("G"), c.gems);
-        EXPECT_EQ(BoosterCalls(),
-                  (std::vector<std::string>{"client deck disabled", "raised", "locked",
-                                            "update LD4:2:2,LFR:0:0", "play LD4", "played"}));
+        std::vector<std::string> expected = {"client deck disabled",   "raised",   "locked",
+                                             "update LD4:2:2,LFR:0:0", "play LD4", "played"};
+        if (!c.cardPlayOpen)
+            expected.insert(expected.begin() + 3, "reopen play");
+        EXPECT_EQ(BoosterCalls(), expected);
         EXPECT_EQ(Released("PlayBoosterTask"), released + 1);
         // The step leaves its panel to the table.
         engine::Destroy(step.PanelObject());
