@@ -141,6 +141,18 @@ TEST_F(SuperCubeBoosterStepTest, AChosenCardIsAskedForAndItsOneReplyShowsItWithT
     }
 }
 
+TEST_F(SuperCubeBoosterStepTest, AReplyAfterTheStepIsGoneFindsNoHandler) {
+    TestSuperCubeStep& step = StepWithBar();
+    b2Answer = kBarStatus;  // the server has not answered yet
+    Choose(step, "R5");
+    engine::Destroy(&step.GameObject());
+    StepFrames(2);
+    Deliver("B2{777,0,1,{LDA,R5,B7|LDA},-1,{}}");
+    StepFrames(2);
+    EXPECT_EQ(Calls("chosen LDA gems 40"), 0u);
+    EXPECT_EQ(CountLines("Exception when invoking Action"), 0u);
+}
+
 struct PlayReplyCase {
     const char* name;
     std::string reply;
