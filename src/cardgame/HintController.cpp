@@ -9,3 +9,9 @@ void HintController::SetGameDataProvider(IGameDataProvider* gameDataProvider) {
     }
     _gameDataProvider = gameDataProvider;
 }
+
+bool HintController::SetBoosterGameStep(PlayerInGameBoosterGameStep* /*step*/) {
+    return false;
+}
+
+void HintController::RestartHintsAfterBoosterClick() {}

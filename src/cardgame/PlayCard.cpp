@@ -11,6 +11,8 @@
 #include "cardgame/IPlayer.h"
 #include "cardgame/IViewDirector.h"
 #include "cardgame/PlayCardCommand.h"
+#include "cardgame/PlayerInGameBoosterGameStep.h"
+#include "cardgame/PlayerSuperCubeBoosterGameStep.h"
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/SocketCommunicationService.h"
 #include "cardgame/SupportTextService.h"
@@ -47,12 +49,14 @@ PlayCard::~PlayCard() {
     *m_alive = false;
     PlayCardCommand::OnPlayCardCommandReturned().Remove(m_endPlayCardSubscription);
     BaseCardPresenter::OnCardPlayed().Remove(m_tryCardPlaySubscription);
+    UnsubscribeBoosterEvents();
 }
 
 engine::Task<void> PlayCard::StartPlayCardLogic(IPlayer* player,
                                                 IGameDataProvider* gameDataProvider,
                                                 std::shared_ptr<StartTurnCommandDTO> turnDto,
                                                 ITurn* turn) {
+    SubscribeBoosterEvents();
     SetRelease(false);
     SetCurrentTurn(turn);
     _currentPlayer = player;
@@ -87,6 +91,7 @@ engine::Task<void> PlayCard::PlayOfTheTurn(std::shared_ptr<bool> alive, IPlayer*
                                TaskType::Core);
     if (!*alive)
         co_return;
+    UnsubscribeBoosterEvents();
     co_await TaskUtils::DoTask(engine::Delay(engine::Milliseconds(PLAY_CARD_END_DELAY_MIL)),
                                "Delay " + std::to_string(PLAY_CARD_END_DELAY_MIL), TaskType::Delay);
 }
@@ -95,6 +100,24 @@ void PlayCard::EnableDisableCardPlay(bool shouldDisableCardPlay) {
     UnsubscribeTryCardPlay();
     if (!shouldDisableCardPlay)
         SubscribeTryCardPlay();
+}
+
+void PlayCard::SubscribeBoosterEvents() {
+    PlayerSuperCubeBoosterGameStep::OnBoostersOverlayOpenedClosed().Resubscribe(
+        this, &PlayCard::EnableDisableCardPlay);
+    PlayerSuperCubeBoosterGameStep::OnSuperCubePlay().Resubscribe(this,
+                                                                  &PlayCard::EnableDisableCardPlay);
+    PlayerInGameBoosterGameStep::OnInGameBoostersPlayFromServer().Resubscribe(
+        this, &PlayCard::EnableDisableCardPlay);
+}
+
+void PlayCard::UnsubscribeBoosterEvents() {
+    PlayerSuperCubeBoosterGameStep::OnBoostersOverlayOpenedClosed().Remove(
+        this, &PlayCard::EnableDisableCardPlay);
+    PlayerSuperCubeBoosterGameStep::OnSuperCubePlay().Remove(this,
+                                                             &PlayCard::EnableDisableCardPlay);
+    PlayerInGameBoosterGameStep::OnInGameBoostersPlayFromServer().Remove(
+        this, &PlayCard::EnableDisableCardPlay);
 }
 
 void PlayCard::SubscribeToOnPlayCardCommandEvent() {
@@ -151,6 +174,7 @@ void PlayCard::PlayChosenCard(BaseCardPresenter* cardPresenter) {
     cardPresenter->TintCard(false);
     if (player != nullptr)
         player->RevealPlayerDeck(false, true, false);
+    UnsubscribeBoosterEvents();
     UnsubscribeTryCardPlay();
     if (_viewDirector != nullptr)
         engine::Forget(
@@ -207,4 +231,5 @@ void PlayCard::ReleaseSubscriptions() {
     SetRelease(true);
     PlayCardCommand::OnPlayCardCommandReturned().Remove(this, &PlayCard::EndPlayCard);
     UnsubscribeTryCardPlay();
+    UnsubscribeBoosterEvents();
 }

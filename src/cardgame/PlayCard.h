@@ -81,7 +81,8 @@ public:
                                                   std::shared_ptr<StartTurnCommandDTO> turnDto,
                                                   ITurn* turn);
     // Stops taking released cards; takes them again when
-    // shouldDisableCardPlay is false.
+    // shouldDisableCardPlay is false. Follows the booster events from the
+    // start of a play until the play ends or a card is played.
     virtual void EnableDisableCardPlay(bool shouldDisableCardPlay);
     // EndPlayCard on the play-card answer, once.
     virtual void SubscribeToOnPlayCardCommandEvent();
@@ -119,6 +120,10 @@ protected:
     std::shared_ptr<StartTurnCommandDTO> _turnDto;
     IPlayCardHandler* _currentPlayCardHandler = nullptr;
 
+    // EnableDisableCardPlay on the booster events (the overlay, the bar's
+    // and the in-game boosters' plays), held once while a play is open.
+    void SubscribeBoosterEvents();
+    void UnsubscribeBoosterEvents();
     // TryCardPlay on the released cards, held once.
     void SubscribeTryCardPlay();
     void UnsubscribeTryCardPlay();

@@ -46,6 +46,7 @@
 #include "cardgame/NavBarPresenter.h"
 #include "cardgame/Player.h"
 #include "cardgame/PlayerDirector.h"
+#include "cardgame/PlayerInGameBoosterGameStep.h"
 #include "cardgame/PlayerPresenter.h"
 #include "cardgame/PlayerView.h"
 #include "cardgame/ResignNavBarComponent.h"
@@ -329,4 +330,10 @@ void RegisterCardgameTypes(engine::Types& types) {
     types.Component<DividerWithThreshold>("DividerWithThreshold")
         .Field("_dividerImageComponent", &DividerWithThreshold::_dividerImageComponent)
         .Field("_thresholdText", &DividerWithThreshold::_thresholdText);
+
+    // The in-game booster step; the super-cube step is the game's to
+    // register, through its subclass.
+    types.Component<PlayerInGameBoosterGameStep>("PlayerInGameBoosterGameStep")
+        .Field("_inGameBoostersViewAssetRef",
+               &PlayerInGameBoosterGameStep::_inGameBoostersViewAssetRef);
 }

@@ -8,6 +8,8 @@
 
 #include "RoundFixture.h"
 #include "cardgame/BaseCardView.h"
+#include "cardgame/PlayerInGameBoosterGameStep.h"
+#include "cardgame/PlayerSuperCubeBoosterGameStep.h"
 #include "engine/storage/Files.h"
 
 namespace {
@@ -349,6 +351,37 @@ TEST_F(PlayCardTest, APlayWhoseLogicIsDestroyedEndsWithoutIt) {
     EXPECT_EQ(PlayCardCommand::OnPlayCardCommandReturned().Count(), 0u);
     StepFrames(2);
     EXPECT_EQ(turn->playsEnded, 1);
+}
+
+struct BoosterEventCase {
+    const char* name;
+    engine::Event<bool>& (*event)();
+};
+
+TEST_F(PlayCardTest, TheBoosterEventsStopAndRestoreCardPlayWhileThePlayIsOpen) {
+    const std::vector<BoosterEventCase> cases = {
+        {"overlay", &PlayerSuperCubeBoosterGameStep::OnBoostersOverlayOpenedClosed},
+        {"super cube play", &PlayerSuperCubeBoosterGameStep::OnSuperCubePlay},
+        {"in-game booster play", &PlayerInGameBoosterGameStep::OnInGameBoostersPlayFromServer},
+    };
+    std::vector<BaseCardPresenter*> cards = Deal(ClientHand(), {"R5", "B7"});
+    Deliver(kClientTurn);
+    StepFrames(2);
+    ASSERT_FALSE(BaseCardPresenter::OnCardPlayed().Empty()) << "card play opens";
+    for (const auto& c : cases) {
+        c.event().Invoke(true);
+        EXPECT_TRUE(BaseCardPresenter::OnCardPlayed().Empty()) << c.name;
+        c.event().Invoke(false);
+        EXPECT_FALSE(BaseCardPresenter::OnCardPlayed().Empty()) << c.name;
+    }
+
+    // A played card ends what the booster events may do in this turn.
+    Lift(*cards[0], 5.0f);
+    Release(*cards[0]);
+    for (const auto& c : cases) {
+        c.event().Invoke(false);
+        EXPECT_TRUE(BaseCardPresenter::OnCardPlayed().Empty()) << c.name << " after the play";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "cardgame/InGameInventoryCommand.h"
 #include "cardgame/InGameInventoryCommandDTO.h"
 #include "cardgame/KeyedAssetsUtils.h"
+#include "cardgame/PlayerSuperCubeBoosterGameStep.h"
 #include "cardgame/TaskUtils.h"
 #include "cardgame/views/GoodsInventoryView.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,8 @@ void GoodsInventoryGameStep::InitStep(IGameDataProvider* context) {
         this, &GoodsInventoryGameStep::OnEndGameReceivedFromServer);
     InGameInventoryCommand::OnCommandReceived().Add(
         this, &GoodsInventoryGameStep::OnInGameInventoryCommandReceived);
+    PlayerSuperCubeBoosterGameStep::OnBoostersOverlayOpenedClosed().Add(
+        this, &GoodsInventoryGameStep::OnBoosterStatusChanged);
     _gameDataProvider = dynamic_cast<GameDataProvider*>(context);
 }
 
@@ -87,5 +90,7 @@ void GoodsInventoryGameStep::Destroyed() {
         this, &GoodsInventoryGameStep::OnEndGameReceivedFromServer);
     InGameInventoryCommand::OnCommandReceived().Remove(
         this, &GoodsInventoryGameStep::OnInGameInventoryCommandReceived);
+    PlayerSuperCubeBoosterGameStep::OnBoostersOverlayOpenedClosed().Remove(
+        this, &GoodsInventoryGameStep::OnBoosterStatusChanged);
     GameStep::Destroyed();
 }

@@ -30,8 +30,9 @@ public:
     // The bag's template, set in the step's template.
     engine::AssetRef<engine::Template> _inventoryAssetRef;
 
-    // Subscribes to the end of the game ("G5") and the in-game inventory
-    // ("GJ"); keeps the context only when it is the match's GameDataProvider.
+    // Subscribes to the end of the game ("G5"), the in-game inventory
+    // ("GJ") and the booster overlay; keeps the context only when it is the match's
+    // GameDataProvider.
     void InitStep(IGameDataProvider* context) override;
     // Builds the bag (above); completes once it is built, or without a bag
     // after the Error line "Failed to load goods inventory.". Owned by the

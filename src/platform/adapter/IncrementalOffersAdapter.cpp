@@ -13,10 +13,10 @@
 #include "offers/IncrementalOffersController.h"
 #include "offers/IncrementalOffersView.h"
 #include "platform/adapter/QuarloAdapter.h"
-#include "platform/adapter/QuarloGoodsController.h"
 #include "platform/adapter/QuarloPlatformPurchasingController.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/config/QuarloConfig.h"
+#include "platform/goods/QuarloGoodsController.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
 

@@ -12,6 +12,7 @@
 #include "engine/data/Clone.h"
 #include "engine/tasks/Forget.h"
 #include "goods/kinds/GoodCraftingToken.h"
+#include "goods/kinds/GoodEnergy.h"
 #include "goods/kinds/GoodGem.h"
 #include "goods/views/DefaultGoodsViewContentFetcher.h"
 #include "goods/views/QuarloGoodsListView.h"
@@ -25,7 +26,6 @@
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/QuarloIMSModel.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
-#include "platform/adapter/QuarloGoodsController.h"
 #include "platform/adapter/QuarloPlatformPurchasingController.h"
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/analytics/QuarloAdManager.h"
@@ -37,6 +37,7 @@
 #include "platform/common/QuarloKeyedAssets.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/config/QuarloEnvController.h"
+#include "platform/goods/QuarloGoodsController.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/rest/QuarloBugReportController.h"
@@ -49,6 +50,7 @@
 #include "ui/GlobalUIView.h"
 #include "ui/PopupView.h"
 #include "ui/QuarloPopupsManager.h"
+#include "ui/QuarloPurchaseFailedPopupView.h"
 
 namespace {
 
@@ -102,6 +104,64 @@ QuarloIMSModel& QuarloModels::IMS() {
     return QO::C().IMS().Model();
 }
 
+namespace {
+
+// What the goods exchange shows and tells in-app messaging: this room has the
+// views and the in-app-message controller that the goods room may not link.
+void SetGoodsExchangeHooks() {
+    QuarloGoodsController::ViewHooks& hooks = QuarloGoodsController::Hooks();
+    hooks.HideLoadingOverlay = [] { GlobalUIView::HideLoadingOverlay(); };
+    hooks.ShowNetworkError = [] {
+        if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
+            engine::Forget(popups->ShowError(true), "ShowError");
+    };
+    hooks.CloseTopPopup = [] {
+        if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
+            popups->ClosePopup(nullptr);
+    };
+    hooks.ShowPurchaseFailedPopup = [](QuarloGoodsController::CompletionCallback onClose,
+                                       std::function<void()> onRetry) -> engine::Task<void> {
+        QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+        engine::GameObject* popup = nullptr;
+        if (popups != nullptr) {
+            popup = co_await popups->CreatePopup(QuarloGoodsController::PURCHASE_FAILED_POPUP,
+                                                 QuarloPopupAddMode::ShowImmediatelyAndKeepOther,
+                                                 true, true, false, false, true);
+        }
+        if (auto* view = popup ? popup->GetComponent<QuarloPurchaseFailedPopupView>() : nullptr)
+            view->UpdateViewGoodsExchange(std::move(onClose), std::move(onRetry));
+    };
+    hooks.UpdateImsModel = [](const engine::Json& ims) { QO::C().IMS().UpdateModel(ims, false); };
+    hooks.TriggerImsEvent = [](const std::string& eventId) {
+        engine::Forget(QO::C().IMS().TriggerEvent(eventId, false),
+                       "QuarloGoodsController.InsufficientGoods");
+    };
+    hooks.FetchInsufficientFunds = [](const std::string& eventId, const QuarloGood& chargedGood,
+                                      int64_t userBalance, int64_t requiredBalance,
+                                      const std::string& metadata) {
+        QuarloPlatformIMSController& ims = QO::C().IMS();
+        const std::string typeCode(chargedGood.TypeCode());
+        if (typeCode == "E" || typeCode == "G") {
+            engine::Forget(
+                ims.FetchInsufficientFunds<GoodGem>(eventId, userBalance, requiredBalance,
+                                                    chargedGood.ID, false, metadata),
+                "FetchInsufficientFunds");
+        } else if (typeCode == "EG") {
+            engine::Forget(
+                ims.FetchInsufficientFunds<GoodEnergy>(eventId, userBalance, requiredBalance,
+                                                       chargedGood.ID, false, metadata),
+                "FetchInsufficientFunds");
+        } else {
+            engine::Forget(
+                ims.FetchInsufficientFunds(eventId, typeCode, userBalance, requiredBalance,
+                                           chargedGood.ID, false, metadata),
+                "FetchInsufficientFunds");
+        }
+    };
+}
+
+}  // namespace
+
 QuarloAdapter& QuarloAdapter::Instance() {
     auto* existing = engine::WorldScoped<QuarloAdapter>::Get();
     if (existing != nullptr)
@@ -115,6 +175,7 @@ QuarloAdapter& QuarloAdapter::Instance() {
     IPopupGameAdapter::SetHost(&made);
     // And it triggers in-app-message events through it.
     IIMSGameAdapter::SetHost(&made);
+    SetGoodsExchangeHooks();
     return made;
 }
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "goods/views/QuarloGoodsListView.h"
 #include "platform/adapter/QuarloAdapter.h"
-#include "platform/adapter/QuarloGoodsController.h"
 #include "platform/common/ActionUtilities.h"
+#include "platform/goods/QuarloGoodsController.h"
 #include "platform/locator/QO.h"
 
 void QuarloPlatformMissionsGoodsGameAdapter::PopulateGoods(const QuarloGoodsList& goods,

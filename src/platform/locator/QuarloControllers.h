@@ -87,7 +87,7 @@ public:
     // QuarloBonusController::Instance() (lobby room).
     QuarloBonusController& Bonus();
     // The goods controller, made on first access on the environment's
-    // "Goods" host (adapter room).
+    // "Goods" host (goods room).
     QuarloGoodsController& Goods();
     // The platform's purchasing controller, made on first access, unless one
     // was handed over first with Hold<QuarloPlatformPurchasingController>

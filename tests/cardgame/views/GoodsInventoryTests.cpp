@@ -14,6 +14,7 @@
 #include "cardgame/GameDataProvider.h"
 #include "cardgame/InGameInventoryCommand.h"
 #include "cardgame/InGameInventoryCommandDTO.h"
+#include "cardgame/PlayerSuperCubeBoosterGameStep.h"
 #include "cardgame/views/GoodsInventoryGameStep.h"
 #include "engine/core/Find.h"
 #include "engine/tasks/Forget.h"
@@ -277,6 +278,22 @@ TEST_F(GoodsInventoryStepTest, TheOverlayHidesAndShowsTheBagOncePerChange) {
         engine::Destroy(&bag.GameObject());
         Step();
     }
+}
+
+TEST_F(GoodsInventoryStepTest, TheBoosterOverlayHidesTheBagThroughItsClassWideEvent) {
+    GoodsInventoryGameStep& step = InitBagStep();
+    GoodsInventoryView& bag = StartedBag(step);
+    auto& overlay = PlayerSuperCubeBoosterGameStep::OnBoostersOverlayOpenedClosed();
+    overlay.Invoke(true);
+    StepFrames(3);
+    EXPECT_EQ(LogOf(bag).On(0), (Strings{"Entry", "Exit"}));
+    overlay.Invoke(false);
+    StepFrames(3);
+    EXPECT_EQ(LogOf(bag).On(0), (Strings{"Entry", "Exit", "Entry"}));
+
+    engine::Destroy(&step.GameObject());
+    StepFrames(2);
+    EXPECT_TRUE(overlay.Empty()) << "the destroyed step no longer listens";
 }
 
 TEST_F(GoodsInventoryStepTest, TheEndOfTheGamePlaysTheExitOnceEvenOnAHiddenBag) {

@@ -14,7 +14,7 @@
 #include "goods/kinds/GoodGem.h"
 #include "goods/kinds/GoodPromo.h"
 #include "messaging/QuarloIMSModel.h"
-#include "platform/adapter/QuarloGoodsController.h"
+#include "platform/goods/QuarloGoodsController.h"
 #include "support/TestZones.h"
 #include "ui/QuarloPurchaseFailedPopupView.h"
 

@@ -35,6 +35,12 @@ class HttpClient;
 // raises all three events with null. Made on first access of QO::C().Goods()
 // on the current environment's "Goods" host, following every change of
 // environment. Main thread only; not copyable.
+//
+// The room links no view room and not in-app messaging's controller: what
+// the exchange shows (the loading overlay, the network-error and the
+// failed-purchase popups) and what it tells in-app messaging go through
+// Hooks(), which the platform adapter sets when it is made. An unset hook
+// does nothing (the popup hook completes at once).
 class QuarloGoodsController {
 public:
     static constexpr const char* GOODS_SERVER_NAME = "Goods";
@@ -46,6 +52,29 @@ public:
     // Success, and the goods received (null on failure; valid during the call).
     using ClaimAttempt = std::function<void(bool success, const QuarloGoodsList* goods)>;
     using CompletionCallback = std::function<void(bool success)>;
+
+    // The exchange's views and its in-app-message calls, kept per world.
+    struct ViewHooks {
+        std::function<void()> HideLoadingOverlay;
+        std::function<void()> ShowNetworkError;
+        // Closes the popup on top.
+        std::function<void()> CloseTopPopup;
+        // Opens "PurchaseFailedPopup" in its goods-exchange form with its
+        // close and try-again actions; completes once it is shown.
+        std::function<engine::Task<void>(CompletionCallback onClose, std::function<void()> onRetry)>
+            ShowPurchaseFailedPopup;
+        // The in-app-message data of a successful answer.
+        std::function<void(const engine::Json& ims)> UpdateImsModel;
+        // Runs an in-app-message event by id, keeping the event.
+        std::function<void(const std::string& eventId)> TriggerImsEvent;
+        // Asks in-app messaging for the missing-funds offer: event id, the
+        // charged good, the balance, the price and the zone's metadata.
+        std::function<void(const std::string& eventId, const QuarloGood& chargedGood,
+                           int64_t userBalance, int64_t requiredBalance,
+                           const std::string& imsMetadata)>
+            FetchInsufficientFunds;
+    };
+    static ViewHooks& Hooks();
 
     // On the current environment's "Goods" host.
     QuarloGoodsController();

@@ -1,6 +1,6 @@
-#include "platform/adapter/QuarloGoodsController.h"
+#include "platform/goods/QuarloGoodsController.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
 #include "goods/QuarloGoodsJsonParser.h"
 #include "goods/kinds/GoodCoins.h"
@@ -9,7 +9,6 @@
 #include "goods/kinds/GoodGem.h"
 #include "goods/kinds/GoodPromo.h"
 #include "messaging/IMSZoneActions.h"
-#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/common/LenientJson.h"
@@ -19,13 +18,23 @@
 #include "platform/rest/ResponseStatusExtensions.h"
 #include "platform/user/QuarloPlatformUserController.h"
 #include "purchasing/PurchasingUtilities.h"
-#include "ui/GlobalUIView.h"
-#include "ui/QuarloPopupsManager.h"
-#include "ui/QuarloPurchaseFailedPopupView.h"
 
 QuarloGoodsController& QuarloControllers::Goods() {
     return Get<QuarloGoodsController>();
 }
+
+QuarloGoodsController::ViewHooks& QuarloGoodsController::Hooks() {
+    return engine::WorldScoped<ViewHooks>::GetOrCreate();
+}
+
+namespace {
+
+void HideLoadingOverlay() {
+    if (const auto& hide = QuarloGoodsController::Hooks().HideLoadingOverlay)
+        hide();
+}
+
+}  // namespace
 
 QuarloGoodsController::QuarloGoodsController()
     : QuarloGoodsController(QO::C().Env().GetServerHost(GOODS_SERVER_NAME)) {}
@@ -101,7 +110,7 @@ engine::Task<void> QuarloGoodsController::ExchangeGoods(std::shared_ptr<IMSInter
     exchangeCompletionCallback = onCompletionCallback;
 
     if (!CanExchangeGoods(iZone, actionParamIndex)) {
-        GlobalUIView::HideLoadingOverlay();
+        HideLoadingOverlay();
         InvokeFailedExchange(onClaimAttempt);
         co_return;
     }
@@ -143,12 +152,13 @@ QuarloGoodsList QuarloGoodsController::AnswerGoods(const engine::Json* answer, c
 }
 
 void QuarloGoodsController::StoreImsData(const engine::Json& ims) {
-    QO::C().IMS().UpdateModel(ims, false);
+    if (const auto& update = Hooks().UpdateImsModel)
+        update(ims);
 }
 
 void QuarloGoodsController::RetryExchange() {
-    if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
-        popups->ClosePopup(nullptr);
+    if (const auto& close = Hooks().CloseTopPopup)
+        close();
     engine::Forget(ExchangeGoods(lastAttemptedIZone, lastAttemptedActionIndex, 0, nullptr,
                                  exchangeCompletionCallback),
                    "RetryExchange");
@@ -178,34 +188,21 @@ bool QuarloGoodsController::CanExchangeGoods(const std::shared_ptr<IMSInteractio
 void QuarloGoodsController::TriggerInsufficientExchange(
     const QuarloGood& chargedGood, int64_t userBalance, int64_t requiredBalance,
     const std::optional<std::string>& imsMetadata) {
-    QuarloPlatformIMSController& ims = QO::C().IMS();
-    const std::string typeCode(chargedGood.TypeCode());
-    const std::string metadata = imsMetadata.value_or("");
-    if (typeCode == "C") {
-        engine::Forget(ims.TriggerEvent(INSUFFICIENT_COINS_EVENT, false),
-                       "QuarloGoodsController.InsufficientGoods");
-    } else if (typeCode == "E" || typeCode == "G") {
-        engine::Forget(
-            ims.FetchInsufficientFunds<GoodGem>(INSUFFICIENT_FUNDS_EVENT, userBalance,
-                                                requiredBalance, chargedGood.ID, false, metadata),
-            "FetchInsufficientFunds");
-    } else if (typeCode == "EG") {
-        engine::Forget(ims.FetchInsufficientFunds<GoodEnergy>(INSUFFICIENT_FUNDS_EVENT, userBalance,
-                                                              requiredBalance, chargedGood.ID,
-                                                              false, metadata),
-                       "FetchInsufficientFunds");
-    } else {
-        engine::Forget(ims.FetchInsufficientFunds(INSUFFICIENT_FUNDS_EVENT, typeCode, userBalance,
-                                                  requiredBalance, chargedGood.ID, false, metadata),
-                       "FetchInsufficientFunds");
+    const ViewHooks& hooks = Hooks();
+    if (std::string(chargedGood.TypeCode()) == "C") {
+        if (hooks.TriggerImsEvent)
+            hooks.TriggerImsEvent(INSUFFICIENT_COINS_EVENT);
+        return;
     }
+    if (hooks.FetchInsufficientFunds)
+        hooks.FetchInsufficientFunds(INSUFFICIENT_FUNDS_EVENT, chargedGood, userBalance,
+                                     requiredBalance, imsMetadata.value_or(""));
 }
 
 bool QuarloGoodsController::ValidateResponse(const Response& response) {
-    QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
     if (ResponseStatusExtensions::IsNetworkError(response.ResponseStatus())) {
-        if (popups != nullptr)
-            engine::Forget(popups->ShowError(true), "ShowError");
+        if (const auto& show = Hooks().ShowNetworkError)
+            show();
         QuarloLogger::Error("IMS Exchange return null response.");
         return false;
     }
@@ -218,16 +215,12 @@ bool QuarloGoodsController::ValidateResponse(const Response& response) {
 
 engine::Task<void> QuarloGoodsController::ShowPurchaseFailedPopup(
     CompletionCallback onCompletionCallback) {
-    QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
-    engine::GameObject* popup = nullptr;
-    if (popups != nullptr) {
-        popup = co_await popups->CreatePopup(PURCHASE_FAILED_POPUP,
-                                             QuarloPopupAddMode::ShowImmediatelyAndKeepOther, true,
-                                             true, false, false, true);
+    if (const auto& show = Hooks().ShowPurchaseFailedPopup) {
+        std::function<void()> retry = [this] { RetryExchange(); };
+        engine::Task<void> shown = show(std::move(onCompletionCallback), std::move(retry));
+        co_await shown;
     }
-    if (auto* view = popup ? popup->GetComponent<QuarloPurchaseFailedPopupView>() : nullptr)
-        view->UpdateViewGoodsExchange(std::move(onCompletionCallback), [this] { RetryExchange(); });
-    GlobalUIView::HideLoadingOverlay();
+    HideLoadingOverlay();
 }
 
 void QuarloGoodsController::InvokeFailedExchange(const ClaimAttempt& onClaimAttempt) {
