@@ -289,8 +289,13 @@ TEST_F(PlayCardTest, AClientPlayTakesThePlayedCardToTheTableAndTheWireAndEndsAft
     EXPECT_EQ(std::count(PlacementCalls().begin(), PlacementCalls().end(), "Place ? new"), 1);
     FlushClient();
     EXPECT_EQ(Received("S1"), std::vector<std::string>{"S1{{R5}}"});
-    const auto clips = audio->PlayedClips();
-    EXPECT_EQ(std::count(clips.begin(), clips.end(), "CardSetSoundEffect"), 1);
+    // The keyed sound loads before it plays, in real time under load.
+    const auto cardSets = [&] {
+        const auto clips = audio->PlayedClips();
+        return std::count(clips.begin(), clips.end(), "CardSetSoundEffect");
+    };
+    EXPECT_TRUE(PumpUntil([&] { return cardSets() > 0; }, 5s));
+    EXPECT_EQ(cardSets(), 1);
     // Nothing else can be played now.
     blue.SetCardInteraction(true);
     Lift(blue, 30);
