@@ -261,7 +261,8 @@ std::size_t Decoder::NextSeparator(std::string_view text, std::size_t i) const {
 
 bool Decoder::Decode(std::string_view bytes, MMessage& out) const {
     out.Code.clear();
-    out.Params = ParamList();
+    if (!out.Params.empty())
+        out.Params = ParamList();
 
     if (bytes.size() >= 2 && IsAsciiByte(bytes[0]) && IsAsciiByte(bytes[1])) {
         out.Code.assign(bytes.data(), 2);
@@ -303,7 +304,10 @@ Decoder::Outcome Decoder::DecodeRest(std::string_view rest, MMessage& out) const
     if (!IsWellFormed(rest.substr(open + 1)))
         return Outcome::IllFormed;
 
-    const std::shared_ptr<ParamArena> arena = TakeArena(rest.size());
+    // The message's list takes this reference over once the outer block
+    // closes, so a message costs one count of the arena.
+    std::shared_ptr<ParamArena> keep = TakeArena(rest.size());
+    ParamArena* const arena = keep.get();
     // The values view the arena's copy of the text, which lives as long as
     // any part of the tree does.
     const char separators[3] = {m_startSeperator, m_endSeperator, m_paramSeperator};
@@ -327,9 +331,9 @@ Decoder::Outcome Decoder::DecodeRest(std::string_view rest, MMessage& out) const
         Param* const* first = scratch.children.data() + block.firstChild;
         const std::size_t count = scratch.children.size() - block.firstChild;
         if (block.composite != nullptr)
-            arena->FillList(block.composite->Params(), first, count, false);
+            arena->FillList(block.composite->Params(), first, count, nullptr);
         else
-            arena->FillList(out.Params, first, count, true);
+            arena->FillList(out.Params, first, count, std::move(keep));  // closed last
         scratch.children.resize(block.firstChild);
     };
 

@@ -157,9 +157,12 @@ public:
 
 protected:
     Param() = default;
+    explicit Param(ParamArena* arena) noexcept : m_arena(arena) {}
     // A copy belongs to no arena.
     Param(const Param&) noexcept {}
     Param& operator=(const Param&) noexcept { return *this; }
+    // Whether an arena holds this parameter (a decoded one).
+    bool InArena() const noexcept { return m_arena != nullptr; }
 
 private:
     friend class ParamArena;

@@ -75,7 +75,7 @@ void GiveBlock(void* block, std::size_t size) {
 
 ParamArena::ParamArena(std::size_t sizeHint)
     // The text comes first; a value takes at least one byte of it (its
-    // separator) and about ninety bytes here with its entry, a composite
+    // separator) and about seventy bytes here with its entry, a composite
     // about twice that: sixty-four times the text holds a typical message in
     // the inline block and one more.
     : m_at(m_inline),
@@ -96,15 +96,14 @@ ParamArena::~ParamArena() {
 }
 
 void ParamArena::DestroyNodes() {
-    // Newest first; no parameter's destructor reads another parameter.
+    // Newest first; no parameter's destructor reads another parameter. Values
+    // have no node (a view has nothing to destroy).
     for (Node* node = m_lastNode; node != nullptr;) {
         Node* previous = node->previous;
         node->destroy(node);
         node = previous;
     }
     m_lastNode = nullptr;
-    m_valueRun = nullptr;
-    m_valuesEnd = nullptr;
 }
 
 void ParamArena::Reset(std::size_t sizeHint) {
@@ -162,18 +161,6 @@ void ParamArena::Destroy(Node* node) {
         items[i].T::~T();  // the exact type: no virtual call
 }
 
-SimpleParam& ParamArena::AddValueInNewRun(std::string_view text) {
-    static_assert(sizeof(SimpleParam) % kAlign == 0, "values must lie back to back");
-    auto* node = static_cast<Node*>(Allocate(RoundUp(sizeof(Node)) + sizeof(SimpleParam)));
-    auto* value = new (Payload<SimpleParam>(node)) SimpleParam(SimpleParam::ViewOf{}, text);
-    static_cast<Param*>(value)->m_arena = this;
-    *node = Node{m_lastNode, &Destroy<SimpleParam>, 1};
-    m_lastNode = node;
-    m_valueRun = node;
-    m_valuesEnd = m_at;
-    return *value;
-}
-
 std::string_view ParamArena::KeepText(std::string_view text, std::size_t padding, char fill) {
     // Raw bytes: nothing to destroy, so no node.
     auto* at = static_cast<char*>(Allocate(text.size() + padding));
@@ -193,7 +180,7 @@ CompositeParam& ParamArena::AddComposite() {
 }
 
 void ParamArena::FillList(ParamList& list, Param* const* children, std::size_t count,
-                          bool keepAlive) {
+                          std::shared_ptr<ParamArena> keep) {
     auto* node = static_cast<Node*>(Allocate(RoundUp(sizeof(Node)) + count * sizeof(ParamRef)));
     ParamRef* entries = Payload<ParamRef>(node);
     for (std::size_t i = 0; i < count; ++i)
@@ -205,5 +192,5 @@ void ParamArena::FillList(ParamList& list, Param* const* children, std::size_t c
     list.m_borrowed = entries;
     list.m_borrowedSize = count;
     list.m_home = this;
-    list.m_keep = keepAlive ? shared_from_this() : nullptr;
+    list.m_keep = std::move(keep);
 }

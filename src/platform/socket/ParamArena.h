@@ -42,25 +42,25 @@ public:
     // std::bad_alloc.
     std::string_view KeepText(std::string_view text, std::size_t padding = 0, char fill = 0);
     // A new value viewing text, which must be text the arena keeps (a part of
-    // KeepText's). Throws std::bad_alloc.
+    // KeepText's). A view needs no destruction, so values get no node: they
+    // are simply left behind when the arena is emptied. Throws std::bad_alloc.
     SimpleParam& AddValue(std::string_view text) {
-        // Values that follow each other share one node.
-        if (m_at == m_valuesEnd && static_cast<std::size_t>(m_end - m_at) >= sizeof(SimpleParam)) {
-            auto* value = new (m_at) SimpleParam(SimpleParam::ViewOf{}, text);
+        static_assert(sizeof(SimpleParam) % alignof(std::max_align_t) == 0, "values stay aligned");
+        void* at = m_at;
+        if (static_cast<std::size_t>(m_end - m_at) >= sizeof(SimpleParam))
             m_at += sizeof(SimpleParam);
-            m_valuesEnd = m_at;
-            ++m_valueRun->count;
-            static_cast<Param*>(value)->m_arena = this;
-            return *value;
-        }
-        return AddValueInNewRun(text);
+        else
+            at = Allocate(sizeof(SimpleParam));
+        return *new (at) SimpleParam(SimpleParam::ViewOf{}, this, text);
     }
     // A new composite with no children. Throws std::bad_alloc.
     CompositeParam& AddComposite();
     // Makes list borrow count new entries of this arena, one per parameter
-    // of children (copied here). keepAlive: list lives outside the arena
-    // (a message's) and must share it. Throws std::bad_alloc.
-    void FillList(ParamList& list, Param* const* children, std::size_t count, bool keepAlive);
+    // of children (copied here). keep: this arena, for a list that lives
+    // outside it (a message's) and must keep it alive; null for a list the
+    // arena holds. Throws std::bad_alloc.
+    void FillList(ParamList& list, Param* const* children, std::size_t count,
+                  std::shared_ptr<ParamArena> keep);
 
 private:
     // What is placed in a block: how to destroy it, and how many of it.
@@ -76,7 +76,6 @@ private:
 
     void* Allocate(std::size_t bytes);
     void DestroyNodes();
-    SimpleParam& AddValueInNewRun(std::string_view text);
     template <typename T>
     static T* Payload(Node* node);
     template <typename T>
@@ -87,9 +86,7 @@ private:
     std::byte* m_at = nullptr;
     std::byte* m_end = nullptr;
     std::size_t m_nextBlockSize;
-    Block* m_reserve = nullptr;        // a block kept by Reset, not in use
-    Node* m_valueRun = nullptr;        // the node of the latest values
-    std::byte* m_valuesEnd = nullptr;  // where the next value may join it
+    Block* m_reserve = nullptr;  // a block kept by Reset, not in use
     // The first block, inside the arena: std::make_shared then takes one
     // allocation, small enough for the allocator's fast path, for a message
     // of a few values.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,16 @@
 // A value a sender makes holds its own text. A decoded one (made by
 // ParamArena) is a view into the text its message's arena keeps, so decoding
 // allocates nothing per value; it stays valid for as long as the parameter
-// does. A copy always holds its own text.
+// does. A copy always holds its own text. The two share their storage: a
+// value belongs to an arena exactly when it is a view, so a decoded value
+// takes no more room than the view and needs no destruction.
+//
+// Not assignable: a decoded value's text belongs to its arena, and a decoded
+// tree is never changed (ParamList).
 class SimpleParam : public Param {
 public:
     // An empty value.
-    SimpleParam() = default;
+    SimpleParam() : m_owned() {}
     explicit SimpleParam(std::string value) : m_owned(std::move(value)) {}
     explicit SimpleParam(std::string_view value) : m_owned(value) {}
     explicit SimpleParam(const char* value) : m_owned(value != nullptr ? value : "") {}
@@ -26,21 +32,26 @@ public:
     explicit SimpleParam(int32_t value);
     explicit SimpleParam(int64_t value);
     SimpleParam(const SimpleParam& other) : Param(other), m_owned(other.Value()) {}
-    SimpleParam& operator=(const SimpleParam& other);
+    SimpleParam& operator=(const SimpleParam&) = delete;
+    ~SimpleParam() override {
+        if (!InArena())
+            std::destroy_at(&m_owned);
+    }
 
     std::string_view Value() const override {
-        return m_view != nullptr ? std::string_view(m_view, m_viewSize) : std::string_view(m_owned);
+        return InArena() ? m_view : std::string_view(m_owned);
     }
     void AppendLogForm(std::string& out) const override { out += Value(); }
 
 private:
     friend class ParamArena;
     struct ViewOf {};
-    // A view of text that outlives the parameter (the arena's).
-    SimpleParam(ViewOf, std::string_view text) noexcept
-        : m_view(text.data() != nullptr ? text.data() : ""), m_viewSize(text.size()) {}
+    // A view of text that arena keeps.
+    SimpleParam(ViewOf, ParamArena* arena, std::string_view text) noexcept
+        : Param(arena), m_view(text.data() != nullptr ? text : std::string_view("")) {}
 
-    std::string m_owned;
-    const char* m_view = nullptr;  // not null for a view
-    std::size_t m_viewSize = 0;
+    union {
+        std::string m_owned;      // not in an arena
+        std::string_view m_view;  // in an arena
+    };
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -221,6 +222,38 @@ TEST(DecoderTest, ALastMessagesMemoryServesAgainOnlyOnceNothingOfItIsKept) {
     }
     EXPECT_EQ(kept->Value(), "charlie");
     kept.reset();
+}
+
+// A copy of a value holds its own text, whether the value was decoded (a
+// view into its message's memory, which the next message then overwrites)
+// or made by a sender, short or long.
+TEST(DecoderTest, ACopiedValueHoldsItsOwnText) {
+    const std::string longValue(40, 'v');
+    std::vector<SimpleParam> copies;
+    {
+        MMessage m;
+        ASSERT_TRUE(kDecoder.Decode("V1{short,{" + longValue + "},}", m));
+        copies.push_back(MessageReadExtensions::GetSimple(m.Params, 0));
+        copies.push_back(MessageReadExtensions::GetSimple(
+            MessageReadExtensions::GetComp(m.Params, 1).Params(), 0));
+        copies.push_back(MessageReadExtensions::GetSimple(m.Params, 2));
+    }
+    copies.push_back(SimpleParam(std::string("mine")));
+    copies.push_back(SimpleParam(longValue + "!"));
+    copies.push_back(SimpleParam(copies.back()));
+    {
+        MMessage m;  // decoded into the first message's memory again
+        ASSERT_TRUE(kDecoder.Decode("W1{" + std::string(80, 'w') + "}", m));
+        // A cleared list may still hold its memory: the next tree is whole.
+        m.Params.clear();
+        ASSERT_TRUE(kDecoder.Decode("W2{x,{y}}", m));
+        EXPECT_EQ(Describe(m.Params), "'x' ('y')");
+    }
+    const std::string expected[] = {"short", longValue,       "",
+                                    "mine",  longValue + "!", longValue + "!"};
+    ASSERT_EQ(copies.size(), std::size(expected));
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        EXPECT_EQ(copies[i].Value(), expected[i]) << i;
 }
 
 // Ill-formed UTF-8 anywhere in a frame reads as the repaired frame would:
