@@ -10,6 +10,11 @@
 
 void EnergyBalanceView::Created() {
     _animator = GameObject().GetComponent<engine::Animator>();
+    // Known before the base set-up shows the first balance: an unknown layer
+    // would fire a clock trigger that no state consumes, and a later swap
+    // would then bounce straight back.
+    if (_animator)
+        _animatorTimerLayerIndex = _animator->LayerIndex(_timerAnimatorLayerName);
     LobbyCurrencyBalanceView::Created();
     if (_tryAgainButton) {
         _tryAgainButton->RemoveAllOtherListeners();

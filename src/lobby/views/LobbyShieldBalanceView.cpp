@@ -3,13 +3,19 @@
 #include "engine/anim/Animator.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
+#include "platform/user/QuarloUserController.h"
 
 const int32_t LobbyShieldBalanceView::SHIELD_IN_TRIGGER = engine::Animator::StringToHash("active");
 const int32_t LobbyShieldBalanceView::SHIELD_OUT_TRIGGER =
     engine::Animator::StringToHash("inactive");
 
 void LobbyShieldBalanceView::SetBalanceText(int64_t balance) {
-    const int64_t current = GetCurrentBalance();
+    // A user without shields yet (the base set-up creates the currency right
+    // after this) has shown balance as the current one, not an Error line.
+    QuarloUserController* users = QuarloUserController::Instance();
+    QuarloUserModel* user = users != nullptr ? users->UserModel() : nullptr;
+    const int64_t current =
+        user != nullptr && user->HasCurrencyType(CurrencyType) ? GetCurrentBalance() : balance;
     SetBalanceView(balance, false);
     StoreCurrentBalanceInPrefs(current);
 }
