@@ -46,8 +46,8 @@ struct EnergyWorld {
         loop = std::make_unique<engine::Loop>(world);
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Error);
         server.Post("/login", [](const httplib::Request&, httplib::Response& out) {
-            const engine::Json player = {{"uId", 1}, {"nie", "Bench"}, {"lel", 1}, {"cBe", 0},
-                                         {"gBe", 0}, {"eBe", 20},    {"pGBe", 0}, {"lTn", "t"}};
+            const engine::Json player = {{"uId", 1}, {"nie", "Bench"}, {"lel", 1},  {"cBe", 0},
+                                         {"gBe", 0}, {"eBe", 20},      {"pGBe", 0}, {"lTn", "t"}};
             const engine::Json answer = {{"login", {{"sts", "S"}, {"plr", player}}}};
             out.set_content(answer.dump(), "application/json");
         });

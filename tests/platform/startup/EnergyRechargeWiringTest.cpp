@@ -15,6 +15,7 @@
 #include "platform/startup/LobbySetupSeam.h"
 #include "platform/startup/QuarloStartupWiring.h"
 #include "platform/startup/RegisterStartupTypes.h"
+#include "platform/user/QuarloPlatformUserController.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "support/fake_server/FakeServerFixture.h"
 
