@@ -283,3 +283,17 @@ TEST_F(EnergyRechargeTest, TheBackgroundSchedulesAndCancelsTheFullNotification) 
         }
     }
 }
+
+TEST_F(EnergyRechargeTest, ANewCountdownDoesNotCancelAClaimWaitingForTheServer) {
+    EnergyRechargeController& energy = Start(Eny(1, 30, 600, 300));
+    server.DelayAnswers("claimEnergy", 300);
+    energy.ClaimEnergyRecharge();
+    StepFor(1100ms);
+    ASSERT_TRUE(PumpUntil([&] { return Claims() == 1; }, std::chrono::seconds(10)));
+    // A spend while the answer is held restarts the countdown.
+    users->UserModel()->AddBalance("EG", -1);
+    ASSERT_TRUE(PumpUntil([&] { return Energy() == 20; }, std::chrono::seconds(10)));
+    StepFor(200ms);
+    EXPECT_GT(energy.Model()->RemainingRechargeTime(), 290s);
+    EXPECT_EQ(Claims(), 1u);
+}
