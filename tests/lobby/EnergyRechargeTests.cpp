@@ -284,6 +284,18 @@ TEST_F(EnergyRechargeTest, TheBackgroundSchedulesAndCancelsTheFullNotification) 
     }
 }
 
+TEST_F(EnergyRechargeTest, ARechargeOfNoEnergySchedulesNothingWithAWarning) {
+    QuarloBackgroundController::Create();
+    auto facade = std::make_shared<QuarloPlatformNotificationsController>(nullptr);
+    ASSERT_TRUE(QO::C().HoldNotifications(facade));
+    Start(Eny(0, 30, 600, 120));
+    GoToBackground();
+    StepFrames(1);
+    EXPECT_TRUE(device.ScheduledNotifications().empty());
+    EXPECT_TRUE(Logged("Energy full notification not scheduled - a recharge grants 0 energy."));
+    ReturnFromBackground();
+}
+
 TEST_F(EnergyRechargeTest, ANewCountdownDoesNotCancelAClaimWaitingForTheServer) {
     EnergyRechargeController& energy = Start(Eny(1, 30, 600, 300));
     server.DelayAnswers("claimEnergy", 300);

@@ -245,3 +245,17 @@ TEST_F(LobbyBalanceViewsTest, TryAgainHidesTheErrorBoxAndClaimsWhileACountdownRu
     EXPECT_LT(after, before);
     EXPECT_GT(after, before - engine::Seconds(10));
 }
+
+TEST_F(LobbyBalanceViewsTest, WithoutTheControllerTheEnergyViewWaitsForIt) {
+    engine::GameObject* energy = Place("LobbyEnergyBalance");
+    auto* bar = energy->Transform().FindByPath("Bar")->GameObject().GetComponent<engine::Slider>();
+    StepFor(engine::Seconds(1));
+    EXPECT_EQ(TextOf(energy, "Balance"), "20");
+    EXPECT_EQ(bar->Value(), 0);  // left as authored
+    StartEnergy();
+    EnergyRechargeController::Instance()->Model()->UpdateRemainingRechargeTime(engine::Seconds(65));
+    EXPECT_EQ(TextOf(energy, "Clock"), "01:05");
+    User().AddBalance("EG", 1);
+    StepFor(engine::Seconds(2));
+    EXPECT_NEAR(bar->Value(), 21.0f / 30.0f, 1e-4);
+}
