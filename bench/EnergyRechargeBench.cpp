@@ -13,6 +13,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/World.h"
 #include "engine/data/Json.h"
+#include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
@@ -22,7 +23,7 @@
 #include "platform/user/QuarloPlatformUserController.h"
 
 // One tick of the energy countdown (its 100 ms delay, the real-time
-// decrement and the timer event to one subscriber) against a bare engine
+// decrement and the timer event to one subscriber) against a bare cancellable engine
 // delay of the same length, each as the six frames of 1/60 s that the tick
 // spans; and the tick's heap calls beside those of the bare delay.
 namespace {
@@ -83,9 +84,10 @@ struct EnergyWorld {
     }
 };
 
-engine::Task<void> BareDelays(bool* stop) {
+// Cancellable, as the countdown's delay is.
+engine::Task<void> BareDelays(bool* stop, engine::CancellationToken token) {
     while (!*stop)
-        co_await engine::Delay(engine::Milliseconds(100));
+        co_await engine::Delay(engine::Milliseconds(100), token);
 }
 
 // The same six frames with only a bare 100 ms delay loop, in a world of its
@@ -98,7 +100,8 @@ void MeasureBareDelay(double& nanoseconds, int64_t& allocations) {
     bare.SetClockSource(std::move(made));
     engine::Loop loop(bare);
     bool stop = false;
-    engine::Forget(BareDelays(&stop), "bench.BareDelays");
+    engine::CancellationTokenSource source;
+    engine::Forget(BareDelays(&stop, source.Token()), "bench.BareDelays");
     const auto tick = [&] {
         for (int f = 0; f < 6; ++f) {
             clock->Advance(kFrame);
