@@ -1,16 +1,98 @@
 #include "lobby/views/RegisterLobbyViewTypes.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "lobby/views/BonusAwardedPopupView.h"
+#include "lobby/views/EnergyProgressBar.h"
 #include "lobby/views/FlatAvatarView.h"
 #include "lobby/views/GondelClaimBonusPopupView.h"
+#include "lobby/views/GondelLobbyCurrencyBalanceView.h"
+#include "lobby/views/LobbyEnergyBalanceView.h"
+#include "lobby/views/LobbyShieldBalanceView.h"
+#include "lobby/views/QuarloLobbyProgressBar.h"
+#include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "ui/GoodsPanelGroupView.h"
 #include "ui/RegisterUiBaseTypes.h"
 
+namespace {
+
+// The currency view's template fields and the lobby layer's, for every
+// lobby balance view T.
+template <typename T, typename Registration>
+Registration& LobbyBalanceFields(Registration& registration) {
+    registration.Field("balanceText", &T::balanceText)
+        .Field("showLastSeenBalanceOnInit", &T::showLastSeenBalanceOnInit)
+        .Field("overrideShowLastSeenWhenDecreased", &T::overrideShowLastSeenWhenDecreased)
+        .Field("updateUsingAnimations", &T::updateUsingAnimations)
+        .Field("CurrencyType", &T::CurrencyType)
+        .Field("preAnimationDelay", &T::preAnimationDelay)
+        .Field("defaultAnimationDuration", &T::defaultAnimationDuration)
+        .Field("differenceToDuration", &T::differenceToDuration)
+        .Field("_lobbyManagerState", &T::_lobbyManagerState)
+        .Field("_audioClipOnUpdateByAnimation", &T::_audioClipOnUpdateByAnimation)
+        .Field("_overrideShouldShowLastBalance", &T::_overrideShouldShowLastBalance)
+        .Method("UpdateBalance", &T::UpdateBalance);
+    return registration;
+}
+
+template <typename T, typename Registration>
+Registration& EnergyBalanceFields(Registration& registration) {
+    LobbyBalanceFields<T>(registration)
+        .Field("_progressBar", &T::_progressBar)
+        .Field("_errorBox", &T::_errorBox)
+        .Field("_timerText", &T::_timerText)
+        .Field("_tryAgainButton", &T::_tryAgainButton)
+        .Field("_energyToReceiveText", &T::_energyToReceiveText)
+        .Field("_errorText", &T::_errorText)
+        .Field("_swapToCapTriggerText", &T::_swapToCapTriggerText)
+        .Field("_swapToTimerTriggerText", &T::_swapToTimerTriggerText)
+        .Field("_energyIncreasedTriggerText", &T::_energyIncreasedTriggerText)
+        .Field("_animFullTriggerText", &T::_animFullTriggerText)
+        .Field("_showTimerStateName", &T::_showTimerStateName)
+        .Field("_hideTimerStateName", &T::_hideTimerStateName)
+        .Field("_timerAnimatorLayerName", &T::_timerAnimatorLayerName);
+    return registration;
+}
+
+void RegisterBalanceViews(engine::Types& types) {
+    types.Enum<LobbyManagerState>(
+        "LobbyManagerState",
+        {{"PostLogin", LobbyManagerState::PostLogin},
+         {"ReturnToLobby", LobbyManagerState::ReturnToLobby},
+         {"LobbyInitializedPostLogin", LobbyManagerState::LobbyInitializedPostLogin}});
+    auto lobby = types.Component<LobbyCurrencyBalanceView>("LobbyCurrencyBalanceView");
+    LobbyBalanceFields<LobbyCurrencyBalanceView>(lobby);
+    auto gondel = types.Component<GondelLobbyCurrencyBalanceView>("GondelLobbyCurrencyBalanceView");
+    LobbyBalanceFields<GondelLobbyCurrencyBalanceView>(gondel);
+    auto energy = types.Component<EnergyBalanceView>("EnergyBalanceView");
+    EnergyBalanceFields<EnergyBalanceView>(energy);
+    auto lobbyEnergy = types.Component<LobbyEnergyBalanceView>("LobbyEnergyBalanceView");
+    EnergyBalanceFields<LobbyEnergyBalanceView>(lobbyEnergy);
+    auto shields = types.Component<LobbyShieldBalanceView>("LobbyShieldBalanceView");
+    LobbyBalanceFields<LobbyShieldBalanceView>(shields)
+        .Field("_shieldIcons", &LobbyShieldBalanceView::_shieldIcons)
+        .Field("_delayBetweenShieldsAnimation",
+               &LobbyShieldBalanceView::_delayBetweenShieldsAnimation);
+    types.Component<QuarloLobbyProgressBar>("QuarloLobbyProgressBar")
+        .Field("percentageProgressBar", &QuarloLobbyProgressBar::percentageProgressBar)
+        .Field("_ease", &QuarloLobbyProgressBar::_ease)
+        .Field("progressBar", &QuarloLobbyProgressBar::progressBar)
+        .Field("progressBarFillDuration", &QuarloLobbyProgressBar::progressBarFillDuration)
+        .Method("UpdateProgressBarFreeText", &QuarloLobbyProgressBar::UpdateProgressBarFreeText);
+    types.Component<EnergyProgressBar>("EnergyProgressBar")
+        .Field("progressBar", &EnergyProgressBar::progressBar)
+        .Field("progressBarFillDuration", &EnergyProgressBar::progressBarFillDuration)
+        .Field("progressionText", &EnergyProgressBar::progressionText);
+}
+
+}  // namespace
+
 void RegisterLobbyViewTypes(engine::Types& types) {
+    RegisterBalanceViews(types);
     types.Component<FlatAvatarView>("FlatAvatarView")
         .Field("avatarImage", &FlatAvatarView::avatarImage);
     auto awarded = types.Component<BonusAwardedPopupView>("BonusAwardedPopupView");

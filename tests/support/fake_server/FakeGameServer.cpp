@@ -36,6 +36,12 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
     };
     Handle("claimBonusPrize", claim);
     Handle("claimDynamicBonus", claim);
+    // One recharge: an energy good of the login's "pos".
+    Handle("claimEnergy", [this](const TestHttpPeer::Request&, const Body&) {
+        const engine::Json amount = Login()["eny"].value("pos", engine::Json(1));
+        return Success(
+            {{"rGs", engine::Json::array({{{"gTe", "EG"}, {"id", 0}, {"quy", amount}}})}});
+    });
     Handle("getPlayerStats", stats);
     Handle("getPlayerStats", stats, "game/playerstats");
     Handle(
@@ -248,7 +254,8 @@ engine::Json FakeGameServer::DefaultLogin() {
     return Success({
         {"plr", player},
         {"lby", lobby},
-        {"eny", engine::Json::object()},
+        // Recharge settings: +1 below 30 every 600 s, the next in 300 s.
+        {"eny", {{"pos", 1}, {"cap", 30}, {"tDn", 600}, {"ttl", 300}}},
         {"jFs", engine::Json::array()},
         {"msns", engine::Json::array()},
         {"bos", engine::Json::array()},
