@@ -15,11 +15,17 @@
 #include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartTurnCommand.h"
 #include "cardgame/TableMatchFixture.h"
+#include "gondel/rules/BattlePassEndGameCommand.h"
+#include "gondel/rules/BattlePassEndGameCommandDTO.h"
+#include "gondel/rules/EndMatchCommand.h"
+#include "gondel/rules/EndMatchCommandDTO.h"
 #include "gondel/rules/GondelDrawCardCommand.h"
 #include "gondel/rules/GondelDrawCardCommandDTO.h"
 #include "gondel/rules/GondelEndRoundCommandDTO.h"
 #include "gondel/rules/GondelEndTurnCommand.h"
 #include "gondel/rules/GondelEndTurnCommandDTO.h"
+#include "gondel/rules/GondelFTUEStatusCommandDTO.h"
+#include "gondel/rules/GondelFtueStatusCommand.h"
 #include "gondel/rules/GondelPlayCardCommandDTO.h"
 #include "gondel/rules/GondelReconnectCommandDTO.h"
 #include "gondel/rules/GondelSocketCommunicationService.h"
@@ -28,6 +34,8 @@
 #include "gondel/rules/GondelStartPhaseCommandDTO.h"
 #include "gondel/rules/GondelStartRoundCommandDTO.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
+#include "gondel/rules/StartMatchCommand.h"
+#include "gondel/rules/StartMatchCommandDTO.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/SocketTestSupport.h"
 #include "race/QuarloRaceController.h"
@@ -122,6 +130,15 @@ std::vector<CodeRow> GondelCodes() {
          typeid(GondelEndRoundCommandDTO).name()},
         {ReconnectCommand::OnCommandReceived(), M::Frame(M::Reconnect{}),
          typeid(GondelReconnectCommandDTO).name()},
+        {StartMatchCommand::StartMatchReceivedFromServer(),
+         "F1{777," + M::PackedDocument(engine::Json::object()) + "}",
+         typeid(StartMatchCommandDTO).name()},
+        {EndMatchCommand::EndMatchReceivedFromServer(), M::Frame(M::EndMatch{}),
+         typeid(EndMatchCommandDTO).name()},
+        {GondelFtueStatusCommand::OnGondelFTUEStatusCommandArrived(), "FT{777,{1}}",
+         typeid(GondelFTUEStatusCommandDTO).name()},
+        {BattlePassEndGameCommand::OnCommandReceived(), "H5{1001,A,1,2,3,4,5,O,6,7}",
+         typeid(BattlePassEndGameCommandDTO).name()},
     };
 }
 
@@ -136,7 +153,7 @@ TEST_F(GondelTableSocketTest, EachGondelCodeRunsTheGameCommand) {
 
 TEST_F(GondelTableSocketTest, CodesWhoseCommandsComeLaterAreUnknown) {
     ExpectErrors({"Unknown command for Code"});
-    for (const std::string code : {"F1", "F2", "FT", "C6"}) {
+    for (const std::string code : {"C6"}) {
         SCOPED_TRACE(code);
         Deliver(code + "{777,0}");
         EXPECT_EQ(CountLines("Unknown command for Code: " + code), 1u);
