@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "cardgame/EndRoundCommand.h"
+#include "cardgame/GameDataProvider.h"
 #include "cardgame/IdleReporterService.h"
+#include "cardgame/InitNavBarGameStep.h"
 #include "cardgame/PlayCardCommand.h"
 #include "cardgame/ReconnectCommand.h"
 #include "cardgame/StartGameCommand.h"
@@ -276,3 +278,13 @@ TEST_F(GondelTableSocketTest, ACheatAnswerReachesItsCheatHandler) {
         [&] { return CountLines("releasing queue: Game by: OnGetCardsCheatResponse") == 1; }, 10s));
 }
 #endif
+
+TEST_F(GondelTableSocketTest, TheTableSetsTheQuitLineOfTheMatchDataLog) {
+    // The nav bar calls the hook once per accepted quit with its record.
+    const InitNavBarGameStep::QuitLogHook& hook = InitNavBarGameStep::QuitMatchDataLog();
+    ASSERT_TRUE(hook);
+    GameDataProvider record(nullptr, nullptr, nullptr, nullptr);
+    hook(&record);
+    EXPECT_EQ(CountLines("Quit Game Clicked"), 1u);
+    EXPECT_EQ(CountLines("(Game: )Quit Game Clicked"), 1u);
+}
