@@ -13,6 +13,7 @@
 #include "cardgame/SeatsFixture.h"
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/SupportTextService.h"
+#include "cardgame/TaskData.h"
 #include "cardgame/TaskService.h"
 #include "engine/core/GameObject.h"
 #include "gondel/rules/DataProviderLoggerExtension.h"
@@ -262,4 +263,18 @@ TEST_F(GondelMatchLogTest, TheSupportTextForThePlayerInTurn) {
     }
     EXPECT_EQ(GondelSupportTextService::ActiveSupportText(nullptr, false, nullptr),
               "Opponent's turn");
+
+    // The request runs the base's SupportError popup under the task name;
+    // without a presenter it shows nothing and completes.
+    auto& service = engine::GameObject::Create("Support")->AddComponent<GondelSupportTextService>();
+    const engine::Task<void> request = service.RequestActiveSupportText(clientSeat, false, nullptr);
+    StepFrames(1);
+    EXPECT_TRUE(request.Completed());
+    ASSERT_NE(tasks, nullptr);
+    int registered = 0;
+    for (const TaskData& task : TaskService::CancelledTasks())
+        registered +=
+            task.Name == "SupportTextService.LoadSupportPopup(SupportTextsType.SupportError" &&
+            task.TaskType == TaskType::General;
+    EXPECT_EQ(registered, 1);
 }
