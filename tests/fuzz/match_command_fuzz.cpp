@@ -40,13 +40,17 @@
 #include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartTurnCommand.h"
 #include "cardgame/TurnReminderCommand.h"
+#include "gondel/rules/BattlePassEndGameCommand.h"
+#include "gondel/rules/EndMatchCommand.h"
 #include "gondel/rules/EndRoundCommandGondelExtension.h"
 #include "gondel/rules/GondelDrawCardCommand.h"
 #include "gondel/rules/GondelEndTurnCommand.h"
+#include "gondel/rules/GondelFtueStatusCommand.h"
 #include "gondel/rules/GondelPlayCardCommand.h"
 #include "gondel/rules/GondelStartPhaseCommand.h"
 #include "gondel/rules/ReconnectCommandGondelExtension.h"
 #include "gondel/rules/StartGameCommandGondelExtension.h"
+#include "gondel/rules/StartMatchCommand.h"
 #include "gondel/rules/StartRoundCommandGondelExtension.h"
 #include "gondel/rules/StartTurnCommandGondelExtension.h"
 #include "platform/socket/CompositeParam.h"
@@ -107,6 +111,15 @@ const char* const kValues[] = {
     "(\"fCd\": (\"fPd\": (\"1\": (\"ifo\": true~ \"ct\": 2~ \"fc\": \"R5||G7\"))))",
     "(\"fCd\": (\"fPd\": (\"x\": 1~ \"0\": (\"cct\": \"3\"~ \"cFc\": 7))))",
     "(\"lDc\": \"Y1\"~ \"fCd\": [])",
+    // Packed documents of "F1" and "F2": Base64 of gzip of socket JSON, one
+    // with every end-of-match section, one with odd values, one that is not
+    // JSON once unpacked.
+    "H4sIAAAAAAACA9NQKvVMUbJSMDQwMKxTUMpxSQRyNJQqCkBiQIGKEJCsEUgqNQfIMtYEMpPyi4HMaA2lpJBUkBhQKN2nBC"
+    "KUDh"
+    "ZSilACCmaC9BoAGYWllSBTTDVjNWOB3NS8SrAtILsMNTUBYY66H4QAAAA=",
+    "H4sIAAAAAAACA9NQKvVMUbJSUKpQqlNQynUuBrKjDWOB7GLfUHeXRCDXEg6AoskZYBUaSrlgbaaasZoAwpmzA0MAAAA=",
+    "H4sIAAAAAAACA9NQKvVMUbJSMAQA8AdbeQkAAAA=",
+    "H4sIAAAAAAACA9NQKvVMUbJSMAQA",
 };
 
 std::shared_ptr<Param> Tree(Bytes& in, int depth) {
@@ -166,6 +179,10 @@ const std::vector<Entry>& Commands() {
         {"S2", std::make_shared<GondelStartPhaseCommand>()},
         {"S3", std::make_shared<GondelDrawCardCommand>()},
         {"S4", std::make_shared<GondelEndTurnCommand>()},
+        {"F1", std::make_shared<StartMatchCommand>()},
+        {"F2", std::make_shared<EndMatchCommand>()},
+        {"FT", std::make_shared<GondelFtueStatusCommand>()},
+        {"H5", std::make_shared<BattlePassEndGameCommand>()},
     };
     return commands;
 }

@@ -8,18 +8,26 @@
 #include <vector>
 
 #include "cardgame/EndRoundCommand.h"
+#include "cardgame/GameDataProvider.h"
 #include "cardgame/IdleReporterService.h"
+#include "cardgame/InitNavBarGameStep.h"
 #include "cardgame/PlayCardCommand.h"
 #include "cardgame/ReconnectCommand.h"
 #include "cardgame/StartGameCommand.h"
 #include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartTurnCommand.h"
 #include "cardgame/TableMatchFixture.h"
+#include "gondel/rules/BattlePassEndGameCommand.h"
+#include "gondel/rules/BattlePassEndGameCommandDTO.h"
+#include "gondel/rules/EndMatchCommand.h"
+#include "gondel/rules/EndMatchCommandDTO.h"
 #include "gondel/rules/GondelDrawCardCommand.h"
 #include "gondel/rules/GondelDrawCardCommandDTO.h"
 #include "gondel/rules/GondelEndRoundCommandDTO.h"
 #include "gondel/rules/GondelEndTurnCommand.h"
 #include "gondel/rules/GondelEndTurnCommandDTO.h"
+#include "gondel/rules/GondelFTUEStatusCommandDTO.h"
+#include "gondel/rules/GondelFtueStatusCommand.h"
 #include "gondel/rules/GondelPlayCardCommandDTO.h"
 #include "gondel/rules/GondelReconnectCommandDTO.h"
 #include "gondel/rules/GondelSocketCommunicationService.h"
@@ -28,6 +36,8 @@
 #include "gondel/rules/GondelStartPhaseCommandDTO.h"
 #include "gondel/rules/GondelStartRoundCommandDTO.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
+#include "gondel/rules/StartMatchCommand.h"
+#include "gondel/rules/StartMatchCommandDTO.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/SocketTestSupport.h"
 #include "race/QuarloRaceController.h"
@@ -122,6 +132,15 @@ std::vector<CodeRow> GondelCodes() {
          typeid(GondelEndRoundCommandDTO).name()},
         {ReconnectCommand::OnCommandReceived(), M::Frame(M::Reconnect{}),
          typeid(GondelReconnectCommandDTO).name()},
+        {StartMatchCommand::StartMatchReceivedFromServer(),
+         "F1{777," + M::PackedDocument(engine::Json::object()) + "}",
+         typeid(StartMatchCommandDTO).name()},
+        {EndMatchCommand::EndMatchReceivedFromServer(), M::Frame(M::EndMatch{}),
+         typeid(EndMatchCommandDTO).name()},
+        {GondelFtueStatusCommand::OnGondelFTUEStatusCommandArrived(), "FT{777,{1}}",
+         typeid(GondelFTUEStatusCommandDTO).name()},
+        {BattlePassEndGameCommand::OnCommandReceived(), "H5{1001,A,1,2,3,4,5,O,6,7}",
+         typeid(BattlePassEndGameCommandDTO).name()},
     };
 }
 
@@ -136,7 +155,7 @@ TEST_F(GondelTableSocketTest, EachGondelCodeRunsTheGameCommand) {
 
 TEST_F(GondelTableSocketTest, CodesWhoseCommandsComeLaterAreUnknown) {
     ExpectErrors({"Unknown command for Code"});
-    for (const std::string code : {"F1", "F2", "FT", "C6"}) {
+    for (const std::string code : {"C6"}) {
         SCOPED_TRACE(code);
         Deliver(code + "{777,0}");
         EXPECT_EQ(CountLines("Unknown command for Code: " + code), 1u);
@@ -259,3 +278,13 @@ TEST_F(GondelTableSocketTest, ACheatAnswerReachesItsCheatHandler) {
         [&] { return CountLines("releasing queue: Game by: OnGetCardsCheatResponse") == 1; }, 10s));
 }
 #endif
+
+TEST_F(GondelTableSocketTest, TheTableSetsTheQuitLineOfTheMatchDataLog) {
+    // The nav bar calls the hook once per accepted quit with its record.
+    const InitNavBarGameStep::QuitLogHook& hook = InitNavBarGameStep::QuitMatchDataLog();
+    ASSERT_TRUE(hook);
+    GameDataProvider record(nullptr, nullptr, nullptr, nullptr);
+    hook(&record);
+    EXPECT_EQ(CountLines("Quit Game Clicked"), 1u);
+    EXPECT_EQ(CountLines("(Game: )Quit Game Clicked"), 1u);
+}

@@ -36,6 +36,7 @@
 #include "gondel/presentation/table/TapReleaseEffect.h"
 #include "gondel/presentation/table/TriggerAnimationSoundView.h"
 #include "gondel/rules/GondelSocketCommunicationService.h"
+#include "gondel/rules/GondelSupportTextService.h"
 #include "missions/model/ChallengeTypes.h"
 
 namespace {
@@ -288,4 +289,5 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("ColorDataMap", &GondelAssetsProvider::ColorDataMap)
         .Field("KeyToOverridingColorDataMap", &GondelAssetsProvider::KeyToOverridingColorDataMap);
     RegisterTableTypes(types);
+    types.Component<GondelSupportTextService>("GondelSupportTextService");
 }

@@ -2,13 +2,19 @@
 
 #include <memory>
 
+#include "cardgame/InitNavBarGameStep.h"
+#include "gondel/rules/BattlePassEndGameCommand.h"
+#include "gondel/rules/DataProviderLoggerExtension.h"
+#include "gondel/rules/EndMatchCommand.h"
 #include "gondel/rules/EndRoundCommandGondelExtension.h"
 #include "gondel/rules/GondelDrawCardCommand.h"
 #include "gondel/rules/GondelEndTurnCommand.h"
+#include "gondel/rules/GondelFtueStatusCommand.h"
 #include "gondel/rules/GondelPlayCardCommand.h"
 #include "gondel/rules/GondelStartPhaseCommand.h"
 #include "gondel/rules/ReconnectCommandGondelExtension.h"
 #include "gondel/rules/StartGameCommandGondelExtension.h"
+#include "gondel/rules/StartMatchCommand.h"
 #include "gondel/rules/StartRoundCommandGondelExtension.h"
 #include "gondel/rules/StartTurnCommandGondelExtension.h"
 #include "platform/socket/QuarloSocketServerManager.h"
@@ -33,6 +39,9 @@ void GondelSocketCommunicationService::RegisterCommands() {
     RegisterCommand("S4", std::make_shared<GondelEndTurnCommand>());
     RegisterCommand("G4", std::make_shared<EndRoundCommandGondelExtension>());
     RegisterCommand("G8", std::make_shared<ReconnectCommandGondelExtension>());
+    RegisterCommand("F1", std::make_shared<StartMatchCommand>());
+    RegisterCommand("F2", std::make_shared<EndMatchCommand>());
+    RegisterCommand("FT", std::make_shared<GondelFtueStatusCommand>());
     RegisterCommand(QuarloRacePlanProgressSocketCommand::CommandCode,
                     std::make_shared<QuarloRacePlanProgressSocketCommand>());
 #ifdef GONDEL_DEV_TOOLS
@@ -42,6 +51,12 @@ void GondelSocketCommunicationService::RegisterCommands() {
     RegisterCommand("C5", std::make_shared<EndRoundCheatCommand>());
 #endif
     SocketCommunicationService::RegisterCommands();
+    // The framework's table leaves its last place, "H5", to the game, whose
+    // record it is.
+    RegisterCommand("H5", std::make_shared<BattlePassEndGameCommand>());
+    // The nav bar's quit writes the match's data log line; the hook lives as
+    // long as this world's command table.
+    InitNavBarGameStep::QuitMatchDataLog() = &DataProviderLoggerExtension::LogQuitGameClicked;
 }
 
 IQuarloSocketServerManager* GondelSocketCommunicationService::SocketServerManager() {

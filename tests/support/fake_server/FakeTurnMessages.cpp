@@ -1,5 +1,10 @@
 #include "support/fake_server/FakeTurnMessages.h"
 
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <stdexcept>
+
 namespace {
 
 std::string Joined(const std::vector<std::string>& pieces, const std::string& separator) {
@@ -126,4 +131,40 @@ std::string FakeTurnMessages::Frame(const DrawCard& m) {
 
 std::string FakeTurnMessages::Frame(const EndTurn& m) {
     return Message("S4", {to_string(m.gameId), to_string(m.status), to_string(m.position)});
+}
+
+std::string FakeTurnMessages::Gzip(const std::string& bytes) {
+    z_stream stream{};
+    // 15 window bits plus 16: a gzip header and trailer around the deflate data.
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK)
+        throw std::runtime_error("deflateInit2 failed");
+    std::string out(deflateBound(&stream, static_cast<uLong>(bytes.size())) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        throw std::runtime_error("deflate did not finish");
+    return out;
+}
+
+std::string FakeTurnMessages::Base64(const std::string& bytes) {
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                        reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        static_cast<int>(bytes.size()));
+    out.resize(static_cast<std::size_t>(written));
+    return out;
+}
+
+std::string FakeTurnMessages::PackedDocument(const engine::Json& document) {
+    return Base64(Gzip(SocketJson(document.dump())));
+}
+
+std::string FakeTurnMessages::Frame(const EndMatch& m) {
+    return Message("F2", {to_string(m.gameId), PackedDocument(m.document)});
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Json.h"
+
 // The game server's messages of a Gondel round and its turns, as frames for
 // a TestTcpPeer: hands are hand texts ("R5|B7"), numbers decimal text, and
 // the JSON parameters (the turn's freeze block, the played card's result,
@@ -150,4 +152,21 @@ public:
     };
     // "S4".
     static std::string Frame(const EndTurn& m);
+
+    // The packed document of "F1" and "F2": the JSON in the socket's form,
+    // gzipped by zlib and written in Base64 by OpenSSL, so the client's
+    // decoder is checked against other libraries than its own.
+    static std::string PackedDocument(const engine::Json& document);
+    // The two steps alone, for streams the client must refuse.
+    static std::string Gzip(const std::string& bytes);
+    static std::string Base64(const std::string& bytes);
+
+    struct EndMatch {
+        int32_t gameId = 777;
+        // The end-of-match document as JSON ("uId", "chs", "lDa", "bos",
+        // "eny"); packed by PackedDocument.
+        engine::Json document = engine::Json::object();
+    };
+    // "F2".
+    static std::string Frame(const EndMatch& m);
 };
