@@ -17,11 +17,14 @@
 #include "gondel/rules/GondelFtueStatusCommand.h"
 #include "gondel/rules/StartMatchCommand.h"
 #include "gondel/rules/StartMatchCommandDTO.h"
+#include "lobby/EnergyRechargeController.h"
 #include "lobby/model/QuarloBonus.h"
 #include "missions/model/QuarloMissionsModel.h"
 #include "missions/model/QuarloWeeklyMissionModel.h"
 #include "platform/socket/CompositeParam.h"
 #include "platform/socket/SimpleParam.h"
+#include "platform/user/QuarloPlatformUserController.h"
+#include "support/fake_server/FakeServerFixture.h"
 #include "support/fake_server/FakeTurnMessages.h"
 
 namespace {
@@ -323,4 +326,43 @@ TEST_F(GondelMatchMessagesTest, TheFrameworkStepsReceiveTheRecordsThroughTheirEv
         EXPECT_EQ(heard, c.heard);
     }
     round.DestroyImmediate(std::any());
+}
+
+// The end of match's "eny" reaches the energy recharge of the signed-in
+// player before anybody sees the record; without a recharge (no usable login
+// settings) it is skipped.
+class GondelEndMatchEnergyTest : public MatchMessages<FakeServerFixture> {
+protected:
+    void SetUp() override {
+        MatchMessages<FakeServerFixture>::SetUp();
+        if (HasFatalFailure())
+            return;
+        Register<EndMatchCommand>("F2");
+        users = &QuarloPlatformUserController::Initialize(peer.BaseUrl(), 7, peer.BaseUrl(), true);
+        ASSERT_TRUE(Await(users->Login(0, std::nullopt, std::nullopt, {})).has_value());
+    }
+
+    QuarloPlatformUserController* users = nullptr;
+};
+
+TEST_F(GondelEndMatchEnergyTest, TheRechargeHoldsTheMatchsEnergyBeforeTheFirstSubscriberRuns) {
+    const std::string frame = M::Frame(M::EndMatch{
+        777, Doc(R"({"uId": 1001, "eny": {"pos": 2, "cap": 40, "tDn": 600, "ttl": 300}})")});
+    EXPECT_EQ(EnergyRechargeController::Instance(), nullptr);
+    Deliver(frame);
+    EXPECT_EQ(CountLines("No energy recharge controller for the end of match's energy"), 1u);
+
+    const engine::Json login =
+        engine::Json::parse(R"({"pos": 1, "cap": 30, "tDn": 600, "ttl": 300})");
+    EnergyRechargeController::Initialize(&login, peer.BaseUrl(), 33, nullptr);
+    EnergyRechargeController* energy = EnergyRechargeController::Instance();
+    ASSERT_NE(energy, nullptr);
+    std::vector<int64_t> seenBySubscriber;
+    const auto subscription =
+        EndMatchCommand::EndMatchReceivedFromServer().AddScoped([&](std::shared_ptr<DTO>) {
+            seenBySubscriber = {energy->Model()->EnergyRechargeCap(),
+                                energy->Model()->NextRechargeEnergyAmount()};
+        });
+    Deliver(frame);
+    EXPECT_EQ(seenBySubscriber, (std::vector<int64_t>{40, 2}));
 }

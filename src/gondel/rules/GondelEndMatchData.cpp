@@ -2,9 +2,11 @@
 
 #include "gondel/rules/GondelCompressedJson.h"
 #include "gondel/rules/GondelParamReader.h"
+#include "lobby/EnergyRechargeController.h"
 #include "lobby/model/QuarloBonus.h"
 #include "lobby/model/QuarloBonusModelParser.h"
 #include "missions/model/QuarloMissionsModel.h"
+#include "platform/logging/QuarloLogger.h"
 
 namespace {
 
@@ -60,6 +62,12 @@ GondelEndMatchData GondelEndMatchData::FromJson(const engine::Json& document) {
     return data;
 }
 
-void GondelEndMatchData::UpdateEnergyModel(const engine::Json& /*energy*/) {
-    // The energy controller's instance reads its new settings here.
+void GondelEndMatchData::UpdateEnergyModel(const engine::Json& energy) {
+    EnergyRechargeController* controller = EnergyRechargeController::Instance();
+    if (controller == nullptr) {
+        // The login gave no usable energy settings, so no recharge runs.
+        QuarloLogger::Debug("No energy recharge controller for the end of match's energy");
+        return;
+    }
+    controller->UpdateEnergyModel(energy);
 }
