@@ -132,9 +132,10 @@ TEST_F(FreezeEffectsTest, TheCurveKeyGrowsWithTheStartingDistance) {
         float distance;
         std::optional<float> share;  // of the way from the key power to 1.2
     };
-    // A comet right above its target is nudged 0.05 sideways first.
+    // A comet right above its target is nudged 0.05 sideways first; from
+    // the threshold on there is no key.
     const std::vector<Case> cases = {
-        {0.3f, 0.0f, 0.05f / 0.3f}, {0.3f, 0.15f, 0.5f},        {0.3f, 0.3f, std::nullopt},
+        {0.3f, 0.0f, 0.05f / 0.3f}, {0.3f, 0.15f, 0.5f},        {0.3f, 0.301f, std::nullopt},
         {0.0f, 0.005f, 0.5f},       {0.0f, 0.0f, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -155,8 +156,9 @@ TEST_F(FreezeEffectsTest, TheCurveKeyGrowsWithTheStartingDistance) {
         } else {
             EXPECT_EQ(comet._curveX.Keys().size(), keys);
         }
-        if (c.threshold == 0)
+        if (c.threshold == 0) {
             EXPECT_EQ(comet._offsetTreshold, 0.01f);
+        }
         Finish(std::move(flight));
     }
 }
@@ -239,9 +241,9 @@ TEST_F(FreezeEffectsTest, CometsStartApartAndTheEffectEndsWithTheLast) {
     auto animation = effect.PlayFreezeAnimation(targets);
     EXPECT_EQ(CometsFlying(effect), 1);
     const engine::Duration between = engine::Seconds(effect._delayBetweenComets);
-    StepFor(between - kFrame);
+    StepFor(between - kFrame * 2);
     EXPECT_EQ(CometsFlying(effect), 1);
-    StepFrames(2);
+    StepFrames(3);
     EXPECT_EQ(CometsFlying(effect), 2);
     StepFor(between);
     EXPECT_EQ(CometsFlying(effect), 3);

@@ -10,7 +10,7 @@
 
 namespace {
 
-engine::Task<void> WaitSeconds(float seconds, const char* name, TaskType kind) {
+engine::Task<bool> WaitSeconds(float seconds, const char* name, TaskType kind) {
     return TaskUtils::DoTask(
         engine::Delay(std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(seconds))), name,
         kind);
