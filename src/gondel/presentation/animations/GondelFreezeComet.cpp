@@ -53,6 +53,9 @@ engine::Task<void> GondelFreezeComet::Initialize(GondelCardPresenter* targetGond
     }
     _targetTransform = engine::Ref<engine::Transform>(&targetGondelCardPresenter->Transform());
     const engine::Vector3 at = end->Position();
+    // The burst shows where the item lands, not where the comet starts.
+    if (_particlesGondel)
+        _particlesGondel->SetPosition(at);
     SetActive(_particlesGondel, false);
     SetActive(_cometItem, true);
     return DoAnimationForGoodItem(*_cometItem, at.x, at.y);

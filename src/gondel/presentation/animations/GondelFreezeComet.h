@@ -47,7 +47,8 @@ public:
     // The flight of the item to world (xPos, yPos); ends with the fade.
     engine::Task<void> DoAnimationForGoodItem(engine::Transform& itemTransform, float xPos,
                                               float yPos);
-    // Waits _onCometCompleteDelay, calls the callback and shows the burst.
+    // Waits _onCometCompleteDelay, calls the callback and shows the burst
+    // (placed at the landing point by Initialize).
     engine::Task<void> InvokeCometCompletedAction();
     // Destroys the comet's object after _delayBeforeDestroy.
     void CometEnd();
