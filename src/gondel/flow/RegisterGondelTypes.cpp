@@ -20,10 +20,13 @@
 #include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
 #include "gondel/presentation/animations/DrawAnimationController.h"
+#include "gondel/presentation/animations/GondelFreezeComet.h"
+#include "gondel/presentation/animations/GondelPlayerFreezeView.h"
 #include "gondel/presentation/animations/LuckyDrawView.h"
 #include "gondel/presentation/animations/SpecialCardChangeColorPresenter.h"
 #include "gondel/presentation/animations/SpecialCardChangeDualColorPresenter.h"
 #include "gondel/presentation/animations/SpecialCardDiscardAllPresenter.h"
+#include "gondel/presentation/animations/SpecialCardFreezePresenter.h"
 #include "gondel/presentation/animations/SpecialCardKingPresenter.h"
 #include "gondel/presentation/animations/SpecialCardPlusPresenter.h"
 #include "gondel/presentation/animations/SpecialCardPlusTwoPresenter.h"
@@ -264,6 +267,44 @@ void RegisterTableTypes(engine::Types& types) {
         "Params", &GondelThrowCardAnimationDataWithParams::Params));
 }
 
+// The seat's frozen-out indicator, the freeze comet and the freeze effect.
+void RegisterFreezeTypes(engine::Types& types) {
+    using V = GondelPlayerFreezeView;
+    types.Component<V>("GondelPlayerFreezeView")
+        .Field("playerAnimation", &V::playerAnimation)
+        .Field("freezePlayerAnim", &V::freezePlayerAnim)
+        .Field("freezeIdlePlayerAnim", &V::freezeIdlePlayerAnim)
+        .Field("unfreezePlayerAnim", &V::unfreezePlayerAnim)
+        .Field("_changeFrozenOutIndicatorAnim", &V::_changeFrozenOutIndicatorAnim)
+        .Field("_freezeIndicatorText", &V::_freezeIndicatorText)
+        .Field("_delayForChangeFrozenOutIndicator", &V::_delayForChangeFrozenOutIndicator)
+        .Field("_currentFrozenOutIndicator", &V::_currentFrozenOutIndicator);
+    using C = GondelFreezeComet;
+    types.Component<C>("GondelFreezeComet")
+        .Field("_cometItem", &C::_cometItem)
+        .Field("_particlesGondel", &C::_particlesGondel)
+        .Field("_animDuration", &C::_animDuration)
+        .Field("_fadeDuration", &C::_fadeDuration)
+        .Field("_scaleAmount", &C::_scaleAmount)
+        .Field("_curveX", &C::_curveX)
+        .Field("_curveY", &C::_curveY)
+        .Field("_curveScale", &C::_curveScale)
+        .Field("_offsetTreshold", &C::_offsetTreshold)
+        .Field("_offsetKeyTime", &C::_offsetKeyTime)
+        .Field("_offsetKeyPower", &C::_offsetKeyPower)
+        .Field("_onCometCompleteDelay", &C::_onCometCompleteDelay)
+        .Field("_delayBeforeDestroy", &C::_delayBeforeDestroy);
+    using P = SpecialCardFreezePresenter;
+    types.Component<P>("SpecialCardFreezePresenter")
+        .Field("View", &P::View)
+        .Field("_cometTemplate", &P::_cometTemplate)
+        .Field("_delayBetweenComets", &P::_delayBetweenComets)
+        .Field("_cometsContainer", &P::_cometsContainer)
+        .Field("_particleSystem", &P::_particleSystem)
+        .Field("_particlesStartDelay", &P::_particlesStartDelay)
+        .Field("_playParticles", &P::_playParticles);
+}
+
 }  // namespace
 
 void RegisterGondelTypes(engine::Types& types) {
@@ -290,4 +331,6 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("KeyToOverridingColorDataMap", &GondelAssetsProvider::KeyToOverridingColorDataMap);
     RegisterTableTypes(types);
     types.Component<GondelSupportTextService>("GondelSupportTextService");
+
+    RegisterFreezeTypes(types);
 }
