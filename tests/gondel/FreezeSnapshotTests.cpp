@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FeltSnapshot.h"
 #include "OverlayFixture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
@@ -19,30 +20,8 @@
 
 namespace {
 
-class FreezeSnapshotTest : public OverlayFixture {
+class FreezeSnapshotTest : public FeltSnapshot<OverlayFixture> {
 protected:
-    void SetUp() override {
-        OverlayFixture::SetUp();
-        renderer = UseOffscreenRenderer(540, 960);
-        if (renderer == nullptr)
-            return;
-        engine::Canvas& back = *cameras->GetCanvas(RenderModeType::Back);
-        engine::GameObject* felt = engine::GameObject::Create("Felt", &back.Transform(), true);
-        felt->RectTransformOrNull()->SetAnchorMin({0, 0});
-        felt->RectTransformOrNull()->SetAnchorMax({1, 1});
-        felt->RectTransformOrNull()->SetSizeDelta({0, 0});
-        felt->AddComponent<engine::Image>().SetColor(engine::Color(0.08f, 0.35f, 0.2f, 1));
-    }
-
-    engine::FrameImage Snapshot(const std::string& name) {
-        const auto path = std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / name;
-        EXPECT_TRUE(renderer->Snapshot(path));
-        auto image = renderer->Capture();
-        EXPECT_TRUE(image.has_value());
-        return image.value_or(engine::FrameImage{});
-    }
-
-    engine::SdlRenderer* renderer = nullptr;
 };
 
 TEST_F(FreezeSnapshotTest, CometsFlyToThreeOfFiveCardsAndFreezeThem) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FeltSnapshot.h"
 #include "GondelDeckFixture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
@@ -16,29 +17,8 @@
 
 namespace {
 
-class HandDeckSnapshotTest : public GondelDeckFixture {
+class HandDeckSnapshotTest : public FeltSnapshot<GondelDeckFixture> {
 protected:
-    void SetUp() override {
-        GondelDeckFixture::SetUp();
-        renderer = UseOffscreenRenderer(540, 960);
-        if (renderer == nullptr)
-            return;
-        engine::Canvas& back = *cameras->GetCanvas(RenderModeType::Back);
-        engine::GameObject* felt = engine::GameObject::Create("Felt", &back.Transform(), true);
-        felt->RectTransformOrNull()->SetAnchorMin({0, 0});
-        felt->RectTransformOrNull()->SetAnchorMax({1, 1});
-        felt->RectTransformOrNull()->SetSizeDelta({0, 0});
-        felt->AddComponent<engine::Image>().SetColor(engine::Color(0.08f, 0.35f, 0.2f, 1));
-    }
-
-    // Writes build/<name> and returns what it shows.
-    engine::FrameImage Snapshot(const std::string& name) {
-        const auto path = std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / name;
-        EXPECT_TRUE(renderer->Snapshot(path));
-        auto image = renderer->Capture();
-        EXPECT_TRUE(image.has_value());
-        return image.value_or(engine::FrameImage{});
-    }
     // The pixel at a point of the card, in its own units from its centre.
     engine::FrameImage::Pixel On(const engine::FrameImage& image, const BaseCardPresenter& card,
                                  engine::Vector3 local) {
@@ -57,8 +37,6 @@ protected:
                   (std::vector<std::string>{"Y2", "Y9", "B3", "B5", "R1", "R4", "G7"}));
         return deck;
     }
-
-    engine::SdlRenderer* renderer = nullptr;
 };
 
 TEST_F(HandDeckSnapshotTest, AClientsSortedFanOfSevenFaceUp) {
