@@ -183,6 +183,20 @@ TEST_F(SeatWidgetsTest, TheFloatingDeckShowsCountsUpToItsMaximum) {
     }
 }
 
+TEST_F(SeatWidgetsTest, TheShippedFloatingDeckStartsHiddenAndCounts) {
+    auto& deck = Load<GondelFloatingDeckPresenter>("GondelFloatingDeck");
+    Step();
+    ASSERT_NE(deck.View.Get(), nullptr);
+    engine::Text* text = deck.View->numberOfCardsText.Get();
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(text->GameObject().ActiveSelf());
+    deck.UpdateFloatingDeckNumber(12);
+    EXPECT_TRUE(text->GameObject().ActiveSelf());
+    EXPECT_EQ(text->GetText(), "12");
+    deck.UpdateFloatingDeckNumber(deck._maxAmountToPresent + 1);
+    EXPECT_EQ(text->GetText(), "12");
+}
+
 TEST_F(SeatWidgetsTest, TheDrawArrowsClipEventPlaysItsSound) {
     for (bool withClip : {true, false}) {
         SCOPED_TRACE(withClip);
