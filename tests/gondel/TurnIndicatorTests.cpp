@@ -126,4 +126,20 @@ TEST_F(TurnIndicatorTest, StoppingWithoutAnArrowDoesNothingAndAMissingRectLogs) 
     EXPECT_FALSE(indicator->_playerTurnIndicationAnimation->IsPlaying());
 }
 
+TEST_F(TurnIndicatorTest, TheShippedArrowsPointAtTheClient) {
+    auto& shipped = Load<GondelTurnIndicatorView>("GondelTurnIndicator");
+    Step();
+    TablePlayer client(true, nullptr);
+    TableRectDirector director(tableRect);
+    shipped.StartTurnIndication(&client, &director);
+    engine::ClipPlayer* arrow = shipped.CurrentAnimation();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow, shipped._playerTurnIndicationAnimation.Get());
+    EXPECT_EQ(arrow->Transform().Parent(), tableRect);
+    EXPECT_FLOAT_EQ(arrow->Transform().LocalScale().y, -1);
+    EXPECT_TRUE(arrow->IsPlaying(GondelTurnIndicatorView::ENTRY_ANIMATION_NAME));
+    StepFor(engine::Seconds(0.5));
+    EXPECT_TRUE(arrow->IsPlaying(GondelTurnIndicatorView::IDLE_ANIMATION_NAME));
+}
+
 }  // namespace
