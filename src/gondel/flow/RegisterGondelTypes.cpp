@@ -10,6 +10,7 @@
 #include "cardgame/RegisterCardgameTypes.h"
 #include "engine/assets/DataKinds.h"
 #include "engine/data/Types.h"
+#include "gondel/flow/AnimationQueueHandler.h"
 #include "gondel/flow/GondelAssetResponseData.h"
 #include "gondel/flow/GondelAssetsProvider.h"
 #include "gondel/flow/GondelCardDeck.h"
@@ -33,13 +34,23 @@
 #include "gondel/presentation/animations/TrumpIndicatorComponent.h"
 #include "gondel/presentation/animations/TrumpSelectPresenter.h"
 #include "gondel/presentation/table/AnimationReadyMaterial.h"
+#include "gondel/presentation/table/GondelAvatarInGameAnimationEventsController.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "gondel/presentation/table/GondelCardView.h"
+#include "gondel/presentation/table/GondelEndRoundPlayerView.h"
+#include "gondel/presentation/table/GondelFloatingDeckPresenter.h"
 #include "gondel/presentation/table/GondelFreezeCardView.h"
+#include "gondel/presentation/table/GondelGlobalTimerView.h"
+#include "gondel/presentation/table/GondelGoodsInventoryTooltipView.h"
+#include "gondel/presentation/table/GondelManualDrawIndicator.h"
+#include "gondel/presentation/table/GondelTurnIndicatorView.h"
+#include "gondel/presentation/table/KelmoButtonPresenter.h"
+#include "gondel/presentation/table/LastCardBubbleView.h"
 #include "gondel/presentation/table/TapReleaseEffect.h"
 #include "gondel/presentation/table/TriggerAnimationSoundView.h"
 #include "gondel/rules/GondelSocketCommunicationService.h"
 #include "gondel/rules/GondelSupportTextService.h"
+#include "goods/views/QuarloGoodsListView.h"
 #include "missions/model/ChallengeTypes.h"
 
 namespace {
@@ -305,6 +316,62 @@ void RegisterFreezeTypes(engine::Types& types) {
         .Field("_playParticles", &P::_playParticles);
 }
 
+// The small widgets around the seats and the draw pile.
+void RegisterSeatWidgetTypes(engine::Types& types) {
+    types.Component<AnimationQueueHandler>("AnimationQueueHandler")
+        .Field("_animation", &AnimationQueueHandler::_animation)
+        .Field("_animationsFadeLength", &AnimationQueueHandler::_animationsFadeLength);
+    using Arrow = GondelTurnIndicatorView;
+    types.Component<Arrow>("GondelTurnIndicatorView")
+        .Field("_playerTurnIndicationAnimation", &Arrow::_playerTurnIndicationAnimation)
+        .Field("_oponentTurnIndicationAnimation", &Arrow::_oponentTurnIndicationAnimation)
+        .Field("_playerTurnIndicationPosition", &Arrow::_playerTurnIndicationPosition)
+        .Field("_opponentTurnIndicationPosition", &Arrow::_opponentTurnIndicationPosition);
+    types.Component<GondelGlobalTimerView>("GondelGlobalTimerView")
+        .Field("timerObject", &GondelGlobalTimerView::timerObject)
+        .Field("tickingIdleAnimation", &GondelGlobalTimerView::tickingIdleAnimation);
+    types.Component<LastCardBubbleView>("LastCardBubbleView")
+        .Field("_animation", &LastCardBubbleView::_animation)
+        .Field("_appearAnimationClip", &LastCardBubbleView::_appearAnimationClip)
+        .Field("_diappearAnimationClip", &LastCardBubbleView::_diappearAnimationClip);
+    types.Component<KelmoButtonView>("KelmoButtonView");
+    types.Component<KelmoButtonPresenter>("KelmoButtonPresenter")
+        .Field("View", &KelmoButtonPresenter::View)
+        .Method("KelmoButtonClicked", &KelmoButtonPresenter::KelmoButtonClicked);
+    types.Component<GondelManualDrawIndicator>("GondelManualDrawIndicator")
+        .Field("drawAudioClip", &GondelManualDrawIndicator::drawAudioClip)
+        .Method("AnimEventPlayArrowSound", &GondelManualDrawIndicator::AnimEventPlayArrowSound);
+    types.Component<GondelFloatingDeckView>("GondelFloatingDeckView")
+        .Field("numberOfCardsText", &GondelFloatingDeckView::numberOfCardsText);
+    types.Component<GondelFloatingDeckPresenter>("GondelFloatingDeckPresenter")
+        .Field("View", &GondelFloatingDeckPresenter::View)
+        .Field("_maxAmountToPresent", &GondelFloatingDeckPresenter::_maxAmountToPresent);
+    using Events = GondelAvatarInGameAnimationEventsController;
+    types.Component<Events>("GondelAvatarInGameAnimationEventsController")
+        .Field("TricksToShow", &Events::TricksToShow)
+        .Field("PlayerStartingBid", &Events::PlayerStartingBid)
+        .Field("RoundEndBidPointsToShow", &Events::RoundEndBidPointsToShow)
+        .Field("TotalPointsText", &Events::TotalPointsText)
+        .Method("UpdateTrick", &Events::UpdateTrick)
+        .Method("TotalPoints", &Events::TotalPoints)
+        .Method("RoundEndBidPoints", &Events::RoundEndBidPoints)
+        .Method("TrickTaken", &Events::TrickTaken);
+    using EndRound = GondelEndRoundPlayerView;
+    types.Component<EndRound>("GondelEndRoundPlayerView")
+        .Field("avatarInGameAnimationEventsController",
+               &EndRound::avatarInGameAnimationEventsController)
+        .Field("_pointsCalcTextInitialPosition", &EndRound::_pointsCalcTextInitialPosition)
+        .Field("_pointsCalcTextInitialScale", &EndRound::_pointsCalcTextInitialScale);
+    using Tooltip = GondelGoodsInventoryTooltipView;
+    types.Component<Tooltip>("GondelGoodsInventoryTooltipView")
+        .Field("_bottomTip", &Tooltip::_bottomTip)
+        .Field("_topTip", &Tooltip::_topTip)
+        .Field("_container", &Tooltip::_container)
+        .Field("config", &Tooltip::config)
+        .Field("goodsListView", &Tooltip::goodsListView)
+        .Field("_minimumWidth", &Tooltip::_minimumWidth);
+}
+
 }  // namespace
 
 void RegisterGondelTypes(engine::Types& types) {
@@ -333,4 +400,5 @@ void RegisterGondelTypes(engine::Types& types) {
     types.Component<GondelSupportTextService>("GondelSupportTextService");
 
     RegisterFreezeTypes(types);
+    RegisterSeatWidgetTypes(types);
 }

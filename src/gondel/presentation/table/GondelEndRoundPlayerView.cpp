@@ -1,0 +1,6 @@
+#include "gondel/presentation/table/GondelEndRoundPlayerView.h"
+
+void GondelEndRoundPlayerView::DestroySelf() {
+    if (_cancellationTokenSource)
+        _cancellationTokenSource->Cancel();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cardgame/AbstractModel.h"
+
+// The number of cards the floating deck shows.
+class GondelFloatingDeckModel : public AbstractModel {
+public:
+    int32_t NumberOfCards = 0;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "cardgame/AbstractModel.h"
+
+// The Kelmo button holds no data.
+class KelmoButtonModel : public AbstractModel {};
