@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardgame/BaseCardView.h"
 #include "cardgame/CameraService.h"
 #include "cardgame/ServiceProvider.h"
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace bench {
 
@@ -35,6 +37,33 @@ inline engine::Canvas& MakeTable() {
     cameras._defaultCanvas = engine::Ref<engine::Canvas>(&canvas);
     services->SetActive(true);
     return canvas;
+}
+
+// A card for a benchmark's deck, as the card templates are built: a root of
+// size, its view (with its hit area) on a child named view, the view's
+// visual holder on a grandchild named holder (with an image of its own when
+// holderImage), the card back under it, and the presenter on the root.
+// View and Presenter are the card's view and presenter components.
+template <typename View, typename Presenter>
+Presenter& MakeCard(engine::Transform& parent, engine::Vector2 size, const char* view,
+                    const char* holder, bool holderImage) {
+    engine::GameObject* root = engine::GameObject::Create("Card", &parent, true);
+    root->SetActive(false);
+    root->RectTransformOrNull()->SetSizeDelta(size);
+    engine::GameObject* viewObject = engine::GameObject::Create(view, &root->Transform(), true);
+    auto& hitArea = viewObject->AddComponent<engine::Image>();
+    auto& cardView = viewObject->AddComponent<View>();
+    engine::GameObject* visual = engine::GameObject::Create(holder, &viewObject->Transform(), true);
+    if (holderImage)
+        visual->AddComponent<engine::Image>();
+    engine::GameObject* back = engine::GameObject::Create("Back", &visual->Transform(), true);
+    cardView._hitArea = engine::Ref<engine::Image>(&hitArea);
+    cardView._visualHolder = engine::Ref<engine::GameObject>(visual);
+    cardView._backImage = engine::Ref<engine::Image>(&back->AddComponent<engine::Image>());
+    auto& presenter = root->AddComponent<Presenter>();
+    presenter.View = engine::Ref<BaseCardView>(&cardView);
+    root->SetActive(true);
+    return presenter;
 }
 
 }  // namespace bench

@@ -68,24 +68,8 @@ public:
 
 private:
     static BaseCardPresenter& MakeCard(engine::Transform& parent) {
-        engine::GameObject* root = engine::GameObject::Create("Card", &parent, true);
-        root->SetActive(false);
-        root->RectTransformOrNull()->SetSizeDelta({160, 240});
-        engine::GameObject* viewObject =
-            engine::GameObject::Create("View", &root->Transform(), true);
-        auto& hitArea = viewObject->AddComponent<engine::Image>();
-        auto& view = viewObject->AddComponent<BaseCardView>();
-        engine::GameObject* visual =
-            engine::GameObject::Create("Visual", &viewObject->Transform(), true);
-        visual->AddComponent<engine::Image>();
-        engine::GameObject* back = engine::GameObject::Create("Back", &visual->Transform(), true);
-        view._hitArea = engine::Ref<engine::Image>(&hitArea);
-        view._visualHolder = engine::Ref<engine::GameObject>(visual);
-        view._backImage = engine::Ref<engine::Image>(&back->AddComponent<engine::Image>());
-        auto& presenter = root->AddComponent<BaseCardPresenter>();
-        presenter.View = engine::Ref<BaseCardView>(&view);
-        root->SetActive(true);
-        return presenter;
+        return bench::MakeCard<BaseCardView, BaseCardPresenter>(parent, {160, 240}, "View",
+                                                                "Visual", true);
     }
 
     engine::World m_world;

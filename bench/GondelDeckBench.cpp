@@ -71,23 +71,8 @@ private:
     }
 
     static GondelCardPresenter& MakeCard(engine::Transform& parent) {
-        engine::GameObject* root = engine::GameObject::Create("Card", &parent, true);
-        root->SetActive(false);
-        root->RectTransformOrNull()->SetSizeDelta({112, 160});
-        engine::GameObject* viewObject =
-            engine::GameObject::Create("CardView", &root->Transform(), true);
-        auto& hitArea = viewObject->AddComponent<engine::Image>();
-        auto& view = viewObject->AddComponent<GondelCardView>();
-        engine::GameObject* holder =
-            engine::GameObject::Create("Holder", &viewObject->Transform(), true);
-        engine::GameObject* back = engine::GameObject::Create("Back", &holder->Transform(), true);
-        view._hitArea = engine::Ref<engine::Image>(&hitArea);
-        view._visualHolder = engine::Ref<engine::GameObject>(holder);
-        view._backImage = engine::Ref<engine::Image>(&back->AddComponent<engine::Image>());
-        auto& presenter = root->AddComponent<GondelCardPresenter>();
-        presenter.View = engine::Ref<BaseCardView>(&view);
-        root->SetActive(true);
-        return presenter;
+        return bench::MakeCard<GondelCardView, GondelCardPresenter>(parent, {112, 160}, "CardView",
+                                                                    "Holder", false);
     }
 
     engine::World m_world;
