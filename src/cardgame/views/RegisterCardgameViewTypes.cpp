@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Text.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "ui/RegisterUiBaseTypes.h"
 
 void RegisterCardgameViewTypes(engine::Types& types) {
@@ -29,13 +30,8 @@ void RegisterCardgameViewTypes(engine::Types& types) {
     types.Component<GoodsInventoryGameStep>("GoodsInventoryGameStep")
         .Field("_inventoryAssetRef", &GoodsInventoryGameStep::_inventoryAssetRef);
     using Bag = GoodsInventoryView;
-    types.Component<Bag>("GoodsInventoryView")
-        .Field("config", &Bag::config)
-        .Field("fakeGoodIdsForIcon", &Bag::fakeGoodIdsForIcon)
-        .Field("goodsCountText", &Bag::goodsCountText)
-        .Field("goodsTextContainer", &Bag::goodsTextContainer)
-        .Field("icon", &Bag::icon)
-        .Field("tooltipTemplate", &Bag::tooltipTemplate)
+    auto bag = types.Component<Bag>("GoodsInventoryView");
+    GoodsTooltipButtonFields<Bag>(bag)
         .Field("_cometStartRectTransform", &Bag::_cometStartRectTransform)
         .Field("_cometEndRectTransform", &Bag::_cometEndRectTransform)
         .Field("_delayBeforeEntry", &Bag::_delayBeforeEntry)
@@ -48,6 +44,5 @@ void RegisterCardgameViewTypes(engine::Types& types) {
         .Field("_notificationExitTrigger", &Bag::_notificationExitTrigger)
         .Field("_openBagTrigger", &Bag::_openBagTrigger)
         .Field("_punchAnimationTrigger", &Bag::_punchAnimationTrigger)
-        .Field("_closeBagTrigger", &Bag::_closeBagTrigger)
-        .Method("ShowTooltip", &Bag::ShowTooltip);
+        .Field("_closeBagTrigger", &Bag::_closeBagTrigger);
 }

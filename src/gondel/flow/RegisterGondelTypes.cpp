@@ -51,6 +51,7 @@
 #include "gondel/rules/GondelSocketCommunicationService.h"
 #include "gondel/rules/GondelSupportTextService.h"
 #include "goods/views/QuarloGoodsListView.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "missions/model/ChallengeTypes.h"
 
 namespace {
@@ -363,13 +364,8 @@ void RegisterSeatWidgetTypes(engine::Types& types) {
         .Field("_pointsCalcTextInitialPosition", &EndRound::_pointsCalcTextInitialPosition)
         .Field("_pointsCalcTextInitialScale", &EndRound::_pointsCalcTextInitialScale);
     using Tooltip = GondelGoodsInventoryTooltipView;
-    types.Component<Tooltip>("GondelGoodsInventoryTooltipView")
-        .Field("_bottomTip", &Tooltip::_bottomTip)
-        .Field("_topTip", &Tooltip::_topTip)
-        .Field("_container", &Tooltip::_container)
-        .Field("config", &Tooltip::config)
-        .Field("goodsListView", &Tooltip::goodsListView)
-        .Field("_minimumWidth", &Tooltip::_minimumWidth);
+    auto tooltip = types.Component<Tooltip>("GondelGoodsInventoryTooltipView");
+    GoodsListTooltipFields<Tooltip>(tooltip).Field("_minimumWidth", &Tooltip::_minimumWidth);
 }
 
 }  // namespace

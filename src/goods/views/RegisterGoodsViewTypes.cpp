@@ -196,21 +196,11 @@ void RegisterGoodsListTypes(engine::Types& types) {
         .Field("mediumGoodSize", &TipConfig::mediumGoodSize)
         .Field("smallGoodSize", &TipConfig::smallGoodSize);
     using Tooltip = QuarloGoodsListTooltipView;
-    types.Component<Tooltip>("QuarloGoodsListTooltipView")
-        .Field("_bottomTip", &Tooltip::_bottomTip)
-        .Field("_topTip", &Tooltip::_topTip)
-        .Field("_container", &Tooltip::_container)
-        .Field("config", &Tooltip::config)
-        .Field("goodsListView", &Tooltip::goodsListView);
+    auto tooltip = types.Component<Tooltip>("QuarloGoodsListTooltipView");
+    GoodsListTooltipFields<Tooltip>(tooltip);
     using Button = QuarloGoodsTooltipButton;
-    types.Component<Button>("QuarloGoodsTooltipButton")
-        .Field("config", &Button::config)
-        .Field("fakeGoodIdsForIcon", &Button::fakeGoodIdsForIcon)
-        .Field("goodsCountText", &Button::goodsCountText)
-        .Field("goodsTextContainer", &Button::goodsTextContainer)
-        .Field("icon", &Button::icon)
-        .Field("tooltipTemplate", &Button::tooltipTemplate)
-        .Method("ShowTooltip", &Button::ShowTooltip);
+    auto button = types.Component<Button>("QuarloGoodsTooltipButton");
+    GoodsTooltipButtonFields<Button>(button);
 }
 
 }  // namespace
