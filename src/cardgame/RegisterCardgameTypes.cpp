@@ -186,17 +186,8 @@ void RegisterCardgameTypes(engine::Types& types) {
         .Field("_rectTransform", &Player::_rectTransform)
         .Field("_shouldShowPlayGO", &Player::_shouldShowPlayGO);
     types.Component<LoadPlayersGameStep>("LoadPlayersGameStep");
-    types.Component<PlayerView>("PlayerView")
-        .Field("_clientPlayerAnimation", &PlayerView::_clientPlayerAnimation)
-        .Field("_opponentPlayerAnimation", &PlayerView::_opponentPlayerAnimation)
-        .Field("_clientFlatAvatarView", &PlayerView::_clientFlatAvatarView)
-        .Field("_opponentFlatAvatarView", &PlayerView::_opponentFlatAvatarView)
-        .Field("_clientPlayerObject", &PlayerView::_clientPlayerObject)
-        .Field("_opponantPlayerObject", &PlayerView::_opponantPlayerObject)
-        .Field("_nicknameTexts", &PlayerView::_nicknameTexts)
-        .Field("_playerTimerIndication", &PlayerView::_playerTimerIndication)
-        .Field("_opponentTimerIndication", &PlayerView::_opponentTimerIndication)
-        .Field("_playerPosition", &PlayerView::_playerPosition);
+    auto playerView = types.Component<PlayerView>("PlayerView");
+    PlayerViewFields(playerView);
     types.Component<PlayerPresenter>("PlayerPresenter").Field("View", &PlayerPresenter::View);
     types.Component<GAMEPlayerPresenter>("GAMEPlayerPresenter")
         .Field("_playerImage", &GAMEPlayerPresenter::_playerImage)

@@ -3,6 +3,7 @@
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/BaseCardView.h"
 #include "cardgame/CardDeck.h"
+#include "cardgame/PlayerView.h"
 #include "engine/data/Types.h"
 
 // Registers the match framework's types for data files under their class
@@ -83,4 +84,18 @@ engine::TypeBuilder<T>& CardDeckFields(engine::TypeBuilder<T>& type) {
         .Field("_radius", &CardDeck::_radius)
         .Field("_radiusOffset", &CardDeck::_radiusOffset)
         .Field("_rectTransform", &CardDeck::_rectTransform);
+}
+// The template fields of the seat view, for a game's derived seat view.
+template <typename T>
+engine::TypeBuilder<T>& PlayerViewFields(engine::TypeBuilder<T>& type) {
+    return type.Field("_clientPlayerAnimation", &PlayerView::_clientPlayerAnimation)
+        .Field("_opponentPlayerAnimation", &PlayerView::_opponentPlayerAnimation)
+        .Field("_clientFlatAvatarView", &PlayerView::_clientFlatAvatarView)
+        .Field("_opponentFlatAvatarView", &PlayerView::_opponentFlatAvatarView)
+        .Field("_clientPlayerObject", &PlayerView::_clientPlayerObject)
+        .Field("_opponantPlayerObject", &PlayerView::_opponantPlayerObject)
+        .Field("_nicknameTexts", &PlayerView::_nicknameTexts)
+        .Field("_playerTimerIndication", &PlayerView::_playerTimerIndication)
+        .Field("_opponentTimerIndication", &PlayerView::_opponentTimerIndication)
+        .Field("_playerPosition", &PlayerView::_playerPosition);
 }

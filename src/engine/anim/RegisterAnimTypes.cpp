@@ -64,6 +64,17 @@ void RegisterAnimTypes(Types& types) {
                       for (ClipInfo& clip : clips)
                           player.AddClip(std::move(clip));
                   })
+        // The clips of an animator asset, with their events and tracks, so
+        // that a clip player authored in a template moves its objects. Read
+        // only: the clips stay the player's own once added.
+        .Property(
+            "clipsFrom",
+            [](const ClipPlayer&) { return std::shared_ptr<const AnimatorController>(); },
+            [](ClipPlayer& player, std::shared_ptr<const AnimatorController> controller) {
+                if (controller)
+                    for (const AnimationClip& clip : controller->clips)
+                        player.AddClip(clip);
+            })
         .Property("defaultClip", &ClipPlayer::DefaultClip, &ClipPlayer::SetDefaultClip)
         .Property("playAutomatically", &ClipPlayer::PlayAutomatically,
                   &ClipPlayer::SetPlayAutomatically)

@@ -43,6 +43,8 @@
 #include "gondel/presentation/table/GondelGlobalTimerView.h"
 #include "gondel/presentation/table/GondelGoodsInventoryTooltipView.h"
 #include "gondel/presentation/table/GondelManualDrawIndicator.h"
+#include "gondel/presentation/table/GondelPlayerPresenter.h"
+#include "gondel/presentation/table/GondelPlayerView.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
 #include "gondel/presentation/table/KelmoButtonPresenter.h"
 #include "gondel/presentation/table/LastCardBubbleView.h"
@@ -368,6 +370,41 @@ void RegisterSeatWidgetTypes(engine::Types& types) {
     GoodsListTooltipFields<Tooltip>(tooltip).Field("_minimumWidth", &Tooltip::_minimumWidth);
 }
 
+// The seat: its view with both sides' widgets, and its presenter.
+void RegisterSeatTypes(engine::Types& types) {
+    using V = GondelPlayerView;
+    auto view = types.Component<V>("GondelPlayerView");
+    PlayerViewFields(view)
+        .Field("_cardAsset", &V::_cardAsset)
+        .Field("_playerCardDeck", &V::_playerCardDeck)
+        .Field("_opponentCardDeck", &V::_opponentCardDeck)
+        .Field("_clientPlayerRoundScore", &V::_clientPlayerRoundScore)
+        .Field("_opponentPlayerRoundScore", &V::_opponentPlayerRoundScore)
+        .Field("pointsFormat", &V::pointsFormat)
+        .Field("_playerGlobalTimerIndication", &V::_playerGlobalTimerIndication)
+        .Field("_opponentGlobalTimerIndication", &V::_opponentGlobalTimerIndication)
+        .Field("_playerGlobalTimerView", &V::_playerGlobalTimerView)
+        .Field("_opponentGlobalTimerView", &V::_opponentGlobalTimerView)
+        .Field("_playerAvatarButton", &V::_playerAvatarButton)
+        .Field("_opponentAvatarButton", &V::_opponentAvatarButton)
+        .Field("_lasrLastCardBubbleView", &V::_lasrLastCardBubbleView)
+        .Field("clientFreezeView", &V::clientFreezeView)
+        .Field("opponentFreezeView", &V::opponentFreezeView)
+        .Field("_clientAnimationQueueHandler", &V::_clientAnimationQueueHandler)
+        .Field("_ShowWinButtonAnimationClip", &V::_ShowWinButtonAnimationClip)
+        .Field("_WinButtonIdleAnimationClip", &V::_WinButtonIdleAnimationClip)
+        .Field("_hideWinButtonAnimationClip", &V::_hideWinButtonAnimationClip)
+        .Field("_showWinAnimationClip", &V::_showWinAnimationClip)
+        .Field("_showLoseAnimationClip", &V::_showLoseAnimationClip)
+        .Field("_showMomentumAnimationClip", &V::_showMomentumAnimationClip)
+        .Field("_momentumClientCardsObject", &V::_momentumClientCardsObject);
+    using P = GondelPlayerPresenter;
+    types.Component<P>("GondelPlayerPresenter")
+        .Field("View", &P::View)
+        .Method("WinButtonPressed", &P::WinButtonPressed)
+        .Method("OnAvatarButtonClicked", &P::OnAvatarButtonClicked);
+}
+
 }  // namespace
 
 void RegisterGondelTypes(engine::Types& types) {
@@ -397,4 +434,5 @@ void RegisterGondelTypes(engine::Types& types) {
 
     RegisterFreezeTypes(types);
     RegisterSeatWidgetTypes(types);
+    RegisterSeatTypes(types);
 }
