@@ -17,6 +17,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Destroy.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gondel/presentation/animations/GondelPlayerFreezeView.h"
@@ -37,6 +38,12 @@ protected:
     static bool Shown(const GondelPlayerPresenter& seat, const std::string& path) {
         engine::GameObject* part = Part(seat, path);
         return part != nullptr && part->ActiveInHierarchy();
+    }
+    // Shown and not faded out (the frozen-out mark fades in and out).
+    static bool Visible(const GondelPlayerPresenter& seat, const std::string& path) {
+        const engine::GameObject* part = Part(seat, path);
+        const auto* graphic = part != nullptr ? part->GetComponent<engine::Graphic>() : nullptr;
+        return Shown(seat, path) && graphic != nullptr && graphic->Color().a > 0;
     }
     static std::string PointsText(const GondelPlayerPresenter& seat) {
         const GondelPlayerView& view = SeatView(seat);
@@ -84,7 +91,7 @@ TEST_F(GondelSeatTest, TheTemplateSetsUpTheOwnSideOfEitherSeat) {
         EXPECT_EQ(Part(seat, side + "Nickname")->GetComponent<engine::Text>()->GetText(), "Dana");
         // The frozen-out mark, the timer widget, the bubble and the win
         // button wait to be shown.
-        EXPECT_FALSE(Shown(seat, side + "FreezeIndicator/Ice"));
+        EXPECT_FALSE(Visible(seat, side + "FreezeIndicator/Ice"));
         EXPECT_FALSE(Shown(seat, side + "GlobalTimer"));
         EXPECT_FALSE(Shown(seat, "LastCardBubble/Bubble"));
         EXPECT_FALSE(Shown(seat, "Client/WinButton"));
@@ -362,12 +369,13 @@ TEST_F(GondelSeatTest, TheFrozenOutMarkShowsTheTurnsOnTheOwnSide) {
         Step();
         ASSERT_NE(view.OwnFreezeView(), nullptr);
         EXPECT_TRUE(view.OwnFreezeView()->IsFrozen());
-        EXPECT_TRUE(Shown(seat, mark + "/Ice"));
+        EXPECT_TRUE(Visible(seat, mark + "/Ice"));
+        EXPECT_TRUE(Visible(seat, mark + "/Turns"));
         EXPECT_EQ(Part(seat, mark + "/Turns")->GetComponent<engine::Text>()->GetText(), "2");
         seat.UnfreezePlayer();
         StepFor(engine::Seconds(0.5));
         EXPECT_FALSE(view.OwnFreezeView()->IsFrozen());
-        EXPECT_FALSE(Shown(seat, mark + "/Ice"));
+        EXPECT_FALSE(Visible(seat, mark + "/Ice"));
         Destroy(seat);
     }
 }

@@ -110,6 +110,11 @@ engine::Task<void> GondelPlayerView::CreateCard(Card card) {
         co_return;
     }
     presenter->InitView(card);
+    // Dealt face down: the deal's first spread turns the client's cards up,
+    // the opponent's stay down.
+    if (BaseCardView* view = presenter->View.Get())
+        if (engine::Image* back = view->_backImage.Get())
+            back->GameObject().SetActive(true);
     AddToDeck(presenter);
 }
 

@@ -106,8 +106,8 @@ public:
     // Takes the first hand card of that colour out of the hand; null when
     // there is none.
     BaseCardPresenter* RemoveOneCardOfColor(const std::string& color);
-    // Loads the card template, instantiates it under the hand deck and adds
-    // the card; a template that does not load adds nothing.
+    // Loads the card template, instantiates it under the hand deck, face
+    // down, and adds the card; a template that does not load adds nothing.
     engine::Task<void> CreateCard(Card card);
     // Hides the turn ring, fills the own global ring to fill and shows the
     // own global-timer widget (its timer hidden while the seat is frozen).
