@@ -13,6 +13,14 @@ engine::Event<>& GAMEMatchMakingPresenter::OnCancelMatchMaking() {
     return engine::WorldScoped<engine::Event<>, GAMEMatchMakingPresenter>::GetOrCreate();
 }
 
+namespace {
+struct StartGameWhenSceneOpenTag {};
+}  // namespace
+
+engine::Event<>& GAMEMatchMakingPresenter::StartGameWhenSceneOpen() {
+    return engine::WorldScoped<engine::Event<>, StartGameWhenSceneOpenTag>::GetOrCreate();
+}
+
 engine::Task<void> GAMEMatchMakingPresenter::MatchMakingInit(const std::any& /*context*/) {
     co_return;
 }

@@ -21,6 +21,9 @@ class GAMEMatchMakingPresenter : public AbstractPresenter<MatchMakingModel, Abst
 public:
     // World-scoped, class-wide: the player cancelled the matchmaking.
     static engine::Event<>& OnCancelMatchMaking();
+    // World-scoped, class-wide: the game's presenter found the table scene
+    // loaded; the table's game-state service starts the match on it.
+    static engine::Event<>& StartGameWhenSceneOpen();
 
     // Set by the matchmaking step; empty until then.
     std::function<engine::Task<void>()> OnAwaitCancellationPhaseEnded;

@@ -40,6 +40,8 @@ engine::Task<void> GameStepsDirector::RunSteps(GameStepsDirector* director) {
 }
 
 void GameStepsDirector::ClearSteps() {
+    // A cleared match starts none of the steps it has not reached.
+    _gameStepsQueue.clear();
     for (auto it = _steps.rbegin(); it != _steps.rend(); ++it)
         if (IGameStep* step = it->Get())
             step->DestroyImmediate(std::any());

@@ -29,7 +29,7 @@ public:
     void InitSteps(IGameDataProvider* gameDataProvider);
     // Runs the queue to its end.
     engine::Task<void> StartSteps();
-    // DestroyImmediate on every step, last to first.
+    // Empties the queue, then DestroyImmediate on every step, last to first.
     void ClearSteps();
     // Marks every step as reconnecting.
     void SetReconnecting();
@@ -38,7 +38,8 @@ public:
     engine::Task<void> Reconnect(std::shared_ptr<ReconnectCommandDTO> dto);
     // The step started last; null before the first start.
     IGameStep* GetCurrentStep() const;
-    // True before InitSteps and once the last step was taken off the queue.
+    // True before InitSteps, once the last step was taken off the queue, and
+    // after ClearSteps.
     bool IsStepQueueEmpty() const { return _gameStepsQueue.empty(); }
 
 private:

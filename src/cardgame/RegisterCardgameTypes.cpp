@@ -27,7 +27,9 @@
 #include "cardgame/ExternalParamsService.h"
 #include "cardgame/GAMEPlayerPresenter.h"
 #include "cardgame/GameAssetsProvider.h"
+#include "cardgame/GameDirector.h"
 #include "cardgame/GameNavBarView.h"
+#include "cardgame/GameStateService.h"
 #include "cardgame/GameStep.h"
 #include "cardgame/GameStepsDirector.h"
 #include "cardgame/HapticFeedbackNavBarComponent.h"
@@ -327,4 +329,16 @@ void RegisterCardgameTypes(engine::Types& types) {
     types.Component<PlayerInGameBoosterGameStep>("PlayerInGameBoosterGameStep")
         .Field("_inGameBoostersViewAssetRef",
                &PlayerInGameBoosterGameStep::_inGameBoostersViewAssetRef);
+
+    // The match director and the game-state service that makes it.
+    types.Component<GameDirector>("GameDirector")
+        .Field("_gameStepsDirector", &GameDirector::_gameStepsDirector)
+        .Field("_playerDirector", &GameDirector::_playerDirector)
+        .Field("_viewDirector", &GameDirector::_viewDirector)
+        .Field("_awardsDirector", &GameDirector::_awardsDirector)
+        .Field("_hintController", &GameDirector::_hintController);
+    types.Component<GameStateService>("GameStateService")
+        .Field("_gameDirectorRefernce", &GameStateService::_gameDirectorRefernce);
+    types.Component<ServiceProvider>("ServiceProvider")
+        .Field("GameStateService", &ServiceProvider::GameStateService);
 }

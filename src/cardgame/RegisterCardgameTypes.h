@@ -18,7 +18,10 @@
 //               GameStep, HintController, AwardsDirector,
 //               IdleReporterService, DarkeningService
 //               ("_darkeningBackgroundAssetReference": the darkening
-//               screen's template); the cards on the
+//               screen's template), GameDirector ("_gameStepsDirector",
+//               "_playerDirector", "_viewDirector", "_awardsDirector",
+//               "_hintController"), GameStateService
+//               ("_gameDirectorRefernce": the match's template); the cards on the
 //               table: BaseCardView, BaseCardPresenter and CardDeck, with
 //               their template fields under their own names (the enum
 //               RenderModeType by name);

@@ -3,6 +3,7 @@
 #include "cardgame/CameraService.h"
 #include "cardgame/DarkeningService.h"
 #include "cardgame/ExternalParamsService.h"
+#include "cardgame/GameStateService.h"
 #include "cardgame/HapticFeedbackWrapperService.h"
 #include "cardgame/IdleReporterService.h"
 #include "cardgame/InputService.h"
@@ -32,6 +33,8 @@ void ServiceProvider::Created() {
         SocketCommunicationService->Register();
     if (CameraService)
         CameraService->Register();
+    if (GameStateService)
+        GameStateService->Register();
     if (hapticFeedbackWrapperService)
         hapticFeedbackWrapperService->Register();
     if (SupportTextService)
@@ -52,6 +55,8 @@ void ServiceProvider::Destroyed() {
     // The unregistration order; later services take their places in it.
     if (SocketCommunicationService)
         SocketCommunicationService->UnRegister();
+    if (GameStateService)
+        GameStateService->UnRegister();
     if (SupportTextService)
         SupportTextService->UnRegister();
     if (InputService)

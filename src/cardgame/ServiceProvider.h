@@ -10,6 +10,7 @@ class AssetsService;
 class CameraService;
 class DarkeningService;
 class ExternalParamsService;
+class GameStateService;
 class HapticFeedbackWrapperService;
 class IdleReporterService;
 class InputService;
@@ -42,6 +43,7 @@ public:
 
     engine::Ref<::SocketCommunicationService> SocketCommunicationService;
     engine::Ref<::CameraService> CameraService;
+    engine::Ref<::GameStateService> GameStateService;
     engine::Ref<HapticFeedbackWrapperService> hapticFeedbackWrapperService;
     engine::Ref<::SupportTextService> SupportTextService;
     engine::Ref<::InputService> InputService;

@@ -9,15 +9,20 @@
 
 #include "TableFixture.h"
 #include "cardgame/AssetsService.h"
+#include "cardgame/AwardsDirector.h"
 #include "cardgame/CameraService.h"
 #include "cardgame/CoreGameCardDeckContentManager.h"
 #include "cardgame/DarkeningService.h"
 #include "cardgame/ExternalParamsService.h"
+#include "cardgame/GameDirector.h"
+#include "cardgame/GameStateService.h"
 #include "cardgame/GameStep.h"
 #include "cardgame/GameStepsDirector.h"
 #include "cardgame/HapticFeedbackWrapperService.h"
+#include "cardgame/HintController.h"
 #include "cardgame/IdleReporterService.h"
 #include "cardgame/InputService.h"
+#include "cardgame/PlayerDirector.h"
 #include "cardgame/RegisterCardgameTypes.h"
 #include "cardgame/SupportTextService.h"
 #include "cardgame/TablePresenter.h"
@@ -25,9 +30,11 @@
 #include "cardgame/ViewDirector.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/DataAsset.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Clone.h"
 #include "engine/data/DataFile.h"
+#include "engine/data/DataTemplate.h"
 #include "engine/data/Types.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/ui/Image.h"
@@ -199,3 +206,40 @@ TEST_F(CardgameTypesTest, ACardDeckContentAssetReadsItsCards) {
 }
 
 }  // namespace
+
+TEST_F(CardgameTypesTest, AMatchTemplateAuthoredAsDataWiresItsDirectorAndTheGameStateService) {
+    auto match = engine::DataTemplate::Parse(
+        R"({ "format": "gondel-template/1", "root": { "name": "Match", "id": "match",
+          "components": [
+            { "type": "GameDirector", "fields": {
+                "_gameStepsDirector": { "ref": "#steps", "component": "GameStepsDirector" },
+                "_playerDirector": { "ref": "#match", "component": "PlayerDirector" },
+                "_viewDirector": { "ref": "#match", "component": "ViewDirector" },
+                "_awardsDirector": { "ref": "#match", "component": "AwardsDirector" },
+                "_hintController": { "ref": "#match", "component": "HintController" } } },
+            { "type": "PlayerDirector" }, { "type": "ViewDirector" },
+            { "type": "AwardsDirector" }, { "type": "HintController" },
+            { "type": "GameStateService",
+              "fields": { "_gameDirectorRefernce": { "key": "CardgameFixture/Match" } } },
+            { "type": "ServiceProvider",
+              "fields": { "GameStateService": { "ref": "#match", "component": "GameStateService" } } } ],
+          "children": [ { "name": "Steps", "id": "steps",
+                          "components": [ { "type": "GameStepsDirector" } ] } ] } })",
+        "test");
+    ASSERT_NE(match, nullptr);
+    engine::GameObject* object = match->Instantiate(nullptr);
+    auto* director = object->GetComponent<GameDirector>();
+    ASSERT_NE(director, nullptr);
+    EXPECT_EQ(director->_gameStepsDirector.Get(),
+              object->GetComponentInChildren<GameStepsDirector>());
+    EXPECT_EQ(director->_playerDirector.Get(), object->GetComponent<PlayerDirector>());
+    EXPECT_EQ(director->_viewDirector.Get(), object->GetComponent<ViewDirector>());
+    EXPECT_EQ(director->_awardsDirector.Get(), object->GetComponent<AwardsDirector>());
+    EXPECT_EQ(director->_hintController.Get(), object->GetComponent<HintController>());
+    auto* gameState = object->GetComponent<GameStateService>();
+    ASSERT_NE(gameState, nullptr);
+    EXPECT_EQ(gameState->_gameDirectorRefernce.Key(), "CardgameFixture/Match");
+    EXPECT_EQ(object->GetComponent<ServiceProvider>()->GameStateService.Get(), gameState);
+    engine::Destroy(object);
+    Step();
+}

@@ -191,6 +191,19 @@ TEST_F(GameStepsDirectorTest, AStartWaitDroppedByItsKindMovesTheQueueOn) {
     EXPECT_FALSE(run.Completed());
 }
 
+TEST_F(GameStepsDirectorTest, AClearedMatchStartsNoFurtherStep) {
+    director->InitSteps(&provider);
+    log.clear();
+    const auto run = director->StartSteps();
+    StepFrames(2);
+    director->ClearSteps();
+    ServiceProvider::Instance()->TaskService->CancelAllTasks();
+    StepFrames(3);
+    EXPECT_EQ(log, (Log{"start A", "destroy C", "destroy B", "destroy A"}));
+    EXPECT_TRUE(director->IsStepQueueEmpty());
+    EXPECT_TRUE(run.Completed());
+}
+
 TEST_F(GameStepsDirectorTest, AStepWhoseStartFailsEndsTheQueueWithItsError) {
     StepNamed("B").failStart = true;
     director->InitSteps(&provider);

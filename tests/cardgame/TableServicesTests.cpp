@@ -13,6 +13,7 @@
 #include "cardgame/ExternalParamsService.h"
 #include "cardgame/FindGameCommand.h"
 #include "cardgame/GZipCompressor.h"
+#include "cardgame/GameStateService.h"
 #include "cardgame/HapticFeedbackWrapperService.h"
 #include "cardgame/IdleReporterService.h"
 #include "cardgame/InputService.h"
@@ -148,6 +149,18 @@ public:
     }
 };
 
+class RecordingGameState : public GameStateService {
+public:
+    void Register() override {
+        Calls().push_back("GameState.Register");
+        GameStateService::Register();
+    }
+    void UnRegister() override {
+        Calls().push_back("GameState.UnRegister");
+        GameStateService::UnRegister();
+    }
+};
+
 class RecordingTasks : public TaskService {
 public:
     void Register() override {
@@ -173,6 +186,7 @@ protected:
         services->SetActive(false);
         socket = &services->AddComponent<RecordingSocketService>();
         auto& camera = services->AddComponent<RecordingCamera>();
+        auto& gameState = services->AddComponent<RecordingGameState>();
         haptics = &services->AddComponent<RecordingHapticsWrapper>();
         auto& supportTexts = services->AddComponent<RecordingSupportTexts>();
         auto& tasks = services->AddComponent<RecordingTasks>();
@@ -183,6 +197,7 @@ protected:
         auto& provider = services->AddComponent<ServiceProvider>();
         provider.SocketCommunicationService = engine::Ref<SocketCommunicationService>(socket);
         provider.CameraService = engine::Ref<CameraService>(&camera);
+        provider.GameStateService = engine::Ref<GameStateService>(&gameState);
         provider.hapticFeedbackWrapperService = engine::Ref<HapticFeedbackWrapperService>(haptics);
         provider.SupportTextService = engine::Ref<SupportTextService>(&supportTexts);
         provider.TaskService = engine::Ref<TaskService>(&tasks);
@@ -206,17 +221,17 @@ protected:
 TEST_F(TableServicesTest, TheProviderRegistersAndUnregistersInItsOrders) {
     ServiceProvider& provider = CreateFullTable();
     EXPECT_EQ(Calls(),
-              std::vector<std::string>({"Socket.Register", "Camera.Register", "Haptics.Register",
-                                        "SupportTexts.Register", "Tasks.Register", "Input.Register",
-                                        "IdleReporter.Register", "ExternalParams.Register",
-                                        "Darkening.Register"}));
+              std::vector<std::string>({"Socket.Register", "Camera.Register", "GameState.Register",
+                                        "Haptics.Register", "SupportTexts.Register",
+                                        "Tasks.Register", "Input.Register", "IdleReporter.Register",
+                                        "ExternalParams.Register", "Darkening.Register"}));
     Calls().clear();
     engine::Destroy(&provider.GameObject());
     Step();
-    EXPECT_EQ(Calls(),
-              std::vector<std::string>({"Socket.UnRegister", "SupportTexts.UnRegister",
-                                        "Input.UnRegister", "IdleReporter.UnRegister",
-                                        "ExternalParams.UnRegister", "Darkening.UnRegister"}));
+    EXPECT_EQ(Calls(), std::vector<std::string>(
+                           {"Socket.UnRegister", "GameState.UnRegister", "SupportTexts.UnRegister",
+                            "Input.UnRegister", "IdleReporter.UnRegister",
+                            "ExternalParams.UnRegister", "Darkening.UnRegister"}));
 }
 
 TEST_F(TableServicesTest, CommandsRegisterOncePerWorldAfterTheGamesOwn) {

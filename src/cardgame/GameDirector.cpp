@@ -1,0 +1,311 @@
+#include "cardgame/GameDirector.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "cardgame/AwardsDirector.h"
+#include "cardgame/BasicCommand.h"
+#include "cardgame/CameraService.h"
+#include "cardgame/CoreGameAnalyticsEvents.h"
+#include "cardgame/DebugLogUtils.h"
+#include "cardgame/GAMEMatchMakingPresenter.h"
+#include "cardgame/GameDataProvider.h"
+#include "cardgame/GameStepsDirector.h"
+#include "cardgame/HintController.h"
+#include "cardgame/KeyedAssetsUtils.h"
+#include "cardgame/MatchmakingStep.h"
+#include "cardgame/PlayerDirector.h"
+#include "cardgame/ReconnectCommand.h"
+#include "cardgame/ReconnectCommandDTO.h"
+#include "cardgame/Round.h"
+#include "cardgame/SceneService.h"
+#include "cardgame/ServiceProvider.h"
+#include "cardgame/SocketCommunicationService.h"
+#include "cardgame/StartGameCommandDTO.h"
+#include "cardgame/TaskService.h"
+#include "cardgame/TaskUtils.h"
+#include "cardgame/TimerService.h"
+#include "cardgame/ViewDirector.h"
+#include "device/Services.h"
+#include "device/System.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
+#include "engine/tasks/Forget.h"
+#include "engine/tasks/OperationCanceled.h"
+#include "engine/ui/Canvas.h"
+#include "platform/analytics/QuarloPlatformAnalytics.h"
+#include "platform/analytics/QuarloRestTrackingController.h"
+#include "platform/contract/IPopupGameAdapter.h"
+#include "platform/locator/QO.h"
+#include "platform/locator/QuarloControllers.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/socket/QuarloBackgroundController.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
+
+namespace {
+
+void SetScreenSleep(device::ScreenSleep mode) {
+    if (const auto& system = device::Services::Current().System)
+        system->SetScreenSleep(mode);
+}
+
+// A funnel tracking event sent once and only with a transaction id, not
+// awaited; a failure, thrown at once or later, is one Error line.
+engine::Task<void> TrackMatchEvent(int32_t eventId, std::string eventName) {
+    try {
+        co_await QO::C().RestTracking().TrackEvent(eventId, true, true, {}, {});
+    } catch (const std::exception& e) {
+        QuarloLogger::ErrorFormat("Failed to send analytics event {0} ({1}), {2}", eventName,
+                                  eventId, std::string(e.what()));
+    }
+}
+
+SocketCommunicationService* Socket() {
+    ServiceProvider* provider = ServiceProvider::Instance();
+    return provider != nullptr ? provider->SocketCommunicationService.Get() : nullptr;
+}
+
+TaskService* Tasks() {
+    ServiceProvider* provider = ServiceProvider::Instance();
+    return provider != nullptr ? provider->TaskService.Get() : nullptr;
+}
+
+}  // namespace
+
+void GameDirector::Start() {
+    engine::Forget(Run(&GameDirector::InitGameDirector, this), "GameDirector.InitGameDirector");
+}
+
+engine::Task<void> GameDirector::InitGameDirector() {
+    SetScreenSleep(device::ScreenSleep::Never);
+    SendSocketConnectionStartedAnalytic();
+    SocketCommunicationService* socket = Socket();
+    bool connected = false;
+    if (socket != nullptr)
+        connected = co_await socket->Connect();
+    if (connected)
+        SendSocketConnectedAnalytic();
+    _gameDataProvider = std::make_unique<::GameDataProvider>(
+        _playerDirector.Get(), _viewDirector.Get(), _awardsDirector.Get(), _hintController.Get());
+    if (GameStepsDirector* steps = _gameStepsDirector.Get())
+        steps->InitSteps(_gameDataProvider.get());
+    RegisterEvents();
+    _reconnectOverlayGO = co_await TaskUtils::DoTask(
+        KeyedAssetsUtils::LoadKeyedAssetReference(std::string(RECONNECT_OVERLAY_KEY)),
+        "LoadKeyedAssetReference_ReconnectOverlay", TaskType::LoadKeyedAsset, true);
+    co_await TaskUtils::DoTask(StartGame(), "StartGame() in game director", TaskType::Core, true,
+                               false);
+    QuarloLogger::Info("GameDirector Start completed");
+}
+
+engine::Task<void> GameDirector::StartGame() {
+    GameStepsDirector* steps = _gameStepsDirector.Get();
+    if (steps == nullptr)
+        co_return;
+    try {
+        co_await TaskUtils::DoTask(steps->StartSteps(), " _gameStepsDirector.StartSteps",
+                                   TaskType::Core, true);
+    } catch (const engine::OperationCanceled&) {
+        DebugLogUtils::Log("StartSteps Cancelled ", LoggingLevel::Debug);
+    }
+}
+
+void GameDirector::RegisterEvents() {
+    ReconnectCommand::OnCommandReceived().Add(this, &GameDirector::ReconnectReceived);
+    BasicCommand::OnBadCommandLobbyRequest().Add(this, &GameDirector::BackToLobby);
+    BasicCommand::OnBadCommandReconnectRequest().Add(this, &GameDirector::ForceReconnect);
+    MatchmakingStep::ReconnectRequested().Add(this, &GameDirector::AlreadyInGame);
+    GAMEMatchMakingPresenter::OnCancelMatchMaking().Add(this, &GameDirector::ClearGame);
+    Round::OnWrongPlayerTurn().Add(this, &GameDirector::ForceReconnect);
+    if (QuarloBackgroundController* background = QuarloBackgroundController::Instance()) {
+        background->OnBackFromBackground.Add(this, &GameDirector::ReturnFromBackground);
+        m_background = engine::Ref<engine::Component>(background);
+    }
+    SocketCommunicationService::SocketRequestReconnect().Add(this, &GameDirector::SendReconnect);
+    SocketCommunicationService::OnSocketLostConnection().Add(this,
+                                                             &GameDirector::OnSocketLostConnection);
+    SocketCommunicationService::OnHeadingBackToLobby().Resubscribe(this, &GameDirector::ClearGame);
+}
+
+void GameDirector::ReleaseEvents() {
+    ReconnectCommand::OnCommandReceived().Remove(this, &GameDirector::ReconnectReceived);
+    BasicCommand::OnBadCommandLobbyRequest().Remove(this, &GameDirector::BackToLobby);
+    BasicCommand::OnBadCommandReconnectRequest().Remove(this, &GameDirector::ForceReconnect);
+    MatchmakingStep::ReconnectRequested().Remove(this, &GameDirector::AlreadyInGame);
+    GAMEMatchMakingPresenter::OnCancelMatchMaking().Remove(this, &GameDirector::ClearGame);
+    Round::OnWrongPlayerTurn().Remove(this, &GameDirector::ForceReconnect);
+    if (auto* background = dynamic_cast<QuarloBackgroundController*>(m_background.Get()))
+        background->OnBackFromBackground.Remove(this, &GameDirector::ReturnFromBackground);
+    m_background = engine::Ref<engine::Component>();
+    SocketCommunicationService::SocketRequestReconnect().Remove(this, &GameDirector::SendReconnect);
+    SocketCommunicationService::OnSocketLostConnection().Remove(
+        this, &GameDirector::OnSocketLostConnection);
+    SocketCommunicationService::OnHeadingBackToLobby().Remove(this, &GameDirector::ClearGame);
+}
+
+void GameDirector::Destroyed() {
+    ReleaseEvents();
+    SetScreenSleep(device::ScreenSleep::System);
+    DestroyReconnectPopup();
+    if (engine::GameObject* overlay = _reconnectOverlay.Get())
+        engine::Destroy(overlay);
+    _reconnectOverlay = engine::Ref<engine::GameObject>();
+}
+
+void GameDirector::ClearGame() {
+    if (GameStepsDirector* steps = _gameStepsDirector.Get())
+        steps->ClearSteps();
+    if (TaskService* tasks = Tasks())
+        tasks->CancelAllTasks();
+}
+
+void GameDirector::BackToLobby(bool removeAllPopups) {
+    ClearGame();
+    if (removeAllPopups)
+        if (IPopupGameAdapter* popups = IPopupGameAdapter::Host())
+            popups->RemoveAllPopups();
+    SceneService::RequestMoveToSceneAsync("Lobby");
+}
+
+void GameDirector::TryReconnect() {
+    engine::Forget(Run(&GameDirector::TryReconnectBody, this), "GameDirector.TryReconnect");
+}
+
+engine::Task<void> GameDirector::TryReconnectBody() {
+    // Before the rounds and after them there is no running match to rejoin.
+    GameStepsDirector* steps = _gameStepsDirector.Get();
+    if (!_gameDataProvider || !_gameDataProvider->GameData() || steps == nullptr ||
+        dynamic_cast<Round*>(steps->GetCurrentStep()) == nullptr)
+        co_return;
+    const int32_t gameId = _gameDataProvider->GameData()->GameId;
+    SocketCommunicationService* socket = Socket();
+    if (socket != nullptr && socket->IsConnected()) {
+        SendReconnect(gameId);
+        co_return;
+    }
+    bool connected = false;
+    if (socket != nullptr)
+        connected =
+            co_await TaskUtils::DoTask(socket->Connect(), "reconnect socket", TaskType::Core, true);
+    if (!connected) {
+        QuarloLogger::Error("Could not connect to socket in order to reconnect");
+        BackToLobby(true);
+        co_return;
+    }
+    SendReconnect(gameId);
+}
+
+void GameDirector::ForceReconnect() {
+    TryReconnect();
+}
+
+void GameDirector::AlreadyInGame(IllegalStatusData illegalStatusData) {
+    SendReconnect(illegalStatusData.GameId);
+}
+
+void GameDirector::SendReconnect(int32_t gameId) {
+    if (GameStepsDirector* steps = _gameStepsDirector.Get())
+        steps->SetReconnecting();
+    if (TaskService* tasks = Tasks())
+        tasks->CancelAllTasksOfType({TaskType::Animation, TaskType::Delay});
+    ShowReconnectPopup();
+    if (SocketCommunicationService* socket = Socket())
+        socket->SendReconnectCommand(std::to_string(gameId));
+    QO::C().Analytics().SendEvent(ReconnectCoreGameAnalyticsEvent().GetAnalyticsEvent(), false);
+}
+
+void GameDirector::ReconnectReceived(std::shared_ptr<DTO> dto) {
+    engine::Forget(Run(&GameDirector::ReconnectBody, this, std::move(dto)),
+                   "GameDirector.ReconnectReceived");
+}
+
+engine::Task<void> GameDirector::ReconnectBody(std::shared_ptr<DTO> dto) {
+    if (_isReconnecting) {
+        DebugLogUtils::Log("Reconnect answer dropped: a reconnect is being applied",
+                           LoggingLevel::Debug);
+        co_return;
+    }
+    auto reconnect = std::dynamic_pointer_cast<ReconnectCommandDTO>(dto);
+    if (!reconnect) {
+        QuarloLogger::Error("Reconnect dto received currpted");
+        co_return;
+    }
+    if (reconnect->Status != 0) {
+        ClearGame();
+        DestroyReconnectPopup();
+        SceneService::RequestMoveToSceneAsync("Lobby");
+        co_return;
+    }
+    _isReconnecting = true;
+    if (ServiceProvider* provider = ServiceProvider::Instance();
+        provider != nullptr && provider->TimerService)
+        provider->TimerService->DestroyAllTimers();
+    QuarloSocketServerCommandManager::Instance().ClearCommandsQueues();
+    // The pass always ends: a step that fails it must not leave the flag
+    // set, or every later answer and background return would be ignored
+    // with the overlay up.
+    bool failed = false;
+    try {
+        if (GameStepsDirector* steps = _gameStepsDirector.Get())
+            co_await steps->Reconnect(reconnect);
+    } catch (const std::exception& error) {
+        DebugLogUtils::Log("Reconnect failed, going back to lobby: {0}", LoggingLevel::Error,
+                           &error);
+        failed = true;
+    }
+    DestroyReconnectPopup();
+    _isReconnecting = false;
+    if (failed)
+        BackToLobby(true);
+}
+
+void GameDirector::ReturnFromBackground(bool timeout, engine::Duration /*offlineTime*/) {
+    if (_isReconnecting)
+        return;
+    if (!timeout) {
+        TryReconnect();
+        return;
+    }
+    DebugLogUtils::Log("Game timed out", LoggingLevel::Debug);
+    ClearGame();
+}
+
+void GameDirector::OnSocketLostConnection() {
+    ShowReconnectPopup();
+}
+
+void GameDirector::ShowReconnectPopup() {
+    DebugLogUtils::Log("Reconnecting... showing overlay", LoggingLevel::Debug);
+    if (engine::GameObject* overlay = _reconnectOverlay.Get()) {
+        overlay->SetActive(true);
+        return;
+    }
+    if (!_reconnectOverlayGO) {
+        // The reconnect goes on without it; "G8" is sent all the same.
+        QuarloLogger::Warn("Reconnect overlay not shown: its template did not load");
+        return;
+    }
+    _reconnectOverlay = engine::Ref<engine::GameObject>(_reconnectOverlayGO->Instantiate(
+        CameraService::CurrentCanvasTransform(RenderModeType::Front)));
+}
+
+void GameDirector::DestroyReconnectPopup() {
+    engine::GameObject* overlay = _reconnectOverlay.Get();
+    if (overlay == nullptr)
+        return;
+    DebugLogUtils::Log("Reconnecting... hiding overlay", LoggingLevel::Debug);
+    overlay->SetActive(false);
+}
+
+void GameDirector::SendSocketConnectionStartedAnalytic() {
+    engine::Forget(
+        TrackMatchEvent(MATCH_STARTING_SOCKET_CONNECTION, "MATCH_STARTING_SOCKET_CONNECTION"),
+        "GameDirector.SendSocketConnectionStartedAnalytic");
+}
+
+void GameDirector::SendSocketConnectedAnalytic() {
+    engine::Forget(TrackMatchEvent(MATCH_SOCKET_CONNECTION_ESTABLISHESD,
+                                   "MATCH_SOCKET_CONNECTION_ESTABLISHESD"),
+                   "GameDirector.SendSocketConnectedAnalytic");
+}

@@ -1,0 +1,549 @@
+// A whole match run by the match director, headless against the loopback
+// peers: the table's game-state service makes the director from a test
+// template holding the framework's steps in the game's order (matchmaking,
+// load table, load players, nav bar, start game, round, end game), thin test
+// steps only at the gates the game fills, and a probe step last. The socket
+// peer plays the game server's script (FakeMatchScript); user 1001 is signed
+// in against the fake game server, which also takes the tracking events and
+// the bug reports.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "EndGameFixture.h"
+#include "cardgame/BasicCommand.h"
+#include "cardgame/EndGamePresenter.h"
+#include "cardgame/GAMEMatchMakingPresenter.h"
+#include "cardgame/GameDirector.h"
+#include "cardgame/GameStateService.h"
+#include "cardgame/GameStepsDirector.h"
+#include "cardgame/IGameDataProvider.h"
+#include "cardgame/InitNavBarGameStep.h"
+#include "cardgame/LoadPlayersGameStep.h"
+#include "cardgame/LoadTableGameStep.h"
+#include "cardgame/MatchmakingStep.h"
+#include "cardgame/NavBarPresenter.h"
+#include "cardgame/PlayerDirector.h"
+#include "cardgame/ReconnectCommand.h"
+#include "cardgame/Round.h"
+#include "cardgame/SceneService.h"
+#include "cardgame/SocketCommunicationService.h"
+#include "cardgame/StartGameCommand.h"
+#include "cardgame/StartGameCommandDTO.h"
+#include "cardgame/StartRoundCommand.h"
+#include "cardgame/ViewDirector.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "lobby/model/LobbyModels.h"
+#include "platform/analytics/QuarloRestTrackingController.h"
+#include "platform/config/QuarloConfig.h"
+#include "platform/config/QuarloConfigManager.h"
+#include "platform/locator/QO.h"
+#include "platform/rest/QuarloRestClient.h"
+#include "platform/socket/QuarloBackgroundController.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
+#include "platform/socket/QuarloSocketServerManager.h"
+#include "platform/user/QuarloPlatformUserModel.h"
+#include "support/fake_server/FakeMatchScript.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kMatch = "DirectorTest/Match";
+constexpr const char* kNavBar = "DirectorTest/NavBar";
+
+// The game's matchmaking step at its gates: "L1" for table 7 once started,
+// "G1" kept as the game data with the Game queue released ("G1Returned"),
+// the gate opened at the first "G2" without a release.
+class ScriptedMatchmakingStep : public MatchmakingStep {
+public:
+    void InitStep(IGameDataProvider* context) override {
+        MatchmakingStep::InitStep(context);
+        StartGameCommand::StartGameReceivedFromServer().Add(this,
+                                                            &ScriptedMatchmakingStep::G1Returned);
+        StartRoundCommand::OnCommandReceived().Add(this,
+                                                   &ScriptedMatchmakingStep::RoundCommandArrived);
+    }
+    engine::Task<void> StartStep(IGameDataProvider* /*context*/) override {
+        SetRelease(false);
+        return SendFindGameCommand();
+    }
+
+protected:
+    std::pair<std::shared_ptr<LobbyTableModel>, QuarloPlatformUserModel*> GetPlayerAndTableData()
+        override {
+        auto table = std::make_shared<LobbyTableModel>();
+        table->TableId = FakeMatchScript::kTableId;
+        return {table, QO::M().User()};
+    }
+    void UnsubscribeEvents() override {
+        MatchmakingStep::UnsubscribeEvents();
+        StartGameCommand::StartGameReceivedFromServer().Remove(
+            this, &ScriptedMatchmakingStep::G1Returned);
+        StartRoundCommand::OnCommandReceived().Remove(
+            this, &ScriptedMatchmakingStep::RoundCommandArrived);
+    }
+
+private:
+    void G1Returned(std::shared_ptr<DTO> dto) {
+        StartGameCommand::StartGameReceivedFromServer().Remove(
+            this, &ScriptedMatchmakingStep::G1Returned);
+        if (IGameDataProvider* record = DataProvider())
+            record->SetGameData(std::dynamic_pointer_cast<StartGameCommandDTO>(dto));
+        QuarloSocketServerCommandManager::Instance().EnableCommandsQueue(QueueTypes::Game,
+                                                                         "G1Returned");
+    }
+    void RoundCommandArrived(std::shared_ptr<DTO> /*dto*/) {
+        StartRoundCommand::OnCommandReceived().Remove(
+            this, &ScriptedMatchmakingStep::RoundCommandArrived);
+        ClearKeyedAsset();
+    }
+};
+
+// The last step of the test match: it records its reconnects and
+// destructions; its reconnect waits at `gate` when held and throws when
+// `fails`.
+class ProbeStep : public GameStep {
+public:
+    engine::Task<void> Reconnect(std::shared_ptr<ReconnectCommandDTO> dto) override {
+        return Run(&ProbeStep::ReconnectBody, this, std::move(dto));
+    }
+    void DestroyImmediate(const std::any& /*context*/) override { ++destroyed; }
+
+    int reconnects = 0;
+    int destroyed = 0;
+    bool held = false;
+    bool fails = false;
+    engine::TaskCompletionSource<void> gate;
+
+private:
+    engine::Task<void> ReconnectBody(std::shared_ptr<ReconnectCommandDTO> /*dto*/) {
+        ++reconnects;
+        if (fails)
+            throw std::runtime_error("probe reconnect failed");
+        if (held)
+            co_await gate.Task();
+    }
+};
+
+class GameDirectorTest : public EndGameFixture {
+public:
+    // Away in the background for `away` (the session time-out is 300 s).
+    void AwayFor(engine::Duration away) {
+        GoToBackground();
+        AdvanceWallClock(away);
+        ReturnFromBackground();
+    }
+
+protected:
+    void SetUp() override {
+        EndGameFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (!engine::SceneManager::IsRegistered("Lobby"))
+            engine::SceneManager::Register("Lobby", [](engine::Scene&) {});
+        // Tracking on the fake game server, event 1 answered first as the
+        // start-up does.
+        QuarloConfig config = *QO::Config();
+        ServerEnvironment prod("Prod", {ServerDetails("User", restPeer.BaseUrl())}, false, true,
+                               "cloud-prod");
+        prod.socketServer.ApplyTuningDefaults(prod.name);
+        config.envs.envsList = {prod};
+        QuarloConfigManager::Store(config);
+        const auto launch = QO::C().RestTracking().TrackEvent(1, false, true);
+        ASSERT_TRUE(PumpUntil([&] { return launch.Completed(); }, 10s));
+        ASSERT_TRUE(launch.Result().has_value());
+
+        token = QuarloRestClient::LoginToken().value_or("");
+        ASSERT_FALSE(token.empty());
+        // The keep-alive of a real match: an answer missed after a lost
+        // connection starts the platform's reconnection. Taken at the next
+        // connection, which the director makes.
+        QuarloSocketServerManager::ConnectionCheckInterval = 1;
+        QuarloSocketServerManager::DisconnectThreshold = 2;
+        script = std::make_unique<FakeMatchScript>(kUserId, token);
+        script->Install(socketPeer);
+        Register<ReconnectCommand>("G8");
+
+        engine::GameObject& services = socket->GameObject();
+        gameState = &services.AddComponent<GameStateService>();
+        gameState->_gameDirectorRefernce = engine::AssetRef<engine::Template>(kMatch);
+        ServiceProvider::Instance()->GameStateService = engine::Ref<GameStateService>(gameState);
+        gameState->Register();
+        RegisterTemplates();
+        popupCalls.clear();
+    }
+    void TearDown() override {
+        if (gameState != nullptr && lobbyScenes.empty())
+            gameState->UnRegister();
+        script.reset();
+        EndGameFixture::TearDown();
+    }
+
+    // The match's template: the director, its players and views, and the
+    // steps below it.
+    void RegisterTemplates() {
+        engine::Assets::Register<engine::Template>(
+            kMatch, std::make_shared<engine::Template>(kMatch, [] { return BuildMatch(); }));
+        engine::Assets::Register<engine::Template>(
+            kNavBar, std::make_shared<engine::Template>(kNavBar, [] {
+                auto bar = engine::GameObject::CreateDetached("NavBar", true);
+                bar->AddComponent<NavBarPresenter>();
+                return bar;
+            }));
+    }
+    static std::unique_ptr<engine::GameObject> BuildMatch() {
+        auto match = engine::GameObject::CreateDetached("Match", true);
+        auto& director = match->AddComponent<GameDirector>();
+        auto* players = engine::GameObject::Create("Players", &match->Transform(), true);
+        auto& playerDirector = players->AddComponent<PlayerDirector>();
+        playerDirector._player = kSeat;
+        auto* views = engine::GameObject::Create("Views", &match->Transform(), true);
+        auto& viewDirector = views->AddComponent<ViewDirector>();
+        viewDirector._tableAsset = engine::AssetRef<engine::Template>(kTable);
+        auto* root = engine::GameObject::Create("Steps", &match->Transform(), true);
+        auto& steps = root->AddComponent<GameStepsDirector>();
+        auto step = [&](const std::string& name) {
+            return engine::GameObject::Create(name, &root->Transform(), true);
+        };
+        step("Matchmaking")->AddComponent<ScriptedMatchmakingStep>();
+        step("LoadTable")->AddComponent<LoadTableGameStep>();
+        step("LoadPlayers")->AddComponent<LoadPlayersGameStep>();
+        step("NavBar")->AddComponent<InitNavBarGameStep>()._gameNavBar =
+            engine::AssetRef<engine::Template>(kNavBar);
+        step("StartGame")->AddComponent<GateOnRoundStartGameStep>();
+        engine::GameObject* roundObject = step("Round");
+        auto& round = roundObject->AddComponent<ReleasingRound>();
+        auto& turn = roundObject->AddComponent<SeatedTurn>();
+        auto& endRound = roundObject->AddComponent<EndRound>();
+        round._turn = engine::Ref<Turn>(&turn);
+        round._endRound = engine::Ref<EndRound>(&endRound);
+        engine::GameObject* endObject = step("EndGame");
+        endObject->AddComponent<EndGameStep>()._endGame =
+            engine::AssetRef<engine::Template>(kScreen);
+        engine::GameObject::Create("Results", &endObject->Transform(), true)
+            ->AddComponent<RecordingPhase>()
+            .name = "results";
+        step("Probe")->AddComponent<ProbeStep>();
+        director._gameStepsDirector = engine::Ref<GameStepsDirector>(&steps);
+        director._playerDirector = engine::Ref<PlayerDirector>(&playerDirector);
+        director._viewDirector = engine::Ref<ViewDirector>(&viewDirector);
+        return match;
+    }
+
+    // The test raises the game presenter's event; the service makes the
+    // director, which starts the match on the next frames.
+    void StartMatch() {
+        if (withOverlay)
+            engine::Assets::Register<engine::Template>(
+                GameDirector::RECONNECT_OVERLAY_KEY,
+                std::make_shared<engine::Template>(GameDirector::RECONNECT_OVERLAY_KEY, [] {
+                    return engine::GameObject::CreateDetached("Overlay", true);
+                }));
+        lobbyWatch = SceneService::SceneChanged().AddScoped(
+            [this](const std::string& name) { lobbyScenes.push_back(name); });
+        GAMEMatchMakingPresenter::StartGameWhenSceneOpen().Invoke();
+        ASSERT_TRUE(PumpUntil([&] { return Director() != nullptr; }, 5s));
+    }
+    // Started, and the first round's turn taken: the round is the step.
+    void PlayIntoRoundOne() {
+        script->SetHoldInRoundOne(true);
+        StartMatch();
+        ASSERT_TRUE(
+            PumpUntil([&] { return TurnStep() != nullptr && TurnStep()->turnsStarted == 1; }, 10s));
+        ASSERT_EQ(Steps()->GetCurrentStep(), RoundStep());
+    }
+
+    GameDirector* Director() const { return gameState->CurrentGameDirector(); }
+    GameStepsDirector* Steps() const {
+        return Director() != nullptr
+                   ? Director()->GameObject().GetComponentInChildren<GameStepsDirector>()
+                   : nullptr;
+    }
+    ReleasingRound* RoundStep() const {
+        return Director() != nullptr
+                   ? Director()->GameObject().GetComponentInChildren<ReleasingRound>()
+                   : nullptr;
+    }
+    SeatedTurn* TurnStep() const {
+        return Director() != nullptr ? Director()->GameObject().GetComponentInChildren<SeatedTurn>()
+                                     : nullptr;
+    }
+    ProbeStep* Probe() const {
+        return Director() != nullptr ? Director()->GameObject().GetComponentInChildren<ProbeStep>()
+                                     : nullptr;
+    }
+    bool OverlayShown() const {
+        engine::GameObject* overlay =
+            Director() != nullptr ? Director()->ReconnectOverlay() : nullptr;
+        return overlay != nullptr && overlay->ActiveSelf();
+    }
+
+    // The reconnect requests the peer received, as sent.
+    std::vector<std::string> ReconnectRequests() const { return socketPeer.Received("G8"); }
+    std::string ReconnectRequest() const {
+        return "G8{777," + std::to_string(kUserId) + "," + token + "}";
+    }
+    // Waits until the client sent n reconnect requests.
+    bool AwaitReconnectRequests(std::size_t n) {
+        return PumpUntil([&] { return ReconnectRequests().size() >= n; }, 10s);
+    }
+    // The "trackEvent" bodies for event id.
+    std::size_t TrackedTimes(int32_t id) const {
+        std::size_t n = 0;
+        for (const auto& body : server.Received("trackEvent"))
+            n += body.value("eId", 0) == id ? 1 : 0;
+        return n;
+    }
+    std::size_t SentStartingWith(const std::string& prefix) const {
+        return static_cast<std::size_t>(
+            std::count_if(sent.begin(), sent.end(),
+                          [&](const std::string& s) { return s.rfind(prefix, 0) == 0; }));
+    }
+    std::size_t DeviceCalls(const std::string& call) const {
+        const auto& calls = device.Calls();
+        return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
+    }
+
+    std::unique_ptr<FakeMatchScript> script;
+    GameStateService* gameState = nullptr;
+    std::string token;
+    bool withOverlay = true;
+    std::vector<std::string> lobbyScenes;
+    engine::ScopedSubscription lobbyWatch;
+};
+
+TEST_F(GameDirectorTest, AWholeMatchRunsFromTheFindGameToTheEndGame) {
+    StartMatch();
+    ASSERT_TRUE(PumpUntil([&] { return LinesWith("GameDirector Start completed") == 1; }, 20s))
+        << "the match did not run to its end";
+    EXPECT_EQ(DeviceCalls("System.SetScreenSleep(Never)"), 1u);
+
+    EXPECT_EQ(socketPeer.Received("L1").size(), 1u);
+    EXPECT_TRUE(Steps()->IsStepQueueEmpty());
+    EXPECT_EQ(RoundStep()->roundStarts, (std::vector<std::string>{"provider", "G2 2"}));
+    EXPECT_EQ(RoundStep()->endRoundsArrived, 1);
+    EXPECT_EQ(EndGameTimeline(), (std::vector<std::string>{"start results", "end results"}));
+    IGameDataProvider* record = Director()->GameDataProvider();
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record->GameData(), nullptr);
+    EXPECT_EQ(record->GameData()->GameId, 777);
+    ASSERT_NE(record->EndGameData(), nullptr);
+
+    // What left the process: tracking, analytics, no lock time-out report,
+    // and the login token in no log line.
+    ASSERT_TRUE(PumpUntil([&] { return TrackedTimes(102) == 1; }, 5s));
+    EXPECT_EQ(TrackedTimes(101), 1u);
+    EXPECT_EQ(Sent("Game:Start"), 1u) << ::testing::PrintToString(sent);
+    EXPECT_EQ(SentStartingWith("Game:StartRound"), 1u);
+    EXPECT_EQ(Sent("Game:StartRound roundNumber=2"), 1u);
+    EXPECT_GE(SentStartingWith("Game:EndGame"), 1u);
+    EXPECT_TRUE(restPeer.Requests("/saveLog").empty());
+    EXPECT_EQ(LinesWith(token), 0u);
+
+    // A new match asked for from the screen ends this director; the next
+    // start makes another.
+    engine::Ref<GameDirector> first(Director());
+    EndGamePresenter::NewGameRequested().Invoke();
+    EXPECT_EQ(Director(), nullptr);
+    StepFrames(2);
+    EXPECT_FALSE(first) << "the director's object is destroyed";
+    EXPECT_EQ(DeviceCalls("System.SetScreenSleep(System)"), 1u);
+    GAMEMatchMakingPresenter::StartGameWhenSceneOpen().Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return DeviceCalls("System.SetScreenSleep(Never)") == 2; }, 5s));
+    EXPECT_NE(Director(), nullptr);
+}
+
+TEST_F(GameDirectorTest, ALostConnectionReconnectsBehindTheOverlayUntilEveryStepApplied) {
+    PlayIntoRoundOne();
+    Probe()->held = true;
+    socketPeer.CloseConnection();
+    ASSERT_TRUE(PumpUntil([&] { return OverlayShown(); }, 10s));
+    ASSERT_TRUE(AwaitReconnectRequests(1));
+    EXPECT_EQ(ReconnectRequests().front(), ReconnectRequest());
+    ASSERT_TRUE(PumpUntil([&] { return Probe()->reconnects == 1; }, 10s));
+    StepFrames(3);
+    EXPECT_TRUE(OverlayShown()) << "a step is still applying the answer";
+    EXPECT_TRUE(Director()->IsReconnecting());
+    Probe()->gate.TrySetResult();
+    StepFrames(3);
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_FALSE(Director()->IsReconnecting());
+    EXPECT_EQ(Sent("Game:Reconnect"), 1u);
+    EXPECT_EQ(LinesWith(token), 0u);
+}
+
+TEST_F(GameDirectorTest, AReconnectRequestOutsideARoundSendsNothing) {
+    const std::vector<std::pair<std::string, std::function<void(GameDirectorTest&)>>> requests = {
+        {"bad move status",
+         [](GameDirectorTest&) { BasicCommand::OnBadCommandReconnectRequest().Invoke(); }},
+        {"wrong-turn reminder", [](GameDirectorTest&) { Round::OnWrongPlayerTurn().Invoke(); }},
+        {"return from the background", [](GameDirectorTest& test) { test.AwayFor(10s); }},
+    };
+    // The find-game request is never answered: the match stays in its
+    // matchmaking step.
+    script = std::make_unique<FakeMatchScript>(kUserId, "another-token");
+    script->Install(socketPeer);
+    StartMatch();
+    ASSERT_TRUE(PumpUntil([&] { return socketPeer.Received("L1").size() == 1; }, 5s));
+    for (const auto& [name, request] : requests) {
+        SCOPED_TRACE(name);
+        request(*this);
+        FlushClient();
+        StepFrames(3);
+        EXPECT_TRUE(ReconnectRequests().empty());
+        EXPECT_FALSE(OverlayShown());
+    }
+}
+
+TEST_F(GameDirectorTest, ASecondAnswerWhileTheFirstIsAppliedIsDropped) {
+    PlayIntoRoundOne();
+    Probe()->held = true;
+    BasicCommand::OnBadCommandReconnectRequest().Invoke();
+    ASSERT_TRUE(AwaitReconnectRequests(1));
+    ASSERT_TRUE(PumpUntil([&] { return Probe()->reconnects == 1; }, 10s));
+    DeliverAll({script->ReconnectAnswer()});
+    StepFrames(3);
+    EXPECT_EQ(Probe()->reconnects, 1);
+    Probe()->gate.TrySetResult();
+    StepFrames(3);
+    EXPECT_FALSE(Director()->IsReconnecting());
+    EXPECT_EQ(Probe()->reconnects, 1);
+}
+
+TEST_F(GameDirectorTest, ARefusedReconnectClearsTheMatchAndGoesToTheLobbyWithoutAPass) {
+    // The refusal is no valid answer: the command says so.
+    ExpectErrors({"Corrupt command Arrived"});
+    PlayIntoRoundOne();
+    script->SetRefuseReconnect(true);
+    ProbeStep* probe = Probe();
+    Round::OnWrongPlayerTurn().Invoke();
+    ASSERT_TRUE(AwaitReconnectRequests(1));
+    ASSERT_TRUE(PumpUntil([&] { return !lobbyScenes.empty(); }, 10s));
+    EXPECT_EQ(lobbyScenes, std::vector<std::string>{"Lobby"});
+    EXPECT_EQ(probe->reconnects, 0);
+    EXPECT_EQ(probe->destroyed, 1);
+    EXPECT_EQ(popupCalls.front(), "RemoveAllPopups");
+}
+
+TEST_F(GameDirectorTest, AlreadyInAGameSendsTheReconnectForThatGame) {
+    // Without a "G1" the framework's seats find no client in the record.
+    ExpectErrors({"client player is null"});
+    script->SetAlreadyInGame(true);
+    StartMatch();
+    ASSERT_TRUE(AwaitReconnectRequests(1));
+    EXPECT_EQ(ReconnectRequests(), std::vector<std::string>{ReconnectRequest()});
+    // The answer rejoins: the matchmaking gate opens and the steps follow.
+    ASSERT_TRUE(PumpUntil([&] { return Probe() != nullptr && Probe()->reconnects == 1; }, 10s));
+    StepFrames(3);
+    EXPECT_FALSE(Director()->IsReconnecting());
+    EXPECT_FALSE(OverlayShown());
+}
+
+TEST_F(GameDirectorTest, AStepWhoseReconnectFailsSendsTheMatchToTheLobbyWithTheFlagCleared) {
+    ExpectErrors({"Reconnect failed, going back to lobby"});
+    PlayIntoRoundOne();
+    Probe()->fails = true;
+    GameDirector* director = Director();
+    BasicCommand::OnBadCommandReconnectRequest().Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return !lobbyScenes.empty(); }, 10s));
+    EXPECT_EQ(LinesWith("Reconnect failed, going back to lobby"), 1u);
+    EXPECT_FALSE(director->IsReconnecting());
+    EXPECT_FALSE(director->ReconnectOverlay()->ActiveSelf());
+    EXPECT_EQ(popupCalls.front(), "RemoveAllPopups");
+}
+
+TEST_F(GameDirectorTest, WithoutAnOverlayTemplateTheReconnectIsSentAllTheSame) {
+    withOverlay = false;
+    PlayIntoRoundOne();
+    BasicCommand::OnBadCommandReconnectRequest().Invoke();
+    ASSERT_TRUE(AwaitReconnectRequests(1));
+    EXPECT_EQ(LinesWith("Reconnect overlay not shown"), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return Probe()->reconnects == 1; }, 10s));
+    StepFrames(2);
+    EXPECT_FALSE(Director()->IsReconnecting());
+    EXPECT_EQ(Director()->ReconnectOverlay(), nullptr);
+}
+
+TEST_F(GameDirectorTest, ABackgroundReturnBeforeTheSessionTimeOutReconnects) {
+    PlayIntoRoundOne();
+    ProbeStep* probe = Probe();
+    AwayFor(299s);
+    ASSERT_TRUE(AwaitReconnectRequests(1));
+    EXPECT_EQ(ReconnectRequests(), std::vector<std::string>{ReconnectRequest()});
+    EXPECT_EQ(probe->destroyed, 0);
+    EXPECT_EQ(LinesWith("Game timed out"), 0u);
+}
+
+TEST_F(GameDirectorTest, ABackgroundReturnAtTheSessionTimeOutClearsTheMatch) {
+    PlayIntoRoundOne();
+    ProbeStep* probe = Probe();
+    AwayFor(300s);
+    EXPECT_EQ(LinesWith("Game timed out"), 1u);
+    EXPECT_EQ(probe->destroyed, 1);
+    FlushClient();
+    StepFrames(3);
+    FlushClient();
+    EXPECT_TRUE(ReconnectRequests().empty());
+}
+
+TEST_F(GameDirectorTest, TheLobbyRequestKeepsThePopupsUnlessAsked) {
+    PlayIntoRoundOne();
+    ProbeStep* probe = Probe();
+    BasicCommand::OnBadCommandLobbyRequest().Invoke(false);
+    ASSERT_TRUE(PumpUntil([&] { return !popupCalls.empty(); }, 5s));
+    EXPECT_EQ(popupCalls, std::vector<std::string>{"LoadSceneTransition BackToLobbyTransition"});
+    EXPECT_EQ(probe->destroyed, 1);
+}
+
+TEST_F(GameDirectorTest, TheLobbyRequestWithPopupsRemovesThemBeforeTheSceneMove) {
+    PlayIntoRoundOne();
+    ProbeStep* probe = Probe();
+    BasicCommand::OnBadCommandLobbyRequest().Invoke(true);
+    ASSERT_TRUE(PumpUntil([&] { return popupCalls.size() >= 2; }, 5s));
+    EXPECT_EQ(popupCalls, (std::vector<std::string>{"RemoveAllPopups",
+                                                    "LoadSceneTransition BackToLobbyTransition"}));
+    EXPECT_EQ(probe->destroyed, 1);
+}
+
+TEST_F(GameDirectorTest, HeadingBackToTheLobbyTwiceClearsTheMatchTwice) {
+    PlayIntoRoundOne();
+    SocketCommunicationService::OnHeadingBackToLobby().Invoke();
+    EXPECT_EQ(Probe()->destroyed, 1);
+    SocketCommunicationService::OnHeadingBackToLobby().Invoke();
+    EXPECT_EQ(Probe()->destroyed, 2);
+}
+
+TEST_F(GameDirectorTest, OneDirectorAtATime) {
+    GAMEMatchMakingPresenter::StartGameWhenSceneOpen().Invoke();
+    GAMEMatchMakingPresenter::StartGameWhenSceneOpen().Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return Director() != nullptr; }, 5s));
+    StepFrames(3);
+    EXPECT_EQ(LinesWith("A game director is already running: start ignored"), 1u);
+    std::size_t directors = 0;
+    for (engine::GameObject* root : engine::SceneManager::ActiveScene()->GetRootGameObjects())
+        directors += root->GetComponentsInChildren<GameDirector>().size();
+    EXPECT_EQ(directors, 1u);
+}
+
+TEST_F(GameDirectorTest, EndingOrStartingWithoutADirectorTemplateOnlyLogs) {
+    EndGamePresenter::NewGameRequested().Invoke();
+    EXPECT_EQ(LinesWith("EndGame without a game director"), 1u);
+    gameState->_gameDirectorRefernce = engine::AssetRef<engine::Template>("DirectorTest/Missing");
+    GAMEMatchMakingPresenter::StartGameWhenSceneOpen().Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return LinesWith("Cant load gameDirector") == 1; }, 5s));
+    EXPECT_EQ(Director(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# gondel-peer plays a whole match on its socket port: the find-game request
+# "L1" of its login document's user and token is answered with the game and
+# both rounds up to the end of the game, the reconnect request "G8" with the
+# running match, and a request with another token gets no answer.
+#   tests/peer/peer_match.sh GONDEL_PEER
+# Needs python3 for the framed socket client; without it the test is
+# skipped (status 77).
+set -euo pipefail
+peer_bin=$1
+. "$(dirname "$0")/../support/peer_process.sh"
+command -v python3 > /dev/null || { echo "peer_match: SKIPPED: no python3"; exit 77; }
+work=$(mktemp -d)
+peer=""
+cleanup() {
+  [ -n "$peer" ] && kill -KILL "$peer" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "peer_match: FAILED: $*" >&2
+  cat "$work/peer.out" >&2 || true
+  exit 1
+}
+
+start_peer_on_free_ports -u GONDEL_REST_SIGNING_KEY || fail "gondel-peer did not start"
+
+# Sends each argument as one frame (2-byte big-endian length), then prints
+# the codes of the frames that come back within a second of quiet.
+codes=$(python3 - "$tcp_port" \
+  "L1{1000001,wrong-token,7,{}}" "L1{1000001,peer-login-token,7,{}}" \
+  "G8{777,1000001,peer-login-token}" << 'PY'
+import socket, struct, sys
+port = int(sys.argv[1])
+s = socket.create_connection(("127.0.0.1", port), timeout=5)
+for text in sys.argv[2:]:
+    data = text.encode()
+    s.sendall(struct.pack(">H", len(data)) + data)
+s.settimeout(1.0)
+buffer = b""
+try:
+    while True:
+        chunk = s.recv(65536)
+        if not chunk:
+            break
+        buffer += chunk
+except socket.timeout:
+    pass
+while len(buffer) >= 2:
+    (size,) = struct.unpack(">H", buffer[:2])
+    frame = buffer[2:2 + size].decode()
+    buffer = buffer[2 + size:]
+    print(frame[:2] + (" " + frame.split(",")[0][3:] if frame[:2] in ("L1", "G8") else ""))
+PY
+) || fail "socket client failed"
+expected="L1 0
+G1
+G2
+G3
+G4
+G2
+G3
+G5
+G8 0"
+[ "$codes" = "$expected" ] || fail "answers: $codes"
+echo "peer_match: OK"

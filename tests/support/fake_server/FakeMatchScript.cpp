@@ -1,0 +1,103 @@
+#include "support/fake_server/FakeMatchScript.h"
+
+#include <utility>
+
+#include "support/fake_server/FakeTurnMessages.h"
+
+namespace {
+
+constexpr const char* kHand = "R5|B7|G2|Y4|B1|R9|G6";
+
+}  // namespace
+
+FakeMatchScript::FakeMatchScript(int64_t userId, std::string loginToken)
+    : m_userId(userId), m_loginToken(std::move(loginToken)) {}
+
+void FakeMatchScript::Install(TestTcpPeer& peer) {
+    peer.AutoEcho("XX");
+    peer.OnCode("L1", [this](const std::string& frame) { return AnswerFindGame(frame); });
+    peer.OnCode("G8", [this](const std::string& frame) { return AnswerReconnect(frame); });
+}
+
+std::string FakeMatchScript::Users() const {
+    return "{{" + std::to_string(m_userId) +
+           ",1,1,(\"gEr\": \"M\"~ \"id\": 12),Me,5000,10,12,55,40},{" +
+           std::to_string(kOpponentId) + ",0,1,(\"gEr\": \"F\"~ \"id\": 3),Opp,3000,10,9,40,20}}";
+}
+
+std::vector<std::string> FakeMatchScript::Match() const {
+    FakeTurnMessages::StartGame game;
+    game.users = Users();
+    game.startFirstRoundTime = 1;
+    FakeTurnMessages::StartRound roundOne;
+    roundOne.hand = kHand;
+    roundOne.discardTopCard = "Y3";
+    FakeTurnMessages::StartTurn turnOne;
+    turnOne.currentPlayingPosition = 1;
+    turnOne.startPlayingTime = kStartMs;
+    turnOne.playableCards = "R5|B7";
+    std::vector<std::string> frames{
+        "L1{0,{0," + std::to_string(kGameId) + "," + std::to_string(kTableId) + "}}",
+        FakeTurnMessages::Frame(game), FakeTurnMessages::Frame(roundOne),
+        FakeTurnMessages::Frame(turnOne)};
+    if (!m_holdInRoundOne)
+        for (std::string& frame : RestOfMatch())
+            frames.push_back(std::move(frame));
+    return frames;
+}
+
+std::vector<std::string> FakeMatchScript::RestOfMatch() const {
+    FakeTurnMessages::EndRound endOne;
+    endOne.startRoundTime = 1;
+    endOne.seats = {{1, 1, 10, 10}, {0, 1, 0, 0}};
+    FakeTurnMessages::StartRound roundTwo;
+    roundTwo.roundNumber = 2;
+    roundTwo.dealerPosition = 1;
+    roundTwo.hand = "B4|G8|Y1|R2|B9|G3|Y7";
+    roundTwo.discardTopCard = "R6";
+    FakeTurnMessages::StartTurn turnTwo;
+    turnTwo.turnNumber = 2;
+    turnTwo.currentPlayingPosition = 0;
+    turnTwo.startPlayingTime = kStartMs;
+    turnTwo.playableCards = "";
+    // The framework reads the result, the winners and the payout.
+    const std::string endOfGame =
+        "G5{" + std::to_string(kGameId) +
+        ",N,{1},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)~ (\"gTe\": \"X\"~ \"id\": 0~ "
+        "\"quy\": 20)],[]},{5,9}}";
+    return {FakeTurnMessages::Frame(endOne), FakeTurnMessages::Frame(roundTwo),
+            FakeTurnMessages::Frame(turnTwo), endOfGame};
+}
+
+std::string FakeMatchScript::ReconnectAnswer() const {
+    FakeTurnMessages::Reconnect answer;
+    answer.users = Users();
+    answer.turnNumber = 1;
+    answer.position = 1;
+    answer.currentPlayingPosition = 1;
+    answer.hand = kHand;
+    answer.playableCards = "R5|B7";
+    answer.discardPile = "Y3";
+    answer.handSizes = {7, 7};
+    return FakeTurnMessages::Frame(answer);
+}
+
+std::vector<std::string> FakeMatchScript::AnswerFindGame(const std::string& frame) const {
+    const std::string caller = "L1{" + std::to_string(m_userId) + "," + m_loginToken + "," +
+                               std::to_string(kTableId) + ",";
+    if (frame.rfind(caller, 0) != 0)
+        return {};
+    if (m_alreadyInGame)
+        return {"L1{5,{0," + std::to_string(kGameId) + "," + std::to_string(kTableId) + "}}"};
+    return Match();
+}
+
+std::vector<std::string> FakeMatchScript::AnswerReconnect(const std::string& frame) const {
+    const std::string request =
+        "G8{" + std::to_string(kGameId) + "," + std::to_string(m_userId) + "," + m_loginToken + "}";
+    if (frame != request)
+        return {};
+    if (m_refuseReconnect)
+        return {"G8{2," + std::to_string(kGameId) + ",x}"};
+    return {ReconnectAnswer()};
+}

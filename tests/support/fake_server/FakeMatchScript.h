@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/TestTcpPeer.h"
+
+// The game server's side of one whole two-player match on a TestTcpPeer:
+// the client (at position 1) meets the opponent 2002 (at 0) at table 7 in
+// game 777. The find-game request "L1" of the signed-in user with the login
+// token is answered with the game found and, at once, the match: "G1", round
+// 1's "G2" and "G3", its end "G4", round 2's "G2" and "G3", and the end of
+// the game "G5" (the client's Game queue runs them one at a time). The
+// reconnect request "G8" [777, user, token] is answered with the running
+// match of round 1; the keep-alive "XX" is echoed. A request of another user
+// or token gets no answer.
+//
+// The switches below change the next answers; they may be set from any
+// thread. The frames are the game's long forms, built with FakeTurnMessages.
+class FakeMatchScript {
+public:
+    static constexpr int32_t kGameId = 777;
+    static constexpr int32_t kTableId = 7;
+    static constexpr int64_t kOpponentId = 2002;
+    // The turns' start time, in Unix milliseconds.
+    static constexpr int64_t kStartMs = 1700000000123;
+
+    FakeMatchScript(int64_t userId, std::string loginToken);
+
+    // Puts the answers on peer, replacing its "L1", "G8" and "XX" handlers.
+    // The script must outlive the peer's use of them.
+    void Install(TestTcpPeer& peer);
+
+    // "L1" answered "L1{5,{0,777,7}}": the user is already in game 777.
+    void SetAlreadyInGame(bool alreadyInGame) { m_alreadyInGame = alreadyInGame; }
+    // The match stops after round 1's "G3"; the rest is RestOfMatch().
+    void SetHoldInRoundOne(bool hold) { m_holdInRoundOne = hold; }
+    // "G8" refused with "G8{2,777,x}".
+    void SetRefuseReconnect(bool refuse) { m_refuseReconnect = refuse; }
+
+    // The frames of the match, in the order "L1" is answered with them.
+    std::vector<std::string> Match() const;
+    // From round 1's "G4" to "G5".
+    std::vector<std::string> RestOfMatch() const;
+    // The accepted reconnect answer: round 1, the client's turn.
+    std::string ReconnectAnswer() const;
+
+    // The "G1" users composite.
+    std::string Users() const;
+
+private:
+    std::vector<std::string> AnswerFindGame(const std::string& frame) const;
+    std::vector<std::string> AnswerReconnect(const std::string& frame) const;
+
+    const int64_t m_userId;
+    const std::string m_loginToken;
+    std::atomic<bool> m_alreadyInGame{false};
+    std::atomic<bool> m_holdInRoundOne{false};
+    std::atomic<bool> m_refuseReconnect{false};
+};
