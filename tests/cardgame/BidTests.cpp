@@ -182,6 +182,9 @@ TEST_F(BidTest, TheClientPicksABidOnTheStripAndConfirmsItOnce) {
     EXPECT_EQ(picker->_recommendedText->GetText(), "Recommended: 0");
     EXPECT_TRUE(picker->Cells()[5]->_disabledGraphic->ActiveSelf());
     EXPECT_FALSE(picker->Cells()[4]->_disabledGraphic->ActiveSelf());
+    EXPECT_EQ(picker->Cells()[5]->_text->Color(), picker->Cells()[5]->_disabledColor);
+    EXPECT_NE(picker->Cells()[4]->_text->Color(), picker->Cells()[4]->_disabledColor);
+    EXPECT_EQ(picker->Cells()[5]->_text->GetText(), "5");
     for (int i = 0; i < 3; ++i)
         Swipe(1);
     EXPECT_EQ(picker->CurrentBid(), 3);
@@ -259,6 +262,12 @@ TEST_F(BidTest, TheAnswerSetsTheNextBlockedValue) {
         EXPECT_EQ(bid->BlockedBid(), c.blocked);
     }
     EXPECT_EQ(Releases("HandleOpponentBid"), 3u);
+    // The last answer's blocked value reaches the next picker.
+    Start(Client());
+    ASSERT_NE(Picker(), nullptr);
+    EXPECT_TRUE(Picker()->Cells()[0]->_disabledGraphic->ActiveSelf());
+    EXPECT_FALSE(Picker()->Cells()[4]->_disabledGraphic->ActiveSelf());
+    EXPECT_FALSE(Confirmable()) << "the recommended bid 0 is the blocked one";
 }
 
 TEST_F(BidTest, AnotherBidReplacesTheShownPicker) {
