@@ -33,6 +33,18 @@ std::map<std::string, std::string> EndGameCoreGameAnalyticsEvent::GetParameters(
     return parameters;
 }
 
+AnalyticsEvent BidCoreGameAnalyticsEvent::GetAnalyticsEvent() const {
+    return Build(kDevelopmentAndGame, true);
+}
+
+std::map<std::string, std::string> BidCoreGameAnalyticsEvent::GetParameters() const {
+    std::map<std::string, std::string> parameters = BaseCoreGameAnalyticsEvent::GetParameters();
+    parameters["isAutoBid"] = _isAuto ? "True" : "False";
+    parameters["recommendedBid"] = std::to_string(_recommendedBid);
+    parameters["actualBid"] = std::to_string(_actualBid);
+    return parameters;
+}
+
 AnalyticsEvent LostConnectionCoreGameAnalyticsEvent::GetAnalyticsEvent() const {
     return Build(kDevelopmentAndGame, false);
 }

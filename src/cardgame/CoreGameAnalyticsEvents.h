@@ -32,6 +32,22 @@ public:
     std::string _eventName() const override { return "Game:QuitButton"; }
 };
 
+// "Game:Bid" on "Development", "Game" with "isAutoBid" ("True" or "False"),
+// "recommendedBid" and "actualBid".
+class BidCoreGameAnalyticsEvent : public BaseCoreGameAnalyticsEvent {
+public:
+    BidCoreGameAnalyticsEvent(bool isAuto, int32_t recommendedBid, int32_t actualBid)
+        : _isAuto(isAuto), _recommendedBid(recommendedBid), _actualBid(actualBid) {}
+    AnalyticsEvent GetAnalyticsEvent() const override;
+    std::map<std::string, std::string> GetParameters() const override;
+    std::string _eventName() const override { return "Game:Bid"; }
+
+private:
+    bool _isAuto;
+    int32_t _recommendedBid;
+    int32_t _actualBid;
+};
+
 // "Game:CancelMatchmaking" on "Development", "Game".
 class CancelMatchMakingCoreGameAnalyticsEvent : public BaseCoreGameAnalyticsEvent {
 public:

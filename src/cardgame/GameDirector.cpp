@@ -6,6 +6,7 @@
 
 #include "cardgame/AwardsDirector.h"
 #include "cardgame/BasicCommand.h"
+#include "cardgame/BidCommand.h"
 #include "cardgame/CameraService.h"
 #include "cardgame/CoreGameAnalyticsEvents.h"
 #include "cardgame/DebugLogUtils.h"
@@ -117,6 +118,7 @@ void GameDirector::RegisterEvents() {
     BasicCommand::OnBadCommandReconnectRequest().Add(this, &GameDirector::ForceReconnect);
     MatchmakingStep::ReconnectRequested().Add(this, &GameDirector::AlreadyInGame);
     GAMEMatchMakingPresenter::OnCancelMatchMaking().Add(this, &GameDirector::ClearGame);
+    BidCommand::InValidMove().Add(this, &GameDirector::ForceReconnect);
     Round::OnWrongPlayerTurn().Add(this, &GameDirector::ForceReconnect);
     if (QuarloBackgroundController* background = QuarloBackgroundController::Instance()) {
         background->OnBackFromBackground.Add(this, &GameDirector::ReturnFromBackground);
@@ -134,6 +136,7 @@ void GameDirector::ReleaseEvents() {
     BasicCommand::OnBadCommandReconnectRequest().Remove(this, &GameDirector::ForceReconnect);
     MatchmakingStep::ReconnectRequested().Remove(this, &GameDirector::AlreadyInGame);
     GAMEMatchMakingPresenter::OnCancelMatchMaking().Remove(this, &GameDirector::ClearGame);
+    BidCommand::InValidMove().Remove(this, &GameDirector::ForceReconnect);
     Round::OnWrongPlayerTurn().Remove(this, &GameDirector::ForceReconnect);
     if (auto* background = dynamic_cast<QuarloBackgroundController*>(m_background.Get()))
         background->OnBackFromBackground.Remove(this, &GameDirector::ReturnFromBackground);

@@ -8,6 +8,10 @@
 #include "cardgame/AwardsDirector.h"
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/BaseCardView.h"
+#include "cardgame/Bid.h"
+#include "cardgame/BidCellView.h"
+#include "cardgame/BidTimerPresenter.h"
+#include "cardgame/BidTimerView.h"
 #include "cardgame/CameraService.h"
 #include "cardgame/CardDeck.h"
 #include "cardgame/CardModel.h"
@@ -44,9 +48,12 @@
 #include "cardgame/MatchMakingView.h"
 #include "cardgame/MatchmakingStep.h"
 #include "cardgame/MockConfiguration.h"
+#include "cardgame/MockUserWrapper.h"
 #include "cardgame/MusicMuteNavBarComponent.h"
 #include "cardgame/NavBarPresenter.h"
 #include "cardgame/Player.h"
+#include "cardgame/PlayerBidPresenter.h"
+#include "cardgame/PlayerBidView.h"
 #include "cardgame/PlayerDirector.h"
 #include "cardgame/PlayerInGameBoosterGameStep.h"
 #include "cardgame/PlayerPresenter.h"
@@ -55,6 +62,7 @@
 #include "cardgame/Round.h"
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/SocketCommunicationService.h"
+#include "cardgame/SocketMockMMessageDataHolder.h"
 #include "cardgame/SoundEffectsMuteNavBarComponent.h"
 #include "cardgame/StartGameStep.h"
 #include "cardgame/StartRoundView.h"
@@ -63,6 +71,7 @@
 #include "cardgame/SupportTextPresenter.h"
 #include "cardgame/SupportTextService.h"
 #include "cardgame/SupportTextView.h"
+#include "cardgame/TableMockWrapper.h"
 #include "cardgame/TablePresenter.h"
 #include "cardgame/TableView.h"
 #include "cardgame/TargetBuyInNavBarComponent.h"
@@ -76,9 +85,11 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PageSnapper.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/audio/HapticPresetKind.h"
@@ -341,4 +352,82 @@ void RegisterCardgameTypes(engine::Types& types) {
         .Field("_gameDirectorRefernce", &GameStateService::_gameDirectorRefernce);
     types.Component<ServiceProvider>("ServiceProvider")
         .Field("GameStateService", &ServiceProvider::GameStateService);
+
+    // The offline mock's configuration: its canned messages, mock user and
+    // mock table.
+    types.Struct<CompositeParamMockData>("CompositeParamMockData")
+        .Field("Value", &CompositeParamMockData::Value)
+        .Field("CompositeParamFakeData", &CompositeParamMockData::CompositeParamFakeData);
+    types.Struct<CompositeParamDataMockWrapper>("CompositeParamDataMockWrapper")
+        .Field("Parameters", &CompositeParamDataMockWrapper::Parameters);
+    SerializedKeyStringValueCompositeWrapperDictionaryPairs::RegisterType(
+        types, "SerializedKeyStringValueCompositeWrapperDictionaryPairs");
+    types.Struct<SocketMockMMessageDataHolder>("SocketMockMMessageDataHolder")
+        .Field("CommandsToCommandsMessageCompositeWrapperDic",
+               &SocketMockMMessageDataHolder::CommandsToCommandsMessageCompositeWrapperDic)
+        .Field("gameId", &SocketMockMMessageDataHolder::gameId)
+        .Field("playerId", &SocketMockMMessageDataHolder::playerId);
+    types.Enum<AccountStatus>(
+        "AccountStatus",
+        {{"BanFromLogin", AccountStatus::BanFromLogin},
+         {"Active", AccountStatus::Active},
+         {"BanFromPurchase", AccountStatus::BanFromPurchase},
+         {"WarnBeforeBan", AccountStatus::WarnBeforeBan},
+         {"BanFromVideo", AccountStatus::BanFromVideo},
+         {"BanFromVideoAndPurchase", AccountStatus::BanFromVideoAndPurchase},
+         {"BanFromVideoAndWarnBeforeBan", AccountStatus::BanFromVideoAndWarnBeforeBan}});
+    types.Enum<UserType>("UserType", {{"Unknown", UserType::Unknown},
+                                      {"NonPaying", UserType::NonPaying},
+                                      {"Paying", UserType::Paying}});
+    types.Struct<MockUserWrapper>("MockUserWrapper")
+        .Field("AccountStatus", &MockUserWrapper::AccountStatus)
+        .Field("ActivityLevel", &MockUserWrapper::ActivityLevel)
+        .Field("Country", &MockUserWrapper::Country)
+        .Field("DaysFromLastLogin", &MockUserWrapper::DaysFromLastLogin)
+        .Field("DaysFromReg", &MockUserWrapper::DaysFromReg)
+        .Field("NickName", &MockUserWrapper::NickName)
+        .Field("TotalXP", &MockUserWrapper::TotalXP)
+        .Field("UserCoins", &MockUserWrapper::UserCoins)
+        .Field("UserId", &MockUserWrapper::UserId)
+        .Field("UserLevel", &MockUserWrapper::UserLevel)
+        .Field("UserType", &MockUserWrapper::UserType)
+        .Field("UVSLevel", &MockUserWrapper::UVSLevel)
+        .Field("XPInLevel", &MockUserWrapper::XPInLevel);
+
+    types.Struct<TableMockWrapper>("TableMockWrapper")
+        .Field("CrmEvents", &TableMockWrapper::CrmEvents)
+        .Field("MinLevel", &TableMockWrapper::MinLevel)
+        .Field("TableId", &TableMockWrapper::TableId)
+        .Field("TableXp", &TableMockWrapper::TableXp)
+        .Field("TargetPoints", &TableMockWrapper::TargetPoints)
+        .Field("variantGraphics", &TableMockWrapper::variantGraphics);
+    types.Struct<MockConfiguration>("MockConfiguration")
+        .Field("socketMockMMessageDataHolder", &MockConfiguration::socketMockMMessageDataHolder)
+        .Field("QoUserMockWrapper", &MockConfiguration::QoUserMockWrapper)
+        .Field("TableMockWrapper", &MockConfiguration::TableMockWrapper);
+
+    // The bidding stage, its picker and the opponent's countdown.
+    types.Component<Bid>("Bid")
+        .Field("_playerBidAsset", &Bid::_playerBidAsset)
+        .Field("_opponentBidAsset", &Bid::_opponentBidAsset);
+    types.Component<BidCellView>("BidCellView")
+        .Field("_disabledColor", &BidCellView::_disabledColor)
+        .Field("_disabledGraphic", &BidCellView::_disabledGraphic)
+        .Field("_selectedText", &BidCellView::_selectedText)
+        .Field("_text", &BidCellView::_text);
+    types.Component<BidTimerView>("BidTimerView")
+        .Field("_timerSlider", &BidTimerView::_timerSlider);
+    types.Component<BidTimerPresenter>("BidTimerPresenter").Field("View", &BidTimerPresenter::View);
+    types.Component<PlayerBidView>("PlayerBidView")
+        .Field("_bidCellsAmount", &PlayerBidView::_bidCellsAmount)
+        .Field("_bidCellView", &PlayerBidView::_bidCellView)
+        .Field("_button", &PlayerBidView::_button)
+        .Field("_cellsHolder", &PlayerBidView::_cellsHolder)
+        .Field("_recommendedFormat", &PlayerBidView::_recommendedFormat)
+        .Field("_recommendedText", &PlayerBidView::_recommendedText)
+        .Field("_scrollSnap", &PlayerBidView::_scrollSnap)
+        .Field("_timerSlider", &PlayerBidView::_timerSlider)
+        .Method("OnClick", &PlayerBidView::OnClick);
+    types.Component<PlayerBidPresenter>("PlayerBidPresenter")
+        .Field("View", &PlayerBidPresenter::View);
 }

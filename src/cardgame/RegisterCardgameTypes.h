@@ -39,7 +39,17 @@
 //               ("_toggleButtonComponent"; "PlayerPressedMute"),
 //               ResignNavBarComponent, TargetBuyInNavBarComponent
 //               ("_buyInText", "_targetText");
-//   data assets MockConfiguration ("UseMockSocket"),
+//               GameDirector and GameStateService as above; the bids:
+//               Bid ("_playerBidAsset", "_opponentBidAsset"), BidCellView,
+//               BidTimerView, BidTimerPresenter, PlayerBidView (method
+//               "OnClick"), PlayerBidPresenter, with their template fields;
+//   data assets MockConfiguration ("UseMockSocket",
+//               "socketMockMMessageDataHolder" with its
+//               "CommandsToCommandsMessageCompositeWrapperDic":
+//               {"KeyValuePairs": [{"Key": code, "Value": {"Parameters":
+//               [{"Value": ..., "CompositeParamFakeData": [...]}]}}]},
+//               "gameId", "playerId"; "QoUserMockWrapper",
+//               "TableMockWrapper"),
 //               CoreGameCardDeckContentManager ("Cards", a list of CardModel:
 //               "Description", "Name", "NumericValue", "SpriteFront").
 // The match modules add theirs here. Call after the engine's types; calling

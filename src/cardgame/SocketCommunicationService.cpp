@@ -12,6 +12,7 @@
 #include "cardgame/FindGameCommandDTO.h"
 #include "cardgame/InGameBoosterStatusCommand.h"
 #include "cardgame/InGameInventoryCommand.h"
+#include "cardgame/MockConfiguration.h"
 #include "cardgame/MomentumStatusCommand.h"
 #include "cardgame/PauseGameTimerCommand.h"
 #include "cardgame/PlayBoosterCommand.h"
@@ -19,6 +20,7 @@
 #include "cardgame/PlayerStatusCommand.h"
 #include "cardgame/PreEndGameCommand.h"
 #include "cardgame/PreGameBoostersCommand.h"
+#include "cardgame/QuarloSocketServerManagerMock.h"
 #include "cardgame/QuitGameCommand.h"
 #include "cardgame/QuitPenaltyCommand.h"
 #include "cardgame/ResumeGameTimerCommand.h"
@@ -58,6 +60,13 @@ bool& SetupFlag() {
     return didSetup;
 }
 
+// Whether the current table runs on the offline mock.
+bool UsesMockSocket() {
+    const ServiceProvider* provider = ServiceProvider::Instance();
+    return provider != nullptr && provider->MockConfiguration &&
+           provider->MockConfiguration->UseMockSocket;
+}
+
 // The codes whose requests or answers carry the login token: kept out of the
 // socket's log.
 constexpr const char* kTokenCodes[] = {"L1", "G8"};
@@ -90,6 +99,8 @@ SocketCommunicationService::SocketCommunicationService()
       eventGameFound("Game:Start", AnalyticsChannels()) {}
 
 IQuarloSocketServerManager* SocketCommunicationService::SocketServerManager() {
+    if (UsesMockSocket())
+        return &QuarloSocketServerManagerMock::Instance();
     return QuarloSocketServerManager::Instance();
 }
 
@@ -128,6 +139,10 @@ engine::Task<bool> SocketCommunicationService::Disconnect() {
 }
 
 bool SocketCommunicationService::IsConnected() const {
+    // The mock never connects the platform socket: an offline match asks the
+    // mock, or it would never count as connected.
+    if (UsesMockSocket())
+        return QuarloSocketServerManagerMock::Instance().IsConnected();
     // The platform socket's own state, also while another socket is in use.
     const QuarloSocketServerManager* platform = QuarloSocketServerManager::Instance();
     return platform != nullptr && platform->IsConnected();

@@ -22,6 +22,10 @@
 // id of the game being played so that a connection that comes back can
 // resume it.
 //
+// With the provider's MockConfiguration set to UseMockSocket, the socket in
+// use is the offline QuarloSocketServerManagerMock, and IsConnected is the
+// mock's state; the platform socket is not touched.
+//
 // Without a platform socket (no socket details: SocketServerManager() null)
 // Send and AddIgnoreCommand do nothing, Connect and Disconnect yield false,
 // IsConnected is false and Register follows nothing; each says so in one Warn
@@ -61,7 +65,8 @@ public:
     // Registers the match commands unless DidSetupEvent; a derived service
     // registers its own codes first, then calls this.
     virtual void RegisterCommands();
-    // The socket in use: the platform's, or null without one.
+    // The socket in use: the offline mock when the table's configuration
+    // says so, else the platform's, or null without one.
     virtual IQuarloSocketServerManager* SocketServerManager();
 
     // The one shared outgoing message, emptied, coded `code` and given

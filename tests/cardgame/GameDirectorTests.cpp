@@ -18,6 +18,7 @@
 
 #include "EndGameFixture.h"
 #include "cardgame/BasicCommand.h"
+#include "cardgame/BidCommand.h"
 #include "cardgame/EndGamePresenter.h"
 #include "cardgame/GAMEMatchMakingPresenter.h"
 #include "cardgame/GameDirector.h"
@@ -389,6 +390,7 @@ TEST_F(GameDirectorTest, AReconnectRequestOutsideARoundSendsNothing) {
         {"bad move status",
          [](GameDirectorTest&) { BasicCommand::OnBadCommandReconnectRequest().Invoke(); }},
         {"wrong-turn reminder", [](GameDirectorTest&) { Round::OnWrongPlayerTurn().Invoke(); }},
+        {"refused bid", [](GameDirectorTest&) { BidCommand::InValidMove().Invoke(); }},
         {"return from the background", [](GameDirectorTest& test) { test.AwayFor(10s); }},
     };
     // The find-game request is never answered: the match stays in its
