@@ -121,41 +121,52 @@ std::optional<GondelPlayerFreezeCardData> GondelFreezeTurn::GetPlayerFreezeData(
 
 engine::Task<void> GondelFreezeTurn::SetClientFreeze(
     std::shared_ptr<GondelFreezeCardsData> freezeCardsData, IPlayer* clientPlayer) {
-    auto* seat = dynamic_cast<GondelPlayer*>(clientPlayer);
-    const Presenters hand = seat != nullptr ? seat->GetAllCardsFromPlayer() : Presenters{};
-    if (hand.empty())
-        co_return;
-    const std::optional<GondelPlayerFreezeCardData> entry =
-        GetPlayerFreezeData(freezeCardsData.get(), seat);
-    if (!entry) {
-        SpecialFreeze(seat, false, 0);
-        co_await SetCardsFreezeState(hand, {});
-        co_return;
-    }
-    Presenters toFreeze;
-    Presenters toUnfreeze;
-    for (const Card& kind : seat->GetAllCardTypesFromPlayer()) {
-        const auto wanted = static_cast<int32_t>(
-            std::count_if(entry->FrozenCards.begin(), entry->FrozenCards.end(),
-                          [&kind](const Card& frozen) { return frozen.Equals(kind); }));
-        Presenters frozenNow;
-        Presenters freeNow;
-        for (BaseCardPresenter* view : hand)
-            if (view->Card() != nullptr && view->Card()->Equals(kind))
-                (IsFrozen(view) ? frozenNow : freeNow).push_back(view);
-        const int32_t difference = wanted - static_cast<int32_t>(frozenNow.size());
-        if (difference > 0)
-            TakeFirst(freeNow, difference, toFreeze);
-        else if (difference < 0)
-            TakeFirst(frozenNow, -difference, toUnfreeze);
-    }
-    SpecialFreeze(seat, entry->IsFrozenOut, entry->FrozenOutTurnAmount);
-    co_await SetCardsFreezeState(std::move(toUnfreeze), std::move(toFreeze));
+    // The client knows its cards: exactly the listed copies of each card.
+    return FreezeSeat(
+        std::move(freezeCardsData), clientPlayer,
+        [](GondelPlayer& seat, const Presenters& hand, const GondelPlayerFreezeCardData& entry,
+           Presenters& toUnfreeze, Presenters& toFreeze) {
+            for (const Card& kind : seat.GetAllCardTypesFromPlayer()) {
+                const auto wanted = static_cast<int32_t>(
+                    std::count_if(entry.FrozenCards.begin(), entry.FrozenCards.end(),
+                                  [&kind](const Card& frozen) { return frozen.Equals(kind); }));
+                Presenters frozenNow;
+                Presenters freeNow;
+                for (BaseCardPresenter* view : hand)
+                    if (view->Card() != nullptr && view->Card()->Equals(kind))
+                        (IsFrozen(view) ? frozenNow : freeNow).push_back(view);
+                const int32_t difference = wanted - static_cast<int32_t>(frozenNow.size());
+                if (difference > 0)
+                    TakeFirst(freeNow, difference, toFreeze);
+                else if (difference < 0)
+                    TakeFirst(frozenNow, -difference, toUnfreeze);
+            }
+        });
 }
 
 engine::Task<void> GondelFreezeTurn::SetOpponentFreeze(
     std::shared_ptr<GondelFreezeCardsData> freezeCardsData, IPlayer* opponent) {
-    auto* seat = dynamic_cast<GondelPlayer*>(opponent);
+    // The opponent's cards are face down here: only their number counts.
+    return FreezeSeat(
+        std::move(freezeCardsData), opponent,
+        [](GondelPlayer&, const Presenters& hand, const GondelPlayerFreezeCardData& entry,
+           Presenters& toUnfreeze, Presenters& toFreeze) {
+            Presenters frozenNow;
+            Presenters freeNow;
+            for (BaseCardPresenter* view : hand)
+                (IsFrozen(view) ? frozenNow : freeNow).push_back(view);
+            std::mt19937 random{std::random_device{}()};
+            std::shuffle(frozenNow.begin(), frozenNow.end(), random);
+            std::shuffle(freeNow.begin(), freeNow.end(), random);
+            const auto frozenCount = static_cast<int32_t>(frozenNow.size());
+            TakeFirst(freeNow, entry.AmountOfCardsFrozen - frozenCount, toFreeze);
+            TakeFirst(frozenNow, frozenCount - entry.AmountOfCardsFrozen, toUnfreeze);
+        });
+}
+
+engine::Task<void> GondelFreezeTurn::FreezeSeat(
+    std::shared_ptr<GondelFreezeCardsData> freezeCardsData, IPlayer* player, Split split) {
+    auto* seat = dynamic_cast<GondelPlayer*>(player);
     const Presenters hand = seat != nullptr ? seat->GetAllCardsFromPlayer() : Presenters{};
     if (hand.empty())
         co_return;
@@ -166,19 +177,9 @@ engine::Task<void> GondelFreezeTurn::SetOpponentFreeze(
         co_await SetCardsFreezeState(hand, {});
         co_return;
     }
-    Presenters frozenNow;
-    Presenters freeNow;
-    for (BaseCardPresenter* view : hand)
-        (IsFrozen(view) ? frozenNow : freeNow).push_back(view);
-    // The opponent's cards are face down here: only their number counts.
-    std::mt19937 random{std::random_device{}()};
-    std::shuffle(frozenNow.begin(), frozenNow.end(), random);
-    std::shuffle(freeNow.begin(), freeNow.end(), random);
-    const auto frozenCount = static_cast<int32_t>(frozenNow.size());
-    Presenters toFreeze;
     Presenters toUnfreeze;
-    TakeFirst(freeNow, entry->AmountOfCardsFrozen - frozenCount, toFreeze);
-    TakeFirst(frozenNow, frozenCount - entry->AmountOfCardsFrozen, toUnfreeze);
+    Presenters toFreeze;
+    split(*seat, hand, *entry, toUnfreeze, toFreeze);
     SpecialFreeze(seat, entry->IsFrozenOut, entry->FrozenOutTurnAmount);
     co_await SetCardsFreezeState(std::move(toUnfreeze), std::move(toFreeze));
 }

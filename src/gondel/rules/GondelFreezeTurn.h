@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "gondel/rules/GondelPlayerFreezeCardData.h"
 
 class BaseCardPresenter;
+class GondelPlayer;
 class IGameDataProvider;
 class IPlayer;
 
@@ -60,6 +62,16 @@ public:
                                                   std::vector<BaseCardPresenter*> cardsToFreeze);
 
 private:
+    // Builds the views to unfreeze and to freeze of a seat with an entry.
+    using Split = std::function<void(
+        GondelPlayer& seat, const std::vector<BaseCardPresenter*>& hand,
+        const GondelPlayerFreezeCardData& entry, std::vector<BaseCardPresenter*>& toUnfreeze,
+        std::vector<BaseCardPresenter*>& toFreeze)>;
+    // A seat without cards is left alone; without an entry its mark is
+    // cleared and every card unfrozen; otherwise split's lists, the mark and
+    // the wait.
+    static engine::Task<void> FreezeSeat(std::shared_ptr<GondelFreezeCardsData> freezeCardsData,
+                                         IPlayer* player, Split split);
     // The client's seat, then the other; kept off the object, which the
     // turn may drop while the marks animate.
     static engine::Task<void> SetBothSeats(std::shared_ptr<GondelFreezeCardsData> freezeCardsData,
