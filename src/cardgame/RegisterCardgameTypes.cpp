@@ -194,10 +194,8 @@ void RegisterCardgameTypes(engine::Types& types) {
     types.Component<ViewDirector>("ViewDirector").Field("_tableAsset", &ViewDirector::_tableAsset);
     types.Component<LoadTableGameStep>("LoadTableGameStep");
     types.Component<PlayerDirector>("PlayerDirector").Field("_player", &PlayerDirector::_player);
-    types.Component<Player>("Player")
-        .Field("_playerAsset", &Player::_playerAsset)
-        .Field("_rectTransform", &Player::_rectTransform)
-        .Field("_shouldShowPlayGO", &Player::_shouldShowPlayGO);
+    auto player = types.Component<Player>("Player");
+    PlayerFields(player);
     types.Component<LoadPlayersGameStep>("LoadPlayersGameStep");
     auto playerView = types.Component<PlayerView>("PlayerView");
     PlayerViewFields(playerView);

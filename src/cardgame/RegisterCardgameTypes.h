@@ -3,6 +3,7 @@
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/BaseCardView.h"
 #include "cardgame/CardDeck.h"
+#include "cardgame/Player.h"
 #include "cardgame/PlayerView.h"
 #include "engine/data/Types.h"
 
@@ -97,6 +98,13 @@ engine::TypeBuilder<T>& CardDeckFields(engine::TypeBuilder<T>& type) {
         .Field("_radius", &CardDeck::_radius)
         .Field("_radiusOffset", &CardDeck::_radiusOffset)
         .Field("_rectTransform", &CardDeck::_rectTransform);
+}
+// The template fields of the seat object, for a game's derived seat.
+template <typename T>
+engine::TypeBuilder<T>& PlayerFields(engine::TypeBuilder<T>& type) {
+    return type.Field("_playerAsset", &Player::_playerAsset)
+        .Field("_rectTransform", &Player::_rectTransform)
+        .Field("_shouldShowPlayGO", &Player::_shouldShowPlayGO);
 }
 // The template fields of the seat view, for a game's derived seat view.
 template <typename T>

@@ -65,8 +65,8 @@ void RegisterAnimTypes(Types& types) {
                           player.AddClip(std::move(clip));
                   })
         // The clips of an animator asset, with their events and tracks, so
-        // that a clip player authored in a template moves its objects. Read
-        // only: the clips stay the player's own once added.
+        // that a clip player authored in a template moves its objects. It
+        // reads back as none: once added, the clips are the player's own.
         .Property(
             "clipsFrom",
             [](const ClipPlayer&) { return std::shared_ptr<const AnimatorController>(); },

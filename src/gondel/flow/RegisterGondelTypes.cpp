@@ -50,6 +50,7 @@
 #include "gondel/presentation/table/LastCardBubbleView.h"
 #include "gondel/presentation/table/TapReleaseEffect.h"
 #include "gondel/presentation/table/TriggerAnimationSoundView.h"
+#include "gondel/rules/GondelPlayer.h"
 #include "gondel/rules/GondelSocketCommunicationService.h"
 #include "gondel/rules/GondelSupportTextService.h"
 #include "goods/views/QuarloGoodsListView.h"
@@ -403,6 +404,8 @@ void RegisterSeatTypes(engine::Types& types) {
         .Field("View", &P::View)
         .Method("WinButtonPressed", &P::WinButtonPressed)
         .Method("OnAvatarButtonClicked", &P::OnAvatarButtonClicked);
+    auto player = types.Component<GondelPlayer>("GondelPlayer");
+    PlayerFields(player);
 }
 
 }  // namespace
