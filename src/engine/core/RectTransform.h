@@ -92,13 +92,14 @@ private:
     // The anchor reference point in the parent's local space.
     Vector2 ReferencePoint() const;
 
+    // First: it follows the base's world matrix (see Transform).
+    mutable engine::Rect m_rect;
     Vector2 m_anchorMin{0.5f, 0.5f};
     Vector2 m_anchorMax{0.5f, 0.5f};
     Vector2 m_pivot{0.5f, 0.5f};
     Vector2 m_anchoredPosition;
     float m_z = 0;
     Vector2 m_sizeDelta{100, 100};
-    mutable engine::Rect m_rect;
 };
 
 }  // namespace engine

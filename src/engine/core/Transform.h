@@ -123,6 +123,16 @@ public:
     // non-uniform parents).
     Vector3 LossyScale() const;
 
+    // Asks the memory ahead of use for what a frame's drawing reads of this
+    // transform: its cache flags, world matrix and, on a RectTransform, its
+    // rectangle, which lie together on two or three cache lines.
+    void PrefetchDrawnValues() const {
+        const char* first = reinterpret_cast<const char*>(&m_cached);
+        __builtin_prefetch(first);
+        __builtin_prefetch(first + 64);
+        __builtin_prefetch(reinterpret_cast<const char*>(&m_worldMatrix + 1) + 15);
+    }
+
     Matrix4x4 LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 localPoint) const;
@@ -155,8 +165,6 @@ protected:
         kScaleCached = 8,
         kRectCached = 16,
     };
-    mutable unsigned char m_cached = 0;
-    bool m_isRect = false;  // set by RectTransform, spares a dynamic_cast
 
 private:
     friend class engine::GameObject;
@@ -177,10 +185,19 @@ private:
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One();
-    mutable Matrix4x4 m_worldMatrix;
     mutable Matrix4x4 m_inverseWorldMatrix;
     mutable Quaternion m_worldRotation;
     mutable Vector3 m_lossyScale;
+
+protected:
+    // Last, so that what a frame's drawing reads of every transform (these
+    // flags, the world matrix and RectTransform's rectangle, which follows)
+    // shares a cache line or two instead of four or five.
+    mutable unsigned char m_cached = 0;
+    bool m_isRect = false;  // set by RectTransform, spares a dynamic_cast
+
+private:
+    mutable Matrix4x4 m_worldMatrix;
 
     inline static std::uint64_t s_changeCount = 0;
     inline static std::uint64_t s_hierarchyChangeCount = 0;

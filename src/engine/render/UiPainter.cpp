@@ -108,8 +108,13 @@ void UiPainter::PrefetchAhead(const std::vector<DrawItem>& items, std::size_t i)
     if (i + kAhead >= items.size())
         return;
     const DrawItem& item = items[i + kAhead];
-    __builtin_prefetch(item.graphic);
-    __builtin_prefetch(item.rect);
+    // A graphic's drawn fields lie on its first two lines.
+    if (item.graphic) {
+        __builtin_prefetch(item.graphic);
+        __builtin_prefetch(reinterpret_cast<const char*>(item.graphic) + 64);
+    }
+    if (item.rect)
+        item.rect->PrefetchDrawnValues();
 }
 
 UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, GlyphCache& glyphs)

@@ -191,15 +191,16 @@ private:
         // target pixels (dx, dy), nothing else changed.
         bool MovedFrom(const ItemState& other, int& dx, int& dy) const;
     };
+    // What every frame reads comes first, so that it shares two cache lines.
     struct CachedMesh {
         bool built = false;
+        bool placeholder = false;
+        float perUnit = 0;
         uint64_t version = 0;
         Rect rect;
         Vector2 pixels;
-        float perUnit = 0;
-        bool placeholder = false;
-        std::string name;
         Mesh mesh;
+        std::string name;
         uint64_t generation = 0;
     };
 

@@ -122,19 +122,21 @@ protected:
     void SetLayoutDirty();
 
 private:
+    // What a frame's drawing reads of every graphic comes first, next to the
+    // component's enabled flag, so that it takes a cache line or two.
     engine::Color m_color;
     engine::Color m_tint;
+    engine::Color m_materialTint;
+    GraphicKind m_kind;
+    bool m_greyScale = false;
+    bool m_materialGrey = false;
+    bool m_raycastTarget = true;
+    float m_alphaCutoff = 0;
+    uint64_t m_visualVersion = 0;
+    uint64_t m_serial;
     std::shared_ptr<const engine::Material> m_material;
     std::shared_ptr<engine::Material> m_ownMaterial;  // m_material when it is ours
-    bool m_greyScale = false;
     std::string m_reportedIgnored;
-    engine::Color m_materialTint;
-    bool m_materialGrey = false;
-    float m_alphaCutoff = 0;
-    bool m_raycastTarget = true;
-    GraphicKind m_kind;
-    uint64_t m_serial;
-    uint64_t m_visualVersion = 0;
     inline static uint64_t s_drawSetChanges = 0;
     inline static uint64_t s_visualChanges = 0;
     inline static uint64_t s_serials = 0;

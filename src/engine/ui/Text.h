@@ -203,6 +203,17 @@ private:
     void OrderRightToLeft(int lineIndex) const;
     float RectHeight() const;
 
+    // What drawing an unchanged text reads comes first: the layout and what
+    // tells that it is current, and the per-character motion.
+    uint64_t m_version = 1;                // rises on every change of text or settings
+    mutable uint64_t m_layoutVersion = 0;  // m_version the layout was made for
+    mutable uint64_t m_layoutStamp = 0;
+    mutable Rect m_layoutRect;
+    mutable Layout m_layout;
+    std::vector<Vector2> m_characterOffsets;
+    std::vector<float> m_characterRotations;
+    bool m_hasGradient = false;
+
     std::string m_text;
     std::shared_ptr<const engine::Font> m_font;
     float m_fontSize = 36;
@@ -217,9 +228,6 @@ private:
     bool m_richText = true;
     bool m_rightToLeft = false;
     std::shared_ptr<const TextSpriteSet> m_spriteSet;
-    std::vector<Vector2> m_characterOffsets;
-    std::vector<float> m_characterRotations;
-    bool m_hasGradient = false;
     engine::Color m_gradientTop;
     engine::Color m_gradientBottom;
 
@@ -227,12 +235,6 @@ private:
     mutable ParsedRichText m_parsed;
     mutable bool m_warnedMissing = false;
 
-    // Rises on every change of text or settings.
-    uint64_t m_version = 1;
-    mutable Layout m_layout;
-    mutable uint64_t m_layoutVersion = 0;  // m_version the layout was made for
-    mutable Rect m_layoutRect;
-    mutable uint64_t m_layoutStamp = 0;
     mutable float m_fittedSize = 0;
     mutable uint64_t m_fittedVersion = 0;
     mutable float m_fittedWidth = 0;
