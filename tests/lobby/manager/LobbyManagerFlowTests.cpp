@@ -12,7 +12,7 @@
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Destroy.h"
-#include "lobby/ICraftingUIPortal.h"
+#include "lobby/LobbyManagerFixture.h"
 #include "lobby/manager/LobbyAnimationController.h"
 #include "missions/model/QuarloMissionsModel.h"
 #include "platform/analytics/QuarloRestTrackingController.h"
@@ -22,25 +22,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// A crafting portal that shows the village or not, as the test says.
-class TestCraftingPortal : public engine::Component, public ICraftingUIPortal {
-public:
-    engine::Event<>& OnBeginEnterAnimation() override { return begin; }
-    engine::Event<>& OnEndEnterAnimation() override { return end; }
-    bool ShowingCrafting() const override { return showing; }
-    void Leave() override { showing = false; }
-
-    engine::Event<> begin;
-    engine::Event<> end;
-    bool showing = true;
-
-protected:
-    void Created() override {
-        CraftingUIPortalSlot::Register(engine::Ref<ICraftingUIPortal>(this));
-    }
-    void Destroyed() override { CraftingUIPortalSlot::Unregister(this); }
-};
 
 class LobbyManagerFlowTest : public AppStartupFixture {
 protected:
@@ -307,7 +288,7 @@ TEST_F(LobbyManagerFlowTest, PopupsPlayTheInterfaceAnimationsUnlessTheVillageIsS
 
     // The village is shown: neither animation plays.
     engine::GameObject* portal = engine::GameObject::Create("Portal", nullptr, true);
-    portal->AddComponent<TestCraftingPortal>();
+    portal->AddComponent<TestCraftingPortal>().showing = true;
     ASSERT_TRUE(ShowPopup());
     ASSERT_TRUE(CloseAllPopups());
     StepFor(300ms);
@@ -342,21 +323,47 @@ TEST_F(LobbyManagerFlowTest, LeavingTheLobbyWhileTheVillageLoadsCancelsTheLoad) 
     EXPECT_EQ(LobbyManager::GetState(), LobbyManagerState::ReturnToLobby);
 }
 
-// A build without the crafting module: one Debug line, and the lobby still
-// initialises.
-class LobbyWithoutCraftingTest : public LobbyManagerFlowTest {
+// A lobby manager whose host makes no missions controller.
+class NoMissionsLobbyManager : public QuarloLobbyManager {
+protected:
+    void CreateMissionsHost() override {}
+};
+
+// A build without the crafting module, and a host without missions: one
+// Debug line for each absent module at each of its steps, and the lobby
+// still initialises.
+class LobbyWithoutModulesTest : public LobbyManagerFlowTest {
 protected:
     void SetUp() override {
         withCrafting = false;
         LobbyManagerFlowTest::SetUp();
+        // The shipped manager gives way, before it starts, to one of the host.
+        swap = engine::SceneManager::SceneLoaded().AddScoped([](engine::Scene& scene,
+                                                                engine::LoadMode) {
+            if (scene.Name() != "Lobby")
+                return;
+            for (QuarloLobbyManager* shipped : engine::FindObjectsOfType<QuarloLobbyManager>()) {
+                shipped->SetEnabled(false);
+                auto& host = shipped->GameObject().AddComponent<NoMissionsLobbyManager>();
+                host.raycastBlocker = shipped->raycastBlocker;
+                host._gameFeaturesMap = shipped->_gameFeaturesMap;
+                engine::Destroy(shipped);
+            }
+        });
     }
+    engine::ScopedSubscription swap;
 };
 
-TEST_F(LobbyWithoutCraftingTest, TheLobbyInitialisesWithOneDebugLine) {
+TEST_F(LobbyWithoutModulesTest, TheLobbyInitialisesWithOneDebugLinePerAbsentModule) {
     Boot();
     ASSERT_TRUE(ReachLobby());
     EXPECT_EQ(LinesWith("Lobby crafting: no crafting controller; the step is skipped.").size(), 1u);
+    EXPECT_EQ(LinesWith("Lobby missions: no missions controller; the step is skipped.").size(), 1u);
+    EXPECT_EQ(LinesWith("Lobby missions flow: no missions controller; the step is skipped.").size(),
+              1u);
     EXPECT_TRUE(server.Received(FakeCraftingServer::PLAN, FakeCraftingServer::PREFIX).empty());
+    EXPECT_EQ(QuarloMissionController::Instance(), nullptr);
+    EXPECT_EQ(LobbyManager::GetState(), LobbyManagerState::LobbyInitializedPostLogin);
     EXPECT_EQ(TopBar("Coins"), "10,000");
 }
 
