@@ -148,6 +148,19 @@ TEST_F(LobbyManagerFlowTest, AFirstEntryStartsEveryFeatureFromTheLogin) {
     EXPECT_EQ(Tracked(4), 0u);
 }
 
+// The lobby's energy counts down from the login's "eny" and claims its
+// recharge on the "Energy" host.
+TEST_F(LobbyManagerFlowTest, TheLobbysEnergyClaimsItsRechargeOnTheEnergyHost) {
+    // The peer's player: 20 energy, +1 below 30; the next recharge soon.
+    server.EditLogin([](engine::Json& login) { login["eny"]["ttl"] = 2; });
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    StepFor(3500ms);
+    ASSERT_TRUE(PumpUntil([&] { return QO::M().User()->GetBalance("EG") == 21; }, 20s));
+    EXPECT_EQ(server.Received("claimEnergy").size(), 1u);
+    EXPECT_TRUE(PumpUntil([&] { return TopBar("Energy") == "21"; }, 5s));
+}
+
 // A return from a match makes no new controllers: only the race progress is
 // fetched and the village placed again; no login event; the start-up
 // screen is hidden again.
