@@ -1,7 +1,6 @@
 #include "lobby/manager/QuarloLobbyManager.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <utility>
