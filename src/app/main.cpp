@@ -12,12 +12,9 @@
 #include <string>
 #include <thread>
 
+#include "app/types/RegisterAppTypes.h"
 #include "cardgame/PlayerView.h"
-#include "cardgame/RegisterCardgameTypes.h"
-#include "cardgame/views/RegisterCardgameViewTypes.h"
-#include "crafting/RegisterCraftingTypes.h"
 #include "crafting/wiring/CraftingWiring.h"
-#include "engine/RegisterEngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlMixerAudio.h"
@@ -35,20 +32,10 @@
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
-#include "gondel/flow/RegisterGondelTypes.h"
-#include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/views/FlatAvatarView.h"
-#include "lobby/views/RegisterLobbyViewTypes.h"
-#include "messaging/platform/RegisterMessagingTypes.h"
-#include "missions/RegisterMissionsGoodKinds.h"
-#include "missions/views/RegisterMissionsViewTypes.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
-#include "platform/contract/RegisterContractTypes.h"
 #include "platform/logging/QuarloLogger.h"
-#include "platform/startup/RegisterStartupTypes.h"
-#include "platform/widgets/RegisterWidgetTypes.h"
-#include "ui/RegisterUiBaseTypes.h"
 
 namespace {
 
@@ -245,20 +232,7 @@ int main(int argc, char** argv) {
     if (o.verbose)
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
     // Types first: the catalogue's templates and scenes name them.
-    engine::RegisterEngineTypes(engine::Types::Global());
-    RegisterWidgetTypes(engine::Types::Global());
-    RegisterContractTypes(engine::Types::Global());
-    RegisterGoodsViewTypes(engine::Types::Global());
-    RegisterLobbyViewTypes(engine::Types::Global());
-    RegisterUiBaseTypes(engine::Types::Global());
-    RegisterMessagingTypes(engine::Types::Global());
-    RegisterStartupTypes(engine::Types::Global());
-    RegisterCardgameTypes(engine::Types::Global());
-    RegisterCardgameViewTypes(engine::Types::Global());
-    RegisterGondelTypes(engine::Types::Global());
-    RegisterMissionsGoodKinds();
-    RegisterMissionsViewTypes(engine::Types::Global());
-    RegisterCraftingTypes(engine::Types::Global());
+    RegisterAppTypes();
     // Before the start-up's first state: its crafting set-up and the user's
     // balances reach the crafting module through these seams.
     CraftingWiring::Install();

@@ -57,6 +57,9 @@ void EnergyBalanceView::InitializeEnergy() {
     });
     if (_animator)
         _animatorTimerLayerIndex = _animator->LayerIndex(_timerAnimatorLayerName);
+    // A view that woke before the lobby set the controller up showed its
+    // balance without a cap: the bar catches up now.
+    UpdateEnergyBar(GetCurrentBalance());
 }
 
 void EnergyBalanceView::Destroyed() {

@@ -2,14 +2,11 @@
 
 #include "device/Services.h"
 #include "engine/core/WorldScoped.h"
-#include "lobby/EnergyRechargeController.h"
-#include "lobby/LobbyManager.h"
 #include "lobby/model/LobbyController.h"
 #include "platform/adapter/QuarloAdapter.h"
 #include "platform/analytics/QuarloPellixVarnetController.h"
 #include "platform/analytics/QuarloTrackingManager.h"
 #include "platform/app/QuarloPlatformUserSetup.h"
-#include "platform/common/LenientJson.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/config/RemoteConfigProvider.h"
@@ -18,7 +15,6 @@
 #include "platform/socket/QuarloSocketServerCommandManager.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/startup/LobbySetupSeam.h"
-#include "platform/user/LoginActionRegistration.h"
 #include "platform/user/QuarloPlatformUserController.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "platform/user/QuarloStateController.h"
@@ -44,23 +40,6 @@ void PointRemoteSettingsAtContentHost() {
     device.Cloud->SetDocumentUrl(url);
 }
 
-// The energy recharge's set-up from every login answer's "eny", kept per
-// world.
-struct EnergyRechargeSetup {
-    LoginActionRegistration onLogin;
-};
-
-void SetUpEnergyRechargeOnLogin() {
-    engine::WorldScoped<EnergyRechargeSetup>::GetOrCreate().onLogin.Register(
-        [](const Response& response) {
-            EnergyRechargeController::Initialize(
-                LenientJson::Member(response.JsonNode(), "eny"),
-                QO::C().Env().GetServerHost(EnergyRechargeController::ENERGY_SERVER_NAME),
-                EnergyRechargeController::ENERGY_FULL_NOTIFICATION_ID, nullptr);
-        },
-        LobbyManager::LOGIN_PRIORITY);
-}
-
 void FollowEnvironment() {
     QuarloBugReportController::Instance().SetReportHost(QO::C().Env().GetServerHost("REST_PHP"));
     PointRemoteSettingsAtContentHost();
@@ -72,8 +51,6 @@ void QuarloStartupWiring::Install() {
     // The lobby shows its own popups through the platform adapter.
     LobbySetupSeam::Initialize = [](QuarloAdapter& adapter) {
         LobbyController::Initialize(&adapter);
-        // The lobby's energy feature, until a lobby scene's manager starts it.
-        SetUpEnergyRechargeOnLogin();
     };
     QuarloSocketSettings::Current = []() -> std::optional<QuarloSocketSettings> {
         const ServerEnvironment* env = QO::C().Env().CurrentEnv();

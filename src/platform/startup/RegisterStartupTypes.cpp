@@ -10,7 +10,6 @@
 #include "platform/localisation/RegisterLocalisationTypes.h"
 #include "platform/socket/MainThreadDispatcher.h"
 #include "platform/startup/BootstrapperManager.h"
-#include "platform/startup/InterimLobbyView.h"
 #include "platform/startup/QuarloGlobalManager.h"
 #include "platform/startup/QuarloLoaderSceneController.h"
 #include "platform/startup/SendLogPatternController.h"
@@ -27,10 +26,6 @@ void RegisterStartupTypes(engine::Types& types) {
     types.Component<QuarloLoaderSceneController>("QuarloLoaderSceneController")
         .Field("bootstrapScene", &QuarloLoaderSceneController::bootstrapScene)
         .Field("view", &QuarloLoaderSceneController::view);
-    types.Component<InterimLobbyView>("InterimLobbyView")
-        .Field("nicknameText", &InterimLobbyView::nicknameText)
-        .Field("coinsText", &InterimLobbyView::coinsText)
-        .Field("connectionText", &InterimLobbyView::connectionText);
     types.Component<GameConfigInit>("GameConfigInit");
     types.Component<QuarloLogLevelInit>("QuarloLogLevelInit");
     types.Component<SetTargetFPS>("SetTargetFPS");

@@ -43,9 +43,15 @@ public:
         return Add(std::move(action), priority, true);
     }
 
-    // Removes the entry, or stops waiting for a controller.
+    // Removes the entry, or stops waiting for a controller. Called from the
+    // action's own first run (a login already held runs it inside Register),
+    // it removes the entry as soon as the controller has handed out its id.
     void Remove() {
         m_waiting.Reset();
+        if (m_adding) {
+            m_removedWhileAdding = true;
+            return;
+        }
         if (m_id != 0 && m_users != nullptr && QuarloUserController::Instance() == m_users)
             m_users->RemoveRunOnLogin(m_id);
         m_id = 0;
@@ -76,8 +82,13 @@ private:
     void AddTo(QuarloUserController& users, QuarloUserController::LoginAction action,
                uint16_t priority, bool once) {
         m_users = &users;
+        m_adding = true;
+        m_removedWhileAdding = false;
         m_id = once ? users.RunOnceOnLogin(std::move(action), priority)
                     : users.RunOnLogin(std::move(action), priority);
+        m_adding = false;
+        if (m_removedWhileAdding)
+            Remove();
         if (m_id == 0)
             m_users = nullptr;
     }
@@ -85,4 +96,6 @@ private:
     engine::ScopedSubscription m_waiting;
     QuarloUserController* m_users = nullptr;
     QuarloUserController::LoginActionId m_id = 0;
+    bool m_adding = false;
+    bool m_removedWhileAdding = false;
 };

@@ -61,7 +61,7 @@ class BootstrapperTest : public StartupFixture {
 protected:
     // A machine on a fresh object of the active scene, with the global UI
     // view loaded and the configuration stored.
-    BootstrapperManager& MakeMachine(const std::string& startScene = "Lobby") {
+    BootstrapperManager& MakeMachine(const std::string& startScene = "StartScene") {
         QuarloConfigManager::Store(StartupConfig(startScene));
         EXPECT_NE(LoadGlobalUI(), nullptr);
         auto* object = engine::GameObject::Create("Bootstrapper");
@@ -147,8 +147,8 @@ TEST_F(BootstrapperTest, AStateResumesOnlyAfterItsLastDependencyWhateverTheirOrd
         EXPECT_EQ(machine.CompletedStates(), 2);
         Open("C");
         EXPECT_EQ(StatusOf(machine, "C"), StateStatus::Done);
-        ASSERT_TRUE(
-            StepUntil([] { return engine::SceneManager::IsLoaded("Lobby"); }, engine::Seconds(1)));
+        ASSERT_TRUE(StepUntil([] { return engine::SceneManager::IsLoaded("StartScene"); },
+                              engine::Seconds(1)));
         // The next round starts from a fresh world state of the machine.
         engine::SceneManager::LoadScene("Elsewhere");
         m_gates.clear();
@@ -177,7 +177,7 @@ TEST_F(BootstrapperTest, TwentyNineSuccessesFillTheBarLoadTheStartSceneAndEnd) {
     QuarloProgressBar* bar = GlobalUIView::Instance()->GetQuarloProgressBar();
     ASSERT_NE(bar, nullptr);
     ASSERT_TRUE(
-        StepUntil([] { return engine::SceneManager::IsLoaded("Lobby"); }, engine::Seconds(2)));
+        StepUntil([] { return engine::SceneManager::IsLoaded("StartScene"); }, engine::Seconds(2)));
     StepFor(engine::Seconds(3));
 
     EXPECT_EQ(LinesWith("Bootstrapper - Starting state "), 29);
@@ -194,7 +194,7 @@ TEST_F(BootstrapperTest, TwentyNineSuccessesFillTheBarLoadTheStartSceneAndEnd) {
     }
     EXPECT_EQ(EventNames("LD:110_BootstrapperStep:").size(), 29u);
     EXPECT_FLOAT_EQ(bar->GetProgressBarValue(), 0.5f + 0.5f * 29.0f / 30.0f);
-    EXPECT_EQ(engine::SceneManager::ActiveScene()->Name(), "Lobby");
+    EXPECT_EQ(engine::SceneManager::ActiveScene()->Name(), "StartScene");
     EXPECT_EQ(EventNames("Bootstrapper:Done").size(), 1u);
     EXPECT_EQ(EventNames("Bootstrapper:FlowInterrupted").size(), 0u);
     const auto funnel = EventNames("LD:1");
@@ -226,7 +226,7 @@ TEST_F(BootstrapperTest, AFalseStateInterruptsWithTheCountsAndALateSuccessFinish
     EXPECT_EQ(interrupted->Parameters,
               (AnalyticsEvent::ParameterMap{{"completedStates", "28"}, {"totalStates", "29"}}));
     EXPECT_TRUE(machine.IsInterrupted());
-    EXPECT_FALSE(engine::SceneManager::IsLoaded("Lobby"));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("StartScene"));
     EXPECT_TRUE(EventNames("Bootstrapper:Done").empty());
     EXPECT_EQ(StatusOf(machine, "StateLogin"), StateStatus::InProgress);
     // The login state shows its own popup; the machine adds none.
@@ -244,7 +244,7 @@ TEST_F(BootstrapperTest, AFalseStateInterruptsWithTheCountsAndALateSuccessFinish
     EXPECT_EQ(machine.CompletedStates(), 29);
     EXPECT_EQ(EventNames("Bootstrapper:StateCompleted:StateLogin").size(), 1u);
     ASSERT_TRUE(
-        StepUntil([] { return engine::SceneManager::IsLoaded("Lobby"); }, engine::Seconds(1)));
+        StepUntil([] { return engine::SceneManager::IsLoaded("StartScene"); }, engine::Seconds(1)));
     StepFrames(2);
     EXPECT_EQ(EventNames("Bootstrapper:Done").size(), 1u);
     EXPECT_EQ(EventNames("Bootstrapper:StateCompleted:StateLogin").size(), 1u);
@@ -272,7 +272,7 @@ TEST_F(BootstrapperTest, AThrowingStateEndsStartUpAtOnceAndItsDependentsNeverSta
     Open("Slow");
     StepFrames(3);
     EXPECT_EQ(EventNames("Bootstrapper:FlowInterrupted").size(), 1u);
-    EXPECT_FALSE(engine::SceneManager::IsLoaded("Lobby"));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("StartScene"));
     EXPECT_TRUE(EventNames("Bootstrapper:Done").empty());
     ExpectInterruptedPopupThatReloads();
 }

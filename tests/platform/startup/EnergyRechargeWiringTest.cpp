@@ -1,5 +1,6 @@
-// The start-up's lobby set-up starts the energy recharge from the login
-// answer's "eny" on the environment's "Energy" host, as the running app does.
+// The start-up's lobby set-up gives the lobby its popup adapter and leaves the
+// energy recharge to the lobby scene's manager, so that nothing starts it
+// twice.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -8,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Types.h"
 #include "lobby/EnergyRechargeController.h"
+#include "lobby/model/LobbyController.h"
+#include "platform/adapter/QuarloAdapter.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/locator/QO.h"
@@ -16,7 +19,6 @@
 #include "platform/startup/QuarloStartupWiring.h"
 #include "platform/startup/RegisterStartupTypes.h"
 #include "platform/user/QuarloPlatformUserController.h"
-#include "platform/user/QuarloPlatformUserModel.h"
 #include "support/fake_server/FakeServerFixture.h"
 
 namespace {
@@ -43,24 +45,17 @@ protected:
 
 }  // namespace
 
-TEST_F(EnergyRechargeWiringTest, TheLobbySetUpStartsTheRechargeAtLogin) {
+TEST_F(EnergyRechargeWiringTest, TheLobbySetUpLeavesTheRechargeToTheLobby) {
     QuarloStartupWiring::Install();
     engine::GameObject* object = engine::GameObject::Create("Bootstrapper");
     auto& machine = object->AddComponent<BootstrapperManager>();
     machine.SetEnabled(false);
     machine.StateLobbySetup();
-    EXPECT_EQ(EnergyRechargeController::Instance(), nullptr);
+    EXPECT_EQ(LobbyController::PopupAdapter(),
+              static_cast<IPopupGameAdapter*>(&QuarloAdapter::Instance()));
 
-    // The peer's player: 20 energy, +1 below 30; the next recharge soon.
-    server.EditLogin([](engine::Json& login) { login["eny"]["ttl"] = 2; });
     ASSERT_TRUE(Await(QuarloStartupWiring::User().AttemptLoginMultipleTimes(3)).first);
-    EnergyRechargeController* energy = EnergyRechargeController::Instance();
-    ASSERT_NE(energy, nullptr);
-    EXPECT_EQ(energy->HostUrl(), peer.BaseUrl());
-    EXPECT_EQ(energy->NotificationId(), 33);
-    EXPECT_EQ(energy->Model()->EnergyRechargeCap(), 30);
-
-    StepFor(3500ms);
-    ASSERT_TRUE(PumpUntil([&] { return QO::M().User()->GetBalance("EG") == 21; }, 20s));
-    EXPECT_EQ(server.Received("claimEnergy").size(), 1u);
+    StepFor(1500ms);
+    EXPECT_EQ(EnergyRechargeController::Instance(), nullptr);
+    EXPECT_TRUE(server.Received("claimEnergy").empty());
 }

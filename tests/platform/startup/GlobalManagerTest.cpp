@@ -16,7 +16,7 @@ TEST_F(GlobalManagerTest, TheFirstPersistentObjectStaysAndALaterOneDestroysItsel
     auto* second = engine::GameObject::Create("QuarloPlatform");
     second->AddComponent<QuarloGlobalManager>();
     StepFrames(2);
-    engine::SceneManager::LoadScene("Lobby");
+    engine::SceneManager::LoadScene("StartScene");
     StepFrames(2);
     const auto managers = engine::FindObjectsOfType<QuarloGlobalManager>();
     ASSERT_EQ(managers.size(), 1u);

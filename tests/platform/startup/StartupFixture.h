@@ -18,7 +18,8 @@
 // The start-up tests' base: the UI base's fixture with the start-up types,
 // analytics started (so every event reaches OnEventSend at once) and
 // recorded, the shipped catalogue read (so "Loader" and "Bootstrapper" are
-// the shipped scenes), the start scene "Lobby" and a scene "Elsewhere"
+// the shipped scenes), an empty start scene "StartScene" (the shipped Lobby
+// needs the rooms above this one) and a scene "Elsewhere"
 // registered empty.
 class StartupFixture : public UiFixture {
 protected:
@@ -28,7 +29,7 @@ protected:
         BootstrapperManager::registerStartupStates = false;
         RegisterStartupTypes(engine::Types::Global());
         UseShippedAssets();
-        for (const char* name : {"Lobby", "Elsewhere"})
+        for (const char* name : {"StartScene", "Elsewhere"})
             if (!engine::SceneManager::IsRegistered(name))
                 engine::SceneManager::Register(name, [](engine::Scene&) {});
         auto& analytics = QO::C().Analytics();
@@ -46,7 +47,7 @@ protected:
 
     // The configuration: the shipped canvas keys, the start scene, and the
     // start-up screen closed at the end.
-    static QuarloConfig StartupConfig(const std::string& startScene = "Lobby") {
+    static QuarloConfig StartupConfig(const std::string& startScene = "StartScene") {
         QuarloConfig config;
         config.game.keyedAssets.progressBarContainer = "ProgressBarContainer";
         config.game.startScene = startScene;

@@ -411,3 +411,22 @@ TEST_F(LoginHookTest, HooksMadeBeforeTheControllerRegisterWhenItIsMade) {
     EXPECT_EQ(late, 1);
     EXPECT_EQ(every, 3);
 }
+
+// An owner that leaves the list from its action's first run, which a held
+// login answer runs inside Register, is not called again and may go.
+TEST_F(LoginHookTest, AnEntryRemovedFromItsOwnFirstRunIsGone) {
+    QuarloPlatformUserController& users = MakeUsers();
+    LogIn(users);
+    int runs = 0;
+    auto owner = std::make_unique<LoginActionRegistration>();
+    LoginActionRegistration* self = owner.get();
+    EXPECT_TRUE(owner->Register([&runs, self](const Response&) {
+        ++runs;
+        self->Remove();
+    }));
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(owner->Registered());
+    owner.reset();
+    LogIn(users);
+    EXPECT_EQ(runs, 1);
+}

@@ -256,7 +256,9 @@ engine::Json FakeGameServer::DefaultLogin() {
         {"lby", lobby},
         // Recharge settings: +1 below 30 every 600 s, the next in 300 s.
         {"eny", {{"pos", 1}, {"cap", 30}, {"tDn", 600}, {"ttl", 300}}},
-        {"jFs", engine::Json::array()},
+        // Missions and the battle pass open from level 1.
+        {"jFs",
+         engine::Json::array({{{"mLl", 1}, {"cDd", 1}, {"fIs", engine::Json::array({1, 2})}}})},
         {"msns", engine::Json::array()},
         {"bos", engine::Json::array()},
         {"ab", engine::Json::array()},

@@ -1,178 +1,20 @@
-#include <gtest/gtest.h>
+#include "AppStartupFixture.h"
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
-
-#include "ShippedConfig.h"
-#include "crafting/model/QuarloCraftingModel.h"
-#include "crafting/wiring/CraftingWiring.h"
-#include "device/Services.h"
-#include "device/SimulatedStore.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/ContentHost.h"
-#include "engine/core/Find.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/data/Types.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/Paths.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "lobby/model/LobbyController.h"
-#include "lobby/model/QuarloBonusController.h"
-#include "messaging/platform/QuarloPlatformIMSController.h"
-#include "offers/EndlessOffersController.h"
-#include "offers/IncrementalOffersController.h"
-#include "platform/adapter/QuarloAdapter.h"
-#include "platform/adapter/QuarloPlatformPurchasingController.h"
-#include "platform/analytics/AnalyticsEvent.h"
-#include "platform/analytics/QuarloExperimentController.h"
-#include "platform/analytics/QuarloPlatformAnalytics.h"
-#include "platform/app/QuarloReloadController.h"
-#include "platform/config/QuarloConfigManager.h"
-#include "platform/localisation/QuarloLocalizationCsvFileManager.h"
-#include "platform/locator/QO.h"
-#include "platform/locator/QuarloModels.h"
-#include "platform/rest/QuarloBugReportController.h"
-#include "platform/rest/QuarloRestClient.h"
-#include "platform/startup/BootstrapperManager.h"
-#include "platform/startup/CraftingSetupSeam.h"
-#include "platform/startup/InterimLobbyView.h"
-#include "platform/startup/RegisterStartupTypes.h"
-#include "platform/user/QuarloPlatformUserModel.h"
-#include "platform/user/QuarloStateController.h"
-#include "support/ImsFixtures.h"
-#include "support/PointerInjector.h"
-#include "support/RawHttpPeer.h"
-#include "support/TestTcpPeer.h"
-#include "support/fake_server/FakeServerFixture.h"
-#include "ui/GlobalUIView.h"
-#include "ui/MessagePopupView.h"
-#include "ui/QuarloLoadingOverlay.h"
-#include "ui/QuarloProgressBar.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The whole client start-up, in process, the way the app runs it: the
-// shipped catalogue and scenes from "Loader" on, the shipped configuration
-// with every host on the loopback game server (which checks signatures with
-// the configured key) and the socket on a loopback peer that answers the
-// keep-alive, the desktop remote-settings services reading the content
-// host's document, and the device fakes for the vendors' services.
-class StartupFlowTest : public FakeServerFixture {
-protected:
-    void SetUp() override {
-        FakeServerFixture::SetUp();
-        server.SetSigningKey("test-signing-key");
-        // The app's own remote-settings services; the start-up gives them
-        // their document's address.
-        const device::Services linux = device::Services::Linux({});
-        device::Services remote;
-        remote.AppSettings = linux.AppSettings;
-        remote.Cloud = linux.Cloud;
-        device::Services::Install(std::move(remote));
-        BootstrapperManager::registerStartupStates = true;
-        RegisterStartupTypes(engine::Types::Global());
-        // As the app does before its first state.
-        CraftingWiring::Install();
-        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
-        engine::Assets::ReadCatalog();
-        // The content host: translation files and remote settings.
-        peer.ServeFolder("/cdn",
-                         std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");
-        tcp.AutoEcho("XX");
-        ASSERT_NE(tcp.Listen(), 0);
-        QO::C().Analytics().OnEventSend.Add([this](const AnalyticsEvent* event) {
-            if (event != nullptr)
-                events.push_back(event->Name);
-        });
-    }
-    void TearDown() override {
-        QuarloConfigManager::SetLoader(nullptr);
-        CraftingSetupSeam::ResetModel = nullptr;
-        CraftingSetupSeam::CraftingBalance = nullptr;
-        CraftingSetupSeam::OnTokenBalanceUpdated = nullptr;
-        QuarloPlatformUserModel::SetCraftingBalanceLink({});
-        // The fakes again: the desktop services' HTTP client goes with the
-        // world it answers in.
-        device.Install();
-        FakeServerFixture::TearDown();
-        tcp.Stop();
-    }
-
-    // The shipped configuration on the peers; edit changes it further.
-    std::string ConfigText(const std::function<void(engine::Json&)>& edit) {
-        return ShippedConfigOn(peer.BaseUrl(), [&](engine::Json& doc) {
-            // The peer's signing key, as the environment variable gives it.
-            doc["envs"]["_dp"] = "test-signing-key";
-            for (auto& env : doc["envs"]["envsList"]) {
-                for (auto& server : env["servers"])
-                    if (server["name"] == "CDN")
-                        server["host"] = peer.BaseUrl() + "/cdn";
-                env["socketServer"]["host"] = "127.0.0.1";
-                env["socketServer"]["port"] = tcp.Port();
-            }
-            if (edit)
-                edit(doc);
-        });
-    }
-
-    // Starts the client at "Loader", as the app does.
-    void Boot(const std::function<void(engine::Json&)>& edit = {}) {
-        LoadConfigFrom(ConfigText(edit));
-        ASSERT_NE(engine::SceneManager::LoadScene("Loader"), nullptr);
-    }
-
-    static InterimLobbyView* Lobby() {
-        const auto found = engine::FindObjectsOfType<InterimLobbyView>();
-        return found.empty() ? nullptr : found.front();
-    }
-    static bool LobbyShows(const std::string& connection) {
-        InterimLobbyView* lobby = Lobby();
-        return lobby != nullptr && lobby->connectionText->GetText() == connection;
-    }
-    bool ReachLobby() {
-        return PumpUntil([] { return LobbyShows(InterimLobbyView::CONNECTED); }, 30s);
-    }
-    static std::vector<MessagePopupView*> Popups() {
-        return engine::FindObjectsOfType<MessagePopupView>();
-    }
-    int Count(const std::string& name) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), name));
-    }
-    std::vector<std::string> Funnel() const {
-        std::vector<std::string> funnel;
-        for (const auto& name : events)
-            if (name.rfind("LD:", 0) == 0)
-                funnel.push_back(name);
-        return funnel;
-    }
-    int FinishedStates() {
-        return static_cast<int>(LinesWith("Bootstrapper - Finished state ").size());
-    }
-    // The bug reports the peer received.
-    int Reports() const { return static_cast<int>(server.Received("saveLog").size()); }
-    int PostLogins() const {
-        int n = 0;
-        for (const auto& event : device.AnalyticsEvents())
-            n += event.name == "tkw_post_login";
-        return n;
-    }
-
-    TestTcpPeer tcp;
-    std::vector<std::string> events;
-    PointerInjector finger{[this] { Step(); }};
-};
-
+using StartupFlowTest = AppStartupFixture;
 TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
-    server.SetLoginIms(ImsFixture("server_order.json"));
+    // The document holds the login event, with nothing to show.
+    engine::Json document = ImsFixture("server_order.json");
+    document["evs"]["1"] = engine::Json::parse(R"({"des": []})");
+    server.SetLoginIms(document);
     server.EditLogin([](engine::Json& login) {
         login["ab"] = engine::Json::parse(R"([{"id": 5, "vVe": "BACK_TO_LOBBY"}])");
     });
@@ -206,24 +48,32 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     EXPECT_EQ(steps, 29);
     EXPECT_EQ(funnel[36], "LD:120_Start_First_Scene_Loading");
     EXPECT_EQ(funnel[37], "LD:140_Bootstrapper_End_State_Done");
+    // The Lobby's start and its login event, once each.
+    EXPECT_EQ(std::count(funnel.begin(), funnel.end(), "LD:160_Lobby_Manager_Initialized_Start"),
+              1);
+    EXPECT_EQ(
+        std::count(funnel.begin(), funnel.end(), "LD:180_Lobby_Manager_IMS_Login_Event_Triggered"),
+        1);
+    EXPECT_EQ(imsEvents, std::vector<std::string>{"1"});
 
+    // The start-up sent 2; the Lobby's own ask for it goes no further.
     const auto tracking = server.Received("trackEvent");
     ASSERT_EQ(tracking.size(), 2u);
     EXPECT_EQ(tracking[0]["eId"], 1);
     EXPECT_EQ(tracking[1]["eId"], 2);
+    EXPECT_EQ(LinesWith("Tracking event 2 not asked for: it was sent already.").size(), 1u);
 
     EXPECT_EQ(engine::SceneManager::ActiveScene()->Name(), "Lobby");
-    InterimLobbyView* lobby = Lobby();
-    EXPECT_EQ(lobby->nicknameText->GetText(), "Player");
-    EXPECT_FALSE(lobby->nicknameText->RichText());
-    EXPECT_EQ(lobby->coinsText->GetText(), "10,000");
-    // The crafting balance follows the coins until a token good of its own.
+    // The top bar shows the login's balances.
+    EXPECT_EQ(TopBar("Coins"), "10,000");
+    EXPECT_EQ(TopBar("Gems"), "50");
+    EXPECT_EQ(TopBar("Energy"), "20");
+    // The Lobby fetched the crafting plan: its token is a good of its own,
+    // no longer the coins.
+    const int64_t tokens = QuarloCraftingModel::Instance().TokenBalance();
     QO::M().User()->AddBalance("C", 5);
-    EXPECT_EQ(QuarloCraftingModel::Instance().TokenBalance(), 10'005);
-    // The keep-alive went out and was answered.
-    ASSERT_TRUE(PumpUntil([&] { return !tcp.Frames().empty(); }, 5s));
-    EXPECT_EQ(tcp.Frames().front().payload.substr(0, 2), "XX");
-    EXPECT_TRUE(LobbyShows(InterimLobbyView::CONNECTED));
+    EXPECT_EQ(QuarloCraftingModel::Instance().TokenBalance(), tokens);
+    EXPECT_NE(tokens, 10'005);
     // "tkw_post_login" went to the publisher's services once.
     EXPECT_EQ(PostLogins(), 1);
     // The feature set-ups are in place.
@@ -355,7 +205,10 @@ TEST_F(StartupFlowTest, TheServicesOfTheStartUpReachTheLoginTheEventsAndTheRepor
 
 TEST_F(StartupFlowTest, AWrongSigningKeyIsRefusedByThePeerAndStartUpGoesOn) {
     server.SetSigningKey("the-servers-other-key");
-    ExpectErrors({"Response is unsuccessful. Error code:403"});
+    // The lobby's features are refused too, each with its own lines.
+    ExpectErrors({"Response is unsuccessful. Error code:403", "Error sending request crafting",
+                  "Comms error on command", "Crafting failed to fetch active plan",
+                  "Race Server returned error number 403"});
     Boot();
     ASSERT_TRUE(ReachLobby());
     EXPECT_TRUE(server.Received("getTranslations").empty());
@@ -379,7 +232,9 @@ TEST_F(StartupFlowTest, AContentHostThatNeverAnswersStallsTheTranslationsOut) {
                   "Could not download localization file", "Failed to download file",
                   "took too long",
                   // The map is kept though the file is not: the reload says so.
-                  "ReadFromLocalizationFile"});
+                  "ReadFromLocalizationFile",
+                  // The lobby's bundles come from the same host.
+                  "Cannot find asset bundle file", "Comms error on command CraftingAssetBundle"});
     Boot([&](engine::Json& doc) {
         doc["remote"]["_remoteConfigTimeoutInSeconds"] = 1.0;
         for (auto& env : doc["envs"]["envsList"])
@@ -435,7 +290,7 @@ TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLob
         2s));
     EXPECT_EQ(Count("Bootstrapper:StateCompleted:StateLogin"), 1);
     EXPECT_EQ(Count("Bootstrapper:Done"), 1);
-    EXPECT_EQ(Lobby()->nicknameText->GetText(), "Player");
+    EXPECT_EQ(TopBar("Coins"), "10,000");
 }
 
 TEST_F(StartupFlowTest, AMaintenanceAnswerShowsOnlyTheMaintenancePopup) {
@@ -452,15 +307,23 @@ TEST_F(StartupFlowTest, AMaintenanceAnswerShowsOnlyTheMaintenancePopup) {
     EXPECT_FALSE(engine::SceneManager::IsLoaded("Lobby"));
 }
 
+// Without a login answer the Lobby shows its empty top bar and starts no
+// feature.
 TEST_F(StartupFlowTest, WithoutAutoLoginNoRequestIsMadeAndTheLobbyShowsNoUser) {
     Boot([](engine::Json& doc) {
         doc["game"]["autoLoginInBootstrapper"] = false;
         doc["game"]["avatarSystem"] = "None";
     });
-    ASSERT_TRUE(ReachLobby());
+    ASSERT_TRUE(PumpUntil([] { return Lobby() != nullptr; }, 30s));
+    StepFor(1s);
     EXPECT_TRUE(peer.Requests(FakeGameServer::PathOf("login")).empty());
-    EXPECT_EQ(Lobby()->nicknameText->GetText(), "");
-    EXPECT_EQ(Lobby()->coinsText->GetText(), "");
+    EXPECT_EQ(TopBar("Coins"), "");
+    EXPECT_EQ(TopBar("Energy"), "");
+    EXPECT_TRUE(LinesWith("Lobby features initialized.").empty());
+    EXPECT_EQ(EnergyRechargeController::Instance(), nullptr);
+    EXPECT_EQ(QuarloRaceController::Instance(), nullptr);
+    EXPECT_EQ(QuarloMissionController::Instance(), nullptr);
+    EXPECT_EQ(QuarloBattlePassController::Instance(), nullptr);
     EXPECT_EQ(Count("Login:Is_successful"), 0);
     // No avatar system: no avatar controller.
     EXPECT_EQ(QO::C().FlatAvatar(), nullptr);
@@ -477,6 +340,7 @@ TEST_F(StartupFlowTest, AReloadFromTheLobbyRunsEveryStateAgainWithoutFunnelOrSec
     QO::C().Get<QuarloReloadController>().Reload("Session Timeout");
     ASSERT_TRUE(PumpUntil([&] { return Count("Bootstrapper:Done") == 2; }, 30s));
     ASSERT_TRUE(ReachLobby());
+    EXPECT_EQ(lobbiesDone, 2);
     EXPECT_EQ(FinishedStates(), 58);
     EXPECT_EQ(Funnel(), funnel);
     EXPECT_EQ(peer.Requests(FakeGameServer::PathOf("login")).size(), 2u);
@@ -522,7 +386,7 @@ TEST_P(StartupBadRemoteDataTest, StillReachesTheLobbyWithItsWarning) {
     ASSERT_TRUE(ReachLobby());
     EXPECT_EQ(FinishedStates(), 29);
     EXPECT_EQ(Count("Bootstrapper:Done"), 1);
-    EXPECT_EQ(Lobby()->nicknameText->GetText(), "Player");
+    EXPECT_EQ(TopBar("Coins"), "10,000");
     EXPECT_FALSE(LinesWith(data.warning).empty()) << data.warning;
 }
 

@@ -1,0 +1,39 @@
+#include "app/types/RegisterAppTypes.h"
+
+#include "battlepass/RegisterBattlePassTypes.h"
+#include "cardgame/RegisterCardgameTypes.h"
+#include "cardgame/views/RegisterCardgameViewTypes.h"
+#include "crafting/RegisterCraftingTypes.h"
+#include "engine/RegisterEngineTypes.h"
+#include "engine/data/Types.h"
+#include "gondel/flow/RegisterGondelTypes.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
+#include "lobby/manager/RegisterLobbyManagerTypes.h"
+#include "lobby/views/RegisterLobbyViewTypes.h"
+#include "messaging/platform/RegisterMessagingTypes.h"
+#include "missions/RegisterMissionsGoodKinds.h"
+#include "missions/views/RegisterMissionsViewTypes.h"
+#include "platform/contract/RegisterContractTypes.h"
+#include "platform/startup/RegisterStartupTypes.h"
+#include "platform/widgets/RegisterWidgetTypes.h"
+#include "ui/RegisterUiBaseTypes.h"
+
+void RegisterAppTypes() {
+    engine::Types& types = engine::Types::Global();
+    engine::RegisterEngineTypes(types);
+    RegisterWidgetTypes(types);
+    RegisterContractTypes(types);
+    RegisterGoodsViewTypes(types);
+    RegisterLobbyViewTypes(types);
+    RegisterUiBaseTypes(types);
+    RegisterMessagingTypes(types);
+    RegisterStartupTypes(types);
+    RegisterCardgameTypes(types);
+    RegisterCardgameViewTypes(types);
+    RegisterGondelTypes(types);
+    RegisterMissionsGoodKinds();
+    RegisterMissionsViewTypes(types);
+    RegisterCraftingTypes(types);
+    RegisterBattlePassTypes(types);
+    RegisterLobbyManagerTypes(types);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers every type the app's catalogue, templates and scenes name, in
+// the global type registry, and the missions' good kinds: what the
+// executable does before it reads the catalogue, and what a test of the
+// whole app does too.
+void RegisterAppTypes();
