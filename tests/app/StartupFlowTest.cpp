@@ -168,11 +168,14 @@ TEST_F(StartupFlowTest, TheServicesOfTheStartUpReachTheLoginTheEventsAndTheRepor
     EXPECT_EQ(Count("Tracking:New_User"), 1);
     // The push service knows the player after the login.
     EXPECT_TRUE(device.Called("Push.Login(1000001)"));
-    // So does the debug panel, set up by the loader before any user controller.
+#ifdef GONDEL_DEV_TOOLS
+    // So does the debug panel, set up by the loader before any user controller
+    // (only built with the development tools).
     bool userIdShown = false;
     for (const auto& entry : device::Services::Current().DebugPanel->SystemInfo().Entries())
         userIdShown = userIdShown || (entry.Title == "User ID" && entry.Value == "1000001");
     EXPECT_TRUE(userIdShown);
+#endif
 
     // The peer's remote-settings document reached the REST client and the
     // bug reports (its queue length and login threshold).
