@@ -1,0 +1,20 @@
+#include "gondel/presentation/animations/GondelEndPhaseThrowCardsAnimation.h"
+
+#include "gondel/flow/GondelThrowCardAnimationData.h"
+#include "gondel/presentation/animations/GondelThrowSteps.h"
+
+void GondelEndPhaseThrowCardsAnimation::Init(engine::Ref<engine::ClipPlayer> clipPlayer) {
+    animation = clipPlayer;
+}
+
+engine::Task<void> GondelEndPhaseThrowCardsAnimation::DoAnimation(
+    std::shared_ptr<GondelThrowCardAnimationData> animationData) {
+    if (!animationData)
+        return engine::CompletedTask();
+    GondelThrowSteps::Look look;
+    look.shadowMove = 0.9f;
+    look.turnFrom = 0.2f;
+    look.innerTurn = true;
+    look.shake = true;
+    return GondelThrowSteps::CommonThrow(std::move(animationData), animation, look);
+}
