@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "gondel/presentation/animations/GondelThrowSteps.h"
@@ -13,15 +14,9 @@ void GondelDiscardedThrowCardsAnimation::Init(engine::Ref<engine::ClipPlayer> cl
 }
 
 bool GondelDiscardedThrowCardsAnimation::InitQueueNumber() {
-    queueNumber = 0;
-    const std::shared_ptr<GondelThrowCardAnimationDataWithParams> data = aData.lock();
-    if (!data)
-        return false;
-    const auto found = data->Params.find(CARD_COUNT);
-    if (found == data->Params.end())
-        return false;
-    queueNumber = found->second;
-    return true;
+    const std::optional<int32_t> found = GondelThrowSteps::Param(aData, CARD_COUNT);
+    queueNumber = found.value_or(0);
+    return found.has_value();
 }
 
 float GondelDiscardedThrowCardsAnimation::SpeedCoefCalculate(int32_t counter) {

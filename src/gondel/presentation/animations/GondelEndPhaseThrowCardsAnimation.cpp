@@ -11,10 +11,6 @@ engine::Task<void> GondelEndPhaseThrowCardsAnimation::DoAnimation(
     std::shared_ptr<GondelThrowCardAnimationData> animationData) {
     if (!animationData)
         return engine::CompletedTask();
-    GondelThrowSteps::Look look;
-    look.shadowMove = 0.9f;
-    look.turnFrom = 0.2f;
-    look.innerTurn = true;
-    look.shake = true;
+    GondelThrowSteps::Look look = GondelThrowSteps::Look::Heavy();
     return GondelThrowSteps::CommonThrow(std::move(animationData), animation, look);
 }

@@ -9,11 +9,7 @@ void GondelKingThrowCardsAnimation::Init(engine::Ref<engine::ClipPlayer> clipPla
 
 engine::Task<void> GondelKingThrowCardsAnimation::DoAnimation(
     std::shared_ptr<GondelThrowCardAnimationData> animationData) {
-    GondelThrowSteps::Look look;
-    look.shadowMove = 0.9f;
-    look.turnFrom = 0.2f;
-    look.innerTurn = true;
-    look.shake = true;
+    GondelThrowSteps::Look look = GondelThrowSteps::Look::Heavy();
     look.wait = GondelThrowSteps::Look::Wait::BackgroundShake;
     return GondelThrowSteps::CommonThrow(std::move(animationData), animation, look);
 }

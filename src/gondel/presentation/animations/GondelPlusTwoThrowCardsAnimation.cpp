@@ -1,5 +1,6 @@
 #include "gondel/presentation/animations/GondelPlusTwoThrowCardsAnimation.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -24,24 +25,14 @@ engine::Task<void> GondelPlusTwoThrowCardsAnimation::DoAnimation(
     if (!withParams)
         return engine::CompletedTask();
     InitPlustTwoNumber();
-    GondelThrowSteps::Look look;
-    look.shadowMove = 0.9f;
-    look.turnFrom = 0.2f;
-    look.innerTurn = true;
-    look.shake = true;
+    GondelThrowSteps::Look look = GondelThrowSteps::Look::Heavy();
     return GondelThrowSteps::CommonThrow(std::move(animationData), animation, look);
 }
 
 bool GondelPlusTwoThrowCardsAnimation::InitPlustTwoNumber() {
-    plusTwoNumber = 2;
-    const std::shared_ptr<GondelThrowCardAnimationDataWithParams> data = aData.lock();
-    if (!data)
-        return false;
-    const auto found = data->Params.find(PLUS_TWO_NUMBER_KEY);
-    if (found == data->Params.end())
-        return false;
-    plusTwoNumber = found->second;
-    return true;
+    const std::optional<int32_t> found = GondelThrowSteps::Param(aData, PLUS_TWO_NUMBER_KEY);
+    plusTwoNumber = found.value_or(2);
+    return found.has_value();
 }
 
 void GondelPlusTwoThrowCardsAnimation::PlusTwoTextAppearing(GondelCardPresenter& card) {

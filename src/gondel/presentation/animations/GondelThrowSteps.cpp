@@ -10,6 +10,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "gondel/flow/GondelThrowCardAnimationData.h"
+#include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "platform/common/GeneralUtilities.h"
 
@@ -20,6 +21,26 @@ engine::Duration Seconds(float seconds) {
 }
 
 }  // namespace
+
+GondelThrowSteps::Look GondelThrowSteps::Look::Heavy() {
+    Look look;
+    look.shadowMove = 0.9f;
+    look.turnFrom = 0.2f;
+    look.innerTurn = true;
+    look.shake = true;
+    return look;
+}
+
+std::optional<int32_t> GondelThrowSteps::Param(
+    const std::weak_ptr<GondelThrowCardAnimationDataWithParams>& record, const std::string& key) {
+    const std::shared_ptr<GondelThrowCardAnimationDataWithParams> data = record.lock();
+    if (!data)
+        return std::nullopt;
+    const auto found = data->Params.find(key);
+    if (found == data->Params.end())
+        return std::nullopt;
+    return found->second;
+}
 
 GondelThrowSteps::GondelThrowSteps(const GondelThrowCardAnimationData& data, bool cardFirst,
                                    bool findShadow)

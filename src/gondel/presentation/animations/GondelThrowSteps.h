@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/RectTransform.h"
@@ -13,6 +15,7 @@
 
 class GondelCardPresenter;
 class GondelThrowCardAnimationData;
+class GondelThrowCardAnimationDataWithParams;
 
 // The steps that the throw kinds share: a card flying from where it is into
 // its slot while its shadow slides under it, turning, playing its effect
@@ -48,7 +51,17 @@ public:
         // Every tween lasts d times this; the effect clip plays this much
         // faster.
         float timeScale = 1;
+
+        // The heavy landing of kings and plus cards: the shadow moves over
+        // 0.9 d, the card turns by 0.2 m to m with its inner part, and the
+        // table shakes.
+        static Look Heavy();
     };
+
+    // The integer parameter `key` of a record that is still alive, or none.
+    static std::optional<int32_t> Param(
+        const std::weak_ptr<GondelThrowCardAnimationDataWithParams>& record,
+        const std::string& key);
 
     // Steps 1 to 3: the record's card and slot, the slot brought to the
     // front and the card put under it keeping its place on screen (the
