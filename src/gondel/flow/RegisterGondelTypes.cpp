@@ -17,6 +17,7 @@
 #include "gondel/flow/GondelSuitAssetData.h"
 #include "gondel/flow/GondelThrowCardAnimationData.h"
 #include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
+#include "gondel/flow/GondelThrowCardAnimationDictionary.h"
 #include "gondel/flow/GondelVisualCardData.h"
 #include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
@@ -435,4 +436,11 @@ void RegisterGondelTypes(engine::Types& types) {
     RegisterFreezeTypes(types);
     RegisterSeatWidgetTypes(types);
     RegisterSeatTypes(types);
+
+    StringToCardThrowAnimationDataSerializeableDictionary::RegisterType(
+        types, "StringToCardThrowAnimationDataSerializeableDictionary");
+    engine::DataKinds<GondelThrowCardAnimationDictionary>::Register<
+        GondelThrowCardAnimationDictionary>(types)
+        .Field("cardThrowAnimationsDataDictionary",
+               &GondelThrowCardAnimationDictionary::cardThrowAnimationsDataDictionary);
 }
