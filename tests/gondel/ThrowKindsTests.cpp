@@ -199,8 +199,16 @@ TEST_F(ThrowKindsTest, DiscardedCardsSpeedUpAlongTheRowAndClimbThroughFiveSounds
         int variation;
         float k;
     };
-    const Case cases[] = {{0, 1, 1},        {1, 2, 0.9801f},  {2, 3, 0.96060f}, {3, 4, 0.92274f},
-                          {4, 5, 0.85146f}, {5, 5, 0.72498f}, {6, 5, 0.52560f}};
+    const Case cases[] = {{0, 1, 1},
+                          {1, 2, 0.9801f},
+                          {2, 3, 0.96060f},
+                          {3, 4, 0.92274f},
+                          {4, 5, 0.85146f},
+                          {5, 5, 0.72498f},
+                          {6, 5, 0.52560f},
+                          // Out of the row's range: the first sound, and no overflow.
+                          {-2, 1, 0.99f},
+                          {5000, 5, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.queueNumber);
         EXPECT_NEAR(GondelDiscardedThrowCardsAnimation::SpeedCoefCalculate(c.queueNumber), c.k,
