@@ -22,6 +22,7 @@
 #include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
 #include "gondel/presentation/animations/DrawAnimationController.h"
+#include "gondel/presentation/animations/GondelConsumeAnimationSoundController.h"
 #include "gondel/presentation/animations/GondelFreezeComet.h"
 #include "gondel/presentation/animations/GondelPlayerFreezeView.h"
 #include "gondel/presentation/animations/LuckyDrawView.h"
@@ -443,4 +444,5 @@ void RegisterGondelTypes(engine::Types& types) {
         GondelThrowCardAnimationDictionary>(types)
         .Field("cardThrowAnimationsDataDictionary",
                &GondelThrowCardAnimationDictionary::cardThrowAnimationsDataDictionary);
+    types.Component<GondelConsumeAnimationSoundController>("GondelConsumeAnimationSoundController");
 }
