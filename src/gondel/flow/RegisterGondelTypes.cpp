@@ -17,10 +17,12 @@
 #include "gondel/flow/GondelSuitAssetData.h"
 #include "gondel/flow/GondelThrowCardAnimationData.h"
 #include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
+#include "gondel/flow/GondelThrowCardAnimationDictionary.h"
 #include "gondel/flow/GondelVisualCardData.h"
 #include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
 #include "gondel/presentation/animations/DrawAnimationController.h"
+#include "gondel/presentation/animations/GondelConsumeAnimationSoundController.h"
 #include "gondel/presentation/animations/GondelFreezeComet.h"
 #include "gondel/presentation/animations/GondelPlayerFreezeView.h"
 #include "gondel/presentation/animations/LuckyDrawView.h"
@@ -438,4 +440,12 @@ void RegisterGondelTypes(engine::Types& types) {
     RegisterFreezeTypes(types);
     RegisterSeatWidgetTypes(types);
     RegisterSeatTypes(types);
+
+    StringToCardThrowAnimationDataSerializeableDictionary::RegisterType(
+        types, "StringToCardThrowAnimationDataSerializeableDictionary");
+    engine::DataKinds<GondelThrowCardAnimationDictionary>::Register<
+        GondelThrowCardAnimationDictionary>(types)
+        .Field("cardThrowAnimationsDataDictionary",
+               &GondelThrowCardAnimationDictionary::cardThrowAnimationsDataDictionary);
+    types.Component<GondelConsumeAnimationSoundController>("GondelConsumeAnimationSoundController");
 }
