@@ -14,4 +14,6 @@ engine::Task<void> GondelLuckyDrawSpecialCard::ActivateCardFunctionPreCommand() 
     co_return;
 }
 
-engine::Task<void> GondelLuckyDrawSpecialCard::ActivateCardFunctionPostCommand() { co_return; }
+engine::Task<void> GondelLuckyDrawSpecialCard::ActivateCardFunctionPostCommand() {
+    co_return;
+}

@@ -42,8 +42,7 @@ void GondelSpecialCardTypeFactory::EnsureRegistered() {
         Init();
 }
 
-std::string GondelSpecialCardTypeFactory::CodeFor(const std::string& value,
-                                                  const IPlayer* player) {
+std::string GondelSpecialCardTypeFactory::CodeFor(const std::string& value, const IPlayer* player) {
     return player != nullptr && player->IsClient() ? value : "O" + value;
 }
 
@@ -83,10 +82,9 @@ std::shared_ptr<GondelSpecialCard> GondelSpecialCardTypeFactory::TryGetCardByVal
     std::shared_ptr<PlayCardCommandDTO> playCardRecord) {
     if (!IsIdOfSpecialCard(cardValue))
         return nullptr;
-    return CreateSpecialCard(cardValue,
-                             SpecialCardDataContainer(gameDataProvider, std::move(playCardRecord),
-                                                      currentPlayer, cardPresenter,
-                                                      accumulatedDraw));
+    return CreateSpecialCard(
+        cardValue, SpecialCardDataContainer(gameDataProvider, std::move(playCardRecord),
+                                            currentPlayer, cardPresenter, accumulatedDraw));
 }
 
 std::shared_ptr<GondelSpecialCard> GondelSpecialCardTypeFactory::TryGetSpecialCard(

@@ -50,7 +50,8 @@ engine::Task<bool> GondelSpecialCardWithMvp::Init() {
         DebugLogUtils::Log("default canvas null", LoggingLevel::Debug);
         co_return false;
     }
-    _canvasRectTrans = engine::Ref<engine::RectTransform>(canvas->GameObject().RectTransformOrNull());
+    _canvasRectTrans =
+        engine::Ref<engine::RectTransform>(canvas->GameObject().RectTransformOrNull());
     if (!mvp || !_canvasRectTrans) {
         DebugLogUtils::Log("Special Card MVP or canvas rect transform are null",
                            LoggingLevel::Debug);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "gondel/presentation/animations/SpecialCardPresenter.h"
 #include "gondel/rules/GondelSpecialCard.h"

@@ -11,6 +11,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Forget.h"
+#include "engine/tasks/OperationCanceled.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tasks/WithCancellation.h"
 #include "engine/ui/Canvas.h"
@@ -27,7 +28,9 @@ engine::Transform* DefaultCanvas() {
 
 }  // namespace
 
-LuckyDraw::LuckyDraw() { engine::Forget(LoadLuckDrawArt(), "LuckyDraw.LoadLuckDrawArt"); }
+LuckyDraw::LuckyDraw() {
+    engine::Forget(LoadLuckDrawArt(), "LuckyDraw.LoadLuckDrawArt");
+}
 
 bool LuckyDraw::IsOpen(const State& state) {
     const LuckyDrawView* view = state._luckyDrawView.Get();
@@ -35,14 +38,18 @@ bool LuckyDraw::IsOpen(const State& state) {
            !view->GameObject().IsDestroyRequested();
 }
 
-bool LuckyDraw::IsOpen() const { return IsOpen(*m_state); }
+bool LuckyDraw::IsOpen() const {
+    return IsOpen(*m_state);
+}
 
-engine::Task<void> LuckyDraw::LoadLuckDrawArt() { return Load(m_state); }
+engine::Task<void> LuckyDraw::LoadLuckDrawArt() {
+    return Load(m_state);
+}
 
 engine::Task<void> LuckyDraw::Load(std::shared_ptr<State> state) {
-    state->_go = co_await TaskUtils::DoTask(KeyedAssetsUtils::LoadKeyedAssetReference(
-                                                std::string(LUCKY_DRAW_KEY)),
-                                            "LoadKeyedAssetReference", TaskType::LoadKeyedAsset);
+    state->_go = co_await TaskUtils::DoTask(
+        KeyedAssetsUtils::LoadKeyedAssetReference(std::string(LUCKY_DRAW_KEY)),
+        "LoadKeyedAssetReference", TaskType::LoadKeyedAsset);
 }
 
 void LuckyDraw::CancelReveal(State& state) {
@@ -112,7 +119,13 @@ engine::Task<BaseCardPresenter*> LuckyDraw::Reveal(std::shared_ptr<State> state,
         co_return nullptr;
     state->revealRunning = true;
     engine::Task<BaseCardPresenter*> pick = view->ShowOpponentSelect(std::move(selectedCard));
-    BaseCardPresenter* card = co_await engine::WithCancellation(pick, token);
+    BaseCardPresenter* card = nullptr;
+    try {
+        card = co_await engine::WithCancellation(pick, token);
+    } catch (const engine::OperationCanceled&) {
+        // The overlay went with the table.
+        card = nullptr;
+    }
     if (token.IsCancellationRequested())
         co_return nullptr;
     state->revealRunning = false;
