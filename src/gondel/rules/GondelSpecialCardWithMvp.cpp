@@ -7,11 +7,9 @@
 #include "cardgame/IGameDataProvider.h"
 #include "cardgame/IPlayer.h"
 #include "cardgame/KeyedAssetsUtils.h"
-#include "cardgame/ServiceProvider.h"
 #include "cardgame/TaskUtils.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "gondel/rules/GondelPlayer.h"
 #include "gondel/rules/GondelStartGameCommandDTO.h"
 
@@ -42,10 +40,7 @@ engine::Task<bool> GondelSpecialCardWithMvp::Init() {
     std::shared_ptr<engine::Template> mvp =
         co_await TaskUtils::DoTask(KeyedAssetsUtils::LoadKeyedAssetReference(_mvpKeyedAssetKey),
                                    _mvpKeyedAssetKey, TaskType::LoadKeyedAsset);
-    ServiceProvider* provider = ServiceProvider::Instance();
-    CameraService* cameras = provider != nullptr ? provider->CameraService.Get() : nullptr;
-    engine::Canvas* canvas =
-        cameras != nullptr ? cameras->GetCanvas(RenderModeType::Default) : nullptr;
+    engine::Transform* canvas = CameraService::CurrentCanvasTransform(RenderModeType::Default);
     if (canvas == nullptr) {
         DebugLogUtils::Log("default canvas null", LoggingLevel::Debug);
         co_return false;

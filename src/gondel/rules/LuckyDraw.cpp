@@ -6,7 +6,6 @@
 #include "cardgame/CameraService.h"
 #include "cardgame/DebugLogUtils.h"
 #include "cardgame/KeyedAssetsUtils.h"
-#include "cardgame/ServiceProvider.h"
 #include "cardgame/TaskUtils.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
@@ -14,19 +13,6 @@
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tasks/WithCancellation.h"
-#include "engine/ui/Canvas.h"
-
-namespace {
-
-engine::Transform* DefaultCanvas() {
-    ServiceProvider* provider = ServiceProvider::Instance();
-    CameraService* cameras = provider != nullptr ? provider->CameraService.Get() : nullptr;
-    engine::Canvas* canvas =
-        cameras != nullptr ? cameras->GetCanvas(RenderModeType::Default) : nullptr;
-    return canvas != nullptr ? &canvas->Transform() : nullptr;
-}
-
-}  // namespace
 
 LuckyDraw::LuckyDraw() {
     engine::Forget(LoadLuckDrawArt(), "LuckyDraw.LoadLuckDrawArt");
@@ -83,7 +69,7 @@ engine::Task<void> LuckyDraw::Open(std::shared_ptr<State> state, IPlayer* player
         state->_luckyDrawView->Init(*player, cards, luckyDrawHandler);
         co_return;
     }
-    engine::Transform* canvas = DefaultCanvas();
+    engine::Transform* canvas = CameraService::CurrentCanvasTransform(RenderModeType::Default);
     if (!state->_go || canvas == nullptr) {
         DebugLogUtils::Log("Lucky draw overlay not opened: no template or no Default canvas",
                            LoggingLevel::Warn);
@@ -133,7 +119,7 @@ engine::Task<BaseCardPresenter*> LuckyDraw::Reveal(std::shared_ptr<State> state,
     // The overlay has just asked to be destroyed, and its children go with
     // it at the end of this frame: the picked card moves onto the table,
     // where it is on screen now, before the caller takes it over.
-    engine::Transform* canvas = DefaultCanvas();
+    engine::Transform* canvas = CameraService::CurrentCanvasTransform(RenderModeType::Default);
     if (card != nullptr && canvas != nullptr)
         card->Transform().SetParent(canvas, engine::KeepWorld::Yes);
     co_return card;
