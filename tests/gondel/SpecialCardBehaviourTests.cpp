@@ -92,6 +92,12 @@ protected:
                                                           position, data, false, std::nullopt);
     }
 
+    // The class of a made behaviour.
+    static std::type_index TypeOf(const std::shared_ptr<GondelSpecialCard>& card) {
+        const GondelSpecialCard& made = *card;
+        return typeid(made);
+    }
+
     template <typename T>
     std::shared_ptr<T> Behaviour(IPlayer& seat, BaseCardPresenter* card) {
         auto behaviour = std::make_shared<T>();
@@ -136,7 +142,7 @@ TEST_F(SpecialCardBehaviourTest, TheFactoryGivesEachRegisteredCodeItsClassForIts
             fresh.TryGetCardByValue(c.code, &Client(), provider.get(), nullptr, 4, nullptr);
         ASSERT_EQ(made != nullptr, c.type.has_value());
         if (made) {
-            EXPECT_EQ(std::type_index(typeid(*made)), *c.type);
+            EXPECT_EQ(TypeOf(made), *c.type);
             EXPECT_EQ(made->DataContainer.Player, &Client());
             EXPECT_EQ(made->DataContainer.GameDataProvider, provider.get());
             EXPECT_EQ(made->DataContainer.accumulatedDraw, 4);
@@ -174,7 +180,7 @@ TEST_F(SpecialCardBehaviourTest, TryGetSpecialCardReadsThePlayedCardOrTheRecord)
 
     auto mine = factory.TryGetSpecialCard(clientLuckyDraw, &Client(), provider.get(), -1, nullptr);
     ASSERT_NE(mine, nullptr);
-    EXPECT_EQ(std::type_index(typeid(*mine)), std::type_index(typeid(GondelLuckyDrawSpecialCard)));
+    EXPECT_EQ(TypeOf(mine), std::type_index(typeid(GondelLuckyDrawSpecialCard)));
     EXPECT_EQ(mine->DataContainer.Card.Get(), clientLuckyDraw);
     EXPECT_EQ(factory.TryGetSpecialCard(Client().GetAllCardsFromPlayer()[1], &Client(),
                                         provider.get(), -1, nullptr),
@@ -191,8 +197,7 @@ TEST_F(SpecialCardBehaviourTest, TryGetSpecialCardReadsThePlayedCardOrTheRecord)
     const auto record = Played({Card("LD", "G")});
     auto theirs = factory.TryGetSpecialCard(faceDown, &Opponent(), provider.get(), 2, record);
     ASSERT_NE(theirs, nullptr);
-    EXPECT_EQ(std::type_index(typeid(*theirs)),
-              std::type_index(typeid(GondelLuckyDrawSpecialCardOpponent)));
+    EXPECT_EQ(TypeOf(theirs), std::type_index(typeid(GondelLuckyDrawSpecialCardOpponent)));
     EXPECT_EQ(faceDown->Card()->ToString(), "GLD");
     EXPECT_EQ(theirs->DataContainer.PlayCardCommandDto, record);
     EXPECT_EQ(theirs->DataContainer.accumulatedDraw, 2);

@@ -70,8 +70,9 @@ std::shared_ptr<GondelSpecialCard> GondelSpecialCardTypeFactory::CreateSpecialCa
     if (!card)
         return nullptr;
     card->DataContainer = std::move(dataContainer);
+    const GondelSpecialCard& made = *card;
     DebugLogUtils::Log("Creating new Gondel Special Card from value :" + cardValue + " of type " +
-                           engine::DemangledTypeName(typeid(*card)) + " ",
+                           engine::DemangledTypeName(typeid(made)) + " ",
                        LoggingLevel::Debug);
     return card;
 }
