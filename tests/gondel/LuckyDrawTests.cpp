@@ -10,8 +10,7 @@
 
 #include "FeltSnapshot.h"
 #include "OverlayFixture.h"
-#include "engine/assets/Assets.h"
-#include "engine/assets/Template.h"
+#include "engine/core/Destroy.h"
 #include "gondel/presentation/animations/LuckyDrawView.h"
 #include "gondel/rules/ILuckyDrawHandler.h"
 #include "gondel/rules/LuckyDraw.h"
@@ -136,35 +135,40 @@ TEST_F(LuckyDrawTest, TheOpponentsPickOutlivesTheOverlayAtItsScreenPlace) {
     }
 }
 
-// A reveal stopped by a reopening or by the step's teardown gives null; a
-// reopened overlay stays open although the stopped reveal would have torn
-// its overlay down.
+// A reveal stopped by a reopening, by the step's teardown or by the table's
+// gives null; a reopened overlay stays open although the stopped reveal would
+// have torn its overlay down.
 TEST_F(LuckyDrawTest, AStoppedRevealGivesNull) {
+    enum class Stop { Reopen, DestroyLuckDraw, TableTeardown };
     struct Case {
         const char* name;
-        bool reopen;
+        Stop stop;
     };
-    for (const Case& c : {Case{"reopened", true}, Case{"destroyed", false}}) {
+    for (const Case& c :
+         {Case{"reopened", Stop::Reopen}, Case{"destroyed by the step", Stop::DestroyLuckDraw},
+          Case{"gone with the table", Stop::TableTeardown}}) {
         SCOPED_TRACE(c.name);
         draw.reset();
-        ASSERT_NE(Open(opponent, {}), nullptr);
+        LuckyDrawView* opened = Open(opponent, {});
+        ASSERT_NE(opened, nullptr);
         engine::Task<BaseCardPresenter*> pick = Draw().ShowOpponentSelect(Card("5", "G"));
         StepFor(engine::Milliseconds(100));
-        if (c.reopen) {
+        if (c.stop == Stop::Reopen) {
             LuckyDrawView* view = Open(client, {"R3", "G7", "B1"});
             ASSERT_NE(view, nullptr);
             EXPECT_TRUE(view->_clientHolder->ActiveSelf());
-        } else {
+        } else if (c.stop == Stop::DestroyLuckDraw) {
             Draw().DestroyLuckDraw();
+        } else {
+            engine::Destroy(&opened->GameObject());
+            StepFrames(2);
         }
         ASSERT_TRUE(pick.Completed());
         EXPECT_EQ(pick.Result(), nullptr);
         StepFor(engine::Seconds(1));
-        EXPECT_EQ(Draw().IsOpen(), c.reopen);
-        if (c.reopen) {
-            Draw().DestroyLuckDraw();
-            StepFrames(2);
-        }
+        EXPECT_EQ(Draw().IsOpen(), c.stop == Stop::Reopen);
+        Draw().DestroyLuckDraw();
+        StepFrames(2);
         EXPECT_TRUE(DefaultCanvas().GameObject().GetComponentsInChildren<LuckyDrawView>().empty());
     }
 }
