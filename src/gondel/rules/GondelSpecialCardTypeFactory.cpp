@@ -1,0 +1,112 @@
+#include "gondel/rules/GondelSpecialCardTypeFactory.h"
+
+#include <utility>
+
+#include "cardgame/BaseCardPresenter.h"
+#include "cardgame/DebugLogUtils.h"
+#include "cardgame/IPlayer.h"
+#include "engine/events/ExceptionText.h"
+#include "gondel/rules/GondelLuckyDrawSpecialCard.h"
+#include "gondel/rules/GondelLuckyDrawSpecialCardOpponent.h"
+#include "gondel/rules/GondelPlayCardCommandDTO.h"
+
+namespace {
+
+template <typename T>
+std::shared_ptr<GondelSpecialCard> Make() {
+    return std::make_shared<T>();
+}
+
+}  // namespace
+
+void GondelSpecialCardTypeFactory::RegisterCardType(const std::string& cardType,
+                                                    CardCreator cardCreator) {
+    cardCreators[cardType] = std::move(cardCreator);
+}
+
+void GondelSpecialCardTypeFactory::RegisterClientCards() {
+    RegisterCardType("LD", &Make<GondelLuckyDrawSpecialCard>);
+}
+
+void GondelSpecialCardTypeFactory::RegisterOpponentCards() {
+    RegisterCardType("OLD", &Make<GondelLuckyDrawSpecialCardOpponent>);
+}
+
+void GondelSpecialCardTypeFactory::Init() {
+    RegisterClientCards();
+    RegisterOpponentCards();
+}
+
+void GondelSpecialCardTypeFactory::EnsureRegistered() {
+    if (cardCreators.empty())
+        Init();
+}
+
+std::string GondelSpecialCardTypeFactory::CodeFor(const std::string& value, const IPlayer* player) {
+    return player != nullptr && player->IsClient() ? value : "O" + value;
+}
+
+bool GondelSpecialCardTypeFactory::IsIdOfSpecialCard(const std::string& cardId) {
+    EnsureRegistered();
+    return cardCreators.count(cardId) != 0;
+}
+
+bool GondelSpecialCardTypeFactory::IsIdOfSpecialCard(const PlayCardCommandDTO& playCardRecord,
+                                                     const IPlayer& player) {
+    const auto* record = dynamic_cast<const GondelPlayCardCommandDTO*>(&playCardRecord);
+    const Card* last = record != nullptr ? record->PlayedCardData.GetLastCardPlayed() : nullptr;
+    return last != nullptr && IsIdOfSpecialCard(CodeFor(last->Value, &player));
+}
+
+std::shared_ptr<GondelSpecialCard> GondelSpecialCardTypeFactory::CreateSpecialCard(
+    const std::string& cardValue, SpecialCardDataContainer dataContainer) {
+    EnsureRegistered();
+    auto found = cardCreators.find(cardValue);
+    if (found == cardCreators.end() || !found->second) {
+        DebugLogUtils::Log("Cant find special card of id " + cardValue, LoggingLevel::Debug);
+        return nullptr;
+    }
+    std::shared_ptr<GondelSpecialCard> card = found->second();
+    if (!card)
+        return nullptr;
+    card->DataContainer = std::move(dataContainer);
+    const GondelSpecialCard& made = *card;
+    DebugLogUtils::Log("Creating new Gondel Special Card from value :" + cardValue + " of type " +
+                           engine::DemangledTypeName(typeid(made)) + " ",
+                       LoggingLevel::Debug);
+    return card;
+}
+
+std::shared_ptr<GondelSpecialCard> GondelSpecialCardTypeFactory::TryGetCardByValue(
+    const std::string& cardValue, IPlayer* currentPlayer, IGameDataProvider* gameDataProvider,
+    BaseCardPresenter* cardPresenter, int32_t accumulatedDraw,
+    std::shared_ptr<PlayCardCommandDTO> playCardRecord) {
+    if (!IsIdOfSpecialCard(cardValue))
+        return nullptr;
+    return CreateSpecialCard(
+        cardValue, SpecialCardDataContainer(gameDataProvider, std::move(playCardRecord),
+                                            currentPlayer, cardPresenter, accumulatedDraw));
+}
+
+std::shared_ptr<GondelSpecialCard> GondelSpecialCardTypeFactory::TryGetSpecialCard(
+    BaseCardPresenter* cardPresenter, IPlayer* currentPlayer, IGameDataProvider* gameDataProvider,
+    int32_t accumulatedDraw, std::shared_ptr<PlayCardCommandDTO> playCardRecord) {
+    if (cardPresenter == nullptr)
+        return nullptr;
+    if (playCardRecord) {
+        auto* record = dynamic_cast<GondelPlayCardCommandDTO*>(playCardRecord.get());
+        if (record == nullptr)
+            return nullptr;
+        const Card* last = record->PlayedCardData.GetLastCardPlayed();
+        if (last == nullptr) {
+            DebugLogUtils::Log("Played Card Data Returned Bad Last Card", LoggingLevel::Debug);
+            return nullptr;
+        }
+        cardPresenter->InitView(*last);
+    }
+    const Card* card = cardPresenter->Card();
+    if (card == nullptr)
+        return nullptr;
+    return TryGetCardByValue(CodeFor(card->Value, currentPlayer), currentPlayer, gameDataProvider,
+                             cardPresenter, accumulatedDraw, std::move(playCardRecord));
+}

@@ -1,0 +1,88 @@
+#include "gondel/rules/GondelSpecialCardWithMvp.h"
+
+#include <memory>
+
+#include "cardgame/CameraService.h"
+#include "cardgame/DebugLogUtils.h"
+#include "cardgame/IGameDataProvider.h"
+#include "cardgame/IPlayer.h"
+#include "cardgame/KeyedAssetsUtils.h"
+#include "cardgame/TaskUtils.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
+#include "gondel/rules/GondelPlayer.h"
+#include "gondel/rules/GondelStartGameCommandDTO.h"
+
+engine::Task<void> GondelSpecialCardWithMvp::InitOnce() {
+    if (_didInit)
+        co_return;
+    // The load suspends: the behaviour stays alive until it is back.
+    std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
+    co_await Init();
+}
+
+engine::Task<void> GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand() {
+    return InitOnce();
+}
+
+engine::Task<void> GondelSpecialCardWithMvp::ActivateCardFunctionPostCommand() {
+    return InitOnce();
+}
+
+void GondelSpecialCardWithMvp::Reconnect() {
+    if (SpecialCardPresenter* presenter = _specialCardPresenter.Get())
+        engine::Destroy(&presenter->GameObject());
+}
+
+engine::Task<bool> GondelSpecialCardWithMvp::Init() {
+    _mvpKeyedAssetKey = SetKeyedAssetKey();
+    _didInit = true;
+    std::shared_ptr<engine::Template> mvp =
+        co_await TaskUtils::DoTask(KeyedAssetsUtils::LoadKeyedAssetReference(_mvpKeyedAssetKey),
+                                   _mvpKeyedAssetKey, TaskType::LoadKeyedAsset);
+    engine::Transform* canvas = CameraService::CurrentCanvasTransform(RenderModeType::Default);
+    if (canvas == nullptr) {
+        DebugLogUtils::Log("default canvas null", LoggingLevel::Debug);
+        co_return false;
+    }
+    _canvasRectTrans =
+        engine::Ref<engine::RectTransform>(canvas->GameObject().RectTransformOrNull());
+    if (!mvp || !_canvasRectTrans) {
+        DebugLogUtils::Log("Special Card MVP or canvas rect transform are null",
+                           LoggingLevel::Debug);
+        co_return false;
+    }
+    engine::GameObject* object = mvp->Instantiate(_canvasRectTrans.Get());
+    SpecialCardPresenter* presenter =
+        object != nullptr ? object->GetComponent<SpecialCardPresenter>() : nullptr;
+    if (presenter == nullptr) {
+        // A template without the effect would stay on the table for good.
+        DebugLogUtils::Log("Special card MVP " + _mvpKeyedAssetKey + " has no SpecialCardPresenter",
+                           LoggingLevel::Warn);
+        if (object != nullptr)
+            engine::Destroy(object);
+        co_return false;
+    }
+    _specialCardPresenter = engine::Ref<SpecialCardPresenter>(presenter);
+    co_return true;
+}
+
+bool GondelSpecialCardWithMvp::IsPhaseLastCard() const {
+    auto* player = dynamic_cast<GondelPlayer*>(DataContainer.Player);
+    return player != nullptr && player->IsDeckEmpty();
+}
+
+bool GondelSpecialCardWithMvp::IsGameLastCard() const {
+    IGameDataProvider* provider = DataContainer.GameDataProvider;
+    auto game = provider != nullptr
+                    ? std::dynamic_pointer_cast<GondelStartGameCommandDTO>(provider->GameData())
+                    : nullptr;
+    const PhaseDataModel* phases = game != nullptr ? game->PhaseDataModel.get() : nullptr;
+    if (!IsPhaseLastCard())
+        return false;
+    if (phases == nullptr)
+        return true;
+    const bool isClient = DataContainer.Player != nullptr && DataContainer.Player->IsClient();
+    const int32_t phase = isClient ? phases->ClientPhase() : phases->OpponentPhase();
+    return phase >= phases->NumberOfPhases;
+}
