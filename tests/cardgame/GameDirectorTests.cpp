@@ -188,7 +188,10 @@ protected:
     void TearDown() override {
         if (gameState != nullptr && lobbyScenes.empty())
             gameState->UnRegister();
+        // The peer's thread calls the script's handlers: stop it first.
+        socketPeer.Stop();
         script.reset();
+        retiredScript.reset();
         EndGameFixture::TearDown();
     }
 
@@ -318,6 +321,8 @@ protected:
     }
 
     std::unique_ptr<FakeMatchScript> script;
+    // A replaced script, kept until the peer stops: its handler may still be running.
+    std::unique_ptr<FakeMatchScript> retiredScript;
     GameStateService* gameState = nullptr;
     std::string token;
     bool withOverlay = true;
@@ -395,8 +400,9 @@ TEST_F(GameDirectorTest, AReconnectRequestOutsideARoundSendsNothing) {
     };
     // The find-game request is never answered: the match stays in its
     // matchmaking step.
-    script = std::make_unique<FakeMatchScript>(kUserId, "another-token");
-    script->Install(socketPeer);
+    auto other = std::make_unique<FakeMatchScript>(kUserId, "another-token");
+    other->Install(socketPeer);
+    retiredScript = std::exchange(script, std::move(other));
     StartMatch();
     ASSERT_TRUE(PumpUntil([&] { return socketPeer.Received("L1").size() == 1; }, 5s));
     for (const auto& [name, request] : requests) {
