@@ -16,6 +16,11 @@ TEST_F(PenaltySnapshotTest, APlusFourGrowsMidTableThenSettlesOnTheFloatingDeck) 
     for (int i = 0; i < 3; ++i)
         MakeGondelCard("", {0, 0}, Pile());
     std::vector<BaseCardPresenter*> cards = CardsOnPile(4, 5);
+    // Face down, as the pile holds them.
+    for (int i = 0; i < Pile()->ChildCount(); ++i)
+        ViewOf(*Pile()->GetChild(i)->GameObject().GetComponent<GondelCardPresenter>())
+            ._backImage->GameObject()
+            .SetActive(true);
     engine::Task<void> task = penalty->PlusTwoAnimation(cards, 4, false);
     StepFor(engine::Seconds(0.5), std::chrono::milliseconds(10));
     ASSERT_NE(Number(), nullptr);
