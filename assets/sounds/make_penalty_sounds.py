@@ -13,3 +13,4 @@ if __name__ == "__main__":
     sweep(here / "PlusSixVFX.wav", 500.0, 1300.0, 0.35)
     sweep(here / "PlusEightVFX.wav", 550.0, 1500.0, 0.4)
     sweep(here / "IGB_PlusFour_Play.wav", 1500.0, 600.0, 0.45)
+    sweep(here / "SingleCardReturnToDeck.wav", 900.0, 500.0, 0.2)

@@ -23,6 +23,7 @@
 #include "gondel/presentation/animations/DrawAndPlayView.h"
 #include "gondel/presentation/animations/DrawAnimationController.h"
 #include "gondel/presentation/animations/GondelConsumeAnimationSoundController.h"
+#include "gondel/presentation/animations/GondelConsumeCardAnimation.h"
 #include "gondel/presentation/animations/GondelFreezeComet.h"
 #include "gondel/presentation/animations/GondelPlayerFreezeView.h"
 #include "gondel/presentation/animations/LuckyDrawView.h"
@@ -448,4 +449,23 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("cardThrowAnimationsDataDictionary",
                &GondelThrowCardAnimationDictionary::cardThrowAnimationsDataDictionary);
     types.Component<GondelConsumeAnimationSoundController>("GondelConsumeAnimationSoundController");
+    using C = GondelConsumeCardAnimation;
+    types.Component<C>("GondelConsumeCardAnimation")
+        .Field("deckPosition", &C::deckPosition)
+        .Field("floatingDeckPosition", &C::floatingDeckPosition)
+        .Field("templateOfFloatingDeck", &C::templateOfFloatingDeck)
+        .Field("floatingNumberTemplate", &C::floatingNumberTemplate)
+        .Field("plusTwoVFX", &C::plusTwoVFX)
+        .Field("soundController", &C::soundController)
+        .Field("_cardSpeedFloating", &C::_cardSpeedFloating)
+        .Field("_cardShadowScale", &C::_cardShadowScale)
+        .Field("_cardAnimCurveFloating", &C::_cardAnimCurveFloating)
+        .Field("_cardScaleCurveFloating", &C::_cardScaleCurveFloating)
+        .Field("_cardRotationCurveFloating", &C::_cardRotationCurveFloating)
+        .Field("_cardShadowMoveCurveFloating", &C::_cardShadowMoveCurveFloating)
+        .Field("_cardDeckMoveCurve", &C::_cardDeckMoveCurve)
+        .Field("_cardDeckScaleCurve", &C::_cardDeckScaleCurve)
+        .Field("_floatingNumberScale", &C::_floatingNumberScale)
+        .Field("_floatingNumberSpeed", &C::_floatingNumberSpeed)
+        .Field("_delayFloatingNumberBeforeMove", &C::_delayFloatingNumberBeforeMove);
 }
