@@ -252,6 +252,18 @@ TEST_F(GondelSeatTest, TheOpponentsHandFollowsTheServersSize) {
     }
 }
 
+// The server's size told twice before the first blank cards have loaded.
+TEST_F(GondelSeatTest, AHandSizeToldAgainWhileItsCardsLoadAsksForThemOnce) {
+    GondelPlayerPresenter& seat = MakeSeat(false);
+    seat.SyncOpponentHand(4);
+    seat.SyncOpponentHand(4);
+    seat.SyncOpponentHand(6);
+    AwaitHand(seat, 6);
+    StepFrames(5);
+    EXPECT_EQ(HandOf(seat).GetCardAmountInDeck(), 6);
+    Destroy(seat);
+}
+
 TEST_F(GondelSeatTest, TakingACardOutOfTheHandKeepsTheModelInStep) {
     GondelPlayerPresenter& seat = MakeSeat(true);
     DealAndAwait(seat, {"Y5", "Y5", "R2"});

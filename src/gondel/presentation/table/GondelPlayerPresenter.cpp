@@ -233,7 +233,9 @@ void GondelPlayerPresenter::SyncOpponentHand(int32_t size) {
         QuarloLogger::WarnFormat("Opponent hand size {0} is negative: counted as 0", size);
         size = 0;
     }
-    const int32_t held = deck->GetCardAmountInDeck();
+    // Cards still loading count as held: a size asked for again before
+    // they arrive must not ask for them twice.
+    const int32_t held = deck->GetCardAmountInDeck() + view->CardsLoading();
     if (held == size)
         return;
     for (int32_t i = held; i < size; ++i)

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "cardgame/BaseCardPresenter.h"
@@ -90,11 +91,22 @@ void GondelPlayerView::UpdateView(const std::any& obj) {
 }
 
 engine::Task<void> GondelPlayerView::CreateCard(Card card) {
+    // Counted until the load ends, however it ends, so that a hand size
+    // asked for again meanwhile does not ask for the same cards twice.
+    struct Loading {
+        std::shared_ptr<int32_t> count;
+        explicit Loading(std::shared_ptr<int32_t> c) : count(std::move(c)) { ++*count; }
+        ~Loading() { --*count; }
+        Loading(const Loading&) = delete;
+        Loading& operator=(const Loading&) = delete;
+    };
+    std::optional<Loading> loading(std::in_place, _cardsLoading);
     std::shared_ptr<engine::Template> cardTemplate =
         co_await TaskUtils::DoTask(KeyedAssetsUtils::LoadKeyedAssetReference(_cardAsset),
                                    "LoadKeyedAssetReference", TaskType::LoadKeyedAsset);
     // The body does not resume once the seat is gone; the deck may have gone
     // on its own while the template loaded.
+    loading.reset();
     CardDeck* deck = _cardDeck.Get();
     if (!cardTemplate || deck == nullptr || deck->IsDestroyRequested())
         co_return;

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -135,6 +136,8 @@ public:
     GondelGlobalTimerView* OwnGlobalTimerView() const;
     engine::Image* OwnGlobalTimerRing() const;
     bool IsShowingWinButton() const { return _isShowingWinButton; }
+    // Cards asked for whose template has not loaded yet.
+    int32_t CardsLoading() const { return *_cardsLoading; }
 
 private:
     // The card joins the hand deck, static on the opponent's seat.
@@ -144,4 +147,6 @@ private:
 
     engine::Ref<CardDeck> _cardDeck;
     bool _isShowingWinButton = false;
+    // Shared with the loads, which may end after the view is gone.
+    std::shared_ptr<int32_t> _cardsLoading = std::make_shared<int32_t>(0);
 };
