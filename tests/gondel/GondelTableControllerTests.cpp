@@ -14,24 +14,15 @@
 #include "gondel/presentation/GondelMatchMakingPresenter.h"
 #include "lobby/model/LobbyModels.h"
 #include "platform/user/QuarloPlatformUserController.h"
+#include "support/LobbyJson.h"
 #include "support/fake_server/FakeServerFixture.h"
 
 using json = engine::Json;
 
 namespace {
 
-json Table(int id, int minLevel, int special = 0) {
-    return {{"tId", id}, {"mLl", minLevel}, {"tPts", 100}, {"iSl", special}};
-}
-
-// A "lby" of one room of one page holding tables.
-json OnePage(json tables) {
-    return {
-        {"wds", json::array({{{"id", 1},
-                              {"nme", "Room"},
-                              {"tbs", json::array({{{"id", 1}, {"tes", std::move(tables)}}})}}})},
-        {"iWId", 1}};
-}
+using lobby_json::OnePage;
+using lobby_json::Table;
 
 constexpr const char* kNeverSleep = "System.SetScreenSleep(Never)";
 
