@@ -16,6 +16,7 @@
 #include "lobby/model/LobbyTablesController.h"
 #include "lobby/model/UserEndGameData.h"
 #include "platform/user/QuarloPlatformUserController.h"
+#include "support/LobbyJson.h"
 #include "support/fake_server/FakeServerFixture.h"
 
 using json = engine::Json;
@@ -29,18 +30,8 @@ json LobbyFixture(const std::string& name) {
     return json::parse(text.str());
 }
 
-json Table(int id, int minLevel, int special = 0) {
-    return {{"tId", id}, {"mLl", minLevel}, {"tPts", 100}, {"iSl", special}};
-}
-
-// A "lby" of one room of one page holding tables.
-json OnePage(json tables) {
-    return {
-        {"wds", json::array({{{"id", 1},
-                              {"nme", "Room"},
-                              {"tbs", json::array({{{"id", 1}, {"tes", std::move(tables)}}})}}})},
-        {"iWId", 1}};
-}
+using lobby_json::OnePage;
+using lobby_json::Table;
 
 }  // namespace
 

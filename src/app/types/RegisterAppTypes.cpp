@@ -7,6 +7,7 @@
 #include "engine/RegisterEngineTypes.h"
 #include "engine/data/Types.h"
 #include "gondel/flow/RegisterGondelTypes.h"
+#include "gondel/lobby/RegisterGondelLobbyTypes.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/manager/RegisterLobbyManagerTypes.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
@@ -36,4 +37,5 @@ void RegisterAppTypes() {
     RegisterCraftingTypes(types);
     RegisterBattlePassTypes(types);
     RegisterLobbyManagerTypes(types);
+    RegisterGondelLobbyTypes(types);
 }

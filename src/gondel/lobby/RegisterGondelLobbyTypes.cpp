@@ -1,0 +1,18 @@
+#include "gondel/lobby/RegisterGondelLobbyTypes.h"
+
+#include "cardgame/AssetsService.h"
+#include "engine/data/Types.h"
+#include "gondel/lobby/DestroyOnRun.h"
+#include "gondel/lobby/GondelLobbyAnimMediator.h"
+#include "gondel/lobby/LobbyService.h"
+#include "gondel/lobby/StartupScreenView.h"
+
+void RegisterGondelLobbyTypes(engine::Types& types) {
+    types.Component<LobbyService>("LobbyService")
+        .Field("AssetsService", &LobbyService::AssetsService);
+    types.Component<DestroyOnRun>("DestroyOnRun");
+    types.Component<GondelLobbyAnimMediator>("GondelLobbyAnimMediator");
+    types.Component<StartupScreenView>("StartupScreenView")
+        .Field("_supportButton", &StartupScreenView::_supportButton)
+        .Method("SupportButtonClicked", &StartupScreenView::SupportButtonClicked);
+}
