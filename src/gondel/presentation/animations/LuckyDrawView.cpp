@@ -7,12 +7,10 @@
 #include "cardgame/CameraService.h"
 #include "cardgame/DebugLogUtils.h"
 #include "cardgame/IPlayer.h"
-#include "cardgame/ServiceProvider.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Random.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
-#include "engine/ui/Canvas.h"
 #include "gondel/presentation/table/GondelCardView.h"
 #include "gondel/rules/ILuckyDrawHandler.h"
 #include "platform/audio/QuarloAudioController.h"
@@ -32,15 +30,6 @@ void PlaySound(const char* key) {
 void SetActive(engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.Get())
         o->SetActive(active);
-}
-
-// The table's Default canvas, or null outside a table.
-engine::Transform* TableCanvas() {
-    ServiceProvider* provider = ServiceProvider::Instance();
-    CameraService* cameras = provider != nullptr ? provider->CameraService.Get() : nullptr;
-    engine::Canvas* canvas =
-        cameras != nullptr ? cameras->GetCanvas(RenderModeType::Default) : nullptr;
-    return canvas != nullptr ? &canvas->Transform() : nullptr;
 }
 
 }  // namespace
@@ -131,7 +120,8 @@ engine::Task<void> LuckyDrawView::PickClientCard(engine::Ref<GondelCardPresenter
     // card moves onto the table, where it is on screen now, before the
     // handler takes it over.
     if (GondelCardPresenter* picked = card.Get())
-        if (engine::Transform* canvas = TableCanvas())
+        if (engine::Transform* canvas =
+                CameraService::CurrentCanvasTransform(RenderModeType::Default))
             picked->Transform().SetParent(canvas, engine::KeepWorld::Yes);
     if (_luckyDrawHandler != nullptr && card.Get() != nullptr)
         _luckyDrawHandler->LuckyDrawSelected(card.Get());
