@@ -1,5 +1,7 @@
 #include "AppStartupFixture.h"
 
+#include "gondel/lobby/StartupScreenView.h"
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -19,6 +21,14 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
         login["ab"] = engine::Json::parse(R"([{"id": 5, "vVe": "BACK_TO_LOBBY"}])");
     });
     Boot();
+    // The Loader places the game's start-up screen, its support button hidden
+    // until the player has waited.
+    ASSERT_TRUE(
+        PumpUntil([] { return !engine::FindObjectsOfType<StartupScreenView>().empty(); }, 5s));
+    StartupScreenView* startup = engine::FindObjectsOfType<StartupScreenView>().front();
+    EXPECT_EQ(startup->GameObject().Name().rfind("GondelStartupScreen", 0), 0u);
+    ASSERT_TRUE(startup->_supportButton);
+    EXPECT_FALSE(startup->_supportButton->ActiveSelf());
     ASSERT_TRUE(ReachLobby());
     PumpUntil([&] { return server.Received("trackEvent").size() >= 2; }, 5s);
 
