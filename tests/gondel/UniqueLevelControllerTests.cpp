@@ -25,6 +25,13 @@ using json = engine::Json;
 
 namespace {
 
+// The body of a request for table id.
+json TableBody(int id) {
+    json body = json::object();
+    body["tId"] = id;
+    return body;
+}
+
 json CoinsItem(int quantity) {
     return {{"gTe", "C"}, {"id", 0}, {"quy", quantity}};
 }
@@ -150,7 +157,7 @@ TEST_F(UniqueLevelControllerTest, AnAnswerThatCannotBeReadKeepsTheModelAndTellsN
 
 TEST_F(UniqueLevelControllerTest, InitAfterTheLobbyDataAsksForTheHighestTableSigned) {
     StartLevels();
-    EXPECT_EQ(Requests(), (std::vector<json>{json{{"tId", 7}}}));
+    EXPECT_EQ(Requests(), (std::vector<json>{TableBody(7)}));
     const auto sent = peer.Requests(FakeGameServer::PathOf(kCommand, kPrefix));
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_FALSE(sent[0].Header("Digest").empty()) << "the peer checked this signature";
@@ -183,8 +190,7 @@ TEST_F(UniqueLevelControllerTest, TheSameTableAndLevelAreNotAskedAgain) {
         ASSERT_TRUE(WaitForUpdates(level));
         EXPECT_EQ(Levels().lastTotalGamesWon, level - 1);
     }
-    EXPECT_EQ(Requests(),
-              (std::vector<json>{json{{"tId", 7}}, json{{"tId", 7}}, json{{"tId", 8}}}));
+    EXPECT_EQ(Requests(), (std::vector<json>{TableBody(7), TableBody(7), TableBody(8)}));
     ASSERT_NE(Levels().lastTableModelLoaded, nullptr);
     EXPECT_EQ(Levels().lastTableModelLoaded->TableId, 8);
 }
@@ -198,7 +204,7 @@ TEST_F(UniqueLevelControllerTest, InitBeforeTheLobbyDataWaitsForItOnce) {
     ASSERT_TRUE(WaitForUpdates(1));
     LogIn();
     StepFrames(3);
-    EXPECT_EQ(Requests(), (std::vector<json>{json{{"tId", 7}}}));
+    EXPECT_EQ(Requests(), (std::vector<json>{TableBody(7)}));
     EXPECT_EQ(modelUpdates, 1);
     EXPECT_TRUE(LinesWith("Skipped updating").empty()) << "the second parse asks nothing";
 }
@@ -234,7 +240,7 @@ TEST_F(UniqueLevelControllerTest, AnOlderAnswerArrivingLastIsDropped) {
     ASSERT_TRUE(newer);
     ASSERT_TRUE(PumpUntil([&] { return Logged("getLevelData answer of table 7"); },
                           std::chrono::seconds(10)));
-    EXPECT_EQ(Requests(), (std::vector<json>{json{{"tId", 7}}, json{{"tId", 8}}}));
+    EXPECT_EQ(Requests(), (std::vector<json>{TableBody(7), TableBody(8)}));
     ASSERT_NE(Model(), nullptr);
     EXPECT_EQ(Model()->Level, UniqueLevels::BLITZ);
     EXPECT_EQ(modelUpdates, 1);
@@ -254,6 +260,7 @@ std::shared_ptr<UniqueLevelModel> ModelOf(UniqueLevels level, int multiplier = 1
 }  // namespace
 
 TEST_F(UniqueLevelControllerTest, TheArtOfADifficultyComesFromTheCatalogueAndIsReleased) {
+    UseShippedAssets();
     auto& catalog = World().System<engine::AssetCatalog>();
     struct Case {
         const char* name;
@@ -293,6 +300,7 @@ TEST_F(UniqueLevelControllerTest, TheArtOfADifficultyComesFromTheCatalogueAndIsR
 }
 
 TEST_F(UniqueLevelControllerTest, TheViewsOfTheTemplatesShowTitleAndMultiplier) {
+    UseShippedAssets();
     if (!engine::SceneManager::IsRegistered("UniqueLevelTest"))
         engine::SceneManager::Register("UniqueLevelTest", [](engine::Scene&) {});
     engine::SceneManager::LoadScene("UniqueLevelTest");

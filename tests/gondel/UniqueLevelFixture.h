@@ -23,7 +23,7 @@
 
 // The unique level over the fake game server: an environment whose "User",
 // "Game" and "IMS" hosts are the loopback peer, which checks the signature
-// of every signed request; the app's shipped assets and the game's types;
+// of every signed request; the game's types (the shipped assets on request);
 // and the user controller, signed in by LogIn with the default login (the
 // lobby's tables 7 from level 1 and 8 from level 3).
 class UniqueLevelFixture : public FakeServerFixture {
@@ -47,10 +47,17 @@ protected:
         QuarloConfigManager::Store(config);
         RegisterCardgameTypes(engine::Types::Global());
         RegisterGondelTypes(engine::Types::Global());
-        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
-        engine::Assets::ReadCatalog();
         users = &QuarloPlatformUserController::Initialize(peer.BaseUrl(), 7, peer.BaseUrl(), true);
         updates = Levels().OnModelUpdated.AddScoped([this] { ++modelUpdates; });
+    }
+
+    // The app's shipped catalogue (its art and templates). Its scenes are
+    // registered for the whole process, over any test scene of the same name
+    // registered later: only for test programs whose tests share no scene
+    // name with it.
+    static void UseShippedAssets() {
+        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
+        engine::Assets::ReadCatalog();
     }
 
     // Changes to the configuration before it is stored.

@@ -35,7 +35,13 @@ constexpr const char* kLobbyScene = "TableBootLobby";
 
 // Events "4" and "52" each run a decision of their own.
 json ShortfallDocument(const char* event, int decision) {
-    return {{"evs", {{event, {{"des", json::array({{{"id", decision}, {"wet", 1}}})}}}}}};
+    json decisions = json::object();
+    decisions["des"] = json::array({{{"id", decision}, {"wet", 1}}});
+    json events = json::object();
+    events[event] = std::move(decisions);
+    json document = json::object();
+    document["evs"] = std::move(events);
+    return document;
 }
 
 class GameBootTest : public UniqueLevelFixture {
