@@ -19,6 +19,8 @@
 #include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
 #include "gondel/flow/GondelThrowCardAnimationDictionary.h"
 #include "gondel/flow/GondelVisualCardData.h"
+#include "gondel/flow/PreGamePopupUniqueLevelView.h"
+#include "gondel/flow/QuitAndRevivePopupUniqueLevelView.h"
 #include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
 #include "gondel/presentation/animations/DrawAnimationController.h"
@@ -468,4 +470,11 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("_floatingNumberScale", &C::_floatingNumberScale)
         .Field("_floatingNumberSpeed", &C::_floatingNumberSpeed)
         .Field("_delayFloatingNumberBeforeMove", &C::_delayFloatingNumberBeforeMove);
+    using PreGameLevel = PreGamePopupUniqueLevelView;
+    types.Component<PreGameLevel>("PreGamePopupUniqueLevelView")
+        .Field("levelTitleText", &PreGameLevel::levelTitleText)
+        .Field("multiplierHolder", &PreGameLevel::multiplierHolder)
+        .Field("multiplierText", &PreGameLevel::multiplierText);
+    types.Component<QuitAndRevivePopupUniqueLevelView>("QuitAndRevivePopupUniqueLevelView")
+        .Field("titleText", &QuitAndRevivePopupUniqueLevelView::titleText);
 }

@@ -36,7 +36,11 @@ class Types;
 //               colour view's PlayerPressedOnColor), TrumpSelectView,
 //               TrumpSelectPresenter, TrumpIndicatorComponent, LuckyDrawView
 //               and DrawAndPlayView (methods Play and Pass), their fields by
-//               their names.
+//               their names;
+//   views       PreGamePopupUniqueLevelView ("levelTitleText",
+//               "multiplierHolder", "multiplierText") and
+//               QuitAndRevivePopupUniqueLevelView ("titleText") of the
+//               difficulty templates.
 // Call after the engine's and the match framework's types; calling it again
 // is harmless.
 void RegisterGondelTypes(engine::Types& types);

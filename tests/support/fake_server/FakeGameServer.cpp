@@ -68,6 +68,14 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
         return TestHttpPeer::Json(200, engine::Json{{"ims", Success({{"ims", m_imsReply}})}});
     });
     m_purchases = std::make_unique<FakePurchaseServer>(*this, m_peer);
+    // Every table's unique level: normal, with the coins buy-in of the
+    // default login's first table, which its coins cover.
+    AnswerWith("getLevelData",
+               Success({{"lvl", "N"},
+                        {"bgl", engine::Json::array({{{"gTe", "C"}, {"id", 0}, {"quy", 100}}})},
+                        {"mpr", 1},
+                        {"strs", 0}}),
+               "game/levels");
 }
 
 FakeGameServer::~FakeGameServer() = default;

@@ -45,6 +45,8 @@ public:
     // coins as "cBe").
     // Also the in-app-message command "ims" (see SetImsReply).
     // And the purchase commands (Purchases()).
+    // And the unique level "getLevelData" (under "game/levels"): level "N",
+    // a buy-in of 100 coins, "mpr" 1, "strs" 0, whatever the table.
     explicit FakeGameServer(TestHttpPeer& peer);
     ~FakeGameServer();
     FakeGameServer(const FakeGameServer&) = delete;
