@@ -261,3 +261,14 @@ TEST_F(PreGameDataTest, AFailureWithoutAPopupIsLogged) {
     EXPECT_TRUE(Logged("UpdatePreGamePopup has Failed - _preGamePopupView is null"));
     EXPECT_EQ(DataRequests().size(), 1u);
 }
+
+TEST_F(PreGameDataTest, AControllerGoneWhileItsRequestIsInFlightEndsTheFlowQuietly) {
+    server.DelayAnswers(PreGameController::GET_PREGAME_DATA, 5000, "game/pregamepopup");
+    auto flow = controller->CreatePreGamePopup(Table(57), false, -1);
+    ASSERT_TRUE(PumpUntil([&] { return !DataRequests().empty(); }, engine::Seconds(20)));
+    controller.reset();
+    EXPECT_TRUE(flow.Completed());
+    EXPECT_FALSE(flow.IsFaulted());
+    EXPECT_EQ(record.calls, (std::vector<std::string>{"PreGamePopupV2: InitPopup(false)",
+                                                      "PreGamePopupV2: OnBadData(false)"}));
+}

@@ -1,5 +1,6 @@
 #include "gondel/lobby/pregame/PreGameController.h"
 
+#include <cctype>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -49,13 +50,8 @@ bool Flag(const engine::Json& object, std::string_view key) {
 // The momentum state by its letter only: the numbers that the momentum
 // message's reader also takes are no state here.
 MomentumState MomentumStateByName(const std::string& name) {
-    if (name == "L")
-        return MomentumState::L;
-    if (name == "I")
-        return MomentumState::I;
-    if (name == "A")
-        return MomentumState::A;
-    return MomentumState::N;
+    const bool letter = name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]));
+    return letter ? ParseMomentumState(name) : MomentumState::N;
 }
 
 }  // namespace
