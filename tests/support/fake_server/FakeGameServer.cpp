@@ -76,6 +76,10 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
                         {"mpr", 1},
                         {"strs", 0}}),
                "game/levels");
+    // The pre-game popup's data: momentum in progress (1 of 5) and the three
+    // boosters, the second out of stock.
+    AnswerWith("getPreGamePopupData", DefaultPreGameData(), "game/pregamepopup");
+    AnswerWith("setMomentumWinGames", Success(), "lobby/cheat");
 }
 
 FakeGameServer::~FakeGameServer() = default;
@@ -271,5 +275,21 @@ engine::Json FakeGameServer::DefaultLogin() {
         {"bos", engine::Json::array()},
         {"ab", engine::Json::array()},
         {"ims", engine::Json::object()},
+    });
+}
+
+engine::Json FakeGameServer::DefaultPreGameData() {
+    const auto booster = [](int id, int count, const char* symbol) {
+        return engine::Json{{"bId", id}, {"bLc", count}, {"bMLl", 1}, {"bSl", symbol},
+                            {"eTg", 0},  {"bSt", "A"},   {"bTp", "R"}};
+    };
+    return Success({
+        {"pmDa", {{"aMm", "I"}, {"iFt", false}, {"wGs", 1}, {"tGs", 5}, {"mMl", 3}}},
+        {"pGBDa", engine::Json::object(
+                      {{"uPBr", engine::Json::array({booster(1, 2, "LK"), booster(2, 0, "LD2"),
+                                                     booster(3, 1, "LC")})}})},
+        {"iGBBs", 0},
+        {"iGBTe", 0},
+        {"lBt", 1},
     });
 }

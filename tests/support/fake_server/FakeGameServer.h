@@ -44,7 +44,10 @@ public:
     // claims "claimBonusPrize" and "claimDynamicBonus" (no goods, the login's
     // coins as "cBe").
     // Also the in-app-message command "ims" (see SetImsReply).
-    // And the purchase commands (Purchases()).
+    // And the purchase commands (Purchases()), the pre-game popup's data
+    // "getPreGamePopupData" (under "game/pregamepopup", DefaultPreGameData)
+    // and the momentum cheat "setMomentumWinGames" (under "lobby/cheat", a
+    // success).
     // And the unique level "getLevelData" (under "game/levels"): level "N",
     // a buy-in of 100 coins, "mpr" 1, "strs" 0, whatever the table.
     explicit FakeGameServer(TestHttpPeer& peer);
@@ -113,6 +116,11 @@ public:
     // The "trs" file map the default "getTranslations" answers with: the
     // translation files under tests/fixtures/peer/cdn (served as "/cdn").
     static engine::Json DefaultTranslations();
+    // The default "getPreGamePopupData" answer object: momentum "I" at 1 of
+    // 5 (minimum level 3), boosters of types 1, 2 and 3 with counts 2, 0
+    // and 1 (symbols "LK", "LD2", "LC", "A" and "R", level 1), "iGBBs" 0,
+    // "lBt" 1.
+    static engine::Json DefaultPreGameData();
 
 private:
     // The request's body (null when it is not JSON), recorded under path.
