@@ -135,6 +135,31 @@ TEST_F(SuperCubeInventoryTest, AWatchedVideoClaimsTheZonesBonusAndUsesTheBooster
     EXPECT_EQ(CountText(), "1");
 }
 
+TEST_F(SuperCubeInventoryTest, AWatchedVideoWithNothingToClaimStillGoesOn) {
+    // The server keeps the count and refuses a booster it cannot pay for;
+    // the bar then gives the hand and the button back.
+    device.SetRewarded(true, {true, 30});
+    struct Case {
+        const char* name;
+        bool withoutPanel;
+    };
+    for (const Case& c : {Case{"no video panel", true}, Case{"the zone gone meanwhile", false}}) {
+        SCOPED_TRACE(c.name);
+        UseIms("booster_bar.json");
+        button->Clear();
+        Show(OutOfStock({Good("G", 500)}));
+        ASSERT_EQ(inventory->InitializationSource(), BoosterPurchaseMethod::IMS_RV);
+        const engine::Ref<engine::GameObject> panel = inventory->_superCubeRvPanel;
+        if (c.withoutPanel)
+            inventory->_superCubeRvPanel = {};
+        else
+            QO::C().IMS().UpdateModel(json{{"iZMp", {{"9", {{"tId", "PO"}, {"mTe", "P"}}}}}}, true);
+        EXPECT_EQ(Press(), (Answer{true, BoosterPurchaseMethod::IMS_RV}));
+        inventory->_superCubeRvPanel = panel;
+    }
+    EXPECT_TRUE(server.Received("claimDynamicBonus").empty());
+}
+
 TEST_F(SuperCubeInventoryTest, AVideoNotWatchedOrNotAvailableUsesNothingAndReopensTheGate) {
     UseIms("booster_bar.json");
     Show(OutOfStock({Good("G", 500)}));
