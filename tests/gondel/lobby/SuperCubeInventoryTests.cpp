@@ -153,7 +153,8 @@ TEST_F(SuperCubeInventoryTest, AWatchedVideoWithNothingToClaimStillGoesOn) {
         if (c.withoutPanel)
             inventory->_superCubeRvPanel = {};
         else
-            QO::C().IMS().UpdateModel(json{{"iZMp", {{"9", {{"tId", "PO"}, {"mTe", "P"}}}}}}, true);
+            QO::C().IMS().UpdateModel(json::parse(R"({"iZMp": {"9": {"tId": "PO", "mTe": "P"}}})"),
+                                      true);
         EXPECT_EQ(Press(), (Answer{true, BoosterPurchaseMethod::IMS_RV}));
         inventory->_superCubeRvPanel = panel;
     }
