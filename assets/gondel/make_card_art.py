@@ -62,10 +62,38 @@ BLACK_ART = ["D4", "D2C", "C", "DAC", "MCS", "TCS"]
 NUMBERS = [str(n) for n in range(1, 10)]
 
 
+# The booster cards the booster bar's full ring gives (black cards): their
+# pictures in the bar's button are the values "BOOSTER_" + code.
+BOOSTER_PREFIX = "BOOSTER_"
+BOOSTERS = ["D4", "KP", "DAC", "LD", "C", "D2C"]
+GOLD = (236, 178, 42)
+
+
 def values_of(letter):
     """The values the colour's entry holds art for."""
     coloured = NUMBERS + [code for code in SPECIALS if code not in BLACK_ART]
-    return coloured + BLACK_ART if letter == "L" else coloured
+    if letter != "L":
+        return coloured
+    return coloured + BLACK_ART + [BOOSTER_PREFIX + code for code in BOOSTERS]
+
+
+def shown_value(value):
+    """What a face shows: a booster's picture shows its card's code."""
+    return value[len(BOOSTER_PREFIX):] if value.startswith(BOOSTER_PREFIX) else value
+
+
+def booster_frame(image, x0, y0, w, h):
+    """A booster picture's gold frame and star badge."""
+    for t in range(5):
+        image.box(x0 + t, y0 + t, w - 2 * t, 1, GOLD)
+        image.box(x0 + t, y0 + h - 1 - t, w - 2 * t, 1, GOLD)
+        image.box(x0 + t, y0 + t, 1, h - 2 * t, GOLD)
+        image.box(x0 + w - 1 - t, y0 + t, 1, h - 2 * t, GOLD)
+    cx, cy = x0 + w - 18, y0 + 18
+    for dy in range(-9, 10):
+        for dx in range(-9, 10):
+            if abs(dx) + abs(dy) <= 9:
+                image.put(cx + dx, cy + dy, GOLD)
 
 
 # A 5 x 7 pixel font of the characters the faces show.
@@ -155,8 +183,12 @@ def outline_of(ink):
 
 def face(image, x0, y0, letter, value):
     fills, ink, _, _ = COLOURS[letter]
+    booster = value.startswith(BOOSTER_PREFIX)
+    value = shown_value(value)
     image.box(x0, y0, FACE_W, FACE_H, WHITE)
     fill(image, x0 + 4, y0 + 4, FACE_W - 8, FACE_H - 8, fills)
+    if booster:
+        booster_frame(image, x0, y0, FACE_W, FACE_H)
     scale = min(8, (FACE_W - 16) // (len(value) * 6 - 1))
     text(image, x0 + FACE_W // 2, y0 + FACE_H // 2 + 8, value, scale, ink, outline_of(ink))
     text(image, x0 + 18, y0 + 20, letter, 3, ink, outline_of(ink))
@@ -164,6 +196,7 @@ def face(image, x0, y0, letter, value):
 
 def icon(image, x0, y0, letter, value):
     fills, ink, _, _ = COLOURS[letter]
+    value = shown_value(value)
     image.box(x0, y0, ICON, ICON, WHITE)
     fill(image, x0 + 2, y0 + 2, ICON - 4, ICON - 4, fills)
     scale = min(4, (ICON - 8) // (len(value) * 6 - 1))
@@ -220,12 +253,17 @@ def main():
 
     with open(CATALOG) as f:
         catalog = json.load(f)
-    kept = [e for e in catalog["entries"]
-            if not e["key"].startswith(SPRITE_PREFIX) and e["key"] != TABLE_KEY]
-    catalog["entries"] = kept + [
+    # Entries already listed keep their place; new ones go at the end, so
+    # that an addition is a small change of the catalogue.
+    ours = [
         {"key": SPRITE_PREFIX + name, "type": "Sprite", "file": "gondel/cards/%s.png" % name}
         for name in sprites] + [
         {"key": TABLE_KEY, "type": "DataAsset", "file": "gondel/%s.data.json" % TABLE_KEY}]
+    by_key = {e["key"]: e for e in ours}
+    entries = [by_key.pop(e["key"], e) for e in catalog["entries"]
+               if e["key"] in by_key or
+               not (e["key"].startswith(SPRITE_PREFIX) or e["key"] == TABLE_KEY)]
+    catalog["entries"] = entries + [e for e in ours if e["key"] in by_key]
     with open(CATALOG, "w") as f:
         json.dump(catalog, f, indent=2)
         f.write("\n")

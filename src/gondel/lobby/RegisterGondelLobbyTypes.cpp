@@ -6,6 +6,7 @@
 #include "gondel/lobby/GondelLobbyAnimMediator.h"
 #include "gondel/lobby/LobbyService.h"
 #include "gondel/lobby/StartupScreenView.h"
+#include "gondel/lobby/boosters/RegisterBoosterButtonTypes.h"
 
 void RegisterGondelLobbyTypes(engine::Types& types) {
     types.Component<LobbyService>("LobbyService")
@@ -15,4 +16,5 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
     types.Component<StartupScreenView>("StartupScreenView")
         .Field("_supportButton", &StartupScreenView::_supportButton)
         .Method("SupportButtonClicked", &StartupScreenView::SupportButtonClicked);
+    RegisterBoosterButtonTypes(types);
 }
