@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawPileFixture.h"
 #include "GondelSeatsMatchFixture.h"
 #include "gondel/presentation/table/GondelTableObjectPlacementController.h"
 #include "gondel/rules/DrawCard.h"
@@ -27,10 +28,10 @@ protected:
         Register<GondelDrawCardCommand>("S3");
         Register<GondelEndTurnCommand>("S4");
         ASSERT_NO_FATAL_FAILURE(LoadSeats({}, "GondelTable"));
-        table = dynamic_cast<GondelTableObjectPlacementController*>(
-            viewDirector->TableObjectPlacementController());
+        const TableParts parts = PartsOf(*viewDirector);
+        table = parts.table;
+        pile = parts.pile;
         ASSERT_NE(table, nullptr);
-        pile = dynamic_cast<GondelConsumeCard*>(table->consumeCard.Get());
         ASSERT_NE(pile, nullptr);
         pile->MitigateDeckSize();
         draw = &engine::GameObject::Create("Turn")->AddComponent<DrawCard>();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "DrawPileFixture.h"
 #include "OverlayFixture.h"
 #include "cardgame/GameDataProvider.h"
 #include "cardgame/ViewDirector.h"
@@ -30,10 +31,10 @@ protected:
         viewDirector->_tableAsset = engine::AssetRef<engine::Template>("GondelTable");
         engine::Task<void> built = viewDirector->InitTable(777, nullptr);
         ASSERT_TRUE(StepUntil([&] { return built.Completed(); }, engine::Seconds(5)));
-        table = dynamic_cast<GondelTableObjectPlacementController*>(
-            viewDirector->TableObjectPlacementController());
+        const TableParts parts = PartsOf(*viewDirector);
+        table = parts.table;
+        pile = parts.pile;
         ASSERT_NE(table, nullptr);
-        pile = dynamic_cast<GondelConsumeCard*>(table->consumeCard.Get());
         ASSERT_NE(pile, nullptr);
         pile->MitigateDeckSize();
         provider = std::make_unique<GameDataProvider>(nullptr, viewDirector, nullptr, nullptr);
@@ -61,13 +62,7 @@ protected:
         return texts;
     }
     int Floating() const { return pile->_floatingCardDeck->GetCardAmountInDeck(); }
-    std::string Counter() const {
-        engine::RectTransform* number = pile->_consumeCardAnimation->currentFloatingNumber.Get();
-        if (number == nullptr || number->ChildCount() == 0)
-            return "";
-        auto* text = number->GetChild(0)->GameObject().GetComponent<engine::Text>();
-        return text != nullptr ? text->GetText() : "";
-    }
+    std::string Counter() const { return PenaltyCounter(*pile); }
     void WaitForPile() {
         StepUntil([] { return !ConsumeCard::IsAnimating(); }, engine::Seconds(10));
         StepFor(engine::Seconds(2));
