@@ -64,10 +64,17 @@ TEST_F(DrawCardTest, ARequestIsSentOnlyForTheClientWithNoCardPlayedWhileDrawingI
     }
     EXPECT_FALSE(draw->DrawCardRequest(nullptr, false));
     int requested = 0;
+    std::vector<bool> rights;
     auto counting = DrawCard::DrawCardRequested().AddScoped([&] { ++requested; });
+    auto shown =
+        DrawCard::OnSetCanDraw().AddScoped([&](bool canDraw) { rights.push_back(canDraw); });
+    draw->SetCanDraw(true);
+    EXPECT_TRUE(pile->_highlightObject->ActiveSelf()) << "the pile invites the draw";
     ClientDraws(1, "Y3", false);
     EXPECT_EQ(requested, 1);
     EXPECT_FALSE(draw->CanDrawCard()) << "one request per turn";
+    EXPECT_FALSE(pile->_highlightObject->ActiveSelf());
+    EXPECT_EQ(rights, (std::vector<bool>{true, true, false}));
     EXPECT_EQ(socketPeer.Received("S3"), (std::vector<std::string>{"S3"}))
         << "only the allowed request left the client";
 }
