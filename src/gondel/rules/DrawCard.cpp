@@ -59,6 +59,12 @@ void SendWithoutParameters(const char* code) {
         socket->Send(MMessage(code));
 }
 
+// True once no penalty move of the pile runs; false when `timeout` came
+// first.
+engine::Task<bool> PileMoveEnded(engine::Duration timeout) {
+    return engine::WaitUntil([] { return !ConsumeCard::IsAnimating(); }, {}, timeout);
+}
+
 void ReleaseGameQueue() {
     QuarloSocketServerCommandManager::Instance().EnableCommandsQueue(QueueTypes::Game,
                                                                      kReleaseReason);
@@ -190,10 +196,10 @@ engine::Task<void> DrawCard::HandleDrawResult(std::shared_ptr<DTO> dto) {
     }
 
     if (ConsumeCard::IsAnimating()) {
-        const bool ended =
-            co_await TaskUtils::DoTask(engine::WaitUntil([] { return !ConsumeCard::IsAnimating(); },
-                                                         {}, Millis(ConsumeAnimationTimeout)),
-                                       "Waiting for consume card animation", TaskType::None);
+        engine::Task<bool> pileMove =
+            TaskUtils::DoTask(PileMoveEnded(Millis(ConsumeAnimationTimeout)),
+                              "Waiting for consume card animation", TaskType::None);
+        const bool ended = co_await pileMove;
         // The server has counted the cards: they reach the hand all the same.
         if (!ended && ConsumeCard::IsAnimating())
             DebugLogUtils::Log("Waiting for consume card animation timed out", LoggingLevel::Warn);
@@ -238,7 +244,8 @@ engine::Task<void> DrawCard::CreateDrawAndPlay() {
 
 engine::Task<void> DrawCard::CreateView() {
     if (m_creatingView) {
-        co_await engine::WaitWhile([this] { return m_creatingView; });
+        engine::Task<bool> created = engine::WaitWhile([this] { return m_creatingView; });
+        co_await created;
         co_return;
     }
     if (_drawAndPlayView)
@@ -296,7 +303,9 @@ engine::Task<void> DrawCard::ChooseDrawnCard(Card card) {
     engine::Forget(view->AddCardToDeck(presenter, 1, true), "DrawAndPlayView.AddCardToDeck");
     view->ActionPerformed.Add(this, &DrawCard::ActionPerformed);
 
-    co_await engine::WaitUntil([this] { return _isPlay || _isPass || ViewIsGone(); });
+    engine::Task<bool> chosen =
+        engine::WaitUntil([this] { return _isPlay || _isPass || ViewIsGone(); });
+    co_await chosen;
     if (ViewIsGone())
         co_return;
     PlaySound("PlayerThrowCard");
@@ -395,7 +404,7 @@ engine::Task<void> DrawCard::AnimateOpponent(std::shared_ptr<GondelDrawCardComma
                                              IPlayer* player, int32_t numberOfCards) {
     if (player == nullptr || !record)
         co_return;
-    auto arrived = [player](GondelCardPresenter* card) {
+    const DrawAnimationController::OnCardDone arrived = [player](GondelCardPresenter* card) {
         player->ReceiveTableObject(static_cast<BaseCardPresenter*>(card));
         player->RevealPlayerDeck(false, true, false);
     };
@@ -417,7 +426,8 @@ engine::Task<void> DrawCard::AnimateOpponent(std::shared_ptr<GondelDrawCardComma
                                        "Delay between opponent draw cards", TaskType::Delay);
         } else {
             PlaySound("OpponentThrowCard");
-            co_await _drawAndPlayView->AnimateOpponentCard(gondel, hand, arrived);
+            engine::Task<void> last = _drawAndPlayView->AnimateOpponentCard(gondel, hand, arrived);
+            co_await last;
             co_await TaskUtils::DoTask(engine::Delay(Millis(OPPONENT_DRAW_END_SAFE_DELAY)),
                                        "Post opponent draw safe delay", TaskType::Delay);
         }

@@ -152,10 +152,12 @@ engine::Task<void> GondelConsumeCard::ShowOnFloatingDeck(int32_t amountOfAccumul
     if (IsAnimating()) {
         const auto timeout =
             std::chrono::milliseconds(static_cast<int64_t>(CONSUME_CARD_ANIM_TIMEOUT * 1000));
-        const bool ended = co_await TaskUtils::DoTask(
-            engine::WaitUntil([] { return !IsAnimating(); }, {}, timeout),
+        engine::Task<bool> previous = engine::WaitUntil([] { return !IsAnimating(); }, {}, timeout);
+        engine::Task<bool> waited = TaskUtils::DoTask(
+            std::move(previous),
             "Waiting for previous consume card animation to aviod running in parallel",
             TaskType::None);
+        const bool ended = co_await waited;
         if (!ended && IsAnimating()) {
             // The earlier move is stuck: its mark goes, so that the next
             // penalty is not refused too.
