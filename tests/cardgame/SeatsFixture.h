@@ -135,10 +135,10 @@ protected:
         restPeer.Stop();
     }
 
-    // A new match: the table built, the player director (seat template
-    // `seat`), the record and the step, its init run.
-    void NewMatch(const std::string& seat = kSeat) {
-        viewDirector = &MakeDirector();
+    // A new match: the table built (template `table`), the player director
+    // (seat template `seat`), the record and the step, its init run.
+    void NewMatch(const std::string& seat = kSeat, const std::string& table = kTable) {
+        viewDirector = &MakeDirector(table);
         Finish(viewDirector->InitTable(777, nullptr));
         ASSERT_NE(viewDirector->Table(), nullptr);
         director = &engine::GameObject::Create("Players")->AddComponent<PlayerDirector>();

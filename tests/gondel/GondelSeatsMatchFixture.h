@@ -85,10 +85,11 @@ protected:
         GondelFixtureOn<SeatsFixture>::TearDown();
     }
 
-    // The match's seats built from the "G1"; before, place moves the
-    // table's anchors.
-    void LoadSeats(const std::function<void(TablePresenter& table)>& place = {}) {
-        NewMatch(kGondelSeat);
+    // The match's seats built from the "G1" on the table template `table`;
+    // before, place moves the table's anchors.
+    void LoadSeats(const std::function<void(TablePresenter& table)>& place = {},
+                   const std::string& table = kTable) {
+        NewMatch(kGondelSeat, table);
         if (place)
             place(*viewDirector->Table());
         FakeTurnMessages::StartGame game;

@@ -50,11 +50,16 @@
 #include "gondel/presentation/table/GondelManualDrawIndicator.h"
 #include "gondel/presentation/table/GondelPlayerPresenter.h"
 #include "gondel/presentation/table/GondelPlayerView.h"
+#include "gondel/presentation/table/GondelTableObjectPlacementController.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
 #include "gondel/presentation/table/KelmoButtonPresenter.h"
 #include "gondel/presentation/table/LastCardBubbleView.h"
+#include "gondel/presentation/table/SpecialCardIdToRectTransformDictionary.h"
 #include "gondel/presentation/table/TapReleaseEffect.h"
 #include "gondel/presentation/table/TriggerAnimationSoundView.h"
+#include "gondel/rules/ConsumeCard.h"
+#include "gondel/rules/DrawCard.h"
+#include "gondel/rules/GondelConsumeCard.h"
 #include "gondel/rules/GondelPlayer.h"
 #include "gondel/rules/GondelSocketCommunicationService.h"
 #include "gondel/rules/GondelSupportTextService.h"
@@ -413,6 +418,41 @@ void RegisterSeatTypes(engine::Types& types) {
     PlayerFields(player);
 }
 
+// The draw pile, the draw component and the table's placement.
+void RegisterDrawPileTypes(engine::Types& types) {
+    using P = GondelConsumeCard;
+    types.Component<P>("GondelConsumeCard")
+        .Field("_cardDeck", &P::_cardDeck)
+        .Field("_cardDepthImage", &P::_cardDepthImage)
+        .Field("_cardTemplate", &P::_cardTemplate)
+        .Field("_clickArea", &P::_clickArea)
+        .Field("_highlightObject", &P::_highlightObject)
+        .Field("_minimumNumberOfCards", &P::_minimumNumberOfCards)
+        .Field("_arrowIndicator", &P::_arrowIndicator)
+        .Field("_arrowIndicatorYPosFloatingDeckState", &P::_arrowIndicatorYPosFloatingDeckState)
+        .Field("_arrowIndicatorYPosRegularState", &P::_arrowIndicatorYPosRegularState)
+        .Field("_cardAnchoredPosition", &P::_cardAnchoredPosition)
+        .Field("_cardScale", &P::_cardScale)
+        .Field("_consumeCardAnimation", &P::_consumeCardAnimation)
+        .Field("_floatingCardDeck", &P::_floatingCardDeck)
+        .Method("DrawCardUiClick", &P::DrawCardUiClick);
+    types.Component<DrawCard>("DrawCard");
+    SpecialCardIdToRectTransformDictionary::RegisterType(types,
+                                                         "SpecialCardIdToRectTransformDictionary");
+    using C = GondelTableObjectPlacementController;
+    types.Component<C>("GondelTableObjectPlacementController")
+        .Field("_cardsPosition", &C::_cardsPosition)
+        .Field("_specialCardIdToRectTransform", &C::_specialCardIdToRectTransform)
+        .Field("consumeCard", &C::consumeCard)
+        .Field("throwCardAnimationsDataSO", &C::throwCardAnimationsDataSO)
+        .Field("_cardAsset", &C::_cardAsset)
+        .Field("_cardSpeed", &C::_cardSpeed)
+        .Field("_cardAnimCurveOnTable", &C::_cardAnimCurveOnTable)
+        .Field("_cardSizeOnTableMultiplier", &C::_cardSizeOnTableMultiplier)
+        .Field("_cardRotationOnTableMaxOffset", &C::_cardRotationOnTableMaxOffset)
+        .Field("_maximumCardsInPile", &C::_maximumCardsInPile);
+}
+
 }  // namespace
 
 void RegisterGondelTypes(engine::Types& types) {
@@ -477,4 +517,5 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("multiplierText", &PreGameLevel::multiplierText);
     types.Component<QuitAndRevivePopupUniqueLevelView>("QuitAndRevivePopupUniqueLevelView")
         .Field("titleText", &QuitAndRevivePopupUniqueLevelView::titleText);
+    RegisterDrawPileTypes(types);
 }

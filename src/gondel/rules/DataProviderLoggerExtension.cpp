@@ -6,7 +6,9 @@
 #include "cardgame/IGameDataProvider.h"
 #include "cardgame/IPlayer.h"
 #include "cardgame/IPlayerDirector.h"
+#include "cardgame/IViewDirector.h"
 #include "cardgame/Player.h"
+#include "gondel/presentation/table/GondelTableObjectPlacementController.h"
 #include "gondel/rules/GondelEndRoundCommandDTO.h"
 #include "gondel/rules/GondelStartRoundCommandDTO.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
@@ -160,6 +162,9 @@ std::string DataProviderLoggerExtension::AddPlayerHand(IGameDataProvider* dataPr
     return " Player Hand: " + client->GetPlayerHand();
 }
 
-std::string DataProviderLoggerExtension::FirstDiscardCard(IGameDataProvider* /*dataProvider*/) {
-    return {};
+std::string DataProviderLoggerExtension::FirstDiscardCard(IGameDataProvider* dataProvider) {
+    IViewDirector* views = dataProvider != nullptr ? dataProvider->ViewDirector() : nullptr;
+    const auto* table = dynamic_cast<const GondelTableObjectPlacementController*>(
+        views != nullptr ? views->TableObjectPlacementController() : nullptr);
+    return table != nullptr ? table->GetFirstDiscardCard() : std::string();
 }

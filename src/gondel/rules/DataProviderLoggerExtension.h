@@ -44,7 +44,7 @@ public:
     // The client's hand, only while the current turn is the client's.
     static std::string AddPlayerHand(IGameDataProvider* dataProvider);
 
-    // The draw pile's top card, empty until the table has a Gondel placement
-    // controller that knows it.
+    // The discard pile's top card; empty without a Gondel placement
+    // controller or with an empty pile.
     static std::string FirstDiscardCard(IGameDataProvider* dataProvider);
 };

@@ -17,6 +17,45 @@ void FakeMatchScript::Install(TestTcpPeer& peer) {
     peer.AutoEcho("XX");
     peer.OnCode("L1", [this](const std::string& frame) { return AnswerFindGame(frame); });
     peer.OnCode("G8", [this](const std::string& frame) { return AnswerReconnect(frame); });
+    peer.OnCode("S3",
+                [this](const std::string&) { return std::vector<std::string>{DrawAnswer()}; });
+    peer.OnCode("S4",
+                [this](const std::string&) { return std::vector<std::string>{EndTurnAnswer()}; });
+}
+
+void FakeMatchScript::SetDrawAnswer(int32_t numberOfCardsDrawn, std::string cards, bool playable) {
+    std::lock_guard<std::mutex> lock(m_drawLock);
+    m_drawCount = numberOfCardsDrawn;
+    m_drawCards = std::move(cards);
+    m_drawPlayable = playable;
+}
+
+std::string FakeMatchScript::DrawAnswer() const {
+    FakeTurnMessages::DrawCard draw;
+    draw.gameId = kGameId;
+    draw.position = 1;
+    std::lock_guard<std::mutex> lock(m_drawLock);
+    draw.numberOfCardsDrawn = m_drawCount;
+    draw.hand = m_drawCards;
+    draw.playable = m_drawPlayable;
+    return FakeTurnMessages::Frame(draw);
+}
+
+std::string FakeMatchScript::EndTurnAnswer() const {
+    FakeTurnMessages::EndTurn end;
+    end.gameId = kGameId;
+    end.position = 1;
+    return FakeTurnMessages::Frame(end);
+}
+
+std::string FakeMatchScript::OpponentDraw(int32_t numberOfCardsDrawn,
+                                          const std::string& cards) const {
+    FakeTurnMessages::DrawCard draw;
+    draw.gameId = kGameId;
+    draw.position = 0;
+    draw.numberOfCardsDrawn = numberOfCardsDrawn;
+    draw.hand = cards;
+    return FakeTurnMessages::Frame(draw);
 }
 
 std::string FakeMatchScript::Users() const {

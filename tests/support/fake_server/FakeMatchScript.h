@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,9 @@
 // the game "G5" (the client's Game queue runs them one at a time). The
 // reconnect request "G8" [777, user, token] is answered with the running
 // match of round 1; the keep-alive "XX" is echoed. A request of another user
-// or token gets no answer.
+// or token gets no answer. The client's draw request "S3" is answered with
+// its drawn hand (by default one card, "Y3", not playable) and its pass "S4"
+// with the end of its turn; OpponentDraw gives the opponent's draw to send.
 //
 // The switches below change the next answers; they may be set from any
 // thread. The frames are the game's long forms, built with FakeTurnMessages.
@@ -29,7 +32,8 @@ public:
 
     FakeMatchScript(int64_t userId, std::string loginToken);
 
-    // Puts the answers on peer, replacing its "L1", "G8" and "XX" handlers.
+    // Puts the answers on peer, replacing its "L1", "G8", "S3", "S4" and "XX"
+    // handlers.
     // The script must outlive the peer's use of them.
     void Install(TestTcpPeer& peer);
 
@@ -39,6 +43,17 @@ public:
     void SetHoldInRoundOne(bool hold) { m_holdInRoundOne = hold; }
     // "G8" refused with "G8{2,777,x}".
     void SetRefuseReconnect(bool refuse) { m_refuseReconnect = refuse; }
+
+    // The next "S3" answers: the number of cards drawn, the drawn cards'
+    // hand text ("R5|B7"; it may hold fewer cards than the number) and
+    // whether the one card may be played at once.
+    void SetDrawAnswer(int32_t numberOfCardsDrawn, std::string cards, bool playable);
+    // The client's draw result as "S3" answers it.
+    std::string DrawAnswer() const;
+    // The client's end of turn, as "S4" answers it.
+    std::string EndTurnAnswer() const;
+    // The opponent's draw result (position 0) of that many cards.
+    std::string OpponentDraw(int32_t numberOfCardsDrawn, const std::string& cards = "") const;
 
     // The frames of the match, in the order "L1" is answered with them.
     std::vector<std::string> Match() const;
@@ -59,4 +74,8 @@ private:
     std::atomic<bool> m_alreadyInGame{false};
     std::atomic<bool> m_holdInRoundOne{false};
     std::atomic<bool> m_refuseReconnect{false};
+    mutable std::mutex m_drawLock;
+    int32_t m_drawCount = 1;
+    std::string m_drawCards = "Y3";
+    bool m_drawPlayable = false;
 };
