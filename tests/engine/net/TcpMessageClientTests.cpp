@@ -5,10 +5,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "NetTestWaits.h"
@@ -37,6 +39,19 @@ int ThreadCount() {
             ++count;
     }
     ::closedir(tasks);
+    return count;
+}
+
+// The thread count once it reaches `expected`, or the last one seen after
+// `timeout`: a joined thread's entry can outlive the join by a moment, since
+// the kernel wakes the joiner before it removes the thread's task.
+int ThreadCountSettlingAt(int expected, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int count = ThreadCount();
+    while (count != expected && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+        count = ThreadCount();
+    }
     return count;
 }
 
@@ -373,7 +388,7 @@ TEST_F(TcpMessageClientTest, ReplacingAConnectedClientLeavesNoThread) {
     EXPECT_EQ(ThreadCount(), before + 2);  // one receive and one send thread
 
     client = std::make_unique<TcpMessageClient>();  // the old one is destroyed
-    EXPECT_EQ(ThreadCount(), before);
+    EXPECT_EQ(ThreadCountSettlingAt(before, kWait), before);
     EXPECT_TRUE(peer.WaitForClientClose(kWait));
 }
 
