@@ -45,10 +45,7 @@ class DrawPileFixture : public GondelDeckFixture {
 protected:
     void SetUp() override {
         GondelDeckFixture::SetUp();
-        engine::GameObject* centre =
-            engine::GameObject::Create("TableCentre", &DefaultCanvas().Transform(), true);
-        centre->RectTransformOrNull()->SetSizeDelta({540, 960});
-        engine::GameObject* object = engine::Instantiate("GondelDrawPile", &centre->Transform());
+        engine::GameObject* object = InstantiateAtTableCentre("GondelDrawPile");
         ASSERT_NE(object, nullptr);
         pile = object->GetComponent<GondelConsumeCard>();
         ASSERT_NE(pile, nullptr);

@@ -33,6 +33,15 @@ protected:
         return false;
     }
 
+    // The shipped template `key` on a table-sized (540 x 960) object in the
+    // middle of the Default canvas, as the table template places its parts.
+    engine::GameObject* InstantiateAtTableCentre(const std::string& key) {
+        engine::GameObject* centre =
+            engine::GameObject::Create("TableCentre", &DefaultCanvas().Transform(), true);
+        centre->RectTransformOrNull()->SetSizeDelta({540, 960});
+        return engine::Instantiate(key, &centre->Transform());
+    }
+
     // The hand of that side at (x, y) from the canvas's centre, holding the
     // cards ("R7", ...; "" for an unknown card) in this order, face down as
     // dealt, not yet spread.

@@ -18,11 +18,7 @@ class PenaltyAnimationFixture : public GondelDeckFixture {
 protected:
     void SetUp() override {
         GondelDeckFixture::SetUp();
-        engine::GameObject* centre =
-            engine::GameObject::Create("TableCentre", &DefaultCanvas().Transform(), true);
-        centre->RectTransformOrNull()->SetSizeDelta({540, 960});
-        engine::GameObject* object =
-            engine::Instantiate("GondelConsumeCardAnimation", &centre->Transform());
+        engine::GameObject* object = InstantiateAtTableCentre("GondelConsumeCardAnimation");
         ASSERT_NE(object, nullptr);
         penalty = object->GetComponent<GondelConsumeCardAnimation>();
         ASSERT_NE(penalty, nullptr);
