@@ -53,9 +53,6 @@ protected:
 
     void SetUp() override {
         GoodsFlowFixture::SetUp();
-        // Run in one process with the lobby scene tests, which register the
-        // app's scenes by code first, the shipped catalogue keeps theirs.
-        ExpectErrors({"is already registered by code; its file is not used"});
         RegisterCardgameTypes(engine::Types::Global());
         RegisterGondelTypes(engine::Types::Global());
         RegisterGondelLobbyTypes(engine::Types::Global());

@@ -24,10 +24,12 @@ class LobbySceneComponentsTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        for (const char* name : {"Lobby", "Elsewhere"})
+        // Not "Lobby": a test that reads the shipped catalogue registers its
+        // file scenes under their names for the whole program.
+        for (const char* name : {"LobbyComponentsScene", "Elsewhere"})
             if (!engine::SceneManager::IsRegistered(name))
                 engine::SceneManager::Register(name, [](engine::Scene&) {});
-        engine::SceneManager::LoadScene("Lobby");
+        engine::SceneManager::LoadScene("LobbyComponentsScene");
     }
 };
 

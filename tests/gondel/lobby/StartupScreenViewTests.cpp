@@ -25,9 +25,11 @@ class StartupScreenViewTest : public FakeServerFixture {
 protected:
     void SetUp() override {
         FakeServerFixture::SetUp();
-        if (!engine::SceneManager::IsRegistered("Loader"))
-            engine::SceneManager::Register("Loader", [](engine::Scene&) {});
-        engine::SceneManager::LoadScene("Loader");
+        // Not "Loader": a test that reads the shipped catalogue registers its
+        // file scenes under their names for the whole program.
+        if (!engine::SceneManager::IsRegistered("StartupScreenScene"))
+            engine::SceneManager::Register("StartupScreenScene", [](engine::Scene&) {});
+        engine::SceneManager::LoadScene("StartupScreenScene");
         peer.On("POST", "/saveLog", [](const TestHttpPeer::Request&) {
             return TestHttpPeer::Json(200, {{"saveLog", {{"sts", "S"}}}});
         });
