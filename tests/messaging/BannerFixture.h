@@ -103,6 +103,7 @@ protected:
         auto& view = object->AddComponent<QuarloIMSBannerView>();
         view.SetLocation(location);
         view.SetIndex(index);
+        placedZones.erase(&view);  // an address a destroyed view had
         view.OnBannerFullyLoaded.Add([this](QuarloIMSBannerView* placed) {
             placedZones[placed] = placed->Model() ? placed->Model()->Id() : std::string();
         });
