@@ -61,6 +61,12 @@ protected:
         document["iZMp"] = zones;
         return document;
     }
+    // A document that takes the zones out of the banner lists.
+    static engine::Json Removal(const std::vector<std::string>& ids) {
+        engine::Json document = engine::Json::object();
+        document["rIZs"] = ids;
+        return document;
+    }
     // The zone's view limit: expiring secondsFromNow from now (shown).
     static void Expiring(engine::Json& document, const std::string& id, int64_t secondsFromNow) {
         document["iZMp"][id]["vLt"] = {{"exs", DateUtils::UnixTimestamp() + secondsFromNow},

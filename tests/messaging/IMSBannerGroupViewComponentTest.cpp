@@ -127,7 +127,7 @@ TEST_F(IMSBannerGroupViewComponentTest, TheModelsChangesOfItsLocationRebuildIt) 
 
     Parse(Only(Banners(), {"302", "303"}));
     ASSERT_TRUE(Wait([&] { return Views().size() == 3; }));
-    Parse(json{{"rIZs", json::array({"301", "302", "303"})}});
+    Parse(Removal({"301", "302", "303"}));
     ASSERT_TRUE(Wait([&] { return Views().empty(); }));
     EXPECT_EQ(view->TotalItems(), 0);
 
@@ -135,7 +135,7 @@ TEST_F(IMSBannerGroupViewComponentTest, TheModelsChangesOfItsLocationRebuildIt) 
     Parse(Only(Banners(), {"302"}));
     ASSERT_TRUE(Wait([&] { return Views().size() == 1; }));
     const auto before = Views();
-    Parse(json{{"rIZs", json::array({"401"})}});
+    Parse(Removal({"401"}));
     StepFrames(3);
     EXPECT_EQ(Views(), before);
 }

@@ -143,7 +143,7 @@ TEST_F(IMSBannerInjectorTest, TheFirstClickMarksTheBannerSeenForGood) {
 TEST_F(IMSBannerInjectorTest, ScaleFactorIsUndoneAndActionTwelveGetsNoClick) {
     PutOffer("banners/offer.tar.gz", 0.5f);
     json document = Only(Banners(), {"301"});
-    document["iZMp"]["301"]["acn"] = {{"aId", 12}};
+    document["iZMp"]["301"]["acn"]["aId"] = 12;
     QuarloIMSBannerView* view = ShowOffer(document);
     EXPECT_EQ(view->Content()->Transform().LocalScale(), engine::Vector3(2, 2, 1));
     EXPECT_EQ(Child(view, "ActionButton")->GameObject().GetComponent<PointerUpHandler>(), nullptr);

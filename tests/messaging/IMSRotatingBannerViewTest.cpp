@@ -256,7 +256,7 @@ TEST_F(IMSRotatingBannerViewTest, ADocumentDuringASlideStopsItAndStartsAtPageZer
         ASSERT_TRUE(carousel->IsSliding());
         json document = Only(Banners(), c.zones);
         if (c.zones.empty())
-            document = json{{"rIZs", json::array({"301", "302", "303"})}};
+            document = Removal({"301", "302", "303"});
         const float stopped = StripX();
         Parse(document, !c.zones.empty());
         Built();

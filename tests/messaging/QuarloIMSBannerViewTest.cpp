@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "messaging/banners/IMSBannerInjector.h"
 #include "messaging/banners/IMSBannerInjectorFactory.h"
+#include "platform/widgets/WidgetFixture.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST_F(QuarloIMSBannerViewTest, AShownZoneStaysAcrossDocumentsUntilItsLocationCh
     // A zone removed while others remain re-chooses too: its index is now
     // past the end.
     raised.clear();
-    Parse(json{{"rIZs", json::array({"301"})}});
+    Parse(Removal({"301"}));
     StepFrames(2);
     EXPECT_THAT(raised, OnlyNoBanner(1));
 }
@@ -335,4 +336,38 @@ TEST_F(QuarloIMSBannerViewTest, APausedViewIgnoresTheModelUntilResumed) {
     StepFrames(2);
     EXPECT_EQ(raised, (std::vector<std::string>{"data 0", "injected", "loaded 0", "fully"}))
         << "subscribed once";
+}
+
+namespace {
+
+// A world in which no controller was made yet, as at the app's start.
+class BannerViewBeforeControllerTest : public WidgetFixture {};
+
+}  // namespace
+
+TEST_F(BannerViewBeforeControllerTest, AViewMadeFirstConnectsOnceTheControllerExists) {
+    engine::GameObject* object =
+        engine::GameObject::Create("Banner", &ui.canvasObject->Transform(), true);
+    auto& view = object->AddComponent<QuarloIMSBannerView>();
+    view.SetLocation(std::string("L1"));
+    std::vector<int32_t> arrived;
+    view.OnBannerDataArrived().AddListener([&](int32_t index) { arrived.push_back(index); });
+    StepFrames(3);
+    EXPECT_EQ(view.Model(), nullptr);
+
+    // Without a content host its download fails; what counts is the choice.
+    ExpectErrors({"IMSPopup_load - Cannot load popup for banner 301", "banners/offer.tar.gz"});
+    QuarloIMSController controller;
+    StepFrames(2);
+    engine::Json document = ImsFixture("banners.json");
+    engine::Json zones = engine::Json::object();
+    zones["301"] = document["iZMp"]["301"];
+    document["iZMp"] = zones;
+    controller.UpdateModel(document, false);
+    ASSERT_NE(view.Model(), nullptr);
+    EXPECT_EQ(view.Model()->Id(), "301");
+    EXPECT_EQ(arrived, std::vector<int32_t>{0});
+    StepFrames(3);
+    engine::Destroy(object);
+    Step();
 }

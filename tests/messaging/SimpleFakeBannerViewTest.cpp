@@ -81,7 +81,7 @@ TEST_F(SimpleFakeBannerViewTest, AClickRunsTheFirstZoneReadAtTheClick) {
     EXPECT_EQ(actions[0].mode, QuarloPopupAddMode::ShowImmediatelyAndKeepOther);
 
     // The location emptied since: a warning, and nothing runs.
-    Parse(engine::Json{{"rIZs", engine::Json::array({"301", "302", "303"})}});
+    Parse(Removal({"301", "302", "303"}));
     StepFor(engine::Seconds(2));  // the button's own protection
     finger.Click(button->GameObject());
     EXPECT_EQ(actions.size(), 1u);
