@@ -151,7 +151,15 @@ TEST_F(IMSRotatingBannerViewTest, OneZoneStaysWithoutSlidesAndATapRunsItsAction)
     EXPECT_TRUE(PagesIn("Viewport/ActiveBanners/Prev").empty());
     EXPECT_TRUE(PagesIn("Viewport/ActiveBanners/Next").empty());
     ASSERT_TRUE(Wait([&] { return carousel->Banners()[0]->Content() != nullptr; }));
-    StepFor(engine::Seconds(10));
+    // Not even the slide of its becoming active: the page never moves.
+    for (int i = 0; i < 40; ++i) {
+        StepFor(engine::Seconds(0.25));
+        ASSERT_EQ(StripX(), 0) << "at " << (i + 1) * 0.25 << " s";
+    }
+    carousel->GameObject().SetActive(false);
+    carousel->GameObject().SetActive(true);
+    StepFor(engine::Seconds(1));
+    EXPECT_EQ(StripX(), 0);
     EXPECT_FALSE(carousel->IsSliding());
     Release(-200);
     StepFor(engine::Seconds(1));

@@ -44,7 +44,9 @@ void IMSRotatingBannerView::Created() {
 }
 
 void IMSRotatingBannerView::Enabled() {
-    if (numberOfBanners > 0)
+    // A single page has no neighbour to slide to: it would slide out of
+    // view and snap back.
+    if (numberOfBanners > 1)
         StartAutoScroll(autoScrollDelay, autoScrollDirection);
     clickHandled = false;
 }
