@@ -95,6 +95,16 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
+    // The art of every banner zone of Banners() on the content host: the
+    // offer bundle for "301" and "303", pictures for "302" (300 x 200) and
+    // "401".
+    void PutBannerArt() {
+        PutOffer("banners/offer.tar.gz");
+        PutOffer("banners/third.tar.gz");
+        Put("banners/second.png", Png(300, 200));
+        Put("banners/m1.png", Png(100, 100));
+    }
+
     // A banner view at location and index under the screen's canvas,
     // inactive until Show; fields as scene data would set them.
     QuarloIMSBannerView* MakeView(const std::optional<std::string>& location, int32_t index = 0,

@@ -24,9 +24,7 @@ class IMSBannerGroupViewComponentTest : public BannerFixture {
 protected:
     void SetUp() override {
         BannerFixture::SetUp();
-        PutOffer("banners/offer.tar.gz");
-        PutOffer("banners/third.tar.gz");
-        Put("banners/second.png", Png(300, 200));
+        PutBannerArt();
     }
     // A horizontal strip of three at the screen's centre holding the group
     // of location "L1"; inactive until Activate.

@@ -23,9 +23,7 @@ class IMSRotatingBannerViewTest : public BannerFixture {
 protected:
     void SetUp() override {
         BannerFixture::SetUp();
-        PutOffer("banners/offer.tar.gz");
-        PutOffer("banners/third.tar.gz");
-        Put("banners/second.png", Png(300, 200));
+        PutBannerArt();
     }
     // The shipped carousel at the screen's centre, running; built unless
     // its first rebuild is to be caught while its templates load.

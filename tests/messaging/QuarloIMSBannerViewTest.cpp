@@ -41,10 +41,7 @@ class QuarloIMSBannerViewTest : public BannerFixture {
 protected:
     void SetUp() override {
         BannerFixture::SetUp();
-        PutOffer("banners/offer.tar.gz");
-        PutOffer("banners/third.tar.gz");
-        Put("banners/second.png", Png(300, 200));
-        Put("banners/m1.png", Png(100, 100));
+        PutBannerArt();
     }
     // Once held answers were let go: a download started after them (the
     // "M1" banner) has arrived, so theirs have too.
