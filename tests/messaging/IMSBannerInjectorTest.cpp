@@ -98,6 +98,15 @@ TEST_F(IMSBannerInjectorTest, TheCountdownEndsOnceBelowOneSecondAndKeepsItsLastT
     EXPECT_EQ(TextOf(other, "TimerText"), "01:10");
 }
 
+TEST_F(IMSBannerInjectorTest, AnExpiryBeyond32BitSecondsStillCountsDown) {
+    json document = Only(Banners(), {"301"});
+    document["iZMp"]["301"]["vLt"] = json::parse(R"({"exs": 4102444800, "iVe": 1})");
+    QuarloIMSBannerView* view = ShowOffer(document);
+    OneSecond();
+    EXPECT_TRUE(expired.empty());
+    EXPECT_NE(TextOf(view, "TimerText").find('d'), std::string::npos) << TextOf(view, "TimerText");
+}
+
 TEST_F(IMSBannerInjectorTest, APastExpiryEndsAtTheFirstStep) {
     ShowOfferExpiringIn(-30);
     EXPECT_EQ(expired, std::vector<int32_t>{0});
