@@ -368,3 +368,16 @@ TEST_F(BannerViewBeforeControllerTest, AViewMadeFirstConnectsOnceTheControllerEx
     engine::Destroy(object);
     Step();
 }
+
+TEST_F(QuarloIMSBannerViewTest, AnUnsafeSourceMakesNoRequestAndTakesTheFailurePath) {
+    ExpectErrors({"IMSPopup_load - Cannot load popup for banner 301", "../"});
+    json document = Only(Banners(), {"301"});
+    document["iZMp"]["301"]["src"] = "../outside.tar.gz";
+    Parse(document);
+    QuarloIMSBannerView* view = MakeView("L1", 0);
+    view->GameObject().SetActive(true);
+    ASSERT_TRUE(Wait([&] { return adapter.reported.size() == 1; }));
+    EXPECT_EQ(adapter.reported[0].rfind("IMS_load_banner_failed ", 0), 0u);
+    EXPECT_EQ(ContentGets(), 0u);
+    EXPECT_EQ(PlacedChildren(view), 0);
+}

@@ -160,7 +160,6 @@ private:
     bool _partOfScrollGroup = false;
     std::function<engine::Routine()> m_makeTimerRoutine;
     engine::RoutineHandle m_timerRoutine;
-    engine::RoutineHandle m_clickGuard;
     // Shared with the downloads in flight, which it must outlive.
     std::shared_ptr<QuarloRemoteAssetManager> _remoteAssetManager;
     std::shared_ptr<IMSInteractionZone> m_model;
