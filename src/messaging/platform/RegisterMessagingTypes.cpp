@@ -5,9 +5,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "messaging/banners/IMSBannerGroupViewComponent.h"
+#include "messaging/banners/IMSRotatingBannerView.h"
+#include "messaging/banners/QuarloIMSBannerView.h"
+#include "messaging/banners/SimpleFakeBannerView.h"
 #include "messaging/popups/BuyItemTemplate.h"
 #include "messaging/popups/IMSPopup.h"
 #include "messaging/popups/IMSTemplatePopup.h"
+#include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "ui/RegisterUiBaseTypes.h"
 
 void RegisterMessagingTypes(engine::Types& types) {
@@ -47,4 +52,63 @@ void RegisterMessagingTypes(engine::Types& types) {
     types.Component<BuyItemTemplate>("BuyItemTemplate")
         .Field("m_buttons", &BuyItemTemplate::m_buttons)
         .Field("m_coins", &BuyItemTemplate::m_coins);
+    using BannerView = QuarloIMSBannerView;
+    types.Component<BannerView>("QuarloIMSBannerView")
+        .Property(
+            "_location", [](const BannerView& view) { return view.Location().value_or(""); },
+            [](BannerView& view, std::string location) { view.SetLocation(std::move(location)); })
+        .Field("_clickProtectionDelay", &BannerView::_clickProtectionDelay)
+        .Field("_index", &BannerView::_index)
+        .Field("_popupAddMode", &BannerView::_popupAddMode)
+        .Field("_enableClickingInScrollBanner", &BannerView::_enableClickingInScrollBanner)
+        .Field("_enableScroll", &BannerView::_enableScroll)
+        .Field("_showLastConfiguredAsDefault", &BannerView::_showLastConfiguredAsDefault)
+        .Field("_loaderTemplate", &BannerView::_loaderTemplate)
+        .Field("ExpandToChildSize", &BannerView::ExpandToChildSize)
+        .Property("_onBannerDataArrived", &BannerView::OnBannerDataArrived)
+        .Property("_onBannerLoaded", &BannerView::OnBannerLoaded)
+        .Property("_onNoBanner", &BannerView::OnNoBanner)
+        .Property("_onTimerExpired", &BannerView::OnTimerExpired)
+        .Method("SetScrollGroupFlag", &BannerView::SetScrollGroupFlag)
+        .Method("PauseBannersListeningToModelChanges",
+                &BannerView::PauseBannersListeningToModelChanges)
+        .Method("ResumeBannerListeningToModelChanges",
+                &BannerView::ResumeBannerListeningToModelChanges);
+
+    types.Component<SimpleFakeBannerView>("SimpleFakeBannerView")
+        .Field("_button", &SimpleFakeBannerView::_button)
+        .Field("_bannerExistVisualIndication", &SimpleFakeBannerView::_bannerExistVisualIndication)
+        .Field("_location", &SimpleFakeBannerView::_location)
+        .Method("OnClick", &SimpleFakeBannerView::OnClick);
+
+    types.Component<IMSBannerGroupViewComponent>("IMSBannerGroupViewComponent")
+        .Field("_location", &IMSBannerGroupViewComponent::_location)
+        .Field("_resizeBanners", &IMSBannerGroupViewComponent::_resizeBanners);
+
+    using Carousel = IMSRotatingBannerView;
+    types.Component<Carousel>("IMSRotatingBannerView")
+        .Field("autoScrollDelay", &Carousel::autoScrollDelay)
+        .Field("autoScrollDirection", &Carousel::autoScrollDirection)
+        .Field("autoScrollEnabled", &Carousel::autoScrollEnabled)
+        .Field("autoScrollIntervalDuration", &Carousel::autoScrollIntervalDuration)
+        .Field("ease", &Carousel::ease)
+        .Field("m_activeBanners", &Carousel::m_activeBanners)
+        .Field("m_curr", &Carousel::m_curr)
+        .Field("m_default_banner", &Carousel::m_default_banner)
+        .Field("m_default_banner_action", &Carousel::m_default_banner_action)
+        .Field("m_IMSBannerTemplate", &Carousel::m_IMSBannerTemplate)
+        .Field("m_indication_point_Template", &Carousel::m_indication_point_Template)
+        .Field("m_indicationPoints_holder", &Carousel::m_indicationPoints_holder)
+        .Field("m_IndicationPointsYOffset", &Carousel::m_IndicationPointsYOffset)
+        .Field("m_location_prefix", &Carousel::m_location_prefix)
+        .Field("m_next", &Carousel::m_next)
+        .Field("m_prev", &Carousel::m_prev)
+        .Field("m_storageBanners", &Carousel::m_storageBanners)
+        .Field("moveDuration", &Carousel::moveDuration)
+        .Field("shiftOffset", &Carousel::shiftOffset)
+        .Method("OnPointerDown", &Carousel::OnPointerDown)
+        .Method("OnPointerUp", &Carousel::OnPointerUp)
+        .Method("InitBannersView", &Carousel::InitBannersView)
+        .Method("KillScrollTween", &Carousel::KillScrollTween)
+        .Method("OnMoveComplete", &Carousel::OnMoveComplete);
 }

@@ -1,0 +1,59 @@
+// The Lobby's carousel in the whole app: the login document's "L1" banner
+// of the test peer's sample, with its picture from the content host.
+#include "AppStartupFixture.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "messaging/banners/IMSRotatingBannerView.h"
+#include "messaging/banners/QuarloIMSBannerView.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using LobbyCarouselTest = AppStartupFixture;
+
+TEST_F(LobbyCarouselTest, TheLoginsBannerShowsInTheCarouselAndATapRunsItsAction) {
+    server.SetLoginIms(
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    const auto carousels = engine::FindObjectsOfType<IMSRotatingBannerView>();
+    ASSERT_EQ(carousels.size(), 1u);
+    IMSRotatingBannerView* carousel = carousels.front();
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return carousel->Banners().size() == 1 && carousel->Banners()[0] &&
+                   carousel->Banners()[0]->Content() != nullptr;
+        },
+        10s));
+    QuarloIMSBannerView* page = carousel->Banners()[0].Get();
+    EXPECT_EQ(page->Model()->Id(), "200");
+    EXPECT_EQ(page->Transform().Parent()->GameObject().Name(), "Curr");
+    const auto* picture = page->Content()->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->Sprite(), nullptr) << "banners/welcome.png from the content host";
+    EXPECT_EQ(page->Content()->RectTransformOrNull()->SizeDelta(), engine::Vector2(360, 520));
+    EXPECT_EQ(carousel->IndicationPoints().size(), 1u);
+
+    std::vector<std::string> handled;
+    auto hook = QO::C().IMS().OnActionHandled.AddScoped(
+        [&](const std::string& id) { handled.push_back(id); });
+    // Once the start-up screen has faded out, a press reaches the
+    // carousel's touch area.
+    const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const engine::GameObject* hit = PointerInjector::Hit(centre);
+            return hit != nullptr && hit->Name() == "TouchArea";
+        },
+        5s));
+    finger.Click(centre);
+    EXPECT_EQ(handled, std::vector<std::string>{"4"});
+}
+
+}  // namespace
