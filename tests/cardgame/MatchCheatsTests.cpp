@@ -182,6 +182,8 @@ TEST_F(MatchCheatsTest, TheFirstAnswerEndsEverySenderOfItsCode) {
     AwaitRecords(*answers, 2);
     DeliverAll({});
     EXPECT_EQ(FramesOf("C1"), std::vector<std::string>({"C1{R}", "C1{B}"}));
+    // The reconnect requests cross the loopback socket after the answers.
+    ASSERT_TRUE(PumpUntil([&] { return FramesOf("G8").size() >= 2; }, 10s));
     EXPECT_EQ(FramesOf("G8"), std::vector<std::string>({ReconnectFrame(), ReconnectFrame()}));
     EXPECT_EQ(CountLines("releasing queue: Game by: OnChangeColorCheatResponse"), 2u);
 }
