@@ -180,6 +180,8 @@ void QuarloBugReportController::SetReportHost(std::optional<std::string> host) {
 
 void QuarloBugReportController::SetRemoteConfigReader(QuarloLogQueue::RemoteLongReader reader) {
     m_remoteConfig = std::move(reader);
+    // The thresholds kept were the old reader's: a new start-up reads its own.
+    m_timerThresholdsDict.clear();
 }
 
 int32_t QuarloBugReportController::GetThresholdTime(const std::string& key) {

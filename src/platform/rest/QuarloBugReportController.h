@@ -102,7 +102,7 @@ public:
     void SetReportHost(std::optional<std::string> host);
     // Reads a remote setting as a 64-bit integer with a default; null when
     // there is no remote-settings provider. Thresholds are cached per key on
-    // first use and never refreshed.
+    // first use and kept until the next reader is set.
     void SetRemoteConfigReader(QuarloLogQueue::RemoteLongReader reader);
     void SetVersionCode(int32_t versionCode) { m_versionCode = versionCode; }
     void SetStoreId(int32_t storeId) { m_storeId = storeId; }

@@ -300,6 +300,12 @@ TEST_F(BugReportTest, ThresholdsComeFromRemoteSettingsOncePerKey) {
     controller->CancelReportTimer("A");
     controller->CancelReportTimer("B");
     controller->CancelReportTimer("D");
+
+    // A new start-up sets a new reader: its settings count, not the kept ones.
+    controller->SetRemoteConfigReader([](std::string_view, int64_t) { return int64_t{60}; });
+    engine::Forget(controller->CreateReportTimer("E", "Quick", "text"));
+    EXPECT_TRUE(Logged("Created report timer for 'E', wait time is 60 seconds"));
+    controller->CancelReportTimer("E");
 }
 
 TEST_F(BugReportTest, AnEndActionThatThrowsIsLogged) {
