@@ -70,6 +70,23 @@ public:
             n += l == level ? 1 : 0;
         return n;
     }
+    // How many lines of that level contain text.
+    int CountWith(const std::string& level, const std::string& text) const {
+        std::lock_guard lock(m_mutex);
+        int n = 0;
+        for (const auto& [l, line] : m_lines)
+            n += l == level && line.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    // Every line of that level containing text, in order.
+    std::vector<std::string> AllWith(const std::string& level, const std::string& text) const {
+        std::lock_guard lock(m_mutex);
+        std::vector<std::string> found;
+        for (const auto& [l, line] : m_lines)
+            if (l == level && line.find(text) != std::string::npos)
+                found.push_back(line);
+        return found;
+    }
     // The first line of that level containing text, or "".
     std::string Find(const std::string& level, const std::string& text) const {
         std::lock_guard lock(m_mutex);
@@ -472,16 +489,23 @@ TEST_F(TcpMessageClientTest, TheSendQueueIsBoundedByMessagesAndBytesAndLogsOnceP
             ++accepted;
         ASSERT_LT(accepted, most) << "Send never refused";
         constexpr int kRefusals = 100'000;
-        // The send thread may still get a frame into the socket now and
-        // then; an accepted payload does not end the run.
+        // The send thread may still get frames into the kernel's buffers
+        // (more often on a loaded machine); a run of refusals ends only once
+        // the queue has drained to half, and the next refusal opens another.
+        const std::string opened = "send queue full (";
+        const std::string ended = "while the send queue was full";
         for (int refused = 1; refused < kRefusals;)
             refused += client->Send(std::string_view(payload)) ? 0 : 1;
-        const std::string full = hooks.Find("warn", "send queue full");
+        const std::string full = hooks.Find("warn", opened);
         EXPECT_NE(full.find("TcpMessageClient (" + std::to_string(client->ConnectionId()) + ")"),
                   std::string::npos)
             << full;
         EXPECT_NE(full.find("bounds 65536 messages, 4194304 bytes"), std::string::npos) << full;
-        EXPECT_EQ(hooks.Count("warn"), 1) << "one line for the run of refusals";
+        // One line opens each run, one closes it; the last run is still open.
+        const int runs = hooks.CountWith("warn", opened);
+        EXPECT_GE(runs, 1);
+        EXPECT_EQ(hooks.CountWith("warn", ended), runs - 1);
+        EXPECT_EQ(hooks.Count("warn"), 2 * runs - 1);
         // What is queued stays within both bounds.
         const long long queued = NumberAfter(full, "send queue full (");
         const long long queuedBytes = NumberAfter(full, " messages, ");
@@ -498,19 +522,22 @@ TEST_F(TcpMessageClientTest, TheSendQueueIsBoundedByMessagesAndBytesAndLogsOnceP
         // payload closes the run with its count (sends refused while it
         // drained included).
         peer.PauseReading(false);
-        const std::string ended = "while the send queue was full";
         EXPECT_TRUE(PollUntil(
             [&] {
                 client->Send(std::string_view(payload));
-                return !hooks.Find("warn", ended).empty();
+                return hooks.CountWith("warn", ended) == runs;
             },
             kWait));
-        const std::string count = hooks.Find("warn", ended);
-        const long long refused = NumberAfter(count, "refused ");
-        EXPECT_GE(refused, kRefusals) << count;
-        EXPECT_EQ(NumberAfter(count, " payloads ("), refused * static_cast<long long>(size))
-            << count;
-        EXPECT_EQ(hooks.Count("warn"), 2);
+        // The closing lines count every refusal (those while it drained too).
+        long long refused = 0;
+        for (const std::string& count : hooks.AllWith("warn", ended)) {
+            const long long inRun = NumberAfter(count, "refused ");
+            EXPECT_EQ(NumberAfter(count, " payloads ("), inRun * static_cast<long long>(size))
+                << count;
+            refused += inRun;
+        }
+        EXPECT_GE(refused, kRefusals);
+        EXPECT_EQ(hooks.Count("warn"), 2 * runs);
         client->SetLogHooks({}, {}, {});
         client->Disconnect();
     }
