@@ -9,8 +9,15 @@
 // user in a new GondelUser. Main thread only.
 class GondelUserController : public CoreUserController {
 public:
+    // Wraps a user already signed in: the base's registration ran its own
+    // OnLogin during its construction, before this override existed.
+    GondelUserController();
+
     // Null before the first login.
     std::unique_ptr<::GondelUser> GondelUser;
 
     void OnLogin(const Response& response) override;
+
+private:
+    void WrapUser();
 };
