@@ -1,6 +1,7 @@
 #include "gondel/lobby/root/GondelIMS.h"
 
 #include <cctype>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -37,8 +38,15 @@ std::shared_ptr<LobbyTableModel> TableOf(const Zone& zone) {
         if (!actions || actions->empty() || !actions->front() ||
             !actions->front()->DynamicContent())
             return nullptr;
-        return LobbyModelParser::ParseLobbyTable(*actions->front()->DynamicContent(),
-                                                 std::string());
+        // Content from the server: one that is no table must not end the
+        // handler before it answers.
+        try {
+            return LobbyModelParser::ParseLobbyTable(*actions->front()->DynamicContent(),
+                                                     std::string());
+        } catch (const std::exception& e) {
+            QuarloLogger::Error(std::string("The zone's table could not be read: ") + e.what());
+            return nullptr;
+        }
     }
     const LobbyTablesController* tables = LobbyTablesController::Instance();
     return tables != nullptr ? tables->GetHighestAvailableTable(true) : nullptr;
