@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "battlepass/QuarloBattlePassController.h"
 #include "battlepass/model/BattlePassModel.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -18,9 +19,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/storage/Files.h"
 #include "gondel/flow/GondelNotificationTexts.h"
+#include "gondel/lobby/root/GondelBattlePassController.h"
 #include "gondel/lobby/root/GondelBattlePassNotificationController.h"
 #include "gondel/lobby/root/GondelNotifications.h"
 #include "platform/audio/QuarloPlatformNotificationsController.h"
+#include "platform/config/QuarloConfig.h"
+#include "platform/config/QuarloConfigManager.h"
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloControllers.h"
 #include "support/fake_server/FakeServerFixture.h"
@@ -146,4 +150,28 @@ TEST_F(GondelRemindersTest, BattlePassRemindersWithoutTheFacadeOnlyLogIt) {
     EXPECT_TRUE(device.ScheduledNotifications().empty());
     EXPECT_TRUE(
         Logged("Can't set up battle pass notifications. Notification controller is disabled."));
+}
+
+TEST_F(GondelRemindersTest, BattlePassStartMakesTheModuleOnceAndWithoutItsContainerLoadsNothing) {
+    ExpectErrors({"ontent", "container", "Container"});
+    HoldFacade();
+    QuarloConfig config;
+    ServerEnvironment prod(
+        "Prod",
+        {ServerDetails(GondelBattlePassController::BATTLE_PASS_SERVER_NAME, peer.BaseUrl()),
+         ServerDetails(GondelBattlePassController::LOGIN_SERVER_NAME, peer.BaseUrl())},
+        false, true, "cloud-prod");
+    prod.socketServer.ApplyTuningDefaults(prod.name);
+    config.envs.envsList = {prod};
+    QuarloConfigManager::Store(config);
+
+    EXPECT_EQ(QuarloBattlePassController::Instance(), nullptr);
+    Await(GondelBattlePassController::Instance().Initialize());
+    QuarloBattlePassController* made = QuarloBattlePassController::Instance();
+    ASSERT_NE(made, nullptr);
+    Await(GondelBattlePassController::Instance().Initialize());
+    EXPECT_EQ(QuarloBattlePassController::Instance(), made);
+    // No container in the catalogue: no plan is asked for, nothing scheduled.
+    EXPECT_TRUE(server.Received("getActivePlan", "battlepass").empty());
+    EXPECT_TRUE(device.ScheduledNotifications().empty());
 }
