@@ -12,6 +12,7 @@
 #include "gondel/lobby/root/GondelManager.h"
 #include "lobby/ICraftingUIPortal.h"
 #include "lobby/ILobbyTabsPanel.h"
+#include "lobby/LobbyManager.h"
 #include "lobby/model/LobbyModelParser.h"
 #include "lobby/model/LobbyModels.h"
 #include "lobby/model/LobbyTablesController.h"
@@ -191,13 +192,5 @@ bool GondelIMS::OpenCashierFromAction() {
 }
 
 void GondelIMS::OpenCashier() {
-    ILobbyTabsPanel* panel = TabsPanel();
-    if (panel == nullptr) {
-        QuarloLogger::Debug(
-            "Cannot open cashier as the tabs screen view is null (likely because we're not in "
-            "lobby.\nIf you are in lobby and getting this bug, this means that there is a missing "
-            "reference on GondelIMS so please fix it.");
-        return;
-    }
-    panel->NavigateToTab(CASHIER_TAB);
+    LobbyManager::OpenCashierOn(TabsPanel());
 }
