@@ -247,7 +247,10 @@ void LobbyManager::SetupIMS() {
 }
 
 void LobbyManager::OpenCashierHandler() {
-    ILobbyTabsPanel* panel = LobbyTabsPanelSlot::Instance();
+    OpenCashierOn(LobbyTabsPanelSlot::Instance());
+}
+
+void LobbyManager::OpenCashierOn(ILobbyTabsPanel* panel) {
     if (panel == nullptr) {
         QuarloLogger::Debug(
             "Cannot open cashier as the tabs screen view is null (likely because we're not in "

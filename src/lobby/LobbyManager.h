@@ -33,8 +33,12 @@ enum class LobbyManagerState : int32_t {
 // from starting. The class-wide members (state, events, once-only flags) are
 // kept per world. While the crafting village's enter animation plays the
 // raycast blocker swallows lobby input. Main thread only.
+class ILobbyTabsPanel;
 class LobbyManager : public engine::Component {
 public:
+    // The cashier tab on that panel; without one, a Debug line only.
+    static void OpenCashierOn(ILobbyTabsPanel* panel);
+
     static constexpr uint16_t LOGIN_PRIORITY = 100;
     static constexpr int32_t OPEN_CASHIER_ACTION = 1;
     static constexpr int32_t OPEN_CASHIER_DECISION = 7;

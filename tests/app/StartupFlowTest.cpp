@@ -221,7 +221,8 @@ TEST_F(StartupFlowTest, AWrongSigningKeyIsRefusedByThePeerAndStartUpGoesOn) {
     // The lobby's features are refused too, each with its own lines.
     ExpectErrors({"Response is unsuccessful. Error code:403", "Error sending request crafting",
                   "Comms error on command", "Crafting failed to fetch active plan",
-                  "Race Server returned error number 403"});
+                  "Race Server returned error number 403",
+                  "unique level rest request: getLevelData failed"});
     Boot();
     ASSERT_TRUE(ReachLobby());
     EXPECT_TRUE(server.Received("getTranslations").empty());

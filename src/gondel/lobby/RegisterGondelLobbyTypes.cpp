@@ -7,6 +7,9 @@
 #include "gondel/lobby/LobbyService.h"
 #include "gondel/lobby/StartupScreenView.h"
 #include "gondel/lobby/boosters/RegisterBoosterButtonTypes.h"
+#include "gondel/lobby/root/GondelIMS.h"
+#include "gondel/lobby/root/GondelManager.h"
+#include "gondel/lobby/root/GondelNotifications.h"
 
 void RegisterGondelLobbyTypes(engine::Types& types) {
     types.Component<LobbyService>("LobbyService")
@@ -17,4 +20,7 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
         .Field("_supportButton", &StartupScreenView::_supportButton)
         .Method("SupportButtonClicked", &StartupScreenView::SupportButtonClicked);
     RegisterBoosterButtonTypes(types);
+    types.Component<GondelManager>("GondelManager");
+    types.Component<GondelIMS>("GondelIMS").Field("tabsPanelView", &GondelIMS::tabsPanelView);
+    types.Component<GondelNotifications>("GondelNotifications");
 }

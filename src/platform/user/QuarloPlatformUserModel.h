@@ -60,7 +60,8 @@ public:
     int64_t EnergyBalance() const { return GetBalance(std::string_view("EG")); }
 
     // Level 1 with no experience in it.
-    virtual bool NeverPlayed() const { return m_xpInLevel == 0 && Level() == 1; }
+    bool NeverPlayed() const override { return m_xpInLevel == 0 && Level() == 1; }
+    const UserStatsModel* Stats() const override { return QuarloUserModel::Stats(); }
     // NeverPlayed and the integer stored under key (1 when absent) is 1.
     // Stores nothing.
     bool CheckFirstSession(const std::string& key) const;

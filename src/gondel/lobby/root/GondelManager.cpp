@@ -1,0 +1,156 @@
+#include "gondel/lobby/root/GondelManager.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battlepass/model/BattlePassModel.h"
+#include "cardgame/MatchmakingStep.h"
+#include "cardgame/SocketCommunicationService.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
+#include "engine/tasks/Forget.h"
+#include "engine/tasks/Task.h"
+#include "gondel/flow/GondelTableController.h"
+#include "gondel/flow/UniqueLevelController.h"
+#include "gondel/lobby/pregame/PreGameController.h"
+#include "gondel/lobby/root/GondelUserController.h"
+#include "gondel/rules/BattlePassEndGameCommandDTO.h"
+#include "goods/QuarloGoodsList.h"
+#include "lobby/model/UserEndGameData.h"
+#include "messaging/QuarloIMSModel.h"
+#include "platform/config/QuarloEnvController.h"
+#include "platform/config/RemoteConfigProvider.h"
+#include "platform/goods/QuarloGoodsController.h"
+#include "platform/locator/QO.h"
+#include "platform/locator/QuarloControllers.h"
+#include "platform/locator/QuarloModels.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/rest/QuarloRestClient.h"
+#include "platform/user/QuarloPlatformUserModel.h"
+#include "platform/user/QuarloUserController.h"
+
+namespace {
+
+engine::Task<void> RefreshStatsAndLevels() {
+    try {
+        QuarloLogger::Info("Sending request to get user stats post login");
+        if (QuarloUserController* users = QuarloUserController::Instance())
+            (void)co_await users->GetUserStats();
+    } catch (const std::exception& e) {
+        QuarloLogger::ErrorFormat("Failed to retrieve user stats on post login, {0}",
+                                  std::string(e.what()));
+    }
+    UniqueLevelController::Instance().Init();
+}
+
+// The boosters the player chose before the match, handed to the find-game
+// request once: asked of the live root each time, none without it.
+std::vector<int32_t> TakeSelectedPreGameBoosters() {
+    GondelManager* root = GondelManager::Instance();
+    PreGameController* preGame = root != nullptr ? root->PreGameController() : nullptr;
+    if (preGame == nullptr)
+        return {};
+    std::vector<int32_t> ids = preGame->GetSelectedBoostersId();
+    preGame->ResetSelectedBoosters();
+    return ids;
+}
+
+}  // namespace
+
+GondelManager::GondelManager() = default;
+GondelManager::~GondelManager() = default;
+
+GondelManager* GondelManager::Instance() {
+    return dynamic_cast<GondelManager*>(CoreManager::Instance());
+}
+
+void GondelManager::Created() {
+    CoreManager::Created();
+    if (CoreManager::Instance() != this)
+        return;
+    MatchmakingStep::SelectedPreGameBoosters() = &TakeSelectedPreGameBoosters;
+    m_headingBackToLobby = SocketCommunicationService::OnHeadingBackToLobby().AddScoped(
+        [this] { _didReturnToLobbyByMmDisconnect = true; });
+    if (QO::M().User() != nullptr)
+        RefreshAfterLogin();
+    else
+        m_onLogin.Register([this](const Response& response) { OnLoginCompleted(response); },
+                           LOGIN_PRIORITY);
+}
+
+void GondelManager::CreateControllers() {
+    CoreTableController = std::make_unique<::GondelTableController>();
+    CoreUserController = std::make_unique<::GondelUserController>();
+    _economyAbTesting = std::make_unique<GondelEconomyAbTesting>();
+}
+
+void GondelManager::OnAnotherRootExists() {
+    if (GondelManager* live = Instance())
+        live->RefreshAfterLogin();
+    CoreManager::OnAnotherRootExists();
+}
+
+void GondelManager::OnLoginCompleted(const Response& /*response*/) {
+    m_onLogin.Remove();
+    RefreshAfterLogin();
+}
+
+void GondelManager::RefreshAfterLogin() {
+    engine::Forget(RefreshStatsAndLevels(), "GondelManager.OnLoginCompleted");
+}
+
+::GondelTableController* GondelManager::GondelTableController() const {
+    return static_cast<::GondelTableController*>(CoreTableController.get());
+}
+
+::GondelUserController* GondelManager::GondelUserController() const {
+    return static_cast<::GondelUserController*>(CoreUserController.get());
+}
+
+::PreGameController* GondelManager::PreGameController() {
+    if (_preGameControllerInstance)
+        return _preGameControllerInstance.get();
+    const int64_t minLevel = QO::C().RemoteConfigProvider().GetLong(
+        PREGAME_REMOTE_CONFIG_MIN_LEVEL_KEY, PREGAME_DEFAULT_MIN_LEVEL);
+    const bool bannerFlag = QO::M().IMS().HasBanners(PREGAME_POPUP_BANNER_FLAG);
+    const QuarloPlatformUserModel* user = QO::M().User();
+    const int32_t level = user != nullptr ? user->GetLevel() : 0;
+    if (user == nullptr || bannerFlag || level < minLevel) {
+        QuarloLogger::Log(
+            "{0} - failed a new PreGameController instance UserLevel-{1} remoteFlag={2} "
+            "remotePreGameMinLevel={3}",
+            LoggingLevel::Info, "GondelManager", level, bannerFlag ? "True" : "False", minLevel);
+        return nullptr;
+    }
+    QuarloLogger::Info("GondelManager - Creating a new PreGameController instance");
+    _preGameControllerInstance = std::make_unique<::PreGameController>(
+        std::make_unique<QuarloRestClient>(QO::C().Env().GetServerHost(PREGAME_HOST_NAME)));
+    return _preGameControllerInstance.get();
+}
+
+EconomyType GondelManager::CurrentEconomyType() const {
+    return _economyAbTesting ? _economyAbTesting->CurrentEconomyType() : EconomyType::EnergyEconomy;
+}
+
+void GondelManager::AccumulateAwardedGoods(const QuarloGoodsList* goods, bool updateModel) {
+    if (goods == nullptr)
+        return;
+    if (updateModel)
+        QO::C().Goods().AddGoods(goods);
+    UserEndGameData::AccumulateAwardedGoods(*goods);
+}
+
+void GondelManager::SetBattlePassEndGameData(std::shared_ptr<BattlePassEndGameCommandDTO> dto) {
+    BattlePassModel::Instance().SetOldVaultBulk(false);
+    _battlePassEndGameData = std::move(dto);
+}
+
+std::shared_ptr<BattlePassEndGameCommandDTO> GondelManager::GetBattlePassEndGameData() const {
+    return _battlePassEndGameData;
+}
+
+void GondelManager::ResetBattlePassEndGameData() {
+    _battlePassEndGameData.reset();
+}
