@@ -139,9 +139,11 @@ TEST_F(GondelRemindersTest, BattlePassRemindersFollowTheTimeLeftInThePlan) {
                   hours(c.lastSixHours));
     }
     const auto texts = GondelNotificationTexts::GetBattlePassLastSixHoursText();
-    for (const auto& n : device.ScheduledNotifications())
-        if (n.Id == GondelBattlePassNotificationController::LAST_SIX_HOURS_ID)
+    for (const auto& n : device.ScheduledNotifications()) {
+        if (n.Id == GondelBattlePassNotificationController::LAST_SIX_HOURS_ID) {
             EXPECT_EQ(n.Title, texts.first);
+        }
+    }
 }
 
 TEST_F(GondelRemindersTest, BattlePassRemindersWithoutTheFacadeOnlyLogIt) {

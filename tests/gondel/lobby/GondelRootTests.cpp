@@ -211,10 +211,11 @@ TEST_F(GondelRootTest, PreGameControllerFollowsLevelAndBannerUntilMade) {
             AddBanner(GondelManager::PREGAME_POPUP_BANNER_FLAG);
         GondelManager* root = MakeRoot();
         EXPECT_EQ(root->PreGameController() != nullptr, c.made);
-        if (!c.made)
+        if (!c.made) {
             EXPECT_TRUE(
                 Logged("GondelManager - failed a new PreGameController instance UserLevel-" +
                        std::to_string(c.level)));
+        }
         DestroyRoot(root);
     }
 }
