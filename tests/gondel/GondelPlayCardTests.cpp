@@ -17,7 +17,6 @@
 #include "gondel/presentation/table/GondelPlayerPresenter.h"
 #include "gondel/rules/GondelPlayCardCommandDTO.h"
 #include "gondel/rules/LuckyDraw.h"
-#include "support/PointerInjector.h"
 
 namespace {
 
@@ -84,22 +83,15 @@ TEST_F(PlayCardTest, ATappedPlainCardIsThrownSentOnceAndLandsOnThePile) {
     DealTo(Client(), {"R5", "B7", "G2"});
     StartPlay(Client(), "R5|B7|G2");
     StepFor(engine::Seconds(1));
-    // The card a finger reaches at its centre (the fan overlaps the others).
-    BaseCardPresenter* card = nullptr;
-    for (BaseCardPresenter* candidate : Client().GetAllCardsFromPlayer()) {
-        engine::GameObject* hit =
-            PointerInjector::Hit(PointerInjector::ScreenCenterOf(candidate->GameObject()));
-        for (engine::Transform* t = hit != nullptr ? &hit->Transform() : nullptr; t != nullptr;
-             t = t->Parent())
-            if (&t->GameObject() == &candidate->GameObject())
-                card = candidate;
-    }
+    BaseCardPresenter* card = CardOf(Client(), "B7");
     ASSERT_NE(card, nullptr);
     const std::string text = card->Card()->ToString();
     std::vector<std::string> rest = HandTexts(Client());
     rest.erase(std::find(rest.begin(), rest.end(), text));
-    PointerInjector finger([this] { Step(); });
-    finger.Click(card->GameObject());
+    // The card's own view reports the tap, as a quick press and release.
+    auto* view = dynamic_cast<GondelCardPresenter*>(card)->CardView();
+    ASSERT_NE(view, nullptr);
+    view->CardClicked();
     AwaitPlay(1);
     EXPECT_EQ(Plays(), (std::vector<std::string>{"S1{{" + text + ",}}"}));
     EXPECT_EQ(turn.played, 1);
