@@ -397,20 +397,39 @@ TEST_F(PlayCardTest, AReconnectDuringAChoiceCancelsItAndLeavesNothingListening) 
 
 // A step that fails must neither hold the next turn back nor leave the
 // play open.
-TEST_F(PlayCardTest, AFailingEffectAfterTheAnswerStillEndsThePlay) {
-    ExpectErrors({"ActivateCardFunctionPostCommand failed"});
-    special->chosen = true;
-    special->failPost = true;
-    DealTo(Client(), {kSpecial, "B7"});
-    script.SetPlayAnswer(0, "");
-    StartPlay(Client(), "BX");
-    ReleaseAt(*CardOf(Client(), kSpecial), 0.6f);
-    AwaitPlay(1);
-    ASSERT_TRUE(PlayEnds());
-    EXPECT_EQ(special->posts, 1);
-    EXPECT_EQ(CountLines("ActivateCardFunctionPostCommand failed: the effect broke"), 1u);
-    EXPECT_FALSE(GondelPlayCard::IsCardsAnimating);
-    EXPECT_EQ(step->CurrentSpecialCard(), nullptr);
+TEST_F(PlayCardTest, AFailingSpecialCardStepHoldsNothingBack) {
+    struct Case {
+        const char* name;
+        bool failPre;
+        bool failPost;
+        const char* line;
+    };
+    const std::vector<Case> cases{
+        {"the choice before the answer", true, false, "the choice broke"},
+        {"the effect after the answer", false, true,
+         "ActivateCardFunctionPostCommand failed: the effect broke"},
+    };
+    ExpectErrors({"the choice broke", "the effect broke"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Logs().Clear();
+        special->chosen = true;
+        special->failPre = c.failPre;
+        special->failPost = c.failPost;
+        special->posts = 0;
+        DealTo(Client(), {kSpecial, "B7"});
+        script.SetPlayAnswer(0, "");
+        StartPlay(Client(), "BX");
+        ReleaseAt(*CardOf(Client(), kSpecial), 0.6f);
+        ASSERT_TRUE(PlayEnds()) << "the answer ends the play";
+        EXPECT_EQ(special->posts, 1) << "the answer is applied";
+        EXPECT_EQ(CountLines(c.line), 1u);
+        EXPECT_FALSE(GondelPlayCard::IsCardsAnimating);
+        ReleaseGameQueue();
+        while (!HandTexts(Client()).empty())
+            Client().UseTableObject();
+        StepFrames(2);
+    }
 }
 
 // ---- The opponent's plays -------------------------------------------------

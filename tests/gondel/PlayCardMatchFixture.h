@@ -31,6 +31,7 @@ struct ScriptedCardState {
     bool pending = false;
     bool skipThrow = false;
     bool chosen = false;
+    bool failPre = false;
     bool failPost = false;
     bool resetsAccumulated = false;
     std::string usage = "B";
@@ -46,6 +47,8 @@ public:
         std::shared_ptr<ScriptedCardState> state = m_state;
         engine::Task<bool> choice = engine::WaitUntil([state] { return state->chosen; });
         co_await choice;
+        if (state->failPre)
+            throw std::runtime_error("the choice broke");
         CardUsageData = state->usage;
     }
     engine::Task<void> ActivateCardFunctionPostCommand() override {
