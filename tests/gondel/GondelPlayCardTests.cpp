@@ -110,10 +110,11 @@ TEST_F(PlayCardTest, TheLastCardOfTheLastPhaseIsSentAfterTheLastCardDelay) {
     script.SetPlaySilent(true);
     StartPlay(Client(), "R5");
     ReleaseAt(*CardOf(Client(), "R5"), 0.6f);
+    // The play is kept as it is sent.
     StepFor(engine::Milliseconds(1150));
-    FlushClient();
-    EXPECT_TRUE(Plays().empty()) << "still in the delay";
+    EXPECT_FALSE(step->LastCardPlayed().has_value()) << "still in the delay";
     StepFor(engine::Milliseconds(100));
+    EXPECT_TRUE(step->LastCardPlayed().has_value());
     AwaitPlay(1);
     EXPECT_EQ(Plays(), (std::vector<std::string>{"S1{{R5,}}"}));
 }
@@ -450,9 +451,10 @@ TEST_F(PlayCardTest, AnOpponentsPlainCardIsTurnedAndThrownOntoThePile) {
         StartPlay(Opponent(), "");
         ReleaseGameQueue();
         socketPeer.Send(FakeMatchScript::OpponentPlay(c.cards, 1));
-        const double sentAt = engine::Time::Time();
         ASSERT_TRUE(
             StepUntil([&] { return CountLines("EndPlayCard handling") > 0; }, engine::Seconds(5)));
+        // Game time from the answer's arrival.
+        const double sentAt = engine::Time::Time();
         ASSERT_TRUE(PlayEnds());
         const double took = engine::Time::Time() - sentAt;
         EXPECT_EQ(took >= 1.2, c.waitsTheLastCardDelay) << took;
@@ -468,6 +470,43 @@ TEST_F(PlayCardTest, AnOpponentsPlainCardIsTurnedAndThrownOntoThePile) {
         while (!HandTexts(Opponent()).empty())
             Opponent().UseTableObject();
         Logs().Clear();
+        StepFrames(2);
+    }
+}
+
+TEST_F(PlayCardTest, AnOpponentsSpecialCardRunsItsEffectUnlessItEndsTheGame) {
+    struct Case {
+        const char* name;
+        int handBefore;
+        bool skipThrow;
+        int posts;
+        int lastCardBehaviours;
+        bool thrownByTheHandler;  // a card's effect throws it itself
+    };
+    const std::vector<Case> cases{{"its effect", 3, false, 1, 0, false},
+                                  {"a card thrown like a plain one", 3, true, 0, 0, true},
+                                  {"the game's last card", 1, false, 0, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        special->skipThrow = c.skipThrow;
+        special->posts = 0;
+        special->lastCardBehaviours = 0;
+        DealTo(Opponent(), std::vector<std::string>(static_cast<std::size_t>(c.handBefore), ""));
+        StartPlay(Opponent(), "");
+        ReleaseGameQueue();
+        Answer(FakeMatchScript::OpponentPlay(kSpecial, 1));
+        ASSERT_TRUE(PlayEnds());
+        EXPECT_EQ(special->posts, c.posts);
+        EXPECT_EQ(special->lastCardBehaviours, c.lastCardBehaviours);
+        EXPECT_EQ(HandTexts(Opponent()).size(), static_cast<std::size_t>(c.handBefore - 1));
+        if (c.thrownByTheHandler) {
+            EXPECT_TRUE(StepUntil([&] { return table->GetFirstDiscardCard() == kSpecial; },
+                                  engine::Seconds(5)));
+        }
+        EXPECT_FALSE(GondelPlayCard::IsCardsAnimating);
+        ReleaseGameQueue();
+        while (!HandTexts(Opponent()).empty())
+            Opponent().UseTableObject();
         StepFrames(2);
     }
 }

@@ -36,6 +36,7 @@ struct ScriptedCardState {
     bool resetsAccumulated = false;
     std::string usage = "B";
     int posts = 0;
+    int lastCardBehaviours = 0;
     int reconnects = 0;
 };
 
@@ -59,6 +60,7 @@ public:
         co_return;
     }
     void Reconnect() override { ++m_state->reconnects; }
+    void LastCardSpecialBehaviorPostThrow() override { ++m_state->lastCardBehaviours; }
     bool IsPendingCommand() const override { return m_state->pending; }
     bool ShouldSkipThrow() const override { return m_state->skipThrow; }
 

@@ -17,6 +17,7 @@
 #include "gondel/rules/GondelPlayCard.h"
 #include "gondel/rules/GondelPlayCardCommandDTO.h"
 #include "gondel/rules/GondelPlayer.h"
+#include "gondel/rules/GondelPlayerPlayCardHandler.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
 #include "platform/audio/QuarloAudioController.h"
 #include "platform/locator/QO.h"
@@ -135,26 +136,7 @@ engine::Task<bool> GondelOpponentPlayCardHandler::TryPlaySpecialCardPostCommand(
                                    "Opponent play card", TaskType::Core);
         co_return true;
     }
-    auto* step = dynamic_cast<GondelPlayCard*>(playCard);
-    if (step != nullptr)
-        specialCard->OnCardAvailabilityChange.Resubscribe(
-            step, &GondelPlayCard::ChangeCardsAvailabilityStatus);
-    specialCard->DataContainer.PlayCardCommandDto = playCardCommandDto;
-    // A failing effect is logged and the answer still applied, so that the
-    // play ends and the turn goes on.
-    try {
-        co_await TaskUtils::DoTask(specialCard->ActivateCardFunctionPostCommand(),
-                                   "ActivateCardFunctionPostCommand", TaskType::Core);
-    } catch (const engine::OperationCanceled&) {
-        throw;
-    } catch (const std::exception& error) {
-        DebugLogUtils::Log("ActivateCardFunctionPostCommand failed: {0}", LoggingLevel::Error,
-                           &error);
-    }
-    playCard->SetShouldResetsAccumulated(specialCard->DataContainer.ResetsAccumulated);
-    if (step != nullptr)
-        specialCard->OnCardAvailabilityChange.Remove(
-            step, &GondelPlayCard::ChangeCardsAvailabilityStatus);
+    co_await GondelPlayerPlayCardHandler::RunPostCommand(playCard, specialCard, playCardCommandDto);
     co_return true;
 }
 

@@ -179,11 +179,19 @@ engine::Task<bool> GondelPlayerPlayCardHandler::TryPlaySpecialCardPostCommand(
         playCard->SetIsExtraTurn(false);
         co_return true;
     }
+    co_await RunPostCommand(playCard, specialCard, playCardCommandDto);
+    playCard->SetCurrentSpecialCard(nullptr);
+    co_return true;
+}
+
+engine::Task<void> GondelPlayerPlayCardHandler::RunPostCommand(
+    IGondelPlayCard* playCard, std::shared_ptr<GondelSpecialCard> specialCard,
+    std::shared_ptr<GondelPlayCardCommandDTO> answer) {
     auto* step = dynamic_cast<GondelPlayCard*>(playCard);
     if (step != nullptr)
         specialCard->OnCardAvailabilityChange.Resubscribe(
             step, &GondelPlayCard::ChangeCardsAvailabilityStatus);
-    specialCard->DataContainer.PlayCardCommandDto = playCardCommandDto;
+    specialCard->DataContainer.PlayCardCommandDto = std::move(answer);
     // A failing effect is logged and the answer still applied, so that the
     // play ends and the turn goes on.
     try {
@@ -199,8 +207,6 @@ engine::Task<bool> GondelPlayerPlayCardHandler::TryPlaySpecialCardPostCommand(
     if (step != nullptr)
         specialCard->OnCardAvailabilityChange.Remove(
             step, &GondelPlayCard::ChangeCardsAvailabilityStatus);
-    playCard->SetCurrentSpecialCard(nullptr);
-    co_return true;
 }
 
 void GondelPlayerPlayCardHandler::TrySpecialCardLastCardBehaviorPreThrow(

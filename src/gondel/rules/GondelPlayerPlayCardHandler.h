@@ -34,6 +34,12 @@ public:
         std::shared_ptr<GondelPlayCardCommandDTO> playCardCommandDto, IGondelPlayCard* playCard,
         std::shared_ptr<StartTurnCommandDTO> turnDto);
     void TrySpecialCardLastCardBehaviorPreThrow(IGondelPlayCard* playCard);
+    // The special card's effect on the answer, for either seat: the step
+    // hears its status while it runs and takes its accumulated-draw reset.
+    // An effect that fails is logged; the answer still counts as applied.
+    static engine::Task<void> RunPostCommand(IGondelPlayCard* playCard,
+                                             std::shared_ptr<GondelSpecialCard> specialCard,
+                                             std::shared_ptr<GondelPlayCardCommandDTO> answer);
 
     // The factory of the client's special cards; tests register behaviours.
     GondelSpecialCardTypeFactory& SpecialCardFactory() { return _specialCardFactory; }
