@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,33 @@ TEST_F(PlayCardTest, TheLastCardOfTheLastPhaseIsSentAfterTheLastCardDelay) {
     EXPECT_TRUE(step->LastCardPlayed().has_value());
     AwaitPlay(1);
     EXPECT_EQ(Plays(), (std::vector<std::string>{"S1{{R5,}}"}));
+}
+
+TEST_F(PlayCardTest, ADrawOrTheEndOfTheTurnReleasesThePlayAndADrawnCardIsPlayed) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+    };
+    const std::vector<Case> cases{
+        {"cards drawn", [] { DrawCard::OnCardsDrawn().Invoke(); }},
+        {"end of turn",
+         [] { GondelEndTurnCommand::GondelEndTurnReceivedFromServer().Invoke(nullptr); }},
+    };
+    DealTo(Client(), {"R5", "B7"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartPlay(Client(), "R5|B7");
+        c.raise();
+        ASSERT_TRUE(PlayEnds());
+        ReleaseAt(*CardOf(Client(), "R5"), 0.6f);
+        FlushClient();
+        EXPECT_TRUE(Plays().empty()) << "nothing more is played";
+    }
+    script.SetPlaySilent(true);
+    StartPlay(Client(), "R5|B7");
+    DrawCard::DrawAndPlayed().Invoke(CardOf(Client(), "B7"));
+    AwaitPlay(1);
+    EXPECT_EQ(Plays(), (std::vector<std::string>{"S1{{B7,}}"}));
 }
 
 // ---- The extra-play decision ---------------------------------------------
