@@ -19,6 +19,14 @@ void FakeMatchScript::Install(TestTcpPeer& peer) {
     peer.OnCode("G8", [this](const std::string& frame) { return AnswerReconnect(frame); });
     peer.OnCode("S3",
                 [this](const std::string&) { return std::vector<std::string>{DrawAnswer()}; });
+    peer.OnCode("S1", [this](const std::string& frame) {
+        // "S1{{R5,usage}}": the card is the first text of the composite.
+        const std::size_t from = frame.find_first_not_of('{', 2);
+        const std::size_t to = frame.find_first_of(",}", from);
+        if (m_playSilent || from == std::string::npos || to == std::string::npos)
+            return std::vector<std::string>{};
+        return std::vector<std::string>{PlayAnswer(frame.substr(from, to - from))};
+    });
     peer.OnCode("S4",
                 [this](const std::string&) { return std::vector<std::string>{EndTurnAnswer()}; });
 }
@@ -28,6 +36,37 @@ void FakeMatchScript::SetDrawAnswer(int32_t numberOfCardsDrawn, std::string card
     m_drawCount = numberOfCardsDrawn;
     m_drawCards = std::move(cards);
     m_drawPlayable = playable;
+}
+
+void FakeMatchScript::SetPlayAnswer(int32_t nextPositionToPlay, std::string playableCards,
+                                    std::string result) {
+    std::lock_guard<std::mutex> lock(m_playLock);
+    m_playNext = nextPositionToPlay;
+    m_playPlayable = std::move(playableCards);
+    m_playResult = std::move(result);
+}
+
+std::string FakeMatchScript::PlayAnswer(const std::string& card) const {
+    FakeTurnMessages::PlayCard play;
+    play.gameId = kGameId;
+    play.position = 1;
+    play.playedCards = card;
+    std::lock_guard<std::mutex> lock(m_playLock);
+    play.nextPositionToPlay = m_playNext;
+    play.playableCards = m_playPlayable;
+    play.result = m_playResult;
+    return FakeTurnMessages::Frame(play);
+}
+
+std::string FakeMatchScript::OpponentPlay(const std::string& cards, int32_t nextPositionToPlay,
+                                          const std::string& result) {
+    FakeTurnMessages::PlayCard play;
+    play.gameId = kGameId;
+    play.position = 0;
+    play.nextPositionToPlay = nextPositionToPlay;
+    play.playedCards = cards;
+    play.result = result;
+    return FakeTurnMessages::Frame(play);
 }
 
 std::string FakeMatchScript::DrawAnswer() const {

@@ -19,6 +19,10 @@
 // or token gets no answer. The client's draw request "S3" is answered with
 // its drawn hand (by default one card, "Y3", not playable) and its pass "S4"
 // with the end of its turn; OpponentDraw gives the opponent's draw to send.
+// The client's play "S1{{R5,x}}" is answered with that card played at its
+// seat (1), the next seat (by default the opponent's), the cards it may play
+// next and the result JSON ("cCr", "lDc"); OpponentPlay gives the
+// opponent's play (position 0) to send.
 //
 // The switches below change the next answers; they may be set from any
 // thread. The frames are the game's long forms, built with FakeTurnMessages.
@@ -32,7 +36,7 @@ public:
 
     FakeMatchScript(int64_t userId, std::string loginToken);
 
-    // Puts the answers on peer, replacing its "L1", "G8", "S3", "S4" and "XX"
+    // Puts the answers on peer, replacing its "L1", "G8", "S1", "S3", "S4" and "XX"
     // handlers.
     // The script must outlive the peer's use of them.
     void Install(TestTcpPeer& peer);
@@ -54,6 +58,17 @@ public:
     std::string EndTurnAnswer() const;
     // The opponent's draw result (position 0) of that many cards.
     std::string OpponentDraw(int32_t numberOfCardsDrawn, const std::string& cards = "") const;
+
+    // The next "S1" answers: the seat to play next, the cards the client may
+    // play next ("R5|B7") and the result JSON; silent: no answer at all.
+    void SetPlayAnswer(int32_t nextPositionToPlay, std::string playableCards,
+                       std::string result = "{}");
+    void SetPlaySilent(bool silent) { m_playSilent = silent; }
+    // The answer to the client's play of card ("R5").
+    std::string PlayAnswer(const std::string& card) const;
+    // The opponent's play (position 0) of the cards ("G2"; "W1|Y7" for two).
+    static std::string OpponentPlay(const std::string& cards, int32_t nextPositionToPlay = 1,
+                                    const std::string& result = "{}");
 
     // The frames of the match, in the order "L1" is answered with them.
     std::vector<std::string> Match() const;
@@ -78,4 +93,9 @@ private:
     int32_t m_drawCount = 1;
     std::string m_drawCards = "Y3";
     bool m_drawPlayable = false;
+    std::atomic<bool> m_playSilent{false};
+    mutable std::mutex m_playLock;
+    int32_t m_playNext = 0;
+    std::string m_playPlayable;
+    std::string m_playResult = "{}";
 };
