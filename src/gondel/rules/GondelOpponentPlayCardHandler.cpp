@@ -36,13 +36,11 @@ engine::Task<bool> GondelOpponentPlayCardHandler::TryEndPlayCard(
     std::shared_ptr<PlayCardCommandDTO> playCardCommandDto,
     std::shared_ptr<StartTurnCommandDTO> turnDto,
     std::shared_ptr<PlayCardCommandDTO> lastPlayCardDto) {
-    auto answer = std::dynamic_pointer_cast<GondelPlayCardCommandDTO>(playCardCommandDto);
     auto* gondel = dynamic_cast<IGondelPlayCard*>(playCard);
-    if (answer == nullptr || gondel == nullptr) {
-        DebugLogUtils::Log("Play card dto was not received", LoggingLevel::Error);
-        GondelPlayCard::IsCardsAnimating = false;
+    const std::shared_ptr<GondelPlayCardCommandDTO> answer =
+        GondelPlayerPlayCardHandler::TakeAnswer(playCardCommandDto, gondel);
+    if (answer == nullptr)
         co_return false;
-    }
     std::optional<std::vector<Card>> lastCards;
     int32_t lastPosition = -1;
     if (auto previous = std::dynamic_pointer_cast<GondelPlayCardCommandDTO>(lastPlayCardDto)) {
@@ -50,13 +48,6 @@ engine::Task<bool> GondelOpponentPlayCardHandler::TryEndPlayCard(
         if (previous->PlayedCardData.LuckyDraw != nullptr)
             lastCards = previous->PlayedCardData.LuckyDraw->Cards;
     }
-    if (answer->PlayedCardData.PlayedCardData.empty()) {
-        DebugLogUtils::Log("Play card dto corrupted,bad played card data", LoggingLevel::Error);
-        GondelPlayCard::IsCardsAnimating = false;
-        co_return false;
-    }
-    gondel->UnRegisterCardDrawn();
-    gondel->UnRegisterDrawAndPlay();
     BaseCardPresenter* overridePresenter =
         co_await HandleOpponentLuckyDraw(lastCards, lastPosition, answer, currentPlayer, gondel);
     const bool special = co_await TaskUtils::DoTask(

@@ -147,25 +147,33 @@ engine::Task<bool> GondelPlayerPlayCardHandler::TryEndPlayCard(
     std::shared_ptr<PlayCardCommandDTO> playCardCommandDto,
     std::shared_ptr<StartTurnCommandDTO> turnDto,
     std::shared_ptr<PlayCardCommandDTO> /*lastPlayCardDto*/) {
-    auto answer = std::dynamic_pointer_cast<GondelPlayCardCommandDTO>(playCardCommandDto);
     auto* gondel = dynamic_cast<IGondelPlayCard*>(playCard);
-    if (answer == nullptr || gondel == nullptr) {
-        DebugLogUtils::Log("Play card dto was not received", LoggingLevel::Error);
-        GondelPlayCard::IsCardsAnimating = false;
+    const std::shared_ptr<GondelPlayCardCommandDTO> answer = TakeAnswer(playCardCommandDto, gondel);
+    if (answer == nullptr)
         co_return false;
-    }
-    if (answer->PlayedCardData.PlayedCardData.empty()) {
-        DebugLogUtils::Log("Play card dto corrupted,bad played card data", LoggingLevel::Error);
-        GondelPlayCard::IsCardsAnimating = false;
-        co_return false;
-    }
-    gondel->UnRegisterCardDrawn();
-    gondel->UnRegisterDrawAndPlay();
     co_await TaskUtils::DoTask(
         TryPlaySpecialCardPostCommand(gameDataProvider, currentPlayer, answer, gondel, turnDto),
         "TryPlaySpecialCardPostCommand(playCardCommandDto)", TaskType::General);
     GondelPlayCard::IsCardsAnimating = false;
     co_return true;
+}
+
+std::shared_ptr<GondelPlayCardCommandDTO> GondelPlayerPlayCardHandler::TakeAnswer(
+    const std::shared_ptr<PlayCardCommandDTO>& playCardCommandDto, IGondelPlayCard* playCard) {
+    auto answer = std::dynamic_pointer_cast<GondelPlayCardCommandDTO>(playCardCommandDto);
+    if (answer == nullptr || playCard == nullptr) {
+        DebugLogUtils::Log("Play card dto was not received", LoggingLevel::Error);
+        GondelPlayCard::IsCardsAnimating = false;
+        return nullptr;
+    }
+    if (answer->PlayedCardData.PlayedCardData.empty()) {
+        DebugLogUtils::Log("Play card dto corrupted,bad played card data", LoggingLevel::Error);
+        GondelPlayCard::IsCardsAnimating = false;
+        return nullptr;
+    }
+    playCard->UnRegisterCardDrawn();
+    playCard->UnRegisterDrawAndPlay();
+    return answer;
 }
 
 engine::Task<bool> GondelPlayerPlayCardHandler::TryPlaySpecialCardPostCommand(

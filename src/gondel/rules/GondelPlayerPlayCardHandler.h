@@ -40,6 +40,12 @@ public:
     static engine::Task<void> RunPostCommand(IGondelPlayCard* playCard,
                                              std::shared_ptr<GondelSpecialCard> specialCard,
                                              std::shared_ptr<GondelPlayCardCommandDTO> answer);
+    // The Gondel answer of a play for either seat, or null when the record or
+    // the step is not Gondel's or the answer names no played card (each
+    // logged, and the play's animation mark cleared so the next turn runs).
+    // An answer taken ends the wait for a drawn card and for draw-and-play.
+    static std::shared_ptr<GondelPlayCardCommandDTO> TakeAnswer(
+        const std::shared_ptr<PlayCardCommandDTO>& playCardCommandDto, IGondelPlayCard* playCard);
 
     // The factory of the client's special cards; tests register behaviours.
     GondelSpecialCardTypeFactory& SpecialCardFactory() { return _specialCardFactory; }
