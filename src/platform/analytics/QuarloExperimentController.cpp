@@ -1,5 +1,8 @@
 #include "platform/analytics/QuarloExperimentController.h"
 
+#include <charconv>
+#include <system_error>
+
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "platform/common/GeneralUtilities.h"
@@ -26,6 +29,18 @@ std::optional<std::string> QuarloExperimentController::TryGetValue(int32_t expId
     if (it == experiments.end())
         return std::nullopt;
     return it->second;
+}
+
+std::optional<int32_t> QuarloExperimentController::TryGetWholeNumber(int32_t expId) const {
+    const std::optional<std::string> value = TryGetValue(expId);
+    if (!value || value->empty())
+        return std::nullopt;
+    int32_t number = 0;
+    const char* end = value->data() + value->size();
+    const auto [stop, error] = std::from_chars(value->data(), end, number);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return number;
 }
 
 void QuarloExperimentController::RunIf(int32_t expId, const std::string& expectedVal,

@@ -26,6 +26,10 @@ class QuarloExperimentController : public engine::Component {
 public:
     // The experiment's value, or nullopt when the login did not assign it.
     std::optional<std::string> TryGetValue(int32_t expId) const;
+    // The experiment's value read as a whole number: the whole text in
+    // decimal digits with an optional minus sign, within 32 bits; nullopt
+    // when unassigned or anything else ("+1", " 1", "1x", "").
+    std::optional<int32_t> TryGetWholeNumber(int32_t expId) const;
     // Runs ifAction when the experiment's value is exactly expectedVal
     // (case-sensitive); otherwise elseAction, when given.
     void RunIf(int32_t expId, const std::string& expectedVal, const std::function<void()>& ifAction,

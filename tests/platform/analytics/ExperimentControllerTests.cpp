@@ -58,6 +58,31 @@ TEST_F(ExperimentControllerTest, TheLoginAssignsTheValuesAndALaterLoginReplacesT
     EXPECT_TRUE(experiments->GetAllExperiments().empty());
 }
 
+TEST_F(ExperimentControllerTest, AValueReadsAsAWholeNumberOnlyWhenAllOfItIsOne) {
+    QuarloExperimentController* experiments = CreateController();
+    const std::vector<std::pair<std::string, std::optional<int32_t>>> cases = {
+        {"1", 1},
+        {"01", 1},
+        {"-3", -3},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"x", std::nullopt},
+        {"1x", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1.5", std::nullopt}};
+    json assigned = json::array();
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        assigned.push_back({{"id", static_cast<int32_t>(100 + i)}, {"vVe", cases[i].first}});
+    LogInWith(assigned);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(experiments->TryGetWholeNumber(static_cast<int32_t>(100 + i)), cases[i].second)
+            << '"' << cases[i].first << '"';
+    EXPECT_EQ(experiments->TryGetWholeNumber(4), std::nullopt) << "unassigned";
+}
+
 TEST_F(ExperimentControllerTest, RunIfComparesExactlyAndRunsAtMostOneAction) {
     QuarloExperimentController* experiments = CreateController();
     LogInWith(json::array({{{"id", 5}, {"vVe", "back_to_lobby"}}, {{"id", 7}, {"vVe", "2"}}}));

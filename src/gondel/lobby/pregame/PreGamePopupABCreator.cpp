@@ -1,6 +1,5 @@
 #include "gondel/lobby/pregame/PreGamePopupABCreator.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,25 +16,11 @@
 #include "ui/QuarloLoadingOverlay.h"
 #include "ui/QuarloPopupsManager.h"
 
-namespace {
-
-std::optional<int32_t> WholeNumber(const std::string& text) {
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (text.empty() || result.ec != std::errc() || result.ptr != end)
-        return std::nullopt;
-    return value;
-}
-
-}  // namespace
-
 bool PreGamePopupABCreator::EvaulateABTest() const {
     const QuarloExperimentController* experiments = QO::C().Experiments();
-    const std::optional<std::string> value =
-        experiments != nullptr ? experiments->TryGetValue(PRE_GAME_POPUP_AB_TESTING_ID)
+    const std::optional<int32_t> number =
+        experiments != nullptr ? experiments->TryGetWholeNumber(PRE_GAME_POPUP_AB_TESTING_ID)
                                : std::nullopt;
-    const std::optional<int32_t> number = value ? WholeNumber(*value) : std::nullopt;
     if (!number || *number < 0)
         return false;
     QuarloLogger::DebugFormat("PreGamePopupView AB Testing- ExperimentData:{0} abTestingId:{1}",

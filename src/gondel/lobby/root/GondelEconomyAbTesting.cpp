@@ -1,9 +1,7 @@
 #include "gondel/lobby/root/GondelEconomyAbTesting.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "platform/analytics/QuarloExperimentController.h"
 #include "platform/locator/QO.h"
@@ -11,18 +9,13 @@
 
 EconomyType GondelEconomyAbTesting::DetermineEconomyTypeFromExperiment() const {
     const QuarloExperimentController* experiments = QO::C().Experiments();
-    const std::optional<std::string> value =
-        experiments != nullptr ? experiments->TryGetValue(ECONOMY_FLOW_AB_TESTING_ID)
+    const std::optional<int32_t> number =
+        experiments != nullptr ? experiments->TryGetWholeNumber(ECONOMY_FLOW_AB_TESTING_ID)
                                : std::nullopt;
-    if (!value || value->empty())
+    if (!number || *number < 0)
         return EconomyType::EnergyEconomy;
-    int32_t number = 0;
-    const char* end = value->data() + value->size();
-    const auto [stop, error] = std::from_chars(value->data(), end, number);
-    if (error != std::errc() || stop != end || number < 0)
-        return EconomyType::EnergyEconomy;
-    QuarloLogger::DebugFormat("Economy AB Testing- ExperimentData:{0}", number);
-    switch (number) {
+    QuarloLogger::DebugFormat("Economy AB Testing- ExperimentData:{0}", *number);
+    switch (*number) {
         case ENERGY_ECONOMY_VALUE:
             return EconomyType::EnergyEconomy;
         case GEMS_ECONOMY_VALUE:
@@ -33,7 +26,7 @@ EconomyType GondelEconomyAbTesting::DetermineEconomyTypeFromExperiment() const {
             return EconomyType::CraftingTokenEconomy;
         default:
             QuarloLogger::WarnFormat("Unexpected economy value: {0}, setting it as energy economy.",
-                                     number);
+                                     *number);
             return EconomyType::EnergyEconomy;
     }
 }
