@@ -1,6 +1,5 @@
 #include "gondel/rules/GondelOpponentPlayCardHandler.h"
 
-#include <any>
 #include <exception>
 #include <utility>
 
@@ -8,26 +7,14 @@
 #include "cardgame/DebugLogUtils.h"
 #include "cardgame/IGameDataProvider.h"
 #include "cardgame/IPlayer.h"
-#include "cardgame/IViewDirector.h"
 #include "cardgame/TaskUtils.h"
-#include "engine/tasks/Forget.h"
 #include "engine/tasks/OperationCanceled.h"
-#include "engine/tasks/Waits.h"
 #include "gondel/rules/CardTablePlacementData.h"
 #include "gondel/rules/GondelPlayCard.h"
 #include "gondel/rules/GondelPlayCardCommandDTO.h"
 #include "gondel/rules/GondelPlayer.h"
 #include "gondel/rules/GondelPlayerPlayCardHandler.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
-#include "platform/audio/QuarloAudioController.h"
-#include "platform/locator/QO.h"
-#include "platform/locator/QuarloControllers.h"
-
-namespace {
-
-constexpr int32_t kLastCardDelayMs = 1200;
-
-}  // namespace
 
 GondelOpponentPlayCardHandler::GondelOpponentPlayCardHandler() = default;
 
@@ -168,19 +155,14 @@ engine::Task<void> GondelOpponentPlayCardHandler::PlaceOpponentCardOnTable(
     const CardTablePlacementData placement(card.Value, cardPresenter, last ? &*last : nullptr,
                                            CardGestureType::None, false, -1, true, {}, isLastCard,
                                            true, played < 2);
-    if (QuarloAudioController* audio = QO::C().Audio())
-        audio->PlaySound("OpponentThrowCard");
-    if (gameDataProvider != nullptr)
-        if (IViewDirector* view = gameDataProvider->ViewDirector())
-            engine::Forget(view->PlaceTableObject(std::any(placement), player, true, nullptr),
-                           "PlaceTableObject");
+    GondelPlayerPlayCardHandler::ThrowCard(gameDataProvider, player, placement,
+                                           "OpponentThrowCard");
     cardPresenter->HandleShadow(true, false);
     if (player != nullptr)
         player->RevealPlayerDeck(false, true, false);
     cardPresenter->RevealCard();
     if (isLastCard)
-        co_await TaskUtils::DoTask(engine::Delay(engine::Milliseconds(kLastCardDelayMs)),
-                                   "Last Card Delay", TaskType::Delay);
+        co_await GondelPlayerPlayCardHandler::LastCardDelay();
 }
 
 void GondelOpponentPlayCardHandler::SpecialCardLastCardBehaviorPostThrow(

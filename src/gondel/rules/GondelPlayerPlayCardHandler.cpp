@@ -86,16 +86,10 @@ engine::Task<void> GondelPlayerPlayCardHandler::PlayChosenCard(IGameDataProvider
             skipThrow ? CardTablePlacementData::REGULAR_THROW : card.Value, cardPresenter,
             last ? &*last : nullptr, playCard->GetLastGesture(), specialCard != nullptr,
             playCard->CurrentAccumulatedCards(), false, {}, isLastCard, true, skipThrow);
-        if (QuarloAudioController* audio = QO::C().Audio())
-            audio->PlaySound("PlayerThrowCard");
-        if (gameDataProvider != nullptr)
-            if (IViewDirector* view = gameDataProvider->ViewDirector())
-                engine::Forget(view->PlaceTableObject(std::any(placement), player, true, nullptr),
-                               "PlaceTableObject");
+        ThrowCard(gameDataProvider, player, placement, "PlayerThrowCard");
         if (isLastCard) {
             TrySpecialCardLastCardBehaviorPreThrow(playCard);
-            co_await TaskUtils::DoTask(engine::Delay(engine::Milliseconds(kLastCardDelayMs)),
-                                       "Last Card Delay", TaskType::Delay);
+            co_await LastCardDelay();
         }
         if (specialCard == nullptr) {
             playCard->CallPlayCardCommand(card, true);
@@ -156,6 +150,22 @@ engine::Task<bool> GondelPlayerPlayCardHandler::TryEndPlayCard(
         "TryPlaySpecialCardPostCommand(playCardCommandDto)", TaskType::General);
     GondelPlayCard::IsCardsAnimating = false;
     co_return true;
+}
+
+void GondelPlayerPlayCardHandler::ThrowCard(IGameDataProvider* gameDataProvider, IPlayer* player,
+                                            const CardTablePlacementData& placement,
+                                            const char* sound) {
+    if (QuarloAudioController* audio = QO::C().Audio())
+        audio->PlaySound(sound);
+    if (gameDataProvider != nullptr)
+        if (IViewDirector* view = gameDataProvider->ViewDirector())
+            engine::Forget(view->PlaceTableObject(std::any(placement), player, true, nullptr),
+                           "PlaceTableObject");
+}
+
+engine::Task<void> GondelPlayerPlayCardHandler::LastCardDelay() {
+    co_await TaskUtils::DoTask(engine::Delay(engine::Milliseconds(kLastCardDelayMs)),
+                               "Last Card Delay", TaskType::Delay);
 }
 
 std::shared_ptr<GondelPlayCardCommandDTO> GondelPlayerPlayCardHandler::TakeAnswer(

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/tasks/Task.h"
+#include "gondel/rules/CardTablePlacementData.h"
 #include "gondel/rules/GondelSpecialCardTypeFactory.h"
 #include "gondel/rules/IGondelPlayCardHandler.h"
 
@@ -44,6 +45,12 @@ public:
     // the step is not Gondel's or the answer names no played card (each
     // logged, and the play's animation mark cleared so the next turn runs).
     // An answer taken ends the wait for a drawn card and for draw-and-play.
+    // A card thrown by either seat: its sound, then its placement on the
+    // table (started, not awaited).
+    static void ThrowCard(IGameDataProvider* gameDataProvider, IPlayer* player,
+                          const CardTablePlacementData& placement, const char* sound);
+    // The wait before a seat's last card is sent or shown.
+    static engine::Task<void> LastCardDelay();
     static std::shared_ptr<GondelPlayCardCommandDTO> TakeAnswer(
         const std::shared_ptr<PlayCardCommandDTO>& playCardCommandDto, IGondelPlayCard* playCard);
 
