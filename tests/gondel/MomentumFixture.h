@@ -17,10 +17,9 @@
 #include "gondel/presentation/table/GondelPlayerView.h"
 #include "gondel/rules/MomentumModel.h"
 
-// The momentum reward on a match's two real Gondel seats (the client's seat
-// low on the left, the opponent's at the top, the table's ground clear so
-// that a snapshot's felt shows): a flow made on the shipped view template,
-// the models it is given, and what the client's seat shows.
+// The momentum reward on a match's two real Gondel seats, placed as the
+// shipped table places them: a flow made on the shipped view template, the
+// models it is given, and what the client's seat shows.
 inline constexpr const char* kView = "MomentumInGameView";
 inline constexpr const char* kShowCardsClip = "MomentumCardsShow";
 
@@ -35,12 +34,7 @@ protected:
 
     // The seats built and shown.
     void PlaceSeats() {
-        LoadSeats([](TablePresenter& table) {
-            table._playerDeckRect->SetAnchoredPosition({0, -400});
-            table.View->_playerPosition->SetAnchoredPosition({-390, -770});
-            table.View->_otherPlayerPosition[0]->SetAnchoredPosition({-380, 780});
-            table.View->_backgroundImage->SetColor(engine::Color(1, 1, 1, 0));
-        });
+        LoadSeats(&AsShippedTable);
         director->ShowPlayersObject(true);
         StepFrames(2);
     }
