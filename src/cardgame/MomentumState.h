@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The momentum (win-streak bonus) state as the server names it by letter.
@@ -14,3 +15,7 @@ enum class MomentumState : int32_t {
 // The state a text names: its letter in the case received, or a decimal
 // number taken as the value; N for anything else.
 MomentumState ParseMomentumState(const std::string& text);
+
+// Only the states the game knows: the four letters in the case received, or
+// the number of one of them (0 to 3); none for any other text.
+std::optional<MomentumState> TryParseMomentumState(const std::string& text);

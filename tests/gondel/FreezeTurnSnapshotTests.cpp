@@ -21,13 +21,7 @@ class FreezeTurnSnapshotTest : public FeltSnapshot<GondelSeatsMatchFixture> {};
 TEST_F(FreezeTurnSnapshotTest, BothSeatsAfterAFreezeTurn) {
     if (renderer == nullptr)
         GTEST_SKIP() << "no offscreen renderer";
-    LoadSeats([](TablePresenter& table) {
-        table._playerDeckRect->SetAnchoredPosition({0, -400});
-        table.View->_playerPosition->SetAnchoredPosition({-390, -770});
-        table.View->_otherPlayerPosition[0]->SetAnchoredPosition({-380, 780});
-        // The felt shows through the test table's ground.
-        table.View->_backgroundImage->SetColor(engine::Color(1, 1, 1, 0));
-    });
+    LoadSeats(&AsShippedTable);
     // As the match shows its seats once they are set up.
     director->ShowPlayersObject(true);
     GondelPlayer& client = Client();

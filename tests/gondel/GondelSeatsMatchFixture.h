@@ -99,6 +99,15 @@ protected:
         ASSERT_EQ(director->Players().size(), 2u);
     }
 
+    // The seats and the client's hand where the shipped table has them, the
+    // test table's ground clear so that a snapshot's felt shows through.
+    static void AsShippedTable(TablePresenter& table) {
+        table._playerDeckRect->SetAnchoredPosition({0, -400});
+        table.View->_playerPosition->SetAnchoredPosition({-390, -770});
+        table.View->_otherPlayerPosition[0]->SetAnchoredPosition({-380, 780});
+        table.View->_backgroundImage->SetColor(engine::Color(1, 1, 1, 0));
+    }
+
     GondelPlayer& Client() { return *dynamic_cast<GondelPlayer*>(director->GetClientPlayer()); }
     GondelPlayer& Opponent() {
         return *dynamic_cast<GondelPlayer*>(director->GetPlayerByPosition(0));

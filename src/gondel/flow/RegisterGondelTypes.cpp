@@ -14,6 +14,7 @@
 #include "gondel/flow/GondelAssetResponseData.h"
 #include "gondel/flow/GondelAssetsProvider.h"
 #include "gondel/flow/GondelCardDeck.h"
+#include "gondel/flow/GondelMomentumFlow.h"
 #include "gondel/flow/GondelSuitAssetData.h"
 #include "gondel/flow/GondelThrowCardAnimationData.h"
 #include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
@@ -21,6 +22,8 @@
 #include "gondel/flow/GondelVisualCardData.h"
 #include "gondel/flow/PreGamePopupUniqueLevelView.h"
 #include "gondel/flow/QuitAndRevivePopupUniqueLevelView.h"
+#include "gondel/presentation/GondelMomentumInGameView.h"
+#include "gondel/presentation/MomentumInGameView.h"
 #include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
 #include "gondel/presentation/animations/DrawAnimationController.h"
@@ -453,6 +456,32 @@ void RegisterDrawPileTypes(engine::Types& types) {
         .Field("_maximumCardsInPile", &C::_maximumCardsInPile);
 }
 
+// The momentum reward: the flow the round owns and its views.
+template <typename V>
+void MomentumViewType(engine::Types& types, const char* name) {
+    types.Component<V>(name)
+        .Field("_animLenght", &V::_animLenght)
+        .Field("_delayBeforeStartFirst", &V::_delayBeforeStartFirst)
+        .Field("_delayBeforeStart", &V::_delayBeforeStart)
+        .Field("_delayBetween", &V::_delayBetween)
+        .Field("_scale", &V::_scale)
+        .Field("_rotationOffset", &V::_rotationOffset)
+        .Field("_RYCardPositionOffset", &V::_RYCardPositionOffset)
+        .Field("_GBCardPositionOffset", &V::_GBCardPositionOffset)
+        .Field("_moveCurveX", &V::_moveCurveX)
+        .Field("_moveCurveY", &V::_moveCurveY)
+        .Field("_scaleCurve", &V::_scaleCurve)
+        .Field("_cardsIcons", &V::_cardsIcons)
+        .Field("_animator", &V::_animator);
+}
+
+void RegisterMomentumTypes(engine::Types& types) {
+    MomentumViewType<MomentumInGameView>(types, "MomentumInGameView");
+    MomentumViewType<GondelMomentumInGameView>(types, "GondelMomentumInGameView");
+    types.Component<GondelMomentumFlow>("GondelMomentumFlow")
+        .Field("_inGameMomentumReference", &GondelMomentumFlow::_inGameMomentumReference);
+}
+
 }  // namespace
 
 void RegisterGondelTypes(engine::Types& types) {
@@ -518,4 +547,5 @@ void RegisterGondelTypes(engine::Types& types) {
     types.Component<QuitAndRevivePopupUniqueLevelView>("QuitAndRevivePopupUniqueLevelView")
         .Field("titleText", &QuitAndRevivePopupUniqueLevelView::titleText);
     RegisterDrawPileTypes(types);
+    RegisterMomentumTypes(types);
 }

@@ -3,7 +3,8 @@
 // root wakes, the lazily made pre-game controller (remote minimum level, the
 // "L999" banner switch, its own host), the economy experiment, the goods won
 // in a match, the battle-pass record, the flag of a socket-driven return and
-// the boosters handed to the find-game request.
+// the boosters handed to the find-game request and the pre-game momentum
+// model handed to the match's momentum flow.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,12 +21,14 @@
 #include "engine/core/Ref.h"
 #include "engine/storage/Prefs.h"
 #include "gondel/UniqueLevelFixture.h"
+#include "gondel/flow/GondelMomentumFlow.h"
 #include "gondel/flow/GondelTableController.h"
 #include "gondel/lobby/pregame/PreGameBoosterModel.h"
 #include "gondel/lobby/pregame/PreGameController.h"
 #include "gondel/lobby/root/GondelManager.h"
 #include "gondel/lobby/root/GondelUserController.h"
 #include "gondel/rules/BattlePassEndGameCommandDTO.h"
+#include "gondel/rules/MomentumModel.h"
 #include "goods/QuarloGoodsJsonParser.h"
 #include "goods/QuarloGoodsList.h"
 #include "goods/kinds/GoodCoins.h"
@@ -343,5 +346,22 @@ TEST_F(GondelRootTest, FindGameTakesTheChosenBoostersOnce) {
         EXPECT_EQ(hook(), std::vector<int32_t>{}) << "taken once";
         DestroyRoot(root);
         EXPECT_EQ(hook(), std::vector<int32_t>{}) << "none without a root";
+    }
+}
+
+TEST_F(GondelRootTest, TheMomentumFlowGetsThePreGameModelOnlyWhileThereIsAController) {
+    for (int32_t level : {3, 1}) {
+        SCOPED_TRACE(level);
+        Reset();
+        LogInAt(level);
+        GondelManager* root = MakeRoot();
+        const GondelMomentumFlow::MomentumModelHook& hook =
+            GondelMomentumFlow::PreGameMomentumModel();
+        ASSERT_TRUE(hook);
+        PreGameController* preGame = root->PreGameController();
+        EXPECT_EQ(preGame != nullptr, level >= 3);
+        EXPECT_EQ(hook(), preGame != nullptr ? preGame->MomentumModel() : nullptr);
+        DestroyRoot(root);
+        EXPECT_EQ(hook(), nullptr) << "none without a root";
     }
 }

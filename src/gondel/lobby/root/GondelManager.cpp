@@ -1,6 +1,7 @@
 #include "gondel/lobby/root/GondelManager.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,11 +13,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Task.h"
+#include "gondel/flow/GondelMomentumFlow.h"
 #include "gondel/flow/GondelTableController.h"
 #include "gondel/flow/UniqueLevelController.h"
 #include "gondel/lobby/pregame/PreGameController.h"
 #include "gondel/lobby/root/GondelUserController.h"
 #include "gondel/rules/BattlePassEndGameCommandDTO.h"
+#include "gondel/rules/MomentumModel.h"
 #include "goods/QuarloGoodsList.h"
 #include "lobby/model/UserEndGameData.h"
 #include "messaging/QuarloIMSModel.h"
@@ -45,16 +48,28 @@ engine::Task<void> RefreshStatsAndLevels() {
     UniqueLevelController::Instance().Init();
 }
 
+// The live root's pre-game controller, asked anew each time; null without
+// either.
+PreGameController* LivePreGameController() {
+    GondelManager* root = GondelManager::Instance();
+    return root != nullptr ? root->PreGameController() : nullptr;
+}
+
 // The boosters the player chose before the match, handed to the find-game
 // request once: asked of the live root each time, none without it.
 std::vector<int32_t> TakeSelectedPreGameBoosters() {
-    GondelManager* root = GondelManager::Instance();
-    PreGameController* preGame = root != nullptr ? root->PreGameController() : nullptr;
+    PreGameController* preGame = LivePreGameController();
     if (preGame == nullptr)
         return {};
     std::vector<int32_t> ids = preGame->GetSelectedBoostersId();
     preGame->ResetSelectedBoosters();
     return ids;
+}
+
+// The match's momentum flow refreshes the model the pre-game popup shows.
+std::shared_ptr<MomentumModel> LivePreGameMomentumModel() {
+    PreGameController* preGame = LivePreGameController();
+    return preGame != nullptr ? preGame->MomentumModel() : nullptr;
 }
 
 }  // namespace
@@ -71,6 +86,7 @@ void GondelManager::Created() {
     if (CoreManager::Instance() != this)
         return;
     MatchmakingStep::SelectedPreGameBoosters() = &TakeSelectedPreGameBoosters;
+    GondelMomentumFlow::PreGameMomentumModel() = &LivePreGameMomentumModel;
     m_headingBackToLobby = SocketCommunicationService::OnHeadingBackToLobby().AddScoped(
         [this] { _didReturnToLobbyByMmDisconnect = true; });
     if (QO::M().User() != nullptr)
