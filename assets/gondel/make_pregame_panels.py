@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ASSETS, "sounds"))
-from make_booster_button import png  # noqa: E402
+from make_booster_button import node, png, ref, text  # noqa: E402
 from make_popup_sounds import sweep  # noqa: E402
 
 CATALOG = os.path.join(ASSETS, "catalog.json")
@@ -77,13 +77,6 @@ def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5), anchor_ma
             "pivot": list(pivot), "pos": list(pos), "size": list(size)}
 
 
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
-
-
 def image(color, name=None, **more):
     fields = {"color": color}
     if name:
@@ -92,24 +85,9 @@ def image(color, name=None, **more):
     return {"type": "engine.Image", "fields": fields}
 
 
-def text(value, size, color="#FFFFFFFF", rich=False):
-    return {"type": "engine.Text", "fields": {
-        "text": value, "fontSize": size, "alignment": "MiddleCenter", "color": color,
-        "richText": rich}}
-
-
 def button(target, component, method):
     return {"type": "engine.Button", "fields": {
         "onClick": [{"target": target, "component": component, "method": method}]}}
-
-
-def node(name, r, components=(), children=(), active=True):
-    n = {"name": name, "rect": r, "components": list(components)}
-    if children:
-        n["children"] = list(children)
-    if not active:
-        n["active"] = False
-    return n
 
 
 # --- the booster panel -------------------------------------------------------

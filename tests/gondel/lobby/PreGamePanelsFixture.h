@@ -6,23 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/AssetsService.h"
-#include "cardgame/GameAssetsProvider.h"
-#include "cardgame/RegisterCardgameTypes.h"
-#include "engine/assets/DataAsset.h"
-#include "engine/assets/Sprite.h"
+#include "LobbyPlatformFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
-#include "engine/data/AssetResolver.h"
-#include "engine/data/Types.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tasks/Forget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextSpriteSet.h"
-#include "gondel/flow/RegisterGondelTypes.h"
 #include "gondel/lobby/LobbyService.h"
-#include "gondel/lobby/RegisterGondelLobbyTypes.h"
 #include "gondel/lobby/pregame/MomentumPanelView.h"
 #include "gondel/lobby/pregame/PreGameBoosterPanelView.h"
 #include "gondel/lobby/pregame/PreGameBoosterView.h"
@@ -33,10 +24,8 @@
 #include "gondel/lobby/root/GondelManager.h"
 #include "lobby/model/LobbyModels.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
-#include "platform/adapter/GoodsFlowFixture.h"
 #include "platform/audio/HapticPresetKind.h"
 #include "platform/config/QuarloConfig.h"
-#include "platform/config/QuarloConfigManager.h"
 #include "platform/goods/QuarloGoodsController.h"
 #include "support/FakeDevice.h"
 #include "support/ImsFixtures.h"
@@ -96,27 +85,17 @@ private:
 // the lobby's asset service on the shipped card art, the fake device's
 // haptics and the recording audio backend. Action 90 runs the goods
 // controller's exchange, as the platform's handler will.
-class PreGamePanelsFixture : public GoodsFlowFixture {
+class PreGamePanelsFixture : public LobbyPlatformFixture {
 protected:
     static constexpr int32_t TABLE = 57;
 
-    void BeforeCanvas() override {}
+    // The pre-game controller's host.
+    void ConfigureMore(QuarloConfig& config) override {
+        config.envs.envsList[0].servers.push_back(ServerDetails("Game", peer.BaseUrl()));
+    }
 
     void SetUp() override {
-        GoodsFlowFixture::SetUp();
-        RegisterCardgameTypes(engine::Types::Global());
-        RegisterGondelTypes(engine::Types::Global());
-        RegisterGondelLobbyTypes(engine::Types::Global());
-        QuarloConfig config = *QO::Config();
-        config.envs.envsList[0].servers.push_back(ServerDetails("Game", peer.BaseUrl()));
-        config.remote.sharedAssetsRemoteConfigProviderConfig = "CLOUD";
-        QuarloConfigManager::Store(config);
-        device.SetRemoteValues(FakeDevice::Remote::Cloud, engine::Json::object());
-
-        QuarloAdapter& adapter = Adapter();
-        ASSERT_TRUE(
-            QO::C().Hold<QuarloPlatformIMSController>(std::make_shared<QuarloPlatformIMSController>(
-                &adapter, &adapter, &adapter, &adapter, &adapter, peer.BaseUrl())));
+        LobbyPlatformFixture::SetUp();
         QO::C().IMS().AddActionHandler(
             PreGameBoosterView::DIRECT_EXCHANGE_ACTION_ID,
             [](const std::shared_ptr<IMSInteractionZone>& zone, int32_t index,
@@ -127,13 +106,10 @@ protected:
         FetchShared();
 
         // The lobby scene's asset service on the card art.
-        auto art = engine::AssetResolver::Resolve<engine::DataAsset>("GondelCardArt");
-        ASSERT_NE(art, nullptr);
-        engine::GameObject* services = engine::GameObject::Create("LobbyService");
-        services->SetActive(false);
-        auto& assets = services->AddComponent<AssetsService>();
-        assets._gameAssetsProvider = GameAssetsProvider::FromDataAsset(*art);
-        services->AddComponent<LobbyService>().AssetsService = engine::Ref<AssetsService>(&assets);
+        AssetsService* assets = nullptr;
+        engine::GameObject* services = CardArtServices("LobbyService", assets);
+        ASSERT_NE(services, nullptr);
+        services->AddComponent<LobbyService>().AssetsService = engine::Ref<AssetsService>(assets);
         services->SetActive(true);
 
         User().SetLevel(5, 0, 0, false);
@@ -216,12 +192,8 @@ protected:
         ADD_FAILURE() << "no pre-game popup";
         return nullptr;
     }
-    // The price texts' icons (gems at 2), as the popup's screen gives them.
     PanelsPopupView* Prepared(PanelsPopupView* view) {
-        auto icons = std::make_shared<engine::TextSpriteSet>();
-        for (const char* name : {"CoinIcon", "GemIcon", "GemIcon"})
-            icons->sprites.push_back({name, engine::AssetResolver::Resolve<engine::Sprite>(
-                                                std::string("SuperCube/") + name)});
+        const auto icons = PriceIcons();
         for (const auto& slot : view->boosters->boostersHolder)
             slot->_directExchangeGemsText->SetSpriteSet(icons);
         return view;

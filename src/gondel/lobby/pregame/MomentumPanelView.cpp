@@ -15,6 +15,7 @@
 #include "platform/audio/QuarloHapticsController.h"
 #include "platform/contract/QuarloPopupAddMode.h"
 #include "platform/locator/QO.h"
+#include "platform/logging/CompositeFormat.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "ui/QuarloPopupsManager.h"
@@ -65,8 +66,10 @@ engine::Task<void> MomentumPanelView::InitBody() {
     }
     const bool locked = model->MomentumState() == MomentumState::L;
     SetShown(_lockedView, locked);
-    if (engine::Text* level = _lockLevelText.Get())
-        level->SetText("Level " + std::to_string(model->MinLevel()));
+    if (engine::Text* level = _lockLevelText.Get()) {
+        const std::string args[] = {std::to_string(model->MinLevel())};
+        level->SetText(CompositeFormat::Format(MOMENTUM_LOCKED, args).value_or(""));
+    }
     if (locked)
         co_return;
     SetShown(_infoButtonObject, true);

@@ -1,7 +1,6 @@
 #include "gondel/lobby/pregame/PreGameBoosterView.h"
 
 #include <any>
-#include <string_view>
 #include <utility>
 
 #include "cardgame/AssetsService.h"
@@ -35,6 +34,7 @@
 #include "platform/contract/QuarloPopupAddMode.h"
 #include "platform/goods/QuarloGoodsController.h"
 #include "platform/locator/QO.h"
+#include "platform/logging/CompositeFormat.h"
 #include "platform/logging/QuarloLogger.h"
 #include "purchasing/PurchasingUtilities.h"
 #include "ui/QuarloPopupsManager.h"
@@ -59,13 +59,6 @@ template <typename T>
 void SetShown(const engine::Ref<T>& part, bool shown) {
     if (T* live = part.Get())
         live->GameObject().SetActive(shown);
-}
-
-std::string Replaced(std::string text, std::string_view mark, const std::string& value) {
-    const std::size_t at = text.find(mark);
-    if (at != std::string::npos)
-        text.replace(at, mark.size(), value);
-    return text;
 }
 
 void PlaySound(const char* clip) {
@@ -307,9 +300,9 @@ void PreGameBoosterView::ShowHideDirectExchange(bool show) {
     std::optional<int32_t> sprite;
     if (const QuarloConfig* config = QO::Config())
         sprite = config->Game().GetTextSpriteIndex(std::string(price.TypeCode()));
-    const std::string prefix =
-        Replaced(Replaced(EXCHANGE_TEXT, "{0}", _directExchangeSizeInPrecentage), "{1}",
-                 std::to_string(sprite.value_or(0)));
+    const std::string args[] = {_directExchangeSizeInPrecentage,
+                                std::to_string(sprite.value_or(0))};
+    const std::string prefix = CompositeFormat::Format(EXCHANGE_TEXT, args).value_or("");
     if (engine::Text* text = _directExchangeGemsText.Get())
         text->SetText(prefix + " " +
                       QuarloNumericFormattingExtensions::FormatAbbreviation(price.Quantity));
