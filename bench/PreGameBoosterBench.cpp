@@ -18,6 +18,8 @@
 #include "gondel/lobby/pregame/PreGameBoosterModel.h"
 #include "gondel/lobby/pregame/PreGameBoosterPanelView.h"
 #include "gondel/lobby/pregame/PreGameBoosterView.h"
+#include "platform/config/QuarloConfig.h"
+#include "platform/config/QuarloConfigManager.h"
 
 // The pre-game popup's shipped booster panel drawn offscreen at 1920 x
 // 1080: a frame with its three boosters counting down (time-limited) against
@@ -41,6 +43,12 @@ struct PanelScreen : bench::BenchWorld {
         auto manual = std::make_unique<engine::ManualClock>();
         clock = manual.get();
         world.SetClockSource(std::move(manual));
+        // An environment, as after start-up: the boosters read the in-app
+        // messages' model for their offers.
+        QuarloConfig config;
+        config.envs.envsList = {ServerEnvironment(
+            "Prod", {ServerDetails("IMS", "http://127.0.0.1:9")}, false, true, "cloud-prod")};
+        QuarloConfigManager::Store(config);
         if (!renderer)
             return;
         engine::GameObject& canvas = bench::MakeCanvas();
@@ -67,12 +75,14 @@ struct PanelScreen : bench::BenchWorld {
 };
 
 // "x_no_countdown_frame": a frame of three counting boosters over one with
-// none (their text changes once a second, so the frame is redrawn then);
-// "allocs_per_frame" over the whole run, and "allocs_per_unchanged_frame"
-// over 50 frames within one second, where no text changes and nothing may
-// be allocated.
+// none (their text changes once a second, so the frame is redrawn then;
+// against the 16.7 ms frame goal read the time itself); "allocs_per_frame"
+// over the whole run; "allocs_per_unchanged_frame" over 50 frames within
+// one second, where no text changes, against "allocs_per_still_frame" of
+// the screen without countdowns: both must read 0.
 void BM_PreGameBoostersCountingFrame(benchmark::State& state) {
     double still = 0;
+    double stillAllocations = 0;
     {
         PanelScreen none(false);
         if (none.panel == nullptr) {
@@ -80,6 +90,10 @@ void BM_PreGameBoostersCountingFrame(benchmark::State& state) {
             return;
         }
         still = bench::MeanNanoseconds([&] { none.Step(); });
+        const int64_t before = bench::Allocations();
+        for (int i = 0; i < 50; ++i)
+            none.Step();
+        stillAllocations = static_cast<double>(bench::Allocations() - before) / 50.0;
     }
     PanelScreen counting(true);
     if (counting.panel == nullptr) {
@@ -95,6 +109,7 @@ void BM_PreGameBoostersCountingFrame(benchmark::State& state) {
         counting.Step();
     state.counters["allocs_per_unchanged_frame"] =
         static_cast<double>(bench::Allocations() - before) / 50.0;
+    state.counters["allocs_per_still_frame"] = stillAllocations;
     {
         bench::Ratio ratio(state, "x_no_countdown_frame", still);
         bench::AllocationsPerIteration allocations(state, "allocs_per_frame");

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "gondel/flow/GondelAssetResponseData.h"
 #include "gondel/lobby/LobbyService.h"
-#include "gondel/lobby/boosters/SuperCubeCountdown.h"
 #include "gondel/lobby/pregame/PreGameBoosterModel.h"
 #include "goods/QuarloGood.h"
 #include "goods/kinds/GoodBoosterTimeLimited.h"
@@ -98,7 +98,11 @@ std::shared_ptr<IMSAction> PreGameBoosterView::GetExchangeAction(
 }
 
 void PreGameBoosterView::TrySetInsufficientIMSBannerData() {
+    // Read anew each time: an offer the document no longer holds is not shown.
     _isDirectExchange = false;
+    _bannerIzone = nullptr;
+    _imsInsufficientActionList.reset();
+    _directExchangeGoodsCost = QuarloGoodsList();
     QuarloIMSModel& model = QO::M().IMS();
     if (!model.HasBanners(_bannerLocation))
         return;
@@ -475,23 +479,25 @@ engine::Task<void> PreGameBoosterView::GemsSet(QuarloGoodsList goods) {
 // --- the countdown -----------------------------------------------------------
 
 void PreGameBoosterView::StartDurationCountdown(int64_t duration) {
-    StopDurationCountdown();
-    // A routine runs only on an active object; the panel's popup is shown
-    // when its data is.
-    if (!GameObject().ActiveInHierarchy())
-        return;
-    _countdown = StartRoutine(
-        SuperCubeCountdown::Run(duration, boosterDurationText, [this] { TimerDurationEnded(); }));
+    _countdown.Start(duration);
+    if (!_countdown.Show(boosterDurationText.Get()))
+        TimerDurationEnded();
 }
 
 void PreGameBoosterView::StopDurationCountdown() {
-    if (_countdown.IsValid())
-        StopRoutine(_countdown);
-    _countdown = {};
+    _countdown.Stop();
+}
+
+void PreGameBoosterView::Update() {
+    if (!_countdown.Running())
+        return;
+    _countdown.Advance(static_cast<double>(engine::Time::DeltaTime()));
+    if (!_countdown.Show(boosterDurationText.Get()))
+        TimerDurationEnded();
 }
 
 void PreGameBoosterView::TimerDurationEnded() {
-    _countdown = {};
+    _countdown.Stop();
     const int64_t count =
         _preGameBoosterModel != nullptr ? _preGameBoosterModel->InventroyCount() : 0;
     SetCountText(std::to_string(count));

@@ -9,8 +9,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Json.h"
-#include "engine/tasks/RoutineHandle.h"
 #include "engine/tasks/Task.h"
+#include "gondel/lobby/boosters/TextCountdown.h"
 #include "gondel/lobby/pregame/BoosterViewStatusType.h"
 #include "goods/QuarloGoodsList.h"
 
@@ -129,6 +129,8 @@ public:
     const QuarloGoodsList& DirectExchangeGoodsCost() const { return _directExchangeGoodsCost; }
 
 protected:
+    // Advances a running countdown by the frame's time.
+    void Update() override;
     void Disabled() override;
     void Destroyed() override;
 
@@ -168,5 +170,6 @@ private:
     QuarloGoodsList _directExchangeGoodsCost;
     bool _isUpdating = false;
     bool _holdsExchangeBlock = false;
-    engine::RoutineHandle _countdown;
+    // The time-limited look's countdown, advanced in Update.
+    TextCountdown _countdown;
 };
