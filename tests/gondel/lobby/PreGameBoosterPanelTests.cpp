@@ -113,16 +113,22 @@ TEST_F(PreGameBoosterPanelTest, AddedBoosterGoodsRefreshTheSlotsOfTheirIds) {
     struct Case {
         const char* name;
         std::vector<Json> goods;
-        std::vector<bool> refreshed;
         std::vector<std::string> counts;
+        bool fourBoosters = false;
     };
     const Case cases[] = {
-        {"ids 1 and 3", {Good("BX", 3, 1), Good("BX", 2, 3)}, {true, false, true}, {"5", "x", "3"}},
-        {"an id past the boosters", {Good("BX", 3, 7)}, {false, false, false}, {"x", "x", "x"}},
-        {"time-limited goods", {Good("TBX", 3, 1)}, {false, false, false}, {"x", "x", "x"}},
+        {"ids 1 and 3", {Good("BX", 3, 1), Good("BX", 2, 3)}, {"5", "x", "3"}},
+        {"an id past the boosters", {Good("BX", 3, 7)}, {"x", "x", "x"}},
+        {"an id past the panel", {Good("BX", 3, 4)}, {"x", "x", "x"}, true},
+        {"time-limited goods", {Good("TBX", 3, 1)}, {"x", "x", "x"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::vector<Json> boosters = {Booster(1, 2, "LK"), Booster(2, 0, "LD2"),
+                                      Booster(3, 1, "LC")};
+        if (c.fourBoosters)
+            boosters.push_back(Booster(4, 1, "LK"));
+        AnswerData(WithBoosters(boosters));
         PanelsPopupView* view = Open();
         ASSERT_NE(view, nullptr);
         // A mark that only a refresh of the slot replaces.
