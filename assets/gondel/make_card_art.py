@@ -63,9 +63,10 @@ NUMBERS = [str(n) for n in range(1, 10)]
 
 
 # The booster cards the booster bar's full ring gives (black cards): their
-# pictures in the bar's button are the values "BOOSTER_" + code.
+# pictures in the bar's button are the values "BOOSTER_" + code; the pre-game
+# boosters (kings, plus two, change colour) show theirs in the pre-game popup.
 BOOSTER_PREFIX = "BOOSTER_"
-BOOSTERS = ["D4", "KP", "DAC", "LD", "C", "D2C"]
+BOOSTERS = ["D4", "KP", "DAC", "LD", "C", "D2C", "K", "D2"]
 GOLD = (236, 178, 42)
 
 

@@ -7,6 +7,7 @@
 #include "gondel/lobby/LobbyService.h"
 #include "gondel/lobby/StartupScreenView.h"
 #include "gondel/lobby/boosters/RegisterBoosterButtonTypes.h"
+#include "gondel/lobby/pregame/RegisterPreGamePanelTypes.h"
 #include "gondel/lobby/root/GondelIMS.h"
 #include "gondel/lobby/root/GondelManager.h"
 #include "gondel/lobby/root/GondelNotifications.h"
@@ -23,4 +24,5 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
     types.Component<GondelManager>("GondelManager");
     types.Component<GondelIMS>("GondelIMS").Field("tabsPanelView", &GondelIMS::tabsPanelView);
     types.Component<GondelNotifications>("GondelNotifications");
+    RegisterPreGamePanelTypes(types);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "LobbyPlatformFixture.h"
 #include "cardgame/AssetsService.h"
 #include "cardgame/BoosterBarData.h"
 #include "cardgame/GameAssetsProvider.h"
@@ -27,7 +28,6 @@
 #include "goods/QuarloGoodsJsonParser.h"
 #include "lobby/model/QuarloBonusController.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
-#include "platform/adapter/GoodsFlowFixture.h"
 #include "platform/analytics/QuarloPellixAdManager.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/config/QuarloConfigManager.h"
@@ -43,40 +43,21 @@
 // bonus claims on the fake game server ("IMS", "Goods", "Bonuses" hosts), a
 // signed-in player, the publisher SDK's ads through the fake device, and the
 // remote settings from the fake device's cloud values.
-class BoosterButtonFixture : public GoodsFlowFixture {
+class BoosterButtonFixture : public LobbyPlatformFixture {
 protected:
     static constexpr const char* LOCATION = "L201";
 
-    // The recording in-app-message controller of the goods tests is not
-    // wanted: the real one is made on the peer below.
-    void BeforeCanvas() override {}
-
     void SetUp() override {
-        GoodsFlowFixture::SetUp();
-        RegisterCardgameTypes(engine::Types::Global());
-        RegisterGondelTypes(engine::Types::Global());
-        RegisterGondelLobbyTypes(engine::Types::Global());
-        QuarloConfig config = *QO::Config();
-        config.remote.sharedAssetsRemoteConfigProviderConfig = "CLOUD";
-        QuarloConfigManager::Store(config);
-        device.SetRemoteValues(FakeDevice::Remote::Cloud, engine::Json::object());
-
+        LobbyPlatformFixture::SetUp();
         QuarloAdapter& adapter = Adapter();
-        ASSERT_TRUE(
-            QO::C().Hold<QuarloPlatformIMSController>(std::make_shared<QuarloPlatformIMSController>(
-                &adapter, &adapter, &adapter, &adapter, &adapter, peer.BaseUrl())));
         QO::C().Bonus().SetGameAdapters(&adapter, &adapter);
         ASSERT_TRUE(QO::C().HoldAds(std::make_shared<QuarloPellixAdManager>()));
         FetchShared();
 
         // The table's services, as its scene has them.
-        auto art = engine::AssetResolver::Resolve<engine::DataAsset>("GondelCardArt");
-        ASSERT_NE(art, nullptr);
-        engine::GameObject* services = engine::GameObject::Create("Services");
-        services->SetActive(false);
+        engine::GameObject* services = CardArtServices("Services", assets);
+        ASSERT_NE(services, nullptr);
         auto& provider = services->AddComponent<ServiceProvider>();
-        assets = &services->AddComponent<AssetsService>();
-        assets->_gameAssetsProvider = GameAssetsProvider::FromDataAsset(*art);
         provider.AssetsService = engine::Ref<AssetsService>(assets);
         services->SetActive(true);
 
@@ -86,13 +67,7 @@ protected:
         ASSERT_NE(button, nullptr);
         inventory = button->_superCubeInventoryView.Get();
         ASSERT_NE(inventory, nullptr);
-        // The price line's icons (0 coins, 2 gems), as the screen that hosts
-        // the bar gives its texts.
-        auto icons = std::make_shared<engine::TextSpriteSet>();
-        for (const char* name : {"CoinIcon", "GemIcon", "GemIcon"})
-            icons->sprites.push_back({name, engine::AssetResolver::Resolve<engine::Sprite>(
-                                                std::string("SuperCube/") + name)});
-        inventory->_directExchangePanelText->SetSpriteSet(icons);
+        inventory->_directExchangePanelText->SetSpriteSet(PriceIcons());
         Step();
     }
 

@@ -12,9 +12,9 @@ class Text;
 
 // The per-frame countdown of a timed super cube, shared by the bar's button
 // and the balance widget: the remaining time without days ("01:15") written
-// into text on every frame while it is above 0, counted down by the scaled
-// frame time, then onTimerDone once. Started on the component that shows it,
-// so it stops with that component's object.
+// into text while it is above 0 (a TextCountdown), counted down by the
+// scaled frame time, then onTimerDone once. Started on the component that
+// shows it, so it stops with that component's object.
 class SuperCubeCountdown {
 public:
     SuperCubeCountdown() = delete;
