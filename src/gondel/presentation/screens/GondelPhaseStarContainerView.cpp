@@ -62,8 +62,12 @@ engine::Task<void> GondelPhaseStarContainerView::Celebrate(
 
     SetShown(overlay, true);
     HandleText(isClient, isLastPhase);
-    if (engine::Animator* animator = _animator.Get())
+    if (engine::Animator* animator = _animator.Get()) {
         animator->Play(state);
+        // The state becomes current now, whatever phase of the frame this
+        // runs in, so that its length is there to read after the frame.
+        animator->Update(engine::Duration(0));
+    }
     co_await engine::NextFrame();
     if (QuarloAudioController* audio = QO::C().Audio())
         audio->PlaySound(isClient ? PLAYER_PHASE_WON_SOUND : OPPONENT_PHASE_WON_SOUND);
