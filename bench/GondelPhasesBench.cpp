@@ -95,7 +95,7 @@ private:
 // A whole frame with the star in flight: "of_frame_budget" is its share of
 // a 60 fps frame; "x_overlay_at_rest" its time over a frame of the same
 // overlay without a flight, measured in this run; "allocs_per_frame" its
-// heap calls (the follow makes none).
+// heap calls: 0, the follow and the rows' layouts make none.
 void BM_PhasesOverlayFrameWithAStarInFlight(benchmark::State& state) {
     Overlay overlay;
     if (overlay.presenter == nullptr || overlay.flight == nullptr) {

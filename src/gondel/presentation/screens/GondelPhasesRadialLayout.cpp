@@ -33,15 +33,16 @@ void GondelPhasesRadialLayout::Enabled() {
 }
 
 void GondelPhasesRadialLayout::CalculateRadial() {
-    const auto children = Transform().Children();
+    const engine::Transform& self = Transform();
     int count = 0;
-    for (const engine::Transform* child : children)
-        count += TakesPart(*child, OnlyLayoutVisible) ? 1 : 0;
+    for (int i = 0; i < self.ChildCount(); ++i)
+        count += TakesPart(*self.GetChild(i), OnlyLayoutVisible) ? 1 : 0;
     if (count == 0)
         return;
     float angle = StartAngle - MaxAngle * static_cast<float>(count) / 2;
     constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
-    for (engine::Transform* child : children) {
+    for (int i = 0; i < self.ChildCount(); ++i) {
+        engine::Transform* child = self.GetChild(i);
         if (!TakesPart(*child, OnlyLayoutVisible))
             continue;
         auto& rect = static_cast<engine::RectTransform&>(*child);
