@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,14 @@ TEST_F(GondelPhasesTest, AtTheStartOfAMatchBothRowsAreEmptyAndCompletingShowsNot
     EXPECT_FALSE(Shown(Celebration()._clientStarOverlayView));
     EXPECT_FALSE(Shown(Celebration()._opponentStarOverlayView));
     EXPECT_TRUE(audio->PlayedClips().empty());
+}
+
+TEST_F(GondelPhasesTest, InitializeRefusesAMatchRecordWithoutTheGondelStartOfGame) {
+    LoadOverlay(5);
+    GameDataProvider plain(nullptr, nullptr, nullptr, nullptr);
+    plain.SetGameData(std::make_shared<StartGameCommandDTO>(1, UsersData(), 0, 0, 20));
+    EXPECT_THROW(presenter->Initialize(&plain), std::logic_error);
+    EXPECT_THROW(presenter->Initialize(nullptr), std::logic_error);
 }
 
 TEST_F(GondelPhasesTest, TheClientCompletingPhaseTwoOfFiveFliesTheStarIntoSlotTwo) {
