@@ -149,7 +149,10 @@ std::size_t LayoutRebuildQueue::Signature(const Component& group) {
     if (!rect)
         return seed;
     Mix(seed, rect->Rect().Size());
-    for (Transform* child : rect->Children()) {
+    // By index: this runs for every watched group in every frame, and a
+    // snapshot of the children would allocate each time.
+    for (int i = 0; i < rect->ChildCount(); ++i) {
+        Transform* child = rect->GetChild(i);
         Mix(seed, std::hash<const void*>{}(child));
         Mix(seed, child->GameObject().ActiveSelf() ? 1 : 2);
         if (auto* childRect = dynamic_cast<RectTransform*>(child))

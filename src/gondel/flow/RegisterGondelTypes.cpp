@@ -41,6 +41,14 @@
 #include "gondel/presentation/animations/SpecialCardPlusTwoPresenter.h"
 #include "gondel/presentation/animations/TrumpIndicatorComponent.h"
 #include "gondel/presentation/animations/TrumpSelectPresenter.h"
+#include "gondel/presentation/screens/GondelPhaseStarContainerView.h"
+#include "gondel/presentation/screens/GondelPhasesAnimationController.h"
+#include "gondel/presentation/screens/GondelPhasesPresenter.h"
+#include "gondel/presentation/screens/GondelPhasesProgressView.h"
+#include "gondel/presentation/screens/GondelPhasesRadialLayout.h"
+#include "gondel/presentation/screens/GondelPhasesView.h"
+#include "gondel/presentation/screens/PhasesStarView.h"
+#include "gondel/presentation/screens/VoskStarsView.h"
 #include "gondel/presentation/table/AnimationReadyMaterial.h"
 #include "gondel/presentation/table/GondelAvatarInGameAnimationEventsController.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
@@ -482,6 +490,63 @@ void RegisterMomentumTypes(engine::Types& types) {
         .Field("_inGameMomentumReference", &GondelMomentumFlow::_inGameMomentumReference);
 }
 
+// The phases overlay: its presenter and view, the two rows, the star slot,
+// the radial layout of a row, the celebration overlay and the star flight.
+void RegisterPhaseTypes(engine::Types& types) {
+    types.Component<PhasesStarView>("PhasesStarView")
+        .Field("_imageFill", &PhasesStarView::_imageFill);
+    using R = GondelPhasesRadialLayout;
+    types.Component<R>("GondelPhasesRadialLayout")
+        .Field("fDistance", &R::fDistance)
+        .Field("MinAngle", &R::MinAngle)
+        .Field("MaxAngle", &R::MaxAngle)
+        .Field("StartAngle", &R::StartAngle)
+        .Field("OnlyLayoutVisible", &R::OnlyLayoutVisible);
+    using Rows = GondelPhasesProgressView;
+    types.Component<Rows>("GondelPhasesProgressView")
+        .Field("_playerPhaseProgress", &Rows::_playerPhaseProgress)
+        .Field("_opponentPhaseProgress", &Rows::_opponentPhaseProgress)
+        .Field("_phaseSlotClientTemplate", &Rows::_phaseSlotClientTemplate)
+        .Field("_phaseSlotOpponentTemplate", &Rows::_phaseSlotOpponentTemplate);
+    using A = GondelPhasesAnimationController;
+    types.Component<A>("GondelPhasesAnimationController")
+        .Field("_phaseStarTemplate", &A::_phaseStarTemplate)
+        .Field("_starAnimationDelay", &A::_starAnimationDelay)
+        .Field("_starAnimationDuration", &A::_starAnimationDuration)
+        .Field("_opponentStarAnimationDelay", &A::_opponentStarAnimationDelay)
+        .Field("_opponentStarAnimationDuration", &A::_opponentStarAnimationDuration)
+        .Field("_starMoveCurveX", &A::_starMoveCurveX)
+        .Field("_starMoveCurveY", &A::_starMoveCurveY)
+        .Field("_starRotateCurve", &A::_starRotateCurve)
+        .Field("_starScaleCurve", &A::_starScaleCurve);
+    using C = GondelPhaseStarContainerView;
+    types.Component<C>("GondelPhaseStarContainerView")
+        .Field("_animator", &C::_animator)
+        .Field("_clientStarContainer", &C::_clientStarContainer)
+        .Field("_opponentStarContainer", &C::_opponentStarContainer)
+        .Field("_clientStarOverlayView", &C::_clientStarOverlayView)
+        .Field("_opponentStarOverlayView", &C::_opponentStarOverlayView)
+        .Field("_clientStripText", &C::_clientStripText)
+        .Field("_clientTextHolder", &C::_clientTextHolder)
+        .Field("_opponentTextHolder", &C::_opponentTextHolder)
+        .Field("_endPhaseStarTemplate", &C::_endPhaseStarTemplate)
+        .Field("_endPhaseStarOpponentTemplate", &C::_endPhaseStarOpponentTemplate)
+        .Field("_gondelPhasesAnimationController", &C::_gondelPhasesAnimationController)
+        .Field("_playerWonAnimation", &C::_playerWonAnimation)
+        .Field("_opponentWonAnimation", &C::_opponentWonAnimation)
+        .Field("clientWinLastPhaseText", &C::clientWinLastPhaseText)
+        .Field("clientWinTexts", &C::clientWinTexts);
+    types.Component<GondelPhasesView>("GondelPhasesView")
+        .Field("_progressView", &GondelPhasesView::_progressView)
+        .Field("_StarsContainerOverlayView", &GondelPhasesView::_StarsContainerOverlayView);
+    types.Component<GondelPhasesPresenter>("GondelPhasesPresenter")
+        .Field("View", &GondelPhasesPresenter::View);
+    types.Component<VoskStarsView>("VoskStarsView")
+        .Field("_multiplierText", &VoskStarsView::_multiplierText)
+        .Field("_winningStar", &VoskStarsView::_winningStar)
+        .Field("_losingStar", &VoskStarsView::_losingStar);
+}
+
 }  // namespace
 
 void RegisterGondelTypes(engine::Types& types) {
@@ -548,4 +613,5 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("titleText", &QuitAndRevivePopupUniqueLevelView::titleText);
     RegisterDrawPileTypes(types);
     RegisterMomentumTypes(types);
+    RegisterPhaseTypes(types);
 }

@@ -40,7 +40,12 @@ class Types;
 //   views       PreGamePopupUniqueLevelView ("levelTitleText",
 //               "multiplierHolder", "multiplierText") and
 //               QuitAndRevivePopupUniqueLevelView ("titleText") of the
-//               difficulty templates.
+//               difficulty templates;
+//   phases      the phases overlay's GondelPhasesPresenter ("View"),
+//               GondelPhasesView, GondelPhasesProgressView,
+//               GondelPhaseStarContainerView, GondelPhasesAnimationController,
+//               GondelPhasesRadialLayout, PhasesStarView and VoskStarsView,
+//               their fields by their names.
 // Call after the engine's and the match framework's types; calling it again
 // is harmless.
 void RegisterGondelTypes(engine::Types& types);
