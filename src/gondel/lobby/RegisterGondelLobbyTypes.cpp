@@ -7,9 +7,13 @@
 #include "gondel/lobby/LobbyService.h"
 #include "gondel/lobby/StartupScreenView.h"
 #include "gondel/lobby/boosters/RegisterBoosterButtonTypes.h"
+#include "gondel/lobby/manager/FakeLeaderboardTabStatus.h"
+#include "gondel/lobby/manager/GondelLobbyTabScreen.h"
+#include "gondel/lobby/manager/GondelMissionsTabStatus.h"
 #include "gondel/lobby/root/GondelIMS.h"
 #include "gondel/lobby/root/GondelManager.h"
 #include "gondel/lobby/root/GondelNotifications.h"
+#include "lobby/tabs/TabStatusManager.h"
 
 void RegisterGondelLobbyTypes(engine::Types& types) {
     types.Component<LobbyService>("LobbyService")
@@ -23,4 +27,16 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
     types.Component<GondelManager>("GondelManager");
     types.Component<GondelIMS>("GondelIMS").Field("tabsPanelView", &GondelIMS::tabsPanelView);
     types.Component<GondelNotifications>("GondelNotifications");
+    types.Component<GondelLobbyTabScreen>("GondelLobbyTabScreen")
+        .Field("_legacyBalancePanelsHolder", &GondelLobbyTabScreen::_legacyBalancePanelsHolder)
+        .Field("_gemsEconomyBalancePanelsHolder",
+               &GondelLobbyTabScreen::_gemsEconomyBalancePanelsHolder)
+        .Field("_coinsEconomyBalancePanelHolder",
+               &GondelLobbyTabScreen::_coinsEconomyBalancePanelHolder)
+        .Field("_craftingTokenEconomyBalancePanelHolder",
+               &GondelLobbyTabScreen::_craftingTokenEconomyBalancePanelHolder);
+    // The game's statuses come first in the tab registry, whenever the
+    // platform's are named.
+    TabStatusManager::RegisterStatus<FakeLeaderboardTabStatus>(TabStatusManager::Tier::Game);
+    TabStatusManager::RegisterStatus<GondelMissionsTabStatus>(TabStatusManager::Tier::Game);
 }
