@@ -10,6 +10,7 @@
 #include "gondel/lobby/RegisterGondelLobbyTypes.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/manager/RegisterLobbyManagerTypes.h"
+#include "lobby/tabs/RegisterLobbyTabsTypes.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
 #include "messaging/platform/RegisterMessagingTypes.h"
 #include "missions/RegisterMissionsGoodKinds.h"
@@ -38,4 +39,5 @@ void RegisterAppTypes() {
     RegisterBattlePassTypes(types);
     RegisterLobbyManagerTypes(types);
     RegisterGondelLobbyTypes(types);
+    RegisterLobbyTabsTypes(types);
 }

@@ -28,6 +28,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollRectFields.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
@@ -300,21 +301,7 @@ void RegisterControls(Types& types) {
                                           {"Elastic", ScrollRect::MovementType::Elastic},
                                           {"Clamped", ScrollRect::MovementType::Clamped}});
     auto scroll = types.Component<ScrollRect>("engine.ScrollRect");
-    scroll.Property("horizontal", &ScrollRect::Horizontal, &ScrollRect::SetHorizontal)
-        .Property("vertical", &ScrollRect::Vertical, &ScrollRect::SetVertical)
-        .Property("movementType", &ScrollRect::GetMovementType, &ScrollRect::SetMovementType)
-        .Property("elasticity", &ScrollRect::Elasticity, &ScrollRect::SetElasticity)
-        .Property("inertia", &ScrollRect::Inertia, &ScrollRect::SetInertia)
-        .Property("decelerationRate", &ScrollRect::DecelerationRate,
-                  &ScrollRect::SetDecelerationRate)
-        .Property("scrollSensitivity", &ScrollRect::ScrollSensitivity,
-                  &ScrollRect::SetScrollSensitivity)
-        .Property("onValueChanged", &ScrollRect::OnValueChanged)
-        .Method("StopMovement", &ScrollRect::StopMovement)
-        .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
-        .Method("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
-    RefProperty(scroll, "content", &ScrollRect::Content, &ScrollRect::SetContent);
-    RefProperty(scroll, "viewport", &ScrollRect::Viewport, &ScrollRect::SetViewport);
+    ScrollRectFields(scroll);
 
     types.Enum<InputField::ContentTypes>(
         "engine.InputField.ContentTypes",

@@ -213,11 +213,17 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
     m_velocity = {};
 }
 
-bool ScrollRect::PassDragToParent(PointerEventData& data) {
+engine::GameObject* ScrollRect::DragHandlerAbove() const {
     for (engine::Transform* t = GameObject().Transform().Parent(); t; t = t->Parent()) {
-        engine::GameObject& object = t->GameObject();
-        if (!FirstHandler<IDragHandler>(object))
-            continue;
+        if (FirstHandler<IDragHandler>(t->GameObject()))
+            return &t->GameObject();
+    }
+    return nullptr;
+}
+
+bool ScrollRect::PassDragToParent(PointerEventData& data) {
+    if (engine::GameObject* above = DragHandlerAbove()) {
+        engine::GameObject& object = *above;
         data.PointerDrag = &object;
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Component& c = object.ComponentAt(i);

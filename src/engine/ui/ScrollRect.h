@@ -33,7 +33,7 @@ class RectTransform;
 // moves the content, and takes the press from that child (no click). A drag
 // that begins mostly along an axis this view does not scroll is handed to
 // the nearest drag handler above it (a horizontal pager around a vertical
-// list), which then gets the whole drag. The mouse wheel scrolls it by
+// list; DragHandlerAbove), which then gets the whole drag. The mouse wheel scrolls it by
 // ScrollSensitivity units per wheel unit.
 class ScrollRect : public Component,
                    public IScrollHandler,
@@ -86,6 +86,11 @@ public:
     void OnScroll(PointerEventData& data) override;
 
 protected:
+    // Where a drag this view does not use goes: the nearest object above it
+    // with a drag handler, or null for none. A nested view overrides it to
+    // name its outer view.
+    virtual engine::GameObject* DragHandlerAbove() const;
+
     void Enabled() override;
     void Disabled() override;
     void LateUpdate() override;

@@ -7,10 +7,14 @@
 #include "gondel/lobby/LobbyService.h"
 #include "gondel/lobby/StartupScreenView.h"
 #include "gondel/lobby/boosters/RegisterBoosterButtonTypes.h"
+#include "gondel/lobby/manager/FakeLeaderboardTabStatus.h"
+#include "gondel/lobby/manager/GondelLobbyTabScreen.h"
+#include "gondel/lobby/manager/GondelMissionsTabStatus.h"
 #include "gondel/lobby/pregame/RegisterPreGamePanelTypes.h"
 #include "gondel/lobby/root/GondelIMS.h"
 #include "gondel/lobby/root/GondelManager.h"
 #include "gondel/lobby/root/GondelNotifications.h"
+#include "lobby/tabs/TabStatusManager.h"
 
 void RegisterGondelLobbyTypes(engine::Types& types) {
     types.Component<LobbyService>("LobbyService")
@@ -25,4 +29,16 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
     types.Component<GondelIMS>("GondelIMS").Field("tabsPanelView", &GondelIMS::tabsPanelView);
     types.Component<GondelNotifications>("GondelNotifications");
     RegisterPreGamePanelTypes(types);
+    types.Component<GondelLobbyTabScreen>("GondelLobbyTabScreen")
+        .Field("_legacyBalancePanelsHolder", &GondelLobbyTabScreen::_legacyBalancePanelsHolder)
+        .Field("_gemsEconomyBalancePanelsHolder",
+               &GondelLobbyTabScreen::_gemsEconomyBalancePanelsHolder)
+        .Field("_coinsEconomyBalancePanelHolder",
+               &GondelLobbyTabScreen::_coinsEconomyBalancePanelHolder)
+        .Field("_craftingTokenEconomyBalancePanelHolder",
+               &GondelLobbyTabScreen::_craftingTokenEconomyBalancePanelHolder);
+    // The game's statuses come first in the tab registry, whenever the
+    // platform's are named.
+    TabStatusManager::RegisterStatus<FakeLeaderboardTabStatus>(TabStatusManager::Tier::Game);
+    TabStatusManager::RegisterStatus<GondelMissionsTabStatus>(TabStatusManager::Tier::Game);
 }

@@ -8,12 +8,19 @@
 #include "engine/ui/Text.h"
 #include "lobby/views/BonusAwardedPopupView.h"
 #include "lobby/views/EnergyProgressBar.h"
+#include "lobby/views/FakePopupView.h"
 #include "lobby/views/FlatAvatarView.h"
 #include "lobby/views/GondelClaimBonusPopupView.h"
 #include "lobby/views/GondelLobbyCurrencyBalanceView.h"
+#include "lobby/views/LeaderboardTabTracker.h"
 #include "lobby/views/LobbyEnergyBalanceView.h"
+#include "lobby/views/LobbyLeaderboardStandingsPanelView.h"
 #include "lobby/views/LobbyShieldBalanceView.h"
 #include "lobby/views/QuarloLobbyProgressBar.h"
+#include "lobby/views/SwipeHandler.h"
+#include "lobby/views/TabTablesTableView.h"
+#include "lobby/views/TapEffect.h"
+#include "platform/widgets/BalanceRoller.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "ui/GoodsPanelGroupView.h"
 #include "ui/RegisterUiBaseTypes.h"
@@ -89,6 +96,30 @@ void RegisterBalanceViews(engine::Types& types) {
         .Field("progressionText", &EnergyProgressBar::progressionText);
 }
 
+void RegisterSmallComponents(engine::Types& types) {
+    types.Component<TapEffect>("TapEffect")
+        .Field("animationDuration", &TapEffect::animationDuration)
+        .Field("AnimationEase", &TapEffect::AnimationEase)
+        .Field("doubleTapInterval", &TapEffect::doubleTapInterval)
+        .Field("tapScaleFactor", &TapEffect::tapScaleFactor);
+    types.Component<SwipeHandler>("SwipeHandler");
+    types.Component<TabTablesTableView>("TabTablesTableView")
+        .Field("buyIn", &TabTablesTableView::buyIn)
+        .Field("tableID", &TabTablesTableView::tableID)
+        .Method("ButtonClicked", &TabTablesTableView::ButtonClicked);
+    auto fake = types.Component<FakePopupView>("FakePopupView");
+    PopupFields<FakePopupView>(fake);
+    types.Component<LeaderboardTabTracker>("LeaderboardTabTracker");
+    using Standings = LobbyLeaderboardStandingsPanelView;
+    types.Component<Standings>("LobbyLeaderboardStandingsPanelView")
+        .Field("_animationClip", &Standings::_animationClip)
+        .Field("_fakeBlurAnimationHolder", &Standings::_fakeBlurAnimationHolder)
+        .Field("_fakeBlurAnimator", &Standings::_fakeBlurAnimator)
+        .Field("_userBalanceRoller", &Standings::_userBalanceRoller)
+        .Field("_delayBeforeUpdatingStanding", &Standings::_delayBeforeUpdatingStanding)
+        .Field("_playSFX", &Standings::_playSFX);
+}
+
 }  // namespace
 
 void RegisterLobbyViewTypes(engine::Types& types) {
@@ -107,4 +138,5 @@ void RegisterLobbyViewTypes(engine::Types& types) {
         .Field("ctaText", &GondelClaimBonusPopupView::ctaText)
         .Field("_goodsPanelView", &GondelClaimBonusPopupView::_goodsPanelView)
         .Method("ButtonClicked", &GondelClaimBonusPopupView::ButtonClicked);
+    RegisterSmallComponents(types);
 }

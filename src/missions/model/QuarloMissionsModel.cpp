@@ -13,6 +13,10 @@ QuarloMissionsModel& QuarloMissionsModel::Instance() {
     return engine::WorldScoped<QuarloMissionsModel>::GetOrCreate();
 }
 
+QuarloMissionsModel* QuarloMissionsModel::Existing() {
+    return engine::WorldScoped<QuarloMissionsModel>::Get();
+}
+
 void QuarloMissionsModel::SetQuarloMissions(std::optional<QuarloMissionModels> missions) {
     m_missions = std::move(missions);
     OnMissionsModelsUpdate.Invoke();

@@ -29,6 +29,9 @@ public:
 
     // The model of the current world, made when there is none.
     static QuarloMissionsModel& Instance();
+    // The model of the current world when one was made, else null (for
+    // readers that must not make one).
+    static QuarloMissionsModel* Existing();
 
     engine::Event<> OnMissionsModelsUpdate;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollRectFields.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/common/RegisterCommonTypes.h"
@@ -20,6 +21,7 @@
 #include "platform/widgets/ImageUltimateProgressBar.h"
 #include "platform/widgets/LayeredTextView.h"
 #include "platform/widgets/MaterialRefresher.h"
+#include "platform/widgets/NestedScrollRect.h"
 #include "platform/widgets/PointerDownHandler.h"
 #include "platform/widgets/PointerUpDownScrollHandler.h"
 #include "platform/widgets/PointerUpHandler.h"
@@ -280,4 +282,8 @@ void RegisterWidgetTypes(engine::Types& types) {
     RegisterLayoutAndTextWidgets(types);
     RegisterTooltips(types);
     RegisterBalanceAndStatistics(types);
+    auto nested = types.Component<NestedScrollRect>("NestedScrollRect");
+    engine::ScrollRectFields(nested);
+    nested.Field("ParentScrollRect", &NestedScrollRect::ParentScrollRect)
+        .Method("Init", &NestedScrollRect::Init);
 }
