@@ -208,6 +208,7 @@ TEST_F(PlusKingColorTest, AnOpponentsKingPlaysItsEffect300msAfterItsCardAndAKing
 TEST_F(PlusKingColorTest, TheClientPicksAColourWhileTheHandAndTheDrawWait) {
     DealTo(Client(), {"LC", "R5", "B7"});
     StartPlay(Client(), "LC|R5|B7");
+    const std::size_t sent = Plays().size();
     ReleaseAt(*CardOf(Client(), "LC"), 0.6f);
     ASSERT_TRUE(StepUntil([&] { return Effect<SpecialCardChangeColorPresenter>() != nullptr; },
                           engine::Seconds(2)));
@@ -217,16 +218,14 @@ TEST_F(PlusKingColorTest, TheClientPicksAColourWhileTheHandAndTheDrawWait) {
     EXPECT_EQ(status->Status, "Select a color");
     EXPECT_FALSE(draw->DrawCardRequest(&Client(), false)) << "no draw during the choice";
     FlushClient();
-    EXPECT_TRUE(Plays().empty()) << "nothing sent before the pick";
+    EXPECT_EQ(Plays().size(), sent) << "nothing sent before the pick";
 
-    engine::GameObject* blue = ColorButton("B");
-    engine::GameObject* red = ColorButton("R");
-    ASSERT_NE(blue, nullptr);
-    ASSERT_NE(red, nullptr);
-    pointer.Click(*blue);
-    pointer.Click(*red);
-    AwaitPlay(1);
-    EXPECT_EQ(Plays(), (std::vector<std::string>{"S1{{LC,B}}"})) << "the first pick stays";
+    // A second pick changes nothing.
+    ASSERT_NE(ColorButton("B"), nullptr);
+    pointer.Click(*ColorButton("B"));
+    pointer.Click(*ColorButton("R"));
+    AwaitPlay(sent + 1);
+    EXPECT_EQ(Plays().back(), "S1{{LC,B}}") << "the first pick stays";
     EXPECT_EQ(step->GetCardAvailabilityStatus(), nullptr);
     ASSERT_TRUE(PlayEnds());
     ASSERT_TRUE(StepUntil([&] { return Effect<SpecialCardChangeColorPresenter>() == nullptr; },

@@ -1,5 +1,6 @@
 #include "gondel/rules/GondelChangeColorSpecialCard.h"
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -86,10 +87,11 @@ engine::Task<void> GondelChangeColorSpecialCard::WaitForPlayerChosenColor() {
     if (SpecialCardChangeColorPresenter* presenter = _specialCardComp.Get())
         presenter->InitClientFlow();
     std::weak_ptr<GondelSpecialCard> weak = weak_from_this();
-    co_await TaskUtils::DoTask(engine::WaitUntil([this, weak] {
-                                   return weak.expired() || m_stopped || !CardUsageData.empty();
-                               }),
-                               "WaitForPlayerChosenColor", TaskType::General);
+    std::function<bool()> picked = [this, weak] {
+        return weak.expired() || m_stopped || !CardUsageData.empty();
+    };
+    engine::Task<bool> wait = engine::WaitUntil(std::move(picked));
+    co_await TaskUtils::DoTask(std::move(wait), "WaitForPlayerChosenColor", TaskType::General);
 }
 
 void GondelChangeColorSpecialCard::ColorPicked(std::string color) {
