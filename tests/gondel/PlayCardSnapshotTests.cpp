@@ -7,18 +7,8 @@
 
 namespace {
 
-class PlayCardSnapshotTest : public FeltSnapshot<PlayCardMatchFixture> {
+class PlayCardSnapshotTest : public TableSnapshot<PlayCardMatchFixture> {
 protected:
-    void SetUp() override {
-        FeltSnapshot<PlayCardMatchFixture>::SetUp();
-        if (renderer == nullptr)
-            return;
-        // The felt came after the table: it goes under it.
-        engine::Transform& back = cameras->GetCanvas(RenderModeType::Back)->Transform();
-        for (int i = back.ChildCount(); i-- > 0;)
-            if (back.GetChild(i)->GameObject().Name() == "Felt")
-                back.GetChild(i)->SetAsFirstSibling();
-    }
     // The table settles: the throw has landed and the hand is re-laid.
     void Settle() { StepFor(engine::Seconds(3)); }
 };

@@ -8,19 +8,7 @@
 
 namespace {
 
-class PlusKingColorSnapshotTest : public FeltSnapshot<SpecialCardPlayFixture> {
-protected:
-    void SetUp() override {
-        FeltSnapshot<SpecialCardPlayFixture>::SetUp();
-        if (renderer == nullptr)
-            return;
-        // The felt came after the table: it goes under it.
-        engine::Transform& back = cameras->GetCanvas(RenderModeType::Back)->Transform();
-        for (int i = back.ChildCount(); i-- > 0;)
-            if (back.GetChild(i)->GameObject().Name() == "Felt")
-                back.GetChild(i)->SetAsFirstSibling();
-    }
-};
+class PlusKingColorSnapshotTest : public TableSnapshot<SpecialCardPlayFixture> {};
 
 TEST_F(PlusKingColorSnapshotTest, TheColourChoiceOpensOverTheTableAndTheCardTakesThePick) {
     if (renderer == nullptr)
