@@ -305,6 +305,20 @@ TEST_F(PlusKingColorTest, AnOpponentsColourCardLiesOnTheTableBeforeItsPickIsShow
     EXPECT_EQ(played->Card()->ToString(), "LC");
 }
 
+TEST_F(PlusKingColorTest, AnOpponentsLastColourCardTakesItsColourWithoutTheEffect) {
+    DealTo(Opponent(), {""});
+    StartPlay(Opponent(), "");
+    ReleaseGameQueue();
+    Answer(FakeMatchScript::OpponentPlay("LC", 1, R"({"cCr": "G"})"));
+    ASSERT_TRUE(PlayEnds(engine::Seconds(10)));
+    StepFor(engine::Seconds(1));
+    BaseCardPresenter* played = TopOfPile();
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(Shown(played), "GC");
+    EXPECT_EQ(played->Card()->ToString(), "LC");
+    EXPECT_EQ(Effect<SpecialCardChangeColorPresenter>(), nullptr);
+}
+
 TEST_F(PlusKingColorTest, AnOpponentsColourCardWithoutAColourKeepsItsOwn) {
     for (const char* result : {R"({})", R"({"cCr": ""})", R"({"cCr": "X"})", R"({"cCr": 5})"}) {
         SCOPED_TRACE(result);
