@@ -107,6 +107,10 @@ public:
     // Stops the card's tweens, unwires the gestures and marks the view as a
     // destroy candidate; the owner destroys the object.
     void DestroyCard();
+    // Raises OnCardPlayed with the card while it is interactable: a click,
+    // the end of a drag (bound in the card template) or a play made for the
+    // player.
+    void OnCardMoved();
 
 protected:
     void Created() override;
@@ -127,7 +131,6 @@ private:
     void CardHasPointerDown();
     void OnDragStarted();
     void OnDragEnded();
-    void OnCardMoved();
     void OnCardClicked();
     void StaticCardInteracted();
 

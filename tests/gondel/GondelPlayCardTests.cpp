@@ -26,38 +26,57 @@ using PlayCardTest = PlayCardMatchFixture;
 // ---- Released cards -------------------------------------------------------
 
 TEST_F(PlayCardTest, TheGestureOfAReleasedCardFollowsItsHeightOnTheScreen) {
+    // DragTo holds until the card caught up; Fling lifts while it still
+    // trails the finger (a swipe at the end of a drag).
+    enum class Gesture { DragTo, Fling, Flick, None };
     struct Case {
         const char* name;
+        Gesture gesture;
         float fraction;
-        bool swiped;
         bool noTouch;
         bool played;
-        CardGestureType gesture;
+        CardGestureType type;
     };
     const std::vector<Case> cases{
-        {"exactly at the play zone", 0.35f, false, false, false, CardGestureType::None},
-        {"just above the play zone", 0.36f, false, false, true, CardGestureType::TapOrSwipe},
-        {"above the drag zone", 0.45f, false, false, true, CardGestureType::Drag},
-        {"above the drag zone, swiped", 0.45f, true, false, true, CardGestureType::Drag},
-        {"swiped low on the screen", 0.10f, true, false, true, CardGestureType::TapOrSwipe},
-        {"played without a touch", 0.10f, true, true, true, CardGestureType::ForcePlay},
+        {"exactly at the play zone", Gesture::DragTo, 0.35f, false, false, CardGestureType::None},
+        {"just above the play zone", Gesture::DragTo, 0.36f, false, true,
+         CardGestureType::TapOrSwipe},
+        {"above the drag zone", Gesture::DragTo, 0.45f, false, true, CardGestureType::Drag},
+        {"above the drag zone, swiped", Gesture::Fling, 0.45f, false, true, CardGestureType::Drag},
+        {"swiped low on the screen", Gesture::Flick, 0, false, true, CardGestureType::TapOrSwipe},
+        {"played without a touch", Gesture::None, 0, true, true, CardGestureType::ForcePlay},
     };
-    std::vector<std::string> cards;
-    for (std::size_t i = 0; i < cases.size(); ++i)
-        cards.push_back("R" + std::to_string(i + 1));
-    DealTo(Client(), cards);
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.name);
-        BaseCardPresenter* card = CardOf(Client(), cards[i]);
-        ASSERT_NE(card, nullptr);
-        card->IsNoneInteractionCardPlay = c.noTouch;
-        if (c.swiped)
-            card->ForceSwipe();
-        MoveTo(*card, c.fraction);
-        EXPECT_EQ(step->CanPlayCard(card), c.played);
-        EXPECT_EQ(step->GetLastGesture(), c.gesture);
+    DealTo(Client(), {"R5"});
+    BaseCardPresenter* card = CardOf(Client(), "R5");
+    ASSERT_NE(card, nullptr);
+    // The step's own reading of each release, as the play hears it.
+    std::vector<std::pair<bool, CardGestureType>> heard;
+    auto released = BaseCardPresenter::OnCardPlayed().AddScoped([&](BaseCardPresenter* played) {
+        const bool playable = step->CanPlayCard(played);
+        heard.emplace_back(playable, step->GetLastGesture());
         EXPECT_EQ(step->GetLastGesture(), CardGestureType::None) << "read once";
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        card->SetCardInteraction(true);
+        card->IsNoneInteractionCardPlay = c.noTouch;
+        if (c.gesture == Gesture::DragTo)
+            ReleaseAt(*card, c.fraction);
+        else if (c.gesture == Gesture::Flick)
+            Swipe(*card);
+        else if (c.gesture == Gesture::Fling)
+            ReleaseAt(*card, c.fraction, engine::Milliseconds(200));
+        else {
+            // A play made for the player, as a booster makes it.
+            card->ForceSwipe();
+            card->OnCardMoved();
+        }
+        ASSERT_EQ(heard.size(), 1u) << "one release";
+        EXPECT_EQ(heard[0].first, c.played);
+        EXPECT_EQ(heard[0].second, c.type);
+        card->ResetCardPosition();
+        StepFor(engine::Seconds(1));
     }
 }
 
@@ -89,10 +108,7 @@ TEST_F(PlayCardTest, ATappedPlainCardIsThrownSentOnceAndLandsOnThePile) {
     const std::string text = card->Card()->ToString();
     std::vector<std::string> rest = HandTexts(Client());
     rest.erase(std::find(rest.begin(), rest.end(), text));
-    // The card's own view reports the tap, as a quick press and release.
-    auto* view = dynamic_cast<GondelCardPresenter*>(card)->CardView();
-    ASSERT_NE(view, nullptr);
-    view->CardClicked();
+    Swipe(*card);
     AwaitPlay(1);
     EXPECT_EQ(Plays(), (std::vector<std::string>{"S1{{" + text + ",}}"}));
     EXPECT_EQ(turn.played, 1);
@@ -218,6 +234,7 @@ TEST_F(PlayCardTest, AnExtraPlayKeepsTheFirstPlaysDrawUnlessACardResetIt) {
         EXPECT_EQ(step->CurrentAccumulatedCards(), c.after);
         ReleaseGameQueue();
         script.SetPlayAnswer(0, "");
+        StepFor(engine::Seconds(1));  // the hand closes up
         ReleaseAt(*CardOf(Client(), "B7"), 0.6f);
         AwaitPlay(sent + 2);
         ASSERT_TRUE(PlayEnds());
@@ -469,10 +486,11 @@ TEST_F(PlayCardTest, AnOpponentsPlainCardIsTurnedAndThrownOntoThePile) {
         int handBefore;
         const char* cards;
         bool waitsTheLastCardDelay;
+        const char* throwId;
     };
-    const std::vector<Case> cases{{"a plain card", 3, "G2", false},
-                                  {"two played cards", 3, "Y4|G2", false},
-                                  {"the game's last card", 1, "B8", true}};
+    const std::vector<Case> cases{{"a plain card", 3, "G2", false, "RegularThrow"},
+                                  {"two played cards", 3, "Y4|G2", false, "RegularThrow"},
+                                  {"the game's last card", 1, "B8", true, "LastCard"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DealTo(Opponent(), std::vector<std::string>(static_cast<std::size_t>(c.handBefore), ""));
@@ -492,6 +510,7 @@ TEST_F(PlayCardTest, AnOpponentsPlainCardIsTurnedAndThrownOntoThePile) {
         EXPECT_TRUE(StepUntil(
             [&] { return table->GetFirstDiscardCard() == step->LastCardPlayed()->ToString(); },
             engine::Seconds(5)));
+        EXPECT_EQ(table->LastThrowId(), c.throwId);
         EXPECT_THAT(*audio, Played("OpponentThrowCard"));
         EXPECT_FALSE(GondelPlayCard::IsCardsAnimating);
         ReleaseGameQueue();

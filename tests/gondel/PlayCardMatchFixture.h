@@ -8,6 +8,7 @@
 
 #include "DrawMatchFixture.h"
 #include "cardgame/ITurn.h"
+#include "cardgame/InputService.h"
 #include "engine/core/Screen.h"
 #include "engine/tasks/Waits.h"
 #include "gondel/rules/GondelOpponentPlayCardHandler.h"
@@ -84,6 +85,13 @@ protected:
         if (HasFatalFailure())
             return;
         Register<GondelPlayCardCommand>("S1");
+        // A hand card hears its release through the table's global
+        // pointer-up, which only a registered input service raises.
+        ServiceProvider* services = ServiceProvider::Instance();
+        ASSERT_NE(services, nullptr);
+        auto& input = services->GameObject().AddComponent<InputService>();
+        input.Register();
+        services->InputService = engine::Ref<InputService>(&input);
         step = std::make_unique<GondelPlayCard>();
         step->InitPlayCard();
         auto* mine = dynamic_cast<GondelPlayerPlayCardHandler*>(step->PlayerCardHandler());
@@ -126,17 +134,45 @@ protected:
         return StepUntil([&] { return play.Completed(); }, within);
     }
 
+    // Deals the cards as the match's deal leaves a hand: the client's face
+    // up and spread along its seat.
+    void DealTo(GondelPlayer& seat, const std::vector<std::string>& cards) {
+        DrawMatchFixture::DealTo(seat, cards);
+        if (!seat.IsClient())
+            return;
+        seat.ShowPlayerObject(true, false);
+        seat.SetDeckVisibility(true);
+        engine::Task<void> reveal = seat.AnimateCardReveal();
+        ASSERT_TRUE(StepUntil([&] { return reveal.Completed(); }, engine::Seconds(5)));
+        seat.RevealPlayerDeck(true, true, false);
+        Step();
+    }
+
     BaseCardPresenter* CardOf(GondelPlayer& seat, const std::string& text) {
         for (BaseCardPresenter* card : seat.GetAllCardsFromPlayer())
             if (card->Card() != nullptr && card->Card()->ToString() == text)
                 return card;
         return nullptr;
     }
-    // Puts the card where the back camera shows it at screen height
-    // fraction (from the bottom) and releases it there.
-    void ReleaseAt(BaseCardPresenter& card, float fraction) {
-        MoveTo(card, fraction);
-        BaseCardPresenter::OnCardPlayed().Invoke(&card);
+    // A finger presses the card, slides straight up to that height of the
+    // screen (a fraction from the bottom), holds there past the click time
+    // (by default until the card has caught up), and lifts.
+    void ReleaseAt(BaseCardPresenter& card, float fraction,
+                   engine::Duration hold = engine::Milliseconds(800)) {
+        const engine::Vector2 from = PointerInjector::ScreenCenterOf(card.GameObject());
+        const engine::Vector2 to{from.x, static_cast<float>(engine::Screen::Height()) * fraction};
+        pointer.Down(from);
+        Step();
+        pointer.Move(to);
+        Step();
+        StepFor(hold);
+        pointer.Up(to);
+        Step();
+    }
+    // A quick flick of the card upward, over within the click time.
+    void Swipe(BaseCardPresenter& card) {
+        const engine::Vector2 from = PointerInjector::ScreenCenterOf(card.GameObject());
+        pointer.Swipe(from, from + engine::Vector2{0, 60}, 2);
     }
     static void MoveTo(BaseCardPresenter& card, float fraction) {
         const engine::Vector3 at = card.Transform().Position();

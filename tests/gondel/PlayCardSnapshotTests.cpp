@@ -7,25 +7,8 @@
 
 namespace {
 
-class PlayCardSnapshotTest : public FeltSnapshot<PlayCardMatchFixture> {
+class PlayCardSnapshotTest : public TableSnapshot<PlayCardMatchFixture> {
 protected:
-    void SetUp() override {
-        FeltSnapshot<PlayCardMatchFixture>::SetUp();
-        if (renderer == nullptr)
-            return;
-        // The felt came after the table: it goes under it.
-        engine::Transform& back = cameras->GetCanvas(RenderModeType::Back)->Transform();
-        for (int i = back.ChildCount(); i-- > 0;)
-            if (back.GetChild(i)->GameObject().Name() == "Felt")
-                back.GetChild(i)->SetAsFirstSibling();
-    }
-    // The client's hand shown face up, as the deal's reveal leaves it.
-    void RevealClient() {
-        Client().ShowPlayerObject(true, false);
-        Client().SetDeckVisibility(true);
-        engine::Task<void> reveal = Client().AnimateCardReveal();
-        ASSERT_TRUE(StepUntil([&] { return reveal.Completed(); }, engine::Seconds(5)));
-    }
     // The table settles: the throw has landed and the hand is re-laid.
     void Settle() { StepFor(engine::Seconds(3)); }
 };
@@ -34,10 +17,9 @@ TEST_F(PlayCardSnapshotTest, TheClientsPlayedCardLiesOnThePileAndTheHandCloses) 
     if (renderer == nullptr)
         GTEST_SKIP() << "no offscreen renderer";
     DealTo(Client(), {"R5", "B7", "G2", "Y4"});
-    RevealClient();
     StartPlay(Client(), "R5|B7|G2|Y4");
     Settle();
-    step->ForcePlayCard(CardOf(Client(), "R5"));
+    ReleaseAt(*CardOf(Client(), "R5"), 0.6f);
     AwaitPlay(1);
     ASSERT_TRUE(PlayEnds());
     Settle();
@@ -51,7 +33,6 @@ TEST_F(PlayCardSnapshotTest, TheOpponentsCardLiesFaceUpOnThePile) {
         GTEST_SKIP() << "no offscreen renderer";
     DealTo(Opponent(), {"", "", "", ""});
     DealTo(Client(), {"R5", "B7"});
-    RevealClient();
     StartPlay(Opponent(), "");
     ReleaseGameQueue();
     Answer(FakeMatchScript::OpponentPlay("G2", 1));
@@ -66,7 +47,6 @@ TEST_F(PlayCardSnapshotTest, TheWinButtonStandsOnTheClientsLastCard) {
     if (renderer == nullptr)
         GTEST_SKIP() << "no offscreen renderer";
     DealTo(Client(), {"R5"});
-    RevealClient();
     script.SetPlaySilent(true);
     StartPlay(Client(), "R5");
     Settle();

@@ -17,9 +17,21 @@
 #include "engine/assets/Template.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "gondel/rules/CardTablePlacementData.h"
+#include "gondel/rules/GondelChangeColorSpecialCard.h"
+#include "gondel/rules/GondelChangeColorSpecialCardOpponent.h"
+#include "gondel/rules/GondelKingOpponentSpecialCard.h"
+#include "gondel/rules/GondelKingPlusSpecialCard.h"
+#include "gondel/rules/GondelKingSpecialCard.h"
 #include "gondel/rules/GondelLuckyDrawSpecialCard.h"
 #include "gondel/rules/GondelLuckyDrawSpecialCardOpponent.h"
 #include "gondel/rules/GondelPlayCardCommandDTO.h"
+#include "gondel/rules/GondelPlusFourSpecialCard.h"
+#include "gondel/rules/GondelPlusOpponentSpecialCard.h"
+#include "gondel/rules/GondelPlusSpecialCard.h"
+#include "gondel/rules/GondelPlusTwoChangeColorSpecialCard.h"
+#include "gondel/rules/GondelPlusTwoChangeColorSpecialCardOpponent.h"
+#include "gondel/rules/GondelPlusTwoSpecialCard.h"
+#include "gondel/rules/GondelPlusTwoSpecialCardOpponent.h"
 #include "gondel/rules/GondelSpecialCardTypeFactory.h"
 #include "gondel/rules/GondelSpecialCardWithMvp.h"
 #include "gondel/rules/GondelStartGameCommandDTO.h"
@@ -129,6 +141,18 @@ TEST_F(SpecialCardBehaviourTest, TheFactoryGivesEachRegisteredCodeItsClassForIts
     const std::vector<Case> cases = {
         {"LD", typeid(GondelLuckyDrawSpecialCard)},
         {"OLD", typeid(GondelLuckyDrawSpecialCardOpponent)},
+        {"D2", typeid(GondelPlusTwoSpecialCard)},
+        {"OD2", typeid(GondelPlusTwoSpecialCardOpponent)},
+        {"D4", typeid(GondelPlusFourSpecialCard)},
+        {"P1", typeid(GondelPlusSpecialCard)},
+        {"OP1", typeid(GondelPlusOpponentSpecialCard)},
+        {"K", typeid(GondelKingSpecialCard)},
+        {"OK", typeid(GondelKingOpponentSpecialCard)},
+        {"KP", typeid(GondelKingPlusSpecialCard)},
+        {"C", typeid(GondelChangeColorSpecialCard)},
+        {"OC", typeid(GondelChangeColorSpecialCardOpponent)},
+        {"D2C", typeid(GondelPlusTwoChangeColorSpecialCard)},
+        {"OD2C", typeid(GondelPlusTwoChangeColorSpecialCardOpponent)},
         {"XX", std::nullopt},
         {"OD4", std::nullopt},
         {"OKP", std::nullopt},

@@ -268,7 +268,8 @@ void RegisterTableTypes(engine::Types& types) {
         .Field("_superHighlightHeightAddition", &GondelCardPresenter::_superHighlightHeightAddition)
         .Field("delayforChangeSprite", &GondelCardPresenter::delayforChangeSprite)
         .Field("switchColorAnim", &GondelCardPresenter::switchColorAnim)
-        .Field("_cardRevealAnim", &GondelCardPresenter::_cardRevealAnim);
+        .Field("_cardRevealAnim", &GondelCardPresenter::_cardRevealAnim)
+        .Method("OnCardMoved", &BaseCardPresenter::OnCardMoved);
     types.Component<GondelFreezeCardView>("GondelFreezeCardView")
         .Field("_animator", &GondelFreezeCardView::_animator)
         .Field("_animation", &GondelFreezeCardView::_animation)

@@ -22,7 +22,7 @@ class Types;
 //               base presenter's fields and "_animation", "_freezeCardView",
 //               "_logo", "_pushValue", "_superHighlightHeightAddition",
 //               "delayforChangeSprite", "switchColorAnim", "_cardRevealAnim":
-//               clips as {"name", "length"}), GondelFreezeCardView
+//               clips as {"name", "length"}; method "OnCardMoved"), GondelFreezeCardView
 //               ("_animator", "_animation", "_invalidPlay",
 //               "_freezeCometTarget"), AnimationReadyMaterial ("material",
 //               "_image", "propertyName1".."3", "floatProperty1".."3");

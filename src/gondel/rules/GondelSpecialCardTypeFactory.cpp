@@ -6,15 +6,39 @@
 #include "cardgame/DebugLogUtils.h"
 #include "cardgame/IPlayer.h"
 #include "engine/events/ExceptionText.h"
+#include "gondel/rules/GondelChangeColorSpecialCard.h"
+#include "gondel/rules/GondelChangeColorSpecialCardOpponent.h"
+#include "gondel/rules/GondelKingOpponentSpecialCard.h"
+#include "gondel/rules/GondelKingPlusSpecialCard.h"
+#include "gondel/rules/GondelKingSpecialCard.h"
 #include "gondel/rules/GondelLuckyDrawSpecialCard.h"
 #include "gondel/rules/GondelLuckyDrawSpecialCardOpponent.h"
 #include "gondel/rules/GondelPlayCardCommandDTO.h"
+#include "gondel/rules/GondelPlusFourSpecialCard.h"
+#include "gondel/rules/GondelPlusOpponentSpecialCard.h"
+#include "gondel/rules/GondelPlusSpecialCard.h"
+#include "gondel/rules/GondelPlusTwoChangeColorSpecialCard.h"
+#include "gondel/rules/GondelPlusTwoChangeColorSpecialCardOpponent.h"
+#include "gondel/rules/GondelPlusTwoSpecialCard.h"
+#include "gondel/rules/GondelPlusTwoSpecialCardOpponent.h"
 
 namespace {
 
 template <typename T>
 std::shared_ptr<GondelSpecialCard> Make() {
     return std::make_shared<T>();
+}
+
+// The plus-two family and the opponent's king, with their factory values.
+template <typename T, int32_t Value>
+std::shared_ptr<GondelSpecialCard> MakeWith() {
+    return std::make_shared<T>(Value);
+}
+
+std::shared_ptr<GondelSpecialCard> MakeOpponentChangeColor() {
+    auto card = std::make_shared<GondelChangeColorSpecialCardOpponent>();
+    card->ShouldPlaceCardOnTable = true;
+    return card;
 }
 
 }  // namespace
@@ -26,10 +50,22 @@ void GondelSpecialCardTypeFactory::RegisterCardType(const std::string& cardType,
 
 void GondelSpecialCardTypeFactory::RegisterClientCards() {
     RegisterCardType("LD", &Make<GondelLuckyDrawSpecialCard>);
+    RegisterCardType("D2", &MakeWith<GondelPlusTwoSpecialCard, 2>);
+    RegisterCardType("D4", &MakeWith<GondelPlusFourSpecialCard, 2>);
+    RegisterCardType("P1", &Make<GondelPlusSpecialCard>);
+    RegisterCardType("K", &Make<GondelKingSpecialCard>);
+    RegisterCardType("KP", &Make<GondelKingPlusSpecialCard>);
+    RegisterCardType("C", &Make<GondelChangeColorSpecialCard>);
+    RegisterCardType("D2C", &Make<GondelPlusTwoChangeColorSpecialCard>);
 }
 
 void GondelSpecialCardTypeFactory::RegisterOpponentCards() {
     RegisterCardType("OLD", &Make<GondelLuckyDrawSpecialCardOpponent>);
+    RegisterCardType("OD2", &MakeWith<GondelPlusTwoSpecialCardOpponent, 2>);
+    RegisterCardType("OP1", &Make<GondelPlusOpponentSpecialCard>);
+    RegisterCardType("OK", &MakeWith<GondelKingOpponentSpecialCard, 300>);
+    RegisterCardType("OC", &MakeOpponentChangeColor);
+    RegisterCardType("OD2C", &Make<GondelPlusTwoChangeColorSpecialCardOpponent>);
 }
 
 void GondelSpecialCardTypeFactory::Init() {

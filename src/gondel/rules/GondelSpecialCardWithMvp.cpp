@@ -6,10 +6,13 @@
 #include "cardgame/DebugLogUtils.h"
 #include "cardgame/IGameDataProvider.h"
 #include "cardgame/IPlayer.h"
+#include "cardgame/IViewDirector.h"
 #include "cardgame/KeyedAssetsUtils.h"
 #include "cardgame/TaskUtils.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
+#include "engine/tasks/Forget.h"
+#include "engine/tasks/Waits.h"
 #include "gondel/rules/GondelPlayer.h"
 #include "gondel/rules/GondelStartGameCommandDTO.h"
 
@@ -30,8 +33,38 @@ engine::Task<void> GondelSpecialCardWithMvp::ActivateCardFunctionPostCommand() {
 }
 
 void GondelSpecialCardWithMvp::Reconnect() {
+    DestroyPresenter();
+}
+
+void GondelSpecialCardWithMvp::DestroyPresenter() {
     if (SpecialCardPresenter* presenter = _specialCardPresenter.Get())
         engine::Destroy(&presenter->GameObject());
+}
+
+engine::Task<void> GondelSpecialCardWithMvp::PlaceOnTable(std::any obj) {
+    IGameDataProvider* provider = DataContainer.GameDataProvider;
+    IViewDirector* director = provider != nullptr ? provider->ViewDirector() : nullptr;
+    if (director == nullptr)
+        co_return;
+    co_await director->PlaceTableObject(obj, DataContainer.Player, true, nullptr);
+}
+
+void GondelSpecialCardWithMvp::ShowCardOnTable(std::any obj) {
+    engine::Forget(PlaceOnTable(std::move(obj)), "PlaceTableObject");
+    BaseCardPresenter* card = DataContainer.Card.Get();
+    if (card != nullptr)
+        card->HandleShadow(true, false);
+    if (DataContainer.Player != nullptr)
+        DataContainer.Player->RevealPlayerDeck(false, true, false);
+    if (card != nullptr)
+        card->RevealCard();
+}
+
+engine::Task<void> GondelSpecialCardWithMvp::Wait(int32_t milliseconds, std::string name) {
+    if (name.empty())
+        name = "Delay " + std::to_string(milliseconds);
+    co_await TaskUtils::DoTask(engine::Delay(engine::Milliseconds(milliseconds)), std::move(name),
+                               TaskType::Delay);
 }
 
 engine::Task<bool> GondelSpecialCardWithMvp::Init() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/RectTransform.h"
@@ -33,6 +35,19 @@ public:
     bool IsPhaseLastCard() const;
 
 protected:
+    // Hands obj (the card presenter or a CardTablePlacementData) to the view
+    // director's placement for the card's seat as a new card on the table;
+    // done at once without a director.
+    engine::Task<void> PlaceOnTable(std::any obj);
+    // An opponent's played card comes into sight: placed without waiting,
+    // its shadow on, the seat's hand re-spread (sorted), the card face up.
+    void ShowCardOnTable(std::any obj);
+    // Destroys the effect presenter's object when it is still there.
+    void DestroyPresenter();
+    // A fixed wait on the engine's clock, registered as a Delay task
+    // ("Delay <ms>" unless named).
+    static engine::Task<void> Wait(int32_t milliseconds, std::string name = "");
+
     engine::Ref<SpecialCardPresenter> _specialCardPresenter;
     engine::Ref<engine::RectTransform> _canvasRectTrans;
     bool _didInit = false;

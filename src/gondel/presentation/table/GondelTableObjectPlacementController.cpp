@@ -86,6 +86,7 @@ engine::Task<void> GondelTableObjectPlacementController::Place(
     const bool isClient = player != nullptr && player->IsClient();
     const std::string throwId = data.CardThrowId.empty() ? card->Card()->Value : data.CardThrowId;
     const std::string placementId = isClient ? throwId : "O" + throwId;
+    m_lastThrowId = throwId;
     engine::Ref<engine::RectTransform> target(GetTargetPosition(throwId, placementId, *card, data));
     UpdateDiscardPile(card, data.ShouldMitigateCardPile);
 

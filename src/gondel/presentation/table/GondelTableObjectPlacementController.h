@@ -85,6 +85,9 @@ public:
     // Destroys the oldest cards beyond _maximumCardsInPile.
     void MitigateCardsInPile();
 
+    // The throw of the card placed last ("RegularThrow", "LastCard", a
+    // special card's id); "" before the first.
+    const std::string& LastThrowId() const { return m_lastThrowId; }
     // The discard pile, oldest first, top card last.
     const std::vector<engine::Ref<GondelCardPresenter>>& Cards() const { return _cards; }
     // The catalogue read from throwCardAnimationsDataSO (once); null without
@@ -112,4 +115,5 @@ private:
 
     std::vector<engine::Ref<GondelCardPresenter>> _cards;
     std::shared_ptr<GondelThrowCardAnimationDictionary> m_catalogue;
+    std::string m_lastThrowId;
 };

@@ -1,0 +1,30 @@
+#include "gondel/rules/GondelKingOpponentSpecialCard.h"
+
+#include <any>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/tasks/Forget.h"
+#include "gondel/rules/CardTablePlacementData.h"
+#include "gondel/rules/GondelKingSpecialCard.h"
+
+engine::Task<void> GondelKingOpponentSpecialCard::ActivateCardFunctionPreCommand() {
+    co_return;
+}
+
+engine::Task<void> GondelKingOpponentSpecialCard::ActivateCardFunctionPostCommand() {
+    std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
+    DataContainer.ResetsAccumulated = true;
+    ShowCard();
+    CardTablePlacementData placement("", DataContainer.Card.Get(), 0, true,
+                                     std::vector<std::pair<std::string, int32_t>>{}, true);
+    engine::Forget(PlaceOnTable(std::any(placement)), "PlaceTableObject");
+    co_await Wait(_millisecondsDelay);
+    co_await GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+    co_await GondelKingSpecialCard::PlayKingEffect(_specialCardPresenter);
+}
+
+void GondelKingOpponentSpecialCard::ShowCard() {
+    ShowCardOnTable(std::any(DataContainer.Card.Get()));
+}

@@ -1,0 +1,31 @@
+#include "gondel/rules/GondelPlusTwoChangeColorSpecialCardOpponent.h"
+
+#include "cardgame/BaseCardPresenter.h"
+
+engine::Task<std::optional<Card>> GondelPlusTwoChangeColorSpecialCardOpponent::DoChangeColorCard() {
+    std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
+    std::optional<Card> saved = ShowAsPlusTwo();
+    co_await GondelChangeColorSpecialCardOpponent::ActivateCardFunctionPostCommand();
+    co_return saved;
+}
+
+engine::Task<void> GondelPlusTwoChangeColorSpecialCardOpponent::ActivateCardFunctionPostCommand() {
+    std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
+    const std::optional<Card> saved = co_await DoChangeColorCard();
+    PlusTwoSpecialCard = std::make_shared<GondelPlusTwoSpecialCard>(2);
+    PlusTwoSpecialCard->DataContainer = DataContainer;
+    if (BaseCardPresenter* card = DataContainer.Card.Get())
+        card->RevealCard();
+    std::shared_ptr<GondelPlusTwoSpecialCard> plusTwo = PlusTwoSpecialCard;
+    co_await plusTwo->ActivateCardFunctionPostCommand();
+    if (saved)
+        RestoreCard(*saved);
+}
+
+void GondelPlusTwoChangeColorSpecialCardOpponent::LastCardSpecialBehaviorPostThrow() {
+    // Shown as a plus-two of the answer's colour, its data its own.
+    const std::optional<Card> saved = ShowAsPlusTwo();
+    GondelChangeColorSpecialCardOpponent::LastCardSpecialBehaviorPostThrow();
+    if (saved)
+        RestoreCard(*saved);
+}
