@@ -13,21 +13,6 @@
 
 namespace {
 
-// The table draws its own felt: the fixture's goes underneath.
-template <typename Fixture>
-class TableSnapshot : public FeltSnapshot<Fixture> {
-protected:
-    void SetUp() override {
-        FeltSnapshot<Fixture>::SetUp();
-        if (this->renderer == nullptr)
-            return;
-        engine::Transform& back = this->cameras->GetCanvas(RenderModeType::Back)->Transform();
-        for (int i = 0; i < back.ChildCount(); ++i)
-            if (back.GetChild(i)->GameObject().Name() == "Felt")
-                back.GetChild(i)->SetAsFirstSibling();
-    }
-};
-
 class DrawPileSnapshotTest : public TableSnapshot<TablePlacementFixture> {};
 class DrawAndPlaySnapshotTest : public TableSnapshot<DrawMatchFixture> {};
 

@@ -22,6 +22,7 @@
 #include "gondel/flow/GondelVisualCardData.h"
 #include "gondel/flow/PreGamePopupUniqueLevelView.h"
 #include "gondel/flow/QuitAndRevivePopupUniqueLevelView.h"
+#include "gondel/presentation/GondelHintController.h"
 #include "gondel/presentation/GondelMomentumInGameView.h"
 #include "gondel/presentation/MomentumInGameView.h"
 #include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
@@ -548,4 +549,5 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("titleText", &QuitAndRevivePopupUniqueLevelView::titleText);
     RegisterDrawPileTypes(types);
     RegisterMomentumTypes(types);
+    types.Component<GondelHintController>("GondelHintController");
 }
