@@ -228,24 +228,22 @@ engine::Task<bool> GondelHintController::ExecuteHintStrategy(GameState state,
 
 engine::Task<bool> GondelHintController::HandleBotLastCardScenario(
     GameState state, engine::CancellationToken token) {
-    if (!IsPlayerTurn())
-        co_return false;
-    const std::shared_ptr<bool> alive = m_alive;
-    if (state.IsPlus4InGameBoosterAvailable)
-        co_await TriggerHintAnimation(DRAW_FOUR_BOOSTER, DefaultAnimationTimes, token);
-    if (state.CanPlayCards || !*alive)
-        co_return true;
-    co_await TriggerDrawAnimation(token);
-    co_return true;
+    return BoosterThenDraw(state.IsPlus4InGameBoosterAvailable, DRAW_FOUR_BOOSTER, state, token);
 }
 
 engine::Task<bool> GondelHintController::HandlePlayerLastCardScenario(
     GameState state, engine::CancellationToken token) {
+    return BoosterThenDraw(state.IsKingInGameBoosterAvailable, KING_PLUS_BOOSTER, state, token);
+}
+
+engine::Task<bool> GondelHintController::BoosterThenDraw(bool boosterAvailable, std::string booster,
+                                                         GameState state,
+                                                         engine::CancellationToken token) {
     if (!IsPlayerTurn())
         co_return false;
     const std::shared_ptr<bool> alive = m_alive;
-    if (state.IsKingInGameBoosterAvailable)
-        co_await TriggerHintAnimation(KING_PLUS_BOOSTER, DefaultAnimationTimes, token);
+    if (boosterAvailable)
+        co_await TriggerHintAnimation(std::move(booster), DefaultAnimationTimes, token);
     if (state.CanPlayCards || !*alive)
         co_return true;
     co_await TriggerDrawAnimation(token);

@@ -80,6 +80,10 @@ private:
     engine::Task<bool> HandleBotLastCardScenario(GameState state, engine::CancellationToken token);
     engine::Task<bool> HandlePlayerLastCardScenario(GameState state,
                                                     engine::CancellationToken token);
+    // The one booster's hint when it is available, then the draw hint unless
+    // the player can play.
+    engine::Task<bool> BoosterThenDraw(bool boosterAvailable, std::string booster, GameState state,
+                                       engine::CancellationToken token);
     engine::Task<bool> HandleNoPlayableCardsScenario(GameState state,
                                                      engine::CancellationToken token);
     engine::Task<void> TriggerAvailableBoosterHints(GameState state, int32_t times,
