@@ -22,6 +22,7 @@
 #include "gondel/flow/GondelVisualCardData.h"
 #include "gondel/flow/PreGamePopupUniqueLevelView.h"
 #include "gondel/flow/QuitAndRevivePopupUniqueLevelView.h"
+#include "gondel/presentation/GondelHintController.h"
 #include "gondel/presentation/GondelMomentumInGameView.h"
 #include "gondel/presentation/MomentumInGameView.h"
 #include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
@@ -615,4 +616,5 @@ void RegisterGondelTypes(engine::Types& types) {
     RegisterDrawPileTypes(types);
     RegisterMomentumTypes(types);
     RegisterPhaseTypes(types);
+    types.Component<GondelHintController>("GondelHintController");
 }
