@@ -57,8 +57,10 @@ SPECIALS = {
 }
 # The codes whose card shows the black art whatever colour it is played as
 # (the colour it carries is the one chosen for it): their art is the black
-# entry's, through the override map.
-BLACK_ART = ["D4", "D2C", "C", "DAC", "MCS", "TCS"]
+# entry's, through the override map. The change-colour card "C" is not one:
+# once played it is shown in the colour picked for it, so every colour entry
+# holds its art.
+BLACK_ART = ["D4", "D2C", "DAC", "MCS", "TCS"]
 NUMBERS = [str(n) for n in range(1, 10)]
 
 

@@ -86,11 +86,16 @@ TEST_F(GondelAssetsProviderTest, TheShippedTableAnswersACardsArt) {
     EXPECT_EQ(Logs().Lines().size(), 0u);
 
     // A value whose art the black entry holds, played as red.
-    auto redChange = Art(service, Card("C", "R"));
-    ASSERT_TRUE(redChange.has_value());
-    EXPECT_EQ(FileOf(redChange->MainSprite), "LC.png");
-    EXPECT_EQ(FileOf(redChange->CornerSprite), "L.corner.png");
-    EXPECT_EQ(redChange->MatchingColor, "");
+    auto redPlusFour = Art(service, Card("D4", "R"));
+    ASSERT_TRUE(redPlusFour.has_value());
+    EXPECT_EQ(FileOf(redPlusFour->MainSprite), "LD4.png");
+    EXPECT_EQ(FileOf(redPlusFour->CornerSprite), "L.corner.png");
+    EXPECT_EQ(redPlusFour->MatchingColor, "");
+    // The change-colour card is shown in the colour picked for it.
+    auto blueChange = Art(service, Card("C", "B"));
+    ASSERT_TRUE(blueChange.has_value());
+    EXPECT_EQ(FileOf(blueChange->MainSprite), "BC.png");
+    EXPECT_EQ(FileOf(blueChange->CornerSprite), "B.corner.png");
 
     // A value the B entry has no art for: one Debug line holding just "B".
     EXPECT_FALSE(Art(service, Card("77", "B")).has_value());
