@@ -48,9 +48,14 @@ void PreGameBoosterPanelView::InitBoostersPanelFromGoods(const QuarloGoodsList& 
     if (_preGameBoostersModel == nullptr)
         return;
     std::set<int32_t> ids;
-    for (const auto& good : addedGoods.Goods)
-        if (good != nullptr && typeid(*good) == typeid(GoodBooster))
+    for (const auto& good : addedGoods.Goods) {
+        if (good == nullptr)
+            continue;
+        // Exactly "BX", not the booster kinds built on it.
+        const QuarloGood& held = *good;
+        if (typeid(held) == typeid(GoodBooster))
             ids.insert(good->ID);
+    }
     // Good id n is slot n - 1; an id naming no booster or no slot is left
     // alone rather than blanking a slot.
     const size_t boosters = _preGameBoostersModel->Boosters().size();
