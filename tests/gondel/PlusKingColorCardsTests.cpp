@@ -156,6 +156,8 @@ TEST_F(PlusKingColorTest, AClientsKingBlocksTheDrawResetsTheTotalAndPlaysItsEffe
 
 TEST_F(PlusKingColorTest, OnTheGamesLastCardTheClientsKingLoadsNoEffect) {
     DealTo(Client(), {"BK"});
+    // The answer waits until the card is looked at: it would end the play.
+    script.SetPlaySilent(true);
     StartPlay(Client(), "BK", 2);
     ReleaseAt(*CardOf(Client(), "BK"), 0.6f);
     // Its step comes after the last card's delay.
@@ -166,6 +168,7 @@ TEST_F(PlusKingColorTest, OnTheGamesLastCardTheClientsKingLoadsNoEffect) {
     ASSERT_NE(step->CurrentSpecialCard(), nullptr);
     EXPECT_TRUE(step->CurrentSpecialCard()->DataContainer.ResetsAccumulated);
     AwaitPlay(1);
+    Answer(script.PlayAnswer("BK"));
     ASSERT_TRUE(PlayEnds());
     StepFor(engine::Seconds(2));
     EXPECT_EQ(Effect<SpecialCardKingPresenter>(), nullptr);
