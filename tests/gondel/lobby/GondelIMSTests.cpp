@@ -55,13 +55,14 @@ class TestPortal : public engine::Component, public ICraftingUIPortal {
 public:
     engine::Event<>& OnBeginEnterAnimation() override { return begin; }
     engine::Event<>& OnEndEnterAnimation() override { return end; }
+    engine::Event<>& OnBeginLeaveAnimation() override { return leave; }
     bool ShowingCrafting() const override { return showing; }
     void Leave() override {
         ++left;
         showing = false;
     }
 
-    engine::Event<> begin, end;
+    engine::Event<> begin, end, leave;
     bool showing = true;
     int left = 0;
 };

@@ -1,0 +1,210 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/data/Types.h"
+#include "engine/tasks/Forget.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PageSnapper.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "lobby/tabs/ITabStatus.h"
+#include "lobby/tabs/RegisterLobbyTabsTypes.h"
+#include "lobby/tabs/TabStatusManager.h"
+#include "lobby/tabs/TabsButtonView.h"
+#include "lobby/tabs/TabsPanelView.h"
+#include "lobby/tabs/TabsScreenView.h"
+#include "platform/widgets/ButtonDoubleClickProtection.h"
+#include "platform/widgets/RegisterWidgetTypes.h"
+#include "support/EngineFixture.h"
+#include "support/PointerInjector.h"
+#include "support/RecordingAudio.h"
+#include "support/UiTestHelpers.h"
+
+// A status whose answers the test sets; it counts what the panel asks of it.
+class ScriptedTabStatus : public ITabStatus {
+public:
+    explicit ScriptedTabStatus(std::string name) : m_name(std::move(name)) {}
+    engine::Event<>& OnStatusUpdated() override { return updated; }
+    void Initialize() override { ++initialized; }
+    bool IsLocked() override { return locked; }
+    bool IsComingSoon() override { return comingSoon; }
+    void TabClicked() override { ++clicks; }
+    std::optional<std::string> GetNotificationData() override { return notification; }
+    std::string TabName() const override { return m_name; }
+    bool HasPendingStatusUpdate() const override { return pending; }
+
+    engine::Event<> updated;
+    bool locked = false;
+    bool comingSoon = false;
+    bool pending = false;
+    std::optional<std::string> notification;
+    int initialized = 0;
+    int clicks = 0;
+
+private:
+    std::string m_name;
+};
+
+// A tab panel on an overlay canvas, built in code as the Lobby scene
+// authors it: a button row, a page strip (scroll view and page snapper
+// whose Content holds the pages) and inactive button and screen
+// prototypes. Tab i's status is scripted under the name "T{i}" and its
+// content is the keyed template "Content/T{i}" (registered by Tabs). The
+// switch sound is "TabSwitch" through RecordingAudio.
+class TabsPanelFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        RegisterLobbyTabsTypes(engine::Types::Global());
+        RegisterWidgetTypes(engine::Types::Global());
+        auto backend = std::make_unique<RecordingAudio>();
+        audio = backend.get();
+        World().System<engine::AudioSystem>().SetBackend(std::move(backend));
+        ASSERT_TRUE(engine::Assets::Register(
+            "TabSwitch", std::make_shared<engine::AudioClip>(
+                             "TabSwitch", std::optional<engine::Duration>(engine::Seconds(1)))));
+        ui = MakeUi();
+        BuildPanel();
+    }
+
+    // Statuses "T0".."T{n-1}" (the registry warns of each new name) and the
+    // tab list naming them, contents registered.
+    void Tabs(int n) {
+        panel->tabsInitializationData.clear();
+        for (int i = 0; i < n; ++i) {
+            const std::string name = "T" + std::to_string(i);
+            auto status = std::make_shared<ScriptedTabStatus>(name);
+            statuses[name] = status;
+            TabStatusManager::OverrideTabStatus(status);
+            TabDataModel tab;
+            tab.tabType = name;
+            tab.screenSource.contentAsset = "Content/" + name;
+            panel->tabsInitializationData.push_back(tab);
+            RegisterContent("Content/" + name);
+        }
+    }
+
+    // A keyed template of one rectangle named after the key's last part.
+    static void RegisterContent(const std::string& key) {
+        const std::string name = key.substr(key.find('/') + 1);
+        engine::Assets::Register(key, std::make_shared<engine::Template>(key, [name] {
+                                     return engine::GameObject::CreateDetached("Content " + name,
+                                                                               true);
+                                 }));
+    }
+
+    void Build(bool enableDrag = true, int32_t initial = 0,
+               TabsPanelDisplayMode mode = TabsPanelDisplayMode::ShowActiveAndNeighbors) {
+        panel->enableDrag = enableDrag;
+        panel->initialIndex = initial;
+        panel->panelDisplayMode = mode;
+        Step();  // Start: the panel waits for the lobby's features.
+        panel->BuildView();
+        StepFrames(3);
+    }
+
+    // The tabs whose page holds content now.
+    std::set<int> WithContent() const {
+        std::set<int> shown;
+        const auto& screens = panel->TabScreens();
+        for (std::size_t i = 0; i < screens.size(); ++i)
+            if (screens[i] && screens[i]->HasContent())
+                shown.insert(static_cast<int>(i));
+        return shown;
+    }
+
+    void SwitchTo(int32_t index) {
+        engine::Forget(panel->ShowAndHideTabs(index, true));
+        StepFrames(2);
+    }
+
+    ScriptedTabStatus& Status(int i) { return *statuses.at("T" + std::to_string(i)); }
+    TabsButtonView& Button(int i) { return *panel->TabButtons().at(static_cast<std::size_t>(i)); }
+
+    static engine::Text& MakeText(engine::Transform& parent, const std::string& name) {
+        engine::RectTransform& rect = MakeRect(parent, name, {0, 0, 100, 30});
+        return rect.GameObject().AddComponent<engine::Text>();
+    }
+
+    void BuildPanel() {
+        engine::RectTransform& root =
+            MakeRect(ui.canvasObject->Transform(), "Tabs", {0, 0, 1920, 1080});
+        engine::RectTransform& buttons = MakeRect(root, "Buttons", {0, 0, 1920, 160});
+        engine::RectTransform& pages = MakeRect(root, "Pages", {0, 160, 1920, 760});
+        MakeImage(pages, "Backdrop", {0, 0, 1920, 760});
+        scroll = &pages.GameObject().AddComponent<engine::ScrollRect>();
+        snapper = &pages.GameObject().AddComponent<engine::PageSnapper>();
+        engine::RectTransform& prototypes = MakeRect(root, "Prototypes", {0, 0, 10, 10});
+        prototypes.GameObject().SetActive(false);
+        prototypeHolder = &prototypes;
+        buttonPrototype = &MakeButtonPrototype(prototypes);
+        MakeScreenPrototype(prototypes);
+        panel = &root.GameObject().AddComponent<TabsPanelView>();
+        panel->tabButtonGridHolder = &buttons;
+        panel->scrollRect = scroll;
+        panel->horizontalScrollSnap = snapper;
+        panel->tabScreenGridHolder = snapper->Content();
+        panel->tabButtonTemplate = buttonPrototype;
+        panel->tabScreenTemplate = screenPrototype;
+        panel->tabSwitchSoundEffect = "TabSwitch";
+    }
+
+    template <typename T = TabsButtonView>
+    T& MakeButtonPrototype(engine::Transform& parent) {
+        engine::Button& button = MakeButton(parent, "TabButton", {0, 0, 300, 160});
+        button.GameObject().AddComponent<ButtonDoubleClickProtection>();
+        auto& view = button.GameObject().AddComponent<T>();
+        engine::Transform& t = button.GameObject().Transform();
+        view.tabIcon = &MakeImage(t, "Icon", {100, 40, 100, 100});
+        view.tabIcon->SetRaycastTarget(false);
+        view.selectedTabIcon = &MakeImage(t, "Selected", {0, 0, 300, 160});
+        view.selectedTabIcon->SetRaycastTarget(false);
+        view.selectedTabIcon->GameObject().SetActive(false);
+        view.lockIcon = &MakeRect(t, "Lock", {0, 0, 40, 40}).GameObject();
+        view.comingSoonIcon = &MakeRect(t, "ComingSoon", {0, 0, 40, 40}).GameObject();
+        view.notificationIcon = &MakeRect(t, "Badge", {260, 120, 40, 40}).GameObject();
+        view.notificationAmountText = &MakeText(view.notificationIcon->Transform(), "Amount");
+        view.nameHolder = &MakeRect(t, "Name", {0, 0, 300, 60}).GameObject();
+        view.tabNameTop = &MakeText(view.nameHolder->Transform(), "Top");
+        view.tabNameBottom = &MakeText(view.nameHolder->Transform(), "Bottom");
+        return view;
+    }
+
+    void MakeScreenPrototype(engine::Transform& parent) {
+        engine::RectTransform& page = MakeRect(parent, "TabScreen", {0, 0, 1920, 760});
+        auto& view = page.GameObject().AddComponent<TabsScreenView>();
+        view.leftSeparator = &MakeImage(page, "Left", {0, 0, 10, 760});
+        view.rightSeparator = &MakeImage(page, "Right", {1910, 0, 10, 760});
+        view.mainHolder = &MakeRect(page, "Holder", {0, 0, 1920, 760});
+        view.screenName = &MakeText(page, "Name");
+        screenPrototype = &view;
+    }
+
+    UiRoot ui;
+    RecordingAudio* audio = nullptr;
+    TabsPanelView* panel = nullptr;
+    engine::ScrollRect* scroll = nullptr;
+    engine::PageSnapper* snapper = nullptr;
+    engine::Transform* prototypeHolder = nullptr;
+    TabsButtonView* buttonPrototype = nullptr;
+    TabsScreenView* screenPrototype = nullptr;
+    std::map<std::string, std::shared_ptr<ScriptedTabStatus>> statuses;
+    PointerInjector finger{[this] { Step(); }};
+};
