@@ -32,15 +32,6 @@ engine::Ref<TabsPanelView>& InstanceRef() {
     return instance;
 }
 
-void DestroyChildrenNow(engine::Transform* holder) {
-    if (holder == nullptr)
-        return;
-    for (engine::Transform* child : holder->Children()) {
-        engine::Destroy(&child->GameObject());
-        child->DetachFromParent();
-    }
-}
-
 // A copy of the prototype under parent, active (prototypes wait inactive).
 template <typename T>
 T* MakeFrom(T* prototype, engine::Transform* parent) {
@@ -151,8 +142,9 @@ engine::Task<void> TabsPanelView::Initialize(const std::vector<TabDataModel>& ta
     engine::PageSnapper* snapper = horizontalScrollSnap.Get();
     if (snapper != nullptr)
         snapper->SetEnabled(false);
-    DestroyChildrenNow(tabScreenGridHolder.Get());
-    DestroyChildrenNow(tabButtonGridHolder.Get());
+    for (engine::Transform* holder : {tabScreenGridHolder.Get(), tabButtonGridHolder.Get()})
+        if (holder != nullptr)
+            TabsScreenView::DestroyChildrenNow(*holder);
     tabScreens.clear();
     tabButtons.clear();
     m_tabs.clear();

@@ -11,18 +11,12 @@
 #include "platform/common/QuarloKeyedAssets.h"
 #include "platform/logging/QuarloLogger.h"
 
-namespace {
-
-// Destroys now for the holder's count: Destroy itself waits for the end of
-// the frame, and ShowContent reads a holder with a child as shown.
-void DestroyChildrenNow(engine::Transform& holder) {
+void TabsScreenView::DestroyChildrenNow(engine::Transform& holder) {
     for (engine::Transform* child : holder.Children()) {
         engine::Destroy(&child->GameObject());
         child->DetachFromParent();
     }
 }
-
-}  // namespace
 
 void TabsScreenView::Init(std::shared_ptr<TabDataModel> tab) {
     tabDataModel = std::move(tab);

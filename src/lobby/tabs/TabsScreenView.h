@@ -31,6 +31,10 @@ public:
     void HideContent();
     virtual void ShowSeparators();
     std::string TabName() const;
+    // Destroys the children of holder and takes them off it at once: Destroy
+    // itself waits for the end of the frame, and a holder with a child reads
+    // as shown.
+    static void DestroyChildrenNow(engine::Transform& holder);
     // Whether content is shown now.
     bool HasContent() const;
 
