@@ -12,6 +12,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gondel/lobby/root/GondelIMS.h"
 #include "lobby/ILobbyTabsPanel.h"
@@ -36,15 +37,22 @@ TEST_F(LobbyTabsPanelTest, TheLobbyShowsTheTabRowWithTablesAndAClickOpensTheShop
     double doneAt = -1;
     engine::ScopedSubscription built;
     engine::ScopedSubscription done;
+    bool hookedPanel = false;
+    bool hookedLobby = false;
     ASSERT_TRUE(PumpUntil(
         [&] {
-            TabsPanelView* panel = TabsPanelView::Instance();
-            if (panel != nullptr && !built)
+            TabsPanelView* shown = TabsPanelView::Instance();
+            if (shown != nullptr && !hookedPanel) {
+                hookedPanel = true;
                 built =
-                    panel->OnTabsBuildComplete().AddScoped([&] { builtAt = engine::Time::Time(); });
-            if (QuarloLobbyManager* lobby = Lobby(); lobby != nullptr && !done)
+                    shown->OnTabsBuildComplete().AddScoped([&] { builtAt = engine::Time::Time(); });
+            }
+            QuarloLobbyManager* lobby = Lobby();
+            if (lobby != nullptr && !hookedLobby) {
+                hookedLobby = true;
                 done =
                     lobby->OnInitializationDone.AddScoped([&] { doneAt = engine::Time::Time(); });
+            }
             return doneAt >= 0;
         },
         30s));

@@ -180,7 +180,7 @@ class TabsClaimTextTest : public TabsPanelFixture,
 
 TEST_P(TabsClaimTextTest, ShowsTheClaimLabelForAWholeNumberOnAnUnselectedOpenTab) {
     const ClaimCase& c = GetParam();
-    auto& claim = MakeButtonPrototype<TabsButtonViewWithClaimText>(*prototypeHolder);
+    auto& claim = MakeTabButtonPrototype<TabsButtonViewWithClaimText>(*prototypeHolder);
     claim._claimText =
         &MakeRect(claim.GameObject().Transform(), "Claim", {0, 0, 50, 20}).GameObject();
     panel->tabButtonTemplate = &claim;

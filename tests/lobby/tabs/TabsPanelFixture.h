@@ -28,6 +28,7 @@
 #include "lobby/tabs/RegisterLobbyTabsTypes.h"
 #include "lobby/tabs/TabStatusManager.h"
 #include "lobby/tabs/TabsButtonView.h"
+#include "lobby/tabs/TabsPanelParts.h"
 #include "lobby/tabs/TabsPanelView.h"
 #include "lobby/tabs/TabsScreenView.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
@@ -138,63 +139,14 @@ protected:
     ScriptedTabStatus& Status(int i) { return *statuses.at("T" + std::to_string(i)); }
     TabsButtonView& Button(int i) { return *panel->TabButtons().at(static_cast<std::size_t>(i)); }
 
-    static engine::Text& MakeText(engine::Transform& parent, const std::string& name) {
-        engine::RectTransform& rect = MakeRect(parent, name, {0, 0, 100, 30});
-        return rect.GameObject().AddComponent<engine::Text>();
-    }
-
     void BuildPanel() {
-        engine::RectTransform& root =
-            MakeRect(ui.canvasObject->Transform(), "Tabs", {0, 0, 1920, 1080});
-        engine::RectTransform& buttons = MakeRect(root, "Buttons", {0, 0, 1920, 160});
-        engine::RectTransform& pages = MakeRect(root, "Pages", {0, 160, 1920, 760});
-        MakeImage(pages, "Backdrop", {0, 0, 1920, 760});
-        scroll = &pages.GameObject().AddComponent<engine::ScrollRect>();
-        snapper = &pages.GameObject().AddComponent<engine::PageSnapper>();
-        engine::RectTransform& prototypes = MakeRect(root, "Prototypes", {0, 0, 10, 10});
-        prototypes.GameObject().SetActive(false);
-        prototypeHolder = &prototypes;
-        buttonPrototype = &MakeButtonPrototype(prototypes);
-        MakeScreenPrototype(prototypes);
-        panel = &root.GameObject().AddComponent<TabsPanelView>();
-        panel->tabButtonGridHolder = &buttons;
-        panel->scrollRect = scroll;
-        panel->horizontalScrollSnap = snapper;
-        panel->tabScreenGridHolder = snapper->Content();
-        panel->tabButtonTemplate = buttonPrototype;
-        panel->tabScreenTemplate = screenPrototype;
-        panel->tabSwitchSoundEffect = "TabSwitch";
-    }
-
-    template <typename T = TabsButtonView>
-    T& MakeButtonPrototype(engine::Transform& parent) {
-        engine::Button& button = MakeButton(parent, "TabButton", {0, 0, 300, 160});
-        button.GameObject().AddComponent<ButtonDoubleClickProtection>();
-        auto& view = button.GameObject().AddComponent<T>();
-        engine::Transform& t = button.GameObject().Transform();
-        view.tabIcon = &MakeImage(t, "Icon", {100, 40, 100, 100});
-        view.tabIcon->SetRaycastTarget(false);
-        view.selectedTabIcon = &MakeImage(t, "Selected", {0, 0, 300, 160});
-        view.selectedTabIcon->SetRaycastTarget(false);
-        view.selectedTabIcon->GameObject().SetActive(false);
-        view.lockIcon = &MakeRect(t, "Lock", {0, 0, 40, 40}).GameObject();
-        view.comingSoonIcon = &MakeRect(t, "ComingSoon", {0, 0, 40, 40}).GameObject();
-        view.notificationIcon = &MakeRect(t, "Badge", {260, 120, 40, 40}).GameObject();
-        view.notificationAmountText = &MakeText(view.notificationIcon->Transform(), "Amount");
-        view.nameHolder = &MakeRect(t, "Name", {0, 0, 300, 60}).GameObject();
-        view.tabNameTop = &MakeText(view.nameHolder->Transform(), "Top");
-        view.tabNameBottom = &MakeText(view.nameHolder->Transform(), "Bottom");
-        return view;
-    }
-
-    void MakeScreenPrototype(engine::Transform& parent) {
-        engine::RectTransform& page = MakeRect(parent, "TabScreen", {0, 0, 1920, 760});
-        auto& view = page.GameObject().AddComponent<TabsScreenView>();
-        view.leftSeparator = &MakeImage(page, "Left", {0, 0, 10, 760});
-        view.rightSeparator = &MakeImage(page, "Right", {1910, 0, 10, 760});
-        view.mainHolder = &MakeRect(page, "Holder", {0, 0, 1920, 760});
-        view.screenName = &MakeText(page, "Name");
-        screenPrototype = &view;
+        TabsPanelParts parts = MakeTabsPanel(ui.canvasObject->Transform());
+        panel = parts.panel;
+        scroll = parts.scroll;
+        snapper = parts.snapper;
+        prototypeHolder = parts.prototypeHolder;
+        buttonPrototype = parts.buttonPrototype;
+        screenPrototype = parts.screenPrototype;
     }
 
     UiRoot ui;
