@@ -58,6 +58,9 @@ TEST_F(LobbyTabsPanelTest, TheLobbyShowsTheTabRowWithTablesAndAClickOpensTheShop
         30s));
     ASSERT_GE(builtAt, 0);
     EXPECT_LT(doneAt - builtAt, 1.0);
+    // The lobby's wait left no handler on the panel (this test's own stays).
+    ASSERT_NE(TabsPanelView::Instance(), nullptr);
+    EXPECT_EQ(TabsPanelView::Instance()->OnTabsBuildComplete().Count(), 1u);
 
     TabsPanelView* panel = TabsPanelView::Instance();
     ASSERT_NE(panel, nullptr);
