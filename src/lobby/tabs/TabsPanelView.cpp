@@ -130,6 +130,7 @@ engine::Task<void> TabsPanelView::Build() {
     }
     currTabIndex = first;
     prevTabIndex = first;
+    m_shownTabIndex = first;
     if (count > 0)
         co_await Initialize(tabsInitializationData);
     if (!self)
@@ -221,9 +222,19 @@ engine::Task<void> TabsPanelView::ShowAndHideTabs(int32_t newTabIndex, bool play
     co_await ShowActiveTab();
     if (!self)
         co_return;
+    if (currTabIndex != newTabIndex) {
+        // A later switch began while this one loaded: it moves the page; what
+        // this one loaded outside the later window goes now.
+        HideInactiveTabs();
+        co_return;
+    }
     if (engine::PageSnapper* snapper = horizontalScrollSnap.Get())
         snapper->GoToPage(newTabIndex);
     HideInactiveTabs();
+    // The tab shown until now: the previous one, or the one before switches
+    // that overlapped.
+    prevTabIndex = m_shownTabIndex;
+    m_shownTabIndex = newTabIndex;
     if (TabsButtonView* previous = ButtonAt(prevTabIndex))
         previous->SetTabSelected(false, GetButtonLockedState(prevTabIndex));
     if (TabsButtonView* current = ButtonAt(currTabIndex))
@@ -232,20 +243,16 @@ engine::Task<void> TabsPanelView::ShowAndHideTabs(int32_t newTabIndex, bool play
 }
 
 void TabsPanelView::HideInactiveTabs() {
-    switch (panelDisplayMode) {
-        case TabsPanelDisplayMode::ShowAll:
-            return;
-        case TabsPanelDisplayMode::ShowActiveOnly:
-            if (TabsScreenView* screen = ScreenAt(prevTabIndex))
+    if (panelDisplayMode == TabsPanelDisplayMode::ShowAll)
+        return;
+    // Every page outside the window of the current tab: after a single
+    // switch only the previous window can hold any, but switches that
+    // overlapped may have left more.
+    const int32_t reach = panelDisplayMode == TabsPanelDisplayMode::ShowActiveOnly ? 0 : 1;
+    for (int32_t index = 0; index < static_cast<int32_t>(tabScreens.size()); ++index)
+        if (std::abs(index - currTabIndex) > reach)
+            if (TabsScreenView* screen = ScreenAt(index))
                 screen->HideContent();
-            return;
-        case TabsPanelDisplayMode::ShowActiveAndNeighbors:
-            for (const int32_t index : {prevTabIndex - 1, prevTabIndex, prevTabIndex + 1})
-                if (std::abs(index - currTabIndex) > 1)
-                    if (TabsScreenView* screen = ScreenAt(index))
-                        screen->HideContent();
-            return;
-    }
 }
 
 void TabsPanelView::TabButtonClicked(TabsButtonView& button) {

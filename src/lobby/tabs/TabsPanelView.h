@@ -102,6 +102,9 @@ private:
     std::vector<engine::Ref<TabsScreenView>> tabScreens;
     int32_t currTabIndex = 0;
     int32_t prevTabIndex = 0;
+    // The tab whose page and button show now (currTabIndex runs ahead of it
+    // while a switch loads).
+    int32_t m_shownTabIndex = 0;
     std::mutex _buildLock;
     bool _viewWasBuilt = false;
     // Counts enablings, so that a portal wait of an earlier one stops.

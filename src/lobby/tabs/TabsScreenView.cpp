@@ -56,6 +56,9 @@ engine::Task<void> TabsScreenView::ShowContent() {
     if (!self)
         co_return;
     if (content == nullptr) {
+        // An overlapping load of this page made the content meanwhile.
+        if (HasContent())
+            co_return;
         QuarloLogger::Error("Tab screen " + name + " failed to load visuals.");
         co_return;
     }

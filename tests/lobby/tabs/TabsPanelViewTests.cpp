@@ -107,6 +107,26 @@ TEST_F(TabsPanelFixture, ASwitchMovesThePageOnlyOnceTheNewContentIsSetUpThenDrop
     EXPECT_EQ(snapper->CurrentPage(), 2);
 }
 
+TEST_F(TabsPanelFixture, SwitchesThatOverlapLoadEachPageOnce) {
+    Tabs(6);
+    Build(true, 0);
+    std::vector<std::pair<int32_t, int32_t>> transitions;
+    auto watch = panel->OnPageEndTransition().AddScoped(
+        [&](int32_t from, int32_t to) { transitions.emplace_back(from, to); });
+    // Both switches ask for tab 4's content before either load is done.
+    engine::Forget(panel->ShowAndHideTabs(3, true));
+    engine::Forget(panel->ShowAndHideTabs(5, true));
+    StepFrames(5);
+    EXPECT_EQ(panel->CurrentTabIndex(), 5);
+    EXPECT_EQ(WithContent(), (Window{4, 5}));
+    EXPECT_EQ(panel->TabScreens()[4]->mainHolder->ChildCount(), 1);
+    EXPECT_EQ(Logs().Count(engine::LogType::Error), 0u);
+    EXPECT_EQ(snapper->CurrentPage(), 5);
+    EXPECT_EQ(transitions, (std::vector<std::pair<int32_t, int32_t>>{{0, 5}}));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Button(i).selectedTabIcon->GameObject().ActiveSelf(), i == 5) << i;
+}
+
 TEST_F(TabsPanelFixture, ASwitchPlaysTheSoundOnceAndTheCurrentTabAgainDoesNothing) {
     Tabs(3);
     Build();
