@@ -69,7 +69,7 @@ private:
 // prototypes. Tab i's status is scripted under the name "T{i}" and its
 // content is the keyed template "Content/T{i}" (registered by Tabs). The
 // switch sound is "TabSwitch" through RecordingAudio.
-class TabsPanelFixture : public EngineFixture {
+class TabsPanelFixture : public EngineFixture, protected TabsPanelParts {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -140,23 +140,11 @@ protected:
     TabsButtonView& Button(int i) { return *panel->TabButtons().at(static_cast<std::size_t>(i)); }
 
     void BuildPanel() {
-        TabsPanelParts parts = MakeTabsPanel(ui.canvasObject->Transform());
-        panel = parts.panel;
-        scroll = parts.scroll;
-        snapper = parts.snapper;
-        prototypeHolder = parts.prototypeHolder;
-        buttonPrototype = parts.buttonPrototype;
-        screenPrototype = parts.screenPrototype;
+        static_cast<TabsPanelParts&>(*this) = MakeTabsPanel(ui.canvasObject->Transform());
     }
 
     UiRoot ui;
     RecordingAudio* audio = nullptr;
-    TabsPanelView* panel = nullptr;
-    engine::ScrollRect* scroll = nullptr;
-    engine::PageSnapper* snapper = nullptr;
-    engine::Transform* prototypeHolder = nullptr;
-    TabsButtonView* buttonPrototype = nullptr;
-    TabsScreenView* screenPrototype = nullptr;
     std::map<std::string, std::shared_ptr<ScriptedTabStatus>> statuses;
     PointerInjector finger{[this] { Step(); }};
 };
