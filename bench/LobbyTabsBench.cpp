@@ -72,7 +72,8 @@ struct TabsLobby : bench::BenchWorld {
             return true;
         }();
         (void)registered;
-        engine::Assets::Register(kContent, std::make_shared<engine::Template>(kContent, MakeContent));
+        engine::Assets::Register(kContent,
+                                 std::make_shared<engine::Template>(kContent, MakeContent));
         engine::GameObject& canvas = bench::MakeCanvas();
         engine::RectTransform& root = bench::Place(canvas.Transform(), {0, 0, 1920, 1080});
         engine::RectTransform& buttons = bench::Place(root, {0, 900, 1920, 160});
