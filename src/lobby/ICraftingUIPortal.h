@@ -12,6 +12,8 @@ public:
     // Raised when the village's enter animation starts and when it ends.
     virtual engine::Event<>& OnBeginEnterAnimation() = 0;
     virtual engine::Event<>& OnEndEnterAnimation() = 0;
+    // Raised when the village's leave animation starts.
+    virtual engine::Event<>& OnBeginLeaveAnimation() = 0;
     // Whether the village is shown.
     virtual bool ShowingCrafting() const = 0;
     // Leaves the village.

@@ -133,6 +133,7 @@ class TestCraftingPortal : public engine::Component, public ICraftingUIPortal {
 public:
     engine::Event<>& OnBeginEnterAnimation() override { return begin; }
     engine::Event<>& OnEndEnterAnimation() override { return end; }
+    engine::Event<>& OnBeginLeaveAnimation() override { return leave; }
     bool ShowingCrafting() const override { return showing; }
     void Leave() override {
         ++left;
@@ -141,6 +142,7 @@ public:
 
     engine::Event<> begin;
     engine::Event<> end;
+    engine::Event<> leave;
     bool showing = false;
     int left = 0;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -126,6 +127,10 @@ void PageSnapper::OnInitializePotentialDrag(PointerEventData&) {}
 
 void PageSnapper::OnBeginDrag(PointerEventData& data) {
     if (!IsEnabled() || m_pageCount == 0)
+        return;
+    // A scroll view on the same object switches horizontal dragging.
+    if (const ScrollRect* view = GameObject().GetComponent<ScrollRect>();
+        view != nullptr && !view->Horizontal())
         return;
     m_tween.Kill();
     m_dragging = true;

@@ -16,7 +16,8 @@ class RectTransform;
 // use). A drag moves the pages with the pointer; when it ends the view
 // snaps, by a tween of SnapDuration, to the nearest page, or to the next one
 // in the drag's direction once the drag went past SwipeThreshold pixels.
-// GoToPage clamps to the pages there are.
+// GoToPage clamps to the pages there are. A ScrollRect on the same object
+// switches dragging: while its Horizontal is off, drags move no page.
 //
 // OnChangeStart is raised when the pages start moving (a drag or
 // GoToPage), OnChangeEnd when the snap settles, and OnPageChanged(page)

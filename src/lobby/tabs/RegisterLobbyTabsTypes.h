@@ -7,5 +7,6 @@ class Types;
 // Registers the lobby tabs' types: the platform's tab status
 // (QuarloBuyPageTabStatus) and the lobby module's (MissionsTabStatus,
 // AlbumTabStatus, BuyPageTabStatus, TablesTabStatus) in their tiers of
-// TabStatusManager. Calling it again is harmless.
+// TabStatusManager, and the tab panel's components and records. Calling it
+// again is harmless.
 void RegisterLobbyTabsTypes(engine::Types& types);

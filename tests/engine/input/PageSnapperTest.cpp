@@ -129,3 +129,16 @@ TEST_F(PageSnapperTest, AVerticalListOnAPageHandsSidewaysDragsToTheSnapper) {
 }
 
 }  // namespace
+
+TEST_F(PageSnapperTest, AScrollViewOnItsObjectSwitchesDragging) {
+    auto& scroll = snapper->GameObject().AddComponent<engine::ScrollRect>();
+    scroll.SetVertical(false);
+    for (const bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal);
+        scroll.SetHorizontal(horizontal);
+        const int from = snapper->CurrentPage();
+        pointer.Swipe({300, 250}, {200, 250});
+        Settle();
+        EXPECT_EQ(snapper->CurrentPage(), horizontal ? from + 1 : from);
+    }
+}

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -23,6 +25,8 @@
 #include "gondel/lobby/root/GondelManager.h"
 #include "lobby/ICraftingUIPortal.h"
 #include "lobby/ILobbyTabsPanel.h"
+#include "lobby/tabs/RegisterLobbyTabsTypes.h"
+#include "lobby/tabs/TabsPanelParts.h"
 #include "messaging/IMSDecision.h"
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/QuarloIMSController.h"
@@ -55,13 +59,14 @@ class TestPortal : public engine::Component, public ICraftingUIPortal {
 public:
     engine::Event<>& OnBeginEnterAnimation() override { return begin; }
     engine::Event<>& OnEndEnterAnimation() override { return end; }
+    engine::Event<>& OnBeginLeaveAnimation() override { return leave; }
     bool ShowingCrafting() const override { return showing; }
     void Leave() override {
         ++left;
         showing = false;
     }
 
-    engine::Event<> begin, end;
+    engine::Event<> begin, end, leave;
     bool showing = true;
     int left = 0;
 };
@@ -232,6 +237,45 @@ TEST_F(GondelIMSTest, CashierOnTheTabPanelClosesTheShownPopupOnceAfterTheSlide) 
     panel.pageEnd.Invoke(3, 3);
     StepFrames(2);
     EXPECT_EQ(popups->ShownPopups(), 1) << "the handler went with its first call";
+}
+
+// The same on the lobby's real panel: the popup closes once, after the
+// slide to the shop's page.
+TEST_F(GondelIMSTest, CashierOnTheRealTabPanelClosesThePopupOnceAfterTheSlideToTheShop) {
+    StartAt(3);
+    RegisterLobbyTabsTypes(engine::Types::Global());
+    engine::GameObject& canvas = *engine::GameObject::Create("Canvas", nullptr, true);
+    TabsPanelView& panel = *MakeTabsPanel(canvas.Transform()).panel;
+    for (const char* name : {"Tables", "IMSBuyPage"}) {
+        const std::string key = std::string("Content/") + name;
+        engine::Assets::Register(key, std::make_shared<engine::Template>(key, [] {
+                                     return engine::GameObject::CreateDetached("Page", true);
+                                 }));
+        TabDataModel tab;
+        tab.tabType = name;
+        tab.screenSource.contentAsset = key;
+        panel.tabsInitializationData.push_back(tab);
+    }
+    ims->tabsPanelView = engine::Ref<engine::Component>(&panel);
+    StepFrames(1);
+    panel.BuildView();
+    StepFrames(3);
+    std::vector<std::pair<int32_t, int32_t>> slides;
+    auto watch = panel.OnPageEndTransition().AddScoped(
+        [&](int32_t from, int32_t to) { slides.emplace_back(from, to); });
+
+    Create(7);
+    ASSERT_EQ(popups->ShownPopups(), 1);
+    EXPECT_EQ(Run(1), true);
+    StepFrames(3);
+    EXPECT_EQ(panel.CurrentTabIndex(), 1);
+    EXPECT_EQ(slides, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}}));
+    EXPECT_EQ(popups->ShownPopups(), 0);
+    // Already on the shop's page there is no slide, so the popup stays.
+    Create(7);
+    EXPECT_EQ(Run(1), true);
+    StepFrames(3);
+    EXPECT_EQ(popups->ShownPopups(), 1);
 }
 
 TEST(GondelIMSDirectBuy, AddModeByLocationThenTemplate) {
