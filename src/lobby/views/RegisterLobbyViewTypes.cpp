@@ -13,6 +13,7 @@
 #include "lobby/views/GondelClaimBonusPopupView.h"
 #include "lobby/views/GondelLobbyCurrencyBalanceView.h"
 #include "lobby/views/LeaderboardTabTracker.h"
+#include "lobby/views/LobbyAvatarPanel.h"
 #include "lobby/views/LobbyEnergyBalanceView.h"
 #include "lobby/views/LobbyLeaderboardStandingsPanelView.h"
 #include "lobby/views/LobbyShieldBalanceView.h"
@@ -20,6 +21,7 @@
 #include "lobby/views/SwipeHandler.h"
 #include "lobby/views/TabTablesTableView.h"
 #include "lobby/views/TapEffect.h"
+#include "lobby/views/UserAvatarView.h"
 #include "platform/widgets/BalanceRoller.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "ui/GoodsPanelGroupView.h"
@@ -139,4 +141,9 @@ void RegisterLobbyViewTypes(engine::Types& types) {
         .Field("_goodsPanelView", &GondelClaimBonusPopupView::_goodsPanelView)
         .Method("ButtonClicked", &GondelClaimBonusPopupView::ButtonClicked);
     RegisterSmallComponents(types);
+    types.Component<UserAvatarView>("UserAvatarView")
+        .Field("gondelFlatAvatar", &UserAvatarView::gondelFlatAvatar)
+        .Field("userNameText", &UserAvatarView::userNameText);
+    types.Component<LobbyAvatarPanel>("LobbyAvatarPanel")
+        .Method("OnButtonClick", &LobbyAvatarPanel::OnButtonClick);
 }
