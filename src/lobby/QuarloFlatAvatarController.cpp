@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
@@ -35,17 +34,6 @@ std::optional<std::string> TextOf(const engine::Json& avatar, const char* key) {
     if (found->is_string())
         return found->get<std::string>();
     return found->dump();
-}
-
-std::vector<std::string> SplitAtUnderscores(const std::string& text) {
-    std::vector<std::string> parts(1);
-    for (const char c : text) {
-        if (c == '_')
-            parts.emplace_back();
-        else
-            parts.back().push_back(c);
-    }
-    return parts;
 }
 
 }  // namespace
@@ -93,10 +81,10 @@ engine::Task<void> QuarloFlatAvatarController::ValidateModelData() {
     // A choice saved while the check ran is newer than what was checked.
     if (key == checked || QO::M().FlatAvatar().AvatarData() != checked)
         co_return;
-    const auto parts = SplitAtUnderscores(key);
-    if (parts.size() < 3)
-        co_return;
-    QO::M().FlatAvatar().UpdateAvatar(parts[2], parts[1]);
+    std::string gender;
+    std::string id;
+    if (QuarloFlatAvatarSprites::SplitName(key, gender, id))
+        QO::M().FlatAvatar().UpdateAvatar(std::move(id), std::move(gender));
 }
 
 engine::Task<ResponseStatus> QuarloFlatAvatarController::TryUpdateAvatar(std::string newSpriteId,

@@ -65,3 +65,14 @@ void QuarloFlatAvatarSprites::ReleaseSprite(engine::AssetHandle<engine::Sprite>&
     if (handle.Result() != nullptr)
         engine::Assets::Release(handle);
 }
+
+bool QuarloFlatAvatarSprites::SplitName(const std::string& spriteName, std::string& gender,
+                                        std::string& id) {
+    const size_t first = spriteName.find('_');
+    const size_t second = first == std::string::npos ? first : spriteName.find('_', first + 1);
+    if (second == std::string::npos)
+        return false;
+    gender = spriteName.substr(first + 1, second - first - 1);
+    id = spriteName.substr(second + 1);
+    return !gender.empty() && !id.empty();
+}

@@ -40,6 +40,8 @@ public:
 
     // "FlatAvatar[" + name + "]".
     static std::string SubKey(const std::string& spriteName);
+    // "Avatar_F_1" → gender "F", id "1"; false for a name without both parts.
+    static bool SplitName(const std::string& spriteName, std::string& gender, std::string& id);
     // A name without the 7-character clone suffix that copied sprites carry.
     static std::string WithoutCloneSuffix(std::string name);
 };

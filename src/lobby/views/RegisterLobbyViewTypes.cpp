@@ -1,8 +1,10 @@
 #include "lobby/views/RegisterLobbyViewTypes.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -17,7 +19,10 @@
 #include "lobby/views/LobbyEnergyBalanceView.h"
 #include "lobby/views/LobbyLeaderboardStandingsPanelView.h"
 #include "lobby/views/LobbyShieldBalanceView.h"
+#include "lobby/views/ProfileSubpageFlatAvatarSelection.h"
+#include "lobby/views/QuarloFlatAvatarSelectionPopup.h"
 #include "lobby/views/QuarloLobbyProgressBar.h"
+#include "lobby/views/QuarloSelectableFlatAvatarView.h"
 #include "lobby/views/SwipeHandler.h"
 #include "lobby/views/TabTablesTableView.h"
 #include "lobby/views/TapEffect.h"
@@ -25,6 +30,7 @@
 #include "platform/widgets/BalanceRoller.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "ui/GoodsPanelGroupView.h"
+#include "ui/QuarloNameEditToolTipView.h"
 #include "ui/RegisterUiBaseTypes.h"
 
 namespace {
@@ -122,6 +128,44 @@ void RegisterSmallComponents(engine::Types& types) {
         .Field("_playSFX", &Standings::_playSFX);
 }
 
+// The avatar grid's cell and tabs, the selection popup and the profile's
+// avatar page.
+void RegisterAvatarSelection(engine::Types& types) {
+    using Tab = QuarloFlatAvatarSelectionTabView;
+    types.Struct<Tab>("QuarloFlatAvatarSelectionTabView")
+        .Field("ActiveObject", &Tab::ActiveObject)
+        .Field("InactiveObject", &Tab::InactiveObject)
+        .Field("Key", &Tab::Key);
+    using Cell = QuarloSelectableFlatAvatarView;
+    types.Component<Cell>("QuarloSelectableFlatAvatarView")
+        .Field("_button", &Cell::_button)
+        .Field("_flatAvatarView", &Cell::_flatAvatarView)
+        .Field("_selectedCheckbox", &Cell::_selectedCheckbox)
+        .Field("_selectedColor", &Cell::_selectedColor)
+        .Field("boxBgImage", &Cell::boxBgImage)
+        .Field("glow", &Cell::glow)
+        .Field("selectedBgColor", &Cell::selectedBgColor);
+    using Popup = QuarloFlatAvatarSelectionPopup;
+    auto popup = types.Component<Popup>("QuarloFlatAvatarSelectionPopup");
+    PopupFields<Popup>(popup)
+        .Field("_changeNicknameButton", &Popup::_changeNicknameButton)
+        .Field("_saveButton", &Popup::_saveButton)
+        .Field("_mainCanvasGroup", &Popup::_mainCanvasGroup)
+        .Field("_nickname", &Popup::_nickname)
+        .Field("_nicknameChangePanel", &Popup::_nicknameChangePanel)
+        .Field("_userAvatarView", &Popup::_userAvatarView)
+        .Field("selectableAvatarParent", &Popup::selectableAvatarParent)
+        .Field("selectableAvatarTemplate", &Popup::selectableAvatarTemplate)
+        .Field("tabs", &Popup::tabs);
+    using Page = ProfileSubpageFlatAvatarSelection;
+    types.Component<Page>("ProfileSubpageFlatAvatarSelection")
+        .Field("_mainCanvasGroup", &Page::_mainCanvasGroup)
+        .Field("_selectableAvatarParent", &Page::_selectableAvatarParent)
+        .Field("_selectableAvatarTemplate", &Page::_selectableAvatarTemplate)
+        .Field("_tabs", &Page::_tabs)
+        .Field("_userAvatarView", &Page::_userAvatarView);
+}
+
 }  // namespace
 
 void RegisterLobbyViewTypes(engine::Types& types) {
@@ -146,4 +190,5 @@ void RegisterLobbyViewTypes(engine::Types& types) {
         .Field("userNameText", &UserAvatarView::userNameText);
     types.Component<LobbyAvatarPanel>("LobbyAvatarPanel")
         .Method("OnButtonClick", &LobbyAvatarPanel::OnButtonClick);
+    RegisterAvatarSelection(types);
 }

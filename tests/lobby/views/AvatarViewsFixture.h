@@ -34,9 +34,17 @@ protected:
         ASSERT_TRUE(QO::C().HoldFlatAvatar(std::make_shared<QuarloFlatAvatarController>()));
         // The held login answer ran the controller's login at once.
         StepFrames(3);
-        top = MakeUi(1000);
-        MakeImage(*top.rect, "Backdrop", {0, 0, 1920, 1080})
-            .SetColor(engine::Color(0.05f, 0.08f, 0.16f, 1));
+    }
+
+    // A canvas above the global one, on a backdrop (which takes the
+    // pointer: popups are then out of reach).
+    UiRoot& Top() {
+        if (top.canvasObject == nullptr) {
+            top = MakeUi(1000);
+            MakeImage(*top.rect, "Backdrop", {0, 0, 1920, 1080})
+                .SetColor(engine::Color(0.05f, 0.08f, 0.16f, 1));
+        }
+        return top;
     }
 
     QuarloFlatAvatarModel& Model() { return QO::M().FlatAvatar(); }
@@ -45,7 +53,7 @@ protected:
     // from the canvas centre.
     engine::GameObject* Place(const std::string& key, float x = 0, float y = 0) {
         engine::GameObject* made =
-            engine::Templates::Instantiate(key, &top.canvasObject->Transform());
+            engine::Templates::Instantiate(key, &Top().canvasObject->Transform());
         EXPECT_NE(made, nullptr) << key;
         if (made != nullptr)
             if (auto* rect = dynamic_cast<engine::RectTransform*>(&made->Transform()))

@@ -15,7 +15,7 @@ namespace {
 class FlatAvatarViewsTest : public AvatarViewsFixture {};
 
 TEST_F(FlatAvatarViewsTest, TheLatestRequestWinsAndAnUnknownNameKeepsThePicture) {
-    engine::Image& image = MakeImage(*top.rect, "Avatar", {100, 100, 128, 128});
+    engine::Image& image = MakeImage(*Top().rect, "Avatar", {100, 100, 128, 128});
     auto& view = image.GameObject().AddComponent<FlatAvatarView>();
 
     view.UpdateView("Avatar_M_2");
