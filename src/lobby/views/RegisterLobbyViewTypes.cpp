@@ -18,8 +18,11 @@
 #include "lobby/views/LobbyAvatarPanel.h"
 #include "lobby/views/LobbyEnergyBalanceView.h"
 #include "lobby/views/LobbyLeaderboardStandingsPanelView.h"
+#include "lobby/views/LobbyProfile.h"
+#include "lobby/views/LobbyProfileRevampedPopup.h"
 #include "lobby/views/LobbyShieldBalanceView.h"
 #include "lobby/views/ProfileSubpageFlatAvatarSelection.h"
+#include "lobby/views/ProfileSubpageUserData.h"
 #include "lobby/views/QuarloFlatAvatarSelectionPopup.h"
 #include "lobby/views/QuarloLobbyProgressBar.h"
 #include "lobby/views/QuarloSelectableFlatAvatarView.h"
@@ -29,6 +32,7 @@
 #include "lobby/views/UserAvatarView.h"
 #include "platform/widgets/BalanceRoller.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
+#include "platform/widgets/NestedScrollRect.h"
 #include "ui/GoodsPanelGroupView.h"
 #include "ui/QuarloNameEditToolTipView.h"
 #include "ui/RegisterUiBaseTypes.h"
@@ -166,6 +170,31 @@ void RegisterAvatarSelection(engine::Types& types) {
         .Field("_userAvatarView", &Page::_userAvatarView);
 }
 
+// The profile: its two pages, the popup around them and the info page.
+void RegisterProfile(engine::Types& types) {
+    types.Component<LobbyProfile>("LobbyProfile")
+        .Field("_infoHeader", &LobbyProfile::_infoHeader)
+        .Field("_avatarHeader", &LobbyProfile::_avatarHeader)
+        .Field("_infoBody", &LobbyProfile::_infoBody)
+        .Field("_avatarBody", &LobbyProfile::_avatarBody)
+        .Field("_nestedScrollRect", &LobbyProfile::_nestedScrollRect)
+        .Field("_toInfoAnimatorTrigger", &LobbyProfile::_toInfoAnimatorTrigger)
+        .Field("_toAvatarAnimatorTrigger", &LobbyProfile::_toAvatarAnimatorTrigger)
+        .Field("_hapticPresetForTabSwitching", &LobbyProfile::_hapticPresetForTabSwitching)
+        .Method("SwitchToInfo", &LobbyProfile::SwitchToInfo)
+        .Method("SwitchToAvatar", &LobbyProfile::SwitchToAvatar);
+    auto revamped = types.Component<LobbyProfileRevampedPopup>("LobbyProfileRevampedPopup");
+    PopupFields<LobbyProfileRevampedPopup>(revamped).Field(
+        "_lobbyProfile", &LobbyProfileRevampedPopup::_lobbyProfile);
+    types.Component<ProfileSubpageUserData>("ProfileSubpageUserData")
+        .Field("nameEditor", &ProfileSubpageUserData::nameEditor)
+        .Field("userName", &ProfileSubpageUserData::userName)
+        .Field("userBalance", &ProfileSubpageUserData::userBalance)
+        .Field("userLevelText", &ProfileSubpageUserData::userLevelText)
+        .Field("userStatsHolder", &ProfileSubpageUserData::userStatsHolder)
+        .Method("OpenNameEditor", &ProfileSubpageUserData::OpenNameEditor);
+}
+
 }  // namespace
 
 void RegisterLobbyViewTypes(engine::Types& types) {
@@ -191,4 +220,5 @@ void RegisterLobbyViewTypes(engine::Types& types) {
     types.Component<LobbyAvatarPanel>("LobbyAvatarPanel")
         .Method("OnButtonClick", &LobbyAvatarPanel::OnButtonClick);
     RegisterAvatarSelection(types);
+    RegisterProfile(types);
 }
