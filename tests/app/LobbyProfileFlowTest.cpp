@@ -16,6 +16,7 @@
 #include "lobby/views/ProfileSubpageFlatAvatarSelection.h"
 #include "lobby/views/QuarloSelectableFlatAvatarView.h"
 #include "lobby/views/UserAvatarView.h"
+#include "support/UiTestHelpers.h"
 #include "ui/QuarloPopupsManager.h"
 
 namespace {
@@ -61,8 +62,9 @@ TEST_F(LobbyProfileFlowTest, TheTopBarShowsThePlayerAndItsProfileChangesThePictu
     EXPECT_EQ(panel.userNameText->GetText(), "Player");
     StepFor(engine::Seconds(1));
     const std::filesystem::path build = std::filesystem::path(GONDEL_SOURCE_DIR) / "build";
-    if (renderer != nullptr)
+    if (renderer != nullptr) {
         EXPECT_TRUE(renderer->Snapshot(build / "lobby-top-bar-avatar.png"));
+    }
 
     // Once the start-up screen has gone, a tap on the picture opens the
     // profile, the first time on its avatar page.
@@ -93,8 +95,9 @@ TEST_F(LobbyProfileFlowTest, TheTopBarShowsThePlayerAndItsProfileChangesThePictu
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].dump(), R"({"avr":{"id":"2","gEr":"M"}})");
     StepFor(engine::Seconds(1));
-    if (renderer != nullptr)
+    if (renderer != nullptr) {
         EXPECT_TRUE(renderer->Snapshot(build / "lobby-profile-avatar-page.png"));
+    }
 
     finger.Click(profile->GameObject().Transform().FindByPath("Profile/InfoButton")->GameObject());
     StepFor(engine::Seconds(1));
@@ -103,6 +106,7 @@ TEST_F(LobbyProfileFlowTest, TheTopBarShowsThePlayerAndItsProfileChangesThePictu
     EXPECT_EQ(TextAt(root, "Profile/Pages/Content/Info/Name"), "Player");
     EXPECT_EQ(TextAt(root, "Profile/Pages/Content/Info/Coins/Value"), "10K");
     EXPECT_EQ(TextAt(root, "Profile/Pages/Content/Info/Level/Value"), "1");
-    if (renderer != nullptr)
+    if (renderer != nullptr) {
         EXPECT_TRUE(renderer->Snapshot(build / "lobby-profile-info-page.png"));
+    }
 }

@@ -65,7 +65,7 @@ TEST_F(FlatAvatarTest, EachLoginAnswerSetsTheAvatar) {
     const std::vector<Case> cases = {
         {"the peer's default", json{{"id", "3"}, {"gEr", "F"}}, "Avatar_F_3"},
         {"a whole choice", json{{"id", "2"}, {"gEr", "M"}}, "Avatar_M_2"},
-        {"an id alone keeps the gender", json{{"id", "7"}}, "Avatar_M_7"},
+        {"an id alone keeps the gender", json::object({{"id", "7"}}), "Avatar_M_7"},
         {"no avr", std::nullopt, "Avatar_F_1"},
         {"an avr that is no object", json("Avatar_M_2"), "Avatar_F_1"},
         {"an id as a number", json{{"id", 2}, {"gEr", "M"}}, "Avatar_M_2"},

@@ -219,7 +219,7 @@ TEST_F(LobbyProfileTest, TheAvatarPageSavesEachPickAndASavedPickOnlyOnSuccess) {
 
     // The same id of the other gender is another avatar.
     Pick(popup, "M", 3);
-    EXPECT_EQ(SentAvatars(), (std::vector<json>{{{"id", "3"}, {"gEr", "M"}}}));
+    EXPECT_EQ(SentAvatars(), (std::vector<json>{json::object({{"id", "3"}, {"gEr", "M"}})}));
     EXPECT_EQ(Model().AvatarData(), "Avatar_M_3");
     EXPECT_FALSE(Loading());
     // The current one again sends nothing.
