@@ -152,6 +152,22 @@ TEST_F(AvatarSelectionTest, PickingAnotherThenTheOwnAvatarTurnsSaveOffButClosing
     EXPECT_TRUE(server.Received("updateUserInfo").empty());
 }
 
+TEST_F(AvatarSelectionTest, ClosingWithAPickAsksAndConfirmingSavesIt) {
+    auto* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    Press(*popup, "M", 4);
+    popup->CloseButtonPressed();
+    Settle();
+    QuestionPopupView* question = Question();
+    ASSERT_NE(question, nullptr);
+    question->AcceptButtonPressed();
+    PumpUntil([&] { return Model().AvatarData() == "Avatar_M_4"; }, std::chrono::seconds(10));
+    Settle();
+    EXPECT_EQ(Sent("avr"), std::vector<json>{json({{"id", "4"}, {"gEr", "M"}})});
+    EXPECT_EQ(Model().AvatarData(), "Avatar_M_4");
+    EXPECT_EQ(popups->ShownPopups(), 0);
+}
+
 TEST_F(AvatarSelectionTest, AGenderOnlyPickIsAChangeAndIsSaved) {
     auto* popup = Open();
     ASSERT_NE(popup, nullptr);
