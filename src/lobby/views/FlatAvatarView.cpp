@@ -5,28 +5,31 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Forget.h"
 #include "engine/ui/Image.h"
-#include "platform/common/QuarloKeyedAssets.h"
+#include "lobby/QuarloFlatAvatarSprites.h"
 
 void FlatAvatarView::UpdateView(const std::string& flatAvatarId) {
     m_avatarData = flatAvatarId;
     engine::Forget(LoadAvatar(flatAvatarId, ++m_request), "FlatAvatarView.UpdateView");
 }
 
+void FlatAvatarView::UpdateView(std::shared_ptr<const engine::Sprite> sprite) {
+    ++m_request;
+    if (engine::Image* image = TargetImage())
+        image->SetSprite(std::move(sprite));
+}
+
 engine::Task<void> FlatAvatarView::LoadAvatar(std::string flatAvatarId, int request) {
     engine::Ref<FlatAvatarView> self(this);
-    auto handle = co_await QuarloKeyedAssets::TryLoadAsset<engine::Sprite>(std::move(flatAvatarId));
-    if (!handle)
-        co_return;
+    auto handle = co_await QuarloFlatAvatarSprites::GetSpriteByNameAsync(std::move(flatAvatarId));
     // A view gone or asked again meanwhile keeps nothing of this load.
-    if (!self || request != m_request || handle->Status() != engine::AssetStatus::Succeeded) {
-        QuarloKeyedAssets::Release(*handle);
+    if (!self || request != m_request || handle.Result() == nullptr) {
+        QuarloFlatAvatarSprites::ReleaseSprite(handle);
         co_return;
     }
     if (engine::Image* image = TargetImage())
-        image->SetSprite(handle->Result());
-    if (m_sprite)
-        QuarloKeyedAssets::Release(*m_sprite);
-    m_sprite = std::move(handle);
+        image->SetSprite(handle.Result());
+    ReleaseKept();
+    fetchSpriteOperation = std::move(handle);
 }
 
 engine::Image* FlatAvatarView::TargetImage() {
@@ -35,9 +38,13 @@ engine::Image* FlatAvatarView::TargetImage() {
     return GameObject().GetComponent<engine::Image>();
 }
 
+void FlatAvatarView::ReleaseKept() {
+    if (fetchSpriteOperation)
+        QuarloFlatAvatarSprites::ReleaseSprite(*fetchSpriteOperation);
+    fetchSpriteOperation.reset();
+}
+
 void FlatAvatarView::Destroyed() {
-    if (m_sprite)
-        QuarloKeyedAssets::Release(*m_sprite);
-    m_sprite.reset();
+    ReleaseKept();
     engine::Component::Destroyed();
 }

@@ -1,8 +1,10 @@
 #include "lobby/views/RegisterLobbyViewTypes.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -13,16 +15,26 @@
 #include "lobby/views/GondelClaimBonusPopupView.h"
 #include "lobby/views/GondelLobbyCurrencyBalanceView.h"
 #include "lobby/views/LeaderboardTabTracker.h"
+#include "lobby/views/LobbyAvatarPanel.h"
 #include "lobby/views/LobbyEnergyBalanceView.h"
 #include "lobby/views/LobbyLeaderboardStandingsPanelView.h"
+#include "lobby/views/LobbyProfile.h"
+#include "lobby/views/LobbyProfileRevampedPopup.h"
 #include "lobby/views/LobbyShieldBalanceView.h"
+#include "lobby/views/ProfileSubpageFlatAvatarSelection.h"
+#include "lobby/views/ProfileSubpageUserData.h"
+#include "lobby/views/QuarloFlatAvatarSelectionPopup.h"
 #include "lobby/views/QuarloLobbyProgressBar.h"
+#include "lobby/views/QuarloSelectableFlatAvatarView.h"
 #include "lobby/views/SwipeHandler.h"
 #include "lobby/views/TabTablesTableView.h"
 #include "lobby/views/TapEffect.h"
+#include "lobby/views/UserAvatarView.h"
 #include "platform/widgets/BalanceRoller.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
+#include "platform/widgets/NestedScrollRect.h"
 #include "ui/GoodsPanelGroupView.h"
+#include "ui/QuarloNameEditToolTipView.h"
 #include "ui/RegisterUiBaseTypes.h"
 
 namespace {
@@ -120,6 +132,69 @@ void RegisterSmallComponents(engine::Types& types) {
         .Field("_playSFX", &Standings::_playSFX);
 }
 
+// The avatar grid's cell and tabs, the selection popup and the profile's
+// avatar page.
+void RegisterAvatarSelection(engine::Types& types) {
+    using Tab = QuarloFlatAvatarSelectionTabView;
+    types.Struct<Tab>("QuarloFlatAvatarSelectionTabView")
+        .Field("ActiveObject", &Tab::ActiveObject)
+        .Field("InactiveObject", &Tab::InactiveObject)
+        .Field("Key", &Tab::Key);
+    using Cell = QuarloSelectableFlatAvatarView;
+    types.Component<Cell>("QuarloSelectableFlatAvatarView")
+        .Field("_button", &Cell::_button)
+        .Field("_flatAvatarView", &Cell::_flatAvatarView)
+        .Field("_selectedCheckbox", &Cell::_selectedCheckbox)
+        .Field("_selectedColor", &Cell::_selectedColor)
+        .Field("boxBgImage", &Cell::boxBgImage)
+        .Field("glow", &Cell::glow)
+        .Field("selectedBgColor", &Cell::selectedBgColor);
+    using Popup = QuarloFlatAvatarSelectionPopup;
+    auto popup = types.Component<Popup>("QuarloFlatAvatarSelectionPopup");
+    PopupFields<Popup>(popup)
+        .Field("_changeNicknameButton", &Popup::_changeNicknameButton)
+        .Field("_saveButton", &Popup::_saveButton)
+        .Field("_mainCanvasGroup", &Popup::_mainCanvasGroup)
+        .Field("_nickname", &Popup::_nickname)
+        .Field("_nicknameChangePanel", &Popup::_nicknameChangePanel)
+        .Field("_userAvatarView", &Popup::_userAvatarView)
+        .Field("selectableAvatarParent", &Popup::selectableAvatarParent)
+        .Field("selectableAvatarTemplate", &Popup::selectableAvatarTemplate)
+        .Field("tabs", &Popup::tabs);
+    using Page = ProfileSubpageFlatAvatarSelection;
+    types.Component<Page>("ProfileSubpageFlatAvatarSelection")
+        .Field("_mainCanvasGroup", &Page::_mainCanvasGroup)
+        .Field("_selectableAvatarParent", &Page::_selectableAvatarParent)
+        .Field("_selectableAvatarTemplate", &Page::_selectableAvatarTemplate)
+        .Field("_tabs", &Page::_tabs)
+        .Field("_userAvatarView", &Page::_userAvatarView);
+}
+
+// The profile: its two pages, the popup around them and the info page.
+void RegisterProfile(engine::Types& types) {
+    types.Component<LobbyProfile>("LobbyProfile")
+        .Field("_infoHeader", &LobbyProfile::_infoHeader)
+        .Field("_avatarHeader", &LobbyProfile::_avatarHeader)
+        .Field("_infoBody", &LobbyProfile::_infoBody)
+        .Field("_avatarBody", &LobbyProfile::_avatarBody)
+        .Field("_nestedScrollRect", &LobbyProfile::_nestedScrollRect)
+        .Field("_toInfoAnimatorTrigger", &LobbyProfile::_toInfoAnimatorTrigger)
+        .Field("_toAvatarAnimatorTrigger", &LobbyProfile::_toAvatarAnimatorTrigger)
+        .Field("_hapticPresetForTabSwitching", &LobbyProfile::_hapticPresetForTabSwitching)
+        .Method("SwitchToInfo", &LobbyProfile::SwitchToInfo)
+        .Method("SwitchToAvatar", &LobbyProfile::SwitchToAvatar);
+    auto revamped = types.Component<LobbyProfileRevampedPopup>("LobbyProfileRevampedPopup");
+    PopupFields<LobbyProfileRevampedPopup>(revamped).Field(
+        "_lobbyProfile", &LobbyProfileRevampedPopup::_lobbyProfile);
+    types.Component<ProfileSubpageUserData>("ProfileSubpageUserData")
+        .Field("nameEditor", &ProfileSubpageUserData::nameEditor)
+        .Field("userName", &ProfileSubpageUserData::userName)
+        .Field("userBalance", &ProfileSubpageUserData::userBalance)
+        .Field("userLevelText", &ProfileSubpageUserData::userLevelText)
+        .Field("userStatsHolder", &ProfileSubpageUserData::userStatsHolder)
+        .Method("OpenNameEditor", &ProfileSubpageUserData::OpenNameEditor);
+}
+
 }  // namespace
 
 void RegisterLobbyViewTypes(engine::Types& types) {
@@ -139,4 +214,11 @@ void RegisterLobbyViewTypes(engine::Types& types) {
         .Field("_goodsPanelView", &GondelClaimBonusPopupView::_goodsPanelView)
         .Method("ButtonClicked", &GondelClaimBonusPopupView::ButtonClicked);
     RegisterSmallComponents(types);
+    types.Component<UserAvatarView>("UserAvatarView")
+        .Field("gondelFlatAvatar", &UserAvatarView::gondelFlatAvatar)
+        .Field("userNameText", &UserAvatarView::userNameText);
+    types.Component<LobbyAvatarPanel>("LobbyAvatarPanel")
+        .Method("OnButtonClick", &LobbyAvatarPanel::OnButtonClick);
+    RegisterAvatarSelection(types);
+    RegisterProfile(types);
 }

@@ -335,8 +335,7 @@ TEST_F(AdapterServicesTest, AvatarsAreDressedOnlyWhileTheFlatAvatarControllerExi
     ASSERT_TRUE(QO::C().HoldFlatAvatar(std::make_shared<QuarloFlatAvatarController>()));
     Adapter().InitializePlayerAvatar(avatar);
     EXPECT_EQ(view->AvatarData(), "Avatar_F_1");
-    QO::M().FlatAvatar().SetGender("M");
-    QO::M().FlatAvatar().SetSpriteId(12);
+    QO::M().FlatAvatar().UpdateAvatar("12", "M");
     Adapter().InitializePlayerAvatar(avatar);
     EXPECT_EQ(view->AvatarData(), "Avatar_M_12");
     Adapter().InitializeAvatar(avatar, "Avatar_F_3");

@@ -12,6 +12,11 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
     Handle("updateUserInfo", [this](const TestHttpPeer::Request&, const Body& body) {
         if (body.contains("nie") && body["nie"].is_string())
             SetPlayer("nie", body["nie"]);
+        // A well-formed avatar choice is what the next login returns.
+        if (body.contains("avr") && body["avr"].is_object() && body["avr"].contains("id") &&
+            body["avr"]["id"].is_string() && body["avr"].contains("gEr") &&
+            body["avr"]["gEr"].is_string())
+            SetPlayer("avr", {{"id", body["avr"]["id"]}, {"gEr", body["avr"]["gEr"]}});
         return Success();
     });
     const auto stats = [](const TestHttpPeer::Request&, const Body&) {
@@ -233,6 +238,7 @@ engine::Json FakeGameServer::DefaultLogin() {
         {"rDs", 0},
         {"aSs", 1},
         {"uTe", 1},
+        {"avr", {{"id", "3"}, {"gEr", "F"}}},
     };
     // One room of one page: a coins table (the matchmaking step's "L1"), an
     // energy table for level 3 and a special table.

@@ -37,7 +37,9 @@ public:
     // Returns the command's answer object (without the envelope).
     using CommandHandler = std::function<engine::Json(const TestHttpPeer::Request&, const Body&)>;
 
-    // Registers the default commands on peer: "login", "updateUserInfo",
+    // Registers the default commands on peer: "login", "updateUserInfo"
+    // (a "nie" text and an "avr" {"id", "gEr"} of texts go into the login's
+    // "plr", so the next login returns them),
     // "saveAdsData", the bug report "saveLog", "getPlayerStats" (on the user host and under
     // "game/playerstats"), "getActiveGame" (under "game/status"),
     // "trackEvent" (a new "tTId" from FIRST_TRANSACTION_ID on) and the bonus

@@ -1,0 +1,7 @@
+#include "lobby/views/LobbyAvatarPanel.h"
+
+#include "lobby/views/LobbyUserDataController.h"
+
+void LobbyAvatarPanel::OnButtonClick() {
+    LobbyUserDataController::Instance().AvatarClicked();
+}

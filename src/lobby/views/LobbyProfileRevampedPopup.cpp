@@ -1,0 +1,54 @@
+#include "lobby/views/LobbyProfileRevampedPopup.h"
+
+#include "engine/tasks/Waits.h"
+#include "lobby/views/LobbyProfile.h"
+#include "lobby/views/LobbyUserDataController.h"
+#include "platform/logging/QuarloLogger.h"
+
+namespace {
+
+constexpr const char* MISSING_PROFILE =
+    "LobbyProfileRevampedPopup: Missing LobbyProfile reference.";
+
+}  // namespace
+
+engine::Task<void> LobbyProfileRevampedPopup::OpenPopupAnimation() {
+    return OpenBody();
+}
+
+engine::Task<void> LobbyProfileRevampedPopup::OpenBody() {
+    engine::Ref<LobbyProfileRevampedPopup> self(this);
+    // The base popup already plays "OpenPopup" when it is enabled.
+    co_await PopupView::OpenPopupAnimation();
+    if (!self)
+        co_return;
+    if (!_lobbyProfile) {
+        QuarloLogger::Error(MISSING_PROFILE);
+        co_return;
+    }
+    LobbyUserDataController& users = LobbyUserDataController::Instance();
+    if (!users.ShowNewAvatar())
+        co_return;
+    co_await engine::NextFrame();
+    if (!self || !_lobbyProfile)
+        co_return;
+    _lobbyProfile->SwitchToAvatar();
+    users.SetShowNewAvatar(false);
+}
+
+engine::Task<void> LobbyProfileRevampedPopup::ClosePopupAnimation() {
+    return CloseBody();
+}
+
+engine::Task<void> LobbyProfileRevampedPopup::CloseBody() {
+    if (_lobbyProfile) {
+        _lobbyProfile->ToggleInteractivity(false);
+        _lobbyProfile->TogglePageVisibility(
+            _lobbyProfile->CurrentPage() == LobbyProfile::Page::Avatar ? LobbyProfile::Page::Info
+                                                                       : LobbyProfile::Page::Avatar,
+            false);
+    } else {
+        QuarloLogger::Error(MISSING_PROFILE);
+    }
+    co_await PopupView::ClosePopupAnimation();
+}
