@@ -37,10 +37,8 @@ namespace {
 using Mode = QuarloPopupAddMode;
 using Manager = QuarloPopupsManager;
 
-// The apply sound (the open and close sounds are shipped), so that their
-// plays reach the recording backend.
+// A plain popup to show under another (the sounds are the shipped ones).
 constexpr const char* kSoundsCatalog = R"({ "format": "gondel-catalog/1", "entries": [
-    { "key": "ApplyButton", "type": "AudioClip", "file": "apply.ogg", "length": 0.2 },
     { "key": "Below", "type": "Template", "file": "Below.tpl.json" } ] })";
 constexpr const char* kBelow = R"({ "format": "gondel-template/1",
     "root": { "name": "Below", "components": [ { "type": "PopupView" } ] } })";
@@ -57,9 +55,9 @@ protected:
         World().System<engine::AudioSystem>().SetBackend(std::move(backend));
         UseShippedAssets();
         ConfigureShippedKeys();
-        AddCatalog("popup-messages", {{"catalog.json", kSoundsCatalog},
-                                      {"apply.ogg", "OggS"},
-                                      {"Below.tpl.json", kBelow}});
+        AddCatalog(
+            "popup-messages",
+            {{"catalog.json", kSoundsCatalog}, {"apply.ogg", "OggS"}, {"Below.tpl.json", kBelow}});
         BeforeCanvas();
         canvas = MakeGlobalCanvas();
         ASSERT_NE(canvas, nullptr);

@@ -70,6 +70,8 @@ protected:
     }
     void Save(QuarloFlatAvatarSelectionPopup& popup) {
         finger.Click(popup._saveButton->GameObject());
+        // The overlay shows first; the save ends when it hides again.
+        PumpUntil([&] { return GlobalUIViewLoading(); }, std::chrono::seconds(2));
         PumpUntil([&] { return !GlobalUIViewLoading(); }, std::chrono::seconds(10));
         Settle();
     }

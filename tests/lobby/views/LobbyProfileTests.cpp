@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,8 @@ protected:
         ProfileSubpageFlatAvatarSelection* page = AvatarPage(popup);
         finger.Click(page->_tabs[gender == "F" ? 0 : 1].InactiveObject->GameObject());
         finger.Click(page->_avatars[(gender == "F" ? 0 : 6) + id - 1]->GameObject());
+        // The overlay shows first; the save ends when it hides again.
+        PumpUntil([&] { return Loading(); }, std::chrono::seconds(2));
         PumpUntil([&] { return !Loading(); }, std::chrono::seconds(10));
         Settle();
     }
@@ -179,22 +182,24 @@ TEST_F(LobbyProfileTest, TheNicknameIsSentOnlyWhenChangedAndComesBackWhenRefused
     auto* popup = OpenFromPanel();
     ASSERT_NE(popup, nullptr);
     auto* page = Find(popup, "Profile/Pages/Content/Info")->GetComponent<ProfileSubpageUserData>();
-    const auto rename = [&](const std::string& name) {
+    // The editor can hide before the request is answered: each rename waits
+    // for what ends it as well.
+    const auto rename = [&](const std::string& name, const std::function<bool()>& ended) {
         finger.Click(*Find(popup, "Profile/Pages/Content/Info/EditName"));
         Step();
         ASSERT_TRUE(page->nameEditor->GameObject().ActiveInHierarchy());
         page->nameEditor->nameInputField->SetText(name);
         finger.Click(page->nameEditor->acceptButton->GameObject());
-        PumpUntil([&] { return !page->nameEditor->GameObject().ActiveSelf(); },
+        PumpUntil([&] { return !page->nameEditor->GameObject().ActiveSelf() && ended(); },
                   std::chrono::seconds(10));
         Settle();
     };
-    rename("Player");
+    rename("Player", [] { return true; });
     EXPECT_TRUE(server.Received("updateUserInfo").empty());
 
     ExpectErrors({"Server returned error num 5"});
     RefuseOnce("updateUserInfo");
-    rename("Another");
+    rename("Another", [&] { return TopMessage() != nullptr; });
     EXPECT_EQ(server.Received("updateUserInfo").size(), 1u);
     EXPECT_EQ(Text(popup, "Profile/Pages/Content/Info/Name"), "Player");
     EXPECT_EQ(User().Nickname(), "Player");
