@@ -1,8 +1,6 @@
 #include "lobby/views/LobbyProfileRevampedPopup.h"
 
-#include "engine/tasks/Waits.h"
 #include "lobby/views/LobbyProfile.h"
-#include "lobby/views/LobbyUserDataController.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace {
@@ -26,14 +24,7 @@ engine::Task<void> LobbyProfileRevampedPopup::OpenBody() {
         QuarloLogger::Error(MISSING_PROFILE);
         co_return;
     }
-    LobbyUserDataController& users = LobbyUserDataController::Instance();
-    if (!users.ShowNewAvatar())
-        co_return;
-    co_await engine::NextFrame();
-    if (!self || !_lobbyProfile)
-        co_return;
-    _lobbyProfile->SwitchToAvatar();
-    users.SetShowNewAvatar(false);
+    co_await _lobbyProfile->ShowNewAvatarsOnce();
 }
 
 engine::Task<void> LobbyProfileRevampedPopup::ClosePopupAnimation() {
@@ -42,11 +33,7 @@ engine::Task<void> LobbyProfileRevampedPopup::ClosePopupAnimation() {
 
 engine::Task<void> LobbyProfileRevampedPopup::CloseBody() {
     if (_lobbyProfile) {
-        _lobbyProfile->ToggleInteractivity(false);
-        _lobbyProfile->TogglePageVisibility(
-            _lobbyProfile->CurrentPage() == LobbyProfile::Page::Avatar ? LobbyProfile::Page::Info
-                                                                       : LobbyProfile::Page::Avatar,
-            false);
+        _lobbyProfile->FreezeForClose();
     } else {
         QuarloLogger::Error(MISSING_PROFILE);
     }

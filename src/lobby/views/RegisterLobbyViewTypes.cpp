@@ -19,6 +19,7 @@
 #include "lobby/views/LobbyEnergyBalanceView.h"
 #include "lobby/views/LobbyLeaderboardStandingsPanelView.h"
 #include "lobby/views/LobbyProfile.h"
+#include "lobby/views/LobbyProfilePopup.h"
 #include "lobby/views/LobbyProfileRevampedPopup.h"
 #include "lobby/views/LobbyShieldBalanceView.h"
 #include "lobby/views/ProfileSubpageFlatAvatarSelection.h"
@@ -170,19 +171,30 @@ void RegisterAvatarSelection(engine::Types& types) {
         .Field("_userAvatarView", &Page::_userAvatarView);
 }
 
-// The profile: its two pages, the popup around them and the info page.
+// The fields and page buttons' methods of both holders of the profile's
+// pages.
+template <typename T, typename Registration>
+Registration& ProfilePagesFields(Registration& registration) {
+    registration.Field("_infoHeader", &T::_infoHeader)
+        .Field("_avatarHeader", &T::_avatarHeader)
+        .Field("_infoBody", &T::_infoBody)
+        .Field("_avatarBody", &T::_avatarBody)
+        .Field("_nestedScrollRect", &T::_nestedScrollRect)
+        .Field("_toInfoAnimatorTrigger", &T::_toInfoAnimatorTrigger)
+        .Field("_toAvatarAnimatorTrigger", &T::_toAvatarAnimatorTrigger)
+        .Field("_hapticPresetForTabSwitching", &T::_hapticPresetForTabSwitching)
+        .Method("SwitchToInfo", &T::SwitchToInfo)
+        .Method("SwitchToAvatar", &T::SwitchToAvatar);
+    return registration;
+}
+
+// The profile: its two pages, the popups around them or holding them and
+// the info page.
 void RegisterProfile(engine::Types& types) {
-    types.Component<LobbyProfile>("LobbyProfile")
-        .Field("_infoHeader", &LobbyProfile::_infoHeader)
-        .Field("_avatarHeader", &LobbyProfile::_avatarHeader)
-        .Field("_infoBody", &LobbyProfile::_infoBody)
-        .Field("_avatarBody", &LobbyProfile::_avatarBody)
-        .Field("_nestedScrollRect", &LobbyProfile::_nestedScrollRect)
-        .Field("_toInfoAnimatorTrigger", &LobbyProfile::_toInfoAnimatorTrigger)
-        .Field("_toAvatarAnimatorTrigger", &LobbyProfile::_toAvatarAnimatorTrigger)
-        .Field("_hapticPresetForTabSwitching", &LobbyProfile::_hapticPresetForTabSwitching)
-        .Method("SwitchToInfo", &LobbyProfile::SwitchToInfo)
-        .Method("SwitchToAvatar", &LobbyProfile::SwitchToAvatar);
+    auto pages = types.Component<LobbyProfile>("LobbyProfile");
+    ProfilePagesFields<LobbyProfile>(pages);
+    auto popup = types.Component<LobbyProfilePopup>("LobbyProfilePopup");
+    ProfilePagesFields<LobbyProfilePopup>(PopupFields<LobbyProfilePopup>(popup));
     auto revamped = types.Component<LobbyProfileRevampedPopup>("LobbyProfileRevampedPopup");
     PopupFields<LobbyProfileRevampedPopup>(revamped).Field(
         "_lobbyProfile", &LobbyProfileRevampedPopup::_lobbyProfile);

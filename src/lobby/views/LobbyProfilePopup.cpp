@@ -1,0 +1,34 @@
+#include "lobby/views/LobbyProfilePopup.h"
+
+#include "engine/anim/Animator.h"
+
+void LobbyProfilePopup::Created() {
+    PopupView::Created();
+    StartPages();
+}
+
+engine::Animator* LobbyProfilePopup::PagesAnimator() const {
+    return animator.Get();
+}
+
+engine::Task<void> LobbyProfilePopup::OpenPopupAnimation() {
+    return OpenBody();
+}
+
+engine::Task<void> LobbyProfilePopup::OpenBody() {
+    engine::Ref<LobbyProfilePopup> self(this);
+    // The base popup already plays "OpenPopup" when it is enabled.
+    co_await PopupView::OpenPopupAnimation();
+    if (!self)
+        co_return;
+    co_await ShowNewAvatarsOnce();
+}
+
+engine::Task<void> LobbyProfilePopup::ClosePopupAnimation() {
+    return CloseBody();
+}
+
+engine::Task<void> LobbyProfilePopup::CloseBody() {
+    FreezeForClose();
+    co_await PopupView::ClosePopupAnimation();
+}
