@@ -16,6 +16,8 @@
 #include "gondel/rules/GondelDiscardAllOpponentSpecialCard.h"
 #include "gondel/rules/GondelDiscardAllSpecialCard.h"
 #include "gondel/rules/GondelDualDiscardAllSpecialCard.h"
+#include "gondel/rules/GondelFreezeSpecialCard.h"
+#include "gondel/rules/GondelFreezeSpecialCardOpponent.h"
 #include "gondel/rules/GondelKingOpponentSpecialCard.h"
 #include "gondel/rules/GondelKingPlusSpecialCard.h"
 #include "gondel/rules/GondelKingSpecialCard.h"
@@ -70,6 +72,7 @@ void GondelSpecialCardTypeFactory::RegisterClientCards() {
     RegisterCardType("TCS", &Make<GondelDiscardAllColorsSpecialCard>);
     RegisterCardType("DAC", &Make<GondelDiscardAllChangeColorSpecialCard>);
     RegisterCardType("MCS", &Make<GondelChooseDualDiscardSpecialCard>);
+    RegisterCardType("FR", &Make<GondelFreezeSpecialCard>);
 }
 
 void GondelSpecialCardTypeFactory::RegisterOpponentCards() {
@@ -84,6 +87,7 @@ void GondelSpecialCardTypeFactory::RegisterOpponentCards() {
     RegisterCardType("OTCS", &Make<GondelDiscardAllOpponentSpecialCard>);
     RegisterCardType("ODAC", &Make<GondelDiscardAllChangeColorOpponentSpecialCard>);
     RegisterCardType("OMCS", &Make<GondelChooseDualDiscardOpponentSpecialCard>);
+    RegisterCardType("OFR", &Make<GondelFreezeSpecialCardOpponent>);
 }
 
 void GondelSpecialCardTypeFactory::Init() {
