@@ -8,6 +8,16 @@
 #include "engine/events/ExceptionText.h"
 #include "gondel/rules/GondelChangeColorSpecialCard.h"
 #include "gondel/rules/GondelChangeColorSpecialCardOpponent.h"
+#include "gondel/rules/GondelChooseDualDiscardOpponentSpecialCard.h"
+#include "gondel/rules/GondelChooseDualDiscardSpecialCard.h"
+#include "gondel/rules/GondelDiscardAllChangeColorOpponentSpecialCard.h"
+#include "gondel/rules/GondelDiscardAllChangeColorSpecialCard.h"
+#include "gondel/rules/GondelDiscardAllColorsSpecialCard.h"
+#include "gondel/rules/GondelDiscardAllOpponentSpecialCard.h"
+#include "gondel/rules/GondelDiscardAllSpecialCard.h"
+#include "gondel/rules/GondelDualDiscardAllSpecialCard.h"
+#include "gondel/rules/GondelFreezeSpecialCard.h"
+#include "gondel/rules/GondelFreezeSpecialCardOpponent.h"
 #include "gondel/rules/GondelKingOpponentSpecialCard.h"
 #include "gondel/rules/GondelKingPlusSpecialCard.h"
 #include "gondel/rules/GondelKingSpecialCard.h"
@@ -57,6 +67,12 @@ void GondelSpecialCardTypeFactory::RegisterClientCards() {
     RegisterCardType("KP", &Make<GondelKingPlusSpecialCard>);
     RegisterCardType("C", &Make<GondelChangeColorSpecialCard>);
     RegisterCardType("D2C", &Make<GondelPlusTwoChangeColorSpecialCard>);
+    RegisterCardType("DA", &Make<GondelDiscardAllSpecialCard>);
+    RegisterCardType("DCS", &Make<GondelDualDiscardAllSpecialCard>);
+    RegisterCardType("TCS", &Make<GondelDiscardAllColorsSpecialCard>);
+    RegisterCardType("DAC", &Make<GondelDiscardAllChangeColorSpecialCard>);
+    RegisterCardType("MCS", &Make<GondelChooseDualDiscardSpecialCard>);
+    RegisterCardType("FR", &Make<GondelFreezeSpecialCard>);
 }
 
 void GondelSpecialCardTypeFactory::RegisterOpponentCards() {
@@ -66,6 +82,12 @@ void GondelSpecialCardTypeFactory::RegisterOpponentCards() {
     RegisterCardType("OK", &MakeWith<GondelKingOpponentSpecialCard, 300>);
     RegisterCardType("OC", &MakeOpponentChangeColor);
     RegisterCardType("OD2C", &Make<GondelPlusTwoChangeColorSpecialCardOpponent>);
+    RegisterCardType("ODA", &Make<GondelDiscardAllOpponentSpecialCard>);
+    RegisterCardType("ODCS", &Make<GondelDiscardAllOpponentSpecialCard>);
+    RegisterCardType("OTCS", &Make<GondelDiscardAllOpponentSpecialCard>);
+    RegisterCardType("ODAC", &Make<GondelDiscardAllChangeColorOpponentSpecialCard>);
+    RegisterCardType("OMCS", &Make<GondelChooseDualDiscardOpponentSpecialCard>);
+    RegisterCardType("OFR", &Make<GondelFreezeSpecialCardOpponent>);
 }
 
 void GondelSpecialCardTypeFactory::Init() {
