@@ -99,22 +99,6 @@ void GondelChangeColorSpecialCard::ColorPicked(std::string color) {
     CardUsageData = std::move(color);
 }
 
-std::optional<Card> GondelChangeColorSpecialCard::PlayedCard() const {
-    BaseCardPresenter* card = DataContainer.Card.Get();
-    if (card == nullptr || card->Card() == nullptr)
-        return std::nullopt;
-    return *card->Card();
-}
-
-void GondelChangeColorSpecialCard::RestoreCard(const Card& saved) {
-    BaseCardPresenter* card = DataContainer.Card.Get();
-    BaseCardModel* model = card != nullptr ? card->GetModel() : nullptr;
-    if (model == nullptr || !model->Card)
-        return;
-    model->Card->Type = saved.Type;
-    model->Card->Value = saved.Value;
-}
-
 void GondelChangeColorSpecialCard::ChangeCardVisuals(const Card& saved) {
     const std::optional<Card> played = PlayedCard();
     BaseCardPresenter* card = DataContainer.Card.Get();

@@ -47,10 +47,6 @@ public:
     }
 
 protected:
-    // The played card's data now; none without a card.
-    std::optional<Card> PlayedCard() const;
-    // The played card's data take the card's type and value.
-    void RestoreCard(const Card& card);
     // The played card counts as a plus-two ("D2") until restored; the
     // card's data before.
     std::optional<Card> ShowAsPlusTwo();

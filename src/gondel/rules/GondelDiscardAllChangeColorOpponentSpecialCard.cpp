@@ -15,22 +15,6 @@ GondelDiscardAllChangeColorOpponentSpecialCard::GetChangeColorSpecialCard() {
     return std::make_shared<GondelChangeColorSpecialCardOpponent>();
 }
 
-std::optional<Card> GondelDiscardAllChangeColorOpponentSpecialCard::PlayedCard() const {
-    BaseCardPresenter* card = DataContainer.Card.Get();
-    if (card == nullptr || card->Card() == nullptr)
-        return std::nullopt;
-    return *card->Card();
-}
-
-void GondelDiscardAllChangeColorOpponentSpecialCard::SetPlayedCard(const Card& saved) {
-    BaseCardPresenter* card = DataContainer.Card.Get();
-    BaseCardModel* model = card != nullptr ? card->GetModel() : nullptr;
-    if (model == nullptr || !model->Card)
-        return;
-    model->Card->Type = saved.Type;
-    model->Card->Value = saved.Value;
-}
-
 engine::Task<void>
 GondelDiscardAllChangeColorOpponentSpecialCard::ActivateCardFunctionPostCommand() {
     std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
@@ -52,11 +36,11 @@ GondelDiscardAllChangeColorOpponentSpecialCard::ActivateCardFunctionPostCommand(
         co_await discard->ActivateCardFunctionPostCommand();
     } catch (...) {
         if (saved)
-            SetPlayedCard(*saved);
+            RestoreCard(*saved);
         throw;
     }
     if (saved)
-        SetPlayedCard(*saved);
+        RestoreCard(*saved);
 }
 
 engine::Task<std::optional<Card>>
@@ -67,7 +51,7 @@ GondelDiscardAllChangeColorOpponentSpecialCard::DoChangeColorCard() {
         co_return saved;
     Card shown = *saved;
     shown.Value = GetNewValueForCardColoring();
-    SetPlayedCard(shown);
+    RestoreCard(shown);
     if (BaseCardPresenter* card = DataContainer.Card.Get())
         card->RevealCard();
     std::shared_ptr<GondelChangeColorSpecialCardOpponent> colour = _changeColorSpecialCard;

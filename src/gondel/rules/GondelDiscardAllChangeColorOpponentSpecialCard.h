@@ -31,8 +31,4 @@ public:
 
 protected:
     std::shared_ptr<GondelChangeColorSpecialCardOpponent> _changeColorSpecialCard;
-
-private:
-    std::optional<Card> PlayedCard() const;
-    void SetPlayedCard(const Card& card);
 };

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "cardgame/BaseCardModel.h"
+#include "cardgame/BaseCardPresenter.h"
 #include "cardgame/CameraService.h"
 #include "cardgame/DebugLogUtils.h"
 #include "cardgame/IGameDataProvider.h"
@@ -118,4 +120,20 @@ bool GondelSpecialCardWithMvp::IsGameLastCard() const {
     const bool isClient = DataContainer.Player != nullptr && DataContainer.Player->IsClient();
     const int32_t phase = isClient ? phases->ClientPhase() : phases->OpponentPhase();
     return phase >= phases->NumberOfPhases;
+}
+
+std::optional<Card> GondelSpecialCardWithMvp::PlayedCard() const {
+    BaseCardPresenter* card = DataContainer.Card.Get();
+    if (card == nullptr || card->Card() == nullptr)
+        return std::nullopt;
+    return *card->Card();
+}
+
+void GondelSpecialCardWithMvp::RestoreCard(const Card& saved) {
+    BaseCardPresenter* card = DataContainer.Card.Get();
+    BaseCardModel* model = card != nullptr ? card->GetModel() : nullptr;
+    if (model == nullptr || !model->Card)
+        return;
+    model->Card->Type = saved.Type;
+    model->Card->Value = saved.Value;
 }

@@ -2,8 +2,10 @@
 
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "cardgame/Card.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
@@ -35,6 +37,10 @@ public:
     bool IsPhaseLastCard() const;
 
 protected:
+    // The played card's data now; none without a card.
+    std::optional<Card> PlayedCard() const;
+    // The played card's data take the card's type and value.
+    void RestoreCard(const Card& card);
     // Hands obj (the card presenter or a CardTablePlacementData) to the view
     // director's placement for the card's seat as a new card on the table;
     // done at once without a director.
