@@ -118,8 +118,3 @@ std::optional<Card> GondelChangeColorSpecialCard::ShowAsPlusTwo() {
         model->Card->Value = "D2";
     return saved;
 }
-
-bool GondelChangeColorSpecialCard::IsColorLetter(const std::string& color) {
-    return color == "R" || color == "G" || color == "B" || color == "Y" || color == "S" ||
-           color == "F";
-}

@@ -50,8 +50,6 @@ protected:
     // The played card counts as a plus-two ("D2") until restored; the
     // card's data before.
     std::optional<Card> ShowAsPlusTwo();
-    // The letter of a colour a card can be shown in.
-    static bool IsColorLetter(const std::string& color);
 
     engine::Ref<SpecialCardChangeColorPresenter> _specialCardComp;
 

@@ -18,15 +18,6 @@
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloControllers.h"
 
-namespace {
-
-bool IsColorLetter(const std::string& color) {
-    return color == "R" || color == "G" || color == "B" || color == "Y" || color == "S" ||
-           color == "F";
-}
-
-}  // namespace
-
 engine::Task<void> GondelFreezeBaseSpecialCard::ActivateCardFunctionPreCommand() {
     if (IsGameLastCard())
         co_return;

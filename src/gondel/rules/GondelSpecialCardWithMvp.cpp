@@ -137,3 +137,8 @@ void GondelSpecialCardWithMvp::RestoreCard(const Card& saved) {
     model->Card->Type = saved.Type;
     model->Card->Value = saved.Value;
 }
+
+bool GondelSpecialCardWithMvp::IsColorLetter(const std::string& color) {
+    return color == "R" || color == "G" || color == "B" || color == "Y" || color == "S" ||
+           color == "F";
+}

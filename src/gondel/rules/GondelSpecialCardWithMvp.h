@@ -41,6 +41,8 @@ protected:
     std::optional<Card> PlayedCard() const;
     // The played card's data take the card's type and value.
     void RestoreCard(const Card& card);
+    // The letter of a colour a card can be shown in.
+    static bool IsColorLetter(const std::string& color);
     // Hands obj (the card presenter or a CardTablePlacementData) to the view
     // director's placement for the card's seat as a new card on the table;
     // done at once without a director.
