@@ -26,21 +26,12 @@ engine::Task<void> GondelFreezeSpecialCardOpponent::ActivateCardFunctionPostComm
 
 engine::Task<void> GondelFreezeSpecialCardOpponent::ShowCard() {
     std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
-    IGameDataProvider* provider = DataContainer.GameDataProvider;
-    IViewDirector* director = provider != nullptr ? provider->ViewDirector() : nullptr;
     BaseCardPresenter* card = DataContainer.Card.Get();
     engine::Task<void> placement =
-        director != nullptr && card != nullptr
-            ? director->PlaceTableObject(std::any(card), DataContainer.Player, true, nullptr)
-            : engine::CompletedTask();
+        card != nullptr ? PlaceOnTable(std::any(card)) : engine::CompletedTask();
     PlayFreezeCardSound();
     PlayHaptic();
-    if (card != nullptr)
-        card->HandleShadow(true, false);
-    if (DataContainer.Player != nullptr)
-        DataContainer.Player->RevealPlayerDeck(false, true, false);
-    if (card != nullptr)
-        card->RevealCard();
+    RevealOnTable();
     ChangeCardColor();
     co_await TaskUtils::DoTask(std::move(placement), "Finish placing freeze card on table",
                                TaskType::None);

@@ -53,6 +53,10 @@ engine::Task<void> GondelSpecialCardWithMvp::PlaceOnTable(std::any obj) {
 
 void GondelSpecialCardWithMvp::ShowCardOnTable(std::any obj) {
     engine::Forget(PlaceOnTable(std::move(obj)), "PlaceTableObject");
+    RevealOnTable();
+}
+
+void GondelSpecialCardWithMvp::RevealOnTable() {
     BaseCardPresenter* card = DataContainer.Card.Get();
     if (card != nullptr)
         card->HandleShadow(true, false);

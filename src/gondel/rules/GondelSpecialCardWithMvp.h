@@ -48,8 +48,11 @@ protected:
     // done at once without a director.
     engine::Task<void> PlaceOnTable(std::any obj);
     // An opponent's played card comes into sight: placed without waiting,
-    // its shadow on, the seat's hand re-spread (sorted), the card face up.
+    // then revealed as RevealOnTable does.
     void ShowCardOnTable(std::any obj);
+    // The played card's shadow on, the seat's hand re-spread (sorted), the
+    // card face up.
+    void RevealOnTable();
     // Destroys the effect presenter's object when it is still there.
     void DestroyPresenter();
     // A fixed wait on the engine's clock, registered as a Delay task
