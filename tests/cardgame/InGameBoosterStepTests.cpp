@@ -180,9 +180,13 @@ TEST_F(InGameBoosterStepTest, AStepDestroyedDuringTheCreationLeavesNoPanel) {
     StepFrames(5);
     EXPECT_EQ(ObjectsUnderContainer(), 0);
 
-    // With the panel made and not yet attached.
+    // With the panel made and not yet attached: stopped on the frame the
+    // status starts the creation (Deliver's marker frame can arrive frames
+    // later, when the panel is already attached).
     PlayerInGameBoosterGameStep& attaching = InGameStep();
-    Deliver(kStatus);
+    ASSERT_TRUE(socketPeer.Send(kStatus));
+    ASSERT_TRUE(
+        PumpUntil([&] { return attaching.DidCreateBoostersMvp(); }, std::chrono::seconds(10)));
     engine::Destroy(&attaching.GameObject());
     StepFrames(5);
     EXPECT_EQ(ObjectsUnderContainer(), 0);
