@@ -124,6 +124,7 @@ TEST_F(FreezeCardsTest, AsTheGamesLastCardTheFreezeShowsNothing) {
     audio->Clear();
     ClientFreezes({"BFR"}, R"({"cCr":"B","fCd":{"fPd":{"0":{"ct":2}}}})");
     ASSERT_TRUE(PlayEnds());
+    EXPECT_EQ(Plays(), (std::vector<std::string>{"S1{{BFR,R}}"})) << "the choice goes out with it";
     StepFor(engine::Seconds(2));
     EXPECT_EQ(Effect<SpecialCardFreezePresenter>(), nullptr);
     EXPECT_EQ(FrozenCount(Opponent()), 0);

@@ -13,6 +13,9 @@ public:
     // "R" on the game's last card; otherwise the effect, sound, haptic and
     // particles.
     engine::Task<void> ActivateCardFunctionPreCommand() override;
+    // On the game's last card the play waits for that "R", so the message
+    // carries it instead of an empty choice.
+    bool IsPendingCommand() const override { return IsGameLastCard(); }
     // Particles not yet started stay off, then the freeze.
     engine::Task<void> ActivateCardFunctionPostCommand() override;
     CometTargets GetCometTargets() override;
