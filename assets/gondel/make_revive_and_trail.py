@@ -158,7 +158,7 @@ def screen_with_avatar():
                 image("#FFFFFFFF"), {"type": "FlatAvatarView"}]),
             node("Extra", rect((0, -90), (220, 50)), [text("0 EXTRA", 36, "#FFB703FF")])]),
         node("Cards", rect((-120, 0), (440, 160)), [],
-             pictures + [node("Count", rect((140, -80), (120, 60)), [text("x0", 44)])]),
+             pictures + [node("Count", rect((160, 0), (120, 60)), [text("x0", 44)])]),
         node("Info", rect((0, -200), (820, 50)), [
             text("Your opponent takes extra cards", 30, "#EDF2F4FF")]),
     ]
@@ -226,7 +226,7 @@ def animators():
         "parameters": [{"name": "Entry", "type": "trigger"}],
         "clips": [{"name": "ScreenEntry", "length": 0.3, "loop": False, "tracks": [
             {"path": "", "property": "localScale",
-             "keys": [[0, 0.85, 0.85, 1], [0.3, 1, 1, 1]]}]}],
+             "keys": [[0, [0.85, 0.85, 1]], [0.3, [1, 1, 1]]]}]}],
         "layers": [{"name": "Base Layer", "default": "Idle",
                     "states": [{"name": "Idle", "clip": None},
                                {"name": "Entry", "clip": "ScreenEntry"},

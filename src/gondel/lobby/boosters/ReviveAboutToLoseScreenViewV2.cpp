@@ -14,6 +14,7 @@
 #include "goods/QuarloGood.h"
 #include "goods/QuarloGoodsList.h"
 #include "goods/views/QuarloGoodsListView.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
@@ -91,7 +92,8 @@ engine::Task<void> ReviveAboutToLoseScreenViewV2::CloseRequested() {
 
 engine::Task<void> ReviveAboutToLoseScreenViewV2::CloseRequestedTask() {
     ShowSecondaryTrail();
-    co_await engine::Delay(engine::Seconds(static_cast<double>(DELAY_BEFORE_CLOSE_ACTION)));
+    co_await engine::Delay(
+        engine::Milliseconds(GeneralUtilities::ToMiliseconds(DELAY_BEFORE_CLOSE_ACTION)));
     _closeAction.Invoke();
 }
 
