@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the revive screens and the experience trail with placeholder art:
-their sprites in revive/ (a star and a flag), the animator controllers of the
+their sprites in revive/ (a star, the trail's flag and its ant), the animator controllers of the
 screens and of one phase star (../anim/), the templates of the two
 about-to-lose screens, a star, a star's shadow, the trail and its step slots
 (../templates/gondel/), and their catalogue entries (merged into
@@ -17,7 +17,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
 CATALOG = os.path.join(ASSETS, "catalog.json")
 ART = "gondel/revive"
-SPRITE_PREFIX = "Revive/"
 
 
 def star(x, y, size=96, points=5, inner=0.45):
@@ -37,9 +36,23 @@ def flag(x, y, w=64, h=96):
     return CLEAR
 
 
+def ant(x, y, size=64):
+    """A round ant head with two eyes and feelers, the trail's walker."""
+    cx, cy = x + 0.5 - size / 2, y + 0.5 - size / 2 - 6
+    r = math.hypot(cx, cy) / (size * 0.36)
+    for ex in (-9, 9):
+        if math.hypot(cx - ex, cy + 2) < 5:
+            return (20, 20, 20, 255)
+    if r <= 1.0:
+        return (193, 70, 48, 255)
+    feeler = abs(abs(cx) - (-cy - 14) * 0.6) < 2.0 and -cy > 14 and -cy < 30
+    return (90, 35, 25, 255) if feeler else CLEAR
+
+
 SPRITES = {
-    "Star": (96, 96, star),
-    "Flag": (64, 96, flag),
+    "Revive/Star": (96, 96, star),
+    "AntTrail/Flag": (64, 96, flag),
+    "AntTrail/Ant": (64, 64, ant),
 }
 
 
@@ -66,7 +79,7 @@ def button(name, r, color, label, size, children=(), active=True):
 
 
 def star_template(name, color, animated):
-    components = [image(color, SPRITE_PREFIX + "Star", preserveAspect=True)]
+    components = [image(color, "Revive/Star", preserveAspect=True)]
     if animated:
         components.append({"type": "engine.Animator", "fields": {
             "controller": {"asset": "Anim/RevivePhaseStar"}}})
@@ -191,8 +204,7 @@ def trail_template():
         [{"instance": "AntTrailStep", "name": s} for s in slots[:-1]] +
         [{"instance": "AntTrailLastStep", "name": "LastStep"}])
     avatar = node("Avatar", rect((0, 0), (52, 52), pivot=(0.5, 0.1)), [
-        image("#FFFFFFFF"), {"type": "FlatAvatarView"},
-        {"type": "UserAvatarView", "fields": {"gondelFlatAvatar": ref("Trail/Avatar", "FlatAvatarView")}}])
+        image("#FFFFFFFF", "AntTrail/Ant", preserveAspect=True)])
     trail = node("Trail", rect((0, 0), (480, 110)), [
         {"type": "engine.CanvasGroup", "fields": {"alpha": 0}},
         {"type": "GondelLobbyAnimMediator"},
@@ -241,17 +253,17 @@ def animators():
 def main():
     entries = []
     os.makedirs(os.path.join(ASSETS, ART), exist_ok=True)
-    for name, (w, h, pixel) in SPRITES.items():
+    for key, (w, h, pixel) in SPRITES.items():
+        name = key.split("/")[-1]
         with open(os.path.join(ASSETS, ART, name + ".png"), "wb") as out:
             out.write(png(w, h, pixel))
-        entries.append({"key": SPRITE_PREFIX + name, "type": "Sprite",
-                        "file": "%s/%s.png" % (ART, name)})
+        entries.append({"key": key, "type": "Sprite", "file": "%s/%s.png" % (ART, name)})
     for name, document in animators().items():
         write_json(os.path.join(ASSETS, "anim", name + ".anim.json"), document)
         entries.append({"key": "Anim/" + name, "type": "AnimatorController",
                         "file": "anim/%s.anim.json" % name})
     dot = ((24, 24), image("#EDF2F4FF", "SuperCube/Disc"))
-    last = ((40, 60), image("#FFFFFFFF", SPRITE_PREFIX + "Flag", preserveAspect=True))
+    last = ((40, 60), image("#FFFFFFFF", "AntTrail/Flag", preserveAspect=True))
     for name, document in (
             ("ReviveStar", star_template("ReviveStar", "#FFB703FF", True)),
             ("ReviveStarShadow", star_template("ReviveStarShadow", "#00000080", False)),
