@@ -203,7 +203,7 @@ def trail_template():
             "_lastStepHolder": ref("Trail/Drawer/LastStep")}}],
         [{"instance": "AntTrailStep", "name": s} for s in slots[:-1]] +
         [{"instance": "AntTrailLastStep", "name": "LastStep"}])
-    avatar = node("Avatar", rect((0, 0), (52, 52), pivot=(0.5, 0.1)), [
+    avatar = node("Avatar", rect((0, 0), (52, 52), pivot=(0.5, -0.15)), [
         image("#FFFFFFFF", "AntTrail/Ant", preserveAspect=True)])
     trail = node("Trail", rect((0, 0), (480, 110)), [
         {"type": "engine.CanvasGroup", "fields": {"alpha": 0}},

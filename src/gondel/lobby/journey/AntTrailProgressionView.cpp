@@ -46,22 +46,19 @@ void AntTrailProgressionView::Created() {
     if (mediator == nullptr)
         return;
     _lobbyMediator = mediator;
-    // The mediator keeps one handler of each kind: this view's joins the
-    // ones already there, and stops reaching the view once it is destroyed.
-    const engine::Ref<AntTrailProgressionView> self(this);
-    ILobbyAnimation::Action& enter = mediator->OnLobbyUIEnter();
-    enter = [before = enter, self] {
+    Follow(mediator->OnLobbyUIEnter(), &AntTrailProgressionView::FadeIn);
+    Follow(mediator->OnLobbyUIExit(), &AntTrailProgressionView::FadeOut);
+}
+
+void AntTrailProgressionView::Follow(ILobbyAnimation::Action& action,
+                                     void (AntTrailProgressionView::*fade)()) {
+    // The mediator keeps one handler of each kind: this view's joins the one
+    // already there, and stops reaching the view once it is destroyed.
+    action = [before = action, self = engine::Ref<AntTrailProgressionView>(this), fade] {
         if (before)
             before();
         if (AntTrailProgressionView* view = self.Get())
-            view->FadeIn();
-    };
-    ILobbyAnimation::Action& exit = mediator->OnLobbyUIExit();
-    exit = [before = exit, self] {
-        if (before)
-            before();
-        if (AntTrailProgressionView* view = self.Get())
-            view->FadeOut();
+            (view->*fade)();
     };
 }
 
@@ -103,17 +100,24 @@ void AntTrailProgressionView::PlaceAvatar(const Response* response) {
                    "AntTrailProgressionView.PlaceAvatar");
 }
 
-engine::Task<void> AntTrailProgressionView::PlaceAvatarTask() {
+engine::Task<bool> AntTrailProgressionView::LayOutAndStand() {
     AntTrailDrawerView* drawer = _trailDrawer.Get();
     if (drawer == nullptr)
-        co_return;
+        co_return false;
     co_await drawer->Init(StepIndex(_totalSteps), 0, 0, 0);
     engine::Transform* avatar = _avatarHolder.Get();
     drawer = _trailDrawer.Get();
     if (avatar == nullptr || drawer == nullptr)
-        co_return;
+        co_return false;
     avatar->SetPosition(drawer->GetStepPosition(StepIndex(_lastStep)));
-    drawer->HighlightSteps(StepIndex(_lastStep), true);
+    co_return true;
+}
+
+engine::Task<void> AntTrailProgressionView::PlaceAvatarTask() {
+    const bool standing = co_await LayOutAndStand();
+    if (!standing)
+        co_return;
+    _trailDrawer->HighlightSteps(StepIndex(_lastStep), true);
     _didFinishInit = true;
     const ILobbyAnimation* mediator = _lobbyMediator.Get();
     if (mediator == nullptr || mediator->IsLobbyShown())
@@ -155,14 +159,7 @@ engine::Task<void> AntTrailProgressionView::UpdateTrailTask() {
         _totalSteps = user->GetLevelTotalXP();
     ClampTotalSteps();
     _lastStep = _totalSteps;
-    AntTrailDrawerView* drawer = _trailDrawer.Get();
-    if (drawer == nullptr)
-        co_return;
-    co_await drawer->Init(StepIndex(_totalSteps), 0, 0, 0);
-    engine::Transform* avatar = _avatarHolder.Get();
-    drawer = _trailDrawer.Get();
-    if (avatar != nullptr && drawer != nullptr)
-        avatar->SetPosition(drawer->GetStepPosition(StepIndex(_lastStep)));
+    co_await LayOutAndStand();
 }
 
 engine::Task<void> AntTrailProgressionView::JumpToStep(int32_t targetStep, OnJumpDone onJumpDone) {

@@ -72,11 +72,16 @@ protected:
     void Destroyed() override;
 
 private:
+    // Lays the trail out for _totalSteps and puts the avatar on _lastStep;
+    // false when the drawer or the avatar is missing.
+    engine::Task<bool> LayOutAndStand();
     engine::Task<void> PlaceAvatarTask();
     engine::Task<void> AddStepAdditiveTask(int32_t stepsToJump, OnJumpDone onJumpDone);
     engine::Task<void> JumpToStepTask(int32_t targetStep, OnJumpDone onJumpDone);
     engine::Task<void> UpdateTrailTask();
     engine::Task<void> WaitForInit();
+    // Adds fade to the mediator's handler action.
+    void Follow(std::function<void()>& action, void (AntTrailProgressionView::*fade)());
     void ClampTotalSteps();
     void Fade(float alpha);
 
