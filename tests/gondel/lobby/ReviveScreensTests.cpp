@@ -75,7 +75,7 @@ TEST_F(ReviveScreensTest, EachPhaseOfTheMatchIsAStarAndTheLastOneFlashes) {
         {"six phases, the most shown", [] { return StartRecord(6); }, "ooooo*", true},
         {"seven phases", [] { return StartRecord(7); }, "oo*", true},
         {"a phase model of 0", [&] { return rebuilt(0); }, "oo*", true},
-        {"one phase has no phase model", [] { return StartRecord(1); }, "", true},
+        {"one phase has no phase model", [] { return StartRecord(1); }, "", false},
         {"no start-of-game record", [] { return nullptr; }, "", false},
     };
     for (const Case& c : cases) {

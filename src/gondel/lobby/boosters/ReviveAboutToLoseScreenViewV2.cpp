@@ -11,6 +11,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gondel/rules/GondelStartGameCommandDTO.h"
 #include "goods/QuarloGood.h"
 #include "goods/QuarloGoodsList.h"
 #include "goods/views/QuarloGoodsListView.h"
@@ -29,7 +30,7 @@ void ReviveAboutToLoseScreenViewV2::InitView(IGameDataProvider* provider) {
 }
 
 void ReviveAboutToLoseScreenViewV2::SetStarsView(const GondelStartGameCommandDTO* data) {
-    if (data == nullptr || !HasStarParts()) {
+    if (data == nullptr || data->PhaseDataModel == nullptr || !HasStarParts()) {
         if (engine::GameObject* holder = _phasesParent.Get())
             holder->SetActive(false);
         return;

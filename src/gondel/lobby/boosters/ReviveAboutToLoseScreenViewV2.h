@@ -43,8 +43,8 @@ public:
     engine::UiEvent<> _closeAction;
 
     void InitView(IGameDataProvider* provider) override;
-    // As the base; without data, templates or parents the stars' holder is
-    // hidden instead.
+    // As the base; without data, a phase model (a match of one phase),
+    // templates or parents the stars' holder is hidden instead.
     void SetStarsView(const GondelStartGameCommandDTO* data) override;
     int32_t GetMaxStarsAmount() const override { return MAX_STARS_AMOUNT; }
     int32_t GetStarsToShowOnMax() const override { return STARS_TO_SHOW_ON_MAX; }
