@@ -205,6 +205,9 @@ TEST_F(AntTrailTest, TheAvatarStandsOnTheStepOfThePlayersExperience) {
         } else {
             EXPECT_EQ(Logs().Count(engine::LogType::Error), errors);
         }
+        // Beyond the trail: the position's line and the highlight's.
+        EXPECT_EQ(Logs().CountContaining("step " + std::to_string(c.xp) + " is out of bounds"),
+                  c.highlighted.empty() ? 2u : 0u);
         EXPECT_EQ(Alpha(), 0) << "the lobby has not played its entry";
         DropTrail();
     }
@@ -344,6 +347,7 @@ TEST_F(AntTrailTest, StepsWonHopAlongTheTrailOrStartTheNextLevelsTrail) {
         SCOPED_TRACE(c.name);
         SetExperience(c.xp, 10);
         MakeTrail();
+        EXPECT_EQ(trail->_pathType, engine::PathType::CatmullRom) << "read from the template";
         if (c.nextLevelTotal)
             SetExperience(0, *c.nextLevelTotal);
         const std::size_t validations = Validations();
