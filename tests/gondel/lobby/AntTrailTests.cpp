@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -178,6 +179,14 @@ TEST_F(AntTrailTest, TheAvatarStandsOnTheStepOfThePlayersExperience) {
          {},
          "step 13 is out of bounds at max num of steps of 10. Most likely bad configuration from "
          "login data."},
+        // Past 32 bits: still beyond the trail, not cut to step 2.
+        {4294967298,
+         10,
+         10,
+         "Step7",
+         {},
+         "step 2147483647 is out of bounds at max num of steps of 10. Most likely bad "
+         "configuration from login data."},
         // A negative experience: the first step.
         {-1,
          10,
@@ -206,7 +215,8 @@ TEST_F(AntTrailTest, TheAvatarStandsOnTheStepOfThePlayersExperience) {
             EXPECT_EQ(Logs().Count(engine::LogType::Error), errors);
         }
         // Beyond the trail: the position's line and the highlight's.
-        EXPECT_EQ(Logs().CountContaining("step " + std::to_string(c.xp) + " is out of bounds"),
+        const int64_t index = std::clamp<int64_t>(c.xp, INT32_MIN, INT32_MAX);
+        EXPECT_EQ(Logs().CountContaining("step " + std::to_string(index) + " is out of bounds"),
                   c.highlighted.empty() ? 2u : 0u);
         EXPECT_EQ(Alpha(), 0) << "the lobby has not played its entry";
         DropTrail();
