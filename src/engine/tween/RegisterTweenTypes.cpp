@@ -12,6 +12,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Keyframe.h"
+#include "engine/tween/PathType.h"
 #include "engine/tween/RotateMode.h"
 
 namespace engine {
@@ -123,6 +124,11 @@ void RegisterTweenTypes(Types& types) {
                                                  {"FastBeyond360", RotateMode::FastBeyond360},
                                                  {"LocalAxisAdd", RotateMode::LocalAxisAdd},
                                                  {"WorldAxisAdd", RotateMode::WorldAxisAdd}});
+    types.Enum<PathType>("engine.PathType",
+                         {{"Linear", PathType::Linear}, {"CatmullRom", PathType::CatmullRom}});
+    types.Enum<PathMode>("engine.PathMode", {{"Full3D", PathMode::Full3D},
+                                             {"TopDown2D", PathMode::TopDown2D},
+                                             {"Sidescroller2D", PathMode::Sidescroller2D}});
 }
 
 }  // namespace engine

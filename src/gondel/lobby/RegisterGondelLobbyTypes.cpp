@@ -7,6 +7,8 @@
 #include "gondel/lobby/LobbyService.h"
 #include "gondel/lobby/StartupScreenView.h"
 #include "gondel/lobby/boosters/RegisterBoosterButtonTypes.h"
+#include "gondel/lobby/boosters/RegisterReviveScreenTypes.h"
+#include "gondel/lobby/journey/RegisterAntTrailTypes.h"
 #include "gondel/lobby/manager/FakeLeaderboardTabStatus.h"
 #include "gondel/lobby/manager/GondelLobbyTabScreen.h"
 #include "gondel/lobby/manager/GondelMissionsTabStatus.h"
@@ -41,4 +43,6 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
     // platform's are named.
     TabStatusManager::RegisterStatus<FakeLeaderboardTabStatus>(TabStatusManager::Tier::Game);
     TabStatusManager::RegisterStatus<GondelMissionsTabStatus>(TabStatusManager::Tier::Game);
+    RegisterReviveScreenTypes(types);
+    RegisterAntTrailTypes(types);
 }

@@ -233,7 +233,7 @@ engine::Json FakeGameServer::DefaultLogin() {
         {"lTn", "peer-login-token"},
         {"coy", "DE"},
         {"xp", 0},
-        {"xTd", 100},
+        {"xTd", 10},
         {"dFFLn", 0},
         {"rDs", 0},
         {"aSs", 1},
