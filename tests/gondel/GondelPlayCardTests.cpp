@@ -497,8 +497,9 @@ TEST_F(PlayCardTest, AnOpponentsPlainCardIsTurnedAndThrownOntoThePile) {
         StartPlay(Opponent(), "");
         ReleaseGameQueue();
         socketPeer.Send(FakeMatchScript::OpponentPlay(c.cards, 1));
-        ASSERT_TRUE(
-            StepUntil([&] { return CountLines("EndPlayCard handling") > 0; }, engine::Seconds(5)));
+        // Real time: the answer crosses the loopback socket first.
+        ASSERT_TRUE(PumpUntil([&] { return CountLines("EndPlayCard handling") > 0; },
+                              std::chrono::seconds(10)));
         // Game time from the answer's arrival.
         const double sentAt = engine::Time::Time();
         ASSERT_TRUE(PlayEnds());

@@ -125,11 +125,22 @@ TEST_F(PlusKingColorTest, AClientsKingBlocksTheDrawResetsTheTotalAndPlaysItsEffe
         StartPlay(Client(), std::string(c.card) + "|B5", 4);
         const std::size_t sent = Plays().size();
         ReleaseAt(*CardOf(Client(), c.card), 0.6f);
-        AwaitPlay(sent + 1);
+        // The effect can load while the play is still on its way to the
+        // peer: its time is noted on the frame it appears either way.
+        double loaded = -1;
+        const auto noteLoad = [&] {
+            if (loaded < 0 && Effect<SpecialCardKingPresenter>() != nullptr)
+                loaded = Now();
+            return loaded >= 0;
+        };
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                noteLoad();
+                return Plays().size() >= sent + 1;
+            },
+            std::chrono::seconds(10)));
         EXPECT_EQ(Plays().back(), "S1{{" + std::string(c.card) + ",}}") << "sent at once";
-        ASSERT_TRUE(StepUntil([&] { return Effect<SpecialCardKingPresenter>() != nullptr; },
-                              engine::Seconds(2)));
-        const double loaded = Now();
+        ASSERT_TRUE(StepUntil(noteLoad, engine::Seconds(2)));
         EXPECT_EQ(Effect<SpecialCardKingPresenter>()->GameObject().Name(), c.effect);
         std::shared_ptr<GondelClickableCardsStatusDTO> status = step->GetCardAvailabilityStatus();
         ASSERT_NE(status, nullptr);
