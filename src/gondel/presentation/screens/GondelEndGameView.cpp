@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 #include "cardgame/CoreManager.h"
@@ -193,8 +194,11 @@ void GondelEndGameView::SetUpVideoButton(const QuarloGoodsList* goodsList) {
 engine::Task<void> GondelEndGameView::KelmoWait(float clipLength) {
     if (_declerationContainer) {
         engine::Ref<engine::GameObject> container = _declerationContainer;
-        co_await engine::WaitUntil(
-            [container] { return !container || container->ActiveInHierarchy(); });
+        std::function<bool()> shown = [container] {
+            return !container || container->ActiveInHierarchy();
+        };
+        engine::Task<bool> wait = engine::WaitUntil(std::move(shown));
+        co_await wait;
     }
     const bool passed = co_await engine::Delay(ClipWait(clipLength), _skipCancelSource->Token());
     if (!passed) {
@@ -356,8 +360,11 @@ engine::Task<void> GondelEndGameView::UpdateAntTrailView(int32_t stepsForTrail) 
 engine::Task<void> GondelEndGameView::TrailMove(int32_t stepsForTrail) {
     if (_antTrailViewHandler) {
         engine::Ref<engine::Component> handler = _antTrailViewHandler;
-        co_await engine::WaitUntil(
-            [handler] { return !handler || handler->GameObject().ActiveInHierarchy(); });
+        std::function<bool()> shown = [handler] {
+            return !handler || handler->GameObject().ActiveInHierarchy();
+        };
+        engine::Task<bool> wait = engine::WaitUntil(std::move(shown));
+        co_await wait;
     }
     co_await engine::NextFrame();
     if (!IsTrailShown() || stepsForTrail < 0 || !AddStepAdditive)
