@@ -121,7 +121,7 @@ def clip_map(entries):
 
 
 def goods_panel(name, pos, size, grid):
-    path = "Declaration/" + name
+    path = "Declaration/Rewards/" + name
     return node(name, rect(pos, size), [
         {"type": "QuarloGoodsListView", "fields": {"config": {"gridDimensions": {
             "x": grid[0], "y": grid[1]}}}},
@@ -140,18 +140,18 @@ def result_panel(name, title, colour, level_id):
 def point_gap():
     return node("PointGap", rect((0, -560), (900, 160)), [
         {"type": "VoskPointGapEndGameView", "fields": {
-            "_clientPoint": ref("Declaration/PointGap/Client/Score", "engine.Text"),
-            "_opponentPoints": ref("Declaration/PointGap/Opponent/Score", "engine.Text"),
-            "_clientPointsHolder": ref("Declaration/PointGap/Client"),
-            "_opponentPointsHolder": ref("Declaration/PointGap/Opponent"),
-            "_winnerTextPosition": ref("Declaration/PointGap/WinnerSpot"),
-            "_looserTextPosition": ref("Declaration/PointGap/LoserSpot"),
+            "_clientPoint": ref("Declaration/Rewards/PointGap/Client/Score", "engine.Text"),
+            "_opponentPoints": ref("Declaration/Rewards/PointGap/Opponent/Score", "engine.Text"),
+            "_clientPointsHolder": ref("Declaration/Rewards/PointGap/Client"),
+            "_opponentPointsHolder": ref("Declaration/Rewards/PointGap/Opponent"),
+            "_winnerTextPosition": ref("Declaration/Rewards/PointGap/WinnerSpot"),
+            "_looserTextPosition": ref("Declaration/Rewards/PointGap/LoserSpot"),
             "_pointsFormat": "{0}",
-            "_pointsGapImage": ref("Declaration/PointGap/Gap", "engine.Image"),
+            "_pointsGapImage": ref("Declaration/Rewards/PointGap/Gap", "engine.Image"),
             "_positiveGapImage": {"asset": SPRITE_PREFIX + "GapPositive"},
             "_negativeGapImage": {"asset": SPRITE_PREFIX + "GapNegative"},
-            "_pointsGapText": ref("Declaration/PointGap/Gap/Value", "engine.Text"),
-            "_toolTip": ref("Declaration/PointGap/ToolTip")}}], [
+            "_pointsGapText": ref("Declaration/Rewards/PointGap/Gap/Value", "engine.Text"),
+            "_toolTip": ref("Declaration/Rewards/PointGap/ToolTip")}}], [
         node("WinnerSpot", rect((-300, 0), (240, 100))),
         node("LoserSpot", rect((300, 0), (240, 100))),
         node("Client", rect((-300, 0), (240, 100)), [image("#1D3557FF")],
@@ -183,10 +183,10 @@ def screen_template():
         "_endgameStateToTrailAnimationData": clip_map([(WINS + OTHERS, "Trail_In")]),
         "_endgameStateToLeaderboardAnimationData": {"keys": [], "values": []},
         "_goodsMultiplierTemplate": {"asset": BADGE},
-        "_goodsPanelGroupView": ref("Declaration/Goods", "GoodsPanelGroupView"),
-        "_preMultiplicationGoodsGroupView": ref("Declaration/PreMultiplication",
+        "_goodsPanelGroupView": ref("Declaration/Rewards/Goods", "GoodsPanelGroupView"),
+        "_preMultiplicationGoodsGroupView": ref("Declaration/Rewards/PreMultiplication",
                                                 "GoodsPanelGroupView"),
-        "_multiplicationText": ref("Declaration/Multiplier/Value", "engine.Text"),
+        "_multiplicationText": ref("Declaration/Rewards/Multiplier/Value", "engine.Text"),
         "_userWinLevelText": ref("#winLevel", "engine.Text"),
         "_userLoseLevelText": ref("#loseLevel", "engine.Text"),
         "uniqueLevelWinPanelBg": ref("Declaration/WinPanel", "engine.Image"),
@@ -208,11 +208,14 @@ def screen_template():
         node("Declaration", rect((0, 0), (1080, 1920)), [], [
             result_panel("WinPanel", "YOU WON", "#2A9D8FFF", "winLevel"),
             result_panel("LosePanel", "YOU LOST", "#6C757DFF", "loseLevel"),
-            goods_panel("Goods", (0, 40), (900, 300), (4, 1)),
-            goods_panel("PreMultiplication", (0, -200), (600, 140), (4, 1)),
-            node("Multiplier", rect((0, -340), (220, 100)), [image("#E63946FF")],
-                 [label("Value", "x1", 60, box=(220, 100))]),
-            point_gap(),
+            # What the result brings, shown with the result's panel.
+            node("Rewards", rect((0, 0), (1080, 1920)), [], [
+                goods_panel("Goods", (0, 40), (900, 300), (4, 1)),
+                goods_panel("PreMultiplication", (0, -200), (600, 140), (4, 1)),
+                node("Multiplier", rect((0, -340), (220, 100)), [image("#E63946FF")],
+                     [label("Value", "x1", 60, box=(220, 100))]),
+                point_gap(),
+            ], active=False),
         ], active=False),
         node("Elements", rect((0, -760), (1000, 180)), [], [
             node("Trail", rect((0, 0), (1000, 180)), [image("#3A0CA3FF")],
@@ -247,7 +250,7 @@ def badge_template():
 
 # The look of each stage: the nodes it shows (all others of LOOK hidden).
 LOOK = ["WinCall/Win", "WinCall/Lose", "Declaration", "Declaration/WinPanel",
-        "Declaration/LosePanel", "Elements/Trail", "EndGame"]
+        "Declaration/LosePanel", "Declaration/Rewards", "Elements/Trail", "EndGame"]
 
 
 def shown(*paths):
@@ -287,16 +290,19 @@ def animator():
         "clips": [
             clip("Kelmo_Win", shown("WinCall/Win", "Declaration")),
             clip("Kelmo_Lose", shown("WinCall/Lose", "Declaration")),
-            clip("Declaration_Win", shown("Declaration", "Declaration/WinPanel")),
-            clip("Declaration_Lose", shown("Declaration", "Declaration/LosePanel")),
+            clip("Declaration_Win",
+                 shown("Declaration", "Declaration/WinPanel", "Declaration/Rewards")),
+            clip("Declaration_Lose",
+                 shown("Declaration", "Declaration/LosePanel", "Declaration/Rewards")),
             # Keeps the panel of the result on: it touches only the multiplier.
             clip("Declaration_Multiplication",
-                 [pulse("Declaration/Multiplier", CLIPS["Declaration_Multiplication"])]),
+                 [pulse("Declaration/Rewards/Multiplier", CLIPS["Declaration_Multiplication"])]),
             clip("Trail_In", [{"path": "Elements/Trail", "property": "active",
                                "keys": [[0, 1]]}]),
             clip("Last_In", [{"path": p, "property": "active", "keys": [[0, v]]}
                              for p, v in (("WinCall/Win", 0), ("WinCall/Lose", 0),
-                                          ("Declaration", 1), ("Elements/Trail", 0),
+                                          ("Declaration", 1), ("Declaration/Rewards", 1),
+                                          ("Elements/Trail", 0),
                                           ("EndGame", 1))]),
         ],
         "layers": [
