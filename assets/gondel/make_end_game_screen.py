@@ -22,7 +22,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
 sys.path.insert(0, HERE)
-from make_booster_button import png  # noqa: E402
+from make_booster_button import png, ref, write_json  # noqa: E402
 
 CATALOG = os.path.join(ASSETS, "catalog.json")
 ART = "gondel/endgame"
@@ -66,13 +66,6 @@ def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5), anchor_ma
 
 def stretch():
     return rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1))
-
-
-def ref(path, component=None):
-    r = {"ref": path}
-    if component:
-        r["component"] = component
-    return r
 
 
 def image(color, **more):
@@ -327,13 +320,6 @@ def animator():
              "transitions": [on("OpenInfo", "Any", "Open"), on("CloseInfo", "Any", "Closed")]},
         ],
     }
-
-
-def write_json(path, document):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(document, out, indent=1, ensure_ascii=False)
-        out.write("\n")
 
 
 def main():

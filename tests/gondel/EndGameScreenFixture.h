@@ -9,13 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "GondelFixture.h"
+#include "GondelCardFixture.h"
 #include "RecordingVideoButton.h"
-#include "cardgame/CardTableFixture.h"
 #include "cardgame/MockConfiguration.h"
 #include "cardgame/TaskService.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/data/Json.h"
@@ -37,7 +35,6 @@
 #include "platform/user/QuarloPlatformUserController.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "support/GoodsViewTestAdapters.h"
-#include "support/RecordingAudio.h"
 #include "support/RecordingPopupAdapter.h"
 #include "support/TestHttpPeer.h"
 #include "support/fake_server/FakeGameServer.h"
@@ -49,15 +46,15 @@
 class TrailStub : public engine::Component {};
 
 // The end-game screen from its shipped template "GondelEndGameScreen" on the
-// Default canvas of a table (its task service, a mock configuration, the
-// camera service), as the end-game step instantiates it, with:
+// Default canvas of the card table (with a task service and a mock
+// configuration added), as the end-game step instantiates it, with:
 //   - a recording video button and two trail stubs put into its fields;
 //   - the view's hooks set to recording functions (credits, trail answer,
 //     trail steps);
 //   - the fake game server on loopback as the user, game and bug-report host,
 //     and the user signed in by LogIn (tables 7 from level 1, 8 from level 3);
 //   - a recording popup host, and the goods views on the shipped content.
-class EndGameScreenFixture : public GondelFixtureOn<CardTableFixture> {
+class EndGameScreenFixture : public GondelCardFixture {
 protected:
     static constexpr const char* kSigningKey = "test-signing-key";
 
@@ -67,14 +64,7 @@ protected:
     };
 
     void SetUp() override {
-        GondelFixtureOn<CardTableFixture>::SetUp();
-        // The card table read the test assets' catalogue first; the shipped
-        // one joins it.
-        engine::Assets::AddCatalogFile(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets" /
-                                       "catalog.json");
-        auto backend = std::make_unique<RecordingAudio>();
-        audio = backend.get();
-        World().System<engine::AudioSystem>().SetBackend(std::move(backend));
+        GondelCardFixture::SetUp();
         // The app registers the goods and UI widgets the screen's panels use.
         RegisterWidgetTypes(engine::Types::Global());
         RegisterGoodsViewTypes(engine::Types::Global());
@@ -90,12 +80,14 @@ protected:
         prod.socketServer.ApplyTuningDefaults(prod.name);
         config.envs.envsList = {prod};
         QuarloConfigManager::Store(config);
-        BuildTable(1080, 1920, [this](engine::GameObject& services, ServiceProvider& provider) {
-            tasks = &services.AddComponent<TaskService>();
-            provider.TaskService = engine::Ref<TaskService>(tasks);
-            provider.MockConfiguration = std::make_shared<MockConfiguration>();
-            mock = provider.MockConfiguration.get();
-        });
+        // The match's task registry and offline settings on the table's
+        // services.
+        ServiceProvider& provider = *ServiceProvider::Instance();
+        tasks = &provider.GameObject().AddComponent<TaskService>();
+        tasks->Register();
+        provider.TaskService = engine::Ref<TaskService>(tasks);
+        provider.MockConfiguration = std::make_shared<MockConfiguration>();
+        mock = provider.MockConfiguration.get();
         QuarloGoodsViewManager::Initialize(nullptr, &containers);
         IPopupGameAdapter::SetHost(&popups);
         QuarloBugReportController::Instance().SetReportHost(peer.BaseUrl());
@@ -121,7 +113,7 @@ protected:
         QuarloRestClient::SetLoginToken(std::nullopt);
         QuarloRestClient::SetDp(std::string_view());
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Info);
-        GondelFixtureOn<CardTableFixture>::TearDown();
+        GondelCardFixture::TearDown();
         peer.Stop();
     }
 
@@ -217,7 +209,6 @@ protected:
         return "";
     }
 
-    RecordingAudio* audio = nullptr;
     TestHttpPeer peer;
     FakeGameServer server{peer};
     CatalogueContentContainerAdapter containers;

@@ -431,3 +431,23 @@ TEST_F(EndGameScreenTest, TheScoreGapPutsTheLeaderFirstAndBracketsNegativeScores
     StepFor(engine::Milliseconds(600));
     EXPECT_FALSE(gapView->_toolTip->ActiveSelf());
 }
+
+TEST_F(EndGameScreenTest, TheBackToLobbyButtonFollowsTheButtonsSwitchAndLeavesTheMatch) {
+    Load(EndGameResultType::Win);
+    int left = 0;
+    auto leaving = EndGamePresenter::OnGoToLobbyClicked().AddScoped([&] { ++left; });
+    // The immediate last phase jumps to the last panel without the video.
+    presenter->SkipAnimations();
+    StepFrames(2);
+    EXPECT_TRUE(InState("Last"));
+    EXPECT_EQ(button->calls, std::vector<std::string>{"Hide"});
+    engine::Button& back = *view->_backToLobbyButton;
+    presenter->DisableButtons();
+    EXPECT_FALSE(back.Click());
+    presenter->EnableButtons();
+    EXPECT_TRUE(view->_backToLobbyButtonNotification->ActiveSelf());
+    presenter->SetBonusNotification();
+    EXPECT_FALSE(view->_backToLobbyButtonNotification->ActiveSelf());
+    EXPECT_TRUE(back.Click());
+    EXPECT_EQ(left, 1);
+}
