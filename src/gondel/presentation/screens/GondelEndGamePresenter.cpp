@@ -1,6 +1,9 @@
 #include "gondel/presentation/screens/GondelEndGamePresenter.h"
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "cardgame/TaskUtils.h"
 #include "engine/core/WorldScoped.h"
@@ -11,6 +14,14 @@
 
 namespace {
 struct OnRVAwardedTag {};
+
+// The result's name, as the task registry lists the declaration.
+std::string ResultName(EndGameResultType result) {
+    static constexpr const char* names[] = {"Win", "WinFromResign", "WinFromTimeOut", "Lose",
+                                            "Tie", "Resigned",      "TimedOut",       "NotSet"};
+    const auto index = static_cast<std::size_t>(result);
+    return index < std::size(names) ? names[index] : std::to_string(static_cast<int32_t>(result));
+}
 }  // namespace
 
 engine::Event<const QuarloGoodsList*>& GondelEndGamePresenter::OnRVAwarded() {
@@ -45,8 +56,7 @@ engine::Task<void> GondelEndGamePresenter::ShowEndGameDeclaration() {
     if (view == nullptr)
         return engine::CompletedTask();
     return TaskUtils::DoTask(view->ShowEndGameDeclaration(),
-                             "View.ShowEndGameDeclaration(" +
-                                 std::to_string(static_cast<int32_t>(_endGameResultsType)) + ")",
+                             "View.ShowEndGameDeclaration(" + ResultName(_endGameResultsType) + ")",
                              TaskType::General);
 }
 
