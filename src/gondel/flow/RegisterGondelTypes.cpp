@@ -6,10 +6,16 @@
 #include <tuple>
 #include <utility>
 
+#include "cardgame/EndGameResultType.h"
 #include "cardgame/GameAssetsProvider.h"
+#include "cardgame/NavBarPresenter.h"
 #include "cardgame/RegisterCardgameTypes.h"
 #include "engine/assets/DataKinds.h"
+#include "engine/assets/Template.h"
 #include "engine/data/Types.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "gondel/flow/AnimationQueueHandler.h"
 #include "gondel/flow/GondelAssetResponseData.h"
 #include "gondel/flow/GondelAssetsProvider.h"
@@ -42,6 +48,9 @@
 #include "gondel/presentation/animations/SpecialCardPlusTwoPresenter.h"
 #include "gondel/presentation/animations/TrumpIndicatorComponent.h"
 #include "gondel/presentation/animations/TrumpSelectPresenter.h"
+#include "gondel/presentation/screens/GondelEndGameAvatarView.h"
+#include "gondel/presentation/screens/GondelEndGamePresenter.h"
+#include "gondel/presentation/screens/GondelEndGameRewardsView.h"
 #include "gondel/presentation/screens/GondelPhaseStarContainerView.h"
 #include "gondel/presentation/screens/GondelPhasesAnimationController.h"
 #include "gondel/presentation/screens/GondelPhasesPresenter.h"
@@ -49,6 +58,7 @@
 #include "gondel/presentation/screens/GondelPhasesRadialLayout.h"
 #include "gondel/presentation/screens/GondelPhasesView.h"
 #include "gondel/presentation/screens/PhasesStarView.h"
+#include "gondel/presentation/screens/VoskPointGapEndGameView.h"
 #include "gondel/presentation/screens/VoskStarsView.h"
 #include "gondel/presentation/table/AnimationReadyMaterial.h"
 #include "gondel/presentation/table/GondelAvatarInGameAnimationEventsController.h"
@@ -77,7 +87,10 @@
 #include "gondel/rules/GondelSupportTextService.h"
 #include "goods/views/QuarloGoodsListView.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
+#include "lobby/views/FlatAvatarView.h"
 #include "missions/model/ChallengeTypes.h"
+#include "platform/widgets/CurrencyBalanceView.h"
+#include "ui/GoodsPanelGroupView.h"
 
 namespace {
 
@@ -549,6 +562,94 @@ void RegisterPhaseTypes(engine::Types& types) {
         .Field("_losingStar", &VoskStarsView::_losingStar);
 }
 
+// The end-game screen: its presenter and view with the stage clips per
+// result, and its rewards, avatar and score-gap widgets.
+void RegisterEndGameTypes(engine::Types& types) {
+    types.Enum<EndGameResultType>("EndGameResultType",
+                                  {{"Win", EndGameResultType::Win},
+                                   {"WinFromResign", EndGameResultType::WinFromResign},
+                                   {"WinFromTimeOut", EndGameResultType::WinFromTimeOut},
+                                   {"Lose", EndGameResultType::Lose},
+                                   {"Tie", EndGameResultType::Tie},
+                                   {"Resigned", EndGameResultType::Resigned},
+                                   {"TimedOut", EndGameResultType::TimedOut},
+                                   {"NotSet", EndGameResultType::NotSet}});
+    types.Struct<EndGameAnimationsData>("EndGameAnimationsData")
+        .Field("AnimationClip", &EndGameAnimationsData::AnimationClip)
+        .Field("AnimationSoundEffectName", &EndGameAnimationsData::AnimationSoundEffectName);
+    using V = GondelEndGameView;
+    types.Component<V>("GondelEndGameView")
+        .Field("_animator", &V::_animator)
+        .Field("_backToLobbyButton", &V::_backToLobbyButton)
+        .Field("_backToLobbyButtonNotification", &V::_backToLobbyButtonNotification)
+        .Field("_collectButtonText", &V::_collectButtonText)
+        .Field("_collectButtonWin", &V::_collectButtonWin)
+        .Field("_collectButtonLose", &V::_collectButtonLose)
+        .Field("_declerationContainer", &V::_declerationContainer)
+        .Field("_elementsContainer", &V::_elementsContainer)
+        .Field("_endGameContainer", &V::_endGameContainer)
+        .Field("_endGameStateToKelmoAnimationData", &V::_endGameStateToKelmoAnimationData)
+        .Field("_endGameStateToDeclerationAnimationData",
+               &V::_endGameStateToDeclerationAnimationData)
+        .Field("_endgameStateToTrailAnimationData", &V::_endgameStateToTrailAnimationData)
+        .Field("_endgameStateToLeaderboardAnimationData",
+               &V::_endgameStateToLeaderboardAnimationData)
+        .Field("_goodsMultiplierTemplate", &V::_goodsMultiplierTemplate)
+        .Field("_goodsPanelGroupView", &V::_goodsPanelGroupView)
+        .Field("_preMultiplicationGoodsGroupView", &V::_preMultiplicationGoodsGroupView)
+        .Field("_multiplicationText", &V::_multiplicationText)
+        .Field("_gondelRVButton", &V::_gondelRVButton)
+        .Field("_antTrailViewHandler", &V::_antTrailViewHandler)
+        .Field("_trailProgressionView", &V::_trailProgressionView)
+        .Field("_userWinLevelText", &V::_userWinLevelText)
+        .Field("_userLoseLevelText", &V::_userLoseLevelText)
+        .Field("uniqueLevelWinPanelBg", &V::uniqueLevelWinPanelBg)
+        .Field("uniqueLevelLosePanelBg", &V::uniqueLevelLosePanelBg)
+        .Field("_skipContainer", &V::_skipContainer)
+        .Field("_skipContainerText", &V::_skipContainerText)
+        .Field("_goodsMultiplierAudioKey", &V::_goodsMultiplierAudioKey)
+        .Field("_goodsMultiHapticDelaySoundStart", &V::_goodsMultiHapticDelaySoundStart)
+        .Method("CallNextAnimationStep", &V::CallNextAnimationStep)
+        .Method("LeaderboardAnimationDone", &V::LeaderboardAnimationDone);
+    using P = GondelEndGamePresenter;
+    types.Component<P>("GondelEndGamePresenter")
+        .Field("View", &P::View)
+        .Field("_navBarPresenter", &P::_navBarPresenter)
+        .Method("ContinueButtonClicked", &P::ContinueButtonClicked)
+        .Method("SkipRequested", &P::SkipRequested)
+        .Method("GoToLobbyClicked", &P::GoToLobbyClicked);
+    using R = GondelEndGameRewardsView;
+    types.Component<R>("GondelEndGameRewardsView")
+        .Field("_coinsAmountText", &R::_coinsAmountText)
+        .Field("_voskPointGapEndGameView", &R::_voskPointGapEndGameView)
+        .Field("endGameCoinsBalanceView", &R::endGameCoinsBalanceView);
+    using A = GondelEndGameAvatarView;
+    types.Component<A>("GondelEndGameAvatarView")
+        .Field("_playerflatAvatarView", &A::_playerflatAvatarView)
+        .Field("_opponentflatAvatarView", &A::_opponentflatAvatarView)
+        .Field("_playerScoreText", &A::_playerScoreText)
+        .Field("_opponentScoreText", &A::_opponentScoreText)
+        .Field("_opponentAvatarText", &A::_opponentAvatarText);
+    using G = VoskPointGapEndGameView;
+    types.Component<G>("VoskPointGapEndGameView")
+        .Field("_automaticCloseTooltipAfterSeconds", &G::_automaticCloseTooltipAfterSeconds)
+        .Field("_cannotExeedLimit", &G::_cannotExeedLimit)
+        .Field("_clientPoint", &G::_clientPoint)
+        .Field("_opponentPoints", &G::_opponentPoints)
+        .Field("_clientPointsHolder", &G::_clientPointsHolder)
+        .Field("_opponentPointsHolder", &G::_opponentPointsHolder)
+        .Field("_winnerTextPosition", &G::_winnerTextPosition)
+        .Field("_looserTextPosition", &G::_looserTextPosition)
+        .Field("_pointsFormat", &G::_pointsFormat)
+        .Field("_pointsGapImage", &G::_pointsGapImage)
+        .Field("_positiveGapImage", &G::_positiveGapImage)
+        .Field("_negativeGapImage", &G::_negativeGapImage)
+        .Field("_pointsGapText", &G::_pointsGapText)
+        .Field("_toolTip", &G::_toolTip)
+        .Method("OpenToolTip", &G::OpenToolTip)
+        .Method("CloseToolTip", &G::CloseToolTip);
+}
+
 }  // namespace
 
 void RegisterGondelTypes(engine::Types& types) {
@@ -617,4 +718,5 @@ void RegisterGondelTypes(engine::Types& types) {
     RegisterMomentumTypes(types);
     RegisterPhaseTypes(types);
     types.Component<GondelHintController>("GondelHintController");
+    RegisterEndGameTypes(types);
 }

@@ -13,6 +13,7 @@
 #include "gondel/lobby/manager/GondelLobbyTabScreen.h"
 #include "gondel/lobby/manager/GondelMissionsTabStatus.h"
 #include "gondel/lobby/pregame/RegisterPreGamePanelTypes.h"
+#include "gondel/lobby/root/GondelEndGameHooks.h"
 #include "gondel/lobby/root/GondelIMS.h"
 #include "gondel/lobby/root/GondelManager.h"
 #include "gondel/lobby/root/GondelNotifications.h"
@@ -45,4 +46,5 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
     TabStatusManager::RegisterStatus<GondelMissionsTabStatus>(TabStatusManager::Tier::Game);
     RegisterReviveScreenTypes(types);
     RegisterAntTrailTypes(types);
+    GondelEndGameHooks::Install();
 }

@@ -29,6 +29,7 @@
 #include "gondel/lobby/journey/AntTrailProgressionView.h"
 #include "gondel/lobby/journey/AntTrailStepView.h"
 #include "gondel/lobby/journey/AntTrailViewHandler.h"
+#include "gondel/presentation/screens/GondelEndGameView.h"
 #include "lobby/manager/LobbyAnimationController.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "support/UiTestHelpers.h"
@@ -455,4 +456,32 @@ TEST_F(AntTrailTest, TheRemoteSettingDecidesOnceWhetherTheTrailShows) {
         EXPECT_EQ(handler->ShouldShowAntTrail(), c.shown) << "read once";
         DropTrail();
     }
+}
+
+// The end-game screen reaches the trail only through the hooks this room's
+// type registration sets: they answer and move what the trail itself does,
+// and a component of another kind in the screen's fields shows no trail.
+TEST_F(AntTrailTest, TheEndGameScreensHooksReachTheTrail) {
+    ASSERT_TRUE(GondelEndGameView::ShouldShowAntTrail);
+    ASSERT_TRUE(GondelEndGameView::AddStepAdditive);
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        device.SetRemoteValues(FakeDevice::Remote::Cloud, {{"AntTrail", shown}});
+        MakeTrail();
+        EXPECT_EQ(GondelEndGameView::ShouldShowAntTrail(*handler), shown);
+        DropTrail();
+    }
+    SetExperience(3, 10);
+    MakeTrail();
+    engine::Task<void> hop = GondelEndGameView::AddStepAdditive(*trail, 2);
+    ASSERT_TRUE(StepUntil([&] { return hop.Completed(); }, engine::Seconds(2)));
+    EXPECT_EQ(trail->LastStep(), 5);
+    EXPECT_EQ(AvatarOn(), "Step5");
+
+    EXPECT_FALSE(GondelEndGameView::ShouldShowAntTrail(*trail)) << "not the handler";
+    engine::Task<void> none = GondelEndGameView::AddStepAdditive(*handler, 2);
+    EXPECT_TRUE(none.Completed());
+    StepFor(engine::Seconds(1));
+    EXPECT_EQ(trail->LastStep(), 5) << "nothing moved";
+    DropTrail();
 }

@@ -1,0 +1,352 @@
+#!/usr/bin/env python3
+"""Writes the Gondel end-game screen with placeholder art: its two gap badge
+sprites in endgame/, the screen's animator controller (../anim/), the screen's
+template and the multiplier badge's template (../templates/gondel/) and their
+catalogue entries (merged into ../catalog.json: entries already listed keep
+their place, new ones go at the end). Run it again after editing it; its
+output is committed.
+
+The animator: the win call by "WinTieLose" (0 a win, 2 otherwise), then
+"NextStep" through the declaration, the multiplication (which runs on into
+the trail by itself), the trail and the last panel (the leaderboard is
+skipped in the same frame as the trail is asked for, so one "NextStep"
+serves both; a "NextStep" more at the end stays unused on the last panel);
+"Skip01To03" jumps from the declaration to the trail and "SkipToLast" from
+anywhere to the last panel. A second layer opens and closes the video
+button's information ("OpenInfo", "CloseInfo")."""
+import json
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.join(HERE, "..")
+sys.path.insert(0, HERE)
+from make_booster_button import png, ref, write_json  # noqa: E402
+
+CATALOG = os.path.join(ASSETS, "catalog.json")
+ART = "gondel/endgame"
+SPRITE_PREFIX = "EndGame/"
+ANIMATOR = "GondelEndGameScreen"
+SCREEN = "GondelEndGameScreen"
+BADGE = "GondelEndGameMultiplierBadge"
+
+WHITE = (255, 255, 255, 255)
+CLEAR = (0, 0, 0, 0)
+
+WINS = ["Win", "WinFromResign", "WinFromTimeOut"]
+OTHERS = ["Lose", "Tie", "Resigned", "TimedOut"]
+
+# Stage clips and their seconds.
+CLIPS = {
+    "Kelmo_Win": 1.5, "Kelmo_Lose": 1.5,
+    "Declaration_Win": 1.2, "Declaration_Lose": 1.2,
+    "Declaration_Multiplication": 0.8,
+    "Trail_In": 1.0, "Last_In": 0.5,
+}
+
+
+def disc(colour, size=64):
+    def pixel(x, y):
+        r = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+        return colour if r <= 1.0 else CLEAR
+    return size, size, pixel
+
+
+SPRITES = {
+    "GapPositive": disc((42, 157, 143, 255)),
+    "GapNegative": disc((230, 57, 70, 255)),
+}
+
+
+def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5), anchor_max=None):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
+            "pivot": list(pivot), "pos": list(pos), "size": list(size)}
+
+
+def stretch():
+    return rect((0, 0), (0, 0), (0, 0), anchor_max=(1, 1))
+
+
+def image(color, **more):
+    fields = {"color": color}
+    fields.update(more)
+    return {"type": "engine.Image", "fields": fields}
+
+
+def text(value, size, color="#FFFFFFFF"):
+    return {"type": "engine.Text", "fields": {
+        "text": value, "fontSize": size, "alignment": "MiddleCenter", "color": color}}
+
+
+def button(method, graphic):
+    return {"type": "engine.Button", "fields": {
+        "targetGraphic": ref(graphic, "engine.Image"),
+        "onClick": [{"target": "#root", "component": "GondelEndGamePresenter",
+                     "method": method}]}}
+
+
+def node(name, r, components=(), children=(), active=True, node_id=None):
+    n = {"name": name}
+    if node_id:
+        n["id"] = node_id
+    n["rect"] = r
+    n["components"] = list(components)
+    if children:
+        n["children"] = list(children)
+    if not active:
+        n["active"] = False
+    return n
+
+
+def label(name, value, size, pos=(0, 0), box=(800, 90), color="#FFFFFFFF"):
+    return node(name, rect(pos, box), [text(value, size, color)])
+
+
+def clip_map(entries):
+    keys, values = [], []
+    for results, clip in entries:
+        for result in results:
+            keys.append(result)
+            values.append({"AnimationClip": {"name": clip, "length": CLIPS[clip]},
+                           "AnimationSoundEffectName": ""})
+    return {"keys": keys, "values": values}
+
+
+def goods_panel(name, pos, size, grid):
+    path = "Declaration/Rewards/" + name
+    return node(name, rect(pos, size), [
+        {"type": "QuarloGoodsListView", "fields": {"config": {"gridDimensions": {
+            "x": grid[0], "y": grid[1]}}}},
+        {"type": "GoodsPanelGroupView", "fields": {
+            "goodsRewardedItemsHolder": ref(path, "QuarloGoodsListView")}}])
+
+
+def result_panel(name, title, colour, level_id):
+    return node(name, rect((0, 430), (900, 330)), [image(colour)], [
+        label("Title", title, 88, (0, 70), (860, 120)),
+        node("Level", rect((0, -70), (860, 90)), [text("LEVEL 1", 56, "#FFD166FF")],
+             node_id=level_id),
+    ], active=False)
+
+
+def point_gap():
+    return node("PointGap", rect((0, -560), (900, 160)), [
+        {"type": "VoskPointGapEndGameView", "fields": {
+            "_clientPoint": ref("Declaration/Rewards/PointGap/Client/Score", "engine.Text"),
+            "_opponentPoints": ref("Declaration/Rewards/PointGap/Opponent/Score", "engine.Text"),
+            "_clientPointsHolder": ref("Declaration/Rewards/PointGap/Client"),
+            "_opponentPointsHolder": ref("Declaration/Rewards/PointGap/Opponent"),
+            "_winnerTextPosition": ref("Declaration/Rewards/PointGap/WinnerSpot"),
+            "_looserTextPosition": ref("Declaration/Rewards/PointGap/LoserSpot"),
+            "_pointsFormat": "{0}",
+            "_pointsGapImage": ref("Declaration/Rewards/PointGap/Gap", "engine.Image"),
+            "_positiveGapImage": {"asset": SPRITE_PREFIX + "GapPositive"},
+            "_negativeGapImage": {"asset": SPRITE_PREFIX + "GapNegative"},
+            "_pointsGapText": ref("Declaration/Rewards/PointGap/Gap/Value", "engine.Text"),
+            "_toolTip": ref("Declaration/Rewards/PointGap/ToolTip")}}], [
+        node("WinnerSpot", rect((-300, 0), (240, 100))),
+        node("LoserSpot", rect((300, 0), (240, 100))),
+        node("Client", rect((-300, 0), (240, 100)), [image("#1D3557FF")],
+             [label("Score", "0", 56, box=(240, 100))]),
+        node("Opponent", rect((300, 0), (240, 100)), [image("#6C757DFF")],
+             [label("Score", "0", 56, box=(240, 100))]),
+        node("Gap", rect((0, 0), (120, 120)),
+             [image("#FFFFFFFF", sprite={"asset": SPRITE_PREFIX + "GapPositive"})],
+             [label("Value", "0", 48, box=(120, 120))]),
+        node("ToolTip", rect((0, 130), (600, 90)), [image("#000000CC")],
+             [label("Text", "POINTS AHEAD OF YOUR OPPONENT", 32, box=(600, 90))],
+             active=False),
+    ])
+
+
+def screen_template():
+    view_fields = {
+        "_animator": ref("#root", "engine.Animator"),
+        "_backToLobbyButton": ref("EndGame/BackToLobby", "engine.Button"),
+        "_backToLobbyButtonNotification": ref("EndGame/BackToLobby/Notification"),
+        "_collectButtonText": ref("EndGame/Collect/Label", "engine.Text"),
+        "_declerationContainer": ref("Declaration"),
+        "_elementsContainer": ref("Elements"),
+        "_endGameContainer": ref("EndGame"),
+        "_endGameStateToKelmoAnimationData": clip_map(
+            [(WINS, "Kelmo_Win"), (OTHERS, "Kelmo_Lose")]),
+        "_endGameStateToDeclerationAnimationData": clip_map(
+            [(WINS, "Declaration_Win"), (OTHERS, "Declaration_Lose")]),
+        "_endgameStateToTrailAnimationData": clip_map([(WINS + OTHERS, "Trail_In")]),
+        "_endgameStateToLeaderboardAnimationData": {"keys": [], "values": []},
+        "_goodsMultiplierTemplate": {"asset": BADGE},
+        "_goodsPanelGroupView": ref("Declaration/Rewards/Goods", "GoodsPanelGroupView"),
+        "_preMultiplicationGoodsGroupView": ref("Declaration/Rewards/PreMultiplication",
+                                                "GoodsPanelGroupView"),
+        "_multiplicationText": ref("Declaration/Rewards/Multiplier/Value", "engine.Text"),
+        "_userWinLevelText": ref("#winLevel", "engine.Text"),
+        "_userLoseLevelText": ref("#loseLevel", "engine.Text"),
+        "uniqueLevelWinPanelBg": ref("Declaration/WinPanel", "engine.Image"),
+        "uniqueLevelLosePanelBg": ref("Declaration/LosePanel", "engine.Image"),
+        "_skipContainer": ref("Skip"),
+        "_skipContainerText": ref("Skip/Label"),
+        "_goodsMultiplierAudioKey": "ApplyButton",
+        "_goodsMultiHapticDelaySoundStart": 0.2,
+    }
+    children = [
+        node("Backdrop", stretch(), [image("#10002BE6", raycastTarget=True)]),
+        node("WinCall", rect((0, 300), (1000, 400)), [], [
+            node("Win", rect((0, 0), (1000, 400)), [image("#FFB703FF")],
+                 [label("Title", "KELMO!", 150, box=(1000, 300), color="#10002BFF")],
+                 active=False),
+            node("Lose", rect((0, 0), (1000, 400)), [image("#495057FF")],
+                 [label("Title", "GAME OVER", 120, box=(1000, 300))], active=False),
+        ]),
+        node("Declaration", rect((0, 0), (1080, 1920)), [], [
+            result_panel("WinPanel", "YOU WON", "#2A9D8FFF", "winLevel"),
+            result_panel("LosePanel", "YOU LOST", "#6C757DFF", "loseLevel"),
+            # What the result brings, shown with the result's panel.
+            node("Rewards", rect((0, 0), (1080, 1920)), [], [
+                goods_panel("Goods", (0, 40), (900, 300), (4, 1)),
+                goods_panel("PreMultiplication", (0, -200), (600, 140), (4, 1)),
+                node("Multiplier", rect((0, -340), (220, 100)), [image("#E63946FF")],
+                     [label("Value", "x1", 60, box=(220, 100))]),
+                point_gap(),
+            ], active=False),
+        ], active=False),
+        node("Elements", rect((0, -760), (1000, 180)), [], [
+            node("Trail", rect((0, 0), (1000, 180)), [image("#3A0CA3FF")],
+                 [label("Label", "EXPERIENCE TRAIL", 48, box=(1000, 180))], active=False),
+        ]),
+        node("EndGame", rect((0, -780), (1000, 220)), [], [
+            node("Collect", rect((-240, 0), (440, 160)),
+                 [image("#FB8500FF"), button("ContinueButtonClicked", "EndGame/Collect")],
+                 [label("Label", "Collect", 64, box=(440, 160))]),
+            node("BackToLobby", rect((240, 0), (440, 160)),
+                 [image("#4361EEFF"), button("GoToLobbyClicked", "EndGame/BackToLobby")],
+                 [label("Label", "Lobby", 64, box=(440, 160)),
+                  node("Notification", rect((200, 60), (48, 48)), [image("#E63946FF")])]),
+        ]),
+        node("Skip", rect((0, -900), (600, 100)),
+             [image("#00000066"), button("SkipRequested", "Skip")],
+             [label("Label", "TAP TO SKIP", 44, box=(600, 100))], active=False),
+    ]
+    return {"format": "gondel-template/1", "root": node(SCREEN, stretch(), [
+        {"type": "engine.Animator", "fields": {"controller": {"asset": "Anim/" + ANIMATOR}}},
+        {"type": "GondelEndGamePresenter",
+         "fields": {"View": ref("#root", "GondelEndGameView")}},
+        {"type": "GondelEndGameView", "fields": view_fields},
+    ], children, node_id="root")}
+
+
+def badge_template():
+    return {"format": "gondel-template/1", "root": node(
+        BADGE, rect((60, 60), (110, 60)), [image("#E63946FF")],
+        [label("Label", "X2", 40, box=(110, 60))])}
+
+
+# The look of each stage: the nodes it shows (all others of LOOK hidden).
+LOOK = ["WinCall/Win", "WinCall/Lose", "Declaration", "Declaration/WinPanel",
+        "Declaration/LosePanel", "Declaration/Rewards", "Elements/Trail", "EndGame"]
+
+
+def shown(*paths):
+    return [{"path": p, "property": "active", "keys": [[0, 1 if p in paths else 0]]}
+            for p in LOOK]
+
+
+def pulse(path, seconds):
+    return {"path": path, "property": "localScale",
+            "keys": [[0, [1, 1, 1]], [seconds / 2, [1.3, 1.3, 1]], [seconds, [1, 1, 1]]]}
+
+
+def animator():
+    def clip(name, tracks):
+        return {"name": name, "length": CLIPS[name], "loop": False, "tracks": tracks}
+
+    def on(param, source, to):
+        return {"from": source, "to": to, "duration": 0,
+                "conditions": [{"param": param, "op": "trigger"}]}
+
+    def result(value, to):
+        return {"from": "Start", "to": to, "duration": 0,
+                "conditions": [{"param": "WinTieLose", "op": "eq", "value": value}]}
+
+    states = ["Start", "KelmoWin", "KelmoLose", "DeclarationWin", "DeclarationLose",
+              "Multiplication", "Trail", "Last"]
+    clips_of = {"KelmoWin": "Kelmo_Win", "KelmoLose": "Kelmo_Lose",
+                "DeclarationWin": "Declaration_Win", "DeclarationLose": "Declaration_Lose",
+                "Multiplication": "Declaration_Multiplication", "Trail": "Trail_In",
+                "Last": "Last_In"}
+    triggers = ["NextStep", "SkipToLast", "Skip01To03", "OpenInfo", "CloseInfo"]
+    return {
+        "format": "gondel-animator/1",
+        "parameters": [{"name": t, "type": "trigger"} for t in triggers] + [
+            {"name": "WinTieLose", "type": "int", "default": 1},
+            {"name": "Phases", "type": "bool"}],
+        "clips": [
+            clip("Kelmo_Win", shown("WinCall/Win", "Declaration")),
+            clip("Kelmo_Lose", shown("WinCall/Lose", "Declaration")),
+            clip("Declaration_Win",
+                 shown("Declaration", "Declaration/WinPanel", "Declaration/Rewards")),
+            clip("Declaration_Lose",
+                 shown("Declaration", "Declaration/LosePanel", "Declaration/Rewards")),
+            # Keeps the panel of the result on: it touches only the multiplier.
+            clip("Declaration_Multiplication",
+                 [pulse("Declaration/Rewards/Multiplier", CLIPS["Declaration_Multiplication"])]),
+            clip("Trail_In", [{"path": "Elements/Trail", "property": "active",
+                               "keys": [[0, 1]]}]),
+            clip("Last_In", [{"path": p, "property": "active", "keys": [[0, v]]}
+                             for p, v in (("WinCall/Win", 0), ("WinCall/Lose", 0),
+                                          ("Declaration", 1), ("Declaration/Rewards", 1),
+                                          ("Elements/Trail", 0),
+                                          ("EndGame", 1))]),
+        ],
+        "layers": [
+            {"name": "Base Layer", "default": "Start",
+             "states": [{"name": s, "clip": clips_of.get(s)} for s in states],
+             "transitions": [
+                 on("SkipToLast", "Any", "Last"),
+                 result(0, "KelmoWin"), result(2, "KelmoLose"),
+                 on("NextStep", "KelmoWin", "DeclarationWin"),
+                 on("NextStep", "KelmoLose", "DeclarationLose"),
+                 on("Skip01To03", "DeclarationWin", "Trail"),
+                 on("Skip01To03", "DeclarationLose", "Trail"),
+                 on("Skip01To03", "Multiplication", "Trail"),
+                 on("NextStep", "DeclarationWin", "Multiplication"),
+                 on("NextStep", "DeclarationLose", "Multiplication"),
+                 {"from": "Multiplication", "to": "Trail", "exitTime": 1.0, "duration": 0},
+                 on("NextStep", "Multiplication", "Trail"),
+                 on("NextStep", "Trail", "Last"),
+             ]},
+            {"name": "Info", "default": "Closed",
+             "states": [{"name": "Closed", "clip": None}, {"name": "Open", "clip": None}],
+             "transitions": [on("OpenInfo", "Any", "Open"), on("CloseInfo", "Any", "Closed")]},
+        ],
+    }
+
+
+def main():
+    entries = []
+    os.makedirs(os.path.join(ASSETS, ART), exist_ok=True)
+    for name, (w, h, pixel) in SPRITES.items():
+        with open(os.path.join(ASSETS, ART, name + ".png"), "wb") as out:
+            out.write(png(w, h, pixel))
+        entries.append({"key": SPRITE_PREFIX + name, "type": "Sprite",
+                        "file": "%s/%s.png" % (ART, name)})
+    write_json(os.path.join(ASSETS, "anim", ANIMATOR + ".anim.json"), animator())
+    entries.append({"key": "Anim/" + ANIMATOR, "type": "AnimatorController",
+                    "file": "anim/%s.anim.json" % ANIMATOR})
+    for name, document in ((SCREEN, screen_template()), (BADGE, badge_template())):
+        write_json(os.path.join(ASSETS, "templates", "gondel", name + ".tpl.json"), document)
+        entries.append({"key": name, "type": "Template",
+                        "file": "templates/gondel/%s.tpl.json" % name})
+
+    with open(CATALOG) as f:
+        catalog = json.load(f)
+    by_key = {e["key"]: e for e in entries}
+    kept = [by_key.pop(e["key"], e) for e in catalog["entries"]]
+    catalog["entries"] = kept + [e for e in entries if e["key"] in by_key]
+    with open(CATALOG, "w") as f:
+        json.dump(catalog, f, indent=2)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
