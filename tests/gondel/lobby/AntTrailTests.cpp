@@ -471,6 +471,7 @@ TEST_F(AntTrailTest, TheEndGameScreensHooksReachTheTrail) {
         EXPECT_EQ(GondelEndGameView::ShouldShowAntTrail(*handler), shown);
         DropTrail();
     }
+    device.SetRemoteValues(FakeDevice::Remote::Cloud, {{"AntTrail", true}});
     SetExperience(3, 10);
     MakeTrail();
     engine::Task<void> hop = GondelEndGameView::AddStepAdditive(*trail, 2);
