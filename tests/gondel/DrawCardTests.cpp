@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,13 +28,14 @@ protected:
             [this](BaseCardPresenter* card) { playedCards.push_back(card); });
     }
 
+    // Real time: the draw's answer crosses the loopback socket first.
     DrawAndPlayView* OpenChoice() {
-        StepUntil(
+        PumpUntil(
             [&] {
                 DrawAndPlayView* view = draw->DrawAndPlayViewInstance();
                 return view != nullptr && view->_KeepButton->GameObject().ActiveInHierarchy();
             },
-            engine::Seconds(5));
+            std::chrono::seconds(10));
         return draw->DrawAndPlayViewInstance();
     }
 
