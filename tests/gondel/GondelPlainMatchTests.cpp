@@ -59,6 +59,7 @@ protected:
         TableSnapshot<GondelTurnFixture>::SetUp();
         if (HasFatalFailure())
             return;
+        AsShippedTable(*viewDirector->Table());
         token = QuarloRestClient::LoginToken().value_or("");
         ASSERT_FALSE(token.empty());
         clockMs = engine::Clock::UnixMillis();
@@ -123,6 +124,9 @@ protected:
         for (const Card& card : round->Hand.Cards)
             hand.push_back(card.ToString());
         ASSERT_NO_FATAL_FAILURE(DealTo(Opponent(), std::vector<std::string>(hand.size(), "")));
+        Opponent().ShowPlayerObject(true, false);
+        Opponent().SetDeckVisibility(true);
+        Opponent().RevealPlayerDeck(true, true, false);
         // The top card comes from the client's deal so that it lies face up.
         ASSERT_FALSE(round->DiscardPileTopCard.IsEmpty());
         const std::string top = round->DiscardPileTopCard.Cards.front().ToString();
