@@ -1,13 +1,14 @@
 // A whole plain-card match against the loopback peer's script, from the
 // find-game request "L1" to the end of the game "G5": the real seats,
 // table, draw pile, cards, turn arrows, hint controller and Gondel turn,
-// the real command manager with its lock timers, input from the pointer.
-// Thin test stand-ins play the match flow's parts around the turn: the
-// matchmaking keeps "G1", the round deals the "G2" hand to the client, as
-// many face-down cards to the opponent and the top card to the discard
-// pile, and releases the Game queue at each round message as the game's
-// round does. Snapshots of the client's first turn and of the opponent's
-// first play are written to build/.
+// the real command manager with its lock timers, input from the pointer,
+// and the framework's round step with its end of round driving the turn.
+// Thin test stand-ins play the match flow's parts not built yet: the
+// matchmaking frees the queue after the game found and "G1", the start of
+// the game deals the "G2" hand to the client, as many face-down cards to the
+// opponent and the top card to the discard pile before the round starts,
+// and the round releases the Game queue when it starts ("StartRound"). Snapshots of the client's
+// first turn and of the opponent's first play are written to build/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +21,10 @@
 #include "FeltSnapshot.h"
 #include "GondelTurnFixture.h"
 #include "cardgame/EndGameCommand.h"
+#include "cardgame/EndRound.h"
 #include "cardgame/EndRoundCommand.h"
 #include "cardgame/FindGameCommand.h"
+#include "cardgame/RoundFixture.h"
 #include "cardgame/StartGameCommand.h"
 #include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartRoundCommandDTO.h"
@@ -84,16 +87,15 @@ protected:
             StartRoundCommand::OnCommandReceived().AddScoped([this](std::shared_ptr<DTO> dto) {
                 pendingRound = std::dynamic_pointer_cast<StartRoundCommandDTO>(dto);
             }));
-        subscriptions.push_back(
-            EndRoundCommand::EndRoundReceivedFromServer().AddScoped([this](std::shared_ptr<DTO>) {
-                ++roundsEnded;
-                Release("EndRound");
-            }));
-        subscriptions.push_back(
-            EndGameCommand::EndGameReceivedFromServer().AddScoped([this](std::shared_ptr<DTO>) {
-                ++gamesEnded;
-                Release("EndGameReceived");
-            }));
+        // The framework's round drives the turn from here on: it stores each
+        // "G3" and starts it, ends the round at "G4" and the step at "G5".
+        starts = {};
+        engine::GameObject* roundObject = &draw->GameObject();
+        round = &roundObject->AddComponent<ReleasingRound>();
+        auto& endRound = roundObject->AddComponent<EndRound>();
+        round->_turn = engine::Ref<::Turn>(turn);
+        round->_endRound = engine::Ref<EndRound>(&endRound);
+        round->InitStep(provider.get());
         subscriptions.push_back(EndMatchCommand::EndMatchReceivedFromServer().AddScoped(
             [this](std::shared_ptr<DTO>) { ++matchEndsReceived; }));
     }
@@ -117,19 +119,19 @@ protected:
 
     // The round's deal of "G2", then the Game queue released ("StartRound").
     void DealRound() {
-        auto round = std::dynamic_pointer_cast<GondelStartRoundCommandDTO>(pendingRound);
+        auto dealt = std::dynamic_pointer_cast<GondelStartRoundCommandDTO>(pendingRound);
         pendingRound.reset();
-        ASSERT_NE(round, nullptr);
+        ASSERT_NE(dealt, nullptr);
         std::vector<std::string> hand;
-        for (const Card& card : round->Hand.Cards)
+        for (const Card& card : dealt->Hand.Cards)
             hand.push_back(card.ToString());
         ASSERT_NO_FATAL_FAILURE(DealTo(Opponent(), std::vector<std::string>(hand.size(), "")));
         Opponent().ShowPlayerObject(true, false);
         Opponent().SetDeckVisibility(true);
         Opponent().RevealPlayerDeck(true, true, false);
         // The top card comes from the client's deal so that it lies face up.
-        ASSERT_FALSE(round->DiscardPileTopCard.IsEmpty());
-        const std::string top = round->DiscardPileTopCard.Cards.front().ToString();
+        ASSERT_FALSE(dealt->DiscardPileTopCard.IsEmpty());
+        const std::string top = dealt->DiscardPileTopCard.Cards.front().ToString();
         hand.push_back(top);
         ASSERT_NO_FATAL_FAILURE(DealTo(Client(), hand));
         BaseCardPresenter* card = Client().UseTableObject(GondelHand::GetCardFromValue(top));
@@ -137,7 +139,7 @@ protected:
         CardTablePlacementData placement("", card, -1, true, {}, true);
         engine::Task<void> placed = table->PlaceObjectOnTable(placement, &Client(), true, nullptr);
         ASSERT_TRUE(StepUntil([&] { return placed.Completed(); }, 5s));
-        Release("StartRound");
+        roundStep = round->StartStep(provider.get());
     }
 
     // The client's hand (with a drawn card waiting for Play or Keep), the
@@ -181,8 +183,8 @@ protected:
     std::unique_ptr<PlainCardMatchScript> match;
     std::vector<engine::ScopedSubscription> subscriptions;
     std::shared_ptr<StartRoundCommandDTO> pendingRound;
-    int roundsEnded = 0;
-    int gamesEnded = 0;
+    ReleasingRound* round = nullptr;
+    engine::Task<void> roundStep;
     int matchEndsReceived = 0;
 };
 
@@ -192,18 +194,19 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     ASSERT_NO_FATAL_FAILURE(DealRound());
 
     int drags = 0, plays = 0, keeps = 0, wins = 0;
-    for (int move = 0; move < 60 && gamesEnded == 0; ++move) {
+    for (int move = 0; move < 60 && !roundStep.Completed(); ++move) {
         SCOPED_TRACE("move " + std::to_string(move));
         const std::size_t drawsBefore = socketPeer.Received("S3").size();
         ASSERT_TRUE(PumpUntil(
             [&] {
-                return gamesEnded > 0 || (ClientMayMove() &&
-                                          (WaitingDrawAndPlay() != nullptr ||
-                                           WinButton() != nullptr || !HandTexts(Client()).empty()));
+                return roundStep.Completed() ||
+                       (ClientMayMove() &&
+                        (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
+                         !HandTexts(Client()).empty()));
             },
             20s))
             << "the client never got its turn back";
-        if (gamesEnded > 0)
+        if (roundStep.Completed())
             break;
         StepFor(1s);
         ASSERT_TRUE(InStep()) << "both hands and the discard top match the server's";
@@ -234,12 +237,16 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
             }
         }
         ASSERT_TRUE(PumpUntil(
-            [&] { return gamesEnded > 0 || (!ClientMayMove() || WaitingDrawAndPlay() != nullptr); },
+            [&] {
+                return roundStep.Completed() ||
+                       (!ClientMayMove() || WaitingDrawAndPlay() != nullptr);
+            },
             10s));
     }
-    ASSERT_TRUE(PumpUntil([&] { return gamesEnded == 1 && matchEndsReceived == 1; }, 10s));
+    ASSERT_TRUE(PumpUntil([&] { return roundStep.Completed() && matchEndsReceived == 1; }, 10s));
+    ASSERT_NE(provider->EndGameData(), nullptr);
     EXPECT_TRUE(match->Ended());
-    EXPECT_EQ(roundsEnded, 1);
+    EXPECT_EQ(round->endRoundsArrived, 1);
     EXPECT_GE(drags, 1);
     // Each draw was the turn's own, with nothing to play; one of them was
     // not playable.
