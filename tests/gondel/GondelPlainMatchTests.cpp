@@ -82,7 +82,7 @@ protected:
         subscriptions.push_back(FindGameCommand::OnCommandArrived().AddScoped(
             [](std::shared_ptr<DTO>) { Release("OnGameFound"); }));
         subscriptions.push_back(StartGameCommand::StartGameReceivedFromServer().AddScoped(
-            [this](std::shared_ptr<DTO>) { Release("G1Returned"); }));
+            [](std::shared_ptr<DTO>) { Release("G1Returned"); }));
         subscriptions.push_back(
             StartRoundCommand::OnCommandReceived().AddScoped([this](std::shared_ptr<DTO> dto) {
                 pendingRound = std::dynamic_pointer_cast<StartRoundCommandDTO>(dto);
