@@ -73,3 +73,7 @@ std::map<std::string, std::string> StartRoundCoreGameAnalyticsEvent::GetParamete
     parameters["roundNumber"] = std::to_string(_roundNumber);
     return parameters;
 }
+
+AnalyticsEvent GlobalTimeCoreGameAnalyticsEvent::GetAnalyticsEvent() const {
+    return Build(kDevelopmentAndGame, false);
+}

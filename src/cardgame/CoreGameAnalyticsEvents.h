@@ -115,3 +115,11 @@ public:
 private:
     int32_t _roundNumber = 0;
 };
+
+// "Game:GlobalTime" on "Development", "Game": the seat in turn ran out of
+// turn time and plays on its global timer.
+class GlobalTimeCoreGameAnalyticsEvent : public BaseCoreGameAnalyticsEvent {
+public:
+    AnalyticsEvent GetAnalyticsEvent() const override;
+    std::string _eventName() const override { return "Game:GlobalTime"; }
+};

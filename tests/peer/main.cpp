@@ -2,12 +2,12 @@
 // client against the "Local" environment. It serves the content host from a
 // folder over HTTP, answers the game server's REST commands (the fake server
 // of tests/support/fake_server, with its race commands), the socket's
-// keep-alive, the find-game request "L1" of the signed-in user (a whole match: the
-// script of tests/support/fake_server/FakeMatchScript, with its reconnect "G8"), the quit request
-// "G7", the turn-timer pause and resume requests "GD" and "GE", and the answers to the match cheats
-// of development builds. With the environment variable GONDEL_REST_SIGNING_KEY set, it checks the
-// signature of every signed request against that key, as the game server does, and refuses a wrong
-// one.
+// keep-alive, the find-game request "L1" of the signed-in user (a whole plain-card match: the
+// script of tests/support/fake_server/PlainCardMatchScript, with its reconnect "G8"), the quit
+// request "G7", the turn-timer pause and resume requests "GD" and "GE", and the answers to the
+// match cheats of development builds. With the environment variable GONDEL_REST_SIGNING_KEY set, it
+// checks the signature of every signed request against that key, as the game server does, and
+// refuses a wrong one.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
@@ -26,10 +26,10 @@
 #include "support/fake_server/FakeCheatAnswers.h"
 #include "support/fake_server/FakeCraftingServer.h"
 #include "support/fake_server/FakeGameServer.h"
-#include "support/fake_server/FakeMatchScript.h"
 #include "support/fake_server/FakeMissionsServer.h"
 #include "support/fake_server/FakePurchaseServer.h"
 #include "support/fake_server/FakeRaceServer.h"
+#include "support/fake_server/PlainCardMatchScript.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     TestTcpPeer tcp;
     // The user and token of the login document, which the script checks.
     const engine::Json player = FakeGameServer::DefaultLogin().value("plr", engine::Json::object());
-    FakeMatchScript match(player.value("uId", int64_t{0}), player.value("lTn", std::string()));
+    PlainCardMatchScript match(player.value("uId", int64_t{0}), player.value("lTn", std::string()));
     match.Install(tcp);
     AnswerQuitGame(tcp);
     AnswerPauseTimer(tcp);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# gondel-peer plays a whole match on its socket port: the find-game request
-# "L1" of its login document's user and token is answered with the game and
-# both rounds up to the end of the game, the reconnect request "G8" with the
+# gondel-peer plays a plain-card match on its socket port: the find-game
+# request "L1" of its login document's user and token is answered with the
+# game, the start of the game, the client's hand and the client's first
+# turn in the game server's forms, the reconnect request "G8" with the
 # running match, and a request with another token gets no answer.
 #   tests/peer/peer_match.sh GONDEL_PEER
 # Needs python3 for the framed socket client; without it the test is
@@ -26,12 +27,14 @@ fail() {
 
 start_peer_on_free_ports -u GONDEL_REST_SIGNING_KEY || fail "gondel-peer did not start"
 
-# Sends each argument as one frame (2-byte big-endian length), then prints
-# the codes of the frames that come back within a second of quiet.
+# Sends each argument as one frame (2-byte big-endian length), then checks
+# the frames that come back within a second of quiet against the game
+# server's forms, and prints a line per frame (its code and, for "L1" and
+# "G8", its status).
 codes=$(python3 - "$tcp_port" \
   "L1{1000001,wrong-token,7,{}}" "L1{1000001,peer-login-token,7,{}}" \
   "G8{777,1000001,peer-login-token}" << 'PY'
-import socket, struct, sys
+import re, socket, struct, sys
 port = int(sys.argv[1])
 s = socket.create_connection(("127.0.0.1", port), timeout=5)
 for text in sys.argv[2:]:
@@ -47,21 +50,28 @@ try:
         buffer += chunk
 except socket.timeout:
     pass
+card = r"[YBRG][1-9]"
+forms = {
+    "L1": r"L1\{0,\{0,777,7\}\}",
+    "G1": r"G1\{777,\{\{1000001,1,[^{}]*\([^()]*\)[^{}]*\},\{2002,0,[^{}]*\([^()]*\)[^{}]*\}\},0,1,20,120,1\}",
+    "G2": r"G2\{777,1,0,\{" + card + r"(\|" + card + r"){6}\}," + card + r"\}",
+    "G3": r"G3\{777,1,1,\d{13},(" + card + r"(\|" + card + r")*)?,120,0,\{7,7\},0,,\}",
+}
 while len(buffer) >= 2:
     (size,) = struct.unpack(">H", buffer[:2])
     frame = buffer[2:2 + size].decode()
     buffer = buffer[2 + size:]
-    print(frame[:2] + (" " + frame.split(",")[0][3:] if frame[:2] in ("L1", "G8") else ""))
+    code = frame[:2]
+    if code in forms and not re.fullmatch(forms[code], frame):
+        print("bad " + frame)
+        continue
+    print(code + (" " + frame.split(",")[0][3:] if code in ("L1", "G8") else ""))
 PY
 ) || fail "socket client failed"
 expected="L1 0
 G1
 G2
 G3
-G4
-G2
-G3
-G5
 G8 0"
 [ "$codes" = "$expected" ] || fail "answers: $codes"
 echo "peer_match: OK"

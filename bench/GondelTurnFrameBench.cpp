@@ -1,0 +1,179 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "Allocations.h"
+#include "Baseline.h"
+#include "BenchTable.h"
+#include "cardgame/AssetsService.h"
+#include "cardgame/BaseCardPresenter.h"
+#include "cardgame/GameAssetsProvider.h"
+#include "cardgame/GondelHand.h"
+#include "cardgame/RegisterCardgameTypes.h"
+#include "cardgame/ServiceProvider.h"
+#include "cardgame/TimerService.h"
+#include "cardgame/UserData.h"
+#include "engine/RegisterEngineTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Templates.h"
+#include "engine/core/World.h"
+#include "engine/data/AssetResolver.h"
+#include "engine/data/Types.h"
+#include "engine/storage/Paths.h"
+#include "gondel/flow/GondelCardDeck.h"
+#include "gondel/flow/RegisterGondelTypes.h"
+#include "gondel/presentation/table/GondelPlayerPresenter.h"
+#include "gondel/presentation/table/GondelPlayerView.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/socket/CompositeParam.h"
+
+// One frame of the table while the client's turn runs, against the frame
+// budget: both seats from the shipped seat template with 15 cards each
+// (the client's face up and open to play, the opponent's face down), the
+// client's turn timer, its global timer and the opponent's closed timer
+// counting in the table's timer service.
+namespace {
+
+constexpr engine::Duration kDt{16'666'667};
+constexpr double kFrameBudgetNs = 16'666'667;
+constexpr int kCardsPerSeat = 15;
+// Seconds of the turn and global timers.
+constexpr int32_t kLongTimer = 36000;
+const char* const kColours[] = {"Y", "B", "R", "G"};
+
+UserData User(const std::string& nick, int32_t position) {
+    CompositeParam composite;
+    composite.AddValueParam(std::to_string(1000 + position));
+    composite.AddValueParam(position);
+    composite.AddValueParam(1);
+    composite.AddValueParam("(\"gEr\": \"M\"~ \"id\": 12)");
+    composite.AddValueParam(nick);
+    for (int i = 0; i < 5; ++i)
+        composite.AddValueParam(10);
+    return UserData(&composite);
+}
+
+// A 1080 x 1920 table with the timer and card-art services and the two
+// dealt seats, started.
+class TurnTable {
+public:
+    TurnTable() {
+        QuarloLogger::SetMinLoggingLevel(LoggingLevel::Warn);
+        engine::RegisterEngineTypes(engine::Types::Global());
+        RegisterCardgameTypes(engine::Types::Global());
+        RegisterGondelTypes(engine::Types::Global());
+        auto clock = std::make_unique<engine::ManualClock>();
+        m_clock = clock.get();
+        m_world.SetClockSource(std::move(clock));
+        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
+        engine::Assets::ReadCatalog();
+        engine::Transform& canvas = bench::MakeTable().Transform();
+        ServiceProvider* services = ServiceProvider::Instance();
+        auto art = engine::AssetResolver::Resolve<engine::DataAsset>("GondelCardArt");
+        if (services == nullptr || art == nullptr)
+            return;
+        timers = &services->GameObject().AddComponent<TimerService>();
+        services->TimerService = engine::Ref<TimerService>(timers);
+        auto& cardAssets = services->GameObject().AddComponent<AssetsService>();
+        cardAssets._gameAssetsProvider = GameAssetsProvider::FromDataAsset(*art);
+        services->AssetsService = engine::Ref<AssetsService>(&cardAssets);
+        client = MakeSeat(canvas, true, {0, -700}, 1);
+        opponent = MakeSeat(canvas, false, {0, 700}, 0);
+        if (client == nullptr || opponent == nullptr)
+            return;
+        for (int i = 0; i < kCardsPerSeat; ++i) {
+            const Card card =
+                GondelHand::GetCardFromValue(kColours[i % 4] + std::to_string(1 + (i * 5) % 9));
+            client->UpdatePlayerView(std::any(card));
+            client->UpdatePlayerModel(std::any(card));
+            const Card blank = GondelHand::GetCardFromValue("");
+            opponent->UpdatePlayerView(std::any(blank));
+            opponent->UpdatePlayerModel(std::any(blank));
+        }
+        for (int i = 0; i < 600 && !Dealt(); ++i)
+            Frame();
+        client->RevealPlayerDeck(true, true, false);
+        Frame();
+    }
+
+    bool Dealt() const {
+        return Hand(*client).GetAllCards().size() == kCardsPerSeat &&
+               Hand(*opponent).GetAllCards().size() == kCardsPerSeat;
+    }
+
+    // The client's turn starts: its hand open, its timers counting (long
+    // enough to outlast the run), the opponent's timer closed.
+    void StartClientTurn() {
+        for (BaseCardPresenter* card : Hand(*client).GetAllCards())
+            card->SetCardInteraction(true);
+        client->PlayerTurnStart(true, kLongTimer, kLongTimer, kLongTimer);
+        opponent->PlayerTurnStart(false, 0, 0, 0);
+        client->PlayerSetGlobalTimer(kLongTimer, kLongTimer);
+        Frame();
+    }
+
+    void Frame() {
+        m_clock->Advance(kDt);
+        m_loop.Step(kDt);
+    }
+
+    TimerService* timers = nullptr;
+    GondelPlayerPresenter* client = nullptr;
+    GondelPlayerPresenter* opponent = nullptr;
+
+private:
+    static GondelPlayerPresenter* MakeSeat(engine::Transform& canvas, bool isClient,
+                                           engine::Vector2 at, int32_t position) {
+        engine::GameObject* object = engine::Instantiate("GondelPlayerSeat", &canvas);
+        if (object == nullptr)
+            return nullptr;
+        object->RectTransformOrNull()->SetAnchoredPosition(at);
+        auto* seat = object->GetComponent<GondelPlayerPresenter>();
+        if (seat != nullptr)
+            seat->SetupAvatar(User(isClient ? "Me" : "Opp", position), isClient, true);
+        return seat;
+    }
+    static GondelCardDeck& Hand(const GondelPlayerPresenter& seat) {
+        return *dynamic_cast<GondelCardDeck*>(seat.GondelView()->Deck());
+    }
+
+    engine::World m_world;
+    engine::ManualClock* m_clock = nullptr;
+    engine::Loop m_loop{m_world};
+};
+
+// A whole frame during the client's turn: "of_frame_budget" is its share of
+// a 60 fps frame; "x_table_at_rest" its time over a frame of the same dealt
+// table before the turn started, measured in this run; "allocs_per_frame"
+// its heap calls.
+void BM_ClientTurnFrameWithTwoDealtSeats(benchmark::State& state) {
+    TurnTable table;
+    if (table.client == nullptr || table.timers == nullptr || !table.Dealt()) {
+        state.SkipWithError("no dealt table");
+        return;
+    }
+    const double atRest = bench::MeanNanoseconds([&] { table.Frame(); });
+    table.StartClientTurn();
+    if (table.timers->TimerCount() == 0) {
+        state.SkipWithError("no timer started");
+        return;
+    }
+    {
+        bench::Ratio ratio(state, "x_table_at_rest", atRest);
+        bench::Ratio budget(state, "of_frame_budget", kFrameBudgetNs);
+        bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
+        for (auto _ : state)
+            table.Frame();
+    }
+    if (table.timers->TimerCount() < 2)
+        state.SkipWithError("a timer ran out during the run");
+}
+BENCHMARK(BM_ClientTurnFrameWithTwoDealtSeats);
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include "support/fake_server/PlainCardMatchScript.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "support/fake_server/FakeTurnMessages.h"
+
+namespace {
+
+using M = FakeTurnMessages;
+
+// "S1{{R5,usage}}": the card is the first text of the composite.
+std::string PlayedCard(const std::string& frame) {
+    const std::size_t from = frame.find_first_not_of('{', 2);
+    const std::size_t to = frame.find_first_of(",}", from);
+    if (from == std::string::npos || to == std::string::npos)
+        return {};
+    return frame.substr(from, to - from);
+}
+
+}  // namespace
+
+PlainCardMatchScript::PlainCardMatchScript(int64_t userId, std::string loginToken, uint32_t seed,
+                                           std::function<int64_t()> nowMs)
+    : m_userId(userId),
+      m_loginToken(std::move(loginToken)),
+      m_nowMs(std::move(nowMs)),
+      m_game(seed) {}
+
+void PlainCardMatchScript::Install(TestTcpPeer& peer) {
+    peer.AutoEcho("XX");
+    peer.OnCode("L1", [this](const std::string& frame) { return AnswerFindGame(frame); });
+    peer.OnCode("G8", [this](const std::string& frame) { return AnswerReconnect(frame); });
+    peer.OnCode("S1", [this](const std::string& frame) { return AnswerPlay(frame); });
+    peer.OnCode("S3", [this](const std::string&) { return AnswerDraw(); });
+    peer.OnCode("S4", [this](const std::string&) { return AnswerEndTurn(); });
+}
+
+std::vector<std::string> PlainCardMatchScript::Hand(int32_t seat) const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_game.Hand(seat);
+}
+
+std::string PlainCardMatchScript::Top() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_game.Top();
+}
+
+bool PlainCardMatchScript::Ended() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_ended;
+}
+
+int64_t PlainCardMatchScript::Now() const {
+    if (m_nowMs)
+        return m_nowMs();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string PlainCardMatchScript::Users() const {
+    return "{{" + std::to_string(m_userId) + "," + std::to_string(kClientSeat) +
+           ",1,(\"gEr\": \"M\"~ \"id\": 12),Me,5000,10,12,55,40},{" + std::to_string(kOpponentId) +
+           "," + std::to_string(kOpponentSeat) +
+           ",1,(\"gEr\": \"F\"~ \"id\": 3),Opp,3000,10,9,40,20}}";
+}
+
+std::vector<std::string> PlainCardMatchScript::AnswerFindGame(const std::string& frame) {
+    const std::string caller = "L1{" + std::to_string(m_userId) + "," + m_loginToken + "," +
+                               std::to_string(kTableId) + ",";
+    if (frame.rfind(caller, 0) != 0)
+        return {};
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_started)
+        return {};
+    m_started = true;
+    M::StartGame game;
+    game.gameId = kGameId;
+    game.users = Users();
+    game.startFirstRoundTime = 1;
+    game.turnTime = kTurnTime;
+    game.globalTime = kGlobalTime;
+    M::StartRound round;
+    round.gameId = kGameId;
+    round.hand = PlainCardGame::Joined(m_game.Hand(kClientSeat));
+    round.discardTopCard = m_game.Top();
+    std::vector<std::string> frames{
+        "L1{0,{0," + std::to_string(kGameId) + "," + std::to_string(kTableId) + "}}",
+        M::Frame(game), M::Frame(round)};
+    TurnOf(kClientSeat, frames);
+    return frames;
+}
+
+void PlainCardMatchScript::TurnOf(int32_t seat, std::vector<std::string>& frames) {
+    m_seatInTurn = seat;
+    m_turnStart = Now();
+    M::StartTurn turn;
+    turn.gameId = kGameId;
+    turn.turnNumber = ++m_turnNumber;
+    turn.currentPlayingPosition = seat;
+    turn.startPlayingTime = m_turnStart;
+    turn.playableCards =
+        seat == kClientSeat ? PlainCardGame::Joined(m_game.Playable(kClientSeat)) : "";
+    turn.remainingGlobalTime = kGlobalTime;
+    turn.handSizes = {static_cast<int32_t>(m_game.Hand(0).size()),
+                      static_cast<int32_t>(m_game.Hand(1).size())};
+    frames.push_back(M::Frame(turn));
+}
+
+std::vector<std::string> PlainCardMatchScript::AnswerPlay(const std::string& frame) {
+    const std::string card = PlayedCard(frame);
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_ended || m_seatInTurn != kClientSeat || (m_pendingDraw && *m_pendingDraw != card) ||
+        !m_game.Play(kClientSeat, card))
+        return {};
+    m_pendingDraw.reset();
+    M::PlayCard play;
+    play.gameId = kGameId;
+    play.position = kClientSeat;
+    play.nextPositionToPlay = kOpponentSeat;
+    play.playedCards = card;
+    std::vector<std::string> frames{M::Frame(play)};
+    if (m_game.Winner())
+        EndOfMatch(frames);
+    else
+        OpponentTurnThenNext(frames);
+    return frames;
+}
+
+std::vector<std::string> PlainCardMatchScript::AnswerDraw() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_ended || m_seatInTurn != kClientSeat || m_pendingDraw)
+        return {};
+    const std::optional<std::string> card = m_game.Draw(kClientSeat);
+    if (!card)
+        return {};
+    M::DrawCard draw;
+    draw.gameId = kGameId;
+    draw.position = kClientSeat;
+    draw.hand = *card;
+    draw.playable = m_game.IsPlayable(*card);
+    std::vector<std::string> frames{M::Frame(draw)};
+    if (draw.playable)
+        m_pendingDraw = *card;
+    else
+        OpponentTurnThenNext(frames);
+    return frames;
+}
+
+std::vector<std::string> PlainCardMatchScript::AnswerEndTurn() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_ended || m_seatInTurn != kClientSeat)
+        return {};
+    m_pendingDraw.reset();
+    M::EndTurn end;
+    end.gameId = kGameId;
+    end.position = kClientSeat;
+    std::vector<std::string> frames{M::Frame(end)};
+    OpponentTurnThenNext(frames);
+    return frames;
+}
+
+void PlainCardMatchScript::OpponentTurnThenNext(std::vector<std::string>& frames) {
+    TurnOf(kOpponentSeat, frames);
+    const std::vector<std::string> playable = m_game.Playable(kOpponentSeat);
+    if (!playable.empty()) {
+        m_game.Play(kOpponentSeat, playable.front());
+        M::PlayCard play;
+        play.gameId = kGameId;
+        play.position = kOpponentSeat;
+        play.nextPositionToPlay = kClientSeat;
+        play.playedCards = playable.front();
+        frames.push_back(M::Frame(play));
+    } else {
+        m_game.Draw(kOpponentSeat);
+        M::DrawCard draw;
+        draw.gameId = kGameId;
+        draw.position = kOpponentSeat;
+        draw.hand = "";
+        frames.push_back(M::Frame(draw));
+    }
+    if (m_game.Winner())
+        EndOfMatch(frames);
+    else
+        TurnOf(kClientSeat, frames);
+}
+
+void PlainCardMatchScript::EndOfMatch(std::vector<std::string>& frames) {
+    m_ended = true;
+    const int32_t winner = m_game.Winner().value_or(kClientSeat);
+    const int32_t loser = winner == kClientSeat ? kOpponentSeat : kClientSeat;
+    const int32_t points = m_game.HandPoints(loser);
+    M::EndRound round;
+    round.gameId = kGameId;
+    round.startRoundTime = 1;
+    const int32_t clientPoints = winner == kClientSeat ? points : 0;
+    const int32_t opponentPoints = winner == kOpponentSeat ? points : 0;
+    round.seats = {{kClientSeat, 1, clientPoints, clientPoints},
+                   {kOpponentSeat, 1, opponentPoints, opponentPoints}};
+    frames.push_back(M::Frame(round));
+    frames.push_back("G5{" + std::to_string(kGameId) + ",N,{" + std::to_string(winner) +
+                     "},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)~ (\"gTe\": \"X\"~ \"id\": 0~ "
+                     "\"quy\": 20)],[]},{" +
+                     std::to_string(winner == kClientSeat ? 1 : 0) + ",1}}");
+    M::EndMatch end;
+    end.gameId = kGameId;
+    end.document = {{"uId", m_userId},
+                    {"chs", engine::Json::array()},
+                    {"lDa", engine::Json::object()},
+                    {"bos", engine::Json::array()},
+                    {"eny", engine::Json::object()}};
+    frames.push_back(M::Frame(end));
+}
+
+std::vector<std::string> PlainCardMatchScript::AnswerReconnect(const std::string& frame) {
+    const std::string request =
+        "G8{" + std::to_string(kGameId) + "," + std::to_string(m_userId) + "," + m_loginToken + "}";
+    if (frame != request)
+        return {};
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_started || m_ended)
+        return {};
+    M::Reconnect answer;
+    answer.gameId = kGameId;
+    answer.users = Users();
+    answer.turnTime = kTurnTime;
+    answer.turnNumber = m_turnNumber;
+    answer.position = kClientSeat;
+    answer.currentPlayingPosition = m_seatInTurn;
+    const int64_t elapsed = (Now() - m_turnStart) / 1000;
+    answer.currentPlayingTime =
+        static_cast<int32_t>(std::max<int64_t>(0, kTurnTime - std::max<int64_t>(0, elapsed)));
+    answer.globalTime = kGlobalTime;
+    answer.hand = PlainCardGame::Joined(m_game.Hand(kClientSeat));
+    answer.playableCards = m_seatInTurn == kClientSeat && !m_pendingDraw
+                               ? PlainCardGame::Joined(m_game.Playable(kClientSeat))
+                               : "";
+    answer.discardPile = m_game.Top();
+    answer.handSizes = {static_cast<int32_t>(m_game.Hand(kClientSeat).size()),
+                        static_cast<int32_t>(m_game.Hand(kOpponentSeat).size())};
+    answer.playableDrawnCard = m_pendingDraw.value_or("");
+    answer.currentPhases = {1, 1};
+    return {M::Frame(answer)};
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/TestTcpPeer.h"
+#include "support/fake_server/PlainCardGame.h"
+
+// The game server's side of a whole plain-card Gondel match on a
+// TestTcpPeer, in the Gondel forms from the start: the signed-in user at
+// position 1 meets the opponent 2002 at position 0 at table 7 in game 777,
+// over a PlainCardGame of kSeed. The find-game request "L1" of the user and
+// the login token is answered with the game found, "G1", "G2" (the client's
+// seven cards and the discard top) and the client's first "G3".
+//
+// The client's moves: "S1" with a playable card of its hand is answered
+// with that card played; "S3" with the drawn card (playable or not: a
+// playable one waits for the client's "S1" or "S4"); "S4" with the end of
+// its turn. After each move the opponent plays its turn at once (its first
+// playable card, or a draw of one hidden card), then the client's "G3"
+// follows, or the end of the match ("G4", "G5", "F2") when a hand is empty.
+// "G8" [777, user, token] is answered with the running state; "XX" is
+// echoed. Anything else of the client's, or of another user or token, gets
+// no answer. The turns' start times come from `nowMs`. Thread-safe: the
+// peer's thread answers while a test reads the state.
+class PlainCardMatchScript {
+public:
+    static constexpr int32_t kGameId = 777;
+    static constexpr int32_t kTableId = 7;
+    static constexpr int64_t kOpponentId = 2002;
+    static constexpr int32_t kClientSeat = 1;
+    static constexpr int32_t kOpponentSeat = 0;
+    static constexpr int32_t kTurnTime = 20;
+    static constexpr int32_t kGlobalTime = 120;
+    // The client draws once with no playable card, draws a playable card
+    // twice (Play, then Keep) and wins when it plays its first playable card
+    // at every turn and Play for every drawn card but the second.
+    static constexpr uint32_t kSeed = 74;
+
+    PlainCardMatchScript(int64_t userId, std::string loginToken, uint32_t seed = kSeed,
+                         std::function<int64_t()> nowMs = {});
+
+    // Puts the answers on peer, replacing its "L1", "G8", "S1", "S3", "S4" and
+    // "XX" handlers. The script must outlive the peer's use of them.
+    void Install(TestTcpPeer& peer);
+
+    // The state as the server has it now.
+    std::vector<std::string> Hand(int32_t seat) const;
+    std::string Top() const;
+    bool Ended() const;
+
+private:
+    std::vector<std::string> AnswerFindGame(const std::string& frame);
+    std::vector<std::string> AnswerPlay(const std::string& frame);
+    std::vector<std::string> AnswerDraw();
+    std::vector<std::string> AnswerEndTurn();
+    std::vector<std::string> AnswerReconnect(const std::string& frame);
+    // The opponent's turn, then the client's or the end. Locked.
+    void OpponentTurnThenNext(std::vector<std::string>& frames);
+    void TurnOf(int32_t seat, std::vector<std::string>& frames);
+    void EndOfMatch(std::vector<std::string>& frames);
+    std::string Users() const;
+    int64_t Now() const;
+
+    const int64_t m_userId;
+    const std::string m_loginToken;
+    const std::function<int64_t()> m_nowMs;
+    mutable std::mutex m_lock;
+    PlainCardGame m_game;
+    int32_t m_turnNumber = 0;
+    int32_t m_seatInTurn = kClientSeat;
+    int64_t m_turnStart = 0;
+    // A drawn playable card waiting for the client's Play or Keep.
+    std::optional<std::string> m_pendingDraw;
+    bool m_started = false;
+    bool m_ended = false;
+};
