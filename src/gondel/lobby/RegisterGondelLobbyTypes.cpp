@@ -11,6 +11,7 @@
 #include "gondel/lobby/manager/GondelLobbyTabScreen.h"
 #include "gondel/lobby/manager/GondelMissionsTabStatus.h"
 #include "gondel/lobby/pregame/RegisterPreGamePanelTypes.h"
+#include "gondel/lobby/pregame/RegisterPreGamePopupTypes.h"
 #include "gondel/lobby/root/GondelIMS.h"
 #include "gondel/lobby/root/GondelManager.h"
 #include "gondel/lobby/root/GondelNotifications.h"
@@ -41,4 +42,5 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
     // platform's are named.
     TabStatusManager::RegisterStatus<FakeLeaderboardTabStatus>(TabStatusManager::Tier::Game);
     TabStatusManager::RegisterStatus<GondelMissionsTabStatus>(TabStatusManager::Tier::Game);
+    RegisterPreGamePopupTypes(types);
 }
