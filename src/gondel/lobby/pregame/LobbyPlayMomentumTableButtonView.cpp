@@ -34,7 +34,8 @@ void LobbyPlayMomentumTableButtonView::Start() {
     LobbyPlayButtonBaseView::Start();
     UniqueLevelController::Instance().OnModelUpdated.Resubscribe(
         this, &LobbyPlayMomentumTableButtonView::RunUniqueLevelLook);
-    if (!_uniqueLevelLook.HasBackground())
+    // Initialize, when it already ran above, started the look.
+    if (!m_initialized && !_uniqueLevelLook.HasBackground())
         RunUniqueLevelLook();
 }
 
@@ -54,6 +55,7 @@ engine::Task<void> LobbyPlayMomentumTableButtonView::UpdateUniqueLevelLook() {
 
 void LobbyPlayMomentumTableButtonView::Initialize() {
     LobbyPlayButtonBaseView::Initialize();
+    m_initialized = true;
     RunUniqueLevelLook();
     if (engine::Text* text = _entryCostText.Get()) {
         const std::string play = engine::LocalizationManager::GetTranslation(PLAY).value_or("");

@@ -45,4 +45,5 @@ private:
 
     std::unique_ptr<LobbyAnalyticsEventProvider> _analyticsEventProvider;
     PlayButtonUniqueLevelLook _uniqueLevelLook;
+    bool m_initialized = false;
 };

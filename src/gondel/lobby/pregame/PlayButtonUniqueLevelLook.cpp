@@ -26,7 +26,11 @@ engine::Task<void> PlayButtonUniqueLevelLook::Apply(engine::Ref<engine::GameObje
             engine::Destroy(old);
             _uniqueLevelObj = {};
         } else {
-            QuarloLogger::Error("failed to find matching unique level background");
+            // Only a difficulty shown without its background is a fault; a
+            // button already at NORMAL has the default look it should.
+            QuarloLogger::Log("failed to find matching unique level background",
+                              _uniqueLevelDifficulty != UniqueLevels::NORMAL ? LoggingLevel::Error
+                                                                             : LoggingLevel::Info);
         }
         _uniqueLevelDifficulty = UniqueLevels::NORMAL;
         co_return;

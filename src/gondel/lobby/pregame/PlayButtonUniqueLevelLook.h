@@ -19,7 +19,9 @@ public:
     PlayButtonUniqueLevelLook(std::string ownerName, bool missingArtIsError);
 
     // Brings the background in line with the current model; nothing without
-    // a model or when the background shown is already the model's level.
+    // a model or when the background shown is already the model's level. At
+    // NORMAL without a background, an Error line only when a difficulty was
+    // shown (its art missing), else an Info line.
     engine::Task<void> Apply(engine::Ref<engine::GameObject> holder);
     bool HasBackground() const { return _uniqueLevelObj.Get() != nullptr; }
 
