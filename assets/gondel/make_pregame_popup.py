@@ -145,31 +145,31 @@ def enter_fields(show_cost, prefix="#"):
 
 
 def lobby_play_button():
+    """The level line, "Play" and the cost."""
     fields = enter_fields(True)
     fields.update({"_showUniqueLevel": True, "_uniqueLevelBgHolder": ref("#bg"),
                    "_levelText": ref("#levelText", "engine.Text"),
                    "_energyIcon": ref("#EnergyIcon"), "_gemIcon": ref("#GemIcon"),
                    "_coinIcon": ref("#CoinIcon"),
                    "_buyInLayoutGroupRectTransform": ref("#Cost", "engine.RectTransform")})
-    button = enter_button("GondelLobbyPlayEnergyButtonView", fields, (420, 120), [
-        with_id(node("LevelText", rect((0, 78), (420, 40)), [text("", 30, "#FFD166FF")]),
-                "levelText")])
-    button["name"] = "LobbyPlayButton"
-    button["id"] = "root"
-    # The level line sits above the button.
-    button["children"][1]["rect"] = rect((0, 20), (420, 48))
-    for child in button["children"]:
-        if child["name"] == "Background":
-            child["id"] = "bg"
-    return {"format": "gondel-template/1", "root": fix_refs(button, "#enter", "#root")}
-
-
-def fix_refs(document, old, new):
-    if isinstance(document, dict):
-        return {k: (new if v == old else fix_refs(v, old, new)) for k, v in document.items()}
-    if isinstance(document, list):
-        return [fix_refs(v, old, new) for v in document]
-    return document
+    size = (260, 84)
+    cost = cost_group("", ICONS)
+    cost["rect"] = rect((0, -26), (180, 30))
+    for child in cost["children"]:
+        child["rect"]["size"] = [28, 28] if child["name"] != "Amount" else [100, 30]
+        if child["name"] == "Amount":
+            child["components"] = [text("", 24)]
+    root = {"name": "LobbyPlayButton", "id": "root", "rect": rect((0, 0), size),
+            "components": [image("#2A9D8FFF")] + protected_button() + [
+                {"type": "GondelLobbyPlayEnergyButtonView", "fields": fields}],
+            "children": [
+                with_id(node("Background", rect((0, 0), size)), "bg"),
+                with_id(node("LevelText", rect((0, 26), size[:1] + (30,)), [text("", 22, "#FFD166FF")]),
+                        "levelText"),
+                with_id(node("PlayText", rect((0, 0), size[:1] + (36,)), [text("Play", 32)]),
+                        "playText"),
+                cost]}
+    return {"format": "gondel-template/1", "root": root}
 
 
 def table_play_button():
@@ -344,8 +344,9 @@ def place_on_tables_page():
         page = json.load(f)
     children = page["root"]["children"]
     children[:] = [c for c in children if c.get("name") != "PlayButton"]
+    # On the middle card: the page's bottom holds the tab's name label.
     children.append({"instance": "LobbyPlayButton", "name": "PlayButton",
-                     "rect": rect((0, -205), (420, 120))})
+                     "rect": rect((0, -140), (260, 84))})
     for card in children:
         if card.get("name") == "Card0":
             rows = [c for c in card.get("children", []) if c.get("name") != "TablePlayButton"]
