@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/localisation/LocalizationManager.h"
 #include "engine/ui/Text.h"
 #include "platform/common/FormatUtilsExtension.h"
 #include "platform/locator/QO.h"
@@ -10,15 +9,6 @@
 #include "platform/logging/QuarloLogger.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "platform/user/UserStatsModel.h"
-
-namespace {
-
-std::string TranslationOr(const char* term, const char* fallback) {
-    std::string text = engine::LocalizationManager::GetTranslation(term).value_or("");
-    return text.empty() ? fallback : text;
-}
-
-}  // namespace
 
 void LobbyExamplePlayButtonView::Initialize() {
     LobbyPlayButtonBaseView::Initialize();

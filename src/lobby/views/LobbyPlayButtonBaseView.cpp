@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/localisation/LocalizationManager.h"
 #include "lobby/model/LobbyModels.h"
 #include "lobby/model/LobbyTablesController.h"
 #include "platform/audio/QuarloAudioController.h"
@@ -36,6 +37,11 @@ void LobbyPlayButtonBaseView::Initialize() {
 void LobbyPlayButtonBaseView::PlayClickSoundEffect() {
     if (QuarloAudioController* audio = QO::C().Audio())
         audio->PlaySound(PLAY_BUTTON_CLICKED_SOUND);
+}
+
+std::string LobbyPlayButtonBaseView::TranslationOr(std::string_view term, const char* fallback) {
+    std::string text = engine::LocalizationManager::GetTranslation(term).value_or("");
+    return text.empty() ? fallback : text;
 }
 
 bool LobbyPlayButtonBaseView::HasTableToPlay(const char* who) const {

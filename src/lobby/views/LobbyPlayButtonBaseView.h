@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -37,6 +39,9 @@ public:
     virtual void ButtonClicked() = 0;
     virtual void EnterGame() = 0;
     virtual bool ShouldIgnoreSpecialTables() const { return true; }
+
+    // The translation of term, or fallback when it is missing or empty.
+    static std::string TranslationOr(std::string_view term, const char* fallback);
 
 protected:
     void Start() override;

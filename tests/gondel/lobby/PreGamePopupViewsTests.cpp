@@ -121,7 +121,7 @@ protected:
     // The pre-game popup shown now, or null.
     PreGamePopupView* ShownPopup() const {
         for (engine::GameObject* popup : popups->Queue())
-            if (auto* view = popup->GetComponent<PreGamePopupView>())
+            if (auto* view = popup != nullptr ? popup->GetComponent<PreGamePopupView>() : nullptr)
                 return view;
         return nullptr;
     }
@@ -569,4 +569,20 @@ TEST_F(PreGamePopupViewsTest, TheDifficultyBackgroundFollowsTheUniqueLevel) {
     EXPECT_TRUE(
         Logged("LobbyPlayMomentumTableButtonView - No matching play button was found for "
                "unique level: SUPER_HARD, setting default play button"));
+}
+
+TEST_F(PreGamePopupViewsTest, APopupClosedWhileItsPanelsFillEndsQuietly) {
+    LogInWith({TableJson(7, 1), TableJson(8, 2, 3)});
+    PreGameController* preGame = root->PreGameController();
+    // The answer read, the popup closed in the same frame, just before its
+    // data is shown: the momentum panel then waits a frame that the popup
+    // does not live to see.
+    engine::ScopedSubscription closing =
+        preGame->MomentumModel()->OnDataUpdated.AddScoped([this] { popups->RemoveAllPopups(); });
+    auto table = std::make_shared<LobbyTableModel>();
+    table->TableId = 7;
+    engine::Task<void> flow = preGame->CreatePreGamePopup(table, false, -1);
+    ASSERT_TRUE(PumpUntil([&] { return flow.Completed(); }, std::chrono::seconds(10)));
+    StepFrames(5);
+    EXPECT_EQ(ShownPopup(), nullptr);
 }

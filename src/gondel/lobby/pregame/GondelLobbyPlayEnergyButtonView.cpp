@@ -13,24 +13,12 @@
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "platform/user/UserStatsModel.h"
 
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get())
-        live->SetActive(shown);
-}
-
-}  // namespace
-
 void GondelLobbyPlayEnergyButtonView::Created() {
     _analyticsEventProvider = std::make_unique<LobbyAnalyticsEventProvider>();
     const GondelManager* root = GondelManager::Instance();
     const EconomyType economy =
         root != nullptr ? root->CurrentEconomyType() : EconomyType::EnergyEconomy;
-    SetShown(_energyIcon,
-             economy == EconomyType::EnergyEconomy || economy == EconomyType::CraftingTokenEconomy);
-    SetShown(_gemIcon, economy == EconomyType::GemsEconomy);
-    SetShown(_coinIcon, economy == EconomyType::CoinsEconomy);
+    ShowEconomyIcon(economy, _energyIcon.Get(), _gemIcon.Get(), _coinIcon.Get());
 }
 
 bool GondelLobbyPlayEnergyButtonView::HavePreGamePopup() {

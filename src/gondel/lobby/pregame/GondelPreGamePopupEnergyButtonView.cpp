@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/localisation/LocalizationManager.h"
 #include "engine/tasks/Forget.h"
 #include "engine/ui/Text.h"
 #include "gondel/flow/UniqueLevelController.h"
@@ -20,10 +19,18 @@
 GondelPreGamePopupEnergyButtonView::GondelPreGamePopupEnergyButtonView()
     : _uniqueLevelLook("GondelPreGamePopupEnergyButtonView", true) {}
 
-std::string GondelPreGamePopupEnergyButtonView::TranslationOr(const char* term,
-                                                              const char* fallback) {
-    std::string text = engine::LocalizationManager::GetTranslation(term).value_or("");
-    return text.empty() ? fallback : text;
+void GondelPreGamePopupEnergyButtonView::ShowEconomyIcon(EconomyType economy,
+                                                         engine::GameObject* energyIcon,
+                                                         engine::GameObject* gemIcon,
+                                                         engine::GameObject* coinIcon) {
+    const auto show = [](engine::GameObject* icon, bool shown) {
+        if (icon != nullptr)
+            icon->SetActive(shown);
+    };
+    show(energyIcon,
+         economy == EconomyType::EnergyEconomy || economy == EconomyType::CraftingTokenEconomy);
+    show(gemIcon, economy == EconomyType::GemsEconomy);
+    show(coinIcon, economy == EconomyType::CoinsEconomy);
 }
 
 void GondelPreGamePopupEnergyButtonView::Start() {

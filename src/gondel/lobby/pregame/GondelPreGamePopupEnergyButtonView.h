@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "gondel/lobby/pregame/PlayButtonUniqueLevelLook.h"
+#include "gondel/lobby/root/EconomyType.h"
 #include "lobby/views/LobbyPlayButtonBaseView.h"
 
 namespace engine {
@@ -61,11 +62,14 @@ public:
 
     const PlayButtonUniqueLevelLook& UniqueLevelLook() const { return _uniqueLevelLook; }
 
+    // The currency icon of the economy, the others hidden: energy for the
+    // energy and crafting-token economies, gems, coins. Null icons are skipped.
+    static void ShowEconomyIcon(EconomyType economy, engine::GameObject* energyIcon,
+                                engine::GameObject* gemIcon, engine::GameObject* coinIcon);
+
 protected:
     void Start() override;
     void Destroyed() override;
-    // The translation of term, or fallback when it is empty.
-    static std::string TranslationOr(const char* term, const char* fallback);
 
 private:
     void OnUniqueLevelModelUpdated();

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/localisation/LocalizationManager.h"
 #include "engine/tasks/Forget.h"
 #include "engine/ui/Text.h"
 #include "gondel/flow/UniqueLevelController.h"
@@ -58,8 +57,7 @@ void LobbyPlayMomentumTableButtonView::Initialize() {
     m_initialized = true;
     RunUniqueLevelLook();
     if (engine::Text* text = _entryCostText.Get()) {
-        const std::string play = engine::LocalizationManager::GetTranslation(PLAY).value_or("");
-        text->SetText(play.empty() ? "PLAY" : play);
+        text->SetText(TranslationOr(PLAY, "PLAY"));
     }
 }
 

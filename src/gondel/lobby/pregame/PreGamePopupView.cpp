@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/assets/Template.h"
-#include "engine/localisation/LocalizationManager.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/WithTimeout.h"
 #include "engine/ui/Text.h"
@@ -65,10 +64,9 @@ void PreGamePopupView::ApplyEconomyLook() {
     GondelLobbyTabScreen::ShowBalancePanels(
         economy, _balancesWithEnergyGO.Get(), _gemEconomybalancesGO.Get(),
         _coinEconomybalancesGO.Get(), _craftingTokenEconomyPanelGO.Get());
-    SetShown(_entryButtonEnergyIconGO,
-             economy == EconomyType::EnergyEconomy || economy == EconomyType::CraftingTokenEconomy);
-    SetShown(_entryButtonGemIconGO, economy == EconomyType::GemsEconomy);
-    SetShown(_entryButtonCoinIconGO, economy == EconomyType::CoinsEconomy);
+    GondelPreGamePopupEnergyButtonView::ShowEconomyIcon(economy, _entryButtonEnergyIconGO.Get(),
+                                                        _entryButtonGemIconGO.Get(),
+                                                        _entryButtonCoinIconGO.Get());
 }
 
 void PreGamePopupView::Enabled() {
@@ -116,10 +114,8 @@ std::string PreGamePopupView::LevelText() {
     const UserStatsModel* stats = user != nullptr ? user->Stats() : nullptr;
     if (stats == nullptr)
         return "";
-    std::string word = engine::LocalizationManager::GetTranslation(LEVEL).value_or("");
-    if (word.empty())
-        word = "Level";
-    return word + " " + std::to_string(stats->TotalGamesWon + 1);
+    return LobbyPlayButtonBaseView::TranslationOr(LEVEL, "Level") + " " +
+           std::to_string(stats->TotalGamesWon + 1);
 }
 
 void PreGamePopupView::InitPopup(bool variantTable) {
