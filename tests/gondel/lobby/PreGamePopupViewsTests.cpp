@@ -586,3 +586,20 @@ TEST_F(PreGamePopupViewsTest, APopupClosedWhileItsPanelsFillEndsQuietly) {
     StepFrames(5);
     EXPECT_EQ(ShownPopup(), nullptr);
 }
+
+TEST_F(PreGamePopupViewsTest, TheTableTheDataGivesBeforeTheButtonsFirstFrameStays) {
+    // Level 5: the button's own aim would be table 8.
+    LogInWith({TableJson(7, 1), TableJson(8, 2, 3)});
+    engine::GameObject* made =
+        engine::Instantiate(PreGamePopupABCreator::PRE_GAME_POPUP_KEY,
+                            &GlobalUIView::Instance()->GameObject().Transform());
+    ASSERT_NE(made, nullptr);
+    auto* popup = made->GetComponent<PreGamePopupView>();
+    auto table = std::make_shared<LobbyTableModel>();
+    table->TableId = 7;
+    // The answer shown in the frame the popup's parts first start.
+    popup->UpdateButtonWithTable(table);
+    StepFrames(2);
+    ASSERT_NE(popup->enterGameButton->_tableModel, nullptr);
+    EXPECT_EQ(popup->enterGameButton->_tableModel->TableId, 7);
+}

@@ -63,7 +63,12 @@ engine::Task<void> GondelPreGamePopupEnergyButtonView::UpdateUniqueLevelLook() {
 }
 
 void GondelPreGamePopupEnergyButtonView::Initialize() {
+    // The popup's answer can come in before this button's first frame: the
+    // table it gave stays, instead of the highest one.
+    std::shared_ptr<LobbyTableModel> given = m_tableGiven ? _tableModel : nullptr;
     LobbyPlayButtonBaseView::Initialize();
+    if (given)
+        _tableModel = std::move(given);
     UpdateView();
 }
 
@@ -129,6 +134,7 @@ void GondelPreGamePopupEnergyButtonView::EnterGame() {
 void GondelPreGamePopupEnergyButtonView::InitButton(
     std::shared_ptr<LobbyTableModel> lobbyTableModel, std::function<void()> onEnterGame) {
     _tableModel = std::move(lobbyTableModel);
+    m_tableGiven = _tableModel != nullptr;
     UpdateView();
     _onEnterGame = std::move(onEnterGame);
 }
@@ -136,4 +142,5 @@ void GondelPreGamePopupEnergyButtonView::InitButton(
 void GondelPreGamePopupEnergyButtonView::ChangeButtonTableModel(
     std::shared_ptr<LobbyTableModel> lobbyTableModel) {
     _tableModel = std::move(lobbyTableModel);
+    m_tableGiven = _tableModel != nullptr;
 }

@@ -52,7 +52,8 @@ public:
     // first model). Without: the buy-in hidden and an Info line.
     virtual void UpdateEntryCostText();
 
-    // The table, a redraw, then the callback.
+    // The table, a redraw, then the callback. A table given here is kept
+    // by the button's own first Initialize.
     void InitButton(std::shared_ptr<LobbyTableModel> lobbyTableModel,
                     std::function<void()> onEnterGame);
     // The table only.
@@ -76,4 +77,6 @@ private:
     engine::Task<void> UpdateUniqueLevelLook();
 
     PlayButtonUniqueLevelLook _uniqueLevelLook;
+    // Set once InitButton or ChangeButtonTableModel gave a table.
+    bool m_tableGiven = false;
 };
