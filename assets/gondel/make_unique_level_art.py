@@ -4,7 +4,9 @@ unique_levels/: one badge per difficulty (96 x 96 RGBA, a ring around a
 filled disc in the difficulty's colour) for the end-game summary and the
 play button, and the difficulty templates of the quit and revive popups
 and of the pre-game popup under templates/gondel/unique_levels/. Their
-catalogue keys are "{location}_{difficulty}" (QuitPopup_HARD).
+catalogue keys are "{location}_{difficulty}" (QuitPopup_HARD); the badge is
+keyed for the end-game summary only, since "PlayButton_{difficulty}" names
+the play button's background template (make_pregame_popup.py).
 Run from anywhere: python3 assets/gondel/make_unique_level_art.py"""
 import json
 import os
@@ -91,7 +93,7 @@ def pre_game_popup(level, title):
             {"name": "Multiplier", "id": "multiplier", "rect": rect((0.5, 0), (0.5, 0.5),
                                                                    (200, 0)),
              "components": [{"type": "engine.Image",
-                             "fields": {"sprite": {"asset": "PlayButton_" + level}}}],
+                             "fields": {"sprite": {"asset": "EndGameSummaryScreen_" + level}}}],
              "children": [
                  {"name": "MultiplierText", "id": "multiplierText",
                   "rect": rect((0, 0), (1, 1), (0, 0)),

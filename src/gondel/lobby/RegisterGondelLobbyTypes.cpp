@@ -13,6 +13,7 @@
 #include "gondel/lobby/manager/GondelLobbyTabScreen.h"
 #include "gondel/lobby/manager/GondelMissionsTabStatus.h"
 #include "gondel/lobby/pregame/RegisterPreGamePanelTypes.h"
+#include "gondel/lobby/pregame/RegisterPreGamePopupTypes.h"
 #include "gondel/lobby/root/GondelEndGameHooks.h"
 #include "gondel/lobby/root/GondelIMS.h"
 #include "gondel/lobby/root/GondelManager.h"
@@ -46,5 +47,6 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
     TabStatusManager::RegisterStatus<GondelMissionsTabStatus>(TabStatusManager::Tier::Game);
     RegisterReviveScreenTypes(types);
     RegisterAntTrailTypes(types);
+    RegisterPreGamePopupTypes(types);
     GondelEndGameHooks::Install();
 }

@@ -17,6 +17,7 @@
 #include "lobby/views/LeaderboardTabTracker.h"
 #include "lobby/views/LobbyAvatarPanel.h"
 #include "lobby/views/LobbyEnergyBalanceView.h"
+#include "lobby/views/LobbyExamplePlayButtonView.h"
 #include "lobby/views/LobbyLeaderboardStandingsPanelView.h"
 #include "lobby/views/LobbyProfile.h"
 #include "lobby/views/LobbyProfilePopup.h"
@@ -233,4 +234,10 @@ void RegisterLobbyViewTypes(engine::Types& types) {
         .Method("OnButtonClick", &LobbyAvatarPanel::OnButtonClick);
     RegisterAvatarSelection(types);
     RegisterProfile(types);
+    using ExamplePlay = LobbyExamplePlayButtonView;
+    types.Component<ExamplePlay>("LobbyExamplePlayButtonView")
+        .Field("_showEntryCost", &ExamplePlay::_showEntryCost)
+        .Field("_entryCostText", &ExamplePlay::_entryCostText)
+        .Field("loadBuyInSprite", &ExamplePlay::loadBuyInSprite)
+        .Field("showLevelOnButton", &ExamplePlay::showLevelOnButton);
 }

@@ -31,54 +31,22 @@
 #include "support/ImsFixtures.h"
 #include "support/TestZones.h"
 
-// The pre-game popup of the test: both shipped panels ("MomentumPanel",
-// "PreGameBoosterPanel") in one popup, filled as the game's popup fills
-// them: the momentum first, then the boosters, when the data is shown;
-// added goods go to the game root's controller, which hands booster goods
-// back to the booster panel.
-class PanelsPopupView : public PreGamePopupView {
-public:
-    engine::Task<void> ShowPopupData(PreGamePopupViewData preGamePopupViewData) override {
-        return Run(&PanelsPopupView::Show, this, std::move(preGamePopupViewData));
-    }
-    void UpdatePopupByGoodsList(const QuarloGoodsList& addedGoods) override {
-        if (PreGameBoosterPanelView* panel = boosters.Get())
-            panel->InitBoostersPanelFromGoods(addedGoods);
-    }
-    // The enter button's press.
+// The two panels of the shipped pre-game popup, as the tests reach them.
+struct PanelsPopupView {
+    // The enter button's keeping of the booster choice.
     void Play() {
         if (PreGameBoosterPanelView* panel = boosters.Get())
             panel->SaveSelectedBoosters();
     }
 
+    engine::Ref<PreGamePopupView> popup;
     engine::Ref<MomentumPanelView> momentum;
     engine::Ref<PreGameBoosterPanelView> boosters;
-
-protected:
-    void Enabled() override {
-        PreGamePopupView::Enabled();
-        QO::C().Goods().OnGoodsAdd.Resubscribe(this, &PanelsPopupView::GoodsAdded);
-    }
-    void Destroyed() override {
-        QO::C().Goods().OnGoodsAdd.Remove(this, &PanelsPopupView::GoodsAdded);
-    }
-
-private:
-    engine::Task<void> Show(PreGamePopupViewData) {
-        if (MomentumPanelView* panel = momentum.Get())
-            co_await panel->Init();
-        if (PreGameBoosterPanelView* panel = boosters.Get())
-            panel->InitBoostersPanel();
-    }
-    void GoodsAdded(const QuarloGoodsList* goods) {
-        if (GondelManager* root = GondelManager::Instance())
-            if (PreGameController* preGame = root->PreGameController())
-                preGame->TryUpdatePreGamePopupByGoodsList(goods);
-    }
 };
 
-// The panels as the running app feeds them: the game root's pre-game
-// controller on the fake game server over loopback ("getPreGamePopupData"),
+// The panels as the running app feeds them, in the shipped pre-game popup:
+// the game root's pre-game controller on the fake game server over loopback
+// ("getPreGamePopupData"),
 // a player at level 5 (user id 4242), the real popups manager, goods
 // controller and in-app-message controller (the document of
 // tests/fixtures/ims/pregame_boosters.json: offers at "RV10" to "RV12"),
@@ -114,30 +82,7 @@ protected:
 
         User().SetLevel(5, 0, 0, false);
         root = &engine::GameObject::Create("GondelManager")->AddComponent<GondelManager>();
-        RegisterPopupTemplates();
         StepFrames(2);
-    }
-
-    static void RegisterPopupTemplates() {
-        for (const char* key : {PreGamePopupABCreator::PRE_GAME_POPUP_KEY,
-                                PreGamePopupABCreator::PRE_GAME_POPUP_V2_KEY})
-            engine::Templates::Register(key, [key] {
-                auto popup = engine::GameObject::CreateDetached(key, true);
-                auto& view = popup->AddComponent<PanelsPopupView>();
-                engine::GameObject* momentum =
-                    engine::Instantiate("MomentumPanel", &popup->Transform());
-                engine::GameObject* boosters =
-                    engine::Instantiate("PreGameBoosterPanel", &popup->Transform());
-                if (momentum != nullptr) {
-                    view.momentum = momentum->GetComponent<MomentumPanelView>();
-                    momentum->RectTransformOrNull()->SetAnchoredPosition({0, 170});
-                }
-                if (boosters != nullptr) {
-                    view.boosters = boosters->GetComponent<PreGameBoosterPanelView>();
-                    boosters->RectTransformOrNull()->SetAnchoredPosition({0, -60});
-                }
-                return popup;
-            });
     }
 
     // The offers' document.
@@ -187,8 +132,10 @@ protected:
         Await(preGame->CreatePreGamePopup(table, false, -1));
         StepFrames(2);
         for (engine::GameObject* popup : popups->Queue())
-            if (auto* view = popup->GetComponent<PanelsPopupView>())
-                return Prepared(view);
+            if (auto* view = popup->GetComponent<PreGamePopupView>()) {
+                opened = {view, view->_momentumPanelView, view->_preGameBoosterPanelView};
+                return Prepared(&opened);
+            }
         ADD_FAILURE() << "no pre-game popup";
         return nullptr;
     }
@@ -225,5 +172,7 @@ protected:
     RecordingHaptics& Haptics() { return device.Haptics(); }
 
     GondelManager* root = nullptr;
+    // The popup Open found.
+    PanelsPopupView opened;
     engine::TemplateRegistrationScope templates;
 };

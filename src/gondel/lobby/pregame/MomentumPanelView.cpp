@@ -79,7 +79,8 @@ engine::Task<void> MomentumPanelView::InitBody() {
     const std::string key = LastSeenWinStreakKey();
     const int32_t lastWinStreak = store.GetInt(key, -1);
     store.SetInt(key, model->WinStreak());
-    co_await SetLastSeenView(model, lastWinStreak);
+    // Owned by the panel: a popup closed meanwhile must not resume it.
+    co_await Run(&MomentumPanelView::SetLastSeenView, this, model, lastWinStreak);
     if (lastWinStreak == -1 || lastWinStreak == model->WinStreak())
         co_return;
     engine::Forget(Run(&MomentumPanelView::AnimateStreakChange, this, model, lastWinStreak),

@@ -1,0 +1,103 @@
+// The Lobby's play buttons in the whole app against the fake game server: a
+// level-5 player (who gets the pre-game popup) sees the main button on the
+// "Tables" page with its level and no cost, presses it, and the shipped
+// bets popup opens for the highest table once its data came over loopback,
+// with the press's tracking event 100 at the server. An offscreen snapshot
+// of the popup is written to build/pregame-popup.png for a look.
+#include "AppStartupFixture.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Text.h"
+#include "gondel/lobby/pregame/GondelLobbyPlayEnergyButtonView.h"
+#include "gondel/lobby/pregame/LobbyPlayMomentumTableButtonView.h"
+#include "gondel/lobby/pregame/MomentumInfoPopupView.h"
+#include "gondel/lobby/pregame/PreGamePopupView.h"
+#include "lobby/model/LobbyModels.h"
+#include "support/UiTestHelpers.h"
+#include "ui/QuarloPopupsManager.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using PreGamePopupStartupTest = AppStartupFixture;
+
+template <typename T>
+T* OnlyOne() {
+    const auto found = engine::FindObjectsOfType<T>();
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+PreGamePopupView* ShownPreGamePopup() {
+    QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+    if (popups == nullptr)
+        return nullptr;
+    for (engine::GameObject* popup : popups->Queue())
+        if (auto* view = popup->GetComponent<PreGamePopupView>())
+            return view;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(PreGamePopupStartupTest, ALevelFivePlayerPressesPlayAndTheBetsPopupOpens) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    server.EditLogin([](engine::Json& login) { login["plr"]["lel"] = 5; });
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    GondelLobbyPlayEnergyButtonView* play = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            play = OnlyOne<GondelLobbyPlayEnergyButtonView>();
+            return play != nullptr && play->_tableModel != nullptr;
+        },
+        10s));
+    EXPECT_EQ(play->_tableModel->TableId, 8) << "the highest table at level 5";
+    EXPECT_EQ(play->_levelText->GetText().rfind("Level ", 0), 0u) << play->_levelText->GetText();
+    EXPECT_FALSE(play->_energyObject->ActiveSelf()) << "the popup's button shows the cost";
+    LobbyPlayMomentumTableButtonView* table = OnlyOne<LobbyPlayMomentumTableButtonView>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->_entryCostText->GetText(), "Play");
+
+    const size_t tracked = server.Received("trackEvent").size();
+    // The start-up screen fades out over the Lobby first.
+    StepFor(engine::Seconds(2));
+    finger.Click(play->GameObject());
+    PreGamePopupView* popup = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            popup = ShownPreGamePopup();
+            return popup != nullptr && popup->InitDone() && !popup->IsAnimating();
+        },
+        10s));
+    EXPECT_EQ(popup->GameObject().Name(), "PreGamePopupV2");
+    const auto asked = server.Received("getPreGamePopupData", "game/pregamepopup");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].value("tId", -1), 8);
+    ASSERT_TRUE(PumpUntil([&] { return server.Received("trackEvent").size() > tracked; }, 5s));
+    EXPECT_EQ(server.Received("trackEvent").back()["eId"], 100);
+    EXPECT_EQ(popup->enterGameButton->_tableModel->TableId, 8);
+
+    // A first momentum showing opens its info popup over it: closed by its
+    // button, as a player would.
+    MomentumInfoPopupView* info = nullptr;
+    ASSERT_TRUE(
+        PumpUntil([&] { return (info = OnlyOne<MomentumInfoPopupView>()) != nullptr; }, 5s));
+    StepFor(engine::Seconds(1));
+    engine::Transform* ok = info->Transform().FindChild("Close");
+    ASSERT_NE(ok, nullptr);
+    finger.Click(ok->GameObject());
+    ASSERT_TRUE(
+        StepUntil([] { return OnlyOne<MomentumInfoPopupView>() == nullptr; }, engine::Seconds(3)));
+    EXPECT_EQ(ShownPreGamePopup(), popup);
+
+    if (renderer == nullptr)
+        GTEST_SKIP() << "no offscreen renderer for the snapshot";
+    StepFor(engine::Seconds(1));
+    const auto build = std::filesystem::path(GONDEL_SOURCE_DIR) / "build";
+    EXPECT_TRUE(renderer->Snapshot(build / "pregame-popup.png"));
+}
