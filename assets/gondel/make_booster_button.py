@@ -305,6 +305,19 @@ def write_json(path, document):
         out.write("\n")
 
 
+def merge_into_catalog(entries):
+    """Replaces the catalogue's entries of the same keys in place and adds the
+    new ones at the end, so a rerun leaves the catalogue's order alone."""
+    with open(CATALOG) as f:
+        catalog = json.load(f)
+    by_key = {e["key"]: e for e in entries}
+    kept = [by_key.pop(e["key"], e) for e in catalog["entries"]]
+    catalog["entries"] = kept + [e for e in entries if e["key"] in by_key]
+    with open(CATALOG, "w") as f:
+        json.dump(catalog, f, indent=2)
+        f.write("\n")
+
+
 def main():
     entries = []
     os.makedirs(os.path.join(ASSETS, ART), exist_ok=True)
@@ -329,14 +342,7 @@ def main():
         entries.append({"key": name, "type": "AudioClip", "file": "sounds/%s.wav" % name,
                         "length": length})
 
-    with open(CATALOG) as f:
-        catalog = json.load(f)
-    by_key = {e["key"]: e for e in entries}
-    kept = [by_key.pop(e["key"], e) for e in catalog["entries"]]
-    catalog["entries"] = kept + [e for e in entries if e["key"] in by_key]
-    with open(CATALOG, "w") as f:
-        json.dump(catalog, f, indent=2)
-        f.write("\n")
+    merge_into_catalog(entries)
 
 
 if __name__ == "__main__":

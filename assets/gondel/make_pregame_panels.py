@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ASSETS, "sounds"))
-from make_booster_button import node, png, ref, text  # noqa: E402
+from make_booster_button import merge_into_catalog, node, png, ref, text, write_json  # noqa: E402,E501
 from make_popup_sounds import sweep  # noqa: E402
 
 CATALOG = os.path.join(ASSETS, "catalog.json")
@@ -318,13 +318,6 @@ def rgba(hex_colour):
     return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4, 6))
 
 
-def write_json(path, document):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as out:
-        json.dump(document, out, indent=1, ensure_ascii=False)
-        out.write("\n")
-
-
 def main():
     entries = []
     os.makedirs(os.path.join(ASSETS, ART), exist_ok=True)
@@ -357,14 +350,7 @@ def main():
         entries.append({"key": name, "type": "AudioClip", "file": "sounds/%s.wav" % name,
                         "length": seconds})
 
-    with open(CATALOG) as f:
-        catalog = json.load(f)
-    by_key = {e["key"]: e for e in entries}
-    kept = [by_key.pop(e["key"], e) for e in catalog["entries"]]
-    catalog["entries"] = kept + [e for e in entries if e["key"] in by_key]
-    with open(CATALOG, "w") as f:
-        json.dump(catalog, f, indent=2)
-        f.write("\n")
+    merge_into_catalog(entries)
 
 
 if __name__ == "__main__":

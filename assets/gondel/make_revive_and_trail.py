@@ -11,7 +11,8 @@ import json
 import math
 import os
 
-from make_booster_button import CLEAR, WHITE, node, png, rect, ref, text, write_json
+from make_booster_button import (CLEAR, WHITE, merge_into_catalog, node, png, rect, ref, text,
+                                 write_json)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
@@ -276,14 +277,7 @@ def main():
         entries.append({"key": name, "type": "Template",
                         "file": "templates/gondel/%s.tpl.json" % name})
 
-    with open(CATALOG) as f:
-        catalog = json.load(f)
-    by_key = {e["key"]: e for e in entries}
-    kept = [by_key.pop(e["key"], e) for e in catalog["entries"]]
-    catalog["entries"] = kept + [e for e in entries if e["key"] in by_key]
-    with open(CATALOG, "w") as f:
-        json.dump(catalog, f, indent=2)
-        f.write("\n")
+    merge_into_catalog(entries)
 
 
 if __name__ == "__main__":
