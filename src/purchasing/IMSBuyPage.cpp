@@ -65,6 +65,7 @@ int64_t CoinsOf(const CashierItem& item) {
 
 }  // namespace
 
+IMSBuyPage::IMSBuyPage() = default;
 IMSBuyPage::~IMSBuyPage() = default;
 
 std::optional<PanelType> IMSBuyPage::PanelTypeOfName(const std::string& name) {

@@ -85,6 +85,7 @@ public:
     const std::string& LastCustomBundlePath() const { return lastCustomBundlePath; }
     bool Initialized() const { return initialized; }
 
+    IMSBuyPage();
     ~IMSBuyPage() override;
 
 protected:
