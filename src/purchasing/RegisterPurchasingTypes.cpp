@@ -1,6 +1,7 @@
 #include "purchasing/RegisterPurchasingTypes.h"
 
 #include "engine/data/Types.h"
+#include "purchasing/IMSBuyPage.h"
 #include "purchasing/PurchaseFailedPopup.h"
 #include "purchasing/PurchaseSuccessfulPopup.h"
 #include "purchasing/QuarloPurchasingContentContainer.h"
@@ -37,4 +38,5 @@ void RegisterPurchasingTypes(engine::Types& types) {
         .Field("successButton", &Simulation::successButton)
         .Field("failButton", &Simulation::failButton)
         .Field("reasonList", &Simulation::reasonList);
+    types.Component<IMSBuyPage>("IMSBuyPage").Field("content", &IMSBuyPage::content);
 }
