@@ -118,7 +118,7 @@ engine::Task<void> ZadadazuvBuyPageView::RefreshLayout() {
     co_await engine::Delay(engine::Seconds(LAYOUT_REFRESH_DELAY));
     if (!_buyPageContentLayoutGroupRect && buyPageContentLayoutGroup)
         _buyPageContentLayoutGroupRect =
-            buyPageContentLayoutGroup->GameObject().GetComponent<engine::RectTransform>();
+            buyPageContentLayoutGroup->GameObject().RectTransformOrNull();
     if (engine::RectTransform* rect = _buyPageContentLayoutGroupRect.Get()) {
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
         ++m_layoutRebuilds;
