@@ -30,8 +30,10 @@ def image(color, raycast=True):
 
 
 def text(value, size, color=WHITE, rich=False, align="MiddleCenter"):
+    # Labels never take a tap from the button under them.
     return {"type": "engine.Text", "fields": {"text": value, "fontSize": size, "alignment": align,
-                                             "color": color, "richText": rich, "wordWrap": True}}
+                                             "color": color, "richText": rich, "wordWrap": True,
+                                             "raycastTarget": False}}
 
 
 def node(name, r=None, components=None, children=None, active=True):
@@ -47,16 +49,10 @@ def node(name, r=None, components=None, children=None, active=True):
     return n
 
 
-def button(name, path, caption, r, color=ORANGE, on_click=None):
+def button(name, path, caption, r, color=ORANGE):
     fields = {"targetGraphic": {"ref": path, "component": "engine.Image"}}
-    if on_click:
-        fields["onClick"] = on_click
     return node(name, r, [image(color), {"type": "engine.Button", "fields": fields}],
                 [node("Caption", stretch(), [text(caption, 34, NAVY)])])
-
-
-def call(component, method):
-    return [{"target": "#root", "component": component, "method": method}]
 
 
 def template(root):
@@ -72,12 +68,8 @@ def write(path, data):
 
 
 # --- the failed-purchase popup ---------------------------------------------
-FAILED_BUTTONS = [("TryAgain", "Try again", "ButtonTryAgainPressed"),
-                  ("Close", "Close", "ButtonClosePressed"),
-                  ("Support", "Support", None),
-                  ("Okay", "Okay", "ButtonOkayPressed"),
-                  ("Help", "Help", None),
-                  ("CompletePurchase", "Complete purchase", "ButtonPurchaseAgainPressed")]
+FAILED_BUTTONS = [("TryAgain", "Try again"), ("Close", "Close"), ("Support", "Support"),
+                  ("Okay", "Okay"), ("Help", "Help"), ("CompletePurchase", "Complete purchase")]
 failed_children = [
     node("Title", rect((820, 80), (0, -40), (0.5, 1)), [text("Something Went Wrong", 50)]),
     node("Body", rect((820, 260), (0, 20)), [text("", 32, GREY, rich=True)]),
@@ -86,9 +78,9 @@ failed_children = [
            "fields": {"spacing": 30, "childAlignment": "MiddleCenter", "childControlWidth": False,
                       "childControlHeight": False, "childForceExpandWidth": False,
                       "childForceExpandHeight": False}}],
-         [button(name, "Panel/Buttons/" + name, caption, rect((380, 100)),
-                 on_click=call("PurchaseFailedPopup", method) if method else None)
-          for name, caption, method in FAILED_BUTTONS]),
+         # The popup binds its buttons itself: the host shows a copy of it.
+         [button(name, "Panel/Buttons/" + name, caption, rect((380, 100)))
+          for name, caption in FAILED_BUTTONS]),
 ]
 failed_fields = {"title": {"ref": "Panel/Title", "component": "engine.Text"},
                  "body": {"ref": "Panel/Body", "component": "engine.Text"}}
@@ -157,7 +149,9 @@ def panel(name):
     ]
     if has_coins:
         children += [
-            node("CoinsAmount", rect((190, 60), (0, 80)), [text("", 40, ORANGE, rich=True)]),
+            # Plain text: the app registers no text sprite sheet, so the coin
+            # sprite tag the page writes cannot be drawn as a sprite.
+            node("CoinsAmount", rect((190, 60), (0, 80)), [text("", 40, ORANGE)]),
             node("WasText", rect((190, 36), (0, 35)), [text("", 24, GREY)],
                  [node("WasLine", rect((120, 3)), [image(GREY, False)])]),
         ]
@@ -176,7 +170,7 @@ def panel(name):
 
 
 def slot(k):
-    path = "Page/ItemsHolder/CashierItem%d/Button" % k
+    path = "ItemsHolder/CashierItem%d/Button" % k
     return node("CashierItem%d" % k, rect((200, 380)), [image("#FFFFFF14", False)], [
         node("Button", rect((190, 70), (0, 20), (0.5, 0), (0.5, 0)),
              [image(ORANGE), {"type": "engine.Button",

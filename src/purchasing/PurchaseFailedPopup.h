@@ -43,6 +43,8 @@ public:
     PurchaseFailure FailReason() const { return failReason; }
 
 private:
+    // Okay, Close, Try again and Complete purchase to their operations.
+    void BindButtons();
     // Closes the popup, reports eventName and buys the last package again.
     void BuyAgain(const char* eventName);
     void ClosePopup();

@@ -42,7 +42,10 @@ protected:
         TabsPanelView* panel = TabsPanelView::Instance();
         if (panel == nullptr)
             return nullptr;
+        StepFor(engine::Seconds(1));
         finger.Click(panel->TabButtons()[3]->GameObject());
+        StepFor(engine::Seconds(1));
+        EXPECT_EQ(panel->CurrentTabIndex(), 3) << "the shop tab";
         IMSBuyPage* page = nullptr;
         const bool placed = PumpUntil(
             [&] {

@@ -108,29 +108,19 @@ engine::Text& AddText(engine::GameObject& root, const std::string& name) {
     return engine::GameObject::Create(name, &root.Transform(), true)->AddComponent<engine::Text>();
 }
 
-// The failed popup as a template would build it, its buttons bound.
+// The failed popup as a template would build it.
 std::unique_ptr<engine::GameObject> BuildFailedPopup() {
     auto root = engine::GameObject::CreateDetached("FailedPopup", true);
     auto& popup = root->AddComponent<PurchaseFailedPopup>();
     popup.title = &AddText(*root, "Title");
     popup.body = &AddText(*root, "Body");
-    const engine::Ref<PurchaseFailedPopup> view(&popup);
-    auto bind = [&](engine::Ref<engine::Button>& field, const char* name,
-                    void (PurchaseFailedPopup::*method)()) {
-        engine::Button& button = AddButton(*root, name);
-        field = &button;
-        button.OnClick().AddListener([view, method] {
-            if (view)
-                (view.Get()->*method)();
-        });
-    };
-    bind(popup.buttonOkay, "Okay", &PurchaseFailedPopup::ButtonOkayPressed);
-    bind(popup.buttonClose, "Close", &PurchaseFailedPopup::ButtonClosePressed);
-    bind(popup.buttonSupport, "Support", &PurchaseFailedPopup::ButtonOkayPressed);
-    bind(popup.buttonHelp, "Help", &PurchaseFailedPopup::ButtonOkayPressed);
-    bind(popup.buttonCompletePurchase, "CompletePurchase",
-         &PurchaseFailedPopup::ButtonPurchaseAgainPressed);
-    bind(popup.buttonTryAgain, "TryAgain", &PurchaseFailedPopup::ButtonTryAgainPressed);
+    // The popup binds its own buttons; the template only names them.
+    popup.buttonOkay = &AddButton(*root, "Okay");
+    popup.buttonClose = &AddButton(*root, "Close");
+    popup.buttonSupport = &AddButton(*root, "Support");
+    popup.buttonHelp = &AddButton(*root, "Help");
+    popup.buttonCompletePurchase = &AddButton(*root, "CompletePurchase");
+    popup.buttonTryAgain = &AddButton(*root, "TryAgain");
     return root;
 }
 
