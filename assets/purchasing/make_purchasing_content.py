@@ -151,7 +151,7 @@ def panel(name):
         children += [
             # Plain text: the app registers no text sprite sheet, so the coin
             # sprite tag the page writes cannot be drawn as a sprite.
-            node("CoinsAmount", rect((190, 60), (0, 80)), [text("", 40, ORANGE)]),
+            node("CoinsAmount", rect((190, 50), (0, 90)), [text("", 26, ORANGE)]),
             node("WasText", rect((190, 36), (0, 35)), [text("", 24, GREY)],
                  [node("WasLine", rect((120, 3)), [image(GREY, False)])]),
         ]

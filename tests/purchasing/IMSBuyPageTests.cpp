@@ -16,6 +16,7 @@
 #include "purchasing/PurchasingTestAdapter.h"
 #include "purchasing/QuarloMobilePurchaser.h"
 #include "purchasing/QuarloPurchasingController.h"
+#include "purchasing/ShopFixture.h"
 #include "support/BundleBuilder.h"
 #include "support/RecordingGoodsAdapter.h"
 #include "support/RecordingPopupAdapter.h"
@@ -113,32 +114,17 @@ json ShopDocument(const std::string& src) {
             {"evs", {{"5", {{"des", json::array()}}}}}};
 }
 
-class IMSBuyPageTest : public FakeServerFixture {
+class IMSBuyPageTest : public ShopFixture {
 protected:
     void SetUp() override {
-        FakeServerFixture::SetUp();
+        ShopFixture::SetUp();
         server.SetSigningKey("test-signing-key");
         server.Purchases().SetDocument(ShopDocument("shop/a.tar.gz"));
         peer.ServeFolder("/cdn", Cdn());
         PutPage("shop/a.tar.gz", {});
         general.userId = 1000001;
         general.cdn = peer.BaseUrl() + "/cdn/";
-        ims = std::make_unique<QuarloIMSController>(&general, &popups, nullptr, &goods, nullptr,
-                                                    peer.BaseUrl());
-        controller = std::make_unique<QuarloPurchasingController>(true, true);
-        ims->UpdateModel(ShopDocument("shop/a.tar.gz"), false);
-        ASSERT_TRUE(PumpUntil(
-            [&] {
-                return static_cast<QuarloMobilePurchaser&>(controller->Purchaser())
-                    .IsStorePurchasingInitialized();
-            },
-            engine::Seconds(5)));
-    }
-
-    void TearDown() override {
-        controller.reset();
-        ims.reset();
-        FakeServerFixture::TearDown();
+        StartPurchasing(&general, &popups, nullptr, &goods, ShopDocument("shop/a.tar.gz"));
     }
 
     std::filesystem::path Cdn() const { return PersistentDir() / "cdn"; }
@@ -201,8 +187,6 @@ protected:
     ShopGeneral general;
     RecordingGoodsAdapter goods;
     RecordingPopupAdapter popups;
-    std::unique_ptr<QuarloIMSController> ims;
-    std::unique_ptr<QuarloPurchasingController> controller;
 };
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "purchasing/QuarloPurchasingContentContainer.h"
 #include "purchasing/QuarloPurchasingController.h"
 #include "purchasing/ShopDocument.h"
+#include "purchasing/ShopFixture.h"
 #include "purchasing/StorePurchaseSimulationPopup.h"
 #include "support/RecordingGoodsAdapter.h"
 #include "support/RecordingPopupAdapter.h"
@@ -137,10 +138,10 @@ std::unique_ptr<engine::GameObject> BuildSuccessPopup() {
 // The app's purchasing against the fake server and the simulated store, with
 // the recording popup adapter (each overlay a TestOverlay holding its
 // content) and a content container of test popups.
-class PurchaseResultPopupsTest : public FakeServerFixture {
+class PurchaseResultPopupsTest : public ShopFixture {
 protected:
     void SetUp() override {
-        FakeServerFixture::SetUp();
+        ShopFixture::SetUp();
         server.SetSigningKey("test-signing-key");
         json document = ShopDocument();
         document["evs"] = {{"5", {{"des", json::array()}}}};
@@ -160,22 +161,7 @@ protected:
             return &ref;
         };
         general.userId = 1000001;
-        ims = std::make_unique<QuarloIMSController>(&general, &popups, &containers, &goods, nullptr,
-                                                    peer.BaseUrl());
-        controller = std::make_unique<QuarloPurchasingController>(true, true);
-        ims->UpdateModel(document, false);
-        ASSERT_TRUE(PumpUntil(
-            [&] {
-                return static_cast<QuarloMobilePurchaser&>(controller->Purchaser())
-                    .IsStorePurchasingInitialized();
-            },
-            engine::Seconds(5)));
-    }
-
-    void TearDown() override {
-        controller.reset();
-        ims.reset();
-        FakeServerFixture::TearDown();
+        StartPurchasing(&general, &popups, &containers, &goods, document);
     }
 
     device::SimulatedStore& Store() { return device.Store(); }
@@ -214,8 +200,6 @@ protected:
     TestContainers containers;
     std::vector<TestOverlay*> shown;
     int closes = 0;
-    std::unique_ptr<QuarloIMSController> ims;
-    std::unique_ptr<QuarloPurchasingController> controller;
 };
 
 }  // namespace
