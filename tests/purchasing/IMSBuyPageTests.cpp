@@ -425,3 +425,16 @@ TEST_F(IMSBuyPageTest, AClickBuysTheSlotsPackageShowingTheResultOverTheShop) {
     EXPECT_EQ(general.events[1].params, (json{{"package_id", "pack_y"}}));
     EXPECT_EQ(names[2], "Purchase_start");
 }
+
+TEST_F(IMSBuyPageTest, AnUpdateWithoutACashierWarnsAndLeavesThePageAsItWas) {
+    IMSBuyPage& page = MakePage();
+    ASSERT_TRUE(Placed(page));
+    engine::GameObject* placed = page.InstantiatedPage();
+    const std::string price = TextIn(ShownPanel(page, 1), "CostText");
+    page.OnPurchasingModelUpdate(nullptr);
+    StepFrames(3);
+    EXPECT_TRUE(Logs().Contains(
+        "IMS data updated but did not contain a valid cashier - cannot show an IMS buy page."));
+    EXPECT_EQ(page.InstantiatedPage(), placed);
+    EXPECT_EQ(TextIn(ShownPanel(page, 1), "CostText"), price);
+}
