@@ -172,12 +172,13 @@ public:
 
     IGeneralGameAdapter* GeneralGameAdapter() const { return m_generalGameAdapter; }
     IGoodsGameAdapter* GoodsGameAdapter() const { return m_goodsGameAdapter; }
-
-protected:
+    // The purchasing module shows its results and reads its popups through these.
     IPopupGameAdapter* PopupGameAdapter() const { return m_popupGameAdapter; }
     IContentContainerGameAdapter* ContentContainerGameAdapter() const {
         return m_contentContainerGameAdapter;
     }
+
+protected:
     ISoundsGameAdapter* SoundsGameAdapter() const { return m_soundsGameAdapter; }
 
 private:

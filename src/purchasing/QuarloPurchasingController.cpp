@@ -67,7 +67,8 @@ QuarloPurchasingController::QuarloPurchasingController(bool useLocalizedPrices,
                                                        bool initializeStoreIfNeeded, DeferSetupIms)
     : m_initializeStoreIfNeeded(initializeStoreIfNeeded),
       m_model(useLocalizedPrices),
-      m_purchaser(std::make_unique<QuarloMobilePurchaser>(&m_model)) {
+      m_purchaser(std::make_unique<QuarloMobilePurchaser>(&m_model)),
+      m_visualizer(std::make_unique<QuarloPurchasingVisualizer>(*this)) {
     Slot().instance = this;
     m_purchaser->SetPurchaseEndExternal(
         [this](const std::optional<SuccessfulPurchasePackageData>& data, PurchaseFailure failure) {
@@ -82,6 +83,14 @@ QuarloPurchasingController::~QuarloPurchasingController() {
     InstanceSlot* slot = engine::WorldScoped<InstanceSlot>::Get();
     if (slot != nullptr && slot->instance == this)
         slot->instance = nullptr;
+}
+
+void QuarloPurchasingController::AddVisualizationHandler(IQuarloPurchasingHandler* handler) {
+    m_visualizer->AddHandler(handler);
+}
+
+void QuarloPurchasingController::RemoveVisualizationHandler(IQuarloPurchasingHandler* handler) {
+    m_visualizer->RemoveHandler(handler);
 }
 
 IGeneralGameAdapter* QuarloPurchasingController::GeneralGameAdapter() {

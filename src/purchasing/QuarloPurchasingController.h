@@ -19,9 +19,11 @@
 #include "purchasing/QuarloMobilePurchaser.h"
 #include "purchasing/QuarloPurchaser.h"
 #include "purchasing/QuarloPurchasingModel.h"
+#include "purchasing/QuarloPurchasingVisualizer.h"
 #include "purchasing/SuccessfulPurchasePackageData.h"
 
 class IGeneralGameAdapter;
+class IQuarloPurchasingHandler;
 class IMSInteractionZone;
 struct CashierItem;
 
@@ -141,6 +143,12 @@ public:
     bool ShowZonePopup(const std::shared_ptr<IMSInteractionZone>& zone, QuarloPopupAddMode addMode,
                        const PopupCallback& callback);
 
+    // Appends a handler to the visualizer's list / removes its first
+    // occurrence; a handler must be removed before it is destroyed.
+    void AddVisualizationHandler(IQuarloPurchasingHandler* handler);
+    void RemoveVisualizationHandler(IQuarloPurchasingHandler* handler);
+    QuarloPurchasingVisualizer& Visualizer() { return *m_visualizer; }
+
     // The current catalogue, or null.
     const ::Cashier* Cashier() const { return m_model.Cashier(); }
     QuarloPurchasingModel& Model() { return m_model; }
@@ -199,6 +207,7 @@ private:
     std::set<std::string> m_creditedTransactions;
     QuarloPurchasingModel m_model;
     std::unique_ptr<QuarloMobilePurchaser> m_purchaser;
+    std::unique_ptr<QuarloPurchasingVisualizer> m_visualizer;
     engine::ScopedSubscription m_imsDataParsed;
     // Read by the popup-showing handler, which the in-app-message controller
     // may keep longer than this controller lives.

@@ -4,5 +4,6 @@ namespace engine {
 class Types;
 }
 
-// Registers the purchasing module's data kinds (its content container).
+// Registers the purchasing module's data kinds and components (the content
+// container, the result popups and the buy pages).
 void RegisterPurchasingTypes(engine::Types& types);

@@ -1,9 +1,9 @@
 #pragma once
 
 // A goods adapter that records each claim it is handed (OnGoodsClaimed) with
-// its goods and whether it was to be animated, and calls the claim's callback
-// at once; the other operations answer nothing. Header-only, so that
-// test_support does not link the contract; the test executable does.
+// its goods and whether it was to be animated, and each goods view asked for, and calls the claim's
+// callback at once; the other operations answer nothing. Header-only, so that test_support does not
+// link the contract; the test executable does.
 
 #include <cstdint>
 #include <functional>
@@ -22,8 +22,9 @@ public:
         bool playAnimation = false;
     };
 
-    void PopulateGoods(const QuarloGoodsList&, engine::Transform*, GoodsPopulated callback,
-                       std::optional<std::string>) override {
+    void PopulateGoods(const QuarloGoodsList& goods, engine::Transform* container,
+                       GoodsPopulated callback, std::optional<std::string> location) override {
+        populated.push_back({goods, container, std::move(location)});
         if (callback)
             callback(std::nullopt);
     }
@@ -43,4 +44,11 @@ public:
     }
 
     std::vector<Claim> claims;
+    // Each PopulateGoods, with the container and location it was given.
+    struct Populated {
+        QuarloGoodsList goods;
+        engine::Transform* container = nullptr;
+        std::optional<std::string> location;
+    };
+    std::vector<Populated> populated;
 };

@@ -18,6 +18,7 @@
 #include "platform/contract/RegisterContractTypes.h"
 #include "platform/startup/RegisterStartupTypes.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
+#include "purchasing/views/RegisterPurchasingViewTypes.h"
 #include "ui/RegisterUiBaseTypes.h"
 
 void RegisterAppTypes() {
@@ -40,4 +41,5 @@ void RegisterAppTypes() {
     RegisterLobbyManagerTypes(types);
     RegisterGondelLobbyTypes(types);
     RegisterLobbyTabsTypes(types);
+    RegisterPurchasingViewTypes(types);
 }

@@ -4,6 +4,7 @@
 #include "engine/data/Types.h"
 #include "gondel/lobby/DestroyOnRun.h"
 #include "gondel/lobby/GondelLobbyAnimMediator.h"
+#include "gondel/lobby/GondelZadadazuvBuyPageView.h"
 #include "gondel/lobby/LobbyService.h"
 #include "gondel/lobby/StartupScreenView.h"
 #include "gondel/lobby/boosters/RegisterBoosterButtonTypes.h"
@@ -19,6 +20,7 @@
 #include "gondel/lobby/root/GondelManager.h"
 #include "gondel/lobby/root/GondelNotifications.h"
 #include "lobby/tabs/TabStatusManager.h"
+#include "purchasing/views/RegisterPurchasingViewTypes.h"
 
 void RegisterGondelLobbyTypes(engine::Types& types) {
     types.Component<LobbyService>("LobbyService")
@@ -48,5 +50,12 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
     RegisterReviveScreenTypes(types);
     RegisterAntTrailTypes(types);
     RegisterPreGamePopupTypes(types);
+    using BuyPageView = GondelZadadazuvBuyPageView;
+    RegisterBuyPageView<BuyPageView>(types, "GondelZadadazuvBuyPageView")
+        .Field("_legacyBalancePanelsHolder", &BuyPageView::_legacyBalancePanelsHolder)
+        .Field("_gemsEconomyBalancePanelsHolder", &BuyPageView::_gemsEconomyBalancePanelsHolder)
+        .Field("_coinsEconomyBalancePanelsHolder", &BuyPageView::_coinsEconomyBalancePanelsHolder)
+        .Field("_craftingTokenBalancePanelsHolder",
+               &BuyPageView::_craftingTokenBalancePanelsHolder);
     GondelEndGameHooks::Install();
 }

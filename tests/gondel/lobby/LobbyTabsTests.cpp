@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/data/Types.h"
 #include "gondel/UniqueLevelFixture.h"
+#include "gondel/lobby/GondelZadadazuvBuyPageView.h"
 #include "gondel/lobby/RegisterGondelLobbyTypes.h"
 #include "gondel/lobby/manager/FakeLeaderboardTabStatus.h"
 #include "gondel/lobby/manager/GondelLobbyTabScreen.h"
@@ -197,4 +198,37 @@ TEST_F(LobbyTabsTest, Event100IsNotTrackedAfterEvent101NorWithoutATransactionId)
     Settle();
     EXPECT_EQ(PlayButtonEvents(), 0);
     EXPECT_EQ(sent.size(), 2u) << "the analytics event goes either way";
+}
+
+TEST_F(LobbyTabsTest, TheBannerShopPageShowsExactlyOneBalanceHolderPerEconomy) {
+    for (const auto& [economy, shown] : std::vector<std::pair<const char*, std::string>>{
+             {"0", "Legacy"}, {"1", "Gems"}, {"2", "Coins"}, {"3", "CraftingToken"}}) {
+        SCOPED_TRACE(economy);
+        LogInWith(3, json::array({{{"id", GondelEconomyAbTesting::ECONOMY_FLOW_AB_TESTING_ID},
+                                   {"vVe", economy}}}));
+        engine::GameObject* root = engine::GameObject::Create("GondelRoot");
+        root->AddComponent<GondelManager>();
+        engine::GameObject* screen = engine::GameObject::Create("ShopTab");
+        screen->SetActive(false);
+        auto& page = screen->AddComponent<GondelZadadazuvBuyPageView>();
+        std::vector<engine::GameObject*> holders;
+        for (const char* name : {"Legacy", "Gems", "Coins", "CraftingToken"})
+            holders.push_back(engine::GameObject::Create(name, &screen->Transform()));
+        page._legacyBalancePanelsHolder = holders[0];
+        page._gemsEconomyBalancePanelsHolder = holders[1];
+        page._coinsEconomyBalancePanelsHolder = holders[2];
+        page._craftingTokenBalancePanelsHolder = holders[3];
+        // The page's own start runs first: its sticky panel, without banners,
+        // is hidden.
+        engine::GameObject* sticky = engine::GameObject::Create("Sticky", &screen->Transform());
+        page.stickyPanelContainer = sticky;
+        screen->SetActive(true);
+        StepFrames(1);
+        for (engine::GameObject* holder : holders)
+            EXPECT_EQ(holder->ActiveSelf(), holder->Name() == shown) << holder->Name();
+        EXPECT_FALSE(sticky->ActiveSelf());
+        engine::Destroy(screen);
+        engine::Destroy(root);
+        StepFrames(1);
+    }
 }

@@ -383,7 +383,10 @@ TEST_F(StartupStatesTest,
               static_cast<IGoodsGameAdapter*>(&adapter));
     EXPECT_NE(adapter.GetSharedContentContainer(), nullptr);
 
-    // A failed purchase is filed once, and ends the offer's step once.
+    // A failed purchase is filed once, and ends the offer's step once. Its
+    // result popup cannot show here: this world has no popups manager.
+    ExpectErrors({"No popups manager - cannot show popups.",
+                  "The purchase result popup Purchasing/PurchaseFailedPopup could not be shown."});
     offers->BeginPurchaseOrClaim("io_zone");
     QO::C().Purchasing().OnPurchaseFailed.Invoke(PurchaseFailure::UserCancelled);
     EXPECT_FALSE(offers->IsExecuting());
