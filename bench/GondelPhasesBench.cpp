@@ -6,6 +6,7 @@
 #include "Allocations.h"
 #include "Baseline.h"
 #include "BenchTable.h"
+#include "GondelBenchWorld.h"
 #include "cardgame/RegisterCardgameTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/Assets.h"
@@ -38,15 +39,7 @@ constexpr double kFrameBudgetNs = 16'666'667;
 class Overlay {
 public:
     Overlay() {
-        QuarloLogger::SetMinLoggingLevel(LoggingLevel::Warn);
-        engine::RegisterEngineTypes(engine::Types::Global());
-        RegisterCardgameTypes(engine::Types::Global());
-        RegisterGondelTypes(engine::Types::Global());
-        auto clock = std::make_unique<engine::ManualClock>();
-        m_clock = clock.get();
-        m_world.SetClockSource(std::move(clock));
-        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
-        engine::Assets::ReadCatalog();
+        m_clock = &bench::StartGondelWorld(m_world);
         engine::Transform& canvas = bench::MakeTable().Transform();
         engine::GameObject* object = engine::Instantiate("GondelPhasesOverlay", &canvas);
         if (object == nullptr)

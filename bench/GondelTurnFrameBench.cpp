@@ -7,6 +7,7 @@
 #include "Allocations.h"
 #include "Baseline.h"
 #include "BenchTable.h"
+#include "GondelBenchWorld.h"
 #include "cardgame/AssetsService.h"
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/GameAssetsProvider.h"
@@ -64,15 +65,7 @@ UserData User(const std::string& nick, int32_t position) {
 class TurnTable {
 public:
     TurnTable() {
-        QuarloLogger::SetMinLoggingLevel(LoggingLevel::Warn);
-        engine::RegisterEngineTypes(engine::Types::Global());
-        RegisterCardgameTypes(engine::Types::Global());
-        RegisterGondelTypes(engine::Types::Global());
-        auto clock = std::make_unique<engine::ManualClock>();
-        m_clock = clock.get();
-        m_world.SetClockSource(std::move(clock));
-        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
-        engine::Assets::ReadCatalog();
+        m_clock = &bench::StartGondelWorld(m_world);
         engine::Transform& canvas = bench::MakeTable().Transform();
         ServiceProvider* services = ServiceProvider::Instance();
         auto art = engine::AssetResolver::Resolve<engine::DataAsset>("GondelCardArt");
