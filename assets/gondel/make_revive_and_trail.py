@@ -20,6 +20,13 @@ CATALOG = os.path.join(ASSETS, "catalog.json")
 ART = "gondel/revive"
 
 
+
+def price_text(size):
+    # The price is written with the goods' inline sprite tag.
+    label = text("", size, rich=True)
+    label["fields"]["spriteSet"] = {"asset": "GoodsTextSprites"}
+    return label
+
 def star(x, y, size=96, points=5, inner=0.45):
     dx, dy = x + 0.5 - size / 2, size / 2 - (y + 0.5)
     r = math.hypot(dx, dy) / (size / 2)
@@ -140,7 +147,7 @@ def screen_v2():
                 "config": {"gridDimensions": {"x": 1, "y": 1}}}}]),
             rect=dict(rect((200, 20), (140, 140)), scale=[0.7, 0.7, 1])),
         button("RequestRevive", rect((160, -200), (360, 110)), "#2A9D8FFF", "", 44, [
-            node("Price", rect((0, 0), (340, 100)), [text("", 48, rich=True)])]),
+            node("Price", rect((0, 0), (340, 100)), [price_text(48)])]),
         node("Loading", rect((160, -200), (360, 110)), [image("#2A9D8F80", "SuperCube/Disc")], [
             node("Label", rect((0, 0), (340, 100)), [text("...", 56)])], active=False),
         button("GiveUp", rect((-220, -200), (300, 110)), "#8D99AEFF", "GIVE UP", 40),

@@ -36,6 +36,12 @@ def text(value, size, color=WHITE, rich=False, align="MiddleCenter"):
                                              "raycastTarget": False}}
 
 
+def coins_text(value, size, color):
+    label = text(value, size, color, rich=True)
+    label["fields"]["spriteSet"] = {"asset": "GoodsTextSprites"}
+    return label
+
+
 def node(name, r=None, components=None, children=None, active=True):
     n = {"name": name}
     if not active:
@@ -149,9 +155,8 @@ def panel(name):
     ]
     if has_coins:
         children += [
-            # Plain text: the app registers no text sprite sheet, so the coin
-            # sprite tag the page writes cannot be drawn as a sprite.
-            node("CoinsAmount", rect((190, 50), (0, 90)), [text("", 26, ORANGE)]),
+            # The page writes the coin as the goods' inline sprite tag.
+            node("CoinsAmount", rect((190, 50), (0, 90)), [coins_text("", 26, ORANGE)]),
             node("WasText", rect((190, 36), (0, 35)), [text("", 24, GREY)],
                  [node("WasLine", rect((120, 3)), [image(GREY, False)])]),
         ]

@@ -15,6 +15,7 @@
 #include "engine/assets/SpriteSet.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/TextSpriteSet.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
@@ -111,6 +112,8 @@ std::optional<std::type_index> AssetCatalog::TypeOf(std::string_view typeName) {
         return std::type_index(typeid(SpriteSet));
     if (typeName == SpriteAtlas::TypeName)
         return std::type_index(typeid(SpriteAtlas));
+    if (typeName == TextSpriteSet::TypeName)
+        return std::type_index(typeid(TextSpriteSet));
     return std::nullopt;
 }
 

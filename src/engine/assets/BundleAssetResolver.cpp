@@ -15,6 +15,7 @@
 #include "engine/assets/SpriteSet.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/assets/TextSpriteSet.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -58,6 +59,8 @@ std::string TypeNameOf(std::type_index type) {
         return SpriteSet::TypeName;
     if (Is<SpriteAtlas>(type))
         return SpriteAtlas::TypeName;
+    if (Is<TextSpriteSet>(type))
+        return TextSpriteSet::TypeName;
     return type.name();
 }
 

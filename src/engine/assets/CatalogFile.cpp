@@ -14,9 +14,9 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kTypes = {
-    "Template",  "TextAsset",          "DataAsset", "Sprite",    "Texture",
-    "AudioClip", "AnimatorController", "Font",      "SpriteSet", "SpriteAtlas"};
+constexpr std::array<std::string_view, 11> kTypes = {
+    "Template",           "TextAsset", "DataAsset", "Sprite",      "Texture",      "AudioClip",
+    "AnimatorController", "Font",      "SpriteSet", "SpriteAtlas", "TextSpriteSet"};
 
 constexpr const char* kFormat = "gondel-catalog/1";
 

@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "engine/assets/Sprite.h"
+#include "engine/assets/TextSpriteSet.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -35,7 +36,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RenderTexture.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextSpriteSet.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiRegistry.h"
 

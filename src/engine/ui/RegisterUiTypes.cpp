@@ -1,13 +1,23 @@
 #include "engine/ui/RegisterUiTypes.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetCatalog.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/TextSpriteSet.h"
 #include "engine/assets/Texture.h"
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/data/AssetResolver.h"
+#include "engine/data/JsonText.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -33,7 +43,6 @@
 #include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
-#include "engine/ui/TextSpriteSet.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -426,6 +435,39 @@ void RegisterLayout(Types& types) {
         .Property("verticalFit", &Fitter::VerticalFit, &Fitter::SetVerticalFit);
 }
 
+// A text sprite set's file: {"sprites": [{"name": ..., "sprite": key}, ...]}
+// in index order. A sprite key that resolves to nothing keeps its place
+// with no picture (its tag draws nothing), with a Warn line.
+std::shared_ptr<void> LoadTextSpriteSet(std::string_view key, const std::filesystem::path& file,
+                                        const nlohmann::json&, std::string& error) {
+    std::optional<std::string> text = JsonText::ReadFile(file.string(), error);
+    if (!text)
+        return nullptr;
+    std::optional<nlohmann::json> json = JsonText::Parse(*text, error);
+    if (!json)
+        return nullptr;
+    const auto list = json->find("sprites");
+    if (!json->is_object() || list == json->end() || !list->is_array()) {
+        error = file.string() + " has no \"sprites\" list";
+        return nullptr;
+    }
+    auto set = std::make_shared<TextSpriteSet>();
+    for (const nlohmann::json& item : *list) {
+        TextSpriteSet::Entry entry;
+        if (item.is_object() && item.value("name", nlohmann::json()).is_string())
+            entry.name = item["name"].get<std::string>();
+        const nlohmann::json sprite =
+            item.is_object() ? item.value("sprite", nlohmann::json()) : nlohmann::json();
+        if (sprite.is_string())
+            entry.sprite = AssetResolver::Resolve<Sprite>(sprite.get<std::string>());
+        if (!entry.sprite)
+            Log::Warn("TextSpriteSet '" + std::string(key) + "': entry " +
+                      std::to_string(set->sprites.size()) + " names no sprite it can find");
+        set->sprites.push_back(std::move(entry));
+    }
+    return set;
+}
+
 }  // namespace
 
 void RegisterUiTypes(Types& types) {
@@ -454,6 +496,8 @@ void RegisterUiTypes(Types& types) {
             s.m_wholeNumbers = v;
             s.SetValueWithoutNotify(s.m_value);
         });
+
+    AssetCatalog::SetLoader(TextSpriteSet::TypeName, LoadTextSpriteSet);
 }
 
 }  // namespace engine

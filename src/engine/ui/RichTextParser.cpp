@@ -5,8 +5,8 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/assets/TextSpriteSet.h"
 #include "engine/core/Text.h"
-#include "engine/ui/TextSpriteSet.h"
 #include "engine/ui/Utf8Encode.h"
 
 namespace engine {

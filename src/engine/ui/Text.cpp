@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "engine/assets/Font.h"
+#include "engine/assets/TextSpriteSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/RightToLeftOrder.h"
 #include "engine/core/Text.h"
 #include "engine/ui/FontMetrics.h"
-#include "engine/ui/TextSpriteSet.h"
 
 namespace engine {
 

@@ -14,6 +14,7 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TextSpriteSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -252,6 +253,22 @@ TEST_F(CatalogWiringTest, ARegistrationScopeUndoesItsRegistrationsAndExtensions)
         EXPECT_EQ(extras(Templates::Instantiate("Wiring/Later", nullptr)), 0)
             << "the extension added in the first scope went with it";
     }
+    EXPECT_EQ(Logs().Count(LogType::Error), 0u);
+}
+
+// A text sprite set lists its sprites by the catalogue's keys, in index
+// order; a key that names no sprite keeps its place, drawing nothing.
+TEST_F(CatalogWiringTest, ATextSpriteSetResolvesItsSpritesInOrder) {
+    AssetHandle<Sprite> coins = Load<Sprite>("Goods/Coins");
+    AssetHandle<TextSpriteSet> set = Load<TextSpriteSet>("Ui/PriceSprites");
+    ASSERT_TRUE(set.Result() != nullptr);
+    const TextSpriteSet& sprites = *set.Result();
+    ASSERT_EQ(sprites.sprites.size(), 2u);
+    EXPECT_EQ(sprites.IndexOf("C"), 0);
+    EXPECT_EQ(sprites.IndexOf("G"), 1);
+    EXPECT_EQ(sprites.sprites[0].sprite, coins.Result());
+    EXPECT_EQ(sprites.sprites[1].sprite, nullptr);
+    EXPECT_TRUE(Logs().Contains("TextSpriteSet 'Ui/PriceSprites': entry 1 names no sprite"));
     EXPECT_EQ(Logs().Count(LogType::Error), 0u);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/assets/Sprite.h"
+#include "engine/assets/TextSpriteSet.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RenderTexture.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextSpriteSet.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/WarpImage.h"
 #include "support/EngineFixture.h"

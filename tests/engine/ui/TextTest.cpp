@@ -11,6 +11,7 @@
 
 #include "engine/assets/Font.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/TextSpriteSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
@@ -18,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextParser.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextSpriteSet.h"
 #include "support/EngineFixture.h"
 #include "support/UiTestHelpers.h"
 
