@@ -19,6 +19,7 @@
 #include "platform/startup/RegisterStartupTypes.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "ui/RegisterUiBaseTypes.h"
+#include "messaging/views/RegisterMessagingViewTypes.h"
 
 void RegisterAppTypes() {
     engine::Types& types = engine::Types::Global();
@@ -40,4 +41,5 @@ void RegisterAppTypes() {
     RegisterLobbyManagerTypes(types);
     RegisterGondelLobbyTypes(types);
     RegisterLobbyTabsTypes(types);
+    RegisterMessagingViewTypes(types);
 }

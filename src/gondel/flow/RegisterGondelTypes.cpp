@@ -91,6 +91,7 @@
 #include "missions/model/ChallengeTypes.h"
 #include "platform/widgets/CurrencyBalanceView.h"
 #include "ui/GoodsPanelGroupView.h"
+#include "gondel/presentation/screens/RegisterEndGameVideoTypes.h"
 
 namespace {
 
@@ -719,4 +720,5 @@ void RegisterGondelTypes(engine::Types& types) {
     RegisterPhaseTypes(types);
     types.Component<GondelHintController>("GondelHintController");
     RegisterEndGameTypes(types);
+    RegisterEndGameVideoTypes(types);
 }
