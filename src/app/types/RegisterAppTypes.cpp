@@ -13,13 +13,13 @@
 #include "lobby/tabs/RegisterLobbyTabsTypes.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
 #include "messaging/platform/RegisterMessagingTypes.h"
+#include "messaging/views/RegisterMessagingViewTypes.h"
 #include "missions/RegisterMissionsGoodKinds.h"
 #include "missions/views/RegisterMissionsViewTypes.h"
 #include "platform/contract/RegisterContractTypes.h"
 #include "platform/startup/RegisterStartupTypes.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "ui/RegisterUiBaseTypes.h"
-#include "messaging/views/RegisterMessagingViewTypes.h"
 
 void RegisterAppTypes() {
     engine::Types& types = engine::Types::Global();

@@ -58,6 +58,7 @@
 #include "gondel/presentation/screens/GondelPhasesRadialLayout.h"
 #include "gondel/presentation/screens/GondelPhasesView.h"
 #include "gondel/presentation/screens/PhasesStarView.h"
+#include "gondel/presentation/screens/RegisterEndGameVideoTypes.h"
 #include "gondel/presentation/screens/VoskPointGapEndGameView.h"
 #include "gondel/presentation/screens/VoskStarsView.h"
 #include "gondel/presentation/table/AnimationReadyMaterial.h"
@@ -91,7 +92,6 @@
 #include "missions/model/ChallengeTypes.h"
 #include "platform/widgets/CurrencyBalanceView.h"
 #include "ui/GoodsPanelGroupView.h"
-#include "gondel/presentation/screens/RegisterEndGameVideoTypes.h"
 
 namespace {
 

@@ -107,13 +107,13 @@ bool RewardedVideoButtonView::ValidateIZone() const {
     }
     const auto& actions = iZone->ActionsList();
     if (!actions || actions->empty()) {
-        QuarloLogger::Info(FormatPlaceholder("iZone `{0}` actions list is null or empty",
-                                             iZone->Id()));
+        QuarloLogger::Info(
+            FormatPlaceholder("iZone `{0}` actions list is null or empty", iZone->Id()));
         return false;
     }
     if (actions->front() == nullptr || actions->front()->DynamicContent() == nullptr) {
-        QuarloLogger::Info(FormatPlaceholder(
-            "iZone `{0}` actions list contains no dynamic content", iZone->Id()));
+        QuarloLogger::Info(
+            FormatPlaceholder("iZone `{0}` actions list contains no dynamic content", iZone->Id()));
         return false;
     }
     QuarloLogger::Info(FormatPlaceholder("Found valid iZone `{0}`", iZone->Id()));
@@ -146,8 +146,7 @@ void RewardedVideoButtonView::AddClickListener() {
         button = engine::Ref<engine::Button>(GameObject().GetComponent<engine::Button>());
     if (!button)
         return;
-    ButtonDoubleClickProtection& protection =
-        ButtonUtils::GetButtonDoubleClickProtection(*button);
+    ButtonDoubleClickProtection& protection = ButtonUtils::GetButtonDoubleClickProtection(*button);
     protection.RemoveAllOtherListeners();
     engine::Ref<RewardedVideoButtonView> self(this);
     protection.AddButtonClickedAction([self] {

@@ -43,7 +43,8 @@ public:
     // context good (null after a failure; alive for the call only) and the
     // multiplier shown (-1 after a failure, none for goods).
     using VideoEndedEvent = engine::Event<bool, const QuarloGoodsList*, std::optional<float>>;
-    using VideoEndedAction = std::function<void(bool, const QuarloGoodsList*, std::optional<float>)>;
+    using VideoEndedAction =
+        std::function<void(bool, const QuarloGoodsList*, std::optional<float>)>;
 
     RewardedVideoButtonView();
 

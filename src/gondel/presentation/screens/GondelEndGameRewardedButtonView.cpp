@@ -35,8 +35,8 @@ void GondelEndGameRewardedButtonView::ShowRewards(const QuarloGoodsList& goodsLi
         DisplayRegularRewards(goodsList);
 }
 
-std::optional<int64_t> GondelEndGameRewardedButtonView::QuantityOf(
-    const QuarloGoodsList& goodsList, const std::string& typeCode) {
+std::optional<int64_t> GondelEndGameRewardedButtonView::QuantityOf(const QuarloGoodsList& goodsList,
+                                                                   const std::string& typeCode) {
     for (const auto& good : goodsList.Goods)
         if (good != nullptr && good->TypeCode() == typeCode && good->Quantity > 0)
             return good->Quantity;
@@ -69,7 +69,8 @@ void GondelEndGameRewardedButtonView::DisplayRegularRewards(const QuarloGoodsLis
         if (!quantity)
             continue;
         if (_singleGoodText)
-            _singleGoodText->SetText(QuarloNumericFormattingExtensions::FormatAbbreviation(*quantity));
+            _singleGoodText->SetText(
+                QuarloNumericFormattingExtensions::FormatAbbreviation(*quantity));
         if (icons[i])
             icons[i]->SetActive(true);
     }

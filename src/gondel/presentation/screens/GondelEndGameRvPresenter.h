@@ -11,7 +11,8 @@ class IMSInteractionZone;
 // Shows its object only after a win and while the in-app-message model has
 // a zone at "RV1", and then tells the publisher SDK that the end-game video
 // button is on screen. It decides once, when it starts.
-class GondelEndGameRvPresenter : public AbstractPresenter<GondelEndgameRVModel, GondelEndGameRVView> {
+class GondelEndGameRvPresenter
+    : public AbstractPresenter<GondelEndgameRVModel, GondelEndGameRVView> {
 public:
     static constexpr const char* VIDEO_ZONE_LOCATION = "RV1";
     static constexpr const char* BUTTON_PLACEMENT = "End Game Multiplier";
