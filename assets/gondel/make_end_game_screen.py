@@ -13,7 +13,9 @@ skipped in the same frame as the trail is asked for, so one "NextStep"
 serves both; a "NextStep" more at the end stays unused on the last panel);
 "Skip01To03" jumps from the declaration to the trail and "SkipToLast" from
 anywhere to the last panel. A second layer opens and closes the video
-button's information ("OpenInfo", "CloseInfo")."""
+button's information ("OpenInfo", "CloseInfo"), showing and hiding its
+tooltip. The video button, hidden until a won match's win call sets it up,
+offers the video of the zone at "RV1"."""
 import json
 import math
 import os
@@ -43,6 +45,7 @@ CLIPS = {
     "Declaration_Win": 1.2, "Declaration_Lose": 1.2,
     "Declaration_Multiplication": 0.8,
     "Trail_In": 1.0, "Last_In": 0.5,
+    "Info_Open": 0.1, "Info_Closed": 0.1,
 }
 
 
@@ -56,7 +59,13 @@ def disc(colour, size=64):
 SPRITES = {
     "GapPositive": disc((42, 157, 143, 255)),
     "GapNegative": disc((230, 57, 70, 255)),
+    # The video button's icons of the good types it pays.
+    "VideoCoins": disc((255, 209, 102, 255), 48),
+    "VideoGems": disc((72, 202, 228, 255), 48),
 }
+
+VIDEO = "VideoButton"
+VIDEO_LOCATION = "RV1"
 
 
 def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), pivot=(0.5, 0.5), anchor_max=None):
@@ -160,6 +169,63 @@ def point_gap():
     ])
 
 
+def icon(name, sprite, pos):
+    return node(name, rect(pos, (48, 48)),
+                [image("#FFFFFFFF", sprite={"asset": SPRITE_PREFIX + sprite})], active=False)
+
+
+def video_button():
+    """The rewarded-video button of a won match, hidden until the win call
+    sets it up: the multiplier caption with the icons of the multiplied goods,
+    or the extra amount of one good, and the information tooltip."""
+    path = VIDEO + "/"
+    types = ["C", "G"]
+    return node(VIDEO, rect((0, 780), (620, 220)), [
+        image("#7209B7FF"),
+        {"type": "engine.Button", "fields": {"targetGraphic": ref(VIDEO, "engine.Image")}},
+        {"type": "GondelEndGameRewardedButtonView", "fields": {
+            "bannerLocation": VIDEO_LOCATION,
+            "goodsPanel": ref(path + "Additive"),
+            "textPanel": ref(path + "Multiplicative"),
+            "multiplierText": ref(path + "Multiplicative/Caption", "engine.Text"),
+            "_multiplicativeRewardsText": "X{0}\nRewards",
+            "_multiplicativeViewContainer": ref(path + "Multiplicative"),
+            "_additiveViewContainer": ref(path + "Additive"),
+            "_goodTypeToObject": {"keys": types, "values": [
+                ref(path + "Multiplicative/Coins"), ref(path + "Multiplicative/Gems")]},
+            "_additiveViewGoodTypeToObject": {"keys": types, "values": [
+                ref(path + "Additive/Coins"), ref(path + "Additive/Gems")]},
+            "_singleGoodText": ref(path + "Additive/Amount", "engine.Text"),
+            "_tooltipHeader": ref(path + "Tooltip/Header", "engine.Text"),
+            "_tooltipHeaderTextFormat": "WATCH A VIDEO FOR X{0} REWARDS",
+            "_rvInfoButtonContainer": ref(path + "Tooltip")}}], [
+        node("Play", rect((-240, 0), (90, 90)), [image("#FFFFFFFF")],
+             [label("Mark", ">", 64, box=(90, 90), color="#7209B7FF")]),
+        node("Multiplicative", rect((20, 0), (420, 200)), [], [
+            node("Caption", rect((0, 0), (300, 200)), [text("X\nRewards", 56)]),
+            icon("Coins", "VideoCoins", (175, 40)),
+            icon("Gems", "VideoGems", (175, -40)),
+        ], active=False),
+        node("Additive", rect((20, 0), (420, 200)), [], [
+            label("Plus", "+", 80, (-150, 0), (80, 120)),
+            label("Amount", "0", 72, (20, 0), (240, 120)),
+            icon("Coins", "VideoCoins", (175, 0)),
+            icon("Gems", "VideoGems", (175, 0)),
+        ], active=False),
+        node("Info", rect((270, 70), (60, 60)), [
+            image("#FFFFFFFF"),
+            {"type": "engine.Button", "fields": {
+                "targetGraphic": ref(path + "Info", "engine.Image"),
+                "onClick": [{"target": "#" + "videoButton",
+                             "component": "GondelEndGameRewardedButtonView",
+                             "method": "OnRvInfoButtonClicked"}]}}],
+             [label("Mark", "i", 44, box=(60, 60), color="#7209B7FF")]),
+        node("Tooltip", rect((0, -190), (700, 120)), [image("#000000DD")],
+             [label("Header", "WATCH A VIDEO FOR MORE REWARDS", 36, box=(680, 110))],
+             active=False),
+    ], active=False, node_id="videoButton")
+
+
 def screen_template():
     view_fields = {
         "_animator": ref("#root", "engine.Animator"),
@@ -188,6 +254,7 @@ def screen_template():
         "_skipContainerText": ref("Skip/Label"),
         "_goodsMultiplierAudioKey": "ApplyButton",
         "_goodsMultiHapticDelaySoundStart": 0.2,
+        "_gondelRVButton": ref(VIDEO, "GondelEndGameRewardedButtonView"),
     }
     children = [
         node("Backdrop", stretch(), [image("#10002BE6", raycastTarget=True)]),
@@ -226,6 +293,7 @@ def screen_template():
         node("Skip", rect((0, -900), (600, 100)),
              [image("#00000066"), button("SkipRequested", "Skip")],
              [label("Label", "TAP TO SKIP", 44, box=(600, 100))], active=False),
+        video_button(),
     ]
     return {"format": "gondel-template/1", "root": node(SCREEN, stretch(), [
         {"type": "engine.Animator", "fields": {"controller": {"asset": "Anim/" + ANIMATOR}}},
@@ -292,6 +360,10 @@ def animator():
                  [pulse("Declaration/Rewards/Multiplier", CLIPS["Declaration_Multiplication"])]),
             clip("Trail_In", [{"path": "Elements/Trail", "property": "active",
                                "keys": [[0, 1]]}]),
+            clip("Info_Open", [{"path": VIDEO + "/Tooltip", "property": "active",
+                                "keys": [[0, 1]]}]),
+            clip("Info_Closed", [{"path": VIDEO + "/Tooltip", "property": "active",
+                                  "keys": [[0, 0]]}]),
             clip("Last_In", [{"path": p, "property": "active", "keys": [[0, v]]}
                              for p, v in (("WinCall/Win", 0), ("WinCall/Lose", 0),
                                           ("Declaration", 1), ("Declaration/Rewards", 1),
@@ -316,7 +388,8 @@ def animator():
                  on("NextStep", "Trail", "Last"),
              ]},
             {"name": "Info", "default": "Closed",
-             "states": [{"name": "Closed", "clip": None}, {"name": "Open", "clip": None}],
+             "states": [{"name": "Closed", "clip": "Info_Closed"},
+                        {"name": "Open", "clip": "Info_Open"}],
              "transitions": [on("OpenInfo", "Any", "Open"), on("CloseInfo", "Any", "Closed")]},
         ],
     }

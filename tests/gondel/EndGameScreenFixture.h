@@ -132,7 +132,9 @@ protected:
 
     // The screen instantiated for result, its presenter started, set up as
     // the end-game step does (the result, whether the match had phases).
-    GondelEndGamePresenter& Load(EndGameResultType result, bool phases = false) {
+    // Unless realButton, a recording button stands in for the template's.
+    GondelEndGamePresenter& Load(EndGameResultType result, bool phases = false,
+                                 bool realButton = false) {
         engine::GameObject* screen =
             engine::Instantiate("GondelEndGameScreen", &DefaultCanvas().Transform());
         EXPECT_NE(screen, nullptr);
@@ -140,10 +142,12 @@ protected:
         view = screen->GetComponent<GondelEndGameView>();
         EXPECT_NE(presenter, nullptr);
         EXPECT_NE(view, nullptr);
-        engine::GameObject* buttonObject =
-            engine::GameObject::Create("VideoButton", &screen->Transform(), true);
-        button = &buttonObject->AddComponent<RecordingVideoButton>();
-        view->_gondelRVButton = engine::Ref<IEndGameVideoButton>(button);
+        if (!realButton) {
+            engine::GameObject* buttonObject =
+                engine::GameObject::Create("VideoButton", &screen->Transform(), true);
+            button = &buttonObject->AddComponent<RecordingVideoButton>();
+            view->_gondelRVButton = engine::Ref<IEndGameVideoButton>(button);
+        }
         engine::GameObject* trail = engine::GameObject::Create("Trail", &screen->Transform(), true);
         view->_antTrailViewHandler =
             engine::Ref<engine::Component>(&trail->AddComponent<TrailStub>());

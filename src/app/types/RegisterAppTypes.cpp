@@ -13,6 +13,7 @@
 #include "lobby/tabs/RegisterLobbyTabsTypes.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
 #include "messaging/platform/RegisterMessagingTypes.h"
+#include "messaging/views/RegisterMessagingViewTypes.h"
 #include "missions/RegisterMissionsGoodKinds.h"
 #include "missions/views/RegisterMissionsViewTypes.h"
 #include "platform/contract/RegisterContractTypes.h"
@@ -42,4 +43,5 @@ void RegisterAppTypes() {
     RegisterGondelLobbyTypes(types);
     RegisterLobbyTabsTypes(types);
     RegisterPurchasingViewTypes(types);
+    RegisterMessagingViewTypes(types);
 }

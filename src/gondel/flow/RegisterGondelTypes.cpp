@@ -58,6 +58,7 @@
 #include "gondel/presentation/screens/GondelPhasesRadialLayout.h"
 #include "gondel/presentation/screens/GondelPhasesView.h"
 #include "gondel/presentation/screens/PhasesStarView.h"
+#include "gondel/presentation/screens/RegisterEndGameVideoTypes.h"
 #include "gondel/presentation/screens/VoskPointGapEndGameView.h"
 #include "gondel/presentation/screens/VoskStarsView.h"
 #include "gondel/presentation/table/AnimationReadyMaterial.h"
@@ -719,4 +720,5 @@ void RegisterGondelTypes(engine::Types& types) {
     RegisterPhaseTypes(types);
     types.Component<GondelHintController>("GondelHintController");
     RegisterEndGameTypes(types);
+    RegisterEndGameVideoTypes(types);
 }

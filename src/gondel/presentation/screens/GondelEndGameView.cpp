@@ -1,7 +1,6 @@
 #include "gondel/presentation/screens/GondelEndGameView.h"
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <utility>
 
@@ -24,6 +23,7 @@
 #include "goods/views/QuarloGoodView.h"
 #include "goods/views/QuarloGoodsListView.h"
 #include "lobby/model/LobbyModels.h"
+#include "messaging/views/RewardedVideoButtonView.h"
 #include "platform/audio/HapticPresetKind.h"
 #include "platform/audio/QuarloAudioController.h"
 #include "platform/audio/QuarloHapticsController.h"
@@ -50,16 +50,9 @@ engine::Duration ClipWait(float seconds) {
     return engine::Milliseconds(GeneralUtilities::ToMiliseconds(seconds));
 }
 
-// "0.##": at most two decimals, none when whole.
+// "0.##", as the video button writes its offer.
 std::string FormatMultiplier(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
-    std::string s = text;
-    while (!s.empty() && s.back() == '0')
-        s.pop_back();
-    if (!s.empty() && s.back() == '.')
-        s.pop_back();
-    return s == "-0" ? "0" : s;
+    return RewardedVideoButtonView::FormatMultiplier(value);
 }
 
 // A skippable wait as a task without result, for the task registry.
