@@ -16,7 +16,6 @@ anywhere to the last panel. A second layer opens and closes the video
 button's information ("OpenInfo", "CloseInfo"), showing and hiding its
 tooltip. The video button, hidden until a won match's win call sets it up,
 offers the video of the zone at "RV1"."""
-import json
 import math
 import os
 import sys
@@ -24,9 +23,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
 sys.path.insert(0, HERE)
-from make_booster_button import png, ref, write_json  # noqa: E402
+from make_booster_button import merge_into_catalog, png, ref, write_json  # noqa: E402
 
-CATALOG = os.path.join(ASSETS, "catalog.json")
 ART = "gondel/endgame"
 SPRITE_PREFIX = "EndGame/"
 ANIMATOR = "GondelEndGameScreen"
@@ -411,14 +409,7 @@ def main():
         entries.append({"key": name, "type": "Template",
                         "file": "templates/gondel/%s.tpl.json" % name})
 
-    with open(CATALOG) as f:
-        catalog = json.load(f)
-    by_key = {e["key"]: e for e in entries}
-    kept = [by_key.pop(e["key"], e) for e in catalog["entries"]]
-    catalog["entries"] = kept + [e for e in entries if e["key"] in by_key]
-    with open(CATALOG, "w") as f:
-        json.dump(catalog, f, indent=2)
-        f.write("\n")
+    merge_into_catalog(entries)
 
 
 if __name__ == "__main__":

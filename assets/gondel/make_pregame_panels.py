@@ -8,7 +8,6 @@ two panels, the bar's divider and the "GondelMomentumInfo" popup
 (merged into ../catalog.json: entries already listed keep their place, new
 ones go at the end). Run it again after editing it; its output is
 committed."""
-import json
 import math
 import os
 import sys
@@ -20,7 +19,6 @@ sys.path.insert(0, os.path.join(ASSETS, "sounds"))
 from make_booster_button import merge_into_catalog, node, png, ref, text, write_json  # noqa: E402,E501
 from make_popup_sounds import sweep  # noqa: E402
 
-CATALOG = os.path.join(ASSETS, "catalog.json")
 ART = "gondel/pregame"
 SPRITE_PREFIX = "PreGame/"
 

@@ -21,7 +21,6 @@ sys.path.insert(0, os.path.join(ASSETS, "sounds"))
 from make_booster_button import merge_into_catalog, node, png, ref, text, write_json  # noqa: E402,E501
 from make_popup_sounds import sweep  # noqa: E402
 
-CATALOG = os.path.join(ASSETS, "catalog.json")
 ART = "gondel/pregame_popup"
 SPRITE_PREFIX = "PreGamePopup/"
 TEMPLATES = os.path.join(ASSETS, "templates", "gondel")

@@ -7,7 +7,6 @@ about-to-lose screens, a star, a star's shadow, the trail and its step slots
 ../catalog.json: entries already listed keep their place, new ones go at the
 end). The shapes, rectangles and PNG writer are the booster button's. Run it
 again after editing it; its output is committed."""
-import json
 import math
 import os
 
@@ -16,7 +15,6 @@ from make_booster_button import (CLEAR, WHITE, merge_into_catalog, node, png, re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
-CATALOG = os.path.join(ASSETS, "catalog.json")
 ART = "gondel/revive"
 
 
