@@ -41,23 +41,35 @@ public:
     int32_t level = 0;
 };
 
+// Built with explicit arrays and objects: a one-element braced list is read
+// as a copy by one compiler and as an array by another.
 json Text(const std::string& name, const std::string& text = "") {
-    return {{"name", name},
-            {"components", {{{"type", "engine.Text"}, {"fields", {{"text", text}}}}}}};
+    json component = json::object();
+    component["type"] = "engine.Text";
+    component["fields"] = json::object({{"text", text}});
+    json node = json::object();
+    node["name"] = name;
+    node["components"] = json::array({component});
+    return node;
 }
 
 json Node(const std::string& name, json children = json::array()) {
-    return {{"name", name}, {"children", std::move(children)}};
+    json node = json::object();
+    node["name"] = name;
+    node["children"] = std::move(children);
+    return node;
 }
 
 // One panel of a slot, with every label the page fills.
 json Panel(const std::string& name, const std::string& dummy) {
     return Node(
-        name, {Text("CostText"), Text("CoinsAmount"),
-               Node("BonusContainer", {Text("BonusText", "+{0}% MORE")}),
-               Node("CrossCostContainer", {Text("CrossCostText")}),
-               Node("DiscountContainer", {Text("DiscountText")}), Text("WasText"), Node("WasLine"),
-               Node("GV_Placeholder", {Node(dummy)}), Node("MGAPIndicator")});
+        name,
+        json::array({Text("CostText"), Text("CoinsAmount"),
+                     Node("BonusContainer", json::array({Text("BonusText", "+{0}% MORE")})),
+                     Node("CrossCostContainer", json::array({Text("CrossCostText")})),
+                     Node("DiscountContainer", json::array({Text("DiscountText")})),
+                     Text("WasText"), Node("WasLine"),
+                     Node("GV_Placeholder", json::array({Node(dummy)})), Node("MGAPIndicator")}));
 }
 
 struct PageShape {
@@ -74,16 +86,19 @@ std::string PageTemplate(const PageShape& shape) {
         for (const char* name :
              {"Coins", "Coins_Goods_Large", "Coins_Goods_Small", "Goods_Large", "Goods_Small"})
             panels.push_back(Panel(name, shape.dummy));
-        json button = {{"name", "Button"},
-                       {"rect", {{"size", {100, 40}}}},
-                       {"components", {{{"type", "engine.Button"}}}}};
-        slots.push_back(Node("CashierItem" + std::to_string(i), {Node("Panels", panels), button}));
+        json button = json::object();
+        button["name"] = "Button";
+        button["rect"] = json::object({{"size", json::array({100, 40})}});
+        button["components"] = json::array({json::object({{"type", "engine.Button"}})});
+        slots.push_back(
+            Node("CashierItem" + std::to_string(i), json::array({Node("Panels", panels), button})));
     }
-    json children = {Text("LevelGroupText"),
-                     Node("ItemsHolder", slots),
-                     {{"name", "ScaleFactor"}, {"transform", {{"scale", {0.5, 0.5, 1}}}}}};
+    json scale = json::object();
+    scale["name"] = "ScaleFactor";
+    scale["transform"] = json::object({{"scale", json::array({0.5, 0.5, 1})}});
+    json children = json::array({Text("LevelGroupText"), Node("ItemsHolder", slots), scale});
     if (shape.version)
-        children.push_back(Node("Version", {Node(*shape.version)}));
+        children.push_back(Node("Version", json::array({Node(*shape.version)})));
     return json{{"format", "gondel-template/1"}, {"root", Node("Page", children)}}.dump();
 }
 
