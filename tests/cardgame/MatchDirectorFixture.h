@@ -92,13 +92,13 @@ protected:
         EndGameFixture::SetUp();
         if (HasFatalFailure())
             return;
-        if (!engine::SceneManager::IsRegistered("Lobby"))
-            engine::SceneManager::Register("Lobby", [](engine::Scene&) {});
+        RegisterLobbyScene();
         // Tracking on the fake game server, event 1 answered first as the
         // start-up does.
         QuarloConfig config = *QO::Config();
-        ServerEnvironment prod("Prod", {ServerDetails("User", restPeer.BaseUrl())}, false, true,
-                               "cloud-prod");
+        std::vector<ServerDetails> servers{ServerDetails("User", restPeer.BaseUrl())};
+        AddServers(servers);
+        ServerEnvironment prod("Prod", servers, false, true, "cloud-prod");
         prod.socketServer.ApplyTuningDefaults(prod.name);
         config.envs.envsList = {prod};
         QuarloConfigManager::Store(config);
@@ -115,7 +115,7 @@ protected:
         QuarloSocketServerManager::DisconnectThreshold = 2;
         script = std::make_unique<FakeMatchScript>(kUserId, token);
         script->Install(socketPeer);
-        Register<ReconnectCommand>("G8");
+        RegisterReconnectCommand();
 
         engine::GameObject& services = socket->GameObject();
         gameState = &services.AddComponent<GameStateService>();
@@ -125,6 +125,17 @@ protected:
         RegisterTemplates();
         popupCalls.clear();
     }
+    // An empty "Lobby" for the way back (the popup host holds the
+    // transition before it); scenes are registered for the whole process.
+    virtual void RegisterLobbyScene() {
+        if (!engine::SceneManager::IsRegistered("Lobby"))
+            engine::SceneManager::Register("Lobby", [](engine::Scene&) {});
+    }
+    // More hosts of the fake game server's environment.
+    virtual void AddServers(std::vector<ServerDetails>& /*servers*/) {}
+    // The command that reads "G8": the framework's; a game's fixture
+    // registers its own.
+    virtual void RegisterReconnectCommand() { Register<ReconnectCommand>("G8"); }
     void TearDown() override {
         if (gameState != nullptr && lobbyScenes.empty())
             gameState->UnRegister();
@@ -222,12 +233,14 @@ protected:
                    : nullptr;
     }
     SeatedTurn* TurnStep() const {
-        return Director() != nullptr ? Director()->GameObject().template GetComponentInChildren<SeatedTurn>()
-                                     : nullptr;
+        return Director() != nullptr
+                   ? Director()->GameObject().template GetComponentInChildren<SeatedTurn>()
+                   : nullptr;
     }
     ProbeStep* Probe() const {
-        return Director() != nullptr ? Director()->GameObject().template GetComponentInChildren<ProbeStep>()
-                                     : nullptr;
+        return Director() != nullptr
+                   ? Director()->GameObject().template GetComponentInChildren<ProbeStep>()
+                   : nullptr;
     }
     bool OverlayShown() const {
         engine::GameObject* overlay =

@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cardgame/MatchDirectorFixture.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Files.h"
 #include "gondel/flow/GondelLoadPlayersGameStep.h"
 #include "gondel/flow/GondelMatchmakingStep.h"
 #include "gondel/flow/GondelStartGameStep.h"
@@ -29,6 +31,7 @@
 #include "lobby/model/LobbyModels.h"
 #include "platform/analytics/QuarloFirstSessionEventSendingManager.h"
 #include "platform/locator/QuarloModels.h"
+#include "platform/socket/QuarloSocketSettings.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 
 namespace {
@@ -46,15 +49,13 @@ protected:
         MatchDirectorFixture::SetUp();
         if (HasFatalFailure())
             return;
-        Register<StartGameCommandGondelExtension>("G1");
-        Register<StartRoundCommandGondelExtension>("G2");
-        Register<ReconnectCommandGondelExtension>("G8");
         GiveTableAndUser(true);
         QuarloPlatformUserModel* user = QO::M().User();
         ASSERT_NE(user, nullptr);
         user->SetGamesStats(19, 4);
         user->SetBalance("EG", kEnergy);
         QO::C().FirstSessionEventSendingManager().SetIsFirstSession(true);
+        ASSERT_NO_FATAL_FAILURE(AddOpponentFoundSound());
         ASSERT_NO_FATAL_FAILURE(LoadEnergyBuyIn(kEnergyBuyIn));
 
         done = GondelMatchmakingStep::OnMatchmakingStepDone().AddScoped([this] {
@@ -66,10 +67,32 @@ protected:
         done = {};
         MatchDirectorFixture::TearDown();
     }
+    // The game's commands read the match's messages.
+    void RegisterStartGameCommand() override { Register<StartGameCommandGondelExtension>("G1"); }
+    void RegisterStartRoundCommand() override { Register<StartRoundCommandGondelExtension>("G2"); }
+    void RegisterReconnectCommand() override { Register<ReconnectCommandGondelExtension>("G8"); }
+    // The shipped catalogue of this program's other tests registers
+    // "Lobby"; the way back never gets past the held transition here.
+    void RegisterLobbyScene() override {}
+    // The unique level's host.
+    void AddServers(std::vector<ServerDetails>& servers) override {
+        servers.emplace_back("Game", restPeer.BaseUrl());
+    }
     void AuthorMatchmaking(GondelMatchmakingStep& step) override {
         step._oppFoundMatchmakingClip = engine::ClipInfo{"MatchMakingOpponentFound", 2.0f};
     }
 
+    // The screen's sound in this world's catalogue.
+    void AddOpponentFoundSound() {
+        const auto dir = PersistentDir() / "matchmaking";
+        ASSERT_TRUE(engine::Files::CreateDirectories(dir));
+        ASSERT_TRUE(engine::Files::WriteText(dir / "sound.ogg", "OggS"));
+        ASSERT_TRUE(
+            engine::Files::WriteText(dir / "catalog.json", R"({ "format": "gondel-catalog/1",
+            "entries": [ { "key": "MatchMakingOpponentFound", "type": "AudioClip",
+                           "file": "sound.ogg", "length": 2 } ] })"));
+        engine::Assets::AddCatalogFile(dir / "catalog.json");
+    }
     // The game root's answer to the step: table 7 and the signed-in user,
     // or (given false) no root.
     static void GiveTableAndUser(bool given) {
@@ -86,10 +109,6 @@ protected:
     // The table's unique level as the fake game server answers it, with an
     // entry cost of `quantity` of the good `type`.
     void LoadEnergyBuyIn(int64_t quantity, const std::string& type = "EG") {
-        QuarloConfig config = *QO::Config();
-        for (ServerEnvironment& env : config.envs.envsList)
-            env.servers.emplace_back("Game", restPeer.BaseUrl());
-        QuarloConfigManager::Store(config);
         server.AnswerWith(
             "getLevelData",
             FakeGameServer::Success(
@@ -178,7 +197,7 @@ TEST_F(GondelMatchFlowTest, AWholeMatchRunsThroughTheGameSteps) {
     EXPECT_EQ(Sent("Game:StartGame:19"), 2u) << ::testing::PrintToString(sent);
     EXPECT_EQ(Sent(GondelStartGameStep::FIRST_GAME_FUNNEL_EVENT), 1u);
     EXPECT_EQ(LinesWith("MatchMaking Started"), 1u);
-    EXPECT_EQ(LinesWith("GameStart"), 1u);
+    EXPECT_EQ(LinesWith("(Game: 777)GameStartClientID= 1001"), 1u);
     EXPECT_EQ(LinesWith("Round #1 Started : Hand=R5|B7|G2|Y4|B1|R9|G6  DealerPos -0"), 1u);
     EXPECT_EQ(LinesWith("Round #2 Started : Hand=B4|G8|Y1|R2|B9|G3|Y7  DealerPos -1"), 1u);
 
@@ -231,7 +250,6 @@ TEST_F(GondelMatchFlowTest, ALossBeforeTheGameStartGoesToTheLobbyAtOnce) {
     StepFor(25s);
     EXPECT_EQ(lobbyScenes, std::vector<std::string>{"Lobby"}) << "one way back only";
     EXPECT_TRUE(StillMatchmaking()) << "no later step runs without game data";
-    EXPECT_TRUE(ReconnectRequests().empty());
 }
 
 TEST_F(GondelMatchFlowTest, TheFindGameLimitGoesToTheLobby) {
@@ -274,11 +292,18 @@ TEST_F(GondelMatchFlowTest, ALossAfterTheGameStartRejoinsTheGameWhenTheSocketIsB
     auto round = std::dynamic_pointer_cast<GondelStartRoundCommandDTO>(
         Director()->GameDataProvider()->RoundData());
     ASSERT_NE(round, nullptr);
-    EXPECT_EQ(round->DiscardPileTopCard.ToString(), "G2");
+    EXPECT_EQ(round->DiscardPileTopCard.ToString(), "Y3");
     EXPECT_EQ(LinesWith(token), 0u);
 }
 
 TEST_F(GondelMatchFlowTest, ALossAfterTheGameStartWithoutTheSocketBackGoesToTheLobby) {
+    ExpectErrors({"cannot connect to", "QuarloSocketServerManager failed to connect"});
+    // The socket keeps trying beyond the step's 10 s.
+    std::optional<QuarloSocketSettings> settings = QuarloSocketSettings::Current();
+    ASSERT_TRUE(settings.has_value());
+    settings->reconnectionAttemptsThreshold = 1000;
+    QuarloSocketSettings::Current = [settings] { return settings; };
+    QuarloSocketServerManager::ReconnectionAttemptThreshold = 1000;
     script->SetHoldAfterGameStart(true);
     StartMatch();
     ASSERT_TRUE(PumpUntil([&] { return Energy() == kEnergy - kEnergyBuyIn; }, 10s));

@@ -80,7 +80,6 @@ protected:
             arrows->GetComponentInChildren<GondelTurnIndicatorView>());
         // The match flow's steps before the round: the matchmaking asks for
         // table 7 for the signed-in user, the start of the game keeps "G2".
-        Register<StartGameCommandGondelExtension>("G1");
         GondelMatchmakingStep::PlayerAndTableData() = [] {
             auto table = std::make_shared<LobbyTableModel>();
             table->TableId = PlainCardMatchScript::kTableId;
@@ -104,6 +103,8 @@ protected:
         subscriptions.push_back(EndMatchCommand::EndMatchReceivedFromServer().AddScoped(
             [this](std::shared_ptr<DTO>) { ++matchEndsReceived; }));
     }
+    // The game's command reads "G1".
+    void RegisterStartGameCommand() override { Register<StartGameCommandGondelExtension>("G1"); }
     void TearDown() override {
         subscriptions.clear();
         socketPeer.Stop();

@@ -224,6 +224,11 @@ void GondelMatchmakingStep::OnSocketConnectionStatusChanged(bool isConnected) {
     IGameDataProvider* record = DataProvider();
     const auto game = record != nullptr ? record->GameData() : nullptr;
     if (game && game->GameId != -1) {
+        // Each failed attempt of the socket reports another loss: one wait
+        // serves them all.
+        if (m_tryingToReconnect)
+            return;
+        m_tryingToReconnect = true;
         engine::Forget(Run(&GondelMatchmakingStep::TryReconnectingToGame, this,
                            TableSocketService(), game->GameId),
                        "GondelMatchmakingStep.TryReconnectingToGame");
@@ -238,6 +243,9 @@ engine::Task<void> GondelMatchmakingStep::TryReconnectingToGame(SocketCommunicat
     engine::Task<bool> wait = WaitUntilConnected(service);
     const bool connected = co_await TaskUtils::DoTask(
         std::move(wait), "WaitUntil(socket reconnected) matchmaking", TaskType::Core);
+    m_tryingToReconnect = false;
+    if (m_returnedToLobby)
+        co_return;
     if (connected && watched) {
         watched->SendReconnectCommand(std::to_string(gameId));
         co_return;

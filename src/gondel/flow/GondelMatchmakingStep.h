@@ -88,4 +88,6 @@ private:
     void RemoveConnectionHandler();
 
     bool m_returnedToLobby = false;
+    // A wait for the lost socket is running.
+    bool m_tryingToReconnect = false;
 };
