@@ -82,6 +82,13 @@ protected:
         step._oppFoundMatchmakingClip = engine::ClipInfo{"MatchMakingOpponentFound", 2.0f};
     }
 
+    // A script for another login token: the find-game request is never
+    // answered.
+    void NeverAnswerTheFindGame() {
+        auto other = std::make_unique<FakeMatchScript>(kUserId, "another-token");
+        other->Install(socketPeer);
+        retiredScript = std::exchange(script, std::move(other));
+    }
     // The screen's sound in this world's catalogue.
     void AddOpponentFoundSound() {
         const auto dir = PersistentDir() / "matchmaking";
@@ -238,10 +245,7 @@ TEST_F(GondelMatchFlowTest, WithoutTheRootsTableAndUserNothingIsSentAndTheMatchE
 // Every return to the lobby before "G1" ends the match's queue at the
 // matchmaking step.
 TEST_F(GondelMatchFlowTest, ALossBeforeTheGameStartGoesToTheLobbyAtOnce) {
-    // The find-game request is never answered.
-    auto other = std::make_unique<FakeMatchScript>(kUserId, "another-token");
-    other->Install(socketPeer);
-    retiredScript = std::exchange(script, std::move(other));
+    NeverAnswerTheFindGame();
     StartMatch();
     ASSERT_TRUE(PumpUntil([&] { return socketPeer.Received("L1").size() == 1; }, 5s));
     socketPeer.CloseConnection();
@@ -253,9 +257,7 @@ TEST_F(GondelMatchFlowTest, ALossBeforeTheGameStartGoesToTheLobbyAtOnce) {
 }
 
 TEST_F(GondelMatchFlowTest, TheFindGameLimitGoesToTheLobby) {
-    auto other = std::make_unique<FakeMatchScript>(kUserId, "another-token");
-    other->Install(socketPeer);
-    retiredScript = std::exchange(script, std::move(other));
+    NeverAnswerTheFindGame();
     StartMatch();
     ASSERT_TRUE(PumpUntil([&] { return socketPeer.Received("L1").size() == 1; }, 5s));
     StepFor(19s);
