@@ -63,9 +63,6 @@ public:
     // 104 again; completes at once.
     engine::Task<void> Reconnect(std::shared_ptr<ReconnectCommandDTO> dto) override;
 
-    // True once the step sent the player back to the lobby.
-    bool ReturnedToLobby() const { return m_returnedToLobby; }
-
 protected:
     PlayerAndTable GetPlayerAndTableData() override;
     void GetDataFromMMGameItem() override;
