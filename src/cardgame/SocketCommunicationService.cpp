@@ -273,6 +273,9 @@ void SocketCommunicationService::SocketConnectionStatusChanged(bool connectionSt
         // The socket manager must not see the failure.
         DebugLogUtils::Log("Connection change failed: {0}", LoggingLevel::Error, &error);
     }
+    // The match's listeners hear of the change after the service's own
+    // handling, one by one.
+    ActionUtilities::SafeInvoke(m_onClientConnectionChange, connectionStatus);
 }
 
 void SocketCommunicationService::FindGameCommandArrived(std::shared_ptr<DTO> dto) {

@@ -48,8 +48,10 @@ public:
     SocketCommunicationService();
 
     // --- IQuarloSocketServerManager ---------------------------------------
-    // The service's own listener lists; nothing here raises them.
+    // Raised with every connection change of the followed socket, after
+    // the service's own handling (true: connected).
     engine::Event<bool>& OnClientConnectionChange() override { return m_onClientConnectionChange; }
+    // The service's own listener list; nothing here raises it.
     engine::Event<>& OnReconnectFailed() override { return m_onReconnectFailed; }
     void AddIgnoreCommand(const std::string& commandCode) override;
     void Send(const MMessage& message) override;

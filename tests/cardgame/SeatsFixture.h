@@ -118,7 +118,7 @@ protected:
             if (auto* recording = dynamic_cast<RecordingAvatarView*>(&view))
                 recording->shown.push_back(id);
         });
-        Register<StartGameCommand>("G1");
+        RegisterStartGameCommand();
         started = StartGameCommand::StartGameReceivedFromServer().AddScoped(
             [this](std::shared_ptr<DTO> record) {
                 if (auto game = std::dynamic_pointer_cast<StartGameCommandDTO>(record))
@@ -126,6 +126,9 @@ protected:
                         provider->SetGameData(game);
             });
     }
+    // The command that reads "G1": the framework's; a game's fixture
+    // registers its own.
+    virtual void RegisterStartGameCommand() { Register<StartGameCommand>("G1"); }
     void TearDown() override {
         PlayerView::SetAvatarHook({});
         started = {};

@@ -66,7 +66,7 @@ protected:
         World().System<engine::AudioSystem>().SetBackend(std::move(backend));
         AddSounds();
         RegisterTemplates();
-        Register<StartRoundCommand>("G2");
+        RegisterStartRoundCommand();
 
         // The table's socket service takes over the link to the peer.
         connector.reset();
@@ -92,6 +92,9 @@ protected:
         Finish(step->StartStep(provider.get()));
         ASSERT_EQ(Seats().size(), 2u);
     }
+    // The command that reads "G2": the framework's; a game's fixture
+    // registers its own.
+    virtual void RegisterStartRoundCommand() { Register<StartRoundCommand>("G2"); }
     void TearDown() override {
         QuarloSocketSettings::Current = nullptr;
         SeatsFixture::TearDown();

@@ -1,14 +1,15 @@
 // A whole plain-card match against the loopback peer's script, from the
-// find-game request "L1" to the end of the game "G5": the real seats,
-// table, draw pile, cards, turn arrows, hint controller and Gondel turn,
-// the real command manager with its lock timers, input from the pointer,
-// and the framework's round step with its end of round driving the turn.
-// Thin test stand-ins play the match flow's parts not built yet: the
-// matchmaking frees the queue after the game found and "G1", the start of
-// the game deals the "G2" hand to the client, as many face-down cards to the
-// opponent and the top card to the discard pile before the round starts,
-// and the round releases the Game queue when it starts ("StartRound"). Snapshots of the client's
-// first turn and of the opponent's first play are written to build/.
+// find-game request "L1" to the end of the game "G5": the game's matchmaking
+// step (its table and user through its hook, as the game root gives them)
+// and start-game step, the real seats, table, draw pile, cards, turn
+// arrows, hint controller and Gondel turn, the real command manager with its
+// lock timers, input from the pointer, and the framework's round step with
+// its end of round driving the turn. A thin test stand-in deals the round:
+// the "G2" hand to the client, as many face-down cards to the opponent and
+// the top card to the discard pile before the round starts, and the round
+// releases the Game queue when it starts ("StartRound"). Snapshots of the
+// client's first turn and of the opponent's first play are written to
+// build/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,20 +24,20 @@
 #include "cardgame/EndGameCommand.h"
 #include "cardgame/EndRound.h"
 #include "cardgame/EndRoundCommand.h"
-#include "cardgame/FindGameCommand.h"
 #include "cardgame/RoundFixture.h"
-#include "cardgame/StartGameCommand.h"
-#include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartRoundCommandDTO.h"
 #include "engine/core/Templates.h"
+#include "gondel/flow/GondelMatchmakingStep.h"
+#include "gondel/flow/GondelStartGameStep.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
 #include "gondel/rules/EndMatchCommand.h"
 #include "gondel/rules/EndRoundCommandGondelExtension.h"
 #include "gondel/rules/GondelStartRoundCommandDTO.h"
+#include "gondel/rules/StartGameCommandGondelExtension.h"
 #include "gondel/rules/StartRoundCommandGondelExtension.h"
+#include "lobby/model/LobbyModels.h"
+#include "platform/locator/QuarloModels.h"
 #include "platform/rest/QuarloRestClient.h"
-#include "platform/socket/CompositeParam.h"
-#include "platform/socket/SimpleParam.h"
 #include "support/fake_server/PlainCardMatchScript.h"
 
 namespace {
@@ -77,16 +78,19 @@ protected:
         ASSERT_NE(arrows, nullptr);
         turn->_turnIndicatorView = engine::Ref<GondelTurnIndicatorView>(
             arrows->GetComponentInChildren<GondelTurnIndicatorView>());
-        // The match flow's parts around the turn: the matchmaking frees the
-        // queue after the game found and keeps "G1".
-        subscriptions.push_back(FindGameCommand::OnCommandArrived().AddScoped(
-            [](std::shared_ptr<DTO>) { Release("OnGameFound"); }));
-        subscriptions.push_back(StartGameCommand::StartGameReceivedFromServer().AddScoped(
-            [](std::shared_ptr<DTO>) { Release("G1Returned"); }));
-        subscriptions.push_back(
-            StartRoundCommand::OnCommandReceived().AddScoped([this](std::shared_ptr<DTO> dto) {
-                pendingRound = std::dynamic_pointer_cast<StartRoundCommandDTO>(dto);
-            }));
+        // The match flow's steps before the round: the matchmaking asks for
+        // table 7 for the signed-in user, the start of the game keeps "G2".
+        GondelMatchmakingStep::PlayerAndTableData() = [] {
+            auto table = std::make_shared<LobbyTableModel>();
+            table->TableId = PlainCardMatchScript::kTableId;
+            return GondelMatchmakingStep::PlayerAndTable{table, QO::M().User()};
+        };
+        engine::GameObject* flow = engine::GameObject::Create("Flow");
+        matchmaking = &flow->AddComponent<GondelMatchmakingStep>();
+        matchmaking->_oppFoundMatchmakingClip = engine::ClipInfo{"MatchMakingOpponentFound", 2.0f};
+        startGame = &flow->AddComponent<GondelStartGameStep>();
+        matchmaking->InitStep(provider.get());
+        startGame->InitStep(provider.get());
         // The framework's round drives the turn from here on: it stores each
         // "G3" and starts it, ends the round at "G4" and the step at "G5".
         starts = {};
@@ -99,28 +103,26 @@ protected:
         subscriptions.push_back(EndMatchCommand::EndMatchReceivedFromServer().AddScoped(
             [this](std::shared_ptr<DTO>) { ++matchEndsReceived; }));
     }
+    // The game's command reads "G1".
+    void RegisterStartGameCommand() override { Register<StartGameCommandGondelExtension>("G1"); }
     void TearDown() override {
         subscriptions.clear();
         socketPeer.Stop();
         TableSnapshot<GondelTurnFixture>::TearDown();
         match.reset();
     }
-    static void Release(const char* reason) {
-        QuarloSocketServerCommandManager::Instance().EnableCommandsQueue(QueueTypes::Game, reason);
+    // The steps before the round, each run to its end.
+    void FindGameAndStart() {
+        const engine::Task<void> found = matchmaking->StartStep(provider.get());
+        ASSERT_TRUE(PumpUntil([&] { return found.Completed(); }, 10s));
+        const engine::Task<void> started = startGame->StartStep(provider.get());
+        ASSERT_TRUE(PumpUntil([&] { return started.Completed(); }, 5s));
     }
 
-    void SendFindGame() {
-        ParamList parameters{std::make_shared<SimpleParam>(kUserId),
-                             std::make_shared<SimpleParam>(token),
-                             std::make_shared<SimpleParam>(PlainCardMatchScript::kTableId),
-                             std::make_shared<CompositeParam>()};
-        socket->Send(SocketCommunicationService::GetMMEssageFromParameters(&parameters, "L1"));
-    }
-
-    // The round's deal of "G2", then the Game queue released ("StartRound").
+    // The round's deal of the "G2" the start of the game kept, then the
+    // Game queue released ("StartRound").
     void DealRound() {
-        auto dealt = std::dynamic_pointer_cast<GondelStartRoundCommandDTO>(pendingRound);
-        pendingRound.reset();
+        auto dealt = std::dynamic_pointer_cast<GondelStartRoundCommandDTO>(provider->RoundData());
         ASSERT_NE(dealt, nullptr);
         std::vector<std::string> hand;
         for (const Card& card : dealt->Hand.Cards)
@@ -182,15 +184,17 @@ protected:
     std::atomic<int64_t> clockMs{0};
     std::unique_ptr<PlainCardMatchScript> match;
     std::vector<engine::ScopedSubscription> subscriptions;
-    std::shared_ptr<StartRoundCommandDTO> pendingRound;
+    GondelMatchmakingStep* matchmaking = nullptr;
+    GondelStartGameStep* startGame = nullptr;
     ReleasingRound* round = nullptr;
     engine::Task<void> roundStep;
     int matchEndsReceived = 0;
 };
 
 TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame) {
-    SendFindGame();
-    ASSERT_TRUE(PumpUntil([&] { return pendingRound != nullptr; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    EXPECT_EQ(socketPeer.Received("L1"),
+              std::vector<std::string>{"L1{" + std::to_string(kUserId) + "," + token + ",7,{}}"});
     ASSERT_NO_FATAL_FAILURE(DealRound());
 
     int drags = 0, plays = 0, keeps = 0, wins = 0;

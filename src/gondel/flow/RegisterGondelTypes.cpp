@@ -20,7 +20,10 @@
 #include "gondel/flow/GondelAssetResponseData.h"
 #include "gondel/flow/GondelAssetsProvider.h"
 #include "gondel/flow/GondelCardDeck.h"
+#include "gondel/flow/GondelLoadPlayersGameStep.h"
+#include "gondel/flow/GondelMatchmakingStep.h"
 #include "gondel/flow/GondelMomentumFlow.h"
+#include "gondel/flow/GondelStartGameStep.h"
 #include "gondel/flow/GondelSuitAssetData.h"
 #include "gondel/flow/GondelThrowCardAnimationData.h"
 #include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
@@ -721,4 +724,10 @@ void RegisterGondelTypes(engine::Types& types) {
     types.Component<GondelHintController>("GondelHintController");
     RegisterEndGameTypes(types);
     RegisterEndGameVideoTypes(types);
+
+    types.Component<GondelMatchmakingStep>("GondelMatchmakingStep")
+        .Field("_matchmakingState", &GondelMatchmakingStep::_matchmakingState)
+        .Field("_oppFoundMatchmakingClip", &GondelMatchmakingStep::_oppFoundMatchmakingClip);
+    types.Component<GondelLoadPlayersGameStep>("GondelLoadPlayersGameStep");
+    types.Component<GondelStartGameStep>("GondelStartGameStep");
 }

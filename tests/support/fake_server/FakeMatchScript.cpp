@@ -116,8 +116,11 @@ std::vector<std::string> FakeMatchScript::Match() const {
     turnOne.playableCards = "R5|B7";
     std::vector<std::string> frames{
         "L1{0,{0," + std::to_string(kGameId) + "," + std::to_string(kTableId) + "}}",
-        FakeTurnMessages::Frame(game), FakeTurnMessages::Frame(roundOne),
-        FakeTurnMessages::Frame(turnOne)};
+        FakeTurnMessages::Frame(game)};
+    if (m_holdAfterGameStart)
+        return frames;
+    frames.push_back(FakeTurnMessages::Frame(roundOne));
+    frames.push_back(FakeTurnMessages::Frame(turnOne));
     if (!m_holdInRoundOne)
         for (std::string& frame : RestOfMatch())
             frames.push_back(std::move(frame));

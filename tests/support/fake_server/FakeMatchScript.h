@@ -45,6 +45,8 @@ public:
     void SetAlreadyInGame(bool alreadyInGame) { m_alreadyInGame = alreadyInGame; }
     // The match stops after round 1's "G3"; the rest is RestOfMatch().
     void SetHoldInRoundOne(bool hold) { m_holdInRoundOne = hold; }
+    // The match stops after "G1": no round starts until a reconnect.
+    void SetHoldAfterGameStart(bool hold) { m_holdAfterGameStart = hold; }
     // "G8" refused with "G8{2,777,x}".
     void SetRefuseReconnect(bool refuse) { m_refuseReconnect = refuse; }
 
@@ -88,6 +90,7 @@ private:
     const std::string m_loginToken;
     std::atomic<bool> m_alreadyInGame{false};
     std::atomic<bool> m_holdInRoundOne{false};
+    std::atomic<bool> m_holdAfterGameStart{false};
     std::atomic<bool> m_refuseReconnect{false};
     mutable std::mutex m_drawLock;
     int32_t m_drawCount = 1;

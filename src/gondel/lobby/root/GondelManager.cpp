@@ -17,6 +17,7 @@
 #include "gondel/flow/GondelTableController.h"
 #include "gondel/flow/UniqueLevelController.h"
 #include "gondel/lobby/pregame/PreGameController.h"
+#include "gondel/lobby/root/GondelMatchmakingHooks.h"
 #include "gondel/lobby/root/GondelUserController.h"
 #include "gondel/rules/BattlePassEndGameCommandDTO.h"
 #include "gondel/rules/MomentumModel.h"
@@ -87,6 +88,7 @@ void GondelManager::Created() {
         return;
     MatchmakingStep::SelectedPreGameBoosters() = &TakeSelectedPreGameBoosters;
     GondelMomentumFlow::PreGameMomentumModel() = &LivePreGameMomentumModel;
+    GondelMatchmakingHooks::Install();
     m_headingBackToLobby = SocketCommunicationService::OnHeadingBackToLobby().AddScoped(
         [this] { _didReturnToLobbyByMmDisconnect = true; });
     if (QO::M().User() != nullptr)
@@ -94,6 +96,12 @@ void GondelManager::Created() {
     else
         m_onLogin.Register([this](const Response& response) { OnLoginCompleted(response); },
                            LOGIN_PRIORITY);
+}
+
+void GondelManager::Destroyed() {
+    if (CoreManager::Instance() == this)
+        GondelMatchmakingHooks::Clear();
+    CoreManager::Destroyed();
 }
 
 void GondelManager::CreateControllers() {

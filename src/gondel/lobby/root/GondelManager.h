@@ -22,8 +22,9 @@ struct BattlePassEndGameCommandDTO;
 // players who may see the pre-game popup) and the battle-pass record of the
 // last match. After each login it refreshes the player's statistics and the
 // unique levels; a second root that wakes makes the live one refresh them
-// again and is destroyed. It also answers the matchmaking step's question
-// for the pre-game boosters chosen before the match.
+// again and is destroyed. It also answers the matchmaking step's questions
+// for the pre-game boosters chosen before the match and, while it is the
+// live root, for the table and user of the find-game request.
 //
 //   if (GondelManager* root = GondelManager::Instance())
 //       if (PreGameController* preGame = root->PreGameController()) ...
@@ -64,6 +65,7 @@ public:
 
 protected:
     void Created() override;
+    void Destroyed() override;
     void CreateControllers() override;
     void OnAnotherRootExists() override;
 
