@@ -305,6 +305,19 @@ def write_json(path, document):
         out.write("\n")
 
 
+def write_sprites(art, prefix, sprites):
+    """Writes each sprite (name -> (width, height, pixel)) as art/<name>.png
+    under the assets and returns their catalogue entries, keyed prefix+name."""
+    os.makedirs(os.path.join(ASSETS, art), exist_ok=True)
+    entries = []
+    for name, (w, h, pixel) in sprites.items():
+        with open(os.path.join(ASSETS, art, name + ".png"), "wb") as out:
+            out.write(png(w, h, pixel))
+        entries.append({"key": prefix + name, "type": "Sprite",
+                        "file": "%s/%s.png" % (art, name)})
+    return entries
+
+
 def merge_into_catalog(entries):
     """Replaces the catalogue's entries of the same keys in place and adds the
     new ones at the end, so a rerun leaves the catalogue's order alone."""
@@ -319,13 +332,7 @@ def merge_into_catalog(entries):
 
 
 def main():
-    entries = []
-    os.makedirs(os.path.join(ASSETS, ART), exist_ok=True)
-    for name, (w, h, pixel) in SPRITES.items():
-        with open(os.path.join(ASSETS, ART, name + ".png"), "wb") as out:
-            out.write(png(w, h, pixel))
-        entries.append({"key": SPRITE_PREFIX + name, "type": "Sprite",
-                        "file": "%s/%s.png" % (ART, name)})
+    entries = write_sprites(ART, SPRITE_PREFIX, SPRITES)
     for name, document in animators().items():
         write_json(os.path.join(ASSETS, "anim", name + ".anim.json"), document)
         entries.append({"key": "Anim/" + name, "type": "AnimatorController",

@@ -23,7 +23,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
 sys.path.insert(0, HERE)
-from make_booster_button import merge_into_catalog, png, ref, write_json  # noqa: E402
+from make_booster_button import merge_into_catalog, ref, write_json, write_sprites  # noqa: E402
 
 ART = "gondel/endgame"
 SPRITE_PREFIX = "EndGame/"
@@ -394,13 +394,7 @@ def animator():
 
 
 def main():
-    entries = []
-    os.makedirs(os.path.join(ASSETS, ART), exist_ok=True)
-    for name, (w, h, pixel) in SPRITES.items():
-        with open(os.path.join(ASSETS, ART, name + ".png"), "wb") as out:
-            out.write(png(w, h, pixel))
-        entries.append({"key": SPRITE_PREFIX + name, "type": "Sprite",
-                        "file": "%s/%s.png" % (ART, name)})
+    entries = write_sprites(ART, SPRITE_PREFIX, SPRITES)
     write_json(os.path.join(ASSETS, "anim", ANIMATOR + ".anim.json"), animator())
     entries.append({"key": "Anim/" + ANIMATOR, "type": "AnimatorController",
                     "file": "anim/%s.anim.json" % ANIMATOR})

@@ -18,7 +18,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ASSETS, "sounds"))
-from make_booster_button import merge_into_catalog, node, png, ref, text, write_json  # noqa: E402,E501
+from make_booster_button import (merge_into_catalog, node, ref, text,  # noqa: E402
+                                 write_json, write_sprites)
 from make_popup_sounds import sweep  # noqa: E402
 
 ART = "gondel/pregame_popup"
@@ -358,13 +359,7 @@ def place_on_tables_page():
 
 
 def main():
-    entries = []
-    os.makedirs(os.path.join(ASSETS, ART), exist_ok=True)
-    for name, (w, h, pixel) in SPRITES.items():
-        with open(os.path.join(ASSETS, ART, name + ".png"), "wb") as out:
-            out.write(png(w, h, pixel))
-        entries.append({"key": SPRITE_PREFIX + name, "type": "Sprite",
-                        "file": "%s/%s.png" % (ART, name)})
+    entries = write_sprites(ART, SPRITE_PREFIX, SPRITES)
     templates = [("PreGamePopup", "", old_popup()), ("PreGamePopupV2", "", bets_popup()),
                  ("LobbyPlayButton", "", lobby_play_button()),
                  ("LobbyTablePlayButton", "", table_play_button()),
