@@ -7,6 +7,7 @@
 
 #include "cardgame/BasicCommand.h"
 #include "cardgame/DTO.h"
+#include "cardgame/SocketCommunicationService.h"
 #include "engine/core/GameObject.h"
 #include "goods/QuarloGoodsList.h"
 #include "platform/logging/QuarloLogger.h"
@@ -85,6 +86,22 @@ protected:
             << "the marker frame never ran";
     }
     void Deliver(const std::string& frame) { DeliverAll({frame}); }
+
+    // Sends a marker on `socket` after whatever the client sent, and waits
+    // until the peer has it and the answers sent before it were handled. No
+    // game time passes meanwhile, so a delayed send still waiting is not let
+    // out by the wait.
+    void FlushClient(SocketCommunicationService& socket) {
+        const std::size_t markers = socketPeer.Received("ZZ").size();
+        socket.Send(SocketCommunicationService::GetMMEssageFromParameters(nullptr, "ZZ"));
+        ASSERT_TRUE(this->PumpUntil([&] { return socketPeer.Received("ZZ").size() > markers; },
+                                    std::chrono::seconds(5), engine::Duration::zero()));
+        const std::size_t runs = markerRuns.size();
+        ASSERT_TRUE(socketPeer.Send("ZZ{}"));
+        ASSERT_TRUE(this->PumpUntil([&] { return markerRuns.size() > runs; },
+                                    std::chrono::seconds(10), engine::Duration::zero()))
+            << "the marker frame never ran";
+    }
 
     void ReleaseGameQueue() { Manager().EnableCommandsQueue(QueueTypes::Game, "test"); }
 

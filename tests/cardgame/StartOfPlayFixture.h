@@ -107,15 +107,7 @@ protected:
     std::vector<std::string> Received(const std::string& code) const {
         return socketPeer.Received(code);
     }
-    // Sends a marker after whatever the client sent, and waits until the
-    // peer has it and the answers sent before it were handled.
-    void FlushClient() {
-        const std::size_t markers = Received("ZZ").size();
-        socket->Send(SocketCommunicationService::GetMMEssageFromParameters(nullptr, "ZZ"));
-        ASSERT_TRUE(
-            PumpUntil([&] { return Received("ZZ").size() > markers; }, std::chrono::seconds(5)));
-        DeliverAll({});
-    }
+    void FlushClient() { MatchMessages::FlushClient(*socket); }
 
     // The kinds of the registered tasks now running under name.
     static std::vector<TaskType> Running(const std::string& name) {

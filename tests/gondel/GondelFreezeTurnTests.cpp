@@ -68,15 +68,7 @@ protected:
                 return true;
         return false;
     }
-    // Sends a marker after whatever the client sent and waits until the
-    // peer has it: what came before it has arrived. No game time passes
-    // meanwhile, so a delay still running is not let out by the wait.
-    void FlushClient() {
-        const std::size_t markers = socketPeer.Received("ZZ").size();
-        socket->Send(SocketCommunicationService::GetMMEssageFromParameters(nullptr, "ZZ"));
-        ASSERT_TRUE(PumpUntil([&] { return socketPeer.Received("ZZ").size() > markers; },
-                              std::chrono::seconds(5), engine::Duration::zero()));
-    }
+    void FlushClient() { MatchMessages::FlushClient(*socket); }
 
     GondelFreezeTurn freezeTurn;
 };

@@ -183,21 +183,7 @@ protected:
     // Waits until the peer holds that many "S1" frames.
     void AwaitPlay(std::size_t count) { AwaitRequest("S1", count); }
     std::vector<std::string> Plays() const { return socketPeer.Received("S1"); }
-    // Sends a marker after whatever the client sent, and waits until the
-    // peer has it and the answers sent before it were handled. No game time
-    // passes meanwhile, so a delayed send still waiting is not let out by
-    // the wait.
-    void FlushClient() {
-        const std::size_t markers = socketPeer.Received("ZZ").size();
-        socket->Send(SocketCommunicationService::GetMMEssageFromParameters(nullptr, "ZZ"));
-        ASSERT_TRUE(PumpUntil([&] { return socketPeer.Received("ZZ").size() > markers; },
-                              std::chrono::seconds(5), engine::Duration::zero()));
-        const std::size_t runs = markerRuns.size();
-        ASSERT_TRUE(socketPeer.Send("ZZ{}"));
-        ASSERT_TRUE(PumpUntil([&] { return markerRuns.size() > runs; }, std::chrono::seconds(10),
-                              engine::Duration::zero()))
-            << "the marker frame never ran";
-    }
+    void FlushClient() { MatchMessages::FlushClient(*socket); }
     // The peer sends the frames; steps until they were handled.
     void Answer(const std::string& frame) { DeliverAll({frame}); }
     void ReleaseGameQueue() {
