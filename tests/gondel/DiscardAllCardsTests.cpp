@@ -230,6 +230,7 @@ TEST_F(DiscardAllTest, TheClientPicksAColourAndItsCardsGoWhileTheCardKeepsItsDat
     ASSERT_TRUE(WatchUntil(Client(), watch, [&] {
         return watch.effect && Effect<SpecialCardDiscardAllPresenter>() == nullptr;
     }));
+    AwaitPlay(1);
     EXPECT_EQ(Plays(), (std::vector<std::string>{"S1{{LDAC,B}}"}));
     EXPECT_EQ(watch.left, (std::vector<std::string>{"B2", "B7"}));
     EXPECT_EQ(watch.counter, 3);

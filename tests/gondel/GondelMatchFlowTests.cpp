@@ -67,6 +67,13 @@ protected:
         done = {};
         MatchDirectorFixture::TearDown();
     }
+    // Lets game time pass with real time between the frames: the match's
+    // keep-alive wants the peer's answer within 2 s of game time, which a
+    // burst of frames on a loaded machine would not leave it.
+    void PassGameTime(std::chrono::duration<double> amount) {
+        const double until = engine::Time::Time() + amount.count();
+        ASSERT_TRUE(PumpUntil([&] { return engine::Time::Time() >= until; }, 120s));
+    }
     // The game's commands read the match's messages.
     void RegisterStartGameCommand() override { Register<StartGameCommandGondelExtension>("G1"); }
     void RegisterStartRoundCommand() override { Register<StartRoundCommandGondelExtension>("G2"); }
@@ -238,7 +245,7 @@ TEST_F(GondelMatchFlowTest, WithoutTheRootsTableAndUserNothingIsSentAndTheMatchE
     EXPECT_EQ(lobbyScenes, std::vector<std::string>{"Lobby"});
     FlushClient();
     EXPECT_TRUE(socketPeer.Received("L1").empty());
-    StepFor(25s);
+    PassGameTime(25s);
     EXPECT_TRUE(StillMatchmaking()) << "no later step runs without game data";
 }
 
@@ -251,7 +258,7 @@ TEST_F(GondelMatchFlowTest, ALossBeforeTheGameStartGoesToTheLobbyAtOnce) {
     socketPeer.CloseConnection();
     ASSERT_TRUE(PumpUntil([&] { return !lobbyScenes.empty(); }, 10s));
     EXPECT_EQ(lobbyScenes, std::vector<std::string>{"Lobby"});
-    StepFor(25s);
+    PassGameTime(25s);
     EXPECT_EQ(lobbyScenes, std::vector<std::string>{"Lobby"}) << "one way back only";
     EXPECT_TRUE(StillMatchmaking()) << "no later step runs without game data";
 }
@@ -260,11 +267,11 @@ TEST_F(GondelMatchFlowTest, TheFindGameLimitGoesToTheLobby) {
     NeverAnswerTheFindGame();
     StartMatch();
     ASSERT_TRUE(PumpUntil([&] { return socketPeer.Received("L1").size() == 1; }, 5s));
-    StepFor(19s);
+    PassGameTime(19s);
     EXPECT_TRUE(lobbyScenes.empty());
     ASSERT_TRUE(StepUntil([&] { return !lobbyScenes.empty(); }, 2s));
     EXPECT_EQ(lobbyScenes, std::vector<std::string>{"Lobby"});
-    StepFor(12s);
+    PassGameTime(12s);
     EXPECT_TRUE(StillMatchmaking()) << "no later step runs without game data";
 }
 
@@ -316,7 +323,7 @@ TEST_F(GondelMatchFlowTest, ALossAfterTheGameStartWithoutTheSocketBackGoesToTheL
                         "going back to lobby"),
               1u);
     EXPECT_TRUE(ReconnectRequests().empty());
-    StepFor(12s);
+    PassGameTime(12s);
     EXPECT_TRUE(StillMatchmaking()) << "no later step runs";
 }
 
