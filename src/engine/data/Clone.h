@@ -12,7 +12,8 @@ class Transform;
 // copied; each component's fields are those its type registered (the type
 // registry's field list): a field that refers to an object, transform or
 // component inside the copied subtree refers to its copy, one that refers
-// outside keeps its target. A component type without registered fields is
+// outside keeps its target; the listeners a template bound to an event are
+// bound again the same way (to the copy of a copied target). A component type without registered fields is
 // added default-constructed (with a Debug line); a component of a type the
 // registry does not know is left out with a Warn line. The copy's hooks run
 // as for any new object (Created and Enabled now, Start next frame). The

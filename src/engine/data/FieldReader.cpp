@@ -399,8 +399,7 @@ bool FieldReader::KeysValuesParts(const nlohmann::json& value, const nlohmann::j
     return true;
 }
 
-bool FieldReader::ResolveListener(const nlohmann::json& entry, std::shared_ptr<LifeState>& life,
-                                  std::function<void()>& call) {
+bool FieldReader::ResolveListener(const nlohmann::json& entry, UiEventBinding& binding) {
     static constexpr std::string_view kExpected =
         "a listener {\"target\", \"component\", \"method\", \"arg\"}";
     if (!entry.is_object())
@@ -423,7 +422,7 @@ bool FieldReader::ResolveListener(const nlohmann::json& entry, std::shared_ptr<L
         return false;
     }
     const TypeInfo* info = nullptr;
-    void* self = nullptr;
+    Object* bound = nullptr;
     if (entry.contains("component")) {
         const nlohmann::json& index = entry.contains("index") ? entry["index"] : nlohmann::json(0);
         nlohmann::json pick = {{"component", entry["component"]}, {"index", index}};
@@ -431,16 +430,14 @@ bool FieldReader::ResolveListener(const nlohmann::json& entry, std::shared_ptr<L
         if (!component)
             return false;
         info = m_types->Find(entry["component"].get_ref<const std::string&>());
-        self = info->cast(*component);
-        life = component->Life();
+        bound = component;
     } else {
         info = m_types->Find(std::type_index(typeid(GameObject)));
         if (!info) {
             Warn("engine.GameObject is not registered; listener skipped");
             return false;
         }
-        self = object;
-        life = object->Life();
+        bound = object;
     }
     const std::string& methodName = method->get_ref<const std::string&>();
     const MethodInfo* m = info->FindMethod(methodName);
@@ -494,7 +491,27 @@ bool FieldReader::ResolveListener(const nlohmann::json& entry, std::shared_ptr<L
                 break;
         }
     }
-    call = [invoke = m->call, self, arg = std::move(arg)]() { invoke(self, arg); };
+    binding.target = bound;
+    // The call is made from the target's type, so that a copy of the
+    // target binds it to itself.
+    if (info->kind == TypeKind::Component) {
+        binding.bindTo = [cast = info->cast, invoke = m->call,
+                          arg = std::move(arg)](Object& on) -> std::function<void()> {
+            auto* component = dynamic_cast<Component*>(&on);
+            void* self = component ? cast(*component) : nullptr;
+            if (!self)
+                return {};
+            return [invoke, self, arg]() { invoke(self, arg); };
+        };
+    } else {
+        binding.bindTo = [invoke = m->call,
+                          arg = std::move(arg)](Object& on) -> std::function<void()> {
+            auto* object = dynamic_cast<GameObject*>(&on);
+            if (!object)
+                return {};
+            return [invoke, self = static_cast<void*>(object), arg]() { invoke(self, arg); };
+        };
+    }
     return true;
 }
 

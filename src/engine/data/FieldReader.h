@@ -183,9 +183,8 @@ private:
                                 const std::function<bool(Component&)>& accept);
     std::shared_ptr<void> ResolveAsset(const nlohmann::json& value, std::type_index type);
     bool ReadAssetKey(const nlohmann::json& value, std::string& key);
-    // One persistent listener: its target's life and the bound call.
-    bool ResolveListener(const nlohmann::json& entry, std::shared_ptr<LifeState>& life,
-                         std::function<void()>& call);
+    // One persistent listener: its target and how the call binds to it.
+    bool ResolveListener(const nlohmann::json& entry, UiEventBinding& binding);
     // Reads the "keys"/"values" lists' JSON, for KeysValuesField.
     bool KeysValuesParts(const nlohmann::json& value, const nlohmann::json*& keys,
                          const nlohmann::json*& values);
@@ -372,10 +371,9 @@ bool FieldReader::ReadUiEvent(const nlohmann::json& value, UiEvent<A...>& out) {
     out.RemoveAllPersistentListeners();
     for (std::size_t i = 0; i < count; ++i) {
         auto scope = EnterIndex(i);
-        std::shared_ptr<LifeState> life;
-        std::function<void()> call;
-        if (ResolveListener(value[i], life, call))
-            out.AddPersistentListener(std::move(life), std::move(call));
+        UiEventBinding binding;
+        if (ResolveListener(value[i], binding))
+            out.AddPersistentListener(std::move(binding));
     }
     return true;
 }

@@ -83,7 +83,12 @@ public:
                             reader.Read(value, static_cast<T*>(self)->*member);
                         },
                         {}};
-        if constexpr (std::is_copy_assignable_v<F>) {
+        if constexpr (detail::IsUiEvent<F>::value) {
+            field.copy = [member](const void* from, void* to, const CloneMap& map) {
+                CopyListeners(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member,
+                              map);
+            };
+        } else if constexpr (std::is_copy_assignable_v<F>) {
             field.copy = [member](const void* from, void* to, const CloneMap& map) {
                 static_cast<T*>(to)->*member = map.Remap(static_cast<const T*>(from)->*member);
             };
@@ -142,7 +147,13 @@ public:
                         },
                         {}};
         using Value = std::remove_reference_t<R>;
-        if constexpr (std::is_copy_assignable_v<Value>) {
+        if constexpr (detail::IsUiEvent<Value>::value) {
+            field.copy = [access](const void* from, void* to, const CloneMap& map) {
+                T& source = *const_cast<T*>(static_cast<const T*>(from));
+                CopyListeners(std::invoke(access, source),
+                              std::invoke(access, *static_cast<T*>(to)), map);
+            };
+        } else if constexpr (std::is_copy_assignable_v<Value>) {
             field.copy = [access](const void* from, void* to, const CloneMap& map) {
                 T& source = *const_cast<T*>(static_cast<const T*>(from));
                 std::invoke(access, *static_cast<T*>(to)) =
@@ -196,6 +207,13 @@ public:
     }
 
 private:
+    // A copy's event gets the listeners the original's template bound, each
+    // on the copy of its target when the target was copied too.
+    template <typename... A>
+    static void CopyListeners(const UiEvent<A...>& from, UiEvent<A...>& to, const CloneMap& map) {
+        to.CopyPersistentListeners(from, [&map](Object* target) { return map.Map(target); });
+    }
+
     template <typename Entry>
     static void Put(std::vector<Entry>& list, Entry entry) {
         for (Entry& existing : list) {

@@ -4,10 +4,22 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/events/Event.h"
 
 namespace engine {
+
+// How a template bound one persistent listener: its target (a game object or
+// a component) and the way to make the call on a target of that type, so
+// that a copy of the target's hierarchy can bind the same listener to the
+// copy of the target.
+struct UiEventBinding {
+    Object* target = nullptr;
+    // The call on `target`; empty when `target` is not of the bound type.
+    std::function<std::function<void()>(Object& target)> bindTo;
+};
 
 // The event list of a UI control (a button's click, a toggle's change): two
 // lists of listeners, invoked persistent first, in list order, then the
@@ -59,8 +71,36 @@ public:
         entry->call = [call = std::move(call)](Args...) { call(); };
         m_persistent.m_core->Push(std::move(entry));
     }
+    // Adds the persistent listener a template binds, keeping the binding so
+    // that CopyPersistentListeners can rebind it to a copy of its target.
+    void AddPersistentListener(UiEventBinding binding) {
+        if (!binding.target || !binding.bindTo)
+            return;
+        std::function<void()> call = binding.bindTo(*binding.target);
+        if (!call)
+            return;
+        std::shared_ptr<LifeState> life = binding.target->Life();
+        AddPersistentListener(life, std::move(call));
+        m_bindings.push_back({std::move(life), std::move(binding)});
+    }
+    // Replaces the persistent listeners with those `from` was bound with,
+    // each on `mapTarget(target)` (the copy of a copied target, or the target
+    // itself). Listeners of destroyed targets, and those added as bare calls,
+    // are not copied.
+    template <typename MapTarget>
+    void CopyPersistentListeners(const UiEvent& from, MapTarget mapTarget) {
+        RemoveAllPersistentListeners();
+        for (const auto& [life, binding] : from.m_bindings) {
+            if (life && !life->alive)
+                continue;
+            AddPersistentListener(UiEventBinding{mapTarget(binding.target), binding.bindTo});
+        }
+    }
     // Drops the persistent listeners (a template override rebinding the list).
-    void RemoveAllPersistentListeners() { m_persistent.Clear(); }
+    void RemoveAllPersistentListeners() {
+        m_persistent.Clear();
+        m_bindings.clear();
+    }
 
     // Live persistent listeners (bound by a template).
     std::size_t PersistentCount() const { return m_persistent.Count(); }
@@ -90,12 +130,18 @@ public:
 
     // Drops both kinds of listener: the control's event becomes an empty one.
     void Reset() {
-        m_persistent.Clear();
+        RemoveAllPersistentListeners();
         m_runtime.Clear();
     }
 
 private:
+    struct KeptBinding {
+        std::shared_ptr<LifeState> targetLife;
+        UiEventBinding binding;
+    };
+
     Event<Args...> m_persistent;  // filled by template binding
+    std::vector<KeptBinding> m_bindings;
     Event<Args...> m_runtime;
 };
 

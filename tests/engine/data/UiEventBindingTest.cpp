@@ -2,6 +2,7 @@
 
 #include "DataFixture.h"
 #include "engine/core/Destroy.h"
+#include "engine/data/Clone.h"
 #include "engine/data/DataTemplate.h"
 #include "engine/data/Types.h"
 
@@ -89,6 +90,54 @@ TEST_F(UiEventBindingTest, PersistentFirstThenRuntimeAndDeadTargetsSkipped) {
     EXPECT_EQ(all->onShown.PersistentCount(), 2u);
     all->onShown.Reset();
     EXPECT_EQ(all->onShown.PersistentCount(), 0u);
+}
+
+// A copy of a live object keeps the listeners its template bound: those on
+// targets inside the copied subtree call the copies, those outside keep
+// calling the original targets, and a copy of a copy does the same.
+TEST_F(UiEventBindingTest, ACopyRebindsItsListenersToTheCopiedTargets) {
+    auto parsed = engine::DataTemplate::Parse(Doc(R"({"name": "Root",
+        "components": [{"type": "DataTest.Probe"}],
+        "children": [{"name": "Panel", "components": [{"type": "DataTest.AllKinds", "fields": {
+            "onShown": [
+                {"target": "Panel/Label", "component": "DataTest.Probe", "method": "Ping"},
+                {"target": "", "component": "DataTest.Probe", "method": "Ping"},
+                {"target": "Panel/Label", "method": "SetActive", "arg": false}]}}],
+          "children": [{"name": "Label", "components": [{"type": "DataTest.Probe"}]}]}]})"),
+                                              "ui.tpl.json");
+    ASSERT_TRUE(parsed);
+    m_root = engine::Instantiate(*parsed, nullptr);
+    ASSERT_NE(m_root, nullptr);
+    GameObject& panel = m_root->Transform().FindChild("Panel")->GameObject();
+    ASSERT_EQ(panel.GetComponent<AllKinds>()->onShown.PersistentCount(), 3u);
+
+    GameObject* copy = engine::Instantiate(&panel, &m_root->Transform());
+    ASSERT_NE(copy, nullptr);
+    GameObject& copiedLabel = copy->Transform().FindChild("Label")->GameObject();
+    copiedLabel.SetName("LabelCopy");
+    GameObject* second = engine::Instantiate(copy, &m_root->Transform());
+    ASSERT_NE(second, nullptr);
+    GameObject& secondLabel = second->Transform().FindChild("LabelCopy")->GameObject();
+    secondLabel.SetName("LabelCopy2");
+    Events().clear();
+
+    AllKinds* copied = copy->GetComponent<AllKinds>();
+    ASSERT_EQ(copied->onShown.PersistentCount(), 3u);
+    copied->onShown.Invoke();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Ping:LabelCopy", "Ping:Root"}));
+    EXPECT_FALSE(copiedLabel.ActiveSelf());
+    EXPECT_TRUE(
+        m_root->Transform().FindChild("Panel")->FindChild("Label")->GameObject().ActiveSelf());
+
+    Events().clear();
+    second->GetComponent<AllKinds>()->onShown.Invoke();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Ping:LabelCopy2", "Ping:Root"}));
+    EXPECT_FALSE(secondLabel.ActiveSelf());
+
+    Events().clear();
+    panel.GetComponent<AllKinds>()->onShown.Invoke();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Ping:Label", "Ping:Root"}));
+    EXPECT_EQ(Logs().Count(LogType::Warning), 0u);
 }
 
 TEST_F(UiEventBindingTest, GameObjectMethodsNeedNoComponent) {
