@@ -36,7 +36,8 @@ protected:
     bool WatchUntil(GondelPlayer& seat, Watch& watch, const std::function<bool()>& done,
                     engine::Duration within = engine::Seconds(8)) {
         std::vector<std::string> hand = HandTexts(seat);
-        return StepUntil(
+        // What is watched waits on the peer's answers: real time too.
+        return PumpUntil(
             [&] {
                 const std::vector<std::string> now = HandTexts(seat);
                 for (const std::string& card : hand)
@@ -54,7 +55,7 @@ protected:
                 }
                 return done();
             },
-            within);
+            std::max(within, kAnswerWait));
     }
     // Plays the client's card (dealt with the hand unless it is empty) with
     // the answer held until the sequence ended.

@@ -218,7 +218,8 @@ TEST_F(DrawCardTest, AResetDuringADrawResultReleasesTheQueueAndSkipsTheAnimation
 TEST_F(DrawCardTest, ADrawAfterAStuckPenaltyMoveStillReachesTheHand) {
     ConsumeCard::IsAnimating() = true;
     ClientDraws(1, "R2", false);
-    ASSERT_TRUE(StepUntil([&] { return cardsDrawn == 1; }, engine::Seconds(12)));
+    // The draw's answer comes over loopback: real time as well as game time.
+    ASSERT_TRUE(PumpUntil([&] { return cardsDrawn == 1; }, std::chrono::seconds(12)));
     EXPECT_EQ(HandTexts(Client()), (std::vector<std::string>{"R2"}));
     EXPECT_EQ(CountLines("Waiting for consume card animation timed out"), 1u);
 }

@@ -20,6 +20,10 @@
 // answering the client's "S3" and "S4" as the match script does.
 class DrawMatchFixture : public GondelSeatsMatchFixture {
 protected:
+    // The real time a wait on the loopback peer's answer may take on a
+    // loaded machine.
+    static constexpr engine::Duration kAnswerWait = engine::Seconds(10);
+
     void SetUp() override {
         GondelSeatsMatchFixture::SetUp();
         if (HasFatalFailure())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -130,8 +131,9 @@ protected:
         Step();
     }
     // True once the turn's play has completed.
+    // The play waits on the peer's answer, so this waits in real time too.
     bool PlayEnds(engine::Duration within = engine::Seconds(5)) {
-        return StepUntil([&] { return play.Completed(); }, within);
+        return PumpUntil([&] { return play.Completed(); }, std::max(within, kAnswerWait));
     }
 
     // Deals the cards as the match's deal leaves a hand: the client's face

@@ -308,6 +308,8 @@ TEST_F(PreGameBoosterPanelTest, OneOfferRunsAtATimeUntilItShowsEndsOrIsGone) {
         if (c.failedExchange) {
             ASSERT_TRUE(
                 PumpUntil([&] { return Exchanges() == exchanges + 1; }, std::chrono::seconds(10)));
+            // The failure comes back over loopback: wait for it in real time.
+            ASSERT_TRUE(PumpUntil([&] { return !first.IsUpdating(); }, std::chrono::seconds(10)));
         } else {
             EXPECT_EQ(Exchanges(), exchanges);
         }
