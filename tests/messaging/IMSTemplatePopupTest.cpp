@@ -9,6 +9,7 @@
 
 #include "ImsPopupFixture.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/TextSpriteSet.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
@@ -177,6 +178,12 @@ TEST_F(IMSTemplatePopupTest, ADirectItemPurchaseFillsItsStripWhoseButtonsRunTheA
     BuyItemTemplate* buy = strip->GameObject().GetComponent<BuyItemTemplate>();
     ASSERT_NE(buy, nullptr);
     EXPECT_EQ(buy->m_coins->GetText(), "Only <sprite=1> 1,500,000");
+    // The label's sprite 1 is the coin, so the tag draws an icon.
+    const auto& sprites = buy->m_coins->SpriteSet();
+    ASSERT_NE(sprites, nullptr);
+    ASSERT_GT(sprites->sprites.size(), 1u);
+    EXPECT_EQ(sprites->sprites[1].name, "C");
+    EXPECT_NE(sprites->sprites[1].sprite, nullptr);
     // One action per press: the strip's listener is added once.
     engine::Button& button = *buy->m_buttons.at(0);
     finger.Click(button.GameObject());
