@@ -104,9 +104,9 @@ def bag_template():
                 "_backpackGoodsReceiveClipName": "IGMI_Bag_Receive"}},
             {"type": "InGameGoodsViewHandler", "fields": {
                 "_cometManager": ref("#bag", "InGameGoodsCometManager"),
-                "_goodContainerTemplate": {"asset": "IGMITokenView"},
+                "_goodContainerTemplate": {"key": "IGMITokenView"},
                 "_goodsParent": ref("Tokens"),
-                "_particlesByChallengeTypeAssetReference": {"asset": "IGMITokenParticles"},
+                "_particlesByChallengeTypeAssetReference": {"key": "IGMITokenParticles"},
                 "_objectPlacementEventInvokeDelay": 0.4,
                 "_tokenEntryAudioClipName": "IGMI_Token_Entry",
                 "_goodsPlacementData": PLACEMENT}}],
@@ -160,13 +160,13 @@ INTRO_PARTICLES = {
     "emissionRate": 0, "bursts": [{"time": 0, "count": 18}],
     "startLifetime": {"min": 0.3, "max": 0.6}, "startSpeed": {"min": 120, "max": 260},
     "startSize": {"min": 8, "max": 16},
-    "startColor": {"min": "#FFD166FF", "max": "#FFFFFFFF"}, "gravity": 0,
+    "startColor": {"min": "#FFD166FF", "max": "#FFFFFFFF"}, "gravity": [0, 0, 0],
     "sprite": sprite("Spark"), "seed": 11}
 COMET_PARTICLES = {
     "maxParticles": 40, "duration": 1, "loop": True, "playOnAwake": True,
     "emissionRate": 40, "startLifetime": {"min": 0.2, "max": 0.4},
     "startSpeed": {"min": 10, "max": 40}, "startSize": {"min": 6, "max": 12},
-    "startColor": {"min": "#FFB703C0", "max": "#FFF4D6FF"}, "gravity": 0,
+    "startColor": {"min": "#FFB703C0", "max": "#FFF4D6FF"}, "gravity": [0, 0, 0],
     "sprite": sprite("Spark"), "seed": 13}
 
 # The kinds a match awards tokens for: each shares the two effects.
@@ -175,8 +175,8 @@ PARTICLE_KINDS = ["WinAndColorSwitchXTimes", "WinAndPlayXSuperCube", "WinAndComp
 
 
 def particle_table():
-    entry = {"InAnimationParticles": {"asset": "IGMITokenIntroParticles"},
-             "CometAnimationParticles": {"asset": "IGMITokenCometParticles"}}
+    entry = {"InAnimationParticles": {"key": "IGMITokenIntroParticles"},
+             "CometAnimationParticles": {"key": "IGMITokenCometParticles"}}
     return {"format": "gondel-data/1", "type": "InGameTokenParticlesByChallengeType",
             "fields": {"ParticlesByChallengeType": {
                 "keys": PARTICLE_KINDS, "values": [entry for _ in PARTICLE_KINDS]}}}
