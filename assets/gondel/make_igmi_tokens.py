@@ -139,10 +139,12 @@ def token_template():
                 "_curveXList": [LINEAR, SWING_LEFT, SWING_RIGHT]}}],
         "children": [
             node("IntroParticles", rect((0, 0), (0, 0))),
+            # The goods widget shows the token's kind; the disc drawn over it
+            # stands in until the kinds have their own art.
+            node("Good", rect((0, 0), (80, 80)), [
+                {"type": "QuarloGoodsListView", "fields": {"config": {"gridDimensions": {"x": 1, "y": 1}}}}]),
             node("Icon", rect((0, 0), (96, 96)), [image("#FFFFFFFF", sprite=sprite("Token"),
                                                         raycastTarget=False)]),
-            node("Good", rect((0, 0), (96, 96)), [
-                {"type": "QuarloGoodsListView", "fields": {"config": {"gridDimensions": {"x": 1, "y": 1}}}}]),
             node("CounterBack", rect((30, -36), (64, 40)), [image("#1D3557E6", raycastTarget=False)]),
             node("Counter", rect((30, -36), (64, 40)), [text("x1", 30)]),
             node("CometParticles", rect((0, 0), (0, 0)), active=False)]}
