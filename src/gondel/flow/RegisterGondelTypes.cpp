@@ -9,7 +9,9 @@
 #include "cardgame/EndGameResultType.h"
 #include "cardgame/GameAssetsProvider.h"
 #include "cardgame/NavBarPresenter.h"
+#include "cardgame/PlayerDirector.h"
 #include "cardgame/RegisterCardgameTypes.h"
+#include "cardgame/views/GoodsInventoryView.h"
 #include "engine/assets/DataKinds.h"
 #include "engine/assets/Template.h"
 #include "engine/data/Types.h"
@@ -19,16 +21,24 @@
 #include "gondel/flow/AnimationQueueHandler.h"
 #include "gondel/flow/GondelAssetResponseData.h"
 #include "gondel/flow/GondelAssetsProvider.h"
+#include "gondel/flow/GondelAwardsDirector.h"
 #include "gondel/flow/GondelCardDeck.h"
+#include "gondel/flow/GondelGoodsInventoryGameStep.h"
+#include "gondel/flow/GondelIGMITokenCometView.h"
 #include "gondel/flow/GondelLoadPlayersGameStep.h"
 #include "gondel/flow/GondelMatchmakingStep.h"
 #include "gondel/flow/GondelMomentumFlow.h"
+#include "gondel/flow/GondelPostBalanceUpdateStep.h"
 #include "gondel/flow/GondelStartGameStep.h"
 #include "gondel/flow/GondelSuitAssetData.h"
 #include "gondel/flow/GondelThrowCardAnimationData.h"
 #include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
 #include "gondel/flow/GondelThrowCardAnimationDictionary.h"
 #include "gondel/flow/GondelVisualCardData.h"
+#include "gondel/flow/InGameGoodViewContainer.h"
+#include "gondel/flow/InGameGoodsCometManager.h"
+#include "gondel/flow/InGameGoodsViewHandler.h"
+#include "gondel/flow/InGameTokenParticlesByChallengeType.h"
 #include "gondel/flow/PreGamePopupUniqueLevelView.h"
 #include "gondel/flow/QuitAndRevivePopupUniqueLevelView.h"
 #include "gondel/presentation/GondelHintController.h"
@@ -730,4 +740,59 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("_oppFoundMatchmakingClip", &GondelMatchmakingStep::_oppFoundMatchmakingClip);
     types.Component<GondelLoadPlayersGameStep>("GondelLoadPlayersGameStep");
     types.Component<GondelStartGameStep>("GondelStartGameStep");
+
+    // The mission tokens won during a match and their display above the bag.
+    types.Component<GondelAwardsDirector>("GondelAwardsDirector")
+        .Field("_playerDirector", &GondelAwardsDirector::_playerDirector);
+    types.Struct<InGameGoodsPlacementData>("InGameGoodsPlacementData")
+        .Field("MaxGoodsInRow", &InGameGoodsPlacementData::MaxGoodsInRow)
+        .Field("MaxNumberOfRows", &InGameGoodsPlacementData::MaxNumberOfRows)
+        .Field("TokenRepositionDuration", &InGameGoodsPlacementData::TokenRepositionDuration)
+        .Field("XSpacing", &InGameGoodsPlacementData::XSpacing)
+        .Field("YSpacing", &InGameGoodsPlacementData::YSpacing);
+    types.Struct<GoodParticles>("GoodParticles")
+        .Field("InAnimationParticles", &GoodParticles::InAnimationParticles)
+        .Field("CometAnimationParticles", &GoodParticles::CometAnimationParticles);
+    types.Struct<InGameTokenParticlesByChallengeType>(InGameTokenParticlesByChallengeType::TypeName)
+        .Field("ParticlesByChallengeType",
+               &InGameTokenParticlesByChallengeType::ParticlesByChallengeType);
+    using Handler = InGameGoodsViewHandler;
+    types.Component<Handler>("InGameGoodsViewHandler")
+        .Field("_cometManager", &Handler::_cometManager)
+        .Field("_goodContainerTemplate", &Handler::_goodContainerTemplate)
+        .Field("_goodsParent", &Handler::_goodsParent)
+        .Field("_particlesByChallengeTypeAssetReference",
+               &Handler::_particlesByChallengeTypeAssetReference)
+        .Field("_objectPlacementEventInvokeDelay", &Handler::_objectPlacementEventInvokeDelay)
+        .Field("_tokenEntryAudioClipName", &Handler::_tokenEntryAudioClipName)
+        .Field("_goodsPlacementData", &Handler::_goodsPlacementData);
+    using Comets = InGameGoodsCometManager;
+    types.Component<Comets>("InGameGoodsCometManager")
+        .Field("_timeBetweenComets", &Comets::_timeBetweenComets)
+        .Field("_delayBeforeOutAnimation", &Comets::_delayBeforeOutAnimation)
+        .Field("_inventoryView", &Comets::_inventoryView)
+        .Field("_backpackGoodsReceiveClipName", &Comets::_backpackGoodsReceiveClipName);
+    using Token = InGameGoodViewContainer;
+    types.Component<Token>("InGameGoodViewContainer")
+        .Field("_animator", &Token::_animator)
+        .Field("_goodView", &Token::_goodView)
+        .Field("_introParticlesParent", &Token::_introParticlesParent)
+        .Field("_cometParticlesParent", &Token::_cometParticlesParent)
+        .Field("_counterText", &Token::_counterText)
+        .Field("_cometAudioClipName", &Token::_cometAudioClipName)
+        .Method("UpdateCounterText", &Token::UpdateCounterText);
+    using TokenComet = GondelIGMITokenCometView;
+    types.Component<TokenComet>("GondelIGMITokenCometView")
+        .Field("animDuration", &TokenComet::animDuration)
+        .Field("scaleAmount", &TokenComet::scaleAmount)
+        .Field("delayBeforeDestroy", &TokenComet::delayBeforeDestroy)
+        .Field("CurveX", &TokenComet::CurveX)
+        .Field("CurveY", &TokenComet::CurveY)
+        .Field("CurveScale", &TokenComet::CurveScale)
+        .Field("delayUntilCometStartMovement", &TokenComet::delayUntilCometStartMovement)
+        .Field("goodCometHolder", &TokenComet::goodCometHolder)
+        .Field("_curveXList", &TokenComet::_curveXList);
+    types.Component<GondelGoodsInventoryGameStep>("GondelGoodsInventoryGameStep")
+        .Field("_inventoryAssetRef", &GondelGoodsInventoryGameStep::_inventoryAssetRef);
+    types.Component<GondelPostBalanceUpdateStep>("GondelPostBalanceUpdateStep");
 }
