@@ -302,6 +302,9 @@ void SocketCommunicationService::ReconnectFailed() {
     DebugLogUtils::Log("Couldn't reconnect, going back to lobby", LoggingLevel::Warn);
     if (IPopupGameAdapter* popups = IPopupGameAdapter::Host())
         popups->RemoveAllPopups();
+    // The match ends here: its director clears it before its waits are
+    // dropped, or the dropped step wait would start the next step.
+    ActionUtilities::SafeInvoke(m_onReconnectFailed);
     if (ServiceProvider* provider = ServiceProvider::Instance();
         provider != nullptr && provider->TaskService)
         provider->TaskService->CancelAllTasks();

@@ -336,4 +336,45 @@ TEST_F(GameDirectorTest, EndingOrStartingWithoutADirectorTemplateOnlyLogs) {
     EXPECT_EQ(Director(), nullptr);
 }
 
+// The socket gives up its reconnect series: the match is over. It goes to
+// the lobby once, reports the disconnect once, and starts none of the steps
+// it had not reached.
+class GivenUpMatchTest : public GameDirectorTest {
+protected:
+    void GiveUpTheSocket() {
+        ExpectErrors({"cannot connect to", "failed to connect"});
+        atGiveUp = Steps()->GetCurrentStep();
+        ASSERT_NE(atGiveUp, nullptr);
+        socketPeer.Stop();  // every later attempt is refused
+        ASSERT_TRUE(PumpUntil([&] { return !lobbyScenes.empty(); }, 30s));
+        // Time for a step started by mistake to show.
+        (void)PumpUntil([] { return false; }, 1s);
+    }
+    void ExpectTheMatchEnded() {
+        EXPECT_EQ(lobbyScenes, std::vector<std::string>{"Lobby"});
+        EXPECT_EQ(Sent("Game:Disconnect"), 1u);
+        EXPECT_EQ(LinesWith("Couldn't reconnect, going back to lobby"), 1u);
+        EXPECT_EQ(Steps()->GetCurrentStep(), atGiveUp) << "a later step started";
+        EXPECT_TRUE(EndGameTimeline().empty());
+        EXPECT_EQ(Probe()->destroyed, 1) << "the match is cleared";
+    }
+    IGameStep* atGiveUp = nullptr;
+};
+
+TEST_F(GivenUpMatchTest, InARound) {
+    PlayIntoRoundOne();
+    ASSERT_NO_FATAL_FAILURE(GiveUpTheSocket());
+    ExpectTheMatchEnded();
+}
+
+TEST_F(GivenUpMatchTest, WhileMatchmaking) {
+    auto other = std::make_unique<FakeMatchScript>(kUserId, "another-token");
+    other->Install(socketPeer);
+    retiredScript = std::exchange(script, std::move(other));
+    StartMatch();
+    ASSERT_TRUE(PumpUntil([&] { return socketPeer.Received("L1").size() == 1; }, 5s));
+    ASSERT_NO_FATAL_FAILURE(GiveUpTheSocket());
+    ExpectTheMatchEnded();
+}
+
 }  // namespace
