@@ -252,6 +252,10 @@ void SocketCommunicationService::SendReconnectCommand(const std::string& gameId)
     Send(GetMMEssageFromParameters(&parameters, "G8"));
 }
 
+bool SocketCommunicationService::RequestsReconnectWhenBack() const {
+    return _lastGameId != -1 && !SocketRequestReconnect().Empty();
+}
+
 void SocketCommunicationService::SocketConnectionStatusChanged(bool connectionStatus) {
     try {
         DebugLogUtils::Log(std::string("connection to socket status changed, now ") +

@@ -62,6 +62,9 @@ public:
     bool IsConnected() const override;
 
     int32_t LastGameId() const { return _lastGameId; }
+    // True when a socket that comes back has the game asked for by the
+    // service's own reconnect request: a game is known and someone listens.
+    bool RequestsReconnectWhenBack() const;
 
     virtual void Register();
     virtual void UnRegister();
