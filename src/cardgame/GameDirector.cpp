@@ -206,6 +206,10 @@ engine::Task<void> GameDirector::TryReconnectBody() {
         BackToLobby(true);
         co_return;
     }
+    // The connection that came back raised the service's own reconnect
+    // request when it knows the game: that one asked for it already.
+    if (socket->RequestsReconnectWhenBack())
+        co_return;
     SendReconnect(gameId);
 }
 

@@ -377,4 +377,21 @@ TEST_F(GivenUpMatchTest, WhileMatchmaking) {
     ExpectTheMatchEnded();
 }
 
+// A socket found down on the return from the background is connected again
+// by the director; the game is asked for once.
+TEST_F(GameDirectorTest, ASocketLostInTheBackgroundIsRejoinedWithOneRequest) {
+    PlayIntoRoundOne();
+    GoToBackground();
+    socketPeer.CloseConnection();
+    AdvanceWallClock(10s);
+    ReturnFromBackground();
+    ASSERT_TRUE(AwaitReconnectRequests(1));
+    ASSERT_TRUE(PumpUntil([&] { return Probe()->reconnects == 1; }, 10s));
+    // Time for a second request to show.
+    (void)PumpUntil([] { return false; }, 1s);
+    FlushClient();
+    EXPECT_EQ(ReconnectRequests(), std::vector<std::string>{ReconnectRequest()});
+    EXPECT_EQ(Sent("Game:Reconnect"), 1u);
+}
+
 }  // namespace
