@@ -28,9 +28,10 @@ struct LobbyTableModel;
 // back to the lobby; lost after it, the socket has 10 s of frame time to
 // come back, then the game is asked for again ("G8": by the match director
 // through the socket service's reconnect request when the service knows the
-// game, else by the step) or the player goes to the lobby. Every return to the lobby ends the
-// match's step queue here: the start then never completes, and its wait ends with the table scene,
-// so no later step runs on a match without game data.
+// game, else by the step) or the player goes to the lobby. Every return to
+// the lobby ends the match's step queue here: the start then never
+// completes, and its wait ends with the table scene, so no later step runs
+// on a match without game data.
 //
 // The table and the user of "L1" come from PlayerAndTableData(), which the
 // game's root sets while it is the live root; unset, nothing is sent and the
