@@ -282,8 +282,8 @@ TEST_F(GondelMatchFlowTest, ALossAfterTheGameStartRejoinsTheGameWhenTheSocketIsB
     ASSERT_TRUE(PumpUntil([&] { return TrackedTimes(104) == 1; }, 5s));
     socketPeer.CloseConnection();
     ASSERT_TRUE(AwaitReconnectRequests(1));
-    // The step asks to rejoin (and so does the director, which keeps the
-    // game id since "G1").
+    // The director asks to rejoin: the socket service keeps the game id
+    // since "G1".
     for (const std::string& request : ReconnectRequests())
         EXPECT_EQ(request, ReconnectRequest());
     // The answer rejoins: the matchmaking gate opens, tracking is asked
