@@ -352,6 +352,7 @@ protected:
     }
     void ExpectTheMatchEnded() {
         EXPECT_EQ(lobbyScenes, std::vector<std::string>{"Lobby"});
+        EXPECT_EQ(std::count(popupCalls.begin(), popupCalls.end(), "RemoveAllPopups"), 1);
         EXPECT_EQ(Sent("Game:Disconnect"), 1u);
         EXPECT_EQ(LinesWith("Couldn't reconnect, going back to lobby"), 1u);
         EXPECT_EQ(Steps()->GetCurrentStep(), atGiveUp) << "a later step started";
