@@ -128,6 +128,13 @@ void GameDirector::RegisterEvents() {
     SocketCommunicationService::OnSocketLostConnection().Add(this,
                                                              &GameDirector::OnSocketLostConnection);
     SocketCommunicationService::OnHeadingBackToLobby().Resubscribe(this, &GameDirector::ClearGame);
+    // A socket that gave up its reconnect series ends the match: cleared
+    // before the service drops the match's waits, so no step that was not
+    // reached starts on the way to the lobby.
+    if (SocketCommunicationService* socket = Socket()) {
+        socket->OnReconnectFailed().Resubscribe(this, &GameDirector::ClearGame);
+        m_socket = engine::Ref<SocketCommunicationService>(socket);
+    }
 }
 
 void GameDirector::ReleaseEvents() {
@@ -145,6 +152,9 @@ void GameDirector::ReleaseEvents() {
     SocketCommunicationService::OnSocketLostConnection().Remove(
         this, &GameDirector::OnSocketLostConnection);
     SocketCommunicationService::OnHeadingBackToLobby().Remove(this, &GameDirector::ClearGame);
+    if (SocketCommunicationService* socket = m_socket.Get())
+        socket->OnReconnectFailed().Remove(this, &GameDirector::ClearGame);
+    m_socket = engine::Ref<SocketCommunicationService>();
 }
 
 void GameDirector::Destroyed() {
@@ -196,6 +206,10 @@ engine::Task<void> GameDirector::TryReconnectBody() {
         BackToLobby(true);
         co_return;
     }
+    // The connection that came back raised the service's own reconnect
+    // request when it knows the game: that one asked for it already.
+    if (socket->RequestsReconnectWhenBack())
+        co_return;
     SendReconnect(gameId);
 }
 

@@ -16,6 +16,7 @@ class AwardsDirector;
 class GameStepsDirector;
 class HintController;
 class PlayerDirector;
+class SocketCommunicationService;
 class ViewDirector;
 
 // The root component of one match, made by the game-state service from the
@@ -32,6 +33,7 @@ class ViewDirector;
 // id, login token] goes out behind the overlay, and an accepted answer is
 // applied by every step before the overlay goes. A pass always ends with
 // the overlay hidden; a step that fails it sends the match to the lobby.
+// A socket that gives up its reconnect series clears the match.
 //
 // Destroying it releases the events, gives the screen's sleep back to the
 // system and destroys the overlay. Main thread only.
@@ -92,4 +94,6 @@ private:
     engine::Ref<engine::GameObject> _reconnectOverlay;
     // The background controller RegisterEvents followed.
     engine::Ref<engine::Component> m_background;
+    // The socket service whose give-up RegisterEvents followed.
+    engine::Ref<SocketCommunicationService> m_socket;
 };

@@ -252,6 +252,10 @@ void SocketCommunicationService::SendReconnectCommand(const std::string& gameId)
     Send(GetMMEssageFromParameters(&parameters, "G8"));
 }
 
+bool SocketCommunicationService::RequestsReconnectWhenBack() const {
+    return _lastGameId != -1 && !SocketRequestReconnect().Empty();
+}
+
 void SocketCommunicationService::SocketConnectionStatusChanged(bool connectionStatus) {
     try {
         DebugLogUtils::Log(std::string("connection to socket status changed, now ") +
@@ -302,6 +306,9 @@ void SocketCommunicationService::ReconnectFailed() {
     DebugLogUtils::Log("Couldn't reconnect, going back to lobby", LoggingLevel::Warn);
     if (IPopupGameAdapter* popups = IPopupGameAdapter::Host())
         popups->RemoveAllPopups();
+    // The match ends here: its director clears it before its waits are
+    // dropped, or the dropped step wait would start the next step.
+    ActionUtilities::SafeInvoke(m_onReconnectFailed);
     if (ServiceProvider* provider = ServiceProvider::Instance();
         provider != nullptr && provider->TaskService)
         provider->TaskService->CancelAllTasks();

@@ -51,7 +51,8 @@ public:
     // Raised with every connection change of the followed socket, after
     // the service's own handling (true: connected).
     engine::Event<bool>& OnClientConnectionChange() override { return m_onClientConnectionChange; }
-    // The service's own listener list; nothing here raises it.
+    // Raised when the followed socket gave up its reconnect series, after
+    // the popups were closed and before the match's waits are dropped.
     engine::Event<>& OnReconnectFailed() override { return m_onReconnectFailed; }
     void AddIgnoreCommand(const std::string& commandCode) override;
     void Send(const MMessage& message) override;
@@ -61,6 +62,9 @@ public:
     bool IsConnected() const override;
 
     int32_t LastGameId() const { return _lastGameId; }
+    // True when a socket that comes back has the game asked for by the
+    // service's own reconnect request: a game is known and someone listens.
+    bool RequestsReconnectWhenBack() const;
 
     virtual void Register();
     virtual void UnRegister();

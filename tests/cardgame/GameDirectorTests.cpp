@@ -336,4 +336,63 @@ TEST_F(GameDirectorTest, EndingOrStartingWithoutADirectorTemplateOnlyLogs) {
     EXPECT_EQ(Director(), nullptr);
 }
 
+// The socket gives up its reconnect series: the match is over. It goes to
+// the lobby once, reports the disconnect once, and starts none of the steps
+// it had not reached.
+class GivenUpMatchTest : public GameDirectorTest {
+protected:
+    void GiveUpTheSocket() {
+        ExpectErrors({"cannot connect to", "failed to connect"});
+        atGiveUp = Steps()->GetCurrentStep();
+        ASSERT_NE(atGiveUp, nullptr);
+        socketPeer.Stop();  // every later attempt is refused
+        ASSERT_TRUE(PumpUntil([&] { return !lobbyScenes.empty(); }, 30s));
+        // Time for a step started by mistake to show.
+        (void)PumpUntil([] { return false; }, 1s);
+    }
+    void ExpectTheMatchEnded() {
+        EXPECT_EQ(lobbyScenes, std::vector<std::string>{"Lobby"});
+        EXPECT_EQ(std::count(popupCalls.begin(), popupCalls.end(), "RemoveAllPopups"), 1);
+        EXPECT_EQ(Sent("Game:Disconnect"), 1u);
+        EXPECT_EQ(LinesWith("Couldn't reconnect, going back to lobby"), 1u);
+        EXPECT_EQ(Steps()->GetCurrentStep(), atGiveUp) << "a later step started";
+        EXPECT_TRUE(EndGameTimeline().empty());
+        EXPECT_EQ(Probe()->destroyed, 1) << "the match is cleared";
+    }
+    IGameStep* atGiveUp = nullptr;
+};
+
+TEST_F(GivenUpMatchTest, InARound) {
+    PlayIntoRoundOne();
+    ASSERT_NO_FATAL_FAILURE(GiveUpTheSocket());
+    ExpectTheMatchEnded();
+}
+
+TEST_F(GivenUpMatchTest, WhileMatchmaking) {
+    auto other = std::make_unique<FakeMatchScript>(kUserId, "another-token");
+    other->Install(socketPeer);
+    retiredScript = std::exchange(script, std::move(other));
+    StartMatch();
+    ASSERT_TRUE(PumpUntil([&] { return socketPeer.Received("L1").size() == 1; }, 5s));
+    ASSERT_NO_FATAL_FAILURE(GiveUpTheSocket());
+    ExpectTheMatchEnded();
+}
+
+// A socket found down on the return from the background is connected again
+// by the director; the game is asked for once.
+TEST_F(GameDirectorTest, ASocketLostInTheBackgroundIsRejoinedWithOneRequest) {
+    PlayIntoRoundOne();
+    GoToBackground();
+    socketPeer.CloseConnection();
+    AdvanceWallClock(10s);
+    ReturnFromBackground();
+    ASSERT_TRUE(AwaitReconnectRequests(1));
+    ASSERT_TRUE(PumpUntil([&] { return Probe()->reconnects == 1; }, 10s));
+    // Time for a second request to show.
+    (void)PumpUntil([] { return false; }, 1s);
+    FlushClient();
+    EXPECT_EQ(ReconnectRequests(), std::vector<std::string>{ReconnectRequest()});
+    EXPECT_EQ(Sent("Game:Reconnect"), 1u);
+}
+
 }  // namespace

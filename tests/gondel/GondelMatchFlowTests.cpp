@@ -282,8 +282,8 @@ TEST_F(GondelMatchFlowTest, ALossAfterTheGameStartRejoinsTheGameWhenTheSocketIsB
     ASSERT_TRUE(PumpUntil([&] { return TrackedTimes(104) == 1; }, 5s));
     socketPeer.CloseConnection();
     ASSERT_TRUE(AwaitReconnectRequests(1));
-    // The step asks to rejoin (and so does the director, which keeps the
-    // game id since "G1").
+    // The director asks to rejoin: the socket service keeps the game id
+    // since "G1".
     for (const std::string& request : ReconnectRequests())
         EXPECT_EQ(request, ReconnectRequest());
     // The answer rejoins: the matchmaking gate opens, tracking is asked
@@ -324,6 +324,53 @@ TEST_F(GondelMatchFlowTest, ALossAfterTheGameStartWithoutTheSocketBackGoesToTheL
               1u);
     EXPECT_TRUE(ReconnectRequests().empty());
     PassGameTime(12s);
+    EXPECT_TRUE(StillMatchmaking()) << "no later step runs";
+}
+
+}  // namespace
+
+// What leaves the process once per happening: the round starts, the
+// reconnect request of a socket that came back during matchmaking, and the
+// way back to the lobby of a socket that gave up.
+namespace {
+
+class GondelMatchOnceTest : public GondelMatchFlowTest {};
+
+TEST_F(GondelMatchOnceTest, EachRoundStartIsReportedOnce) {
+    StartMatch();
+    ASSERT_TRUE(PumpUntil([&] { return LinesWith("GameDirector Start completed") == 1; }, 30s));
+    EXPECT_EQ(SentStartingWith("Game:StartRound"), 2u) << ::testing::PrintToString(sent);
+    EXPECT_EQ(Sent("Game:StartRound roundNumber=1"), 1u);
+    EXPECT_EQ(Sent("Game:StartRound roundNumber=2"), 1u);
+}
+
+TEST_F(GondelMatchOnceTest, TheSocketBackDuringMatchmakingSendsOneReconnect) {
+    script->SetHoldAfterGameStart(true);
+    StartMatch();
+    ASSERT_TRUE(PumpUntil([&] { return Energy() == kEnergy - kEnergyBuyIn; }, 10s)) << "G1 handled";
+    socketPeer.CloseConnection();
+    ASSERT_TRUE(AwaitReconnectRequests(1));
+    ASSERT_TRUE(PumpUntil([&] { return Probe() != nullptr && Probe()->reconnects >= 1; }, 10s));
+    // Time for a second request to show.
+    PassGameTime(1s);
+    FlushClient();
+    EXPECT_EQ(ReconnectRequests(), std::vector<std::string>{ReconnectRequest()});
+    EXPECT_EQ(Sent("Game:Reconnect"), 1u);
+    EXPECT_TRUE(lobbyScenes.empty());
+}
+
+TEST_F(GondelMatchOnceTest, TheSocketGivingUpDuringMatchmakingGoesToTheLobbyOnce) {
+    ExpectErrors({"cannot connect to", "failed to connect"});
+    script->SetHoldAfterGameStart(true);
+    StartMatch();
+    ASSERT_TRUE(PumpUntil([&] { return Energy() == kEnergy - kEnergyBuyIn; }, 10s)) << "G1 handled";
+    socketPeer.Stop();  // every later attempt is refused, within the step's 10 s
+    ASSERT_TRUE(PumpUntil([&] { return !lobbyScenes.empty(); }, 20s));
+    PassGameTime(12s);
+    EXPECT_EQ(lobbyScenes, std::vector<std::string>{"Lobby"});
+    EXPECT_EQ(Sent("Game:Disconnect"), 1u);
+    EXPECT_EQ(LinesWith("Couldn't reconnect, going back to lobby"), 1u);
+    EXPECT_EQ(LinesWith("Matchmaking - Failed to reconnect to socket after lost connection"), 0u);
     EXPECT_TRUE(StillMatchmaking()) << "no later step runs";
 }
 

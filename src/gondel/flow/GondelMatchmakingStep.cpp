@@ -144,6 +144,12 @@ engine::Task<void> GondelMatchmakingStep::Reconnect(std::shared_ptr<ReconnectCom
     SendGameStartAnalytics();
 }
 
+void GondelMatchmakingStep::DestroyImmediate(const std::any& context) {
+    m_returnedToLobby = true;
+    UnsubscribeEvents();
+    MatchmakingStep::DestroyImmediate(context);
+}
+
 GondelMatchmakingStep::PlayerAndTable GondelMatchmakingStep::GetPlayerAndTableData() {
     const PlayerAndTableHook& hook = PlayerAndTableData();
     return hook ? hook() : PlayerAndTable{nullptr, nullptr};
@@ -247,7 +253,10 @@ engine::Task<void> GondelMatchmakingStep::TryReconnectingToGame(SocketCommunicat
     if (m_returnedToLobby)
         co_return;
     if (connected && watched) {
-        watched->SendReconnectCommand(std::to_string(gameId));
+        // The match director already asks for the game when the service
+        // knows it: one "G8" per reconnection.
+        if (!watched->RequestsReconnectWhenBack())
+            watched->SendReconnectCommand(std::to_string(gameId));
         co_return;
     }
     QuarloLogger::Debug(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,10 +26,12 @@ struct LobbyTableModel;
 //
 // While it waits it watches the socket: lost before "G1", the player goes
 // back to the lobby; lost after it, the socket has 10 s of frame time to
-// come back, then the step asks to rejoin the game ("G8") or goes to the
-// lobby. Every return to the lobby ends the match's step queue here: the
-// start then never completes, and its wait ends with the table scene, so no
-// later step runs on a match without game data.
+// come back, then the game is asked for again ("G8": by the match director
+// through the socket service's reconnect request when the service knows the
+// game, else by the step) or the player goes to the lobby. Every return to
+// the lobby ends the match's step queue here: the start then never
+// completes, and its wait ends with the table scene, so no later step runs
+// on a match without game data.
 //
 // The table and the user of "L1" come from PlayerAndTableData(), which the
 // game's root sets while it is the live root; unset, nothing is sent and the
@@ -62,6 +65,10 @@ public:
     // Opens the gate and clears the screen, then asks for tracking event
     // 104 again; completes at once.
     engine::Task<void> Reconnect(std::shared_ptr<ReconnectCommandDTO> dto) override;
+    // The match was cleared (a give-up of the socket, a refusal): it is on
+    // its way out already, so the step unsubscribes and sends nobody to the
+    // lobby a second time when its dropped waits end.
+    void DestroyImmediate(const std::any& context) override;
 
 protected:
     PlayerAndTable GetPlayerAndTableData() override;
@@ -84,6 +91,7 @@ private:
     void SendGameStartAnalytics();
     void RemoveConnectionHandler();
 
+    // The match left for the lobby, through this step or cleared.
     bool m_returnedToLobby = false;
     // A wait for the lost socket is running.
     bool m_tryingToReconnect = false;

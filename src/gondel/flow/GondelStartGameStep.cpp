@@ -49,15 +49,19 @@ void GondelStartGameStep::OnStartGame(std::shared_ptr<DTO> startRoundDTO) {
     auto round = std::dynamic_pointer_cast<GondelStartRoundCommandDTO>(std::move(startRoundDTO));
     if (_gameDataProvider != nullptr)
         _gameDataProvider->SetRoundData(round);
+    // The round step reports every round start it takes; this step takes
+    // only the one before its gate opened, which the round step never sees.
+    const bool reportsRoundStart = !IsReleased();
     SetRelease(true);
 
     QuarloPlatformAnalytics& analytics = QO::C().Analytics();
     if (const int32_t played = GamesPlayed();
         played >= 0 && played < GondelStartGameAnalyticsEvent::NUM_OF_FIRST_GAMES_TO_TRACK)
         analytics.SendEvent(GondelStartGameAnalyticsEvent(played).GetAnalyticsEvent(), false);
-    analytics.SendEvent(
-        StartRoundCoreGameAnalyticsEvent(round ? round->RoundNumber : 1).GetAnalyticsEvent(),
-        false);
+    if (reportsRoundStart)
+        analytics.SendEvent(
+            StartRoundCoreGameAnalyticsEvent(round ? round->RoundNumber : 1).GetAnalyticsEvent(),
+            false);
 
     const std::string number = round ? std::to_string(round->RoundNumber) : "";
     const std::string hand = round ? round->Hand.ToString() : "";

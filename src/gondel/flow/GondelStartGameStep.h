@@ -8,11 +8,12 @@
 class IGameDataProvider;
 
 // The Gondel start of the game: keeps every "G2" as the match's round data
-// (the first one opens the gate) and reports the start of the game and of
-// each round. On a reconnect it rebuilds the game data and the round data
-// from the Gondel "G8" record, so that later steps find the same records as
-// in a fresh match. It does not release the Game queue that "G2" holds: the
-// round step does. Main thread only.
+// (the first one opens the gate) and reports the start of the game; of the
+// rounds it reports the first, the round step each later one. On a
+// reconnect it rebuilds the game data and the round data from the Gondel
+// "G8" record, so that later steps find the same records as in a fresh
+// match. It does not release the Game queue that "G2" holds: the round step
+// does. Main thread only.
 class GondelStartGameStep : public StartGameStep {
 public:
     static constexpr const char* FIRST_GAME_FUNNEL_EVENT = "LD:700_Start_game_one";
