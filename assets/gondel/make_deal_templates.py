@@ -25,11 +25,11 @@ def card_back(x, y, w=112, h=160):
 SPRITES = {"CardBack": (112, 160, card_back)}
 
 
-def image(color, name=None, **more):
-    fields = {"color": color}
-    if name:
-        fields["sprite"] = {"asset": SPRITE_PREFIX + name}
-    fields.update(more)
+def flat_image(color, sprite_name=None):
+    """An image that takes no pointer: a tint, or one of this art's sprites."""
+    fields = {"color": color, "raycastTarget": False}
+    if sprite_name:
+        fields["sprite"] = {"asset": SPRITE_PREFIX + sprite_name}
     return {"type": "engine.Image", "fields": fields}
 
 EASE_OUT = {"curve": [[0, 0, 0, 2], [1, 1, 0, 0]]}
@@ -44,7 +44,7 @@ def template(root):
 
 def picture_card():
     return template(node("DealPictureCard", rect(size=(112, 160)),
-                         [image("#FFFFFFFF", "CardBack", raycastTarget=False)]))
+                         [flat_image("#FFFFFFFF", "CardBack")]))
 
 
 def shuffle():
@@ -103,7 +103,7 @@ def booster_deal():
 
 def dark_background():
     return template(node("EndRoundDarkBackground", STRETCH,
-                         [image("#000000A6", raycastTarget=False)]))
+                         [flat_image("#000000A6")]))
 
 
 def main():
