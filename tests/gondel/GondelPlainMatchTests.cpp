@@ -487,6 +487,12 @@ TEST_P(GondelDealTableTest, TheClientsHandEndsHoldingExactlyTheCardsOfTheRound) 
     ASSERT_NO_FATAL_FAILURE(DealRound());
 
     EXPECT_EQ(Sorted(HandTexts(Client())), Sorted(hand));
+    std::string received;
+    for (const std::vector<std::string>* part : {&regular, &boosters})
+        for (const std::string& card : *part)
+            received += card + "|";
+    EXPECT_EQ(Client().GetPlayerHand(), received)
+        << "the regular cards in hand order, then the booster cards";
     EXPECT_EQ(HandTexts(Opponent()), std::vector<std::string>(hand.size(), ""));
     EXPECT_EQ(OnPile(), pileBefore + kDrawDeckSize);
     EXPECT_EQ(LinesSince(mark, "Booster card not found in player hand"), row.notFoundLines);
