@@ -8,3 +8,5 @@ from make_popup_sounds import sweep
 if __name__ == "__main__":
     here = Path(__file__).resolve().parent
     sweep(here / "Deal_5_Card_Reveal.wav", 1600.0, 1100.0, 0.08)
+    # The round's opening shuffle and deal.
+    sweep(here / "DealCards.wav", 900.0, 1500.0, 0.6)

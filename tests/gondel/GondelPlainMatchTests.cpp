@@ -4,18 +4,22 @@
 // and start-game step, the real seats, table, draw pile, cards, turn
 // arrows, hint controller and Gondel turn, the real command manager with its
 // lock timers, input from the pointer, and the framework's round step with
-// its end of round driving the turn. A thin test stand-in deals the round:
-// the "G2" hand to the client, as many face-down cards to the opponent and
-// the top card to the discard pile before the round starts, and the round
-// releases the Game queue when it starts ("StartRound"). Snapshots of the
-// client's first turn and of the opponent's first play are written to
-// build/.
+// the game's end of round driving the turn. A thin test round deals each
+// round through the game's deal (the shuffle and deal animation, the draw
+// pile, the booster cards after the reveal, then the first discard) and
+// releases the Game queue when it starts ("StartRound"). Beside the match:
+// the deal's booster table, the reconnect deal, the animations' timings on
+// the engine's clock, the end of a round, and bad input. Snapshots of the
+// deal in flight, of the first discard, of the client's first turn and of
+// the opponent's first play are written to build/.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,14 +28,27 @@
 #include "cardgame/EndGameCommand.h"
 #include "cardgame/EndRound.h"
 #include "cardgame/EndRoundCommand.h"
+#include "cardgame/EndRoundCommandDTO.h"
+#include "cardgame/ReconnectCommand.h"
 #include "cardgame/RoundFixture.h"
 #include "cardgame/StartRoundCommandDTO.h"
+#include "cardgame/TableObjectPlacementController.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/Templates.h"
+#include "gondel/flow/GondelDealCards.h"
+#include "gondel/flow/GondelDealCardsData.h"
+#include "gondel/flow/GondelEndRound.h"
 #include "gondel/flow/GondelMatchmakingStep.h"
 #include "gondel/flow/GondelStartGameStep.h"
+#include "gondel/flow/IBoosterCardsDealView.h"
+#include "gondel/presentation/DiscardAnimation.h"
+#include "gondel/presentation/GondelDealAnimation.h"
+#include "gondel/presentation/ShuffleAnimation.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
 #include "gondel/rules/EndMatchCommand.h"
 #include "gondel/rules/EndRoundCommandGondelExtension.h"
+#include "gondel/rules/GondelEndRoundCommandDTO.h"
+#include "gondel/rules/GondelReconnectCommandDTO.h"
 #include "gondel/rules/GondelStartRoundCommandDTO.h"
 #include "gondel/rules/StartGameCommandGondelExtension.h"
 #include "gondel/rules/StartRoundCommandGondelExtension.h"
@@ -57,12 +74,101 @@ protected:
     }
 };
 
+// The round as the game's round step drives it: each start deals through
+// the game's deal, then its first discard, and releases the Game queue
+// ("StartRound"); "G4" runs the end of round.
+class DealingRound : public Round {
+public:
+    engine::Task<void> StartRound(std::any context) override {
+        return Run(&DealingRound::StartRoundBody, this, std::move(context));
+    }
+    void EndRoundArrived(std::shared_ptr<DTO> dto) override {
+        ++endRoundsArrived;
+        engine::Forget(
+            TaskUtils::DoTask(EndRound(std::move(dto)), "EndRound(dto)", TaskType::General),
+            "EndRound(dto)");
+    }
+
+    GondelDealCards* deal = nullptr;
+    int endRoundsArrived = 0;
+    int dealsDone = 0;
+
+private:
+    engine::Task<void> StartRoundBody(std::any context) {
+        co_await Round::StartRound(std::move(context));
+        const std::any data = GondelDealCardsData(_gameDataProvider);
+        co_await deal->StartDealCards(data, false);
+        co_await deal->DoFirstDiscard();
+        ++dealsDone;
+        QuarloSocketServerCommandManager::Instance().EnableCommandsQueue(QueueTypes::Game,
+                                                                         "StartRound");
+    }
+};
+
+// What the test booster-deal view saw: the cards it was given, and before
+// each card it handed over, the client's hand.
+struct BoosterDealLog {
+    std::vector<std::string> cards;
+    std::vector<std::vector<std::string>> handBeforeEach;
+};
+
+// The booster-deal view of the test: it hands the cards over one per 0.2 s
+// of game time through the deal's callback.
+class RecordingBoosterDealView : public engine::Component, public IBoosterCardsDealView {
+public:
+    static BoosterDealLog*& Log() {
+        static BoosterDealLog* log = nullptr;
+        return log;
+    }
+
+    engine::Task<void> InitBoosterCardsDeal(IPlayer* clientPlayer, std::vector<Card> boosterCards,
+                                            std::function<void()> onCardArrivedToHand) override {
+        return Run(&RecordingBoosterDealView::Deal, this, clientPlayer, std::move(boosterCards),
+                   std::move(onCardArrivedToHand));
+    }
+
+private:
+    engine::Task<void> Deal(IPlayer* clientPlayer, std::vector<Card> cards,
+                            std::function<void()> arrived) {
+        BoosterDealLog* log = Log();
+        for (const Card& card : cards)
+            if (log != nullptr)
+                log->cards.push_back(card.ToString());
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            co_await engine::Delay(200ms);
+            if (log != nullptr)
+                log->handBeforeEach.push_back(Texts(clientPlayer));
+            arrived();
+        }
+    }
+    static std::vector<std::string> Texts(IPlayer* seat) {
+        std::vector<std::string> texts;
+        if (auto* gondel = dynamic_cast<GondelPlayer*>(seat))
+            for (BaseCardPresenter* card : gondel->GetAllCardsFromPlayer())
+                texts.push_back(card->Card() != nullptr ? card->Card()->ToString() : "");
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    }
+};
+
+constexpr const char* kBoosterDealWithView = "GondelPlainMatchTest.BoosterDealWithView";
+constexpr const char* kSlowDeal = "GondelPlainMatchTest.SlowDeal";
+constexpr int32_t kDrawDeckSize = 6;
+
 class GondelPlainMatchTest : public TableSnapshot<GondelTurnFixture> {
 protected:
     void SetUp() override {
         TableSnapshot<GondelTurnFixture>::SetUp();
         if (HasFatalFailure())
             return;
+        // Code templates are process-wide; the first test registers it.
+        if (!engine::Templates::IsRegistered(kBoosterDealWithView))
+            engine::Templates::Register(kBoosterDealWithView, [] {
+                auto deal = engine::GameObject::CreateDetached("Booster deal", true);
+                deal->AddComponent<RecordingBoosterDealView>();
+                return deal;
+            });
+        RecordingBoosterDealView::Log() = &boosterLog;
         AsShippedTable(*viewDirector->Table());
         token = QuarloRestClient::LoginToken().value_or("");
         ASSERT_FALSE(token.empty());
@@ -85,6 +191,9 @@ protected:
             table->TableId = PlainCardMatchScript::kTableId;
             return GondelMatchmakingStep::PlayerAndTable{table, QO::M().User()};
         };
+        // The game root has a pre-game controller, as for a player whose
+        // level allows the pre-game.
+        GondelDealCards::HasPreGameController() = [] { return true; };
         engine::GameObject* flow = engine::GameObject::Create("Flow");
         matchmaking = &flow->AddComponent<GondelMatchmakingStep>();
         matchmaking->_oppFoundMatchmakingClip = engine::ClipInfo{"MatchMakingOpponentFound", 2.0f};
@@ -93,12 +202,22 @@ protected:
         startGame->InitStep(provider.get());
         // The framework's round drives the turn from here on: it stores each
         // "G3" and starts it, ends the round at "G4" and the step at "G5".
+        // The deal and the end of round are the match template's.
         starts = {};
         engine::GameObject* roundObject = &draw->GameObject();
-        round = &roundObject->AddComponent<ReleasingRound>();
-        auto& endRound = roundObject->AddComponent<EndRound>();
+        deal = &roundObject->AddComponent<GondelDealCards>();
+        deal->_dealCardsReference = engine::AssetRef<engine::Template>("GondelDealCards");
+        deal->_deckCardReference = engine::AssetRef<engine::Template>("GondelDrawPileCard");
+        deal->_drawDeckSize = kDrawDeckSize;
+        deal->_firstDiscardReferrence = engine::AssetRef<engine::Template>("GondelFirstDiscard");
+        deal->_dealBoosterCardsReference = engine::AssetRef<engine::Template>(kBoosterDealWithView);
+        endRound = &roundObject->AddComponent<GondelEndRound>();
+        endRound->_endRoundObject =
+            engine::AssetRef<engine::Template>("GondelEndRoundDarkBackground");
+        round = &roundObject->AddComponent<DealingRound>();
+        round->deal = deal;
         round->_turn = engine::Ref<::Turn>(turn);
-        round->_endRound = engine::Ref<EndRound>(&endRound);
+        round->_endRound = engine::Ref<EndRound>(endRound);
         round->InitStep(provider.get());
         subscriptions.push_back(EndMatchCommand::EndMatchReceivedFromServer().AddScoped(
             [this](std::shared_ptr<DTO>) { ++matchEndsReceived; }));
@@ -107,6 +226,7 @@ protected:
     void RegisterStartGameCommand() override { Register<StartGameCommandGondelExtension>("G1"); }
     void TearDown() override {
         subscriptions.clear();
+        RecordingBoosterDealView::Log() = nullptr;
         socketPeer.Stop();
         TableSnapshot<GondelTurnFixture>::TearDown();
         match.reset();
@@ -117,31 +237,31 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return found.Completed(); }, 10s));
         const engine::Task<void> started = startGame->StartStep(provider.get());
         ASSERT_TRUE(PumpUntil([&] { return started.Completed(); }, 5s));
-    }
-
-    // The round's deal of the "G2" the start of the game kept, then the
-    // Game queue released ("StartRound").
-    void DealRound() {
-        auto dealt = std::dynamic_pointer_cast<GondelStartRoundCommandDTO>(provider->RoundData());
-        ASSERT_NE(dealt, nullptr);
-        std::vector<std::string> hand;
-        for (const Card& card : dealt->Hand.Cards)
-            hand.push_back(card.ToString());
-        ASSERT_NO_FATAL_FAILURE(DealTo(Opponent(), std::vector<std::string>(hand.size(), "")));
+        ASSERT_NE(Dealt(), nullptr);
         Opponent().ShowPlayerObject(true, false);
         Opponent().SetDeckVisibility(true);
-        Opponent().RevealPlayerDeck(true, true, false);
-        // The top card comes from the client's deal so that it lies face up.
-        ASSERT_FALSE(dealt->DiscardPileTopCard.IsEmpty());
-        const std::string top = dealt->DiscardPileTopCard.Cards.front().ToString();
-        hand.push_back(top);
-        ASSERT_NO_FATAL_FAILURE(DealTo(Client(), hand));
-        BaseCardPresenter* card = Client().UseTableObject(GondelHand::GetCardFromValue(top));
-        ASSERT_NE(card, nullptr);
-        CardTablePlacementData placement("", card, -1, true, {}, true);
-        engine::Task<void> placed = table->PlaceObjectOnTable(placement, &Client(), true, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return placed.Completed(); }, 5s));
-        roundStep = round->StartStep(provider.get());
+    }
+    // The round step starts the round that the start of the game kept.
+    void StartRound() { roundStep = round->StartStep(provider.get()); }
+    // The round dealt, its first discard placed, the Game queue released.
+    void DealRound() {
+        StartRound();
+        ASSERT_TRUE(PumpUntil([&] { return round->dealsDone == 1 && TopPlaced(); }, 20s));
+    }
+    bool TopPlaced() { return table->GetFirstDiscardCard() == match->Top(); }
+
+    std::shared_ptr<GondelStartRoundCommandDTO> Dealt() const {
+        return std::dynamic_pointer_cast<GondelStartRoundCommandDTO>(provider->RoundData());
+    }
+    std::vector<std::string> G2Hand() const {
+        std::vector<std::string> hand;
+        for (const Card& card : Dealt()->Hand.Cards)
+            hand.push_back(card.ToString());
+        return hand;
+    }
+    static std::vector<std::string> Sorted(std::vector<std::string> texts) {
+        std::sort(texts.begin(), texts.end());
+        return texts;
     }
 
     // The client's hand (with a drawn card waiting for Play or Keep), the
@@ -153,12 +273,10 @@ protected:
                 if (card && card->Card() != nullptr)
                     mine.push_back(card->Card()->ToString());
         std::vector<std::string> theirs = match->Hand(PlainCardMatchScript::kClientSeat);
-        std::sort(mine.begin(), mine.end());
-        std::sort(theirs.begin(), theirs.end());
-        return mine == theirs &&
+        return Sorted(mine) == Sorted(theirs) &&
                HandTexts(Opponent()).size() ==
                    match->Hand(PlainCardMatchScript::kOpponentSeat).size() &&
-               table->GetFirstDiscardCard() == match->Top();
+               TopPlaced();
     }
     // The client may move: its turn's play is open and nothing animates.
     bool ClientMayMove() {
@@ -179,6 +297,25 @@ protected:
         engine::GameObject* button = Part(Client(), "Client/WinButton");
         return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
     }
+    BaseCardPresenter* TopCard() const {
+        return table->Cards().empty() ? nullptr : table->Cards().back().Get();
+    }
+    // The dark backgrounds under the seats' parent.
+    int BackgroundsLeft() const {
+        engine::Transform* seats = viewDirector->GetPlayerPosition()->Parent();
+        int left = 0;
+        for (engine::Transform* child : seats->Children())
+            left += child->GameObject().Name() == "EndRoundDarkBackground" &&
+                            !child->GameObject().IsDestroyRequested()
+                        ? 1
+                        : 0;
+        return left;
+    }
+    // Whether the card shows its face (its back is hidden).
+    static bool FaceUp(const BaseCardPresenter& card) {
+        engine::Transform* back = card.Transform().FindByPath("CardView/Holder/Card_Back");
+        return back != nullptr && !back->GameObject().ActiveSelf();
+    }
 
     std::string token;
     std::atomic<int64_t> clockMs{0};
@@ -186,16 +323,41 @@ protected:
     std::vector<engine::ScopedSubscription> subscriptions;
     GondelMatchmakingStep* matchmaking = nullptr;
     GondelStartGameStep* startGame = nullptr;
-    ReleasingRound* round = nullptr;
+    GondelDealCards* deal = nullptr;
+    GondelEndRound* endRound = nullptr;
+    DealingRound* round = nullptr;
     engine::Task<void> roundStep;
     int matchEndsReceived = 0;
+    BoosterDealLog boosterLog;
 };
 
 TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame) {
     ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
     EXPECT_EQ(socketPeer.Received("L1"),
               std::vector<std::string>{"L1{" + std::to_string(kUserId) + "," + token + ",7,{}}"});
-    ASSERT_NO_FATAL_FAILURE(DealRound());
+    const int pileBefore = OnPile();
+    StartRound();
+    // The pairs fly once the shuffle is over; the third pair is on its way.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            GondelDealAnimation* flying = deal->DealAnimation();
+            return flying != nullptr && flying->LiveCardCount() == 10;
+        },
+        10s));
+    StepFor(320ms);
+    if (renderer != nullptr)
+        Snapshot("gondel-deal-cards-in-flight.png");
+    ASSERT_TRUE(PumpUntil([&] { return round->dealsDone == 1 && TopPlaced(); }, 20s));
+    EXPECT_EQ(Sorted(HandTexts(Client())), Sorted(G2Hand()));
+    EXPECT_EQ(HandTexts(Opponent()), std::vector<std::string>(G2Hand().size(), ""));
+    EXPECT_EQ(OnPile(), pileBefore + kDrawDeckSize);
+    BaseCardPresenter* top = TopCard();
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(FaceUp(*top));
+    EXPECT_EQ(deal->DealAnimation()->LiveCardCount(), 0u) << "the picture cards are gone";
+    StepFor(600ms);
+    if (renderer != nullptr)
+        Snapshot("gondel-deal-first-discard.png");
 
     int drags = 0, plays = 0, keeps = 0, wins = 0;
     for (int move = 0; move < 60 && !roundStep.Completed(); ++move) {
@@ -251,6 +413,10 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     ASSERT_NE(provider->EndGameData(), nullptr);
     EXPECT_TRUE(match->Ended());
     EXPECT_EQ(round->endRoundsArrived, 1);
+    // The end of the round laid its background behind the seats and took
+    // it away again before the Game queue went on.
+    EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: EndRound"), 1u);
+    EXPECT_EQ(BackgroundsLeft(), 0);
     EXPECT_GE(drags, 1);
     // Each draw was the turn's own, with nothing to play; one of them was
     // not playable.
@@ -264,5 +430,543 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(Logs().CountContaining(token), 0u);
 }
+
+// One deal of the booster table: the symbols picked from the "G2" hand,
+// whether the game root has a pre-game controller, the booster-deal
+// template, and the hand's indices the booster cards are (in symbol order).
+struct DealCase {
+    const char* name;
+    std::function<std::vector<std::string>(const std::vector<std::string>& hand)> symbols;
+    bool preGame;
+    const char* boosterTemplate;
+    std::function<std::vector<std::size_t>(const std::vector<std::string>& hand)> boosters;
+    std::size_t notFoundLines;
+};
+
+// The index of a card that the hand holds once.
+std::size_t SingleCard(const std::vector<std::string>& hand) {
+    for (std::size_t i = 0; i < hand.size(); ++i)
+        if (std::count(hand.begin(), hand.end(), hand[i]) == 1)
+            return i;
+    return 0;
+}
+
+class GondelDealTableTest : public GondelPlainMatchTest,
+                            public ::testing::WithParamInterface<DealCase> {};
+
+TEST_P(GondelDealTableTest, TheClientsHandEndsHoldingExactlyTheCardsOfTheRound) {
+    const DealCase& row = GetParam();
+    if (row.boosterTemplate != std::string(kBoosterDealWithView))
+        ExpectErrors({"has no IBoosterCardsDealView"});
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    const std::vector<std::string> hand = G2Hand();
+    ASSERT_EQ(hand.size(), 7u);
+    provider->SetCommandBoostersSelectedSymbol(row.symbols(hand));
+    if (!row.preGame)
+        GondelDealCards::HasPreGameController() = nullptr;
+    deal->_dealBoosterCardsReference = engine::AssetRef<engine::Template>(row.boosterTemplate);
+    std::vector<std::string> boosters;
+    std::vector<std::string> regular;
+    const std::vector<std::size_t> taken = row.boosters(hand);
+    for (std::size_t i : taken)
+        boosters.push_back(hand[i]);
+    for (std::size_t i = 0; i < hand.size(); ++i)
+        if (std::find(taken.begin(), taken.end(), i) == taken.end())
+            regular.push_back(hand[i]);
+    std::optional<engine::Vector3> landed;
+    engine::RectTransform* target = viewDirector->GetPlayedObjectTargetPosition(&Client());
+    ASSERT_NE(target, nullptr);
+    subscriptions.push_back(TableObjectPlacementController::OnTableObjectPlacement().AddScoped(
+        [&](BaseCardPresenter* card, bool) {
+            if (!landed && card != nullptr && card->Rect() != nullptr)
+                landed = card->Rect()->Position();
+        }));
+    const int pileBefore = OnPile();
+    const std::size_t mark = Logs().Lines().size();
+
+    ASSERT_NO_FATAL_FAILURE(DealRound());
+
+    EXPECT_EQ(Sorted(HandTexts(Client())), Sorted(hand));
+    std::string received;
+    for (const std::vector<std::string>* part : {&regular, &boosters})
+        for (const std::string& card : *part)
+            received += card + "|";
+    EXPECT_EQ(Client().GetPlayerHand(), received)
+        << "the regular cards in hand order, then the booster cards";
+    EXPECT_EQ(HandTexts(Opponent()), std::vector<std::string>(hand.size(), ""));
+    EXPECT_EQ(OnPile(), pileBefore + kDrawDeckSize);
+    EXPECT_EQ(LinesSince(mark, "Booster card not found in player hand"), row.notFoundLines);
+    const bool viewDeals = row.boosterTemplate == std::string(kBoosterDealWithView);
+    EXPECT_EQ(boosterLog.cards, viewDeals ? boosters : std::vector<std::string>{});
+    if (viewDeals && !boosters.empty()) {
+        // The regular cards were all in the hand before the first booster
+        // card arrived; each arrival added the next one.
+        ASSERT_EQ(boosterLog.handBeforeEach.size(), boosters.size());
+        std::vector<std::string> held = regular;
+        for (std::size_t i = 0; i < boosters.size(); ++i) {
+            EXPECT_EQ(boosterLog.handBeforeEach[i], Sorted(held)) << "before booster card " << i;
+            held.push_back(boosters[i]);
+        }
+    }
+    EXPECT_EQ(deal->DealBoosterCardsObject(), nullptr) << "the booster-deal object is gone";
+    ASSERT_TRUE(landed.has_value());
+    EXPECT_NEAR(landed->x, target->Position().x, 1.0f);
+    EXPECT_NEAR(landed->y, target->Position().y, 1.0f);
+    ASSERT_NE(TopCard(), nullptr);
+    EXPECT_EQ(TopCard()->Card()->ToString(), match->Top());
+    EXPECT_TRUE(FaceUp(*TopCard()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deals, GondelDealTableTest,
+    ::testing::Values(
+        DealCase{"LastTwoCardsMatchTwoSymbols",
+                 [](const std::vector<std::string>& h) {
+                     return std::vector<std::string>{h[5], h[6]};
+                 },
+                 true, kBoosterDealWithView,
+                 [](const std::vector<std::string>&) {
+                     return std::vector<std::size_t>{5, 6};
+                 },
+                 0},
+        DealCase{"TheFirstCardIsABoosterCard",
+                 [](const std::vector<std::string>& h) { return std::vector<std::string>{h[0]}; },
+                 true, kBoosterDealWithView,
+                 [](const std::vector<std::string>&) { return std::vector<std::size_t>{0}; }, 0},
+        DealCase{"ASymbolTwiceWithOneMatchingCard",
+                 [](const std::vector<std::string>& h) {
+                     return std::vector<std::string>{h[SingleCard(h)], h[SingleCard(h)]};
+                 },
+                 true, kBoosterDealWithView,
+                 [](const std::vector<std::string>& h) {
+                     return std::vector<std::size_t>{SingleCard(h)};
+                 },
+                 1},
+        DealCase{"ASymbolNotInTheHand",
+                 [](const std::vector<std::string>&) { return std::vector<std::string>{"Z9"}; },
+                 true, kBoosterDealWithView,
+                 [](const std::vector<std::string>&) { return std::vector<std::size_t>{}; }, 1},
+        DealCase{"NoPreGameController",
+                 [](const std::vector<std::string>& h) {
+                     return std::vector<std::string>{h[5], h[6]};
+                 },
+                 false, kBoosterDealWithView,
+                 [](const std::vector<std::string>&) { return std::vector<std::size_t>{}; }, 0},
+        DealCase{"ABoosterDealTemplateWithoutTheView",
+                 [](const std::vector<std::string>& h) {
+                     return std::vector<std::string>{h[5], h[6]};
+                 },
+                 true, "GondelBoosterCardsDeal",
+                 [](const std::vector<std::string>&) {
+                     return std::vector<std::size_t>{5, 6};
+                 },
+                 0}),
+    [](const ::testing::TestParamInfo<DealCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GondelPlainMatchTest, AReconnectPlacesTheHandsWithoutAnimationAfterTenFrames) {
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    ASSERT_NO_FATAL_FAILURE(DealRound());
+    // The link drops while a deal and a first discard are under way.
+    const engine::Task<void> flying = deal->VisualDealCards(&Client(), &Opponent());
+    const engine::Task<void> discarding = deal->DoFirstDiscard();
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            GondelDealAnimation* animation = deal->DealAnimation();
+            return animation != nullptr && animation->Shuffle() != nullptr &&
+                   animation->Shuffle()->LiveCardCount() > 0 &&
+                   deal->FirstDiscardAnimation() != nullptr &&
+                   deal->FirstDiscardAnimation()->FlownCard() != nullptr;
+        },
+        2s));
+    GondelDealAnimation* running = deal->DealAnimation();
+    engine::Ref<engine::GameObject> flown(deal->FirstDiscardAnimation()->FlownCard());
+    // The seats are rebuilt from the reconnect answer.
+    const engine::Task<void> reset = director->ResetPlayersEndRound();
+    ASSERT_TRUE(StepUntil([&] { return reset.Completed(); }, 5s));
+    ASSERT_TRUE(HandTexts(Client()).empty());
+    ASSERT_TRUE(HandTexts(Opponent()).empty());
+    std::shared_ptr<GondelReconnectCommandDTO> answer;
+    subscriptions.push_back(
+        ReconnectCommand::OnCommandReceived().AddScoped([&](std::shared_ptr<DTO> record) {
+            answer = std::dynamic_pointer_cast<GondelReconnectCommandDTO>(record);
+        }));
+    socket->SendReconnectCommand(std::to_string(PlainCardMatchScript::kGameId));
+    ASSERT_TRUE(PumpUntil([&] { return answer != nullptr; }, 10s));
+    const engine::Task<void> rebuilt = startGame->Reconnect(answer);
+    ASSERT_TRUE(StepUntil([&] { return rebuilt.Completed(); }, 1s));
+    // The opponent's count is the answer's, not the round's hand size.
+    answer->OpponentHandSize = 4;
+    const int pileBefore = OnPile();
+
+    const engine::Task<void> immediate = deal->ImmediateDeal(provider.get(), answer);
+    EXPECT_EQ(running->LiveCardCount(), 0u) << "the running deal is killed";
+    EXPECT_EQ(running->Shuffle()->LiveCardCount(), 0u);
+    int frames = 0;
+    while (!immediate.Completed() && frames < 30) {
+        Step();
+        ++frames;
+    }
+    EXPECT_GE(frames, 10);
+    EXPECT_LE(frames, 11);
+    EXPECT_EQ(Sorted(HandTexts(Client())), Sorted(match->Hand(PlainCardMatchScript::kClientSeat)));
+    EXPECT_EQ(HandTexts(Opponent()), std::vector<std::string>(4, ""));
+    EXPECT_EQ(OnPile(), pileBefore + kDrawDeckSize);
+    EXPECT_FALSE(flown) << "the first discard's card is gone";
+    EXPECT_EQ(deal->DealAnimation(), running) << "no new deal animation";
+    StepFor(3s);
+    EXPECT_EQ(running->LiveCardCount(), 0u) << "the killed deal deals nothing afterwards";
+    EXPECT_TRUE(flying.Completed());
+    EXPECT_TRUE(discarding.Completed());
+
+    // An answer without a hand deals nothing.
+    auto empty = std::make_shared<GondelReconnectCommandDTO>(*answer);
+    empty->Hand = GondelHand();
+    const engine::Task<void> none = deal->ImmediateDeal(provider.get(), empty);
+    EXPECT_TRUE(none.Completed());
+    EXPECT_EQ(HandTexts(Opponent()).size(), 4u);
+    EXPECT_EQ(HandTexts(Client()).size(), match->Hand(PlainCardMatchScript::kClientSeat).size());
+}
+
+// The animations on the engine's clock, frame by frame of 10 ms.
+class GondelDealTimingTest : public GondelPlainMatchTest {
+protected:
+    static constexpr engine::Duration kTick = std::chrono::milliseconds(10);
+
+    template <typename T>
+    T& Make(const char* key) {
+        engine::GameObject* object = engine::Instantiate(key, viewDirector->GetTableRect());
+        EXPECT_NE(object, nullptr) << key;
+        T* component = object != nullptr ? object->GetComponentInChildren<T>() : nullptr;
+        EXPECT_NE(component, nullptr) << key;
+        return *component;
+    }
+    // Game milliseconds until the task completes, in frames of 10 ms.
+    int64_t MillisecondsUntil(const engine::Task<void>& task, int64_t limit = 5000) {
+        int64_t elapsed = 0;
+        while (!task.Completed() && elapsed < limit) {
+            Step(kTick);
+            elapsed += 10;
+        }
+        return elapsed;
+    }
+};
+
+TEST_F(GondelDealTimingTest, FivePairsFlyATenthOfASecondApartAndTheDealEndsASecondAfterTheShuffle) {
+    auto& animation = Make<GondelDealAnimation>("GondelDealCards");
+    animation.cardsToDeal = 5;
+    animation.delayBetweenCards = 0.1f;
+    animation._cardAnimLenght = 0.4f;
+    animation._o_cardAnimLenght = 0.4f;
+    animation._cardScaleAnimLenghtOffset = 0.1f;
+    const engine::Task<void> dealt =
+        animation.DealAllCards(Client().GetDeckRect(), Opponent().GetDeckRect(),
+                               viewDirector->GetConsumableObjectDeckRect());
+    int64_t now = 0;
+    std::optional<int64_t> shuffleEnd;
+    std::vector<engine::Vector3> startPositions;
+    std::vector<std::optional<int64_t>> moved;
+    while (!dealt.Completed() && now < 5000) {
+        Step(kTick);
+        now += 10;
+        const auto& cards = animation.CardObjects();
+        if (!shuffleEnd && !cards.empty()) {
+            shuffleEnd = now;
+            for (const auto& card : cards)
+                startPositions.push_back(card->Transform().Position());
+            moved.assign(cards.size(), std::nullopt);
+            continue;
+        }
+        for (std::size_t i = 0; shuffleEnd && i < cards.size(); ++i)
+            if (!moved[i] && cards[i] &&
+                (cards[i]->Transform().Position() - startPositions[i]).Magnitude() > 0.01f)
+                moved[i] = now - *shuffleEnd;
+    }
+    ASSERT_TRUE(shuffleEnd.has_value());
+    EXPECT_NEAR(static_cast<double>(*shuffleEnd),
+                ShuffleAnimation::ShuffleWaitMilliseconds(animation.Shuffle()->GetShuffleLength()),
+                20);
+    ASSERT_EQ(moved.size(), 10u);
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        SCOPED_TRACE("card " + std::to_string(i));
+        ASSERT_TRUE(moved[i].has_value());
+        const double pairStart = 100.0 * static_cast<double>(i / 2 + 1);
+        EXPECT_NEAR(static_cast<double>(*moved[i]), pairStart, 20);
+    }
+    EXPECT_NEAR(static_cast<double>(now - *shuffleEnd), 1000, 20);
+    EXPECT_EQ(animation.LiveCardCount(), 0u);
+    EXPECT_EQ(animation.Shuffle()->LiveCardCount(), 0u);
+}
+
+TEST_F(GondelDealTimingTest, TheShuffleWaitsItsLengthCutToWholeSeconds) {
+    struct Row {
+        float cardAnimLenght;
+        float delayBetweenCards;
+        int32_t cardsToDeal;
+        int64_t waitMs;
+    };
+    for (const Row& row :
+         {Row{0.5f, 0.1f, 20, 2000}, Row{0.4f, 0.1f, 11, 1000}, Row{0.45f, 0.0f, 1, 0}}) {
+        auto& shuffle = Make<ShuffleAnimation>("GondelShuffle");
+        shuffle.cardAnimLenght = row.cardAnimLenght;
+        shuffle.delayBetweenCards = row.delayBetweenCards;
+        shuffle.cardsToDeal = row.cardsToDeal;
+        SCOPED_TRACE("length " + std::to_string(shuffle.GetShuffleLength()));
+        const engine::Task<void> shuffled =
+            shuffle.ShuffleCards(viewDirector->GetConsumableObjectDeckRect());
+        EXPECT_EQ(shuffle.LiveCardCount(), static_cast<std::size_t>(row.cardsToDeal));
+        EXPECT_NEAR(static_cast<double>(MillisecondsUntil(shuffled)),
+                    static_cast<double>(row.waitMs), 20);
+        shuffle.ResetShuffle();
+    }
+}
+
+TEST_F(GondelDealTimingTest, TheFirstDiscardShowsItsFaceAtTheMidpointOfItsFlip) {
+    auto& discard = Make<DiscardAnimation>("GondelFirstDiscard");
+    discard.cardAnimLenght = 0.5f;
+    discard.cardFlipDelay = 0.1f;
+    const engine::Task<BaseCardPresenter*> flight = discard.DiscardCardAnimation(
+        viewDirector->GetConsumableObjectDeckRect(),
+        viewDirector->GetPlayedObjectTargetPosition(&Client()), GondelHand::GetCardFromValue("R5"));
+    engine::GameObject* card = discard.FlownCard();
+    ASSERT_NE(card, nullptr);
+    BaseCardPresenter* presenter = card->GetComponentInChildren<BaseCardPresenter>();
+    ASSERT_NE(presenter, nullptr);
+    int64_t now = 0;
+    std::optional<int64_t> faceUp;
+    float edgeOn = 0;
+    while (!flight.Completed() && now < 2000) {
+        Step(kTick);
+        now += 10;
+        edgeOn = std::max(edgeOn, presenter->Rect()->LocalEulerAngles().y);
+        if (!faceUp && FaceUp(*presenter))
+            faceUp = now;
+    }
+    // The flip starts after 0.1 s and turns edge-on over half of the rest.
+    ASSERT_TRUE(faceUp.has_value());
+    EXPECT_NEAR(static_cast<double>(*faceUp), 300, 20);
+    EXPECT_NEAR(edgeOn, 90.0f, 1.0f);
+    EXPECT_NEAR(static_cast<double>(now), 600, 20);
+    EXPECT_EQ(flight.Result(), presenter);
+    EXPECT_EQ(presenter->Card()->ToString(), "R5");
+}
+
+TEST_F(GondelDealTimingTest,
+       TheClassWideDealTweenFollowsTheLastDealMadeAndForcesTheOpponentsTween) {
+    auto& animation = Make<GondelDealAnimation>("GondelDealCards");
+    // A later deal template with slower opponent flights.
+    if (!engine::Templates::IsRegistered(kSlowDeal))
+        engine::Templates::Register(kSlowDeal, [] {
+            auto slow = engine::GameObject::CreateDetached("Slow deal", true);
+            slow->AddComponent<GondelDealAnimation>()._o_cardAnimLenght = 0.75f;
+            return slow;
+        });
+    Make<GondelDealAnimation>(kSlowDeal);
+    struct Row {
+        bool isPlayerCard;
+        bool forceTween;
+        bool instanceForm;
+        bool tween;
+    };
+    for (const Row& row : {Row{false, true, false, true}, Row{false, false, false, false},
+                           Row{true, false, false, true}, Row{false, false, true, false},
+                           Row{true, false, true, true}}) {
+        SCOPED_TRACE(std::string(row.isPlayerCard ? "player" : "opponent") +
+                     (row.forceTween ? " forced" : "") + (row.instanceForm ? " instance" : ""));
+        engine::GameObject* card =
+            engine::Instantiate("GondelDealPictureCard", viewDirector->GetTableRect());
+        auto* rect = card->RectTransformOrNull();
+        const engine::Tween tween =
+            row.instanceForm
+                ? animation.CardDealAnimation(row.isPlayerCard, Opponent().GetDeckRect(), 0, rect)
+                : GondelDealAnimation::StaticCardDealAnimation(
+                      row.isPlayerCard, Opponent().GetDeckRect(), 0, rect, row.forceTween);
+        EXPECT_EQ(tween.IsValid(), row.tween);
+        if (tween.IsValid() && !row.isPlayerCard) {
+            EXPECT_EQ(tween.GetDuration(), std::chrono::milliseconds(750))
+                << "the class-wide settings are the last deal's";
+        }
+        engine::Destroy(card);
+    }
+}
+
+TEST_F(GondelDealTimingTest, AKillDuringTheShuffleRemovesTheShuffleAndEveryDealtCard) {
+    auto& animation = Make<GondelDealAnimation>("GondelDealCards");
+    const engine::Task<void> dealt =
+        animation.DealAllCards(Client().GetDeckRect(), Opponent().GetDeckRect(),
+                               viewDirector->GetConsumableObjectDeckRect());
+    StepFor(300ms, kTick);
+    ASSERT_NE(animation.Shuffle(), nullptr);
+    ASSERT_GT(animation.Shuffle()->LiveCardCount(), 0u);
+    animation.KillAnimationsOnReconnect();
+    EXPECT_EQ(animation.Shuffle()->LiveCardCount(), 0u);
+    EXPECT_EQ(animation.LiveCardCount(), 0u);
+    std::size_t dealtAfterKill = 0;
+    for (int64_t now = 0; !dealt.Completed() && now < 5000; now += 10) {
+        Step(kTick);
+        dealtAfterKill = std::max(dealtAfterKill, animation.LiveCardCount());
+    }
+    EXPECT_TRUE(dealt.Completed());
+    EXPECT_EQ(dealtAfterKill, 0u) << "no card is dealt after the kill";
+}
+
+// One end of a round: the record, the background's asset, the wait after
+// the reset, and the line it writes.
+struct EndRoundCase {
+    const char* name;
+    std::function<std::shared_ptr<DTO>()> record;
+    const char* background;
+    int64_t waitMs;
+    const char* line;
+};
+
+// A record the end of a round does not know.
+struct NotAnEndOfRound : DTO {};
+
+std::shared_ptr<DTO> GondelEndOfRound(int32_t startRoundTime) {
+    return std::make_shared<GondelEndRoundCommandDTO>(
+        EndRoundCommandDTO(PlainCardMatchScript::kGameId, startRoundTime),
+        std::vector<GondelRoundScoreData>{});
+}
+
+class GondelEndRoundTableTest : public GondelPlainMatchTest,
+                                public ::testing::WithParamInterface<EndRoundCase> {};
+
+TEST_P(GondelEndRoundTableTest, TheTableAndSeatsAreResetThenTheNextRoundWaits) {
+    const EndRoundCase& row = GetParam();
+    ExpectErrors({"Dark screen is null", "GondelEndRound is null"});
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    ASSERT_NO_FATAL_FAILURE(DealRound());
+    endRound->_endRoundObject = engine::AssetRef<engine::Template>(row.background);
+    const bool withBackground = row.background == std::string("GondelEndRoundDarkBackground");
+    const std::size_t mark = Logs().Lines().size();
+    const std::size_t releases = Logs().CountContaining("releasing queue: Game by: EndRound");
+
+    const engine::Task<void> ended = round->EndRound(row.record());
+    std::optional<int64_t> resetAt;
+    int64_t now = 0;
+    bool backgroundBehindSeats = false;
+    while (!ended.Completed() && now < 10000) {
+        Step(std::chrono::milliseconds(10));
+        now += 10;
+        if (!resetAt && HandTexts(Client()).empty() && HandTexts(Opponent()).empty() &&
+            table->Cards().empty())
+            resetAt = now;
+        engine::Transform* seats = viewDirector->GetPlayerPosition()->Parent();
+        if (BackgroundsLeft() == 1 && seats->ChildCount() > 0 &&
+            seats->GetChild(0)->GameObject().Name() == "EndRoundDarkBackground")
+            backgroundBehindSeats = true;
+    }
+    ASSERT_TRUE(ended.Completed());
+    ASSERT_TRUE(resetAt.has_value()) << "the table and the seats were reset";
+    EXPECT_NEAR(static_cast<double>(now - *resetAt), static_cast<double>(row.waitMs), 30);
+    EXPECT_EQ(backgroundBehindSeats, withBackground);
+    Step();
+    EXPECT_EQ(BackgroundsLeft(), 0) << "the background is gone";
+    EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: EndRound"), releases + 1);
+    if (row.line != nullptr) {
+        EXPECT_EQ(LinesSince(mark, row.line), 1u) << row.line;
+    }
+    EXPECT_EQ(LinesSince(mark, "Cant load darkbackground asset"), withBackground ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndsOfRound, GondelEndRoundTableTest,
+    ::testing::Values(
+        EndRoundCase{"ThreeSeconds", [] { return GondelEndOfRound(3); },
+                     "GondelEndRoundDarkBackground", 3000, nullptr},
+        EndRoundCase{"NoStartRoundTime", [] { return GondelEndOfRound(0); },
+                     "GondelEndRoundDarkBackground", 500, nullptr},
+        EndRoundCase{"NoBackground", [] { return GondelEndOfRound(3); },
+                     "GondelPlainMatchTest.NoBackground", 3000, "Dark screen is null"},
+        EndRoundCase{
+            "TheFrameworksRecord",
+            [] { return std::make_shared<EndRoundCommandDTO>(PlainCardMatchScript::kGameId, 3); },
+            "GondelEndRoundDarkBackground", 3000, "GondelEndRound is null"},
+        EndRoundCase{"ARecordOfAnotherKind", [] { return std::make_shared<NotAnEndOfRound>(); },
+                     "GondelEndRoundDarkBackground", 500, "GondelEndRound is null"}),
+    [](const ::testing::TestParamInfo<EndRoundCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// Bad input to the deal: the change made before the deal, the line it
+// writes, and whether the client still gets the round's hand.
+struct BadDealCase {
+    const char* name;
+    std::function<void(GondelDealCards& deal, GameDataProvider& provider)> change;
+    bool otherContext;
+    const char* line;
+    bool handDealt;
+};
+
+class GondelBadDealTest : public GondelPlainMatchTest,
+                          public ::testing::WithParamInterface<BadDealCase> {};
+
+TEST_P(GondelBadDealTest, TheNamedLineIsWrittenAndTheRoundGoesOn) {
+    const BadDealCase& row = GetParam();
+    ExpectErrors({row.line, "No gondel deal card data available"});
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    const std::vector<std::string> hand = G2Hand();
+    row.change(*deal, *provider);
+    const std::size_t mark = Logs().Lines().size();
+    const std::any context =
+        row.otherContext ? std::any(42) : std::any(GondelDealCardsData(provider.get()));
+    const engine::Task<void> dealt = deal->StartDealCards(context, false);
+    ASSERT_TRUE(StepUntil([&] { return dealt.Completed(); }, 10s));
+    const engine::Task<void> discarded = deal->DoFirstDiscard();
+    ASSERT_TRUE(StepUntil([&] { return discarded.Completed(); }, 5s));
+    EXPECT_GE(LinesSince(mark, row.line), 1u);
+    EXPECT_EQ(Sorted(HandTexts(Client())),
+              row.handDealt ? Sorted(hand) : std::vector<std::string>{});
+    // The round goes on: its start releases the Game queue and the client's
+    // first turn begins.
+    if (row.handDealt) {
+        StartRound();
+        ASSERT_TRUE(PumpUntil([&] { return round->dealsDone == 1; }, 20s));
+        EXPECT_TRUE(PumpUntil([&] { return turn->CurrentPlayingPlayer() == &Client(); }, 10s));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, GondelBadDealTest,
+    ::testing::Values(
+        BadDealCase{"ARoundWithoutAHand",
+                    [](GondelDealCards&, GameDataProvider& provider) {
+                        provider.SetRoundData(std::make_shared<GondelStartRoundCommandDTO>(
+                            StartRoundCommandDTO(PlainCardMatchScript::kGameId, 1, 0), "", ""));
+                    },
+                    false, "No player hand in round data", false},
+        BadDealCase{"TheFrameworksRoundRecord",
+                    [](GondelDealCards&, GameDataProvider& provider) {
+                        provider.SetRoundData(std::make_shared<StartRoundCommandDTO>(
+                            PlainCardMatchScript::kGameId, 1, 0));
+                    },
+                    false, "No player hand in round data", false},
+        BadDealCase{"AContextOfAnotherType", [](GondelDealCards&, GameDataProvider&) {}, true,
+                    "No gondel deal card data available", false},
+        BadDealCase{"ADealTemplateWithoutItsAnimation",
+                    [](GondelDealCards& deal, GameDataProvider&) {
+                        deal._dealCardsReference =
+                            engine::AssetRef<engine::Template>("GondelBoosterCardsDeal");
+                    },
+                    false, "Template GondelBoosterCardsDeal has no GondelDealAnimation", true},
+        BadDealCase{"ADealTemplateThatDoesNotLoad",
+                    [](GondelDealCards& deal, GameDataProvider&) {
+                        deal._dealCardsReference =
+                            engine::AssetRef<engine::Template>("GondelPlainMatchTest.NoDeal");
+                    },
+                    false, "Couldn't Animate Card", true},
+        BadDealCase{"ADrawPileCardWithoutAPresenter",
+                    [](GondelDealCards& deal, GameDataProvider&) {
+                        deal._deckCardReference =
+                            engine::AssetRef<engine::Template>("GondelDealPictureCard");
+                    },
+                    false, "Template GondelDealPictureCard has no GondelCardPresenter", true},
+        BadDealCase{"AFirstDiscardWithoutItsAnimation",
+                    [](GondelDealCards& deal, GameDataProvider&) {
+                        deal._firstDiscardReferrence =
+                            engine::AssetRef<engine::Template>("GondelBoosterCardsDeal");
+                    },
+                    false, "Cant find discard animation component", true}),
+    [](const ::testing::TestParamInfo<BadDealCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "gondel/flow/GondelAssetsProvider.h"
 #include "gondel/flow/GondelAwardsDirector.h"
 #include "gondel/flow/GondelCardDeck.h"
+#include "gondel/flow/GondelDealCards.h"
+#include "gondel/flow/GondelEndRound.h"
 #include "gondel/flow/GondelGoodsInventoryGameStep.h"
 #include "gondel/flow/GondelIGMITokenCometView.h"
 #include "gondel/flow/GondelLoadPlayersGameStep.h"
@@ -41,9 +43,12 @@
 #include "gondel/flow/InGameTokenParticlesByChallengeType.h"
 #include "gondel/flow/PreGamePopupUniqueLevelView.h"
 #include "gondel/flow/QuitAndRevivePopupUniqueLevelView.h"
+#include "gondel/presentation/DiscardAnimation.h"
+#include "gondel/presentation/GondelDealAnimation.h"
 #include "gondel/presentation/GondelHintController.h"
 #include "gondel/presentation/GondelMomentumInGameView.h"
 #include "gondel/presentation/MomentumInGameView.h"
+#include "gondel/presentation/ShuffleAnimation.h"
 #include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
 #include "gondel/presentation/animations/DrawAnimationController.h"
@@ -795,4 +800,66 @@ void RegisterGondelTypes(engine::Types& types) {
     types.Component<GondelGoodsInventoryGameStep>("GondelGoodsInventoryGameStep")
         .Field("_inventoryAssetRef", &GondelGoodsInventoryGameStep::_inventoryAssetRef);
     types.Component<GondelPostBalanceUpdateStep>("GondelPostBalanceUpdateStep");
+
+    using Deal = GondelDealAnimation;
+    types.Component<Deal>("GondelDealAnimation")
+        .Field("_cardAnimLenght", &Deal::_cardAnimLenght)
+        .Field("_o_cardAnimLenght", &Deal::_o_cardAnimLenght)
+        .Field("_cardScaleAnimLenghtOffset", &Deal::_cardScaleAnimLenghtOffset)
+        .Field("_cardScaleEndValue", &Deal::_cardScaleEndValue)
+        .Field("_o_cardScaleEndValue", &Deal::_o_cardScaleEndValue)
+        .Field("_playerMinRotationOffset", &Deal::_playerMinRotationOffset)
+        .Field("_playerMaxRotationOffset", &Deal::_playerMaxRotationOffset)
+        .Field("_opponentMinRotationOffset", &Deal::_opponentMinRotationOffset)
+        .Field("_opponentMaxRotationOffset", &Deal::_opponentMaxRotationOffset)
+        .Field("_xPositionCurve", &Deal::_xPositionCurve)
+        .Field("_xPositionCurveOpponent", &Deal::_xPositionCurveOpponent)
+        .Field("_yPositionCurve", &Deal::_yPositionCurve)
+        .Field("_yPositionCurveOpponent", &Deal::_yPositionCurveOpponent)
+        .Field("_rotationCurve", &Deal::_rotationCurve)
+        .Field("_o_RotationCurve", &Deal::_o_RotationCurve)
+        .Field("_scaleCurve", &Deal::_scaleCurve)
+        .Field("_o_ScaleCurve", &Deal::_o_ScaleCurve)
+        .Field("CardTemplate", &Deal::CardTemplate)
+        .Field("cardsToDeal", &Deal::cardsToDeal)
+        .Field("delayBetweenCards", &Deal::delayBetweenCards)
+        .Field("ShuffleTemplate", &Deal::ShuffleTemplate);
+    using Shuffle = ShuffleAnimation;
+    types.Component<Shuffle>("ShuffleAnimation")
+        .Field("cardAnimLenght", &Shuffle::cardAnimLenght)
+        .Field("cardFinalPosOffset", &Shuffle::cardFinalPosOffset)
+        .Field("CardTemplate", &Shuffle::CardTemplate)
+        .Field("cardScaleEndValue", &Shuffle::cardScaleEndValue)
+        .Field("cardsToDeal", &Shuffle::cardsToDeal)
+        .Field("deckStartPos", &Shuffle::deckStartPos)
+        .Field("delayBetweenCards", &Shuffle::delayBetweenCards)
+        .Field("startMinRotation", &Shuffle::startMinRotation)
+        .Field("startMaxRotation", &Shuffle::startMaxRotation)
+        .Field("endMinRotation", &Shuffle::endMinRotation)
+        .Field("endMaxRotation", &Shuffle::endMaxRotation)
+        .Field("rotateTimeModifier", &Shuffle::rotateTimeModifier)
+        .Field("xPositionCurve", &Shuffle::xPositionCurve)
+        .Field("yPositionCurve", &Shuffle::yPositionCurve)
+        .Field("ScaleCurve", &Shuffle::ScaleCurve)
+        .Field("RotationCurve", &Shuffle::RotationCurve);
+    using Discard = DiscardAnimation;
+    types.Component<Discard>("DiscardAnimation")
+        .Field("cardAnimLenght", &Discard::cardAnimLenght)
+        .Field("cardFlipDelay", &Discard::cardFlipDelay)
+        .Field("CardTemplate", &Discard::CardTemplate)
+        .Field("cardScaleEndValue", &Discard::cardScaleEndValue)
+        .Field("minRotationOffset", &Discard::minRotationOffset)
+        .Field("maxRotationOffset", &Discard::maxRotationOffset)
+        .Field("xPositionCurve", &Discard::xPositionCurve)
+        .Field("yPositionCurve", &Discard::yPositionCurve)
+        .Field("ScaleCurve", &Discard::ScaleCurve)
+        .Field("RotationCurve", &Discard::RotationCurve);
+    types.Component<GondelDealCards>("GondelDealCards")
+        .Field("_dealCardsReference", &GondelDealCards::_dealCardsReference)
+        .Field("_deckCardReference", &GondelDealCards::_deckCardReference)
+        .Field("_drawDeckSize", &GondelDealCards::_drawDeckSize)
+        .Field("_firstDiscardReferrence", &GondelDealCards::_firstDiscardReferrence)
+        .Field("_dealBoosterCardsReference", &GondelDealCards::_dealBoosterCardsReference);
+    types.Component<GondelEndRound>("GondelEndRound")
+        .Field("_endRoundObject", &GondelEndRound::_endRoundObject);
 }

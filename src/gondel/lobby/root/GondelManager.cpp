@@ -17,6 +17,7 @@
 #include "gondel/flow/GondelTableController.h"
 #include "gondel/flow/UniqueLevelController.h"
 #include "gondel/lobby/pregame/PreGameController.h"
+#include "gondel/lobby/root/GondelDealCardsHooks.h"
 #include "gondel/lobby/root/GondelMatchmakingHooks.h"
 #include "gondel/lobby/root/GondelUserController.h"
 #include "gondel/rules/BattlePassEndGameCommandDTO.h"
@@ -96,11 +97,14 @@ void GondelManager::Created() {
     else
         m_onLogin.Register([this](const Response& response) { OnLoginCompleted(response); },
                            LOGIN_PRIORITY);
+    GondelDealCardsHooks::Install();
 }
 
 void GondelManager::Destroyed() {
     if (CoreManager::Instance() == this)
         GondelMatchmakingHooks::Clear();
+    if (CoreManager::Instance() == this)
+        GondelDealCardsHooks::Clear();
     CoreManager::Destroyed();
 }
 

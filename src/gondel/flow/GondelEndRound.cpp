@@ -1,0 +1,75 @@
+#include "gondel/flow/GondelEndRound.h"
+
+#include <utility>
+
+#include "cardgame/DebugLogUtils.h"
+#include "cardgame/IViewDirector.h"
+#include "cardgame/KeyedAssetsUtils.h"
+#include "cardgame/TaskUtils.h"
+#include "engine/core/Destroy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "gondel/rules/GondelEndRoundCommandDTO.h"
+
+namespace {
+
+// Removes the background when the end of round leaves, also when it is
+// cancelled or fails.
+class BackgroundGuard {
+public:
+    explicit BackgroundGuard(engine::GameObject* background) : m_background(background) {}
+    BackgroundGuard(const BackgroundGuard&) = delete;
+    BackgroundGuard& operator=(const BackgroundGuard&) = delete;
+    ~BackgroundGuard() {
+        if (engine::GameObject* background = m_background.Get())
+            engine::Destroy(background);
+    }
+
+private:
+    engine::Ref<engine::GameObject> m_background;
+};
+
+}  // namespace
+
+engine::Task<void> GondelEndRound::StartEndRound(std::shared_ptr<DTO> dto,
+                                                 IViewDirector* viewDirector) {
+    return Run(&GondelEndRound::StartEndRoundBody, this, std::move(dto), viewDirector);
+}
+
+engine::Task<void> GondelEndRound::StartEndRoundBody(std::shared_ptr<DTO> dto,
+                                                     IViewDirector* viewDirector) {
+    engine::GameObject* background =
+        co_await TaskUtils::DoTask(GetDarkBackGroundObject(_endRoundObject, viewDirector),
+                                   " GetDarkBackGroundObject", TaskType::General);
+    const BackgroundGuard removed(background);
+    if (background == nullptr)
+        DebugLogUtils::Log("Dark screen is null", LoggingLevel::Error);
+    else
+        background->Transform().SetAsFirstSibling();
+    if (!std::dynamic_pointer_cast<GondelEndRoundCommandDTO>(dto))
+        DebugLogUtils::Log("GondelEndRound is null", LoggingLevel::Error);
+    co_await TaskUtils::DoTask(EndRound::StartEndRound(std::move(dto), viewDirector),
+                               "base.StartEndRound", TaskType::General);
+    co_await KeyedAssetsUtils::ReleaseKeyedAssetRef(_endRoundObject);
+}
+
+engine::Task<engine::GameObject*> GondelEndRound::GetDarkBackGroundObject(
+    engine::AssetRef<engine::Template> targetAsset, IViewDirector* viewDirector) {
+    return Run(&GondelEndRound::GetDarkBackGroundObjectBody, this, std::move(targetAsset),
+               viewDirector);
+}
+
+engine::Task<engine::GameObject*> GondelEndRound::GetDarkBackGroundObjectBody(
+    engine::AssetRef<engine::Template> targetAsset, IViewDirector* viewDirector) {
+    std::shared_ptr<engine::Template> asset = co_await TaskUtils::DoTask(
+        KeyedAssetsUtils::LoadKeyedAssetReference(targetAsset),
+        "LoadKeyedAssetReference " + targetAsset.Key(), TaskType::LoadKeyedAsset);
+    if (!asset) {
+        DebugLogUtils::Log("Cant load darkbackground asset", LoggingLevel::Info);
+        co_return nullptr;
+    }
+    engine::RectTransform* seat =
+        viewDirector != nullptr ? viewDirector->GetPlayerPosition() : nullptr;
+    co_return asset->Instantiate(seat != nullptr ? seat->Parent() : nullptr);
+}

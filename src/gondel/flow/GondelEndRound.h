@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "cardgame/EndRound.h"
+#include "engine/assets/AssetRef.h"
+#include "engine/assets/Template.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+// The end of a Gondel round "G4": a dark background is laid behind the
+// seats for the pause between rounds, the framework's end of round resets
+// the table and the seats and waits for the next round, and the background
+// is removed again. The background is optional: without it (or with a
+// record that is not the Gondel form, which is logged) the reset and the
+// wait still run. The background asset is loaded at each end of round and
+// released after it. Main thread only.
+class GondelEndRound : public EndRound {
+public:
+    // Set in the template: the dark-background object.
+    engine::AssetRef<engine::Template> _endRoundObject;
+
+    // Owned by the component; the background goes on every path.
+    engine::Task<void> StartEndRound(std::shared_ptr<DTO> dto,
+                                     IViewDirector* viewDirector) override;
+    // The background made under the parent of the client's seat anchor, or
+    // null when the asset does not load (Info line). Owned by the component.
+    engine::Task<engine::GameObject*> GetDarkBackGroundObject(
+        engine::AssetRef<engine::Template> targetAsset, IViewDirector* viewDirector);
+
+private:
+    engine::Task<void> StartEndRoundBody(std::shared_ptr<DTO> dto, IViewDirector* viewDirector);
+    engine::Task<engine::GameObject*> GetDarkBackGroundObjectBody(
+        engine::AssetRef<engine::Template> targetAsset, IViewDirector* viewDirector);
+};

@@ -1,0 +1,21 @@
+#include "gondel/lobby/root/GondelDealCardsHooks.h"
+
+#include "gondel/flow/GondelDealCards.h"
+#include "gondel/lobby/root/GondelManager.h"
+
+namespace {
+
+bool LiveRootHasPreGameController() {
+    GondelManager* root = GondelManager::Instance();
+    return root != nullptr && root->PreGameController() != nullptr;
+}
+
+}  // namespace
+
+void GondelDealCardsHooks::Install() {
+    GondelDealCards::HasPreGameController() = &LiveRootHasPreGameController;
+}
+
+void GondelDealCardsHooks::Clear() {
+    GondelDealCards::HasPreGameController() = nullptr;
+}
