@@ -329,6 +329,9 @@ TEST_F(RateUsPopupTest, SnapshotOfTheRatingScreenWithItsReward) {
     SetBonuses(engine::Json::array({RateUsBonus({coins})}));
     RateUsPopupView* view = Open();
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(CountEvents(RateUsPopupView::POPUP_SHOW_EVENT), 1);
+    EXPECT_EQ(LastEvent(RateUsPopupView::POPUP_SHOW_EVENT)->Channels,
+              (std::vector<std::string>{"Development", "Marketing"}));
     EXPECT_EQ(view->previewAmountText->GetText(), "<sprite=0>500");
     EXPECT_TRUE(Logs().Contains("Bonus:500 of type "));
     if (renderer != nullptr) {
