@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the purchasing content container (QuarloPurchasingContentContainer
-.data.json) with its three popup templates (templates/*.tpl.json), the shop
+.data.json) with the store simulation's popup template (templates/), the shop
 tab's content (templates/lobby/tabs/TabIMSBuyPageContent.tpl.json) and the
 version-2 buy page bundle of five slots (bundles/buy_page/), and adds the
 catalogue entries that are missing. Placeholder art: flat colours."""
@@ -73,46 +73,8 @@ def write(path, data):
         f.write("\n")
 
 
-# --- the failed-purchase popup ---------------------------------------------
-FAILED_BUTTONS = [("TryAgain", "Try again"), ("Close", "Close"), ("Support", "Support"),
-                  ("Okay", "Okay"), ("Help", "Help"), ("CompletePurchase", "Complete purchase")]
-failed_children = [
-    node("Title", rect((820, 80), (0, -40), (0.5, 1)), [text("Something Went Wrong", 50)]),
-    node("Body", rect((820, 260), (0, 20)), [text("", 32, GREY, rich=True)]),
-    node("Buttons", rect((820, 110), (0, 40), (0.5, 0)),
-         [{"type": "engine.HorizontalLayoutGroup",
-           "fields": {"spacing": 30, "childAlignment": "MiddleCenter", "childControlWidth": False,
-                      "childControlHeight": False, "childForceExpandWidth": False,
-                      "childForceExpandHeight": False}}],
-         # The popup binds its buttons itself: the host shows a copy of it.
-         [button(name, "Panel/Buttons/" + name, caption, rect((380, 100)))
-          for name, caption in FAILED_BUTTONS]),
-]
-failed_fields = {"title": {"ref": "Panel/Title", "component": "engine.Text"},
-                 "body": {"ref": "Panel/Body", "component": "engine.Text"}}
-for name, field in [("Okay", "buttonOkay"), ("Close", "buttonClose"), ("Support", "buttonSupport"),
-                    ("Help", "buttonHelp"), ("CompletePurchase", "buttonCompletePurchase"),
-                    ("TryAgain", "buttonTryAgain")]:
-    failed_fields[field] = {"ref": "Panel/Buttons/" + name, "component": "engine.Button"}
-write("purchasing/templates/PurchaseFailedPopup.tpl.json", template(
-    {"name": "PurchaseFailedPopup", "id": "root", "rect": stretch(),
-     "components": [{"type": "PurchaseFailedPopup", "fields": failed_fields}],
-     "children": [node("Panel", rect((900, 600)), [image(NAVY)], failed_children)]}))
-
-# --- the successful-purchase popup -----------------------------------------
-write("purchasing/templates/PurchaseSuccessfulPopup.tpl.json", template(
-    {"name": "PurchaseSuccessfulPopup", "id": "root", "rect": stretch(),
-     "components": [{"type": "PurchaseSuccessfulPopup", "fields": {
-         "title": {"ref": "Panel/Title", "component": "engine.Text"},
-         "goodsParent": {"ref": "Panel/Goods"},
-         "button": {"ref": "Panel/Button", "component": "engine.Button"}}}],
-     "children": [node("Panel", rect((900, 600)), [image(NAVY)], [
-         node("Title", rect((820, 80), (0, -40), (0.5, 1)), [text("Purchase complete!", 50)]),
-         node("Subtitle", rect((820, 50), (0, -120), (0.5, 1)), [text("Your goods:", 32, GREY)]),
-         node("Goods", rect((720, 200), (0, 20)), [{"type": "QuarloGoodsListView", "fields": {
-             "config": {"gridDimensions": {"x": 4, "y": 1}}}}]),
-         button("Button", "Panel/Button", "Great!", rect((460, 110), (0, 50), (0.5, 0))),
-     ])]}))
+# The failed- and successful-purchase popups' templates are the platform's
+# views (assets/platform/popups/make_platform_popups.py writes them).
 
 # --- the store purchase simulation popup -----------------------------------
 REASONS = ["User cancelled", "Payment declined", "Existing purchase pending",
@@ -260,10 +222,6 @@ known = {e["key"] for e in catalog["entries"]}
 for key, kind, file in [
         ("QuarloPurchasingContentContainer", "DataAsset",
          "purchasing/QuarloPurchasingContentContainer.data.json"),
-        ("Purchasing/PurchaseFailedPopup", "Template",
-         "purchasing/templates/PurchaseFailedPopup.tpl.json"),
-        ("Purchasing/PurchaseSuccessfulPopup", "Template",
-         "purchasing/templates/PurchaseSuccessfulPopup.tpl.json"),
         ("Purchasing/StorePurchaseSimulationPopup", "Template",
          "purchasing/templates/StorePurchaseSimulationPopup.tpl.json")]:
     if key not in known:

@@ -134,12 +134,12 @@ void LinuxSystem::OpenNotificationSettings() {
 }
 
 engine::Task<std::optional<ReviewInfo>> LinuxSystem::RequestReview() {
-    engine::Log::Debug("No store review flow on this platform");
-    return engine::Task<std::optional<ReviewInfo>>::FromResult(std::nullopt);
+    engine::Log::Debug("No store review flow on this platform: the review closes at once");
+    return engine::Task<std::optional<ReviewInfo>>::FromResult(ReviewInfo{"desktop"});
 }
 
 engine::Task<bool> LinuxSystem::LaunchReview(ReviewInfo) {
-    return engine::Task<bool>::FromResult(false);
+    return engine::Task<bool>::FromResult(true);
 }
 
 void LinuxSystem::ReceiveDeepLink(const std::string& url) {

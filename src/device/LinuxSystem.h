@@ -13,7 +13,10 @@ namespace device {
 // injectable launcher (BrowserLauncher::Launch by default) so that tests can
 // check what would be opened without starting anything. Screen sleep, crash
 // metadata, the keyboard and the notification settings have no desktop
-// counterpart: they only write a Debug line. There is no store review flow.
+// counterpart: they only write a Debug line. No store stands behind the
+// review flow: a request hands out a handle and a launch reports the review
+// as shown and closed at once, so a player who would rate is never held on a
+// review that cannot come.
 class LinuxSystem : public System {
 public:
     // Starts the browser on a URL that passed the policy; returns whether it

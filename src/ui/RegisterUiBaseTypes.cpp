@@ -36,7 +36,6 @@
 #include "ui/QuarloNameEditToolTipView.h"
 #include "ui/QuarloPopupsManager.h"
 #include "ui/QuarloProgressBar.h"
-#include "ui/QuarloPurchaseFailedPopupView.h"
 #include "ui/QuarloRotatingTextView.h"
 #include "ui/QuestionPopupView.h"
 #include "ui/RegisterLoaderUiTypes.h"
@@ -255,19 +254,6 @@ void RegisterUnlockableFeatures(engine::Types& types) {
         .Field("_buttonViewTemplate", &UnlockableFeaturesGroupViewComponent::_buttonViewTemplate);
 }
 
-void RegisterPurchaseFailedPopup(engine::Types& types) {
-    using View = QuarloPurchaseFailedPopupView;
-    auto failed = types.Component<View>("QuarloPurchaseFailedPopupView");
-    PopupFields<View>(failed)
-        .Field("title", &View::title)
-        .Field("upText", &View::upText)
-        .Field("downText", &View::downText)
-        .Field("closeButton", &View::closeButton)
-        .Field("tryAgainButton", &View::tryAgainButton)
-        .Field("completePurchaseButton", &View::completePurchaseButton)
-        .Method("TryAgainClicked", &View::TryAgainClicked);
-}
-
 }  // namespace
 
 void RegisterUiBaseTypes(engine::Types& types) {
@@ -279,7 +265,6 @@ void RegisterUiBaseTypes(engine::Types& types) {
     RegisterLoaderUiTypes(types);
     RegisterLanguageUpdateNotificationAndProgressPopups(types);
     RegisterUnlockableFeatures(types);
-    RegisterPurchaseFailedPopup(types);
     RegisterGoodsViewTypes(types);
     types.Component<GoodsPanelGroupView>("GoodsPanelGroupView")
         .Field("goodsRewardedItemsHolder", &GoodsPanelGroupView::goodsRewardedItemsHolder);

@@ -18,9 +18,9 @@
 #include "lobby/tabs/TabsButtonView.h"
 #include "lobby/tabs/TabsPanelView.h"
 #include "messaging/IMSUtilities.h"
+#include "platform/popups/QuarloPurchaseFailedPopupView.h"
+#include "platform/popups/QuarloPurchaseSuccessfulPopupView.h"
 #include "purchasing/IMSBuyPage.h"
-#include "purchasing/PurchaseFailedPopup.h"
-#include "purchasing/PurchaseSuccessfulPopup.h"
 #include "support/UiTestHelpers.h"
 #include "ui/GlobalUIView.h"
 #include "ui/QuarloLoadingOverlay.h"
@@ -111,15 +111,17 @@ TEST_F(ShopPurchaseTest, TheShopShowsThePeersPackagesAndATapBuysTheCoinsOnce) {
     const std::string before = TopBar("Coins");
     Tap(page, 1);
     EXPECT_TRUE(PumpUntil([] { return LoadingShown(); }, 5s)) << "the loading overlay";
-    ASSERT_TRUE(PumpUntil([] { return Shown<PurchaseSuccessfulPopup>() != nullptr; }, 20s));
+    ASSERT_TRUE(
+        PumpUntil([] { return Shown<QuarloPurchaseSuccessfulPopupView>() != nullptr; }, 20s));
     EXPECT_TRUE(PumpUntil([] { return !LoadingShown(); }, 5s));
-    PurchaseSuccessfulPopup* success = Shown<PurchaseSuccessfulPopup>();
+    QuarloPurchaseSuccessfulPopupView* success = Shown<QuarloPurchaseSuccessfulPopupView>();
     EXPECT_EQ(success->GoodsList().Goods.size(), 1u);
     Snapshot(renderer, "shop-purchase-success.png");
     const std::string credited = TopBar("Coins");
     EXPECT_NE(credited, before) << "the coins rose";
     finger.Click(success->button->GameObject());
-    ASSERT_TRUE(PumpUntil([] { return Shown<PurchaseSuccessfulPopup>() == nullptr; }, 5s));
+    ASSERT_TRUE(
+        PumpUntil([] { return Shown<QuarloPurchaseSuccessfulPopupView>() == nullptr; }, 5s));
     StepFor(engine::Seconds(1));
     EXPECT_EQ(TopBar("Coins"), credited) << "the popup's button credits nothing more";
     EXPECT_EQ(Count("IMS_buy_page_offer_clicked"), 1);
@@ -131,15 +133,16 @@ TEST_F(ShopPurchaseTest, ACancelledPurchaseOffersToCompleteItAndThatBuysTheSameP
     IMSBuyPage* page = OpenShop();
     ASSERT_NE(page, nullptr);
     Tap(page, 2);
-    ASSERT_TRUE(PumpUntil([] { return Shown<PurchaseFailedPopup>() != nullptr; }, 20s));
-    PurchaseFailedPopup* failed = Shown<PurchaseFailedPopup>();
+    ASSERT_TRUE(PumpUntil([] { return Shown<QuarloPurchaseFailedPopupView>() != nullptr; }, 20s));
+    QuarloPurchaseFailedPopupView* failed = Shown<QuarloPurchaseFailedPopupView>();
     EXPECT_EQ(failed->title->GetText(), "Purchase Canceled");
     EXPECT_TRUE(failed->buttonCompletePurchase->GameObject().ActiveSelf());
     EXPECT_FALSE(failed->buttonTryAgain->GameObject().ActiveSelf());
     EXPECT_TRUE(PumpUntil([] { return !LoadingShown(); }, 5s));
     Snapshot(renderer, "shop-purchase-cancelled.png");
     finger.Click(failed->buttonCompletePurchase->GameObject());
-    ASSERT_TRUE(PumpUntil([] { return Shown<PurchaseSuccessfulPopup>() != nullptr; }, 20s));
-    EXPECT_EQ(Count("IMS_purchase_again_clicked"), 1);
+    ASSERT_TRUE(
+        PumpUntil([] { return Shown<QuarloPurchaseSuccessfulPopupView>() != nullptr; }, 20s));
+    EXPECT_EQ(Count(QuarloPurchaseFailedPopupView::PURCHASE_AGAIN_CLICKED_EVENT), 1);
     ASSERT_EQ(device.Store().PendingPurchases().size(), 0u);
 }

@@ -126,7 +126,7 @@ TEST_F(LinuxSystemTest, LanguageComesFromTheLocale) {
     EXPECT_EQ(fixed.SystemLanguage().IsoCode, "it");
 }
 
-TEST_F(LinuxSystemTest, DesktopAnswersWithoutDeviceIdOrReviewFlow) {
+TEST_F(LinuxSystemTest, DesktopAnswersWithoutDeviceIdAndClosesItsReviewAtOnce) {
     LinuxSystem system("gondel://start?mesID=5", {});
     EXPECT_EQ(system.DeviceUniqueId(), "n/a");
     EXPECT_EQ(system.LaunchUrl(), "gondel://start?mesID=5");
@@ -134,8 +134,10 @@ TEST_F(LinuxSystemTest, DesktopAnswersWithoutDeviceIdOrReviewFlow) {
 
     auto review = system.RequestReview();
     ASSERT_TRUE(review.Completed());
-    EXPECT_FALSE(review.Result().has_value());
-    EXPECT_FALSE(system.LaunchReview({}).Result());
+    ASSERT_TRUE(review.Result().has_value()) << "a handle, so the review is not read as failed";
+    auto launched = system.LaunchReview(*review.Result());
+    ASSERT_TRUE(launched.Completed());
+    EXPECT_TRUE(launched.Result());
 }
 
 TEST_F(LinuxSystemTest, DeepLinksReachSubscribers) {

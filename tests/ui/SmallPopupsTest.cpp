@@ -25,9 +25,7 @@
 #include "ui/LanguageSelectionPopupView.h"
 #include "ui/LoadingProgressPopupView.h"
 #include "ui/NotificationDeviceSyncer.h"
-#include "ui/PopupTerms.h"
 #include "ui/QuarloPopupsManager.h"
-#include "ui/QuarloPurchaseFailedPopupView.h"
 #include "ui/UpdateGameVersionPopupView.h"
 
 namespace {
@@ -295,39 +293,6 @@ TEST_F(SmallPopupsTest, TheForcedUpdatePopupOpensTheStoreAndStays) {
         device.OpenedUrls(),
         (std::vector<std::string>{"https://store.example.com/apps/details?id=com.quarlo.gondel"}));
     EXPECT_EQ(Queue(), (std::vector<std::string>{"UpdateGameVersion"}));
-}
-
-TEST_F(SmallPopupsTest, TheFailedExchangePopupRetriesOrReportsFalseOnClose) {
-    using View = QuarloPurchaseFailedPopupView;
-    for (const bool retry : {false, true}) {
-        SCOPED_TRACE(retry ? "try again" : "close");
-        engine::GameObject* popup = Open(View::TEMPLATE_KEY);
-        ASSERT_NE(popup, nullptr);
-        auto* view = popup->GetComponent<View>();
-        ASSERT_NE(view, nullptr);
-        std::vector<bool> reported;
-        int retries = 0;
-        view->UpdateViewGoodsExchange([&](bool success) { reported.push_back(success); },
-                                      [&] {
-                                          ++retries;
-                                          manager->ClosePopup(nullptr);
-                                      });
-        EXPECT_EQ(Child(*popup, "Panel/Title").GetComponent<engine::Text>()->GetText(),
-                  PopupTerms::Translate(std::string(View::OTHER_FAIL_TITLE_TERM)));
-        EXPECT_EQ(Child(*popup, "Panel/UpText").GetComponent<engine::Text>()->GetText(),
-                  PopupTerms::Translate(std::string(View::OTHER_FAIL_UP_TEXT_TERM)));
-        EXPECT_EQ(Child(*popup, "Panel/DownText").GetComponent<engine::Text>()->GetText(),
-                  PopupTerms::Translate(std::string(View::OTHER_FAIL_DOWN_TEXT_TERM)));
-        EXPECT_TRUE(Child(*popup, "Panel/CloseButton").ActiveSelf());
-        EXPECT_TRUE(Child(*popup, "Panel/TryAgainButton").ActiveSelf());
-        EXPECT_FALSE(Child(*popup, "Panel/CompletePurchaseButton").ActiveSelf());
-
-        finger.Click(Child(*popup, retry ? "Panel/TryAgainButton" : "Panel/CloseButton"));
-        EXPECT_TRUE(Closed(View::TEMPLATE_KEY));
-        EXPECT_EQ(retries, retry ? 1 : 0);
-        // A retry hands the callback on to the retried exchange.
-        EXPECT_EQ(reported, retry ? std::vector<bool>{} : std::vector<bool>{false});
-    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "missions/RegisterMissionsGoodKinds.h"
 #include "missions/views/RegisterMissionsViewTypes.h"
 #include "platform/contract/RegisterContractTypes.h"
+#include "platform/popups/RegisterPlatformPopupTypes.h"
 #include "platform/startup/RegisterStartupTypes.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "purchasing/views/RegisterPurchasingViewTypes.h"
@@ -44,4 +45,5 @@ void RegisterAppTypes() {
     RegisterLobbyTabsTypes(types);
     RegisterPurchasingViewTypes(types);
     RegisterMessagingViewTypes(types);
+    RegisterPlatformPopupTypes(types);
 }

@@ -40,6 +40,7 @@
 #include "platform/goods/QuarloGoodsController.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
+#include "platform/popups/QuarloPurchaseFailedPopupView.h"
 #include "platform/rest/QuarloBugReportController.h"
 #include "platform/rest/QuarloRestClient.h"
 #include "platform/rest/ResponseStatusExtensions.h"
@@ -50,7 +51,6 @@
 #include "ui/GlobalUIView.h"
 #include "ui/PopupView.h"
 #include "ui/QuarloPopupsManager.h"
-#include "ui/QuarloPurchaseFailedPopupView.h"
 
 namespace {
 
@@ -128,7 +128,8 @@ void SetGoodsExchangeHooks() {
                                                  QuarloPopupAddMode::ShowImmediatelyAndKeepOther,
                                                  true, true, false, false, true);
         }
-        if (auto* view = popup ? popup->GetComponent<QuarloPurchaseFailedPopupView>() : nullptr)
+        if (auto* view =
+                popup ? popup->GetComponentInChildren<QuarloPurchaseFailedPopupView>() : nullptr)
             view->UpdateViewGoodsExchange(std::move(onClose), std::move(onRetry));
     };
     hooks.UpdateImsModel = [](const engine::Json& ims) { QO::C().IMS().UpdateModel(ims, false); };

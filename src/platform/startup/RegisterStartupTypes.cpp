@@ -8,6 +8,7 @@
 #include "platform/config/GameConfigInit.h"
 #include "platform/config/QuarloLogLevelInit.h"
 #include "platform/localisation/RegisterLocalisationTypes.h"
+#include "platform/popups/RegisterPlatformPopupTypes.h"
 #include "platform/socket/MainThreadDispatcher.h"
 #include "platform/startup/BootstrapperManager.h"
 #include "platform/startup/QuarloGlobalManager.h"
@@ -21,6 +22,8 @@ void RegisterStartupTypes(engine::Types& types) {
     RegisterUiBaseTypes(types);
     RegisterLocalisationTypes(types);
     RegisterPurchasingTypes(types);
+    // The purchasing content container's result templates hold these views.
+    RegisterPlatformPopupTypes(types);
     types.Component<BootstrapperManager>("BootstrapperManager");
     types.Component<QuarloGlobalManager>("QuarloGlobalManager");
     types.Component<QuarloLoaderSceneController>("QuarloLoaderSceneController")

@@ -11,6 +11,7 @@ class Types;
 // QuarloPlatformBackgroundController, QuarloAndroidBackButtonListener and
 // QuarloExperimentController (and, with the development tools,
 // SendLogPatternController). Registers the UI base's types first
-// (RegisterUiBaseTypes), and the localised text (RegisterLocalisationTypes).
+// (RegisterUiBaseTypes), and the localised text (RegisterLocalisationTypes),
+// the purchasing types and the platform's popups (RegisterPlatformPopupTypes).
 // Call after the engine's types; calling it again is harmless.
 void RegisterStartupTypes(engine::Types& types);

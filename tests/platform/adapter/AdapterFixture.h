@@ -18,6 +18,7 @@
 #include "platform/analytics/QuarloPlatformAnalytics.h"
 #include "platform/contract/RegisterContractTypes.h"
 #include "platform/locator/QO.h"
+#include "platform/popups/RegisterPlatformPopupTypes.h"
 #include "support/FakeDevice.h"
 #include "support/RecordingAudio.h"
 #include "ui/GlobalUIView.h"
@@ -50,6 +51,7 @@ protected:
         RegisterContractTypes(engine::Types::Global());
         RegisterGoodsViewTypes(engine::Types::Global());
         RegisterLobbyViewTypes(engine::Types::Global());
+        RegisterPlatformPopupTypes(engine::Types::Global());
         device.Install();
         auto backend = std::make_unique<RecordingAudio>();
         audio = backend.get();

@@ -16,7 +16,6 @@
 #include "messaging/QuarloIMSModel.h"
 #include "platform/goods/QuarloGoodsController.h"
 #include "support/TestZones.h"
-#include "ui/QuarloPurchaseFailedPopupView.h"
 
 namespace {
 
