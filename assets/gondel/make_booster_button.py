@@ -318,6 +318,27 @@ def write_sprites(art, prefix, sprites):
     return entries
 
 
+def write_animators(documents):
+    """Writes each {name: controller} under anim/; returns their catalogue entries."""
+    entries = []
+    for name, document in documents.items():
+        write_json(os.path.join(ASSETS, "anim", name + ".anim.json"), document)
+        entries.append({"key": "Anim/" + name, "type": "AnimatorController",
+                        "file": "anim/%s.anim.json" % name})
+    return entries
+
+
+def write_templates(documents, folder=""):
+    """Writes each (key, template) under templates/gondel/<folder>; returns their entries."""
+    entries = []
+    for name, document in documents:
+        write_json(os.path.join(ASSETS, "templates", "gondel", folder + name + ".tpl.json"),
+                   document)
+        entries.append({"key": name, "type": "Template",
+                        "file": "templates/gondel/%s%s.tpl.json" % (folder, name)})
+    return entries
+
+
 def merge_into_catalog(entries):
     """Replaces the catalogue's entries of the same keys in place and adds the
     new ones at the end, so a rerun leaves the catalogue's order alone."""
@@ -333,16 +354,10 @@ def merge_into_catalog(entries):
 
 def main():
     entries = write_sprites(ART, SPRITE_PREFIX, SPRITES)
-    for name, document in animators().items():
-        write_json(os.path.join(ASSETS, "anim", name + ".anim.json"), document)
-        entries.append({"key": "Anim/" + name, "type": "AnimatorController",
-                        "file": "anim/%s.anim.json" % name})
-    for name, document in (("SuperCubeButton", button_template()),
-                           ("SuperCubeDivider", divider_template()),
-                           ("GondelSuperCubeBalance", balance_template())):
-        write_json(os.path.join(ASSETS, "templates", "gondel", name + ".tpl.json"), document)
-        entries.append({"key": name, "type": "Template",
-                        "file": "templates/gondel/%s.tpl.json" % name})
+    entries += write_animators(animators())
+    entries += write_templates((("SuperCubeButton", button_template()),
+                                ("SuperCubeDivider", divider_template()),
+                                ("GondelSuperCubeBalance", balance_template())))
 
     # The bar's sounds, written by ../sounds/make_booster_sounds.py.
     for name, length in (("BoosterBarFill", 0.4), ("BoosterBarFull", 0.6)):

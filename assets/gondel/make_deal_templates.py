@@ -6,9 +6,7 @@ background of the end of a round (../templates/gondel/), and their catalogue
 entries with the deal's sound (merged into ../catalog.json: entries already
 listed keep their place, new ones go at the end). Run it again after editing
 it; its output is committed."""
-import os
-
-from make_booster_button import ASSETS, merge_into_catalog, node, rect, write_json, write_sprites
+from make_booster_button import merge_into_catalog, node, rect, write_sprites, write_templates
 
 ART = "gondel/deal"
 SPRITE_PREFIX = "Deal/"
@@ -108,16 +106,13 @@ def dark_background():
 
 def main():
     entries = write_sprites(ART, SPRITE_PREFIX, SPRITES)
-    for name, document in (("GondelDealPictureCard", picture_card()),
-                           ("GondelShuffle", shuffle()),
-                           ("GondelDealCards", deal()),
-                           ("GondelFirstDiscard", first_discard()),
-                           ("GondelDrawPileCard", draw_pile_card()),
-                           ("GondelBoosterCardsDeal", booster_deal()),
-                           ("GondelEndRoundDarkBackground", dark_background())):
-        write_json(os.path.join(ASSETS, "templates", "gondel", name + ".tpl.json"), document)
-        entries.append({"key": name, "type": "Template",
-                        "file": "templates/gondel/%s.tpl.json" % name})
+    entries += write_templates((("GondelDealPictureCard", picture_card()),
+                                ("GondelShuffle", shuffle()),
+                                ("GondelDealCards", deal()),
+                                ("GondelFirstDiscard", first_discard()),
+                                ("GondelDrawPileCard", draw_pile_card()),
+                                ("GondelBoosterCardsDeal", booster_deal()),
+                                ("GondelEndRoundDarkBackground", dark_background())))
     # The deal's sound, written by ../sounds/make_deal_sounds.py.
     entries.append({"key": "DealCards", "type": "AudioClip", "file": "sounds/DealCards.wav",
                     "length": 0.6})

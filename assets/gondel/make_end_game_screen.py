@@ -23,7 +23,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
 sys.path.insert(0, HERE)
-from make_booster_button import merge_into_catalog, ref, write_json, write_sprites  # noqa: E402
+from make_booster_button import (merge_into_catalog, ref, write_animators, write_sprites,  # noqa: E402
+                                 write_templates)
 
 ART = "gondel/endgame"
 SPRITE_PREFIX = "EndGame/"
@@ -395,13 +396,8 @@ def animator():
 
 def main():
     entries = write_sprites(ART, SPRITE_PREFIX, SPRITES)
-    write_json(os.path.join(ASSETS, "anim", ANIMATOR + ".anim.json"), animator())
-    entries.append({"key": "Anim/" + ANIMATOR, "type": "AnimatorController",
-                    "file": "anim/%s.anim.json" % ANIMATOR})
-    for name, document in ((SCREEN, screen_template()), (BADGE, badge_template())):
-        write_json(os.path.join(ASSETS, "templates", "gondel", name + ".tpl.json"), document)
-        entries.append({"key": name, "type": "Template",
-                        "file": "templates/gondel/%s.tpl.json" % name})
+    entries += write_animators({ANIMATOR: animator()})
+    entries += write_templates(((SCREEN, screen_template()), (BADGE, badge_template())))
 
     merge_into_catalog(entries)
 

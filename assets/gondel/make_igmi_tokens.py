@@ -10,8 +10,9 @@ kind (igmi/), and their catalogue entries, merged at the end of
 import math
 import os
 
-from make_booster_button import (ASSETS, CLEAR, WHITE, image, merge_into_catalog, node,
-                                 rect, ref, text, write_json, write_sprites)
+from make_booster_button import (ASSETS, CLEAR, image, merge_into_catalog, node, rect, ref,
+                                 text, write_animators, write_json, write_sprites,
+                                 write_templates)
 
 ART = "gondel/igmi"
 SPRITE_PREFIX = "IGMI/"
@@ -225,19 +226,12 @@ def animators():
 
 def main():
     entries = write_sprites(ART, SPRITE_PREFIX, SPRITES)
-    for name, document in animators().items():
-        write_json(os.path.join(ASSETS, "anim", name + ".anim.json"), document)
-        entries.append({"key": "Anim/" + name, "type": "AnimatorController",
-                        "file": "anim/%s.anim.json" % name})
-    for name, document in (("GondelGoodsInventory", bag_template()),
-                           ("IGMITokenView", token_template()),
-                           ("IGMITokenIntroParticles",
-                            particles_template("IGMITokenIntroParticles", INTRO_PARTICLES)),
-                           ("IGMITokenCometParticles",
-                            particles_template("IGMITokenCometParticles", COMET_PARTICLES))):
-        write_json(os.path.join(ASSETS, "templates", "gondel", name + ".tpl.json"), document)
-        entries.append({"key": name, "type": "Template",
-                        "file": "templates/gondel/%s.tpl.json" % name})
+    entries += write_animators(animators())
+    entries += write_templates((
+        ("GondelGoodsInventory", bag_template()),
+        ("IGMITokenView", token_template()),
+        ("IGMITokenIntroParticles", particles_template("IGMITokenIntroParticles", INTRO_PARTICLES)),
+        ("IGMITokenCometParticles", particles_template("IGMITokenCometParticles", COMET_PARTICLES))))
     write_json(os.path.join(ASSETS, ART, "IGMITokenParticles.data.json"), particle_table())
     entries.append({"key": "IGMITokenParticles", "type": "DataAsset",
                     "file": ART + "/IGMITokenParticles.data.json"})

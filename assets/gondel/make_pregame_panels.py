@@ -16,7 +16,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ASSETS, "sounds"))
-from make_booster_button import merge_into_catalog, node, png, ref, text, write_json  # noqa: E402,E501
+from make_booster_button import (merge_into_catalog, node, png, ref, text, write_animators,  # noqa: E402
+                                 write_templates)
 from make_popup_sounds import sweep  # noqa: E402
 
 ART = "gondel/pregame"
@@ -332,17 +333,11 @@ def main():
         w, h, pixel = SPRITES[shape]
         tint = rgba(colour)
         write_sprite(name, w, h, lambda x, y, p=pixel, t=tint: t if p(x, y)[3] else CLEAR)
-    for name, document in animators().items():
-        write_json(os.path.join(ASSETS, "anim", name + ".anim.json"), document)
-        entries.append({"key": "Anim/" + name, "type": "AnimatorController",
-                        "file": "anim/%s.anim.json" % name})
-    for name, document in (("PreGameBoosterPanel", booster_panel_template()),
-                           ("MomentumPanel", momentum_panel_template()),
-                           ("PreGameBarDivider", divider_template()),
-                           ("GondelMomentumInfo", info_popup_template())):
-        write_json(os.path.join(ASSETS, "templates", "gondel", name + ".tpl.json"), document)
-        entries.append({"key": name, "type": "Template",
-                        "file": "templates/gondel/%s.tpl.json" % name})
+    entries += write_animators(animators())
+    entries += write_templates((("PreGameBoosterPanel", booster_panel_template()),
+                                ("MomentumPanel", momentum_panel_template()),
+                                ("PreGameBarDivider", divider_template()),
+                                ("GondelMomentumInfo", info_popup_template())))
     for name, (start, end, seconds) in SOUNDS.items():
         sweep(os.path.join(ASSETS, "sounds", name + ".wav"), start, end, seconds)
         entries.append({"key": name, "type": "AudioClip", "file": "sounds/%s.wav" % name,

@@ -19,12 +19,11 @@ ASSETS = os.path.join(HERE, "..")
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ASSETS, "sounds"))
 from make_booster_button import (merge_into_catalog, node, ref, text,  # noqa: E402
-                                 write_json, write_sprites)
+                                 write_sprites, write_templates)
 from make_popup_sounds import sweep  # noqa: E402
 
 ART = "gondel/pregame_popup"
 SPRITE_PREFIX = "PreGamePopup/"
-TEMPLATES = os.path.join(ASSETS, "templates", "gondel")
 TABLES_PAGE = os.path.join(ASSETS, "templates", "lobby", "tabs", "TabTablesContent.tpl.json")
 CLEAR = (0, 0, 0, 0)
 
@@ -360,16 +359,13 @@ def place_on_tables_page():
 
 def main():
     entries = write_sprites(ART, SPRITE_PREFIX, SPRITES)
-    templates = [("PreGamePopup", "", old_popup()), ("PreGamePopupV2", "", bets_popup()),
-                 ("LobbyPlayButton", "", lobby_play_button()),
-                 ("LobbyTablePlayButton", "", table_play_button()),
-                 ("PlayButton_HARD", "unique_levels/", play_button_background("HARD", "#D64034FF")),
-                 ("PreGamePopupBets_HARD", "unique_levels/",
-                  bets_popup_background("HARD", "Hard", "#8E2B22FF"))]
-    for key, folder, document in templates:
-        write_json(os.path.join(TEMPLATES, folder + key + ".tpl.json"), document)
-        entries.append({"key": key, "type": "Template",
-                        "file": "templates/gondel/%s%s.tpl.json" % (folder, key)})
+    entries += write_templates((("PreGamePopup", old_popup()), ("PreGamePopupV2", bets_popup()),
+                                ("LobbyPlayButton", lobby_play_button()),
+                                ("LobbyTablePlayButton", table_play_button())))
+    entries += write_templates(
+        (("PlayButton_HARD", play_button_background("HARD", "#D64034FF")),
+         ("PreGamePopupBets_HARD", bets_popup_background("HARD", "Hard", "#8E2B22FF"))),
+        "unique_levels/")
     for name, (start, end, seconds) in SOUNDS.items():
         sweep(os.path.join(ASSETS, "sounds", name + ".wav"), start, end, seconds)
         entries.append({"key": name, "type": "AudioClip", "file": "sounds/%s.wav" % name,
