@@ -119,7 +119,7 @@ void GondelMatchMakingPresenter::RemoveHandlers() {
                                                            &GondelMatchMakingPresenter::G1Returned);
     GondelMatchmakingStep::OnMatchmakingStepDone().Remove(
         this, &GondelMatchMakingPresenter::EndMatchmakingFlow);
-    if (QuarloSocketServerManager* socket = QuarloSocketServerManager::Instance())
+    if (QuarloSocketServerManager* socket = m_socket.Get())
         socket->OnClientConnectionChange().Remove(
             this, &GondelMatchMakingPresenter::SocketConnectionChange);
 }
@@ -149,6 +149,7 @@ engine::Task<void> GondelMatchMakingPresenter::LoadTableScene() {
 void GondelMatchMakingPresenter::MatchMakingInit() {
     StartReportTimers();
     if (QuarloSocketServerManager* socket = QuarloSocketServerManager::Instance()) {
+        m_socket = engine::Ref<QuarloSocketServerManager>(socket);
         socket->OnClientConnectionChange().Remove(
             this, &GondelMatchMakingPresenter::SocketConnectionChange);
         socket->OnClientConnectionChange().Add(this,
@@ -208,7 +209,7 @@ void GondelMatchMakingPresenter::CancelReportTimers() {
 }
 
 void GondelMatchMakingPresenter::SocketConnectionChange(bool didConnect) {
-    if (QuarloSocketServerManager* socket = QuarloSocketServerManager::Instance())
+    if (QuarloSocketServerManager* socket = m_socket.Get())
         socket->OnClientConnectionChange().Remove(
             this, &GondelMatchMakingPresenter::SocketConnectionChange);
     if (didConnect)

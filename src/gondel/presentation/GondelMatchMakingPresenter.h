@@ -7,12 +7,14 @@
 
 #include "cardgame/DTO.h"
 #include "cardgame/GAMEMatchMakingPresenter.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
 #include "platform/analytics/AnalyticsEvent.h"
 
 class GondelMatchMakingView;
+class QuarloSocketServerManager;
 struct GondelMatchMakingModelDTO;
 struct GondelStartGameCommandDTO;
 struct UserData;
@@ -107,4 +109,6 @@ private:
     AnalyticsEvent eventMatchMakingTimeout;
     std::optional<engine::CancellationTokenSource> _analyticsTokenSource;
     std::shared_ptr<GondelStartGameCommandDTO> _gondelStartGameDto;
+    // The platform socket whose first connection change is listened to.
+    engine::Ref<QuarloSocketServerManager> m_socket;
 };
