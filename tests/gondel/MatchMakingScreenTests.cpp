@@ -1,4 +1,4 @@
-// The matchmaking screen's pieces on the engine clock, outside the scenes:
+// The matchmaking screen on the engine clock, outside the scenes:
 // the client's lines, the reveal's timing against the start record's first
 // round time and the opponent-found clip, the match dropping the reveal's
 // wait, a start record without an opponent, and the cancel button. The
