@@ -30,6 +30,7 @@
 #include "gondel/presentation/GondelMatchMakingPresenter.h"
 #include "gondel/presentation/screens/GondelMatchMakingModelDTO.h"
 #include "gondel/presentation/screens/GondelMatchMakingView.h"
+#include "gondel/presentation/table/GameInitiator.h"
 #include "gondel/rules/GondelStartGameCommandDTO.h"
 #include "lobby/views/FlatAvatarView.h"
 #include "platform/analytics/AnalyticsEvent.h"
@@ -323,6 +324,17 @@ TEST_F(MatchMakingScreenTest, TheCancelButtonRaisesItsEventWithTheSelectionHapti
     EXPECT_TRUE(InState(view, "Cancel"));
     EXPECT_TRUE(view._cancelButtonAnimation->IsPlaying(
         GondelMatchMakingView::EXIT_CANCELBUTTON_MATCHMAKING_ANIMATION_NAME));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MatchMakingScreenTest, AnInitiatorWithoutTheTableSceneStartsNoGame) {
+    ExpectErrors({"The scene GameScene is not loaded: the match does not start"});
+    engine::GameObject::Create("Initiator")->AddComponent<GameInitiator>();
+    StepFrames(3);
+    EXPECT_EQ(LinesWith("The scene GameScene is not loaded: the match does not start"), 1u);
 }
 
 }  // namespace
