@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/WorldScoped.h"
+#include "platform/rest/Response.h"
+#include "platform/user/QuarloUserController.h"
 
 namespace {
 
@@ -27,6 +29,16 @@ void CoreManager::Created() {
     slot = engine::Ref<CoreManager>(this);
     engine::SceneManager::DontDestroyOnLoad(&GameObject());
     CreateControllers();
+    // Controllers made after a completed login ran their hook inside their
+    // base constructors, where no call reaches a subclass's override: the
+    // game's hooks run now, as at a login.
+    const QuarloUserController* users = QuarloUserController::Instance();
+    if (const Response* login = users != nullptr ? users->LoginResponse() : nullptr) {
+        if (CoreTableController)
+            CoreTableController->OnLogin(*login);
+        if (CoreUserController)
+            CoreUserController->OnLogin(*login);
+    }
 }
 
 void CoreManager::Destroyed() {

@@ -3,16 +3,23 @@
 // platform scene manager and the screen's sleep setting seen by the device.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "cardgame/RegisterCardgameTypes.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/data/Json.h"
+#include "engine/data/Types.h"
+#include "engine/storage/Paths.h"
 #include "gondel/flow/GondelTableController.h"
+#include "gondel/flow/RegisterGondelTypes.h"
 #include "gondel/presentation/GondelMatchMakingPresenter.h"
 #include "lobby/model/LobbyModels.h"
+#include "lobby/views/RegisterLobbyViewTypes.h"
 #include "platform/user/QuarloPlatformUserController.h"
 #include "support/LobbyJson.h"
 #include "support/fake_server/FakeServerFixture.h"
@@ -30,9 +37,13 @@ class GondelTableControllerTest : public FakeServerFixture {
 protected:
     void SetUp() override {
         FakeServerFixture::SetUp();
-        if (!engine::SceneManager::IsRegistered(CoreTableController::GAME_SCENE_NAME))
-            engine::SceneManager::Register(CoreTableController::GAME_SCENE_NAME,
-                                           [](engine::Scene&) {});
+        // The shipped catalogue registers "GameScene" for the whole process,
+        // so the table scene here is always the shipped one, with its types.
+        RegisterCardgameTypes(engine::Types::Global());
+        RegisterGondelTypes(engine::Types::Global());
+        RegisterLobbyViewTypes(engine::Types::Global());
+        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
+        engine::Assets::ReadCatalog();
         users = &QuarloPlatformUserController::Initialize(peer.BaseUrl(), 7, peer.BaseUrl(), true);
         GondelTableController::SelectedTableId().clear();
     }
@@ -104,6 +115,8 @@ TEST_F(GondelTableControllerTest, WithoutAnAvailableTableTheSelectionIsKept) {
 }
 
 TEST_F(GondelTableControllerTest, ReconnectingSetsTheIdFirstAndLoadsTheTableScene) {
+    // The shipped table scene's socket service finds no socket here.
+    ExpectErrors({"QuarloSocketServerManager cannot be created"});
     GondelTableController controller;
     LogIn(1);
     controller.ReconnectToTable("57");

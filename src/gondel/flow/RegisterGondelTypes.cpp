@@ -46,6 +46,7 @@
 #include "gondel/presentation/DiscardAnimation.h"
 #include "gondel/presentation/GondelDealAnimation.h"
 #include "gondel/presentation/GondelHintController.h"
+#include "gondel/presentation/GondelMatchMakingPresenter.h"
 #include "gondel/presentation/GondelMomentumInGameView.h"
 #include "gondel/presentation/MomentumInGameView.h"
 #include "gondel/presentation/ShuffleAnimation.h"
@@ -69,17 +70,21 @@
 #include "gondel/presentation/screens/GondelEndGameAvatarView.h"
 #include "gondel/presentation/screens/GondelEndGamePresenter.h"
 #include "gondel/presentation/screens/GondelEndGameRewardsView.h"
+#include "gondel/presentation/screens/GondelMatchMakingView.h"
 #include "gondel/presentation/screens/GondelPhaseStarContainerView.h"
 #include "gondel/presentation/screens/GondelPhasesAnimationController.h"
 #include "gondel/presentation/screens/GondelPhasesPresenter.h"
 #include "gondel/presentation/screens/GondelPhasesProgressView.h"
 #include "gondel/presentation/screens/GondelPhasesRadialLayout.h"
 #include "gondel/presentation/screens/GondelPhasesView.h"
+#include "gondel/presentation/screens/MatchMakingKeyedAssetsManager.h"
 #include "gondel/presentation/screens/PhasesStarView.h"
 #include "gondel/presentation/screens/RegisterEndGameVideoTypes.h"
 #include "gondel/presentation/screens/VoskPointGapEndGameView.h"
 #include "gondel/presentation/screens/VoskStarsView.h"
 #include "gondel/presentation/table/AnimationReadyMaterial.h"
+#include "gondel/presentation/table/GAMEPlayer.h"
+#include "gondel/presentation/table/GameInitiator.h"
 #include "gondel/presentation/table/GondelAvatarInGameAnimationEventsController.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "gondel/presentation/table/GondelCardView.h"
@@ -88,16 +93,20 @@
 #include "gondel/presentation/table/GondelFreezeCardView.h"
 #include "gondel/presentation/table/GondelGlobalTimerView.h"
 #include "gondel/presentation/table/GondelGoodsInventoryTooltipView.h"
+#include "gondel/presentation/table/GondelInGameNavBarPresenter.h"
+#include "gondel/presentation/table/GondelInGameNavBarView.h"
 #include "gondel/presentation/table/GondelManualDrawIndicator.h"
 #include "gondel/presentation/table/GondelPlayerPresenter.h"
 #include "gondel/presentation/table/GondelPlayerView.h"
 #include "gondel/presentation/table/GondelTableObjectPlacementController.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
 #include "gondel/presentation/table/KelmoButtonPresenter.h"
+#include "gondel/presentation/table/KeyedAssetsManager.h"
 #include "gondel/presentation/table/LastCardBubbleView.h"
 #include "gondel/presentation/table/SpecialCardIdToRectTransformDictionary.h"
 #include "gondel/presentation/table/TapReleaseEffect.h"
 #include "gondel/presentation/table/TriggerAnimationSoundView.h"
+#include "gondel/presentation/table/VoskTargetBuyInNavBarComponent.h"
 #include "gondel/rules/ConsumeCard.h"
 #include "gondel/rules/DrawCard.h"
 #include "gondel/rules/GondelConsumeCard.h"
@@ -669,6 +678,52 @@ void RegisterEndGameTypes(engine::Types& types) {
         .Method("CloseToolTip", &G::CloseToolTip);
 }
 
+// The table scene's entry, the in-game nav bar and the matchmaking screen.
+void RegisterTableEntryTypes(engine::Types& types) {
+    types.Component<GameInitiator>("GameInitiator");
+    types.Component<KeyedAssetsManager>("KeyedAssetsManager");
+    types.Component<GAMEPlayer>("GAMEPlayer");
+    using Bar = GondelInGameNavBarPresenter;
+    types.Component<Bar>("GondelInGameNavBarPresenter")
+        .Field("View", &Bar::View)
+        .Method("OpenOrCloseNavBar", &Bar::OpenOrCloseNavBar)
+        .Method("PlayerPressResignButton", &Bar::PlayerPressResignButton)
+        .Method("HowToPlayPressed", &Bar::HowToPlayPressed);
+    using BarView = GondelInGameNavBarView;
+    types.Component<BarView>("GondelInGameNavBarView")
+        .Field("_animation", &BarView::_animation)
+        .Field("_openClip", &BarView::_openClip)
+        .Field("_closeClip", &BarView::_closeClip)
+        .Field("_first5GamesHowToPlay", &BarView::_first5GamesHowToPlay);
+    using BuyIn = VoskTargetBuyInNavBarComponent;
+    types.Component<BuyIn>("VoskTargetBuyInNavBarComponent")
+        .Field("_buyInText", &BuyIn::_buyInText)
+        .Field("_targetText", &BuyIn::_targetText);
+
+    types.Component<GondelMatchMakingPresenter>("GondelMatchMakingPresenter")
+        .Field("View", &GondelMatchMakingPresenter::View);
+    using MM = GondelMatchMakingView;
+    types.Component<MM>("GondelMatchMakingView")
+        .Field("_opponentFlatAvatarView", &MM::_opponentFlatAvatarView)
+        .Field("_opponentNicknameView", &MM::_opponentNicknameView)
+        .Field("stateMessage", &MM::stateMessage)
+        .Field("cancelAnimationState", &MM::cancelAnimationState)
+        .Field("_animator", &MM::_animator)
+        .Field("_cancelButton", &MM::_cancelButton)
+        .Field("_cancelButtonAnimation", &MM::_cancelButtonAnimation)
+        .Field("_magnifyGlassAnimation", &MM::_magnifyGlassAnimation)
+        .Field("_clientPlayerLevel", &MM::_clientPlayerLevel)
+        .Field("_clientPlayerWinRate", &MM::_clientPlayerWinRate)
+        .Field("_opponentPlayerLevel", &MM::_opponentPlayerLevel)
+        .Field("_opponentPlayerWinRate", &MM::_opponentPlayerWinRate)
+        .Field("_pointsText", &MM::_pointsText)
+        .Field("_preGameFoundContainer", &MM::_preGameFoundContainer)
+        .Field("_postGameFoundContainer", &MM::_postGameFoundContainer)
+        .Method("BTNCancelClicked", &MM::BTNCancelClicked);
+    types.Component<MatchMakingKeyedAssetsManager>("MatchMakingKeyedAssetsManager")
+        .Field("matchMakingPopup", &MatchMakingKeyedAssetsManager::matchMakingPopup);
+}
+
 }  // namespace
 
 void RegisterGondelTypes(engine::Types& types) {
@@ -862,4 +917,6 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("_dealBoosterCardsReference", &GondelDealCards::_dealBoosterCardsReference);
     types.Component<GondelEndRound>("GondelEndRound")
         .Field("_endRoundObject", &GondelEndRound::_endRoundObject);
+
+    RegisterTableEntryTypes(types);
 }
