@@ -64,6 +64,9 @@ def main():
                     "file": "sounds/LobbyMusic.wav", "length": 4.0})
     entries.append({"key": "MatchMakingOpponentFound", "type": "AudioClip",
                     "file": "sounds/CometArrived.wav", "length": 0.07})
+    # The table's music until it has its own: the lobby's loop.
+    entries.append({"key": "GameplayMusic", "type": "AudioClip",
+                    "file": "sounds/LobbyMusic.wav", "length": 4.0})
     merge_into_catalog(entries)
     add_scenes(SCENES)
 

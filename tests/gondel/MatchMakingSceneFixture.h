@@ -15,6 +15,7 @@
 #include "cardgame/RecordingPopupHost.h"
 #include "cardgame/SceneService.h"
 #include "cardgame/ServiceProvider.h"
+#include "cardgame/views/RegisterCardgameViewTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +25,7 @@
 #include "gondel/flow/GondelMatchmakingStep.h"
 #include "gondel/presentation/GondelMatchMakingPresenter.h"
 #include "gondel/presentation/screens/GondelMatchMakingView.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/model/LobbyModels.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
 #include "platform/analytics/AnalyticsEvent.h"
@@ -37,6 +39,7 @@
 #include "platform/socket/QuarloBackgroundController.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/SocketTestSupport.h"
+#include "platform/widgets/RegisterWidgetTypes.h"
 #include "platform/user/UserStatsModel.h"
 #include "support/RecordingAudio.h"
 #include "support/RecordingProvider.h"
@@ -61,6 +64,10 @@ protected:
         if (HasFatalFailure())
             return;
         RegisterLobbyViewTypes(engine::Types::Global());
+        // The match template's goods bag and its token views.
+        RegisterWidgetTypes(engine::Types::Global());
+        RegisterGoodsViewTypes(engine::Types::Global());
+        RegisterCardgameViewTypes(engine::Types::Global());
         UseShippedAssets();
         auto backend = std::make_unique<RecordingAudio>();
         audio = backend.get();
