@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneStandIns.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Prefs.h"
@@ -53,9 +54,8 @@ protected:
 
     void SetUp() override {
         UniqueLevelFixture::SetUp();
-        for (const char* name : {kLobbyScene, GondelGameBootController::MATCH_MAKING_SCENE})
-            if (!engine::SceneManager::IsRegistered(name))
-                engine::SceneManager::Register(name, [](engine::Scene&) {});
+        RegisterSceneStandIns({kLobbyScene, GondelGameBootController::MATCH_MAKING_SCENE});
+        ExpectErrors({kTableSceneWithoutSocketLine});
         engine::SceneManager::LoadScene(kLobbyScene);
         GondelTableController::SelectedTableId().clear();
 

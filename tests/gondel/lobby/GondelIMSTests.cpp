@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PreGameFixture.h"
+#include "SceneStandIns.h"
 
 #include <memory>
 #include <optional>
@@ -76,9 +77,8 @@ protected:
     void SetUp() override {
         PreGameFixture::SetUp();
         RegisterTemplates();
-        for (const char* name : {kLobbyScene, GondelGameBootController::MATCH_MAKING_SCENE})
-            if (!engine::SceneManager::IsRegistered(name))
-                engine::SceneManager::Register(name, [](engine::Scene&) {});
+        RegisterSceneStandIns({kLobbyScene, GondelGameBootController::MATCH_MAKING_SCENE});
+        ExpectErrors({kTableSceneWithoutSocketLine});
         engine::SceneManager::LoadScene(kLobbyScene);
         GondelTableController::SelectedTableId().clear();
         QO::C().IMS().Initialize();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PreGameFixture.h"
+#include "SceneStandIns.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -52,9 +53,7 @@ protected:
 
 TEST_F(LobbyPlayButtonsTest, ATableComesWithTheLobbyDataAndAPressWithoutOneStartsNothing) {
     ExpectErrors({"LobbyPlayMomentumTableButtonView - no table to play"});
-    if (!engine::SceneManager::IsRegistered(GondelGameBootController::MATCH_MAKING_SCENE))
-        engine::SceneManager::Register(GondelGameBootController::MATCH_MAKING_SCENE,
-                                       [](engine::Scene&) {});
+    RegisterSceneStandIns({GondelGameBootController::MATCH_MAKING_SCENE});
     auto& table = Make<LobbyPlayMomentumTableButtonView>("TablePlay");
     auto& sample = Make<LobbyExamplePlayButtonView>("SamplePlay");
     auto text = engine::GameObject::Create("Caption", &sample.GameObject().Transform(), true);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "PreGamePanelsFixture.h"
+#include "SceneStandIns.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Find.h"
 #include "engine/core/Scene.h"
@@ -70,8 +71,8 @@ protected:
         PreGamePanelsFixture::SetUp();
         engine::GameObject::Create("Experiments")->AddComponent<QuarloExperimentController>();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        if (!engine::SceneManager::IsRegistered(kMatchMaking))
-            engine::SceneManager::Register(kMatchMaking, [](engine::Scene&) {});
+        RegisterSceneStandIns({kMatchMaking});
+        ExpectErrors({kTableSceneWithoutSocketLine});
         GondelTableController::SelectedTableId().clear();
         // The momentum seen before: no info popup over the pre-game popup.
         engine::Prefs::Store().SetInt(MomentumPanelView::LastSeenWinStreakKey(), 1);
