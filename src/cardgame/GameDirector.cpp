@@ -194,7 +194,9 @@ engine::Task<void> GameDirector::TryReconnectBody() {
     const int32_t gameId = _gameDataProvider->GameData()->GameId;
     SocketCommunicationService* socket = Socket();
     if (socket != nullptr && socket->IsConnected()) {
-        SendReconnect(gameId);
+        // A socket that came back on its own has asked for the game already.
+        if (!m_reconnectRequested)
+            SendReconnect(gameId);
         co_return;
     }
     bool connected = false;
@@ -208,7 +210,7 @@ engine::Task<void> GameDirector::TryReconnectBody() {
     }
     // The connection that came back raised the service's own reconnect
     // request when it knows the game: that one asked for it already.
-    if (socket->RequestsReconnectWhenBack())
+    if (m_reconnectRequested || socket->RequestsReconnectWhenBack())
         co_return;
     SendReconnect(gameId);
 }
@@ -222,6 +224,7 @@ void GameDirector::AlreadyInGame(IllegalStatusData illegalStatusData) {
 }
 
 void GameDirector::SendReconnect(int32_t gameId) {
+    m_reconnectRequested = true;
     if (GameStepsDirector* steps = _gameStepsDirector.Get())
         steps->SetReconnecting();
     if (TaskService* tasks = Tasks())
@@ -238,6 +241,7 @@ void GameDirector::ReconnectReceived(std::shared_ptr<DTO> dto) {
 }
 
 engine::Task<void> GameDirector::ReconnectBody(std::shared_ptr<DTO> dto) {
+    m_reconnectRequested = false;
     if (_isReconnecting) {
         DebugLogUtils::Log("Reconnect answer dropped: a reconnect is being applied",
                            LoggingLevel::Debug);
@@ -289,6 +293,7 @@ void GameDirector::ReturnFromBackground(bool timeout, engine::Duration /*offline
 }
 
 void GameDirector::OnSocketLostConnection() {
+    m_reconnectRequested = false;
     ShowReconnectPopup();
 }
 

@@ -90,6 +90,9 @@ private:
 
     std::unique_ptr<IGameDataProvider> _gameDataProvider;
     bool _isReconnecting = false;
+    // "G8" went out since the socket was last lost and no answer came yet:
+    // one request per reconnection, whoever notices the socket back first.
+    bool m_reconnectRequested = false;
     std::shared_ptr<engine::Template> _reconnectOverlayGO;
     engine::Ref<engine::GameObject> _reconnectOverlay;
     // The background controller RegisterEvents followed.

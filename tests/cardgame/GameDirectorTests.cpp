@@ -380,6 +380,21 @@ TEST_F(GivenUpMatchTest, WhileMatchmaking) {
 
 // A socket found down on the return from the background is connected again
 // by the director; the game is asked for once.
+// The socket came back on its own and asked for the game; the return from
+// the background that follows finds it connected and asks nothing more.
+TEST_F(GameDirectorTest, ASocketBackBeforeTheReturnFromTheBackgroundIsRejoinedOnce) {
+    PlayIntoRoundOne();
+    socketPeer.CloseConnection();
+    ASSERT_TRUE(AwaitReconnectRequests(1));
+    GoToBackground();
+    AdvanceWallClock(1s);
+    ReturnFromBackground();
+    (void)PumpUntil([] { return false; }, 1s);
+    FlushClient();
+    EXPECT_EQ(ReconnectRequests(), std::vector<std::string>{ReconnectRequest()});
+    EXPECT_EQ(Sent("Game:Reconnect"), 1u);
+}
+
 TEST_F(GameDirectorTest, ASocketLostInTheBackgroundIsRejoinedWithOneRequest) {
     PlayIntoRoundOne();
     GoToBackground();
