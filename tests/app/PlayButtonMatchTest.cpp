@@ -91,9 +91,6 @@ PreGamePopupView* ShownPreGamePopup() {
 }  // namespace
 
 TEST_F(PlayButtonMatchTest, ThePlayButtonLeadsThroughTheSearchIntoTheTableWithBothSeats) {
-    // The test content host holds no crafting tier images, which the
-    // crafting module asks for once the Lobby is left.
-    ExpectErrors({"Error loading remote image"});
     Boot();
     ASSERT_TRUE(ReachLobby());
     ASSERT_NO_FATAL_FAILURE(PlayTheScript());
@@ -124,7 +121,6 @@ TEST_F(PlayButtonMatchTest, ThePlayButtonLeadsThroughTheSearchIntoTheTableWithBo
 // slot order whatever the order of the presses, go with the find-game
 // request of that table.
 TEST_F(PlayButtonMatchTest, TheBoostersChosenBeforeTheMatchReachTheFindGameRequestInSlotOrder) {
-    ExpectErrors({"Error loading remote image"});
     // Level 5, and the script's table the only one.
     server.EditLogin([](engine::Json& login) {
         login["plr"]["lel"] = 5;

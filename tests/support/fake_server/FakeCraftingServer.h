@@ -74,8 +74,8 @@ public:
     // reward of coins, a balance of 250 tokens as goods and a tutorial done.
     static engine::Json DefaultProgress();
     // The DefaultProgress as gondel-peer answers it: its village
-    // "crafting/village_3.tar.gz" is on the peer's content host, and no
-    // next village is named.
+    // "crafting/village_3.tar.gz" and its two tier pictures are on the
+    // peer's content host, and no next village is named.
     static engine::Json PeerProgress();
     // An evergreen structure object.
     static engine::Json Structure(int level, int maxLevel, int64_t cost, const std::string& state);
