@@ -144,7 +144,7 @@ bool SocketCommunicationService::IsConnected() const {
     if (UsesMockSocket())
         return QuarloSocketServerManagerMock::Instance().IsConnected();
     // The platform socket's own state, also while another socket is in use.
-    const QuarloSocketServerManager* platform = QuarloSocketServerManager::Instance();
+    const QuarloSocketServerManager* platform = QuarloSocketServerManager::Existing();
     return platform != nullptr && platform->IsConnected();
 }
 
@@ -204,8 +204,20 @@ void SocketCommunicationService::Register() {
         this, &SocketCommunicationService::EndGameReceivedFromServer);
 }
 
+IQuarloSocketServerManager* SocketCommunicationService::FollowedManager() const {
+    if (m_followed == nullptr)
+        return nullptr;
+    if (m_followed == QuarloSocketServerManager::Existing())
+        return m_followed;
+    // The mock lives as long as the world.
+    if (UsesMockSocket() && m_followed == &QuarloSocketServerManagerMock::Instance())
+        return m_followed;
+    return nullptr;
+}
+
 void SocketCommunicationService::UnRegister() {
-    IQuarloSocketServerManager* manager = SocketServerManager();
+    // Leaving the socket never makes a new one (the app may be shutting down).
+    IQuarloSocketServerManager* manager = FollowedManager();
     if (manager != nullptr)
         manager->OnClientConnectionChange().Remove(
             this, &SocketCommunicationService::SocketConnectionStatusChanged);
@@ -224,7 +236,8 @@ void SocketCommunicationService::Destroyed() {
     if (IsConnected())
         engine::Forget(Disconnect(), "SocketCommunicationService::Disconnect");
     // The socket outlives the scene: it must not call a destroyed service.
-    if (IQuarloSocketServerManager* manager = QuarloSocketServerManager::Instance()) {
+    // A socket already gone (the app shutting down) is not made again.
+    if (IQuarloSocketServerManager* manager = QuarloSocketServerManager::Existing()) {
         manager->OnClientConnectionChange().Remove(
             this, &SocketCommunicationService::SocketConnectionStatusChanged);
         manager->OnReconnectFailed().Remove(this, &SocketCommunicationService::ReconnectFailed);

@@ -101,6 +101,8 @@ protected:
 
 private:
     IQuarloSocketServerManager* ManagerOrWarn(const char* operation);
+    // The socket Register followed, while it lives.
+    IQuarloSocketServerManager* FollowedManager() const;
 
     engine::Event<bool> m_onClientConnectionChange;
     engine::Event<> m_onReconnectFailed;

@@ -197,3 +197,20 @@ TEST_F(SocketServiceTest, DestroyingTheServiceWhileConnectedClosesTheSocket) {
     Step();
     EXPECT_TRUE(StepUntil([&] { return peer.WaitForClientClose(1ms); }));
 }
+
+// The socket goes first when the app shuts down: the service that follows
+// leaves it without making a new one.
+TEST_F(SocketServiceTest, AServiceDestroyedAfterTheSocketMakesNoNewSocket) {
+    SocketCommunicationService& socket = MakeService();
+    Connect(socket);
+    QuarloSocketServerManager* manager = QuarloSocketServerManager::Existing();
+    ASSERT_NE(manager, nullptr);
+    engine::Destroy(&manager->GameObject());
+    Step();
+    ASSERT_EQ(QuarloSocketServerManager::Existing(), nullptr);
+    EXPECT_FALSE(socket.IsConnected());
+    engine::Destroy(&socket.GameObject());
+    Step();
+    EXPECT_EQ(QuarloSocketServerManager::Existing(), nullptr);
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), 0u);
+}

@@ -58,6 +58,9 @@ public:
 
     // The manager, created on first use; nullptr when it cannot be created.
     static QuarloSocketServerManager* Instance();
+    // The manager if one lives, never creating one: for reading its state
+    // and for leaving it, also while the world shuts down.
+    static QuarloSocketServerManager* Existing() { return instance.Get(); }
 
     engine::Event<bool>& OnClientConnectionChange() override { return m_onClientConnectionChange; }
     // Raised before every connect (true) and disconnect (false).
