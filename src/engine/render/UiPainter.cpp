@@ -103,7 +103,7 @@ bool ComesAfter(const GameObject& object, const GameObject& before, std::vector<
 
 // The walks over the draw list visit graphics spread through the heap:
 // asking for an item a few places ahead hides most of the wait for it.
-void UiPainter::PrefetchAhead(const std::vector<DrawItem>& items, std::size_t i) {
+inline void UiPainter::PrefetchAhead(const std::vector<DrawItem>& items, std::size_t i) {
     constexpr std::size_t kAhead = 4;
     if (i + kAhead >= items.size())
         return;

@@ -262,7 +262,10 @@ private:
     // What the item would be drawn from through `camera`; false (and
     // state.drawable false) when nothing of it can show.
     bool Describe(const DrawItem& item, const Camera* camera, ItemState& state) const;
-    static void PrefetchAhead(const std::vector<DrawItem>& items, std::size_t i);
+    // Always inlined: GCC takes a function that only prefetches for one
+    // without effects and drops every call to it.
+    [[gnu::always_inline]] static inline void PrefetchAhead(const std::vector<DrawItem>& items,
+                                                            std::size_t i);
     // Draws (or, while measuring, only covers) one item as described;
     // `area` narrows its clip. False when nothing of it is inside.
     bool PaintItem(const DrawItem& item, const ItemState& state, const SDL_Rect* area);
