@@ -108,13 +108,27 @@ inline void UiPainter::PrefetchAhead(const std::vector<DrawItem>& items, std::si
     if (i + kAhead >= items.size())
         return;
     const DrawItem& item = items[i + kAhead];
-    // A graphic's drawn fields lie on its first two lines.
-    if (item.graphic) {
-        __builtin_prefetch(item.graphic);
-        __builtin_prefetch(reinterpret_cast<const char*>(item.graphic) + 64);
-    }
+    const auto run = [](const char* from, std::size_t bytes) {
+        // Long arrays are left to the hardware's own look-ahead.
+        bytes = std::min<std::size_t>(bytes, 512);
+        for (std::size_t at = 0; at < bytes; at += 64)
+            __builtin_prefetch(from + at);
+        if (bytes > 0)
+            __builtin_prefetch(from + bytes - 1);
+    };
+    // A graphic's drawn fields lie on its first lines.
+    if (item.graphic)
+        run(reinterpret_cast<const char*>(item.graphic), 160);
     if (item.rect)
         item.rect->PrefetchDrawnValues();
+    for (const HotMemory::Run& r : item.hot.runs) {
+        if (r.from)
+            run(r.from, r.bytes);
+    }
+    for (const void* line : item.hot.lines) {
+        if (line)
+            __builtin_prefetch(line);
+    }
 }
 
 UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, GlyphCache& glyphs)
@@ -988,7 +1002,7 @@ float UiPainter::GroupAlpha(const DrawItem& item) const {
     return alpha;
 }
 
-bool UiPainter::PaintItem(const DrawItem& item, const ItemState& state, const SDL_Rect* area) {
+bool UiPainter::PaintItem(DrawItem& item, const ItemState& state, const SDL_Rect* area) {
     Clip clip = state.clip;
     if (area) {
         if (!clip.active) {
@@ -1004,10 +1018,12 @@ bool UiPainter::PaintItem(const DrawItem& item, const ItemState& state, const SD
         return true;
     }
     const Graphic& graphic = *item.graphic;
+    m_hot = {};
     switch (graphic.Kind()) {
         case Graphic::GraphicKind::Image:
             PaintImage(static_cast<const Image&>(graphic), *item.mesh, state.rect, state.color,
                        state.mapping);
+            m_hot.lines[0] = item.mesh;
             break;
         case Graphic::GraphicKind::Text:
             PaintText(static_cast<const Text&>(graphic), item.rect, state.color, state.mapping);
@@ -1019,6 +1035,7 @@ bool UiPainter::PaintItem(const DrawItem& item, const ItemState& state, const SD
         case Graphic::GraphicKind::Other:
             break;
     }
+    item.hot = m_hot;
     return true;
 }
 
@@ -1126,6 +1143,8 @@ std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite,
 void UiPainter::PaintImage(const Image& image, CachedMesh& cached, Rect rect, Color color,
                            const RectMapping& mapping) {
     const auto& sprite = image.ActiveSprite();
+    // The sprites lie beside the type and the geometry version.
+    m_hot.runs[0] = {reinterpret_cast<const char*>(&sprite) - 16, 72};
     const TextureCache::Filter filter{image.DrawsGrey(), image.AlphaCutoff()};
     const std::optional<SpriteImage> resolved = sprite ? Resolve(*sprite, filter) : std::nullopt;
     const bool placeholder = sprite && !resolved && image.Type() != Image::ImageType::Filled;
@@ -1150,6 +1169,9 @@ void UiPainter::PaintImage(const Image& image, CachedMesh& cached, Rect rect, Co
             cached.mesh = ImageGeometry::Build(
                 image, resolved ? std::optional<Vector2>(resolved->pixels) : std::nullopt);
     }
+    m_hot.runs[1] = {reinterpret_cast<const char*>(cached.mesh.vertices.data()),
+                     cached.mesh.vertices.size() * sizeof(MeshVertex)};
+    m_hot.lines[1] = cached.mesh.indices.data();
     if (placeholder) {
         PaintPlaceholder(rect, cached.name, color, mapping, &cached.mesh);
         return;
@@ -1164,6 +1186,13 @@ void UiPainter::PaintImage(const Image& image, CachedMesh& cached, Rect rect, Co
 void UiPainter::PaintText(const Text& text, const engine::RectTransform* rect, Color color,
                           const RectMapping& mapping) {
     const Text::Layout& layout = text.CurrentLayout(rect);
+    // Text keeps what drawing reads (versions, stamp, layout rectangle,
+    // per-character offsets) just before and after its layout.
+    m_hot.runs = {
+        HotMemory::Run{reinterpret_cast<const char*>(&layout) - 48, 48 + sizeof(Text::Layout) + 56},
+        HotMemory::Run{reinterpret_cast<const char*>(layout.glyphs.data()),
+                       layout.glyphs.size() * sizeof(Text::LaidGlyph)}};
+    m_hot.lines = {layout.lines.data(), layout.fontFile.native().data()};
     if (layout.glyphs.empty())
         return;
     const float perUnit = mapping.ScaleY();
