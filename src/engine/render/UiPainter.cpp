@@ -104,7 +104,7 @@ bool ComesAfter(const GameObject& object, const GameObject& before, std::vector<
 // The walks over the draw list visit graphics spread through the heap:
 // asking for an item a few places ahead hides most of the wait for it.
 inline void UiPainter::PrefetchAhead(const std::vector<DrawItem>& items, std::size_t i) {
-    constexpr std::size_t kAhead = 4;
+    constexpr std::size_t kAhead = 3;
     if (i + kAhead >= items.size())
         return;
     const DrawItem& item = items[i + kAhead];
