@@ -99,6 +99,17 @@ bool ComesAfter(const GameObject& object, const GameObject& before, std::vector<
     return std::lexicographical_compare(pathB.begin(), pathB.end(), pathA.begin(), pathA.end());
 }
 
+// Asks for the lines of `bytes` bytes from `from`. Always inlined, as a
+// call that only prefetches is dropped by GCC.
+[[gnu::always_inline]] inline void PrefetchRun(const char* from, std::size_t bytes) {
+    // Long arrays are left to the hardware's own look-ahead.
+    bytes = std::min<std::size_t>(bytes, 512);
+    for (std::size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(from + at);
+    if (bytes > 0)
+        __builtin_prefetch(from + bytes - 1);
+}
+
 }  // namespace
 
 // The walks over the draw list visit graphics spread through the heap:
@@ -108,22 +119,14 @@ inline void UiPainter::PrefetchAhead(const std::vector<DrawItem>& items, std::si
     if (i + kAhead >= items.size())
         return;
     const DrawItem& item = items[i + kAhead];
-    const auto run = [](const char* from, std::size_t bytes) {
-        // Long arrays are left to the hardware's own look-ahead.
-        bytes = std::min<std::size_t>(bytes, 512);
-        for (std::size_t at = 0; at < bytes; at += 64)
-            __builtin_prefetch(from + at);
-        if (bytes > 0)
-            __builtin_prefetch(from + bytes - 1);
-    };
     // A graphic's drawn fields lie on its first lines.
     if (item.graphic)
-        run(reinterpret_cast<const char*>(item.graphic), 160);
+        PrefetchRun(reinterpret_cast<const char*>(item.graphic), 160);
     if (item.rect)
         item.rect->PrefetchDrawnValues();
     for (const HotMemory::Run& r : item.hot.runs) {
         if (r.from)
-            run(r.from, r.bytes);
+            PrefetchRun(r.from, r.bytes);
     }
     for (const void* line : item.hot.lines) {
         if (line)
