@@ -114,7 +114,8 @@ bool ComesAfter(const GameObject& object, const GameObject& before, std::vector<
 
 // The walks over the draw list visit graphics spread through the heap:
 // asking for an item a few places ahead hides most of the wait for it.
-inline void UiPainter::PrefetchAhead(const std::vector<DrawItem>& items, std::size_t i) {
+inline void UiPainter::PrefetchAhead(const std::vector<DrawItem>& items, std::size_t i,
+                                     bool drawing) {
     constexpr std::size_t kAhead = 3;
     if (i + kAhead >= items.size())
         return;
@@ -124,6 +125,8 @@ inline void UiPainter::PrefetchAhead(const std::vector<DrawItem>& items, std::si
         PrefetchRun(reinterpret_cast<const char*>(item.graphic), 160);
     if (item.rect)
         item.rect->PrefetchDrawnValues();
+    if (!drawing)
+        return;
     for (const HotMemory::Run& r : item.hot.runs) {
         if (r.from)
             PrefetchRun(r.from, r.bytes);
@@ -363,7 +366,8 @@ bool UiPainter::Prepare(bool rebuilt) {
         const bool onScreen = !TextureCamera(run);
         const Camera* camera = RunCamera(run);
         for (std::size_t i = run.begin; i < run.end; ++i) {
-            PrefetchAhead(m_items, i);
+            // Most items here are unchanged and only described.
+            PrefetchAhead(m_items, i, false);
             ItemState& next = m_nextStates[i];
             next.shown = false;
             next.bounds = {0, 0, 0, 0};
@@ -658,7 +662,7 @@ void UiPainter::PaintScreen(const SDL_Rect* area, bool record) {
         for (std::size_t i = run.begin; i < run.end; ++i) {
             ItemState& state = m_nextStates[i];
             if (record) {
-                PrefetchAhead(m_items, i);
+                PrefetchAhead(m_items, i, true);
                 state.shown = false;
                 state.bounds = {0, 0, 0, 0};
                 Describe(m_items[i], camera, state);

@@ -280,10 +280,12 @@ private:
     // What the item would be drawn from through `camera`; false (and
     // state.drawable false) when nothing of it can show.
     bool Describe(const DrawItem& item, const Camera* camera, ItemState& state) const;
-    // Always inlined: GCC takes a function that only prefetches for one
-    // without effects and drops every call to it.
+    // Asks for the memory of the item a few places after i: what Describe
+    // reads, and with `drawing` what drawing it read last time. Always
+    // inlined: GCC takes a function that only prefetches for one without
+    // effects and drops every call to it.
     [[gnu::always_inline]] static inline void PrefetchAhead(const std::vector<DrawItem>& items,
-                                                            std::size_t i);
+                                                            std::size_t i, bool drawing);
     // Draws (or, while measuring, only covers) one item as described;
     // `area` narrows its clip. False when nothing of it is inside.
     // Notes in item.hot what the drawing read.
