@@ -125,8 +125,9 @@ public:
 
     // Asks the memory ahead of use for what a frame's drawing reads of this
     // transform: its cache flags, world matrix and, on a RectTransform, its
-    // rectangle, which lie together on two or three cache lines.
-    void PrefetchDrawnValues() const {
+    // rectangle, which lie together on two or three cache lines. Always
+    // inlined, as a call that only prefetches is dropped by GCC.
+    [[gnu::always_inline]] void PrefetchDrawnValues() const {
         const char* first = reinterpret_cast<const char*>(&m_cached);
         __builtin_prefetch(first);
         __builtin_prefetch(first + 64);

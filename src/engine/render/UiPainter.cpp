@@ -99,22 +99,42 @@ bool ComesAfter(const GameObject& object, const GameObject& before, std::vector<
     return std::lexicographical_compare(pathB.begin(), pathB.end(), pathA.begin(), pathA.end());
 }
 
+// Asks for the lines of `bytes` bytes from `from`. Always inlined, as a
+// call that only prefetches is dropped by GCC.
+[[gnu::always_inline]] inline void PrefetchRun(const char* from, std::size_t bytes) {
+    // Long arrays are left to the hardware's own look-ahead.
+    bytes = std::min<std::size_t>(bytes, 512);
+    for (std::size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(from + at);
+    if (bytes > 0)
+        __builtin_prefetch(from + bytes - 1);
+}
+
 }  // namespace
 
 // The walks over the draw list visit graphics spread through the heap:
 // asking for an item a few places ahead hides most of the wait for it.
-void UiPainter::PrefetchAhead(const std::vector<DrawItem>& items, std::size_t i) {
-    constexpr std::size_t kAhead = 4;
+inline void UiPainter::PrefetchAhead(const std::vector<DrawItem>& items, std::size_t i,
+                                     bool drawing) {
+    constexpr std::size_t kAhead = 3;
     if (i + kAhead >= items.size())
         return;
     const DrawItem& item = items[i + kAhead];
-    // A graphic's drawn fields lie on its first two lines.
-    if (item.graphic) {
-        __builtin_prefetch(item.graphic);
-        __builtin_prefetch(reinterpret_cast<const char*>(item.graphic) + 64);
-    }
+    // A graphic's drawn fields lie on its first lines.
+    if (item.graphic)
+        PrefetchRun(reinterpret_cast<const char*>(item.graphic), 160);
     if (item.rect)
         item.rect->PrefetchDrawnValues();
+    if (!drawing)
+        return;
+    for (const HotMemory::Run& r : item.hot.runs) {
+        if (r.from)
+            PrefetchRun(r.from, r.bytes);
+    }
+    for (const void* line : item.hot.lines) {
+        if (line)
+            __builtin_prefetch(line);
+    }
 }
 
 UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, GlyphCache& glyphs)
@@ -346,7 +366,8 @@ bool UiPainter::Prepare(bool rebuilt) {
         const bool onScreen = !TextureCamera(run);
         const Camera* camera = RunCamera(run);
         for (std::size_t i = run.begin; i < run.end; ++i) {
-            PrefetchAhead(m_items, i);
+            // Most items here are unchanged and only described.
+            PrefetchAhead(m_items, i, false);
             ItemState& next = m_nextStates[i];
             next.shown = false;
             next.bounds = {0, 0, 0, 0};
@@ -641,7 +662,7 @@ void UiPainter::PaintScreen(const SDL_Rect* area, bool record) {
         for (std::size_t i = run.begin; i < run.end; ++i) {
             ItemState& state = m_nextStates[i];
             if (record) {
-                PrefetchAhead(m_items, i);
+                PrefetchAhead(m_items, i, true);
                 state.shown = false;
                 state.bounds = {0, 0, 0, 0};
                 Describe(m_items[i], camera, state);
@@ -988,7 +1009,7 @@ float UiPainter::GroupAlpha(const DrawItem& item) const {
     return alpha;
 }
 
-bool UiPainter::PaintItem(const DrawItem& item, const ItemState& state, const SDL_Rect* area) {
+bool UiPainter::PaintItem(DrawItem& item, const ItemState& state, const SDL_Rect* area) {
     Clip clip = state.clip;
     if (area) {
         if (!clip.active) {
@@ -1004,10 +1025,12 @@ bool UiPainter::PaintItem(const DrawItem& item, const ItemState& state, const SD
         return true;
     }
     const Graphic& graphic = *item.graphic;
+    m_hot = {};
     switch (graphic.Kind()) {
         case Graphic::GraphicKind::Image:
             PaintImage(static_cast<const Image&>(graphic), *item.mesh, state.rect, state.color,
                        state.mapping);
+            m_hot.lines[0] = item.mesh;
             break;
         case Graphic::GraphicKind::Text:
             PaintText(static_cast<const Text&>(graphic), item.rect, state.color, state.mapping);
@@ -1019,6 +1042,7 @@ bool UiPainter::PaintItem(const DrawItem& item, const ItemState& state, const SD
         case Graphic::GraphicKind::Other:
             break;
     }
+    item.hot = m_hot;
     return true;
 }
 
@@ -1126,6 +1150,8 @@ std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite,
 void UiPainter::PaintImage(const Image& image, CachedMesh& cached, Rect rect, Color color,
                            const RectMapping& mapping) {
     const auto& sprite = image.ActiveSprite();
+    // The sprites lie beside the type and the geometry version.
+    m_hot.runs[0] = {reinterpret_cast<const char*>(&sprite) - 16, 72};
     const TextureCache::Filter filter{image.DrawsGrey(), image.AlphaCutoff()};
     const std::optional<SpriteImage> resolved = sprite ? Resolve(*sprite, filter) : std::nullopt;
     const bool placeholder = sprite && !resolved && image.Type() != Image::ImageType::Filled;
@@ -1150,6 +1176,9 @@ void UiPainter::PaintImage(const Image& image, CachedMesh& cached, Rect rect, Co
             cached.mesh = ImageGeometry::Build(
                 image, resolved ? std::optional<Vector2>(resolved->pixels) : std::nullopt);
     }
+    m_hot.runs[1] = {reinterpret_cast<const char*>(cached.mesh.vertices.data()),
+                     cached.mesh.vertices.size() * sizeof(MeshVertex)};
+    m_hot.lines[1] = cached.mesh.indices.data();
     if (placeholder) {
         PaintPlaceholder(rect, cached.name, color, mapping, &cached.mesh);
         return;
@@ -1164,6 +1193,13 @@ void UiPainter::PaintImage(const Image& image, CachedMesh& cached, Rect rect, Co
 void UiPainter::PaintText(const Text& text, const engine::RectTransform* rect, Color color,
                           const RectMapping& mapping) {
     const Text::Layout& layout = text.CurrentLayout(rect);
+    // Text keeps what drawing reads (versions, stamp, layout rectangle,
+    // per-character offsets) just before and after its layout.
+    m_hot.runs = {
+        HotMemory::Run{reinterpret_cast<const char*>(&layout) - 48, 48 + sizeof(Text::Layout) + 56},
+        HotMemory::Run{reinterpret_cast<const char*>(layout.glyphs.data()),
+                       layout.glyphs.size() * sizeof(Text::LaidGlyph)}};
+    m_hot.lines = {layout.lines.data(), layout.fontFile.native().data()};
     if (layout.glyphs.empty())
         return;
     const float perUnit = mapping.ScaleY();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -150,6 +151,19 @@ private:
         const CanvasGroup* group;
         int level;  // 0 on the graphic's object, 1 on its parent, ...
     };
+    // Memory an item's drawing reads outside its graphic and transform: two
+    // runs of bytes (a text's layout with the fields kept beside it and its
+    // glyphs; an image's sprite and geometry settings and its vertices) and
+    // a few separate lines (a text's lines and font name; an image's mesh
+    // node and indices).
+    struct HotMemory {
+        struct Run {
+            const char* from = nullptr;
+            std::size_t bytes = 0;
+        };
+        std::array<Run, 2> runs{};
+        std::array<const void*, 2> lines{};
+    };
     // One graphic or particle system of the draw order, with its ranges in
     // m_masks and m_groups (nearest first).
     struct CachedMesh;
@@ -163,6 +177,10 @@ private:
         // Found once per draw list too: a graphic's object and transform are
         // its own for life, and the chain to them is a cache miss per step.
         const engine::RectTransform* rect = nullptr;
+        // What its last drawing read beyond its graphic and transform, asked
+        // for ahead of the next walk: memory since freed costs a useless
+        // fetch, never a fault.
+        HotMemory hot;
     };
     // The items m_items[begin, end) of one sorting canvas (null: the
     // particle systems under no canvas).
@@ -262,10 +280,16 @@ private:
     // What the item would be drawn from through `camera`; false (and
     // state.drawable false) when nothing of it can show.
     bool Describe(const DrawItem& item, const Camera* camera, ItemState& state) const;
-    static void PrefetchAhead(const std::vector<DrawItem>& items, std::size_t i);
+    // Asks for the memory of the item a few places after i: what Describe
+    // reads, and with `drawing` what drawing it read last time. Always
+    // inlined: GCC takes a function that only prefetches for one without
+    // effects and drops every call to it.
+    [[gnu::always_inline]] static inline void PrefetchAhead(const std::vector<DrawItem>& items,
+                                                            std::size_t i, bool drawing);
     // Draws (or, while measuring, only covers) one item as described;
     // `area` narrows its clip. False when nothing of it is inside.
-    bool PaintItem(const DrawItem& item, const ItemState& state, const SDL_Rect* area);
+    // Notes in item.hot what the drawing read.
+    bool PaintItem(DrawItem& item, const ItemState& state, const SDL_Rect* area);
     void PaintImage(const Image& image, CachedMesh& cached, Rect rect, Color color,
                     const RectMapping& mapping);
     void PaintText(const Text& text, const engine::RectTransform* rect, Color color,
@@ -320,6 +344,8 @@ private:
 
     SDL_Renderer* m_renderer;
     TextureCache& m_textures;
+    // What the item being painted read, for its DrawItem::hot.
+    HotMemory m_hot;
     // While measuring, draws only extend the item's bounds.
     bool m_measuring = false;
     bool m_hasBounds = false;
