@@ -23,11 +23,13 @@ try_peer() {
 
 # start_peer_on_free_ports [ENV ARGUMENTS...]: random ports until the peer
 # listens on both, so that runs beside other tests do not clash; false after
-# ten tries.
+# ten tries. The ports lie below the system's ephemeral range (32768 and up
+# by default), where the outgoing connections of other tests would take
+# them while the peer is restarted on them.
 start_peer_on_free_ports() {
   local attempt
   for attempt in 1 2 3 4 5 6 7 8 9 10; do
-    http_port=$((20000 + RANDOM % 40000))
+    http_port=$((20000 + RANDOM % 12000))
     tcp_port=$((http_port + 1))
     try_peer "$@" && return 0
   done
