@@ -102,7 +102,7 @@ def backpack():
 
 
 def currency(name, icon, active):
-    return node(name, rect((360, 690), (220, 70)), [image("#0B1A2CCC", "SuperCube/Disc",
+    return node(name, rect((-360, 690), (220, 70)), [image("#0B1A2CCC", "SuperCube/Disc",
                                                           type="Sliced")], [
         node("Icon", rect((-70, 0), (56, 56)), [image("#FFFFFFFF", "SuperCube/" + icon,
                                                       preserveAspect=True)])], active)
@@ -166,8 +166,7 @@ def popup(name, component, v2):
                 "_location": "RV10", "_loaderTemplate": {"asset": "IMSBannerLoader"}}}]),
     ]
     root = {"name": name, "id": "root", "rect": rect((0, 0), SIZE),
-            "components": [image("#14213DF2", "SuperCube/Disc", type="Sliced"),
-                           {"type": component, "fields": fields}],
+            "components": [image("#14213DF2"), {"type": component, "fields": fields}],
             "children": children}
     return {"format": "gondel-template/1", "root": root}
 

@@ -21,6 +21,7 @@
 #include "gondel/flow/ReviveFlowView.h"
 #include "gondel/flow/ReviveType.h"
 #include "gondel/rules/GondelSocketCommunicationService.h"
+#include "lobby/model/QuarloBonusController.h"
 #include "messaging/platform/RegisterMessagingTypes.h"
 #include "platform/analytics/QuarloPellixAdManager.h"
 #include "platform/locator/QO.h"
@@ -69,6 +70,7 @@ protected:
             return;
         RegisterMessagingTypes(engine::Types::Global());
         ASSERT_TRUE(QO::C().HoldAds(std::make_shared<QuarloPellixAdManager>()));
+        QO::C().Bonus().SetGameAdapters(&Adapter(), &Adapter());
         connector.reset();
         AnswerPauseTimer(socketPeer);
         QuarloSocketSettings settings = sockettest::LoopbackSettings(socketPeer.Port());
@@ -91,6 +93,7 @@ protected:
         match->ReviveModel()->ReviveUserAttempts = 0;
     }
     void TearDown() override {
+        QO::C().Bonus().SetGameAdapters(nullptr, nullptr);
         QuarloSocketSettings::Current = nullptr;
         MatchMessages<ReviveScreenFixture>::TearDown();
     }
@@ -158,7 +161,7 @@ protected:
                 {"acs", engine::Json::array({{{"aId", 63},
                                               {"aVe", {{"vae", "revive_rv"}}},
                                               {"dCt", {{"gLt", engine::Json::array()}}}}})}}}}}};
-        QO::C().IMS().UpdateModel(document, false);
+        QO::C().IMS().UpdateModel(document, true);
     }
     // Waits until the peer got count frames of code.
     bool PeerGot(const std::string& code, std::size_t count) {

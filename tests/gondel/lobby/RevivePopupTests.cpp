@@ -13,6 +13,7 @@
 #include "engine/core/Destroy.h"
 #include "goods/QuarloGoodsJsonParser.h"
 #include "platform/user/QuarloPlatformUserModel.h"
+#include "platform/widgets/ButtonDoubleClickProtection.h"
 
 namespace {
 
@@ -114,6 +115,7 @@ TEST_F(RevivePopupTest, TheEndOfTheGameClosesTheOpenPopupWithoutAChoice) {
 }
 
 TEST_F(RevivePopupTest, PayingHoldsTheOfferUntilTheServerAnswers) {
+    VideoZone();
     User().SetBalance("G", 50);
     ReviveFlowView* view = Open();
     ASSERT_NE(view, nullptr);
@@ -174,8 +176,8 @@ TEST_F(RevivePopupTest, TooLittleOfTheCostsCurrencyRunsItsInsufficientFundsFlow)
             EXPECT_EQ(server.Received("ims").size(), before);
             EXPECT_EQ(CountLines("ReviveFlowView: Unsupported revive cost type: BF"), 1u);
         }
-        StepFrames(3);
-        EXPECT_FALSE(view->IsChoiceWaiting());
+        EXPECT_TRUE(PumpUntil([&] { return !view->IsChoiceWaiting(); }, std::chrono::seconds(5)))
+            << "the offer is usable again once the flow has run";
         EXPECT_TRUE(Interactable(*view, "Buttons/One/Pay"));
         view->ClosePopupWithNoAction();
         ASSERT_TRUE(Closes());
@@ -270,6 +272,10 @@ TEST_F(RevivePopupTest, TheSecondPopupPaysFromItsScreenAndClosesAfterTheScreensC
     EXPECT_TRUE(Shown(*view, request));
     EXPECT_FALSE(Shown(*view, "Screens/GiveOpponentCard/AboutToLose/Loading"));
 
+    // Past the request button's own double-click guard.
+    StepFor(engine::Seconds(ButtonDoubleClickProtection::DEFAULT_CLICK_PROTECTION_DELAY + 0.5));
+    EXPECT_TRUE(Interactable(*view, request));
+    EXPECT_FALSE(view->IsChoiceWaiting());
     Press(*view, request);
     EXPECT_EQ(choices.size(), 2u);
     Deliver(kAccepted);

@@ -21,6 +21,7 @@
 #include "gondel/flow/ReviveUpperBannerViewStateHandler.h"
 #include "gondel/rules/MomentumModel.h"
 #include "goods/QuarloGoodsJsonParser.h"
+#include "goods/views/QuarloGoodsListView.h"
 #include "lobby/model/LobbyModels.h"
 #include "platform/analytics/QuarloExperimentController.h"
 
@@ -47,8 +48,14 @@ protected:
         match->SetInGameInventoryData(std::make_shared<InGameInventoryCommandDTO>(
             777, 4242, QuarloGoodsJsonParser::ParseGoodsList(json(std::move(goods)))));
     }
+    // How many goods the container's goods list shows; 0 without one.
     static int Views(engine::GameObject* container) {
-        return container != nullptr ? container->Transform().ChildCount() : -1;
+        auto* list = container != nullptr ? container->GetComponentInChildren<QuarloGoodsListView>(
+                                                engine::IncludeInactive::Yes)
+                                          : nullptr;
+        return list != nullptr && list->CurrentGoodsList() != nullptr
+                   ? static_cast<int>(list->CurrentGoodsList()->Goods.size())
+                   : 0;
     }
 };
 
@@ -115,9 +122,11 @@ TEST_F(ReviveScreenFlowTest, TheBackpackShowsTheInventoryInTheContainerThatFits)
         EXPECT_EQ(backpack->ShouldShowReviveScreen(), c.shows);
         EXPECT_EQ(backpack->GetAwardsGoodsList(), std::nullopt) << "no awards director";
         backpack->GameObject().SetActive(true);
-        StepFrames(3);
         engine::GameObject* small = Part(*view, "Screens/Backpack/TwoOrLess");
         engine::GameObject* big = Part(*view, "Screens/Backpack/ThreeOrMore");
+        // The goods list's template loads first.
+        PumpUntil([&] { return Views(small) == c.small && Views(big) == c.big; },
+                  std::chrono::seconds(2));
         EXPECT_EQ(small->ActiveSelf(), c.goods.size() < 3);
         EXPECT_EQ(big->ActiveSelf(), c.goods.size() >= 3);
         EXPECT_EQ(Views(small), c.small);
