@@ -134,8 +134,6 @@ void ReviveFlowView::Enabled() {
 
 void ReviveFlowView::Destroyed() {
     Unsubscribe();
-    if (m_videoRunning)
-        SetShowingRv(false);
     PopupView::Destroyed();
 }
 
@@ -489,20 +487,37 @@ engine::Task<void> ReviveFlowView::RvBody() {
     // advert that never left the app has no reconnect to wait for.
     const bool reconnect =
         _parentStep != nullptr && (_parentStep->IsReconnecting() || m_wentToBackground);
-    if (reconnect)
-        co_await _parentStep->WaitForReconnect();
-    m_videoRunning = false;
+    // The rest outlives the popup, which the match closes when its reconnect
+    // begins: the watched video must still revive.
+    engine::Forget(FinishVideoRevive(engine::Ref<ReviveFlowView>(this),
+                                     reconnect ? _parentStep : nullptr, zone, _popupClosed),
+                   "ReviveFlowView.FinishVideoRevive");
+}
+
+engine::Task<void> ReviveFlowView::FinishVideoRevive(engine::Ref<ReviveFlowView> view,
+                                                     IGameStep* reconnectingStep,
+                                                     std::shared_ptr<IMSInteractionZone> zone,
+                                                     PopupClosedCallback popupClosed) {
+    if (reconnectingStep != nullptr)
+        co_await reconnectingStep->WaitForReconnect();
+    if (ReviveFlowView* shown = view.Get())
+        shown->m_videoRunning = false;
     SetShowingRv(false);
-    StopClientTurn(false);
+    SendTurnPause(false);
     QuarloLogger::Debug("success watching rv, claiming revive bonus");
     co_await QO::C().Bonus().ClaimDynamicVideoBonus(zone, 0, true, nullptr, false);
-    WaitForServerAnswer();
-    if (_popupClosed)
-        _popupClosed(ReviveDecision::Revive, ReviveType::RV);
+    if (ReviveFlowView* shown = view.Get())
+        shown->WaitForServerAnswer();
+    if (popupClosed)
+        popupClosed(ReviveDecision::Revive, ReviveType::RV);
     PlaySound(REVIVE_CLICKED_SOUND);
 }
 
 void ReviveFlowView::StopClientTurn(bool shouldPause) {
+    SendTurnPause(shouldPause);
+}
+
+void ReviveFlowView::SendTurnPause(bool shouldPause) {
     ServiceProvider* services = ServiceProvider::Instance();
     if (services == nullptr || !services->SocketCommunicationService)
         return;

@@ -21,6 +21,7 @@ class Transform;
 }  // namespace engine
 class IGameDataProvider;
 class IGameStep;
+class IMSInteractionZone;
 class QuarloIMSBannerView;
 class QuitAndRevivePopupUniqueLevelView;
 class ReviveScreenView;
@@ -149,6 +150,13 @@ protected:
 
 private:
     static void SetShowingRv(bool value);
+    static void SendTurnPause(bool shouldPause);
+    // After a watched video: the reconnect when one is due, the resume, the
+    // claim and the callback, whether or not the popup is still there.
+    static engine::Task<void> FinishVideoRevive(engine::Ref<ReviveFlowView> view,
+                                                IGameStep* reconnectingStep,
+                                                std::shared_ptr<IMSInteractionZone> zone,
+                                                PopupClosedCallback popupClosed);
     const QuarloGood* ReviveCost() const;
     bool IsVideoOrChoiceBusy() const;
     engine::Task<void> OnCloseButtonClickedBody();

@@ -221,7 +221,11 @@ TEST_F(RevivePopupTest, AVideoThatTookTheAppToTheBackgroundWaitsForTheReconnect)
     EXPECT_TRUE(choices.empty()) << "the revive waits for the reconnect";
     EXPECT_TRUE(ReviveFlowView::ShowingRv());
 
+    // The match closes the popup when its reconnect begins; the watched
+    // video still revives once the reconnect is over.
     parent->SetReconnecting(true);
+    view->ClosePopupWithNoAction();
+    ASSERT_TRUE(Closes());
     StepFrames(3);
     EXPECT_TRUE(choices.empty());
     parent->SetReconnecting(false);
