@@ -29,6 +29,7 @@
 #include "goods/kinds/GoodEnergy.h"
 #include "goods/kinds/GoodGem.h"
 #include "lobby/model/QuarloBonusController.h"
+#include "messaging/QuarloIMSController.h"
 #include "messaging/QuarloIMSModel.h"
 #include "messaging/banners/QuarloIMSBannerView.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
@@ -39,7 +40,6 @@
 #include "platform/config/RemoteConfigProvider.h"
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloControllers.h"
-#include "platform/locator/QuarloModels.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/socket/QuarloBackgroundController.h"
 #include "platform/socket/SimpleParam.h"
@@ -58,6 +58,23 @@ std::string Fill(std::string format, const std::string& first, const std::string
             format.replace(at, 3, *value);
     }
     return format;
+}
+
+// The in-app-message controller's model, or null before there is one.
+const QuarloIMSModel* ImsModel() {
+    const QuarloIMSController* ims = QuarloIMSController::Instance();
+    return ims != nullptr ? &ims->Model() : nullptr;
+}
+
+// The insufficient-funds flow ("52") for the good class TGood.
+template <typename TGood>
+engine::Task<void> AskForFunds(int64_t balance, int64_t required) {
+    auto* ims = dynamic_cast<QuarloPlatformIMSController*>(QuarloIMSController::Instance());
+    if (ims == nullptr) {
+        QuarloLogger::Warn("ReviveFlowView: no in-app-message controller for the shortfall.");
+        co_return;
+    }
+    co_await ims->FetchInsufficientFunds<TGood>("52", balance, required, 0, false, "");
 }
 
 void PlaySound(const char* name) {
@@ -153,7 +170,8 @@ const QuarloGood* ReviveFlowView::ReviveCost() const {
 }
 
 bool ReviveFlowView::IsRvConfigured() const {
-    if (!QO::M().IMS().HasBanners(_bannerLocation))
+    const QuarloIMSModel* model = ImsModel();
+    if (model == nullptr || !model->HasBanners(_bannerLocation))
         return false;
     const auto revive = _gameDataProvider != nullptr ? _gameDataProvider->ReviveModel() : nullptr;
     const int64_t attempts = revive != nullptr ? revive->ReviveUserAttempts : 0;
@@ -413,28 +431,19 @@ engine::Task<bool> ReviveFlowView::InsufficientBalanceBody() {
     const std::string code(cost->TypeCode());
     const int64_t required = cost->Quantity;
     const QuarloPlatformUserModel* user = QO::M().User();
-    if (code == "C") {
-        const int64_t balance = user != nullptr ? user->GetCoins() : 0;
+    if (code == "C" || code == "G" || code == "EG") {
+        const int64_t balance = user == nullptr ? 0
+                                : code == "C"   ? user->GetCoins()
+                                : code == "G"   ? user->GemsBalance()
+                                                : user->EnergyBalance();
         if (balance >= required)
             co_return false;
-        co_await QO::C().IMS().FetchInsufficientFunds<GoodCoins>("52", balance, required, 0, false,
-                                                                 "");
-        co_return true;
-    }
-    if (code == "G") {
-        const int64_t balance = user != nullptr ? user->GemsBalance() : 0;
-        if (balance >= required)
-            co_return false;
-        co_await QO::C().IMS().FetchInsufficientFunds<GoodGem>("52", balance, required, 0, false,
-                                                               "");
-        co_return true;
-    }
-    if (code == "EG") {
-        const int64_t balance = user != nullptr ? user->EnergyBalance() : 0;
-        if (balance >= required)
-            co_return false;
-        co_await QO::C().IMS().FetchInsufficientFunds<GoodEnergy>("52", balance, required, 0, false,
-                                                                  "");
+        if (code == "C")
+            co_await AskForFunds<GoodCoins>(balance, required);
+        else if (code == "G")
+            co_await AskForFunds<GoodGem>(balance, required);
+        else
+            co_await AskForFunds<GoodEnergy>(balance, required);
         co_return true;
     }
     // Paying in a currency whose balance this flow cannot check would be a
@@ -457,49 +466,55 @@ engine::Task<void> ReviveFlowView::RvBody() {
     if (m_choiceWaiting || m_videoRunning)
         co_return;
     SetSomethingWrongText(false, "");
-    const QuarloIMSModel::ZoneList zones = QO::M().IMS().GetBannersByLocation(_bannerLocation);
+    const QuarloIMSModel* model = ImsModel();
+    const QuarloIMSModel::ZoneList zones = model != nullptr
+                                               ? model->GetBannersByLocation(_bannerLocation)
+                                               : QuarloIMSModel::ZoneList{};
     std::shared_ptr<IMSInteractionZone> zone = zones.empty() ? nullptr : zones.front();
     if (zone == nullptr) {
         SetSomethingWrongText(true, BAD_VIDEO_CONFIG);
         co_return;
     }
-    QuarloAdManager* ads = QO::C().Ads();
     m_videoRunning = true;
     StopClientTurn(true);
     SetShowingRv(true);
-    m_wentToBackground = false;
-    if (QuarloBackgroundController* background = QuarloBackgroundController::Instance())
-        m_background =
-            background->OnGoingToBackground.AddScoped([this] { m_wentToBackground = true; });
+    // The rest outlives the popup, which the match closes when the reconnect
+    // after a full-screen advert begins: a watched video must still revive.
+    engine::Forget(
+        VideoRevive(engine::Ref<ReviveFlowView>(this), engine::Ref<IGameStep>(_parentStep),
+                    _bannerLocation, zone, _popupClosed),
+        "ReviveFlowView.VideoRevive");
+}
+
+engine::Task<void> ReviveFlowView::VideoRevive(engine::Ref<ReviveFlowView> view,
+                                               engine::Ref<IGameStep> parentStep,
+                                               std::string location,
+                                               std::shared_ptr<IMSInteractionZone> zone,
+                                               PopupClosedCallback popupClosed) {
+    auto wentToBackground = std::make_shared<bool>(false);
+    engine::ScopedSubscription background;
+    if (QuarloBackgroundController* controller = QuarloBackgroundController::Instance())
+        background = controller->OnGoingToBackground.AddScoped(
+            [wentToBackground] { *wentToBackground = true; });
     bool watched = false;
-    if (ads != nullptr)
-        watched = co_await ads->ShowRewardedVideoAd(_bannerLocation);
-    m_background = {};
+    if (QuarloAdManager* ads = QO::C().Ads())
+        watched = co_await ads->ShowRewardedVideoAd(location);
+    background = {};
     if (!watched) {
-        m_videoRunning = false;
         SetShowingRv(false);
-        SetSomethingWrongText(true, BAD_VIDEO_STATUS);
-        StopClientTurn(false);
+        if (ReviveFlowView* shown = view.Get()) {
+            shown->m_videoRunning = false;
+            shown->SetSomethingWrongText(true, BAD_VIDEO_STATUS);
+        }
+        SendTurnPause(false);
         co_return;
     }
     // A full-screen advert that took the app to the background makes the
     // match reconnect on its return; the revive goes out after that. An
     // advert that never left the app has no reconnect to wait for.
-    const bool reconnect =
-        _parentStep != nullptr && (_parentStep->IsReconnecting() || m_wentToBackground);
-    // The rest outlives the popup, which the match closes when its reconnect
-    // begins: the watched video must still revive.
-    engine::Forget(FinishVideoRevive(engine::Ref<ReviveFlowView>(this),
-                                     reconnect ? _parentStep : nullptr, zone, _popupClosed),
-                   "ReviveFlowView.FinishVideoRevive");
-}
-
-engine::Task<void> ReviveFlowView::FinishVideoRevive(engine::Ref<ReviveFlowView> view,
-                                                     IGameStep* reconnectingStep,
-                                                     std::shared_ptr<IMSInteractionZone> zone,
-                                                     PopupClosedCallback popupClosed) {
-    if (reconnectingStep != nullptr)
-        co_await reconnectingStep->WaitForReconnect();
+    IGameStep* step = parentStep.Get();
+    if (step != nullptr && (step->IsReconnecting() || *wentToBackground))
+        co_await step->WaitForReconnect();
     if (ReviveFlowView* shown = view.Get())
         shown->m_videoRunning = false;
     SetShowingRv(false);

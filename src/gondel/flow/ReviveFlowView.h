@@ -151,12 +151,13 @@ protected:
 private:
     static void SetShowingRv(bool value);
     static void SendTurnPause(bool shouldPause);
-    // After a watched video: the reconnect when one is due, the resume, the
-    // claim and the callback, whether or not the popup is still there.
-    static engine::Task<void> FinishVideoRevive(engine::Ref<ReviveFlowView> view,
-                                                IGameStep* reconnectingStep,
-                                                std::shared_ptr<IMSInteractionZone> zone,
-                                                PopupClosedCallback popupClosed);
+    // The video, then after a watched one the reconnect when one is due,
+    // the resume, the claim and the callback, whether or not the popup is
+    // still there; the step may be gone too.
+    static engine::Task<void> VideoRevive(engine::Ref<ReviveFlowView> view,
+                                          engine::Ref<IGameStep> parentStep, std::string location,
+                                          std::shared_ptr<IMSInteractionZone> zone,
+                                          PopupClosedCallback popupClosed);
     const QuarloGood* ReviveCost() const;
     bool IsVideoOrChoiceBusy() const;
     engine::Task<void> OnCloseButtonClickedBody();
@@ -170,6 +171,4 @@ private:
 
     bool m_choiceWaiting = false;
     bool m_videoRunning = false;
-    bool m_wentToBackground = false;
-    engine::ScopedSubscription m_background;
 };
