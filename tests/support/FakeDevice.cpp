@@ -64,6 +64,8 @@ struct FakeDevice::State {
 
     // Store: the simulated store, scripted by the test through FakeDevice.
     std::shared_ptr<device::SimulatedStore> store = std::make_shared<device::SimulatedStore>();
+
+    std::function<void()> rewardedPlayback;
 };
 
 namespace {
@@ -242,6 +244,8 @@ public:
     bool IsRewardedAvailable() override { return m_s->rewardedAvailable; }
     engine::Task<device::RewardedResult> ShowRewarded(const std::string& placement) override {
         m_s->Call("PublisherSdk.ShowRewarded(" + placement + ")");
+        if (m_s->rewardedPlayback)
+            m_s->rewardedPlayback();
         return engine::Task<device::RewardedResult>::FromResult(
             m_s->rewardedAvailable ? m_s->rewarded : device::RewardedResult{});
     }
@@ -710,4 +714,8 @@ const std::vector<FakeDevice::DebugReport>& FakeDevice::DebugReports() const {
 
 RecordingHaptics& FakeDevice::Haptics() const {
     return *m_state->haptics;
+}
+
+void FakeDevice::SetRewardedPlayback(std::function<void()> playback) {
+    m_state->rewardedPlayback = std::move(playback);
 }

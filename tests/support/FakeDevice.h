@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -137,6 +138,10 @@ public:
     device::SimulatedStore& Store() const;
 
     static device::ConsentFlags AllConsent();
+
+    // Runs while each rewarded video plays, before its result is given (a
+    // trip to the background during a full-screen advert); empty: nothing.
+    void SetRewardedPlayback(std::function<void()> playback);
 
 private:
     std::shared_ptr<State> m_state;

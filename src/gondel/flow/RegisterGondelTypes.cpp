@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gondel/flow/AnimationQueueHandler.h"
+#include "gondel/flow/BackpackReviveScreen.h"
 #include "gondel/flow/GondelAssetResponseData.h"
 #include "gondel/flow/GondelAssetsProvider.h"
 #include "gondel/flow/GondelAwardsDirector.h"
@@ -41,10 +42,17 @@
 #include "gondel/flow/InGameGoodsCometManager.h"
 #include "gondel/flow/InGameGoodsViewHandler.h"
 #include "gondel/flow/InGameTokenParticlesByChallengeType.h"
+#include "gondel/flow/MomentumPanelReviveScreen.h"
 #include "gondel/flow/PreGamePopupUniqueLevelView.h"
 #include "gondel/flow/QuitAndRevivePopupUniqueLevelView.h"
 #include "gondel/presentation/DiscardAnimation.h"
 #include "gondel/presentation/GondelDealAnimation.h"
+
+#include "gondel/flow/ReviveFlowView.h"
+#include "gondel/flow/ReviveFlowViewV2.h"
+#include "gondel/flow/ReviveScreenType.h"
+#include "gondel/flow/ReviveScreenView.h"
+#include "gondel/flow/ReviveUpperBannerViewStateHandler.h"
 #include "gondel/presentation/GondelHintController.h"
 #include "gondel/presentation/GondelMatchMakingPresenter.h"
 #include "gondel/presentation/GondelMomentumInGameView.h"
@@ -116,10 +124,12 @@
 #include "goods/views/QuarloGoodsListView.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/views/FlatAvatarView.h"
+#include "messaging/banners/QuarloIMSBannerView.h"
 #include "missions/model/ChallengeTypes.h"
 #include "platform/widgets/CurrencyBalanceView.h"
 #include "ui/GoodsPanelGroupView.h"
 
+#include "ui/RegisterUiBaseTypes.h"
 namespace {
 
 // Every challenge kind under its name, so that the card art authors its
@@ -722,7 +732,44 @@ void RegisterTableEntryTypes(engine::Types& types) {
         .Method("BTNCancelClicked", &MM::BTNCancelClicked);
     types.Component<MatchMakingKeyedAssetsManager>("MatchMakingKeyedAssetsManager")
         .Field("matchMakingPopup", &MatchMakingKeyedAssetsManager::matchMakingPopup);
-}
+
+    // A revive screen's template fields, for it and its two kinds.
+    template <typename T>
+    engine::TypeBuilder<T> ReviveScreenFields(engine::Types & types, const char* name) {
+        auto builder = types.Component<T>(name);
+        builder.Field("delayAfterClosing", &T::delayAfterClosing)
+            .Field("onScreenClose", &T::onScreenClose)
+            .Field("onScreenShow", &T::onScreenShow)
+            .Field("screenType", &T::screenType)
+            .Field("_androidHaptics", &T::_androidHaptics)
+            .Field("_iosHaptics", &T::_iosHaptics);
+        return builder;
+    }
+
+    // The revive popup's template fields and buttons, for both variants.
+    template <typename T, typename Registration>
+    Registration& ReviveFlowFields(Registration & registration) {
+        PopupFields<T>(registration)
+            .Field("_bannerLocation", &T::_bannerLocation)
+            .Field("_headerText", &T::_headerText)
+            .Field("_lowerImsBannerViewV2", &T::_lowerImsBannerViewV2)
+            .Field("_upperImsBannerParentView", &T::_upperImsBannerParentView)
+            .Field("_oneButton", &T::_oneButton)
+            .Field("_twoButtons", &T::_twoButtons)
+            .Field("_oneButtonGemsText", &T::_oneButtonGemsText)
+            .Field("_twoButtonGemsText", &T::_twoButtonGemsText)
+            .Field("_screenTemplates", &T::_screenTemplates)
+            .Field("_somethingWentWrongText", &T::_somethingWentWrongText)
+            .Field("_somethingWentWrongTextContainer", &T::_somethingWentWrongTextContainer)
+            .Field("uniqueLevelBgHolder", &T::uniqueLevelBgHolder)
+            .Field("_gemsCurrencyPanel", &T::_gemsCurrencyPanel)
+            .Field("_coinsCurrencyPanel", &T::_coinsCurrencyPanel)
+            .Method("GemsRevivePressed", &T::GemsRevivePressed)
+            .Method("RvRevivePressed", &T::RvRevivePressed)
+            .Method("PopupClosedClicked", &T::PopupClosedClicked)
+            .Method("ShowFirstScreen", &T::ShowFirstScreen);
+        return registration;
+    }
 
 }  // namespace
 
@@ -919,4 +966,24 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("_endRoundObject", &GondelEndRound::_endRoundObject);
 
     RegisterTableEntryTypes(types);
+
+    types.Enum<ReviveScreenType>("ReviveScreenType",
+                                 {{"GiveOpponentCard", ReviveScreenType::GiveOpponentCard},
+                                  {"MomentumPanel", ReviveScreenType::MomentumPanel},
+                                  {"AreYouSure", ReviveScreenType::AreYouSure},
+                                  {"Backpack", ReviveScreenType::Backpack}});
+    ReviveScreenFields<ReviveScreenView>(types, "ReviveScreenView");
+    ReviveScreenFields<MomentumPanelReviveScreen>(types, "MomentumPanelReviveScreen");
+    ReviveScreenFields<BackpackReviveScreen>(types, "BackpackReviveScreen")
+        .Field("_twoOrLessGoodsContainer", &BackpackReviveScreen::_twoOrLessGoodsContainer)
+        .Field("_threeOrMoreGoodsContainer", &BackpackReviveScreen::_threeOrMoreGoodsContainer);
+    types.Component<ReviveUpperBannerViewStateHandler>("ReviveUpperBannerViewStateHandler")
+        .Field("_animator", &ReviveUpperBannerViewStateHandler::_animator);
+    auto revivePopup = types.Component<ReviveFlowView>("ReviveFlowView");
+    ReviveFlowFields<ReviveFlowView>(revivePopup);
+    auto revivePopupV2 = types.Component<ReviveFlowViewV2>("ReviveFlowViewV2");
+    ReviveFlowFields<ReviveFlowViewV2>(revivePopupV2)
+        .Field("_reviveAboutToLoseScreenViewV2", &ReviveFlowViewV2::_reviveAboutToLoseScreenViewV2)
+        .Method("PlayerClickedShowGemsReviveFromV2Screen",
+                &ReviveFlowViewV2::PlayerClickedShowGemsReviveFromV2Screen);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/events/UiEvent.h"
 #include "engine/tasks/Task.h"
+#include "gondel/flow/IReviveAboutToLoseScreen.h"
 #include "gondel/lobby/boosters/ReviveAboutToLoseScreenView.h"
 
 namespace engine {
@@ -22,7 +23,8 @@ class QuarloGoodsListView;
 // CloseRequested, which plays the price's trail before the close action.
 // The animator's "Entry" plays on every enable and its state is held while
 // the screen is hidden.
-class ReviveAboutToLoseScreenViewV2 : public ReviveAboutToLoseScreenView {
+class ReviveAboutToLoseScreenViewV2 : public ReviveAboutToLoseScreenView,
+                                      public IReviveAboutToLoseScreen {
 public:
     static constexpr int32_t MAX_STARS_AMOUNT = 6;
     static constexpr int32_t STARS_TO_SHOW_ON_MAX = 3;
@@ -55,12 +57,12 @@ public:
     void SetGoodCostView(IGameDataProvider* provider);
     // Loading: the loading object instead of the request button, and
     // give-up not interactable; not loading: the reverse.
-    void SetLoadingView(bool showLoading);
-    void RequestReviveButtonInteractable(bool interactable);
+    void SetLoadingView(bool showLoading) override;
+    void RequestReviveButtonInteractable(bool interactable) override;
     void GiveUpButtonInteractable(bool interactable);
     // Starts the price's trail, waits DELAY_BEFORE_CLOSE_ACTION and raises
     // _closeAction. Ends with the screen if it goes first.
-    engine::Task<void> CloseRequested();
+    engine::Task<void> CloseRequested() override;
     // The price's trail alone, not awaited.
     void ShowSecondaryTrail();
 
