@@ -732,44 +732,45 @@ void RegisterTableEntryTypes(engine::Types& types) {
         .Method("BTNCancelClicked", &MM::BTNCancelClicked);
     types.Component<MatchMakingKeyedAssetsManager>("MatchMakingKeyedAssetsManager")
         .Field("matchMakingPopup", &MatchMakingKeyedAssetsManager::matchMakingPopup);
+}
 
-    // A revive screen's template fields, for it and its two kinds.
-    template <typename T>
-    engine::TypeBuilder<T> ReviveScreenFields(engine::Types & types, const char* name) {
-        auto builder = types.Component<T>(name);
-        builder.Field("delayAfterClosing", &T::delayAfterClosing)
-            .Field("onScreenClose", &T::onScreenClose)
-            .Field("onScreenShow", &T::onScreenShow)
-            .Field("screenType", &T::screenType)
-            .Field("_androidHaptics", &T::_androidHaptics)
-            .Field("_iosHaptics", &T::_iosHaptics);
-        return builder;
-    }
+// A revive screen's template fields, for it and its two kinds.
+template <typename T>
+engine::TypeBuilder<T> ReviveScreenFields(engine::Types& types, const char* name) {
+    auto builder = types.Component<T>(name);
+    builder.Field("delayAfterClosing", &T::delayAfterClosing)
+        .Field("onScreenClose", &T::onScreenClose)
+        .Field("onScreenShow", &T::onScreenShow)
+        .Field("screenType", &T::screenType)
+        .Field("_androidHaptics", &T::_androidHaptics)
+        .Field("_iosHaptics", &T::_iosHaptics);
+    return builder;
+}
 
-    // The revive popup's template fields and buttons, for both variants.
-    template <typename T, typename Registration>
-    Registration& ReviveFlowFields(Registration & registration) {
-        PopupFields<T>(registration)
-            .Field("_bannerLocation", &T::_bannerLocation)
-            .Field("_headerText", &T::_headerText)
-            .Field("_lowerImsBannerViewV2", &T::_lowerImsBannerViewV2)
-            .Field("_upperImsBannerParentView", &T::_upperImsBannerParentView)
-            .Field("_oneButton", &T::_oneButton)
-            .Field("_twoButtons", &T::_twoButtons)
-            .Field("_oneButtonGemsText", &T::_oneButtonGemsText)
-            .Field("_twoButtonGemsText", &T::_twoButtonGemsText)
-            .Field("_screenTemplates", &T::_screenTemplates)
-            .Field("_somethingWentWrongText", &T::_somethingWentWrongText)
-            .Field("_somethingWentWrongTextContainer", &T::_somethingWentWrongTextContainer)
-            .Field("uniqueLevelBgHolder", &T::uniqueLevelBgHolder)
-            .Field("_gemsCurrencyPanel", &T::_gemsCurrencyPanel)
-            .Field("_coinsCurrencyPanel", &T::_coinsCurrencyPanel)
-            .Method("GemsRevivePressed", &T::GemsRevivePressed)
-            .Method("RvRevivePressed", &T::RvRevivePressed)
-            .Method("PopupClosedClicked", &T::PopupClosedClicked)
-            .Method("ShowFirstScreen", &T::ShowFirstScreen);
-        return registration;
-    }
+// The revive popup's template fields and buttons, for both variants.
+template <typename T, typename Registration>
+Registration& ReviveFlowFields(Registration& registration) {
+    PopupFields<T>(registration)
+        .Field("_bannerLocation", &T::_bannerLocation)
+        .Field("_headerText", &T::_headerText)
+        .Field("_lowerImsBannerViewV2", &T::_lowerImsBannerViewV2)
+        .Field("_upperImsBannerParentView", &T::_upperImsBannerParentView)
+        .Field("_oneButton", &T::_oneButton)
+        .Field("_twoButtons", &T::_twoButtons)
+        .Field("_oneButtonGemsText", &T::_oneButtonGemsText)
+        .Field("_twoButtonGemsText", &T::_twoButtonGemsText)
+        .Field("_screenTemplates", &T::_screenTemplates)
+        .Field("_somethingWentWrongText", &T::_somethingWentWrongText)
+        .Field("_somethingWentWrongTextContainer", &T::_somethingWentWrongTextContainer)
+        .Field("uniqueLevelBgHolder", &T::uniqueLevelBgHolder)
+        .Field("_gemsCurrencyPanel", &T::_gemsCurrencyPanel)
+        .Field("_coinsCurrencyPanel", &T::_coinsCurrencyPanel)
+        .Method("GemsRevivePressed", &T::GemsRevivePressed)
+        .Method("RvRevivePressed", &T::RvRevivePressed)
+        .Method("PopupClosedClicked", &T::PopupClosedClicked)
+        .Method("ShowFirstScreen", &T::ShowFirstScreen);
+    return registration;
+}
 
 }  // namespace
 
