@@ -70,6 +70,7 @@
 #include "ui/GlobalUIView.h"
 #include "ui/MessagePopupView.h"
 #include "ui/QuarloLoadingOverlay.h"
+#include "ui/QuarloPopupsManager.h"
 #include "ui/QuarloProgressBar.h"
 
 // The whole client start-up, in process, the way the app runs it (its type
@@ -199,6 +200,17 @@ protected:
     }
     static std::vector<MessagePopupView*> Popups() {
         return engine::FindObjectsOfType<MessagePopupView>();
+    }
+    // The first popup of the manager's queue that carries a View.
+    template <typename View>
+    static View* QueuedPopup() {
+        QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+        if (popups == nullptr)
+            return nullptr;
+        for (engine::GameObject* popup : popups->Queue())
+            if (auto* view = popup->GetComponent<View>())
+                return view;
+        return nullptr;
     }
     int Count(const std::string& name) const {
         return static_cast<int>(std::count(events.begin(), events.end(), name));

@@ -78,16 +78,6 @@ bool Loaded(const char* scene) {
     return engine::SceneManager::IsLoaded(scene);
 }
 
-PreGamePopupView* ShownPreGamePopup() {
-    QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
-    if (popups == nullptr)
-        return nullptr;
-    for (engine::GameObject* popup : popups->Queue())
-        if (auto* view = popup->GetComponent<PreGamePopupView>())
-            return view;
-    return nullptr;
-}
-
 }  // namespace
 
 TEST_F(PlayButtonMatchTest, ThePlayButtonLeadsThroughTheSearchIntoTheTableWithBothSeats) {
@@ -142,7 +132,7 @@ TEST_F(PlayButtonMatchTest, TheBoostersChosenBeforeTheMatchReachTheFindGameReque
     PreGamePopupView* popup = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&] {
-            popup = ShownPreGamePopup();
+            popup = QueuedPopup<PreGamePopupView>();
             return popup != nullptr && popup->InitDone() && !popup->IsAnimating();
         },
         10s));

@@ -32,16 +32,6 @@ T* OnlyOne() {
     return found.size() == 1 ? found.front() : nullptr;
 }
 
-PreGamePopupView* ShownPreGamePopup() {
-    QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
-    if (popups == nullptr)
-        return nullptr;
-    for (engine::GameObject* popup : popups->Queue())
-        if (auto* view = popup->GetComponent<PreGamePopupView>())
-            return view;
-    return nullptr;
-}
-
 }  // namespace
 
 TEST_F(PreGamePopupStartupTest, ALevelFivePlayerPressesPlayAndTheBetsPopupOpens) {
@@ -70,7 +60,7 @@ TEST_F(PreGamePopupStartupTest, ALevelFivePlayerPressesPlayAndTheBetsPopupOpens)
     PreGamePopupView* popup = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&] {
-            popup = ShownPreGamePopup();
+            popup = QueuedPopup<PreGamePopupView>();
             return popup != nullptr && popup->InitDone() && !popup->IsAnimating();
         },
         10s));
@@ -93,7 +83,7 @@ TEST_F(PreGamePopupStartupTest, ALevelFivePlayerPressesPlayAndTheBetsPopupOpens)
     finger.Click(ok->GameObject());
     ASSERT_TRUE(
         StepUntil([] { return OnlyOne<MomentumInfoPopupView>() == nullptr; }, engine::Seconds(3)));
-    EXPECT_EQ(ShownPreGamePopup(), popup);
+    EXPECT_EQ(QueuedPopup<PreGamePopupView>(), popup);
 
     if (renderer == nullptr)
         GTEST_SKIP() << "no offscreen renderer for the snapshot";

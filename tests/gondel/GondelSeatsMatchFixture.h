@@ -65,13 +65,7 @@ protected:
         // The table's socket service takes over the link to the peer.
         connector.reset();
         AnswerPauseTimer(socketPeer);
-        QuarloSocketSettings settings = sockettest::LoopbackSettings(socketPeer.Port());
-        settings.connectionKeepAliveInterval = 3600;
-        settings.disconnectThreshold = 3600;
-        settings.gameQueueLockTime = 60;
-        QuarloSocketSettings::Current = [settings] {
-            return std::optional<QuarloSocketSettings>(settings);
-        };
+        sockettest::UseSettings(sockettest::QuietLoopbackSettings(socketPeer.Port()));
         socket = &table->GameObject().AddComponent<SocketCommunicationService>();
         table->SocketCommunicationService = engine::Ref<SocketCommunicationService>(socket);
         socket->Register();

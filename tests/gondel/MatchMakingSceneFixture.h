@@ -39,8 +39,8 @@
 #include "platform/socket/QuarloBackgroundController.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/SocketTestSupport.h"
-#include "platform/widgets/RegisterWidgetTypes.h"
 #include "platform/user/UserStatsModel.h"
+#include "platform/widgets/RegisterWidgetTypes.h"
 #include "support/RecordingAudio.h"
 #include "support/RecordingProvider.h"
 #include "support/TestTcpPeer.h"
@@ -79,13 +79,7 @@ protected:
         services->AddComponent<QuarloBackgroundController>();
 
         ASSERT_NE(tcp.Listen(), 0);
-        QuarloSocketSettings settings = sockettest::LoopbackSettings(tcp.Port());
-        settings.connectionKeepAliveInterval = 3600;
-        settings.disconnectThreshold = 3600;
-        settings.gameQueueLockTime = 60;
-        QuarloSocketSettings::Current = [settings] {
-            return std::optional<QuarloSocketSettings>(settings);
-        };
+        sockettest::UseSettings(sockettest::QuietLoopbackSettings(tcp.Port()));
 
         QO::C().Analytics().AddProvider(
             std::make_shared<RecordingProvider>("Rec", std::vector<std::string>{"Game"}, received));

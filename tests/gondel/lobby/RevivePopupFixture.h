@@ -73,13 +73,7 @@ protected:
         QO::C().Bonus().SetGameAdapters(&Adapter(), &Adapter());
         connector.reset();
         AnswerPauseTimer(socketPeer);
-        QuarloSocketSettings settings = sockettest::LoopbackSettings(socketPeer.Port());
-        settings.connectionKeepAliveInterval = 3600;
-        settings.disconnectThreshold = 3600;
-        settings.gameQueueLockTime = 60;
-        QuarloSocketSettings::Current = [settings] {
-            return std::optional<QuarloSocketSettings>(settings);
-        };
+        sockettest::UseSettings(sockettest::QuietLoopbackSettings(socketPeer.Port()));
         ServiceProvider& table = CreateTableServices("Table");
         socket = &table.GameObject().AddComponent<GondelSocketCommunicationService>();
         table.SocketCommunicationService = engine::Ref<SocketCommunicationService>(socket);
