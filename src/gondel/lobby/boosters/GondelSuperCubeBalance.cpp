@@ -2,24 +2,11 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SetShown.h"
 #include "engine/ui/Text.h"
 #include "gondel/lobby/boosters/SuperCubeCountdown.h"
 #include "platform/common/FormatUtilsExtension.h"
 #include "ui/UnlockableFeaturesController.h"
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get())
-        live->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Text>& text, bool shown) {
-    if (engine::Text* live = text.Get())
-        live->GameObject().SetActive(shown);
-}
-
-}  // namespace
 
 void GondelSuperCubeBalance::Created() {
     const UnlockableFeaturesController* features = UnlockableFeaturesController::Existing();

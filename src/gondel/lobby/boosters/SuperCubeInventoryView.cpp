@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SetShown.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
@@ -28,11 +29,6 @@
 #include "ui/QuarloPopupsManager.h"
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get())
-        live->SetActive(shown);
-}
 
 std::string Replaced(std::string text, std::string_view mark, const std::string& value) {
     const std::size_t at = text.find(mark);

@@ -3,6 +3,7 @@
 #include "cardgame/TaskUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SetShown.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
@@ -21,11 +22,6 @@
 #include "ui/QuarloPopupsManager.h"
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get())
-        live->SetActive(shown);
-}
 
 void PlaySound(const char* clip, bool loop = false) {
     if (QuarloAudioController* audio = QO::C().Audio())

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SetShown.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
@@ -48,17 +49,6 @@ struct ExchangeAvailability {
 ExchangeAvailability& Availability() {
     return engine::WorldScoped<ExchangeAvailability>::GetOrCreate(
         [] { return std::make_unique<ExchangeAvailability>(); });
-}
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get())
-        live->SetActive(shown);
-}
-
-template <typename T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-    if (T* live = part.Get())
-        live->GameObject().SetActive(shown);
 }
 
 void PlaySound(const char* clip) {

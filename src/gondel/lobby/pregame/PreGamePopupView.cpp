@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/assets/Template.h"
+#include "engine/core/SetShown.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/WithTimeout.h"
 #include "engine/ui/Text.h"
@@ -31,17 +32,6 @@
 #include "ui/QuarloPopupsManager.h"
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* live = object.Get())
-        live->SetActive(shown);
-}
-
-template <typename T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-    if (T* live = part.Get())
-        live->GameObject().SetActive(shown);
-}
 
 void HideGlobalLoading() {
     GlobalUIView* global = GlobalUIView::Instance();

@@ -7,6 +7,7 @@
 #include "cardgame/DebugLogUtils.h"
 #include "cardgame/IPlayer.h"
 #include "cardgame/TaskUtils.h"
+#include "engine/core/SetShown.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
@@ -16,11 +17,6 @@
 #include "platform/locator/QuarloControllers.h"
 
 namespace {
-
-void SetShown(engine::Ref<engine::Button>& button, bool active) {
-    if (engine::Button* b = button.Get())
-        b->GameObject().SetActive(active);
-}
 
 void SetInteractable(engine::Ref<engine::Button>& button, bool interactable) {
     if (engine::Button* b = button.Get())

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <type_traits>
 #include <utility>
 
 #include "cardgame/IPlayer.h"
 #include "cardgame/TaskUtils.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Random.h"
+#include "engine/core/SetShown.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Waits.h"
 #include "gondel/presentation/screens/PhasesStarView.h"
@@ -24,16 +24,6 @@ namespace {
 
 constexpr const char* PLAYER_PHASE_WON_SOUND = "PlayerPhaseWon";
 constexpr const char* OPPONENT_PHASE_WON_SOUND = "OpponentPhaseWon";
-
-template <typename T>
-void SetShown(const engine::Ref<T>& part, bool shown) {
-    if (T* target = part.Get()) {
-        if constexpr (std::is_same_v<T, engine::GameObject>)
-            target->SetActive(shown);
-        else
-            target->GameObject().SetActive(shown);
-    }
-}
 
 }  // namespace
 
