@@ -212,6 +212,19 @@ protected:
                 return view;
         return nullptr;
     }
+    // The queued View once it has filled itself and its entry animation
+    // has ended, or null after 10 s of real time.
+    template <typename View>
+    View* AwaitSettledPopup() {
+        View* popup = nullptr;
+        const bool settled = PumpUntil(
+            [&] {
+                popup = QueuedPopup<View>();
+                return popup != nullptr && popup->InitDone() && !popup->IsAnimating();
+            },
+            std::chrono::seconds(10));
+        return settled ? popup : nullptr;
+    }
     int Count(const std::string& name) const {
         return static_cast<int>(std::count(events.begin(), events.end(), name));
     }

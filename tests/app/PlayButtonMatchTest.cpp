@@ -129,13 +129,8 @@ TEST_F(PlayButtonMatchTest, TheBoostersChosenBeforeTheMatchReachTheFindGameReque
     ASSERT_EQ(play->_tableModel->TableId, PlainCardMatchScript::kTableId);
     StepFor(engine::Seconds(2));
     finger.Click(play->GameObject());
-    PreGamePopupView* popup = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            popup = QueuedPopup<PreGamePopupView>();
-            return popup != nullptr && popup->InitDone() && !popup->IsAnimating();
-        },
-        10s));
+    PreGamePopupView* popup = AwaitSettledPopup<PreGamePopupView>();
+    ASSERT_NE(popup, nullptr);
     // The first momentum showing opens its info popup over it.
     MomentumInfoPopupView* info = nullptr;
     ASSERT_TRUE(

@@ -57,13 +57,8 @@ TEST_F(PreGamePopupStartupTest, ALevelFivePlayerPressesPlayAndTheBetsPopupOpens)
     // The start-up screen fades out over the Lobby first.
     StepFor(engine::Seconds(2));
     finger.Click(play->GameObject());
-    PreGamePopupView* popup = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            popup = QueuedPopup<PreGamePopupView>();
-            return popup != nullptr && popup->InitDone() && !popup->IsAnimating();
-        },
-        10s));
+    PreGamePopupView* popup = AwaitSettledPopup<PreGamePopupView>();
+    ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GameObject().Name(), "PreGamePopupV2");
     const auto asked = server.Received("getPreGamePopupData", "game/pregamepopup");
     ASSERT_EQ(asked.size(), 1u);
