@@ -104,9 +104,9 @@ void PurchaseFailedPopup::UpdateView(QuarloPurchasingController* controller, Pur
 }
 
 void PurchaseFailedPopup::BindButtons() {
-    // Bound here rather than by the template: the host shows a copy of the
-    // content, and a copy keeps no template-bound listener. A pair is held
-    // once, so a second UpdateView binds nothing more.
+    // Bound here rather than by each template (the host shows a copy of the
+    // content). A pair is held once, so a second UpdateView binds nothing
+    // more.
     const auto bind = [this](engine::Button* button, void (PurchaseFailedPopup::*pressed)()) {
         if (button != nullptr)
             button->OnClick().AddListener(this, pressed);

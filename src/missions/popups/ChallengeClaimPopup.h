@@ -37,7 +37,7 @@ public:
     virtual engine::Task<void> RunComet(engine::Transform* parent, int32_t betweenCometsDelayMS);
 
 protected:
-    // Binds the close control. Bound here, not in the template: the host
-    // shows a copy of the popup, and a copy keeps no template-bound listener.
+    // Binds the close control, here rather than in each template, once per
+    // enabling (the host shows a copy of the popup).
     void Enabled() override;
 };

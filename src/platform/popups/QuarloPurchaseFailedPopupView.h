@@ -25,9 +25,9 @@ class Text;
 //
 // It closes through the handle UpdateView gave it; without one (the
 // goods-exchange form) it closes the popup that holds it, never another one
-// put over it meanwhile. The buttons are bound here, not by the template: the
-// host shows a copy of the content, and a copy keeps no template-bound
-// listener. Every reference is optional. Main thread only.
+// put over it meanwhile. The buttons are bound here, not by the template, so
+// that every template of the view (and the copy the host shows) gets the
+// same handlers once. Every reference is optional. Main thread only.
 class QuarloPurchaseFailedPopupView : public PurchaseFailedPopupBase {
 public:
     static constexpr const char* TEMPLATE_KEY = "PurchaseFailedPopup";
