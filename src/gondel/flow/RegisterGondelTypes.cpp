@@ -32,6 +32,7 @@
 #include "gondel/flow/GondelMatchmakingStep.h"
 #include "gondel/flow/GondelMomentumFlow.h"
 #include "gondel/flow/GondelPostBalanceUpdateStep.h"
+#include "gondel/flow/GondelPreEndGameStep.h"
 #include "gondel/flow/GondelStartGameStep.h"
 #include "gondel/flow/GondelSuitAssetData.h"
 #include "gondel/flow/GondelThrowCardAnimationData.h"
@@ -78,6 +79,7 @@
 #include "gondel/presentation/screens/GondelEndGameAvatarView.h"
 #include "gondel/presentation/screens/GondelEndGamePresenter.h"
 #include "gondel/presentation/screens/GondelEndGameRewardsView.h"
+#include "gondel/presentation/screens/GondelHowToPlayPopup.h"
 #include "gondel/presentation/screens/GondelMatchMakingView.h"
 #include "gondel/presentation/screens/GondelPhaseStarContainerView.h"
 #include "gondel/presentation/screens/GondelPhasesAnimationController.h"
@@ -987,4 +989,8 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("_reviveAboutToLoseScreenViewV2", &ReviveFlowViewV2::_reviveAboutToLoseScreenViewV2)
         .Method("PlayerClickedShowGemsReviveFromV2Screen",
                 &ReviveFlowViewV2::PlayerClickedShowGemsReviveFromV2Screen);
+    types.Component<GondelPreEndGameStep>("GondelPreEndGameStep");
+    auto howToPlay = types.Component<GondelHowToPlayPopup>("GondelHowToPlayPopup");
+    PopupFields<GondelHowToPlayPopup>(howToPlay).Field("_animator",
+                                                       &GondelHowToPlayPopup::_animator);
 }
