@@ -9,8 +9,10 @@ draws. Run it again after editing the tables below; its output is
 committed."""
 import json
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import pngfile  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CATALOG = os.path.join(HERE, "..", "catalog.json")
@@ -148,13 +150,7 @@ class Image:
                 self.put(x, y, colour)
 
     def png(self):
-        def chunk(tag, data):
-            body = tag + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-        raw = b"".join(b"\x00" + bytes(row) for row in self.rows)
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 6, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+        return pngfile.from_bytes_rows(self.rows, self.width)
 
 
 def fill(image, x0, y0, w, h, fills):

@@ -6,8 +6,10 @@ their catalogue entries (merged into ../catalog.json). Run it again after
 editing the tables below; its output is committed."""
 import json
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import pngfile  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CATALOG = os.path.join(HERE, "..", "catalog.json")
@@ -169,12 +171,7 @@ def container():
 
 def placeholder_png():
     # One light grey pixel: the sprites are placeholders.
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-    raw = zlib.compress(b"\x00\xcc\xcc\xcc\xff")
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", raw) + chunk(b"IEND", b""))
+    return pngfile.from_rows([[(0xcc, 0xcc, 0xcc, 0xff)]], level=-1)
 
 
 def write(path, value):

@@ -6,21 +6,17 @@ backdrop without drawn art. A tile keeps every drawn quad small, as the
 software renderer of headless runs draws large textured quads wrongly.
 Run from anywhere: python3 assets/lobby/make_lobby_art.py"""
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import pngfile  # noqa: E402
 
 SIZE = 120
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def png(pixels):
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in pixels)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
-            + chunk(b"IEND", b""))
+    return pngfile.from_rows(pixels)
 
 
 def tile():

@@ -8,8 +8,10 @@ the chin, so that every avatar can be told apart without drawn art.
 Run from anywhere: python3 assets/lobby/avatars/make_flat_avatars.py"""
 import json
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../.."))
+import pngfile  # noqa: E402
 
 CELL = 128
 COLUMNS = 6
@@ -27,13 +29,7 @@ SHIRT = {"F": (250, 240, 245), "M": (235, 240, 250)}
 
 
 def png(width, height, pixels):
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in pixels)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
-            + chunk(b"IEND", b""))
+    return pngfile.from_rows(pixels)
 
 
 def cell(gender, index):

@@ -5,23 +5,17 @@ its own colour so that the tabs tell apart without drawn art, and the page
 separator, a 6 x 96 faint bar.
 Run from anywhere: python3 assets/lobby/tabs/make_tab_art.py"""
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../.."))
+import pngfile  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ICON = 72
 
 
 def png(pixels):
-    height, width = len(pixels), len(pixels[0])
-
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in pixels)
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
-            + chunk(b"IEND", b""))
+    return pngfile.from_rows(pixels)
 
 
 def icon(inside, colour):

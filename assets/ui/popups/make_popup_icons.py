@@ -5,21 +5,17 @@ ServerErrorIcon.png, an exclamation mark on an amber disc.
 Run from anywhere: python3 assets/ui/popups/make_popup_icons.py"""
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../.."))
+import pngfile  # noqa: E402
 
 SIZE = 128
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def png(pixels):
-    def chunk(tag, data):
-        body = tag + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-    raw = b"".join(b"\x00" + bytes(v for px in row for v in px) for row in pixels)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9))
-            + chunk(b"IEND", b""))
+    return pngfile.from_rows(pixels)
 
 
 def canvas():
