@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "RevivePopupFixture.h"
+#include "ReviveShop.h"
 #include "cardgame/GameStep.h"
 #include "cardgame/ReconnectCommand.h"
 #include "cardgame/SocketCommunicationService.h"
@@ -337,25 +338,6 @@ TEST_F(PreEndGameTest, APopupThatCannotBeMadeOffersNothing) {
 
 namespace {
 
-// The shop of the in-app-message document: "pack_revive" gives coins and
-// the revive good, "pack_coins" coins alone.
-json Shop() {
-    const auto package = [](const char* id, const char* store, json goods) {
-        return json{{"pId", id},
-                    {"aSd", store},
-                    {"cot", "0.99"},
-                    {"aVe", {{"vae", id}}},
-                    {"gLt", std::move(goods)}};
-    };
-    return {{"bPe",
-             {{"ver", "1"},
-              {"pks", json::array({package("pack_revive", "store.revive",
-                                           json::array({TestZones::Good("C", 100),
-                                                        TestZones::Good("GI", 1, 1000)})),
-                                   package("pack_coins", "store.coins",
-                                           json::array({TestZones::Good("C", 100)}))})}}}};
-}
-
 // A purchase from the open offer, while the app goes to the background, the
 // server drops the table socket and the match rejoins on the return.
 class PreEndGamePurchaseTest : public PreEndGameTest {
@@ -369,10 +351,10 @@ protected:
     }
     // The shop, with its purchasing controller made at start-up.
     void BeforeRound() override {
-        server.Purchases().SetDocument(Shop());
+        server.Purchases().SetDocument(ShopDocument());
         auto& purchasing = QO::C().Purchasing();
         QO::C().IMS().Model().SetImsHost(peer.BaseUrl());
-        QO::C().IMS().UpdateModel(Shop(), false);
+        QO::C().IMS().UpdateModel(ShopDocument(), false);
         auto& purchaser = static_cast<QuarloMobilePurchaser&>(purchasing.Purchaser());
         ASSERT_TRUE(PumpUntil([&] { return purchaser.IsStorePurchasingInitialized(); }, 5s));
     }
