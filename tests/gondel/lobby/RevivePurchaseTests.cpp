@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RevivePopupFixture.h"
+#include "ReviveShop.h"
 #include "device/SimulatedStore.h"
 #include "gondel/flow/PreEndGamePurchasingHandler.h"
 #include "goods/QuarloGoodsJsonParser.h"
@@ -22,29 +23,6 @@
 namespace {
 
 using json = engine::Json;
-
-// The shop of the in-app-message document: "pack_revive" gives coins and
-// the revive good, "pack_other" a game item of another id, "pack_coins"
-// coins alone.
-json ShopDocument() {
-    const auto package = [](const char* id, const char* store, json goods) {
-        return json{{"pId", id},
-                    {"aSd", store},
-                    {"cot", "0.99"},
-                    {"aVe", {{"vae", id}}},
-                    {"gLt", std::move(goods)}};
-    };
-    return {
-        {"bPe",
-         {{"ver", "1"},
-          {"pks",
-           json::array(
-               {package("pack_revive", "store.revive",
-                        json::array({TestZones::Good("C", 100), TestZones::Good("GI", 1, 1000)})),
-                package("pack_other", "store.other", json::array({TestZones::Good("GI", 1, 999)})),
-                package("pack_coins", "store.coins",
-                        json::array({TestZones::Good("C", 100)}))})}}}};
-}
 
 class RevivePurchaseTest : public RevivePopupFixture {
 protected:

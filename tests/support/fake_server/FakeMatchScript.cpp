@@ -29,6 +29,11 @@ void FakeMatchScript::Install(TestTcpPeer& peer) {
     });
     peer.OnCode("S4",
                 [this](const std::string&) { return std::vector<std::string>{EndTurnAnswer()}; });
+    peer.OnCode("GG", [this](const std::string& frame) {
+        std::string answer = ReviveAnswer(frame);
+        return answer.empty() ? std::vector<std::string>{}
+                              : std::vector<std::string>{std::move(answer)};
+    });
 }
 
 void FakeMatchScript::SetDrawAnswer(int32_t numberOfCardsDrawn, std::string cards, bool playable) {
@@ -181,4 +186,29 @@ std::vector<std::string> FakeMatchScript::AnswerReconnect(const std::string& fra
     if (m_refuseReconnect)
         return {"G8{2," + std::to_string(kGameId) + ",x}"};
     return {ReconnectAnswer()};
+}
+
+std::string FakeMatchScript::PreEndGame() {
+    return "GF{" + std::to_string(kGameId) + ",1,2,3,40,0,L,{{G,40}}}";
+}
+
+void FakeMatchScript::SetReviveAnswer(std::optional<std::string> answer) {
+    std::lock_guard<std::mutex> lock(m_reviveLock);
+    m_reviveAnswer = std::move(answer);
+}
+
+std::string FakeMatchScript::ReviveAnswer(const std::string& frame) const {
+    {
+        std::lock_guard<std::mutex> lock(m_reviveLock);
+        if (m_reviveAnswer)
+            return *m_reviveAnswer;
+    }
+    const std::string game = std::to_string(kGameId);
+    if (frame == "GG{0,0}")
+        return "GG{0," + game + ",3,10,{{G,10}}}";
+    if (frame == "GG{0,1}")
+        return "GG{1," + game + ",0,1,40}";
+    if (frame == "GG{1,-1}")
+        return "GG{2}";
+    return "";
 }

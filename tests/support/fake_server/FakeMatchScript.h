@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@
 // seat (1), the next seat (by default the opponent's), the cards it may play
 // next and the result JSON ("cCr", "lDc"); OpponentPlay gives the
 // opponent's play (position 0) to send.
+//
+// The revive request "GG" [decision, type] is answered as the server
+// answers it: a revive with a video ("GG{0,0}") accepted with the gems
+// balance "GG{0,777,3,10,{{G,10}}}", one paid in gems or coins ("GG{0,1}")
+// refused for funds with the gems balance "GG{1,777,0,1,40}", giving up
+// ("GG{1,-1}") refused "GG{2}"; PreEndGame is the offer to send.
 //
 // The switches below change the next answers; they may be set from any
 // thread. The frames are the game's long forms, built with FakeTurnMessages.
@@ -82,6 +89,16 @@ public:
     // The "G1" users composite.
     std::string Users() const;
 
+    // The offer of a revive "GF": the client (1) about to lose, 3 extra
+    // moves for the opponent, 40 gems or the goods price {{G,40}}.
+    static std::string PreEndGame();
+    // Every next "GG" answered with answer instead (none: the usual
+    // answers).
+    void SetReviveAnswer(std::optional<std::string> answer);
+    // The answer to the client's revive request frame ("GG{0,0}"); empty
+    // for a request it does not know.
+    std::string ReviveAnswer(const std::string& frame) const;
+
 private:
     std::vector<std::string> AnswerFindGame(const std::string& frame) const;
     std::vector<std::string> AnswerReconnect(const std::string& frame) const;
@@ -101,4 +118,6 @@ private:
     int32_t m_playNext = 0;
     std::string m_playPlayable;
     std::string m_playResult = "{}";
+    mutable std::mutex m_reviveLock;
+    std::optional<std::string> m_reviveAnswer;
 };
