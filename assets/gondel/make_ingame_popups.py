@@ -17,6 +17,7 @@ import os
 
 from make_booster_button import (merge_into_catalog, node, rect, ref, text, write_animators,
                                  write_json, write_templates)
+from make_revive_popup import image
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
@@ -28,14 +29,6 @@ RING = "SuperCube/Ring"
 # them; each gets a tile with a lock that its "Unlock_{feature}" bool hides.
 FEATURES = {2: ("Lucky", "Freeze", "WildDiscardAll"), 3: ("Phases", "Momentum"),
             4: ("SuperCube",)}
-
-
-def image(color, key=None, **more):
-    fields = {"color": color}
-    if key:
-        fields["sprite"] = {"asset": key}
-    fields.update(more)
-    return {"type": "engine.Image", "fields": fields}
 
 
 def click(component, method):

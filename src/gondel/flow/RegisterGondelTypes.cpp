@@ -12,6 +12,7 @@
 #include "cardgame/PlayerDirector.h"
 #include "cardgame/RegisterCardgameTypes.h"
 #include "cardgame/views/GoodsInventoryView.h"
+#include "cardgame/views/RegisterCardgameViewTypes.h"
 #include "engine/assets/DataKinds.h"
 #include "engine/assets/Template.h"
 #include "engine/data/Types.h"
@@ -1014,15 +1015,9 @@ void RegisterGondelTypes(engine::Types& types) {
     HowToPlayFields<KelmoHowToPlayPopup>(kelmoHowToPlay);
     using Quit = GondelQuitQuestionPopup;
     auto quit = types.Component<Quit>("GondelQuitQuestionPopup");
-    PopupFields<Quit>(quit)
-        .Field("TitleText", &Quit::TitleText)
-        .Field("MessageText", &Quit::MessageText)
-        .Field("AcceptBtnText", &Quit::AcceptBtnText)
-        .Field("DeclineBtnText", &Quit::DeclineBtnText)
+    QuestionPopupFields<Quit>(quit)
         .Field("screenViews", &Quit::screenViews)
         .Field("uniqueLevelBgHolder", &Quit::uniqueLevelBgHolder)
-        .Method("AcceptPressed", &Quit::AcceptPressed)
-        .Method("DeclinePressed", &Quit::DeclinePressed)
         .Method("QuitGameClicked", &Quit::QuitGameClicked);
     using Failed = GondelPurchaseFailedPopupView;
     auto failed = types.Component<Failed>("GondelPurchaseFailedPopupView");

@@ -251,3 +251,23 @@ TEST_F(QuitQuestionPopupTest, SnapshotOfTheFirstScreenOverATable) {
     EXPECT_TRUE(
         renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / "quit-popup.png"));
 }
+
+TEST_F(QuitQuestionPopupTest, AQuestionAskedWhileThePlayedOnOneLeavesIsAnsweredToo) {
+    Momentum(false);
+    ASSERT_NE(Open(), nullptr);
+    engine::GameObject* playOn = Labelled(PLAY_ON);
+    ASSERT_NE(playOn, nullptr);
+    finger.Click(*playOn);
+    // The first question is still on its way out (its darkening keeps a
+    // finger off the bar, not the button's own event): the second waits
+    // behind it.
+    step->GetNavBarPresenter()->ResignButtonPressed();
+    Settle();
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(popups->ShownPopups(), 1);
+    PressLabelled(QUIT);
+    PressLabelled(QUIT);
+    EXPECT_EQ(Popup(), nullptr);
+    EXPECT_EQ(quits, 1);
+    ASSERT_TRUE(PumpUntil([&] { return Received("G7").size() == 1; }, 5s));
+}
