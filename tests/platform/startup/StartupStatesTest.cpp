@@ -384,9 +384,11 @@ TEST_F(StartupStatesTest,
     EXPECT_NE(adapter.GetSharedContentContainer(), nullptr);
 
     // A failed purchase is filed once, and ends the offer's step once. Its
-    // result popup cannot show here: this world has no popups manager.
+    // result popup cannot show here: this world has no popups manager, nor
+    // the game's types that its shipped template names.
     ExpectErrors({"No popups manager - cannot show popups.",
-                  "The purchase result popup Purchasing/PurchaseFailedPopup could not be shown."});
+                  "The purchase result popup Gondel/PurchaseFailedPopup could not be shown.",
+                  "component type 'GondelPurchaseFailedPopupView' is not registered"});
     offers->BeginPurchaseOrClaim("io_zone");
     QO::C().Purchasing().OnPurchaseFailed.Invoke(PurchaseFailure::UserCancelled);
     EXPECT_FALSE(offers->IsExecuting());
