@@ -2,6 +2,7 @@
 // ("clipsFrom"): the file's clips with their events, next to the template's
 // own clips, and a file that does not read.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,9 +26,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         EventRecorder::Register();
+        // The process id keeps parallel runs of this test apart.
         m_dir = std::filesystem::temp_directory_path() /
                 ("gondel-clipfile-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         Write("deal.anim.json", R"({ "format": "gondel-animator/1",
