@@ -118,8 +118,12 @@ engine::Task<void> InitNavBarGameStep::OpenResignPopupBody() {
         popup = co_await TaskUtils::DoTask(
             popups->CreatePopup(QUIT_QUESTION_POPUP, QuarloPopupAddMode::AddToQueueEnd, true, true),
             "CreatePopup-QUIT_QUESTION_POPUP", TaskType::General);
+    // Queued behind a popup that is still closing, the question is not active
+    // yet; it must be found all the same, or its answer would reach nobody.
     IQuestionPopup* question =
-        popup != nullptr ? popup->GetComponentInChildren<IQuestionPopup>() : nullptr;
+        popup != nullptr
+            ? popup->GetComponentInChildren<IQuestionPopup>(engine::IncludeInactive::Yes)
+            : nullptr;
     if (question == nullptr) {
         // Left disarmed, the player could never resign in this match.
         QuarloLogger::Warn(popups == nullptr ? "Quit question not shown: no popup adapter"

@@ -92,7 +92,7 @@ engine::Task<void> PopupView::OpenBody() {
         isAnimating = false;
         co_return;
     }
-    animator->SetTrigger(ANIM_ENTRY);
+    animator->SetTrigger(EntryTrigger());
     if (!co_await WaitFrameAndCheck(unscaled)) {
         isAnimating = false;
         co_return;

@@ -83,6 +83,8 @@ public:
 protected:
     void Created() override;
     void Enabled() override;
+    // The trigger the entry animation sets on the root animator.
+    virtual std::string EntryTrigger() const { return ANIM_ENTRY; }
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::GameObject> m_content;

@@ -13,13 +13,7 @@
 
 void RegisterCardgameViewTypes(engine::Types& types) {
     auto question = types.Component<BaseQuestionPopupView>("BaseQuestionPopupView");
-    PopupFields<BaseQuestionPopupView>(question)
-        .Field("TitleText", &BaseQuestionPopupView::TitleText)
-        .Field("MessageText", &BaseQuestionPopupView::MessageText)
-        .Field("AcceptBtnText", &BaseQuestionPopupView::AcceptBtnText)
-        .Field("DeclineBtnText", &BaseQuestionPopupView::DeclineBtnText)
-        .Method("AcceptPressed", &BaseQuestionPopupView::AcceptPressed)
-        .Method("DeclinePressed", &BaseQuestionPopupView::DeclinePressed);
+    QuestionPopupFields<BaseQuestionPopupView>(question);
     auto generic = types.Component<CoreGameGenericPopup>("CoreGameGenericPopup");
     PopupFields<CoreGameGenericPopup>(generic)
         .Field("HeaderTitle", &CoreGameGenericPopup::HeaderTitle)

@@ -12,10 +12,12 @@
 #include "cardgame/PlayerDirector.h"
 #include "cardgame/RegisterCardgameTypes.h"
 #include "cardgame/views/GoodsInventoryView.h"
+#include "cardgame/views/RegisterCardgameViewTypes.h"
 #include "engine/assets/DataKinds.h"
 #include "engine/assets/Template.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gondel/flow/AnimationQueueHandler.h"
@@ -92,9 +94,13 @@
 #include "gondel/presentation/screens/GondelPhasesProgressView.h"
 #include "gondel/presentation/screens/GondelPhasesRadialLayout.h"
 #include "gondel/presentation/screens/GondelPhasesView.h"
+#include "gondel/presentation/screens/GondelPurchaseFailedPopupView.h"
+#include "gondel/presentation/screens/GondelQuitQuestionPopup.h"
+#include "gondel/presentation/screens/KelmoHowToPlayPopup.h"
 #include "gondel/presentation/screens/MatchMakingKeyedAssetsManager.h"
 #include "gondel/presentation/screens/PhasesStarView.h"
 #include "gondel/presentation/screens/RegisterEndGameVideoTypes.h"
+#include "gondel/presentation/screens/VoskFlatAvatarSelectionPopup.h"
 #include "gondel/presentation/screens/VoskPointGapEndGameView.h"
 #include "gondel/presentation/screens/VoskStarsView.h"
 #include "gondel/presentation/table/AnimationReadyMaterial.h"
@@ -131,11 +137,14 @@
 #include "goods/views/QuarloGoodsListView.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/views/FlatAvatarView.h"
+#include "lobby/views/RegisterLobbyViewTypes.h"
 #include "messaging/banners/QuarloIMSBannerView.h"
 #include "missions/model/ChallengeTypes.h"
+#include "platform/popups/RegisterPlatformPopupTypes.h"
 #include "platform/widgets/CurrencyBalanceView.h"
 #include "ui/GoodsPanelGroupView.h"
 
+#include "ui/QuarloNameEditToolTipView.h"
 #include "ui/RegisterUiBaseTypes.h"
 namespace {
 
@@ -754,6 +763,16 @@ engine::TypeBuilder<T> ReviveScreenFields(engine::Types& types, const char* name
     return builder;
 }
 
+// The how-to-play pages' template fields and page buttons, for both popups.
+template <typename T, typename Registration>
+Registration& HowToPlayFields(Registration& registration) {
+    PopupFields<T>(registration)
+        .Field("_animator", &T::_animator)
+        .Method("NextPage", &T::NextPage)
+        .Method("PreviousPage", &T::PreviousPage);
+    return registration;
+}
+
 // The revive popup's template fields and buttons, for both variants.
 template <typename T, typename Registration>
 Registration& ReviveFlowFields(Registration& registration) {
@@ -996,8 +1015,22 @@ void RegisterGondelTypes(engine::Types& types) {
                 &ReviveFlowViewV2::PlayerClickedShowGemsReviveFromV2Screen);
     types.Component<GondelPreEndGameStep>("GondelPreEndGameStep");
     auto howToPlay = types.Component<GondelHowToPlayPopup>("GondelHowToPlayPopup");
-    PopupFields<GondelHowToPlayPopup>(howToPlay).Field("_animator",
-                                                       &GondelHowToPlayPopup::_animator);
+    HowToPlayFields<GondelHowToPlayPopup>(howToPlay);
+    auto kelmoHowToPlay = types.Component<KelmoHowToPlayPopup>("KelmoHowToPlayPopup");
+    HowToPlayFields<KelmoHowToPlayPopup>(kelmoHowToPlay);
+    using Quit = GondelQuitQuestionPopup;
+    auto quit = types.Component<Quit>("GondelQuitQuestionPopup");
+    QuestionPopupFields<Quit>(quit)
+        .Field("screenViews", &Quit::screenViews)
+        .Field("uniqueLevelBgHolder", &Quit::uniqueLevelBgHolder)
+        .Method("QuitGameClicked", &Quit::QuitGameClicked);
+    using Failed = GondelPurchaseFailedPopupView;
+    auto failed = types.Component<Failed>("GondelPurchaseFailedPopupView");
+    FailedFields<Failed>(failed)
+        .Field("purchaseFailedContainer", &Failed::purchaseFailedContainer)
+        .Field("purchaseCancelledContainer", &Failed::purchaseCancelledContainer);
+    auto avatars = types.Component<VoskFlatAvatarSelectionPopup>("VoskFlatAvatarSelectionPopup");
+    AvatarSelectionPopupFields<VoskFlatAvatarSelectionPopup>(avatars);
     using DealDiscard = GondelDealAndDiscardAnimationHandler;
     types.Component<DealDiscard>("GondelDealAndDiscardAnimationHandler")
         .Field("_animationComponent", &DealDiscard::_animationComponent)

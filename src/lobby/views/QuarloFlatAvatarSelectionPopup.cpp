@@ -244,6 +244,10 @@ engine::Task<void> QuarloFlatAvatarSelectionPopup::CloseAndAsk() {
 }
 
 void QuarloFlatAvatarSelectionPopup::ShowAreYouSurePopup() {
+    AskToSaveChanges(QuarloPopupAddMode::ShowImmediatelyAndRemoveOther);
+}
+
+void QuarloFlatAvatarSelectionPopup::AskToSaveChanges(QuarloPopupAddMode addMode) {
     QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
     if (popups == nullptr)
         return;
@@ -260,8 +264,7 @@ void QuarloFlatAvatarSelectionPopup::ShowAreYouSurePopup() {
                 SaveDetached(currentNickname, newNickname, currentAvatar, newId, newGender),
                 "QuarloFlatAvatarSelectionPopup.Save");
     };
-    popups->ShowQuestionPopup(TERM_ARE_YOU_SURE_MESSAGE, std::move(accept), {},
-                              QuarloPopupAddMode::ShowImmediatelyAndRemoveOther, true,
+    popups->ShowQuestionPopup(TERM_ARE_YOU_SURE_MESSAGE, std::move(accept), {}, addMode, true,
                               std::string(TERM_ARE_YOU_SURE_CONFIRM),
                               std::string(TERM_ARE_YOU_SURE_DISCARD),
                               std::string(TERM_ARE_YOU_SURE_CONFIRM), true, true, false, true);

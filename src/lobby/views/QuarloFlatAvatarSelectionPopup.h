@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "lobby/views/FlatAvatarGrid.h"
+#include "platform/contract/QuarloPopupAddMode.h"
 #include "platform/rest/status/ResponseStatus.h"
 #include "ui/PopupView.h"
 
@@ -59,6 +60,10 @@ public:
 
 protected:
     void Start() override;
+    // The question about unsaved changes with the given add mode: its confirm
+    // saves the changes (this popup closing after, when it is still there),
+    // its discard drops them.
+    void AskToSaveChanges(QuarloPopupAddMode addMode);
 
 private:
     // The buttons' and tabs' clicks, once.

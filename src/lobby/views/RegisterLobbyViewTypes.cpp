@@ -151,18 +151,8 @@ void RegisterAvatarSelection(engine::Types& types) {
         .Field("boxBgImage", &Cell::boxBgImage)
         .Field("glow", &Cell::glow)
         .Field("selectedBgColor", &Cell::selectedBgColor);
-    using Popup = QuarloFlatAvatarSelectionPopup;
-    auto popup = types.Component<Popup>("QuarloFlatAvatarSelectionPopup");
-    PopupFields<Popup>(popup)
-        .Field("_changeNicknameButton", &Popup::_changeNicknameButton)
-        .Field("_saveButton", &Popup::_saveButton)
-        .Field("_mainCanvasGroup", &Popup::_mainCanvasGroup)
-        .Field("_nickname", &Popup::_nickname)
-        .Field("_nicknameChangePanel", &Popup::_nicknameChangePanel)
-        .Field("_userAvatarView", &Popup::_userAvatarView)
-        .Field("selectableAvatarParent", &Popup::selectableAvatarParent)
-        .Field("selectableAvatarTemplate", &Popup::selectableAvatarTemplate)
-        .Field("tabs", &Popup::tabs);
+    auto popup = types.Component<QuarloFlatAvatarSelectionPopup>("QuarloFlatAvatarSelectionPopup");
+    AvatarSelectionPopupFields<QuarloFlatAvatarSelectionPopup>(popup);
     using Page = ProfileSubpageFlatAvatarSelection;
     types.Component<Page>("ProfileSubpageFlatAvatarSelection")
         .Field("_mainCanvasGroup", &Page::_mainCanvasGroup)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/RegisterUiBaseTypes.h"
+
 namespace engine {
 class Types;
 }
@@ -14,3 +16,23 @@ class Types;
 // fields and their own), the enum LobbyManagerState, and the bars
 // QuarloLobbyProgressBar and EnergyProgressBar. Calling it again is harmless.
 void RegisterLobbyViewTypes(engine::Types& types);
+
+// The avatar selection popup's template fields (the popup flags,
+// "_changeNicknameButton", "_saveButton", "_mainCanvasGroup", "_nickname",
+// "_nicknameChangePanel", "_userAvatarView", "selectableAvatarParent",
+// "selectableAvatarTemplate", "tabs"), for the registration of every popup
+// derived from QuarloFlatAvatarSelectionPopup, here and in the games.
+template <typename Popup, typename Registration>
+Registration& AvatarSelectionPopupFields(Registration& registration) {
+    PopupFields<Popup>(registration)
+        .Field("_changeNicknameButton", &Popup::_changeNicknameButton)
+        .Field("_saveButton", &Popup::_saveButton)
+        .Field("_mainCanvasGroup", &Popup::_mainCanvasGroup)
+        .Field("_nickname", &Popup::_nickname)
+        .Field("_nicknameChangePanel", &Popup::_nicknameChangePanel)
+        .Field("_userAvatarView", &Popup::_userAvatarView)
+        .Field("selectableAvatarParent", &Popup::selectableAvatarParent)
+        .Field("selectableAvatarTemplate", &Popup::selectableAvatarTemplate)
+        .Field("tabs", &Popup::tabs);
+    return registration;
+}

@@ -17,19 +17,6 @@
 
 namespace {
 
-template <typename View, typename Registration>
-Registration& FailedFields(Registration& registration) {
-    registration.Field("buttonClose", &View::buttonClose)
-        .Field("buttonCompletePurchase", &View::buttonCompletePurchase)
-        .Field("buttonTryAgain", &View::buttonTryAgain)
-        .Field("failReasonLowerText", &View::failReasonLowerText)
-        .Field("failReasonUpperText", &View::failReasonUpperText)
-        .Field("QAFailReasonText", &View::QAFailReasonText)
-        .Field("title", &View::title)
-        .Field("analyticsChannels", &View::analyticsChannels);
-    return registration;
-}
-
 void RegisterPurchaseResults(engine::Types& types) {
     using Failed = QuarloPurchaseFailedPopupView;
     auto failed = types.Component<Failed>("QuarloPurchaseFailedPopupView");

@@ -31,6 +31,7 @@
 #include "engine/data/Types.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "gondel/flow/RegisterGondelTypes.h"
 #include "goods/QuarloGoodsJsonParser.h"
 #include "lobby/model/LobbyModels.h"
 #include "platform/adapter/AdapterFixture.h"
@@ -79,7 +80,8 @@ public:
 };
 
 // The nav bar as a match meets it: the platform adapter with the real popups
-// manager and the shipped assets, the test's bar and quit question templates,
+// manager and the shipped assets (the game's quit question among them), the
+// test's bar template,
 // a table scene's services (tasks, timers, camera with the UI canvas as its
 // default canvas, input, the recording haptics wrapper and the socket service
 // connected to a loopback TestTcpPeer that plays the game server and answers
@@ -101,13 +103,13 @@ protected:
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
         RegisterCardgameTypes(engine::Types::Global());
         RegisterCardgameViewTypes(engine::Types::Global());
+        // The quit question is the game's shipped "QuitGameQuestionPopup".
+        RegisterGondelTypes(engine::Types::Global());
         engine::Types::Global().Component<RecordingToggle>("NavBarTest.RecordingToggle");
         engine::Types::Global().Component<RecordingNavBarEntry>("NavBarTest.RecordingEntry");
         RecordingNavBarEntry::Log().clear();
-        AddCatalog("nav-bar", {{"catalog.json", kCatalog},
-                               {"bar.tpl.json", kBar},
-                               {"quit.tpl.json", kQuit},
-                               {"toggle.ogg", "OggS"}});
+        AddCatalog("nav-bar",
+                   {{"catalog.json", kCatalog}, {"bar.tpl.json", kBar}, {"toggle.ogg", "OggS"}});
         QO::C().Analytics().AddProvider(
             std::make_shared<RecordingProvider>("Rec", std::vector<std::string>{"Game"}, sent));
 
@@ -246,7 +248,6 @@ protected:
 private:
     static constexpr const char* kCatalog = R"({ "format": "gondel-catalog/1", "entries": [
         { "key": "NavBarTest/Bar", "type": "Template", "file": "bar.tpl.json" },
-        { "key": "QuitGameQuestionPopup", "type": "Template", "file": "quit.tpl.json" },
         { "key": "Toggle", "type": "AudioClip", "file": "toggle.ogg", "length": 0.1 } ] })";
 
     // The bar: its toggle button, a panel with the five entries (each
@@ -314,35 +315,4 @@ private:
                     "fontSize": 48, "alignment": "MiddleCenter", "color": "#FFFFFFFF" } } ] } ] },
           { "name": "Hidden", "active": false,
             "components": [ { "type": "NavBarTest.RecordingEntry" } ] } ] } })";
-
-    // The quit question: its four texts, accept and decline buttons and its
-    // close control.
-    static constexpr const char* kQuit = R"({ "format": "gondel-template/1",
-      "root": { "name": "QuitGameQuestionPopup", "id": "q", "rect": { "size": [700, 500] },
-        "components": [
-          { "type": "engine.Image", "fields": { "color": "#FFFFFFFF" } },
-          { "type": "BaseQuestionPopupView", "fields": {
-              "TitleText": { "ref": "#title", "component": "engine.Text" },
-              "MessageText": { "ref": "#message", "component": "engine.Text" },
-              "AcceptBtnText": { "ref": "#acceptText", "component": "engine.Text" },
-              "DeclineBtnText": { "ref": "#declineText", "component": "engine.Text" } } } ],
-        "children": [
-          { "name": "Title", "id": "title", "rect": { "pos": [0, 180], "size": [600, 80] },
-            "components": [ { "type": "engine.Text" } ] },
-          { "name": "Message", "id": "message", "rect": { "pos": [0, 60], "size": [600, 80] },
-            "components": [ { "type": "engine.Text" } ] },
-          { "name": "Accept", "id": "accept", "rect": { "pos": [-160, -160], "size": [250, 100] },
-            "components": [ { "type": "engine.Image" },
-              { "type": "engine.Button", "fields": { "onClick": [
-                { "target": "#q", "component": "BaseQuestionPopupView", "method": "AcceptPressed" } ] } } ],
-            "children": [ { "name": "AcceptLabel", "id": "acceptText", "components": [ { "type": "engine.Text" } ] } ] },
-          { "name": "Decline", "id": "decline", "rect": { "pos": [160, -160], "size": [250, 100] },
-            "components": [ { "type": "engine.Image" },
-              { "type": "engine.Button", "fields": { "onClick": [
-                { "target": "#q", "component": "BaseQuestionPopupView", "method": "DeclinePressed" } ] } } ],
-            "children": [ { "name": "DeclineLabel", "id": "declineText", "components": [ { "type": "engine.Text" } ] } ] },
-          { "name": "Close", "id": "close", "rect": { "pos": [320, 220], "size": [60, 60] },
-            "components": [ { "type": "engine.Image" },
-              { "type": "engine.Button", "fields": { "onClick": [
-                { "target": "#q", "component": "BaseQuestionPopupView", "method": "CloseButtonPressed" } ] } } ] } ] } })";
 };

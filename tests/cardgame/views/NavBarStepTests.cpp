@@ -112,7 +112,11 @@ TEST_F(NavBarStepTest, DecliningKeepsPlayingAndAcceptingQuitsOnceThroughTheServe
     EXPECT_EQ(endRounds, 1) << "the second waits behind the lock";
 
     const std::size_t warningsBefore = Logs().Count(engine::LogType::Warning);
-    Press("Accept");
+    // The game's question walks its screens first: the press that finds no
+    // screen left accepts.
+    for (int press = 0; press < 4 && Question() != nullptr; ++press)
+        Press("Accept");
+    EXPECT_EQ(Question(), nullptr) << "accepted";
     EXPECT_EQ(order, (std::vector<std::string>{"log", "quit"}));
     EXPECT_EQ(loggedRecords, std::vector<IGameDataProvider*>{&record});
     ASSERT_TRUE(PumpUntil([&] { return !Received("G7").empty(); }, std::chrono::seconds(5)));

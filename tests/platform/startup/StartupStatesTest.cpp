@@ -386,7 +386,7 @@ TEST_F(StartupStatesTest,
     // A failed purchase is filed once, and ends the offer's step once. Its
     // result popup cannot show here: this world has no popups manager.
     ExpectErrors({"No popups manager - cannot show popups.",
-                  "The purchase result popup Purchasing/PurchaseFailedPopup could not be shown."});
+                  "The purchase result popup Gondel/PurchaseFailedPopup could not be shown."});
     offers->BeginPurchaseOrClaim("io_zone");
     QO::C().Purchasing().OnPurchaseFailed.Invoke(PurchaseFailure::UserCancelled);
     EXPECT_FALSE(offers->IsExecuting());
