@@ -1,7 +1,8 @@
 // The game's nav-bar step on a test table (NavBarFixture: the real popups
 // manager, a loopback game server) with the shipped in-game nav bar
-// ("GondelInGameNavBar"): the how-to-play popup opened from the bar's button
-// and from the booster's info request, and the bar's switches.
+// ("GondelInGameNavBar") and the shipped "HowToPlay": the popup opened from
+// the bar's button and from the booster's info request, and the bar's
+// switches.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -31,18 +32,11 @@ protected:
         if (HasFatalFailure())
             return;
         RegisterGondelTypes(engine::Types::Global());
-        // The game's "HowToPlay" when the shipped catalogue has none yet: its
-        // shape (the popup and a pages animator with the booster's trigger).
-        if (!HasHowToPlay())
-            AddCatalog("how-to-play", {{"catalog.json", kCatalog},
-                                       {"how-to-play.tpl.json", kPopup},
-                                       {"pages.anim.json", kPages}});
-    }
-    bool HasHowToPlay() {
-        return !World()
-                    .System<engine::AssetCatalog>()
-                    .Locations(GondelInitNavBarGameStep::HOW_TO_PLAY_POPUP, "Template")
-                    .empty();
+        ASSERT_FALSE(World()
+                         .System<engine::AssetCatalog>()
+                         .Locations(GondelInitNavBarGameStep::HOW_TO_PLAY_POPUP, "Template")
+                         .empty())
+            << "the shipped popup";
     }
 
     // The game's step with the shipped bar (or `barKey`), started.
@@ -82,31 +76,6 @@ protected:
     }
 
     PointerInjector pointer{[this] { Step(); }};
-
-private:
-    static constexpr const char* kCatalog = R"({ "format": "gondel-catalog/1", "entries": [
-        { "key": "HowToPlay", "type": "Template", "file": "how-to-play.tpl.json" },
-        { "key": "NavBarTest/HowToPlayPages", "type": "AnimatorController",
-          "file": "pages.anim.json" } ] })";
-    static constexpr const char* kPages = R"({ "format": "gondel-animator/1",
-      "parameters": [ { "name": "Entry", "type": "trigger" }, { "name": "Exit", "type": "trigger" },
-                      { "name": "SuperCube", "type": "trigger" } ],
-      "clips": [ { "name": "In", "length": 0.2 }, { "name": "Out", "length": 0.2 } ],
-      "layers": [ { "name": "Base Layer", "default": "Idle",
-        "states": [ { "name": "Idle", "clip": null }, { "name": "Entry", "clip": "In" },
-                    { "name": "Exit", "clip": "Out" } ],
-        "transitions": [
-          { "from": "Any", "to": "Entry", "conditions": [ { "param": "Entry", "op": "trigger" } ] },
-          { "from": "Any", "to": "Entry", "conditions": [ { "param": "SuperCube", "op": "trigger" } ] },
-          { "from": "Any", "to": "Exit", "conditions": [ { "param": "Exit", "op": "trigger" } ] } ] } ] })";
-    static constexpr const char* kPopup = R"({ "format": "gondel-template/1",
-      "root": { "name": "HowToPlay", "id": "popup", "rect": { "size": [800, 1200] },
-        "components": [
-          { "type": "engine.Image", "fields": { "color": "#FFFFFFFF" } },
-          { "type": "engine.Animator", "fields": {
-              "controller": { "asset": "NavBarTest/HowToPlayPages" } } },
-          { "type": "GondelHowToPlayPopup", "fields": {
-              "_animator": { "ref": "#popup", "component": "engine.Animator" } } } ] } })";
 };
 
 TEST_F(GondelNavBarHowToPlayTest, TwoQuickPressesOpenOnePopupAndAfterItClosesAPressOpensANewOne) {
