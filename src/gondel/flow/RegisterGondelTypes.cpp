@@ -26,10 +26,12 @@
 #include "gondel/flow/GondelAssetsProvider.h"
 #include "gondel/flow/GondelAwardsDirector.h"
 #include "gondel/flow/GondelCardDeck.h"
+#include "gondel/flow/GondelDealAndDiscardAnimationHandler.h"
 #include "gondel/flow/GondelDealCards.h"
 #include "gondel/flow/GondelEndRound.h"
 #include "gondel/flow/GondelGoodsInventoryGameStep.h"
 #include "gondel/flow/GondelIGMITokenCometView.h"
+#include "gondel/flow/GondelInitNavBarGameStep.h"
 #include "gondel/flow/GondelLoadPlayersGameStep.h"
 #include "gondel/flow/GondelMatchmakingStep.h"
 #include "gondel/flow/GondelMomentumFlow.h"
@@ -49,7 +51,10 @@
 #include "gondel/flow/PreGamePopupUniqueLevelView.h"
 #include "gondel/flow/QuitAndRevivePopupUniqueLevelView.h"
 #include "gondel/presentation/DiscardAnimation.h"
+#include "gondel/presentation/FakeOpenPopup.h"
 #include "gondel/presentation/GondelDealAnimation.h"
+#include "gondel/presentation/KeyedAssetLoader.h"
+#include "gondel/presentation/ToggleButton.h"
 
 #include "gondel/flow/ReviveFlowView.h"
 #include "gondel/flow/ReviveFlowViewV2.h"
@@ -1026,4 +1031,69 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("purchaseCancelledContainer", &Failed::purchaseCancelledContainer);
     auto avatars = types.Component<VoskFlatAvatarSelectionPopup>("VoskFlatAvatarSelectionPopup");
     AvatarSelectionPopupFields<VoskFlatAvatarSelectionPopup>(avatars);
+    using DealDiscard = GondelDealAndDiscardAnimationHandler;
+    types.Component<DealDiscard>("GondelDealAndDiscardAnimationHandler")
+        .Field("_animationComponent", &DealDiscard::_animationComponent)
+        .Field("_discardIndicatorAnimComponent", &DealDiscard::_discardIndicatorAnimComponent)
+        .Field("_shuffleTime", &DealDiscard::_shuffleTime)
+        .Field("cardAnimationLenght", &DealDiscard::cardAnimationLenght)
+        .Field("CardTemplate", &DealDiscard::CardTemplate)
+        .Field("deckPosition", &DealDiscard::deckPosition)
+        .Field("playerPosition", &DealDiscard::playerPosition)
+        .Field("opponentPosition", &DealDiscard::opponentPosition)
+        .Field("discardPile", &DealDiscard::discardPile)
+        .Field("cardsToDeal", &DealDiscard::cardsToDeal)
+        .Field("cardsToDiscard", &DealDiscard::cardsToDiscard)
+        .Field("delayBetweenCards", &DealDiscard::delayBetweenCards)
+        .Field("delayBetweenDiscardCards", &DealDiscard::delayBetweenDiscardCards)
+        .Field("delayBetweenPlayers", &DealDiscard::delayBetweenPlayers)
+        .Field("playerScaleAmount", &DealDiscard::playerScaleAmount)
+        .Field("opponentScaleAmount", &DealDiscard::opponentScaleAmount)
+        .Field("discardCardScaleAmount", &DealDiscard::discardCardScaleAmount)
+        .Field("playerMinRotationOffset", &DealDiscard::playerMinRotationOffset)
+        .Field("playerMaxRotationOffset", &DealDiscard::playerMaxRotationOffset)
+        .Field("opponentMinRotationOffset", &DealDiscard::opponentMinRotationOffset)
+        .Field("opponentMaxRotationOffset", &DealDiscard::opponentMaxRotationOffset)
+        .Field("discardMinRotationOffset", &DealDiscard::discardMinRotationOffset)
+        .Field("discardMaxRotationOffset", &DealDiscard::discardMaxRotationOffset)
+        .Field("xPositionOffest", &DealDiscard::xPositionOffest)
+        .Field("yPositionOffest", &DealDiscard::yPositionOffest)
+        .Field("fadeTo", &DealDiscard::fadeTo)
+        .Field("xPositionCurve", &DealDiscard::xPositionCurve)
+        .Field("yPositionCurve", &DealDiscard::yPositionCurve)
+        .Field("ScaleCurve", &DealDiscard::ScaleCurve)
+        .Field("RotationCurve", &DealDiscard::RotationCurve)
+        .Field("FadeCurve", &DealDiscard::FadeCurve)
+        .Field("discardScaleCurve", &DealDiscard::discardScaleCurve)
+        // The clip events of its template call these.
+        .Method("PlayBaseAnimation", &DealDiscard::PlayBaseAnimation)
+        .Method("DealCards", &DealDiscard::DealCards)
+        .Method("DiscardCards", &DealDiscard::DiscardCards)
+        .Method("AnimateDiscardCard", &DealDiscard::AnimateDiscardCard)
+        .Method("ResetCards", &DealDiscard::ResetCards)
+        .Method("KillAnimationsOnReconnect", &DealDiscard::KillAnimationsOnReconnect)
+        .Method("PlayDiscardIndicatorEntry", &DealDiscard::PlayDiscardIndicatorEntry)
+        .Method("PlayDiscardIndicatorExit", &DealDiscard::PlayDiscardIndicatorExit)
+        .Method("DestroySelf", &DealDiscard::DestroySelf);
+    types.Component<KeyedAssetLoader>("KeyedAssetLoader");
+    types.Component<ToggleButton>("ToggleButton")
+        .Field("_button", &ToggleButton::_button)
+        .Field("_fillImage", &ToggleButton::_fillImage)
+        .Field("_fillImageColorWhenNotToggled", &ToggleButton::_fillImageColorWhenNotToggled)
+        .Field("_fillImageColorWhenToggled", &ToggleButton::_fillImageColorWhenToggled)
+        .Field("_image", &ToggleButton::_image)
+        .Field("_isOn", &ToggleButton::_isOn)
+        .Field("_offImage", &ToggleButton::_offImage)
+        .Field("_onImage", &ToggleButton::_onImage)
+        .Field("_onToggleClicked", &ToggleButton::_onToggleClicked)
+        .Method("OnToggleClicked", &ToggleButton::OnToggleClicked);
+    types.Enum<FakeOpenPopup::PopupsTypes>(
+        "FakeOpenPopup.PopupsTypes", {{"TycoraPopup", FakeOpenPopup::PopupsTypes::TycoraPopup},
+                                      {"DorvanePopup", FakeOpenPopup::PopupsTypes::DorvanePopup},
+                                      {"ZintelPopup", FakeOpenPopup::PopupsTypes::ZintelPopup}});
+    types.Component<FakeOpenPopup>("FakeOpenPopup")
+        .Field("popupsType", &FakeOpenPopup::popupsType)
+        .Method("OnButtonClicked", &FakeOpenPopup::OnButtonClicked);
+    types.Component<GondelInitNavBarGameStep>("GondelInitNavBarGameStep")
+        .Field("_gameNavBar", &GondelInitNavBarGameStep::_gameNavBar);
 }
