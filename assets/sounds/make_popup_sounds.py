@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the popups' open and close sounds: short sine sweeps, mono 16-bit
+"""Writes the popups' open and close sounds and the switches' toggle click: short sine sweeps, mono 16-bit
 44.1 kHz, so the shipped popups make a sound without recorded art."""
 import math
 import struct
@@ -30,3 +30,4 @@ if __name__ == "__main__":
     here = Path(__file__).resolve().parent
     sweep(here / "OpenPopup.wav", 520.0, 880.0, 0.12)
     sweep(here / "ClosePopup.wav", 700.0, 420.0, 0.12)
+    sweep(here / "Toggle.wav", 1200.0, 900.0, 0.05)

@@ -109,8 +109,9 @@ TEST_F(DealAndDiscardTest, TheSeatsAlternateWithThePauseBetweenThemAndNoCardsMea
         deal.DealCards();
         collect(0);
         EXPECT_EQ(RunningTask("delay "), c.cardsToDeal > 0) << "the pause is a Delay task";
-        if (c.cardsToDeal > 0)
+        if (c.cardsToDeal > 0) {
             EXPECT_TRUE(RunningTask("delay 100"));
+        }
         for (int frame = 1; frame <= 40; ++frame) {
             Step(kStep);
             collect(frame);

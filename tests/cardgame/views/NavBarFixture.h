@@ -108,8 +108,7 @@ protected:
         engine::Types::Global().Component<RecordingToggle>("NavBarTest.RecordingToggle");
         engine::Types::Global().Component<RecordingNavBarEntry>("NavBarTest.RecordingEntry");
         RecordingNavBarEntry::Log().clear();
-        AddCatalog("nav-bar",
-                   {{"catalog.json", kCatalog}, {"bar.tpl.json", kBar}, {"toggle.ogg", "OggS"}});
+        AddCatalog("nav-bar", {{"catalog.json", kCatalog}, {"bar.tpl.json", kBar}});
         QO::C().Analytics().AddProvider(
             std::make_shared<RecordingProvider>("Rec", std::vector<std::string>{"Game"}, sent));
 
@@ -247,8 +246,7 @@ protected:
 
 private:
     static constexpr const char* kCatalog = R"({ "format": "gondel-catalog/1", "entries": [
-        { "key": "NavBarTest/Bar", "type": "Template", "file": "bar.tpl.json" },
-        { "key": "Toggle", "type": "AudioClip", "file": "toggle.ogg", "length": 0.1 } ] })";
+        { "key": "NavBarTest/Bar", "type": "Template", "file": "bar.tpl.json" } ] })";
 
     // The bar: its toggle button, a panel with the five entries (each
     // switch with its button and the recording toggle look), and two
