@@ -190,6 +190,9 @@ TEST_F(GondelNavBarHowToPlayTest, TheSoundSwitchShowsItsStateThroughItsToggleBut
     pointer.Click(*switchObject);
     EXPECT_EQ(sound->IsSoundOn(), wasOn);
     EXPECT_EQ(toggle->IsOn(), wasOn);
+    StepFor(engine::Seconds(0.5));  // the click's clip loads
+    EXPECT_EQ(CountLines("No asset has the name or label Toggle"), 0u)
+        << "the switches' click ships with the game";
 }
 
 }  // namespace
