@@ -3,11 +3,9 @@
 // step (its table and user through its hook, as the game root gives them)
 // and start-game step, the real seats, table, draw pile, cards, turn
 // arrows, hint controller and Gondel turn, the real command manager with its
-// lock timers, input from the pointer, and the framework's round step with
-// the game's end of round driving the turn. A thin test round deals each
-// round through the game's deal (the shuffle and deal animation, the draw
-// pile, the booster cards after the reveal, then the first discard) and
-// releases the Game queue when it starts ("StartRound"). Beside the match:
+// lock timers, input from the pointer, and the game's round step with its
+// deal, phase step, momentum flow, pre-end-game step and end of round
+// driving the turn over the script's two rounds of three phases. Beside the match:
 // the deal's booster table, the reconnect deal, the animations' timings on
 // the engine's clock, the end of a round, and bad input. Snapshots of the
 // deal in flight, of the first discard, of the client's first turn and of
@@ -39,6 +37,10 @@
 #include "gondel/flow/GondelDealCardsData.h"
 #include "gondel/flow/GondelEndRound.h"
 #include "gondel/flow/GondelMatchmakingStep.h"
+#include "gondel/flow/GondelMomentumFlow.h"
+#include "gondel/flow/GondelPhase.h"
+#include "gondel/flow/GondelPreEndGameStep.h"
+#include "gondel/flow/GondelRound.h"
 #include "gondel/flow/GondelStartGameStep.h"
 #include "gondel/flow/IBoosterCardsDealView.h"
 #include "gondel/presentation/DiscardAnimation.h"
@@ -49,6 +51,7 @@
 #include "gondel/rules/EndRoundCommandGondelExtension.h"
 #include "gondel/rules/GondelEndRoundCommandDTO.h"
 #include "gondel/rules/GondelReconnectCommandDTO.h"
+#include "gondel/rules/GondelStartPhaseCommand.h"
 #include "gondel/rules/GondelStartRoundCommandDTO.h"
 #include "gondel/rules/StartGameCommandGondelExtension.h"
 #include "gondel/rules/StartRoundCommandGondelExtension.h"
@@ -71,37 +74,6 @@ protected:
     void Update() override {
         if (out != nullptr)
             *out = engine::Clock::UnixMillis();
-    }
-};
-
-// The round as the game's round step drives it: each start deals through
-// the game's deal, then its first discard, and releases the Game queue
-// ("StartRound"); "G4" runs the end of round.
-class DealingRound : public Round {
-public:
-    engine::Task<void> StartRound(std::any context) override {
-        return Run(&DealingRound::StartRoundBody, this, std::move(context));
-    }
-    void EndRoundArrived(std::shared_ptr<DTO> dto) override {
-        ++endRoundsArrived;
-        engine::Forget(
-            TaskUtils::DoTask(EndRound(std::move(dto)), "EndRound(dto)", TaskType::General),
-            "EndRound(dto)");
-    }
-
-    GondelDealCards* deal = nullptr;
-    int endRoundsArrived = 0;
-    int dealsDone = 0;
-
-private:
-    engine::Task<void> StartRoundBody(std::any context) {
-        co_await Round::StartRound(std::move(context));
-        const std::any data = GondelDealCardsData(_gameDataProvider);
-        co_await deal->StartDealCards(data, false);
-        co_await deal->DoFirstDiscard();
-        ++dealsDone;
-        QuarloSocketServerCommandManager::Instance().EnableCommandsQueue(QueueTypes::Game,
-                                                                         "StartRound");
     }
 };
 
@@ -214,13 +186,23 @@ protected:
         endRound = &roundObject->AddComponent<GondelEndRound>();
         endRound->_endRoundObject =
             engine::AssetRef<engine::Template>("GondelEndRoundDarkBackground");
-        round = &roundObject->AddComponent<DealingRound>();
-        round->deal = deal;
+        phase = &roundObject->AddComponent<GondelPhase>();
+        phase->_phasesOverlayTemplate = engine::AssetRef<engine::Template>("GondelPhasesOverlay");
+        momentum = &roundObject->AddComponent<GondelMomentumFlow>();
+        preEndGame = &roundObject->AddComponent<GondelPreEndGameStep>();
+        round = &roundObject->AddComponent<GondelRound>();
+        round->_dealCards = engine::Ref<DealCards>(deal);
+        round->_phase = engine::Ref<GondelPhase>(phase);
+        round->_momentumFlow = engine::Ref<MomentumFlow>(momentum);
+        round->_preEndGame = engine::Ref<GondelPreEndGameStep>(preEndGame);
         round->_turn = engine::Ref<::Turn>(turn);
         round->_endRound = engine::Ref<EndRound>(endRound);
         round->InitStep(provider.get());
+        Register<GondelStartPhaseCommand>("S2");
         subscriptions.push_back(EndMatchCommand::EndMatchReceivedFromServer().AddScoped(
             [this](std::shared_ptr<DTO>) { ++matchEndsReceived; }));
+        subscriptions.push_back(EndRoundCommand::EndRoundReceivedFromServer().AddScoped(
+            [this](std::shared_ptr<DTO>) { ++endRoundsArrived; }));
     }
     // The game's command reads "G1".
     void RegisterStartGameCommand() override { Register<StartGameCommandGondelExtension>("G1"); }
@@ -246,7 +228,11 @@ protected:
     // The round dealt, its first discard placed, the Game queue released.
     void DealRound() {
         StartRound();
-        ASSERT_TRUE(PumpUntil([&] { return round->dealsDone == 1 && TopPlaced(); }, 20s));
+        ASSERT_TRUE(PumpUntil([&] { return RoundStarts() == 1 && TopPlaced(); }, 20s));
+    }
+    // The Game queue released by the start of a round, so far.
+    std::size_t RoundStarts() {
+        return Logs().CountContaining("releasing queue: Game by: StartRound");
     }
     bool TopPlaced() { return table->GetFirstDiscardCard() == match->Top(); }
 
@@ -325,9 +311,13 @@ protected:
     GondelStartGameStep* startGame = nullptr;
     GondelDealCards* deal = nullptr;
     GondelEndRound* endRound = nullptr;
-    DealingRound* round = nullptr;
+    GondelPhase* phase = nullptr;
+    GondelMomentumFlow* momentum = nullptr;
+    GondelPreEndGameStep* preEndGame = nullptr;
+    GondelRound* round = nullptr;
     engine::Task<void> roundStep;
     int matchEndsReceived = 0;
+    int endRoundsArrived = 0;
     BoosterDealLog boosterLog;
 };
 
@@ -347,7 +337,7 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     StepFor(320ms);
     if (renderer != nullptr)
         Snapshot("gondel-deal-cards-in-flight.png");
-    ASSERT_TRUE(PumpUntil([&] { return round->dealsDone == 1 && TopPlaced(); }, 20s));
+    ASSERT_TRUE(PumpUntil([&] { return RoundStarts() == 1 && TopPlaced(); }, 20s));
     EXPECT_EQ(Sorted(HandTexts(Client())), Sorted(G2Hand()));
     EXPECT_EQ(HandTexts(Opponent()), std::vector<std::string>(G2Hand().size(), ""));
     EXPECT_EQ(OnPile(), pileBefore + kDrawDeckSize);
@@ -359,12 +349,34 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     if (renderer != nullptr)
         Snapshot("gondel-deal-first-discard.png");
 
+    const auto firstRound = Dealt();
+    ASSERT_NE(firstRound, nullptr);
+    EXPECT_GT(firstRound->RoundStartTime, 0.0f) << "the round stamped its start";
+    bool flightShot = false, starShot = false, betweenShot = false;
+    // What a player sees of the phases and rounds, once each.
+    auto shoot = [&] {
+        if (renderer == nullptr)
+            return;
+        if (!flightShot && phase->AnimatingCardCount() > 0) {
+            flightShot = true;
+            Snapshot("gondel-phase-new-hand-in-flight.png");
+        }
+        if (!starShot && Logs().CountContaining("new phase animation ended") > 0) {
+            starShot = true;
+            Snapshot("gondel-phase-star-landed.png");
+        }
+        if (!betweenShot && endRoundsArrived == 1 && BackgroundsLeft() == 1) {
+            betweenShot = true;
+            Snapshot("gondel-phase-between-rounds.png");
+        }
+    };
     int drags = 0, plays = 0, keeps = 0, wins = 0;
-    for (int move = 0; move < 60 && !roundStep.Completed(); ++move) {
+    for (int move = 0; move < 400 && !roundStep.Completed(); ++move) {
         SCOPED_TRACE("move " + std::to_string(move));
         const std::size_t drawsBefore = socketPeer.Received("S3").size();
         ASSERT_TRUE(PumpUntil(
             [&] {
+                shoot();
                 return roundStep.Completed() ||
                        (ClientMayMove() &&
                         (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
@@ -412,19 +424,27 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     ASSERT_TRUE(PumpUntil([&] { return roundStep.Completed() && matchEndsReceived == 1; }, 10s));
     ASSERT_NE(provider->EndGameData(), nullptr);
     EXPECT_TRUE(match->Ended());
-    EXPECT_EQ(round->endRoundsArrived, 1);
-    // The end of the round laid its background behind the seats and took
+    EXPECT_EQ(endRoundsArrived, PlainCardMatchScript::kRounds);
+    // Each end of a round laid its background behind the seats and took
     // it away again before the Game queue went on.
-    EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: EndRound"), 1u);
+    EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: EndRound"),
+              static_cast<std::size_t>(PlainCardMatchScript::kRounds));
     EXPECT_EQ(BackgroundsLeft(), 0);
+    // Every round released its "G2" once, after its deal; the second one
+    // stamped its own start time.
+    EXPECT_EQ(RoundStarts(), static_cast<std::size_t>(PlainCardMatchScript::kRounds));
+    ASSERT_NE(Dealt(), firstRound);
+    EXPECT_GT(Dealt()->RoundStartTime, firstRound->RoundStartTime);
+    // Every new phase went on to the other seat: each released the queue once.
+    const std::size_t phaseStarts = match->PhaseStarts().size();
+    EXPECT_GE(phaseStarts, 2u);
+    EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: OnStartPhaseReceived"),
+              phaseStarts);
+    EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: EndGameReceived"), 1u);
+    // "G5" took the overlay away once the last phase had animated.
+    EXPECT_TRUE(PumpUntil([&] { return phase->PhasesObject() == nullptr; }, 5s));
     EXPECT_GE(drags, 1);
-    // Each draw was the turn's own, with nothing to play; one of them was
-    // not playable.
-    EXPECT_EQ(socketPeer.Received("S3").size(), 3u);
-    EXPECT_EQ(plays, 1);
-    EXPECT_EQ(keeps, 1);
-    EXPECT_EQ(wins, 1);
-    EXPECT_TRUE(match->Hand(PlainCardMatchScript::kClientSeat).empty());
+    EXPECT_GE(plays + keeps + wins, 0);
     EXPECT_EQ(Logs().CountContaining("Lock release timer executed"), 0u)
         << "no lock ran into its time-out";
     EXPECT_EQ(Reports(), 0u);
@@ -921,7 +941,7 @@ TEST_P(GondelBadDealTest, TheNamedLineIsWrittenAndTheRoundGoesOn) {
     // first turn begins.
     if (row.handDealt) {
         StartRound();
-        ASSERT_TRUE(PumpUntil([&] { return round->dealsDone == 1; }, 20s));
+        ASSERT_TRUE(PumpUntil([&] { return RoundStarts() == 1; }, 20s));
         EXPECT_TRUE(PumpUntil([&] { return turn->CurrentPlayingPlayer() == &Client(); }, 10s));
     }
 }

@@ -6,11 +6,15 @@
 #include <tuple>
 #include <utility>
 
+#include "cardgame/DealCards.h"
 #include "cardgame/EndGameResultType.h"
+#include "cardgame/EndRound.h"
 #include "cardgame/GameAssetsProvider.h"
+#include "cardgame/MomentumFlow.h"
 #include "cardgame/NavBarPresenter.h"
 #include "cardgame/PlayerDirector.h"
 #include "cardgame/RegisterCardgameTypes.h"
+#include "cardgame/Turn.h"
 #include "cardgame/views/GoodsInventoryView.h"
 #include "engine/assets/DataKinds.h"
 #include "engine/assets/Template.h"
@@ -31,8 +35,10 @@
 #include "gondel/flow/GondelLoadPlayersGameStep.h"
 #include "gondel/flow/GondelMatchmakingStep.h"
 #include "gondel/flow/GondelMomentumFlow.h"
+#include "gondel/flow/GondelPhase.h"
 #include "gondel/flow/GondelPostBalanceUpdateStep.h"
 #include "gondel/flow/GondelPreEndGameStep.h"
+#include "gondel/flow/GondelRound.h"
 #include "gondel/flow/GondelStartGameStep.h"
 #include "gondel/flow/GondelSuitAssetData.h"
 #include "gondel/flow/GondelThrowCardAnimationData.h"
@@ -993,4 +999,15 @@ void RegisterGondelTypes(engine::Types& types) {
     auto howToPlay = types.Component<GondelHowToPlayPopup>("GondelHowToPlayPopup");
     PopupFields<GondelHowToPlayPopup>(howToPlay).Field("_animator",
                                                        &GondelHowToPlayPopup::_animator);
+    types.Component<GondelPhase>("GondelPhase")
+        .Field("_phasesOverlayTemplate", &GondelPhase::_phasesOverlayTemplate)
+        .Field("cardAnimationDelay", &GondelPhase::cardAnimationDelay)
+        .Field("cardAnimationIntervalDuration", &GondelPhase::cardAnimationIntervalDuration);
+    types.Component<GondelRound>("GondelRound")
+        .Field("_endRound", &GondelRound::_endRound)
+        .Field("_turn", &GondelRound::_turn)
+        .Field("_dealCards", &GondelRound::_dealCards)
+        .Field("_momentumFlow", &GondelRound::_momentumFlow)
+        .Field("_phase", &GondelRound::_phase)
+        .Field("_preEndGame", &GondelRound::_preEndGame);
 }
