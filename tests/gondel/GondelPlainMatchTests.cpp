@@ -47,17 +47,23 @@
 #include "gondel/presentation/GondelDealAnimation.h"
 #include "gondel/presentation/ShuffleAnimation.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
+#include "gondel/rules/BattlePassEndGameCommandDTO.h"
 #include "gondel/rules/EndMatchCommand.h"
 #include "gondel/rules/EndRoundCommandGondelExtension.h"
 #include "gondel/rules/GondelEndRoundCommandDTO.h"
+#include "gondel/rules/GondelPlayCardCommandDTO.h"
 #include "gondel/rules/GondelReconnectCommandDTO.h"
+#include "gondel/rules/GondelStartGameCommandDTO.h"
 #include "gondel/rules/GondelStartPhaseCommand.h"
 #include "gondel/rules/GondelStartRoundCommandDTO.h"
+#include "gondel/rules/GondelStartTurnCommandDTO.h"
+#include "gondel/rules/PhaseDataModel.h"
 #include "gondel/rules/StartGameCommandGondelExtension.h"
 #include "gondel/rules/StartRoundCommandGondelExtension.h"
 #include "lobby/model/LobbyModels.h"
 #include "platform/locator/QuarloModels.h"
 #include "platform/rest/QuarloRestClient.h"
+#include "support/fake_server/FakeTurnMessages.h"
 #include "support/fake_server/PlainCardMatchScript.h"
 
 namespace {
@@ -76,6 +82,9 @@ protected:
             *out = engine::Clock::UnixMillis();
     }
 };
+
+// A record the round does not know.
+struct NotARound : DTO {};
 
 // What the test booster-deal view saw: the cards it was given, and before
 // each card it handed over, the client's hand.
@@ -988,5 +997,280 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     false, "Cant find discard animation component", true}),
     [](const ::testing::TestParamInfo<BadDealCase>& info) { return std::string(info.param.name); });
+
+// The phase step on its own, beside the script's first round: its overlay
+// made, its handlers subscribed, the round's "G2" kept but not dealt, and
+// every start of a turn kept as the current turn (as the round does), the
+// script's first one (the client's, number 1) already in.
+class GondelPhaseTest : public GondelPlainMatchTest {
+protected:
+    void SetUp() override {
+        GondelPlainMatchTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        subscriptions.push_back(StartTurnCommand::StartTurnReceivedFromServer().AddScoped(
+            [this](std::shared_ptr<DTO> record) {
+                auto turnRecord = std::dynamic_pointer_cast<StartTurnCommandDTO>(record);
+                provider->SetCurrentTurnData(turnRecord);
+                turns.push_back(std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(turnRecord));
+            }));
+        subscriptions.push_back(
+            GondelPlayCard::NoCardsForExtraPlay().AddScoped([this] { ++noCardsRaised; }));
+        subscriptions.push_back(
+            GondelPhase::OnCardsPlayableAfterNewPhase().AddScoped([this] { ++playableRaised; }));
+        ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+        const engine::Task<void> initialised = phase->InitStep(provider.get());
+        ASSERT_TRUE(StepUntil([&] { return initialised.Completed(); }, 5s));
+        ASSERT_NE(phase->PhasesPresenter(), nullptr) << "the overlay is up";
+        phase->RegisterEvents();
+        ReleaseGameQueue();
+        ASSERT_TRUE(PumpUntil([&] { return turns.size() == 1; }, 10s));
+        ASSERT_NE(turns.front(), nullptr);
+    }
+    std::shared_ptr<PhaseDataModel> Phases() const {
+        auto game = std::dynamic_pointer_cast<GondelStartGameCommandDTO>(provider->GameData());
+        return game ? game->PhaseDataModel : nullptr;
+    }
+    std::size_t PhaseReleases() {
+        return Logs().CountContaining("releasing queue: Game by: OnStartPhaseReceived");
+    }
+
+    std::vector<std::shared_ptr<GondelStartTurnCommandDTO>> turns;
+    int noCardsRaised = 0;
+    int playableRaised = 0;
+};
+
+// One "S2" during the client's first turn: the seat that completes its
+// phase and the seat to play next, whose turn the current record is, the
+// "S2" playable cards, a lucky draw of the last play, a card left in the
+// advancing seat's hand, a new turn arriving while the cards fly; then
+// whether the same seat plays on, and what the client's deck became:
+// "enabled:<cards>", "disabled", "lucky" or "" (an opponent's phase).
+struct PhaseCase {
+    const char* name;
+    int32_t position;
+    int32_t nextPosition;
+    int32_t turnPosition;
+    const char* playable;
+    bool luckyDraw;
+    bool handLeft;
+    bool turnChanges;
+    bool extraTurn;
+    const char* deck;
+};
+
+class GondelPhaseTableTest : public GondelPhaseTest,
+                             public ::testing::WithParamInterface<PhaseCase> {};
+
+TEST_P(GondelPhaseTableTest, TheNewPhaseAnimatesThenDecidesTheDeckAndTheQueue) {
+    const PhaseCase& row = GetParam();
+    const int32_t client = PlainCardMatchScript::kClientSeat;
+    const bool clientAdvances = row.position == client;
+    GondelPlayer& seat = clientAdvances ? Client() : Opponent();
+    auto current = turns.front();
+    current->CurrentPlayingPosition = row.turnPosition;
+    if (row.luckyDraw) {
+        GondelPlayCardData played;
+        played.LuckyDraw = std::make_shared<GondelHand>(GondelHand::GetCardFromValue("Y2"));
+        provider->SetLastPlayCardData(std::make_shared<GondelPlayCardCommandDTO>(
+            PlayCardCommandDTO(PlainCardMatchScript::kGameId, 0, row.position), client, played,
+            false, std::nullopt));
+    }
+    if (row.handLeft) {
+        ASSERT_NO_FATAL_FAILURE(DealTo(seat, {clientAdvances ? "B3" : ""}));
+    }
+    const std::size_t handBefore = HandTexts(seat).size();
+    const std::size_t reportsBefore = Reports();
+    const std::size_t mark = Logs().Lines().size();
+    FakeTurnMessages::StartPhase start;
+    start.gameId = PlainCardMatchScript::kGameId;
+    start.phaseNumber = 2;
+    start.position = row.position;
+    start.numberOfCards = 2;
+    start.newHand = clientAdvances ? "R1|G7" : "";
+    start.playableCards = row.playable;
+    start.nextPlayingPosition = row.nextPosition;
+
+    SendGame(FakeTurnMessages::Frame(start));
+    std::size_t flying = 0;
+    const bool decided = StepUntil(
+        [&] {
+            flying = std::max(flying, phase->AnimatingCardCount());
+            if (row.turnChanges && flying > 0 && provider->CurrentTurnData() == current)
+                provider->SetCurrentTurnData(std::make_shared<GondelStartTurnCommandDTO>(
+                    PlainCardMatchScript::kGameId, 2, client, NowMs(), "G7", 100, 0, false, nullptr,
+                    std::nullopt, std::nullopt));
+            return LinesSince(mark, "new phase animation ended") == 1;
+        },
+        10s);
+    ASSERT_TRUE(decided) << "the new phase ran to its end";
+    StepFor(100ms);
+
+    EXPECT_EQ(clientAdvances ? Phases()->ClientPhase() : Phases()->OpponentPhase(), 2)
+        << "the advancing side gained its star";
+    EXPECT_EQ(Phases()->LastAdvancingPlayer, &seat);
+    if (row.handLeft) {
+        EXPECT_EQ(flying, 0u) << "a hand that is not empty gets no flying cards";
+        EXPECT_EQ(HandTexts(seat).size(), handBefore);
+    } else {
+        EXPECT_EQ(flying, 2u);
+        const std::vector<std::string> dealt =
+            clientAdvances ? std::vector<std::string>{"G7", "R1"} : std::vector<std::string>(2, "");
+        EXPECT_EQ(Sorted(HandTexts(seat)), dealt);
+    }
+    EXPECT_EQ(phase->AnimatingCardCount(), 0u);
+    if (row.extraTurn) {
+        ASSERT_EQ(turns.size(), 2u) << "the extra turn starts as if its G3 had arrived";
+        EXPECT_EQ(turns.back()->PlayableCards.ToString(), row.playable);
+        EXPECT_EQ(turns.back()->AccumulatedDraw, 0);
+        EXPECT_EQ(turns.back()->TurnNumber, current->TurnNumber);
+        EXPECT_EQ(PhaseReleases(), 0u);
+    } else {
+        EXPECT_EQ(turns.size(), 1u);
+        EXPECT_EQ(LinesSince(mark, "releasing queue: Game by: OnStartPhaseReceived"), 1u);
+    }
+    const std::string deck = row.deck;
+    EXPECT_EQ(noCardsRaised, deck == "disabled" ? 1 : 0);
+    EXPECT_EQ(playableRaised, deck.rfind("enabled:", 0) == 0 || deck == "lucky" ||
+                                      (!clientAdvances && row.luckyDraw)
+                                  ? 1
+                                  : 0);
+    if (deck.rfind("enabled:", 0) == 0) {
+        EXPECT_EQ(LinesSince(mark, "Enable Playable Deck Called with hand " + deck.substr(8)), 1u);
+    }
+    if (!clientAdvances && row.luckyDraw) {
+        EXPECT_TRUE(restPeer.WaitForRequests(reportsBefore + 1, 5s));
+        const auto reports = restPeer.Requests("/saveLog");
+        ASSERT_GT(reports.size(), reportsBefore);
+        EXPECT_NE(reports.back().body.find("Opponent LuckDraw After Phase"), std::string::npos);
+    } else {
+        EXPECT_EQ(Reports(), reportsBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewPhases, GondelPhaseTableTest,
+    ::testing::Values(
+        PhaseCase{"TheClientPlaysOn", 1, 1, 1, "R1", false, false, false, true, "enabled:R1"},
+        PhaseCase{"TheClientThenTheOpponent", 1, 0, 1, "R1|G7", false, false, false, false,
+                  "enabled:R1|G7"},
+        PhaseCase{"TheClientOutOfTurn", 1, 0, 0, "R1", false, false, false, false, "disabled"},
+        PhaseCase{"TheClientWithNothingToPlay", 1, 0, 1, "", false, false, false, false,
+                  "disabled"},
+        PhaseCase{"TheClientsLuckyDraw", 1, 0, 1, "R1", true, false, false, false, "lucky"},
+        PhaseCase{"ATurnChangedInFlight", 1, 0, 1, "R1", false, false, true, false, "enabled:G7"},
+        PhaseCase{"TheClientsHandNotEmpty", 1, 0, 1, "R1", false, true, false, false, "enabled:R1"},
+        PhaseCase{"TheOpponentAtSeatZero", 0, 1, 0, "", false, false, false, false, ""},
+        PhaseCase{"TheOpponentsLuckyDraw", 0, 1, 0, "", true, false, false, false, ""},
+        PhaseCase{"TheOpponentsHandNotEmpty", 0, 1, 0, "", false, true, false, false, ""}),
+    [](const ::testing::TestParamInfo<PhaseCase>& info) { return std::string(info.param.name); });
+
+// The start of a round: a start time already stamped, and the gate opened
+// (as "G5" or the step's end would) while the phase step initialises.
+struct RoundStartCase {
+    const char* name;
+    float stampedStart;
+    bool releaseDuringInit;
+};
+
+class GondelRoundStartTest : public GondelPlainMatchTest,
+                             public ::testing::WithParamInterface<RoundStartCase> {};
+
+TEST_P(GondelRoundStartTest, TheRoundDealsAndReleasesUnlessItsGateOpened) {
+    const RoundStartCase& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    Dealt()->RoundStartTime = row.stampedStart;
+    const std::vector<std::string> symbols{"R5"};
+    provider->SetCommandBoostersSelectedSymbol(symbols);
+    StartRound();
+    if (row.releaseDuringInit) {
+        // The overlay takes a frame or more: the gate opens meanwhile.
+        ASSERT_FALSE(roundStep.Completed());
+        round->SetRelease(true);
+    }
+    const bool settled = PumpUntil(
+        [&] { return roundStep.Completed() || (RoundStarts() == 1 && TopPlaced()); }, 20s);
+    ASSERT_TRUE(settled);
+    StepFor(500ms);
+    if (row.stampedStart != 0.0f) {
+        EXPECT_EQ(Dealt()->RoundStartTime, row.stampedStart) << "a stamped start is kept";
+    } else {
+        EXPECT_GT(Dealt()->RoundStartTime, 0.0f);
+    }
+    if (row.releaseDuringInit) {
+        EXPECT_EQ(RoundStarts(), 0u) << "a torn-down round releases nothing";
+        EXPECT_TRUE(HandTexts(Client()).empty()) << "and deals nothing";
+        EXPECT_TRUE(provider->CommandBoostersSelectedSymbol().empty());
+        EXPECT_TRUE(roundStep.Completed());
+    } else {
+        EXPECT_EQ(RoundStarts(), 1u);
+        EXPECT_EQ(Sorted(HandTexts(Client())), Sorted(G2Hand()));
+        EXPECT_NE(phase->PhasesPresenter(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundStarts, GondelRoundStartTest,
+                         ::testing::Values(RoundStartCase{"AFreshRound", 0.0f, false},
+                                           RoundStartCase{"AStampedStart", 42.5f, false},
+                                           RoundStartCase{"TheGateOpensDuringThePhaseStep", 0.0f,
+                                                          true}),
+                         [](const ::testing::TestParamInfo<RoundStartCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(GondelPlainMatchTest, AMidRoundReconnectRebuildsTheRoundWithoutAnyRelease) {
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    ASSERT_NO_FATAL_FAILURE(DealRound());
+    ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 20s));
+    std::shared_ptr<GondelReconnectCommandDTO> answer;
+    subscriptions.push_back(
+        ReconnectCommand::OnCommandReceived().AddScoped([&](std::shared_ptr<DTO> record) {
+            answer = std::dynamic_pointer_cast<GondelReconnectCommandDTO>(record);
+        }));
+    socket->SendReconnectCommand(std::to_string(PlainCardMatchScript::kGameId));
+    ASSERT_TRUE(PumpUntil([&] { return answer != nullptr; }, 10s));
+    ASSERT_NE(answer->PhaseDataModel, nullptr);
+    const std::size_t mark = Logs().Lines().size();
+    const engine::Task<void> reset = director->ResetPlayersEndRound();
+    ASSERT_TRUE(StepUntil([&] { return reset.Completed(); }, 5s));
+
+    round->SetReconnecting(true);
+    const engine::Task<void> rebuilt = round->Reconnect(answer);
+    ASSERT_TRUE(PumpUntil([&] { return rebuilt.Completed(); }, 10s));
+    // A round start during the reconnect only lets its "G2" go on.
+    const engine::Task<void> during = round->StartRound(std::any(provider.get()));
+    EXPECT_TRUE(during.Completed());
+    EXPECT_EQ(LinesSince(mark, "releasing queue: Game by: StartRound"), 1u);
+    round->SetReconnecting(false);
+    StepFor(1s);
+
+    EXPECT_EQ(Sorted(HandTexts(Client())), Sorted(match->Hand(PlainCardMatchScript::kClientSeat)));
+    EXPECT_EQ(HandTexts(Opponent()).size(),
+              match->Hand(PlainCardMatchScript::kOpponentSeat).size());
+    EXPECT_EQ(deal->DealAnimation() == nullptr || deal->DealAnimation()->LiveCardCount() == 0, true)
+        << "nothing is dealt with animation";
+    EXPECT_NE(phase->PhasesPresenter(), nullptr) << "the stars are rebuilt, not removed";
+    EXPECT_EQ(turn->CurrentPlayingPlayer(), &Client());
+    EXPECT_EQ(LinesSince(mark, "releasing queue: Game by:"), 1u)
+        << "the rebuild itself releases nothing";
+}
+
+TEST_F(GondelPlainMatchTest, TheBattlePassEndOfGameRecordGoesToTheRootOrIsDropped) {
+    std::vector<std::shared_ptr<BattlePassEndGameCommandDTO>> taken;
+    auto record =
+        std::make_shared<BattlePassEndGameCommandDTO>(kUserId, "A", 10, 2, 20, 5, 0, "L", 0, 0);
+    GondelRound::BattlePassEndGameData() = [&](std::shared_ptr<BattlePassEndGameCommandDTO> r) {
+        taken.push_back(std::move(r));
+    };
+    round->BattlePassEndGameCommandArrived(record);
+    round->BattlePassEndGameCommandArrived(std::make_shared<NotARound>());
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken.front(), record);
+    GondelRound::BattlePassEndGameData() = nullptr;
+    const std::size_t mark = Logs().Lines().size();
+    round->BattlePassEndGameCommandArrived(record);
+    EXPECT_EQ(LinesSince(mark, "battle-pass end-of-game record; dropped"), 1u);
+    EXPECT_EQ(taken.size(), 1u);
+}
 
 }  // namespace

@@ -493,6 +493,9 @@ engine::Task<void> GondelPhase::CompleteLastPhase(
 }
 
 void GondelPhase::EndGameArrived(std::shared_ptr<DTO> dto) {
+    if (dto && dto == _endGameTaken.lock())
+        return;
+    _endGameTaken = dto;
     // The advert's wait ends with the match.
     _cancellationTokenSource->Cancel();
     _cancellationTokenSource = std::make_unique<engine::CancellationTokenSource>();

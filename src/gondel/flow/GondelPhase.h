@@ -88,7 +88,7 @@ public:
     void OnStartPhaseReceived(std::shared_ptr<DTO> dto);
     // "G4": CompleteLastPhase, not awaited.
     void EndRoundArrived(std::shared_ptr<DTO> dto);
-    // "G5": EndGameArrivedTask, not awaited.
+    // "G5": EndGameArrivedTask, not awaited; once per record.
     void EndGameArrived(std::shared_ptr<DTO> dto);
     // Draws the overlay above the client's hand.
     void OnClientDeckSiblingChanged();
@@ -141,4 +141,6 @@ private:
     std::optional<engine::TaskCompletionSource<void>> _lastPhaseAnimated;
     engine::Ref<engine::GameObject> _phasesGO;
     engine::Ref<GondelPhasesPresenter> _phasesPresenter;
+    // The "G5" record already taken (by the round or by the event).
+    std::weak_ptr<DTO> _endGameTaken;
 };

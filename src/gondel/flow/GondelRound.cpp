@@ -54,6 +54,10 @@ engine::Task<void> GondelRound::StartRoundBody(std::any context) {
         co_return;
     }
     co_await TaskUtils::DoTask(Round::StartRound(context), "StartRound(context)", TaskType::Core);
+    // The end of the last round tore the turn down, its draw handling with
+    // it: every round sets it up again (once more for the first is harmless).
+    if (::Turn* turn = _turn.Get())
+        turn->InitTurn(_gameDataProvider);
     if (GondelPreEndGameStep* preEndGame = _preEndGame.Get())
         preEndGame->Init(this, _gameDataProvider);
     RegisterEvents();
@@ -130,6 +134,15 @@ engine::Task<void> GondelRound::EndRound(std::shared_ptr<DTO> dto) {
 engine::Task<void> GondelRound::EndRoundBody(std::shared_ptr<DTO> dto) {
     co_await TaskUtils::DoTask(Round::EndRound(std::move(dto)), "base.EndRound(dto)",
                                TaskType::General);
+}
+
+void GondelRound::EndGameReceived(std::shared_ptr<DTO> dto) {
+    // The framework's handler releases every handler, and an event does not
+    // call one removed during its pass: the phase step, subscribed after the
+    // round, takes "G5" here.
+    if (GondelPhase* phase = _phase.Get())
+        phase->EndGameArrived(dto);
+    Round::EndGameReceived(std::move(dto));
 }
 
 engine::Task<void> GondelRound::Reconnect(std::shared_ptr<ReconnectCommandDTO> dto) {

@@ -53,6 +53,8 @@ public:
     // "G4": the end of the round, not awaited.
     void EndRoundArrived(std::shared_ptr<DTO> dto) override;
     engine::Task<void> EndRound(std::shared_ptr<DTO> dto) override;
+    // "G5": the phase step's end of game first, then the framework's.
+    void EndGameReceived(std::shared_ptr<DTO> dto) override;
     // The framework round's handlers, then the phase step's.
     void RegisterEvents() override;
     void ReleaseEvents() override;

@@ -54,6 +54,7 @@
 #include "gondel/flow/QuitAndRevivePopupUniqueLevelView.h"
 #include "gondel/presentation/DiscardAnimation.h"
 #include "gondel/presentation/GondelDealAnimation.h"
+#include "gondel/rules/GondelTurn.h"
 
 #include "gondel/flow/ReviveFlowView.h"
 #include "gondel/flow/ReviveFlowViewV2.h"
@@ -1010,4 +1011,9 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("_momentumFlow", &GondelRound::_momentumFlow)
         .Field("_phase", &GondelRound::_phase)
         .Field("_preEndGame", &GondelRound::_preEndGame);
+    types.Component<GondelTurn>("GondelTurn")
+        .Field("startRoundAsset", &GondelTurn::startRoundAsset)
+        .Field("_turnIndicatorView", &GondelTurn::_turnIndicatorView)
+        .Field("_drawCard", &GondelTurn::_drawCard)
+        .Field("_unfreezeDelay", &GondelTurn::_unfreezeDelay);
 }
