@@ -1165,6 +1165,97 @@ INSTANTIATE_TEST_SUITE_P(
         PhaseCase{"TheOpponentsHandNotEmpty", 0, 1, 0, "", false, true, false, false, ""}),
     [](const ::testing::TestParamInfo<PhaseCase>& info) { return std::string(info.param.name); });
 
+TEST_F(GondelPhaseTest, AReconnectDuringTheFlightDestroysTheCardsAndReleasesNothing) {
+    std::shared_ptr<GondelReconnectCommandDTO> answer;
+    subscriptions.push_back(
+        ReconnectCommand::OnCommandReceived().AddScoped([&](std::shared_ptr<DTO> record) {
+            answer = std::dynamic_pointer_cast<GondelReconnectCommandDTO>(record);
+        }));
+    socket->SendReconnectCommand(std::to_string(PlainCardMatchScript::kGameId));
+    ASSERT_TRUE(PumpUntil([&] { return answer != nullptr; }, 10s));
+    FakeTurnMessages::StartPhase start;
+    start.gameId = PlainCardMatchScript::kGameId;
+    start.position = PlainCardMatchScript::kClientSeat;
+    start.numberOfCards = 2;
+    start.newHand = "R1|G7";
+    start.playableCards = "R1";
+    start.nextPlayingPosition = PlainCardMatchScript::kClientSeat;
+    const std::size_t mark = Logs().Lines().size();
+    SendGame(FakeTurnMessages::Frame(start));
+    ASSERT_TRUE(StepUntil([&] { return phase->AnimatingCardCount() == 2; }, 10s));
+    ASSERT_TRUE(phase->IsCardsSequenceActive());
+    const std::vector<engine::Ref<BaseCardPresenter>> flying = phase->AnimatingCards();
+
+    phase->Reconnect(answer);
+    EXPECT_EQ(phase->AnimatingCardCount(), 0u);
+    EXPECT_FALSE(phase->IsCardsSequenceActive());
+    Step();
+    for (const auto& card : flying)
+        EXPECT_FALSE(card) << "a flying card is gone";
+    StepFor(3s);
+    EXPECT_EQ(LinesSince(mark, "new phase animation operation canceled"), 1u);
+    EXPECT_EQ(LinesSince(mark, "new phase animation ended"), 0u);
+    EXPECT_EQ(PhaseReleases(), 0u) << "the reconnect's own play releases the queue";
+    EXPECT_EQ(turns.size(), 1u) << "no extra turn";
+    EXPECT_NE(phase->PhasesPresenter(), nullptr) << "the stars are redrawn, not removed";
+}
+
+// The end of the game "G5": its end type, whether a reconnect came first,
+// and whether the round's last phase ("G4") animates before it; then
+// whether the overlay is gone right after "G5", and at the end.
+struct EndOfGameCase {
+    const char* name;
+    const char* endType;
+    bool reconnectFirst;
+    bool endRoundAfter;
+    bool goneAtOnce;
+};
+
+class GondelPhaseEndOfGameTest : public GondelPhaseTest,
+                                 public ::testing::WithParamInterface<EndOfGameCase> {};
+
+TEST_P(GondelPhaseEndOfGameTest, TheOverlayGoesWhenTheLastPhaseIsDoneOrAtOnce) {
+    const EndOfGameCase& row = GetParam();
+    if (row.reconnectFirst)
+        phase->Reconnect(nullptr);
+    const std::string endGame = "G5{" + std::to_string(PlainCardMatchScript::kGameId) + "," +
+                                row.endType +
+                                ",{1},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)],[]},{1,1}}";
+    SendGame(endGame);
+    StepFor(100ms);
+    EXPECT_EQ(phase->PhasesObject() == nullptr, row.goneAtOnce);
+    if (row.endRoundAfter) {
+        // The round's last phases, animating after "G5" arrived.
+        auto record = std::make_shared<GondelEndRoundCommandDTO>(
+            EndRoundCommandDTO(PlainCardMatchScript::kGameId, 1),
+            std::vector<GondelRoundScoreData>{});
+        GondelRoundScoreData client;
+        client.Position = PlainCardMatchScript::kClientSeat;
+        client.CurrentPhase = 3;
+        client.PhaseCompleted = true;
+        GondelRoundScoreData opponent;
+        opponent.Position = PlainCardMatchScript::kOpponentSeat;
+        opponent.CurrentPhase = 2;
+        record->RoundScoreData = {client, opponent};
+        phase->EndRoundArrived(record);
+        EXPECT_TRUE(StepUntil([&] { return phase->PhasesObject() == nullptr; }, 10s));
+        EXPECT_EQ(Phases()->ClientPhase(), 4) << "G4 sets each side's phase";
+        EXPECT_EQ(Phases()->OpponentPhase(), 2);
+        EXPECT_EQ(Phases()->LastAdvancingPlayer, &Client());
+    }
+    StepFor(100ms);
+    EXPECT_EQ(phase->PhasesObject(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndsOfGame, GondelPhaseEndOfGameTest,
+                         ::testing::Values(EndOfGameCase{"AResignation", "Q", false, false, true},
+                                           EndOfGameCase{"AfterAReconnect", "N", true, false, true},
+                                           EndOfGameCase{"AfterTheLastPhase", "N", false, true,
+                                                         false}),
+                         [](const ::testing::TestParamInfo<EndOfGameCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The start of a round: a start time already stamped, and the gate opened
 // (as "G5" or the step's end would) while the phase step initialises.
 struct RoundStartCase {
@@ -1247,12 +1338,14 @@ TEST_F(GondelPlainMatchTest, AMidRoundReconnectRebuildsTheRoundWithoutAnyRelease
     EXPECT_EQ(Sorted(HandTexts(Client())), Sorted(match->Hand(PlainCardMatchScript::kClientSeat)));
     EXPECT_EQ(HandTexts(Opponent()).size(),
               match->Hand(PlainCardMatchScript::kOpponentSeat).size());
-    EXPECT_EQ(deal->DealAnimation() == nullptr || deal->DealAnimation()->LiveCardCount() == 0, true)
+    EXPECT_TRUE(deal->DealAnimation() == nullptr || deal->DealAnimation()->LiveCardCount() == 0)
         << "nothing is dealt with animation";
     EXPECT_NE(phase->PhasesPresenter(), nullptr) << "the stars are rebuilt, not removed";
     EXPECT_EQ(turn->CurrentPlayingPlayer(), &Client());
-    EXPECT_EQ(LinesSince(mark, "releasing queue: Game by:"), 1u)
-        << "the rebuild itself releases nothing";
+    // The turn's own play goes on; the round released only that "G2".
+    EXPECT_EQ(LinesSince(mark, "releasing queue: Game by: StartRound"), 1u);
+    EXPECT_EQ(LinesSince(mark, "releasing queue: Game by: EndRound"), 0u);
+    EXPECT_EQ(LinesSince(mark, "releasing queue: Game by: OnStartPhaseReceived"), 0u);
 }
 
 TEST_F(GondelPlainMatchTest, TheBattlePassEndOfGameRecordGoesToTheRootOrIsDropped) {

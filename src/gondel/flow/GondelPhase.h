@@ -102,6 +102,9 @@ public:
     GondelPhasesPresenter* PhasesPresenter() const { return _phasesPresenter.Get(); }
     engine::GameObject* PhasesObject() const { return _phasesGO.Get(); }
     std::size_t AnimatingCardCount() const { return _animatingCards.size(); }
+    const std::vector<engine::Ref<BaseCardPresenter>>& AnimatingCards() const {
+        return _animatingCards;
+    }
     bool IsCardsSequenceActive() const;
 
 protected:
