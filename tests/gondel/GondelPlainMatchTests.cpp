@@ -27,6 +27,7 @@
 #include "cardgame/EndRound.h"
 #include "cardgame/EndRoundCommand.h"
 #include "cardgame/EndRoundCommandDTO.h"
+#include "cardgame/MomentumState.h"
 #include "cardgame/ReconnectCommand.h"
 #include "cardgame/RoundFixture.h"
 #include "cardgame/StartRoundCommandDTO.h"
@@ -46,6 +47,7 @@
 #include "gondel/presentation/DiscardAnimation.h"
 #include "gondel/presentation/GondelDealAnimation.h"
 #include "gondel/presentation/ShuffleAnimation.h"
+#include "gondel/presentation/table/GondelPlayerView.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
 #include "gondel/rules/BattlePassEndGameCommandDTO.h"
 #include "gondel/rules/EndMatchCommand.h"
@@ -57,6 +59,7 @@
 #include "gondel/rules/GondelStartPhaseCommand.h"
 #include "gondel/rules/GondelStartRoundCommandDTO.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
+#include "gondel/rules/MomentumModel.h"
 #include "gondel/rules/PhaseDataModel.h"
 #include "gondel/rules/StartGameCommandGondelExtension.h"
 #include "gondel/rules/StartRoundCommandGondelExtension.h"
@@ -1431,6 +1434,50 @@ INSTANTIATE_TEST_SUITE_P(RoundStarts, GondelRoundStartTest,
                          [](const ::testing::TestParamInfo<RoundStartCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// The momentum of a round's start: whether the game root has a pre-game
+// controller (the hook set) and its momentum model's state; then whether the
+// momentum view plays and whether the client's momentum cards are kept.
+struct MomentumCase {
+    const char* name;
+    bool preGame;
+    MomentumState state;
+    bool flowPlays;
+};
+
+class GondelRoundMomentumTest : public GondelPlainMatchTest,
+                                public ::testing::WithParamInterface<MomentumCase> {};
+
+TEST_P(GondelRoundMomentumTest, OnlyARoundInMomentumPlaysTheFlowElseTheCardsGo) {
+    const MomentumCase& row = GetParam();
+    auto model = std::make_shared<MomentumModel>();
+    model->InitModel(row.state, 0, 3, 5, false);
+    GondelMomentumFlow::PreGameMomentumModel() = nullptr;
+    if (row.preGame)
+        GondelMomentumFlow::PreGameMomentumModel() = [model] { return model; };
+    momentum->_inGameMomentumReference = engine::AssetRef<engine::Template>("MomentumInGameView");
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    GondelPlayerPresenter* presenter = Client().GondelPresenter();
+    GondelPlayerView* view = presenter != nullptr ? presenter->GondelView() : nullptr;
+    ASSERT_NE(view, nullptr);
+    const engine::Ref<engine::GameObject> cards = view->_momentumClientCardsObject;
+    ASSERT_TRUE(cards) << "the seat has its momentum cards";
+
+    ASSERT_NO_FATAL_FAILURE(DealRound());
+    Step();
+    EXPECT_EQ(momentum->MomentumInGameView() != nullptr, row.flowPlays);
+    EXPECT_EQ(static_cast<bool>(cards), row.flowPlays) << "the client's momentum cards";
+    GondelMomentumFlow::PreGameMomentumModel() = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Momentum, GondelRoundMomentumTest,
+    ::testing::Values(MomentumCase{"InMomentum", true, MomentumState::A, true},
+                      MomentumCase{"AnotherState", true, MomentumState::I, false},
+                      MomentumCase{"NoPreGameController", false, MomentumState::A, false}),
+    [](const ::testing::TestParamInfo<MomentumCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(GondelPlainMatchTest, AMidRoundReconnectRebuildsTheRoundWithoutAnyRelease) {
     ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
