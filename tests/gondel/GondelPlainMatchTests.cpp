@@ -468,7 +468,8 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     // "G5" took the overlay away once the last phase had animated.
     EXPECT_TRUE(PumpUntil([&] { return phase->PhasesObject() == nullptr; }, 5s));
     EXPECT_GE(drags, 1);
-    EXPECT_GE(plays + keeps + wins, 0);
+    EXPECT_GE(plays + keeps, 1) << "a drawn playable card was played or kept (win presses: " << wins
+                                << ")";
     EXPECT_EQ(Logs().CountContaining("Lock release timer executed"), 0u)
         << "no lock ran into its time-out";
     EXPECT_EQ(Reports(), 0u);
