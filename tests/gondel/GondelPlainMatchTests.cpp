@@ -3,11 +3,9 @@
 // step (its table and user through its hook, as the game root gives them)
 // and start-game step, the real seats, table, draw pile, cards, turn
 // arrows, hint controller and Gondel turn, the real command manager with its
-// lock timers, input from the pointer, and the framework's round step with
-// the game's end of round driving the turn. A thin test round deals each
-// round through the game's deal (the shuffle and deal animation, the draw
-// pile, the booster cards after the reveal, then the first discard) and
-// releases the Game queue when it starts ("StartRound"). Beside the match:
+// lock timers, input from the pointer, and the game's round step with its
+// deal, phase step, momentum flow, pre-end-game step and end of round
+// driving the turn over the script's two rounds of three phases. Beside the match:
 // the deal's booster table, the reconnect deal, the animations' timings on
 // the engine's clock, the end of a round, and bad input. Snapshots of the
 // deal in flight, of the first discard, of the client's first turn and of
@@ -29,6 +27,7 @@
 #include "cardgame/EndRound.h"
 #include "cardgame/EndRoundCommand.h"
 #include "cardgame/EndRoundCommandDTO.h"
+#include "cardgame/MomentumState.h"
 #include "cardgame/ReconnectCommand.h"
 #include "cardgame/RoundFixture.h"
 #include "cardgame/StartRoundCommandDTO.h"
@@ -39,22 +38,38 @@
 #include "gondel/flow/GondelDealCardsData.h"
 #include "gondel/flow/GondelEndRound.h"
 #include "gondel/flow/GondelMatchmakingStep.h"
+#include "gondel/flow/GondelMomentumFlow.h"
+#include "gondel/flow/GondelPhase.h"
+#include "gondel/flow/GondelPreEndGameStep.h"
+#include "gondel/flow/GondelRound.h"
 #include "gondel/flow/GondelStartGameStep.h"
 #include "gondel/flow/IBoosterCardsDealView.h"
 #include "gondel/presentation/DiscardAnimation.h"
 #include "gondel/presentation/GondelDealAnimation.h"
 #include "gondel/presentation/ShuffleAnimation.h"
+#include "gondel/presentation/table/GondelPlayerView.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
+#include "gondel/rules/BattlePassEndGameCommandDTO.h"
 #include "gondel/rules/EndMatchCommand.h"
 #include "gondel/rules/EndRoundCommandGondelExtension.h"
 #include "gondel/rules/GondelEndRoundCommandDTO.h"
+#include "gondel/rules/GondelPlayCardCommandDTO.h"
 #include "gondel/rules/GondelReconnectCommandDTO.h"
+#include "gondel/rules/GondelStartGameCommandDTO.h"
+#include "gondel/rules/GondelStartPhaseCommand.h"
 #include "gondel/rules/GondelStartRoundCommandDTO.h"
+#include "gondel/rules/GondelStartTurnCommandDTO.h"
+#include "gondel/rules/MomentumModel.h"
+#include "gondel/rules/PhaseDataModel.h"
 #include "gondel/rules/StartGameCommandGondelExtension.h"
 #include "gondel/rules/StartRoundCommandGondelExtension.h"
 #include "lobby/model/LobbyModels.h"
+#include "messaging/IMSInteractionZone.h"
+#include "messaging/QuarloIMSController.h"
+#include "platform/analytics/QuarloPellixAdManager.h"
 #include "platform/locator/QuarloModels.h"
 #include "platform/rest/QuarloRestClient.h"
+#include "support/fake_server/FakeTurnMessages.h"
 #include "support/fake_server/PlainCardMatchScript.h"
 
 namespace {
@@ -74,36 +89,8 @@ protected:
     }
 };
 
-// The round as the game's round step drives it: each start deals through
-// the game's deal, then its first discard, and releases the Game queue
-// ("StartRound"); "G4" runs the end of round.
-class DealingRound : public Round {
-public:
-    engine::Task<void> StartRound(std::any context) override {
-        return Run(&DealingRound::StartRoundBody, this, std::move(context));
-    }
-    void EndRoundArrived(std::shared_ptr<DTO> dto) override {
-        ++endRoundsArrived;
-        engine::Forget(
-            TaskUtils::DoTask(EndRound(std::move(dto)), "EndRound(dto)", TaskType::General),
-            "EndRound(dto)");
-    }
-
-    GondelDealCards* deal = nullptr;
-    int endRoundsArrived = 0;
-    int dealsDone = 0;
-
-private:
-    engine::Task<void> StartRoundBody(std::any context) {
-        co_await Round::StartRound(std::move(context));
-        const std::any data = GondelDealCardsData(_gameDataProvider);
-        co_await deal->StartDealCards(data, false);
-        co_await deal->DoFirstDiscard();
-        ++dealsDone;
-        QuarloSocketServerCommandManager::Instance().EnableCommandsQueue(QueueTypes::Game,
-                                                                         "StartRound");
-    }
-};
+// A record the round does not know.
+struct NotARound : DTO {};
 
 // What the test booster-deal view saw: the cards it was given, and before
 // each card it handed over, the client's hand.
@@ -214,13 +201,23 @@ protected:
         endRound = &roundObject->AddComponent<GondelEndRound>();
         endRound->_endRoundObject =
             engine::AssetRef<engine::Template>("GondelEndRoundDarkBackground");
-        round = &roundObject->AddComponent<DealingRound>();
-        round->deal = deal;
+        phase = &roundObject->AddComponent<GondelPhase>();
+        phase->_phasesOverlayTemplate = engine::AssetRef<engine::Template>("GondelPhasesOverlay");
+        momentum = &roundObject->AddComponent<GondelMomentumFlow>();
+        preEndGame = &roundObject->AddComponent<GondelPreEndGameStep>();
+        round = &roundObject->AddComponent<GondelRound>();
+        round->_dealCards = engine::Ref<DealCards>(deal);
+        round->_phase = engine::Ref<GondelPhase>(phase);
+        round->_momentumFlow = engine::Ref<MomentumFlow>(momentum);
+        round->_preEndGame = engine::Ref<GondelPreEndGameStep>(preEndGame);
         round->_turn = engine::Ref<::Turn>(turn);
         round->_endRound = engine::Ref<EndRound>(endRound);
         round->InitStep(provider.get());
+        Register<GondelStartPhaseCommand>("S2");
         subscriptions.push_back(EndMatchCommand::EndMatchReceivedFromServer().AddScoped(
             [this](std::shared_ptr<DTO>) { ++matchEndsReceived; }));
+        subscriptions.push_back(EndRoundCommand::EndRoundReceivedFromServer().AddScoped(
+            [this](std::shared_ptr<DTO>) { ++endRoundsArrived; }));
     }
     // The game's command reads "G1".
     void RegisterStartGameCommand() override { Register<StartGameCommandGondelExtension>("G1"); }
@@ -246,9 +243,22 @@ protected:
     // The round dealt, its first discard placed, the Game queue released.
     void DealRound() {
         StartRound();
-        ASSERT_TRUE(PumpUntil([&] { return round->dealsDone == 1 && TopPlaced(); }, 20s));
+        ASSERT_TRUE(PumpUntil([&] { return RoundStarts() == 1 && TopPlaced(); }, 20s));
+    }
+    // The Game queue released by the start of a round, so far.
+    std::size_t RoundStarts() {
+        return Logs().CountContaining("releasing queue: Game by: StartRound");
     }
     bool TopPlaced() { return table->GetFirstDiscardCard() == match->Top(); }
+    // The script's answer to the client's "G8", as the game's command reads it.
+    void AskReconnect(std::shared_ptr<GondelReconnectCommandDTO>& answer) {
+        auto received =
+            ReconnectCommand::OnCommandReceived().AddScoped([&](std::shared_ptr<DTO> record) {
+                answer = std::dynamic_pointer_cast<GondelReconnectCommandDTO>(record);
+            });
+        socket->SendReconnectCommand(std::to_string(PlainCardMatchScript::kGameId));
+        ASSERT_TRUE(PumpUntil([&] { return answer != nullptr; }, 10s));
+    }
 
     std::shared_ptr<GondelStartRoundCommandDTO> Dealt() const {
         return std::dynamic_pointer_cast<GondelStartRoundCommandDTO>(provider->RoundData());
@@ -325,9 +335,13 @@ protected:
     GondelStartGameStep* startGame = nullptr;
     GondelDealCards* deal = nullptr;
     GondelEndRound* endRound = nullptr;
-    DealingRound* round = nullptr;
+    GondelPhase* phase = nullptr;
+    GondelMomentumFlow* momentum = nullptr;
+    GondelPreEndGameStep* preEndGame = nullptr;
+    GondelRound* round = nullptr;
     engine::Task<void> roundStep;
     int matchEndsReceived = 0;
+    int endRoundsArrived = 0;
     BoosterDealLog boosterLog;
 };
 
@@ -347,7 +361,7 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     StepFor(320ms);
     if (renderer != nullptr)
         Snapshot("gondel-deal-cards-in-flight.png");
-    ASSERT_TRUE(PumpUntil([&] { return round->dealsDone == 1 && TopPlaced(); }, 20s));
+    ASSERT_TRUE(PumpUntil([&] { return RoundStarts() == 1 && TopPlaced(); }, 20s));
     EXPECT_EQ(Sorted(HandTexts(Client())), Sorted(G2Hand()));
     EXPECT_EQ(HandTexts(Opponent()), std::vector<std::string>(G2Hand().size(), ""));
     EXPECT_EQ(OnPile(), pileBefore + kDrawDeckSize);
@@ -359,12 +373,34 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     if (renderer != nullptr)
         Snapshot("gondel-deal-first-discard.png");
 
+    const auto firstRound = Dealt();
+    ASSERT_NE(firstRound, nullptr);
+    EXPECT_GT(firstRound->RoundStartTime, 0.0f) << "the round stamped its start";
+    bool flightShot = false, starShot = false, betweenShot = false;
+    // What a player sees of the phases and rounds, once each.
+    auto shoot = [&] {
+        if (renderer == nullptr)
+            return;
+        if (!flightShot && phase->AnimatingCardCount() > 0) {
+            flightShot = true;
+            Snapshot("gondel-phase-new-hand-in-flight.png");
+        }
+        if (!starShot && Logs().CountContaining("new phase animation ended") > 0) {
+            starShot = true;
+            Snapshot("gondel-phase-star-landed.png");
+        }
+        if (!betweenShot && endRoundsArrived == 1 && BackgroundsLeft() == 1) {
+            betweenShot = true;
+            Snapshot("gondel-phase-between-rounds.png");
+        }
+    };
     int drags = 0, plays = 0, keeps = 0, wins = 0;
-    for (int move = 0; move < 60 && !roundStep.Completed(); ++move) {
+    for (int move = 0; move < 400 && !roundStep.Completed(); ++move) {
         SCOPED_TRACE("move " + std::to_string(move));
         const std::size_t drawsBefore = socketPeer.Received("S3").size();
         ASSERT_TRUE(PumpUntil(
             [&] {
+                shoot();
                 return roundStep.Completed() ||
                        (ClientMayMove() &&
                         (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
@@ -412,19 +448,28 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     ASSERT_TRUE(PumpUntil([&] { return roundStep.Completed() && matchEndsReceived == 1; }, 10s));
     ASSERT_NE(provider->EndGameData(), nullptr);
     EXPECT_TRUE(match->Ended());
-    EXPECT_EQ(round->endRoundsArrived, 1);
-    // The end of the round laid its background behind the seats and took
+    EXPECT_EQ(endRoundsArrived, PlainCardMatchScript::kRounds);
+    // Each end of a round laid its background behind the seats and took
     // it away again before the Game queue went on.
-    EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: EndRound"), 1u);
+    EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: EndRound"),
+              static_cast<std::size_t>(PlainCardMatchScript::kRounds));
     EXPECT_EQ(BackgroundsLeft(), 0);
+    // Every round released its "G2" once, after its deal; the second one
+    // stamped its own start time.
+    EXPECT_EQ(RoundStarts(), static_cast<std::size_t>(PlainCardMatchScript::kRounds));
+    ASSERT_NE(Dealt(), firstRound);
+    EXPECT_GT(Dealt()->RoundStartTime, firstRound->RoundStartTime);
+    // Every new phase went on to the other seat: each released the queue once.
+    const std::size_t phaseStarts = match->PhaseStarts().size();
+    EXPECT_GE(phaseStarts, 2u);
+    EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: OnStartPhaseReceived"),
+              phaseStarts);
+    EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: EndGameReceived"), 1u);
+    // "G5" took the overlay away once the last phase had animated.
+    EXPECT_TRUE(PumpUntil([&] { return phase->PhasesObject() == nullptr; }, 5s));
     EXPECT_GE(drags, 1);
-    // Each draw was the turn's own, with nothing to play; one of them was
-    // not playable.
-    EXPECT_EQ(socketPeer.Received("S3").size(), 3u);
-    EXPECT_EQ(plays, 1);
-    EXPECT_EQ(keeps, 1);
-    EXPECT_EQ(wins, 1);
-    EXPECT_TRUE(match->Hand(PlainCardMatchScript::kClientSeat).empty());
+    EXPECT_GE(plays + keeps, 1) << "a drawn playable card was played or kept (win presses: " << wins
+                                << ")";
     EXPECT_EQ(Logs().CountContaining("Lock release timer executed"), 0u)
         << "no lock ran into its time-out";
     EXPECT_EQ(Reports(), 0u);
@@ -921,7 +966,7 @@ TEST_P(GondelBadDealTest, TheNamedLineIsWrittenAndTheRoundGoesOn) {
     // first turn begins.
     if (row.handDealt) {
         StartRound();
-        ASSERT_TRUE(PumpUntil([&] { return round->dealsDone == 1; }, 20s));
+        ASSERT_TRUE(PumpUntil([&] { return RoundStarts() == 1; }, 20s));
         EXPECT_TRUE(PumpUntil([&] { return turn->CurrentPlayingPlayer() == &Client(); }, 10s));
     }
 }
@@ -968,5 +1013,523 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     false, "Cant find discard animation component", true}),
     [](const ::testing::TestParamInfo<BadDealCase>& info) { return std::string(info.param.name); });
+
+// The phase step on its own, beside the script's first round: its overlay
+// made, its handlers subscribed, the round's "G2" kept but not dealt, and
+// every start of a turn kept as the current turn (as the round does), the
+// script's first one (the client's, number 1) already in.
+class GondelPhaseTest : public GondelPlainMatchTest {
+protected:
+    void SetUp() override {
+        GondelPlainMatchTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        subscriptions.push_back(StartTurnCommand::StartTurnReceivedFromServer().AddScoped(
+            [this](std::shared_ptr<DTO> record) {
+                auto turnRecord = std::dynamic_pointer_cast<StartTurnCommandDTO>(record);
+                provider->SetCurrentTurnData(turnRecord);
+                turns.push_back(std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(turnRecord));
+            }));
+        subscriptions.push_back(
+            GondelPlayCard::NoCardsForExtraPlay().AddScoped([this] { ++noCardsRaised; }));
+        subscriptions.push_back(
+            GondelPhase::OnCardsPlayableAfterNewPhase().AddScoped([this] { ++playableRaised; }));
+        ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+        const engine::Task<void> initialised = phase->InitStep(provider.get());
+        ASSERT_TRUE(StepUntil([&] { return initialised.Completed(); }, 5s));
+        ASSERT_NE(phase->PhasesPresenter(), nullptr) << "the overlay is up";
+        phase->RegisterEvents();
+        ReleaseGameQueue();
+        ASSERT_TRUE(PumpUntil([&] { return turns.size() == 1; }, 10s));
+        ASSERT_NE(turns.front(), nullptr);
+    }
+    std::shared_ptr<PhaseDataModel> Phases() const {
+        auto game = std::dynamic_pointer_cast<GondelStartGameCommandDTO>(provider->GameData());
+        return game ? game->PhaseDataModel : nullptr;
+    }
+    std::size_t PhaseReleases() {
+        return Logs().CountContaining("releasing queue: Game by: OnStartPhaseReceived");
+    }
+
+    std::vector<std::shared_ptr<GondelStartTurnCommandDTO>> turns;
+    int noCardsRaised = 0;
+    int playableRaised = 0;
+};
+
+// One "S2" during the client's first turn: the seat that completes its
+// phase and the seat to play next, whose turn the current record is, the
+// "S2" playable cards, a lucky draw of the last play, a card left in the
+// advancing seat's hand, a new turn arriving while the cards fly; then
+// whether the same seat plays on, and what the client's deck became:
+// "enabled:<cards>", "disabled", "lucky" or "" (an opponent's phase).
+struct PhaseCase {
+    const char* name;
+    int32_t position;
+    int32_t nextPosition;
+    int32_t turnPosition;
+    const char* playable;
+    bool luckyDraw;
+    bool handLeft;
+    bool turnChanges;
+    bool extraTurn;
+    const char* deck;
+};
+
+class GondelPhaseTableTest : public GondelPhaseTest,
+                             public ::testing::WithParamInterface<PhaseCase> {};
+
+TEST_P(GondelPhaseTableTest, TheNewPhaseAnimatesThenDecidesTheDeckAndTheQueue) {
+    const PhaseCase& row = GetParam();
+    const int32_t client = PlainCardMatchScript::kClientSeat;
+    const bool clientAdvances = row.position == client;
+    GondelPlayer& seat = clientAdvances ? Client() : Opponent();
+    auto current = turns.front();
+    current->CurrentPlayingPosition = row.turnPosition;
+    if (row.luckyDraw) {
+        GondelPlayCardData played;
+        played.LuckyDraw = std::make_shared<GondelHand>(GondelHand::GetCardFromValue("Y2"));
+        provider->SetLastPlayCardData(std::make_shared<GondelPlayCardCommandDTO>(
+            PlayCardCommandDTO(PlainCardMatchScript::kGameId, 0, row.position), client, played,
+            false, std::nullopt));
+    }
+    if (row.handLeft) {
+        ASSERT_NO_FATAL_FAILURE(DealTo(seat, {clientAdvances ? "B3" : ""}));
+    }
+    const std::size_t handBefore = HandTexts(seat).size();
+    const std::size_t reportsBefore = Reports();
+    const std::size_t mark = Logs().Lines().size();
+    FakeTurnMessages::StartPhase start;
+    start.gameId = PlainCardMatchScript::kGameId;
+    start.phaseNumber = 2;
+    start.position = row.position;
+    start.numberOfCards = 2;
+    start.newHand = clientAdvances ? "R1|G7" : "";
+    start.playableCards = row.playable;
+    start.nextPlayingPosition = row.nextPosition;
+
+    SendGame(FakeTurnMessages::Frame(start));
+    std::size_t flying = 0;
+    const bool decided = StepUntil(
+        [&] {
+            flying = std::max(flying, phase->AnimatingCardCount());
+            if (row.turnChanges && flying > 0 && provider->CurrentTurnData() == current)
+                provider->SetCurrentTurnData(std::make_shared<GondelStartTurnCommandDTO>(
+                    PlainCardMatchScript::kGameId, 2, client, NowMs(), "G7", 100, 0, false, nullptr,
+                    std::nullopt, std::nullopt));
+            return LinesSince(mark, "new phase animation ended") == 1;
+        },
+        10s);
+    ASSERT_TRUE(decided) << "the new phase ran to its end";
+    StepFor(100ms);
+
+    EXPECT_EQ(clientAdvances ? Phases()->ClientPhase() : Phases()->OpponentPhase(), 2)
+        << "the advancing side gained its star";
+    EXPECT_EQ(Phases()->LastAdvancingPlayer, &seat);
+    if (row.handLeft) {
+        EXPECT_EQ(flying, 0u) << "a hand that is not empty gets no flying cards";
+        EXPECT_EQ(HandTexts(seat).size(), handBefore);
+    } else {
+        EXPECT_EQ(flying, 2u);
+        const std::vector<std::string> dealt =
+            clientAdvances ? std::vector<std::string>{"G7", "R1"} : std::vector<std::string>(2, "");
+        EXPECT_EQ(Sorted(HandTexts(seat)), dealt);
+    }
+    EXPECT_EQ(phase->AnimatingCardCount(), 0u);
+    if (row.extraTurn) {
+        ASSERT_EQ(turns.size(), 2u) << "the extra turn starts as if its G3 had arrived";
+        EXPECT_EQ(turns.back()->PlayableCards.ToString(), row.playable);
+        EXPECT_EQ(turns.back()->AccumulatedDraw, 0);
+        EXPECT_EQ(turns.back()->TurnNumber, current->TurnNumber);
+        EXPECT_EQ(PhaseReleases(), 0u);
+    } else {
+        EXPECT_EQ(turns.size(), 1u);
+        EXPECT_EQ(LinesSince(mark, "releasing queue: Game by: OnStartPhaseReceived"), 1u);
+    }
+    const std::string deck = row.deck;
+    EXPECT_EQ(noCardsRaised, deck == "disabled" ? 1 : 0);
+    EXPECT_EQ(playableRaised, deck.rfind("enabled:", 0) == 0 || deck == "lucky" ||
+                                      (!clientAdvances && row.luckyDraw)
+                                  ? 1
+                                  : 0);
+    if (deck.rfind("enabled:", 0) == 0) {
+        EXPECT_EQ(LinesSince(mark, "Enable Playable Deck Called with hand " + deck.substr(8)), 1u);
+    }
+    if (!clientAdvances && row.luckyDraw) {
+        EXPECT_TRUE(restPeer.WaitForRequests(reportsBefore + 1, 5s));
+        const auto reports = restPeer.Requests("/saveLog");
+        ASSERT_GT(reports.size(), reportsBefore);
+        EXPECT_NE(reports.back().body.find("Opponent LuckDraw After Phase"), std::string::npos);
+    } else {
+        EXPECT_EQ(Reports(), reportsBefore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewPhases, GondelPhaseTableTest,
+    ::testing::Values(
+        PhaseCase{"TheClientPlaysOn", 1, 1, 1, "R1", false, false, false, true, "enabled:R1"},
+        PhaseCase{"TheClientThenTheOpponent", 1, 0, 1, "R1|G7", false, false, false, false,
+                  "enabled:R1|G7"},
+        PhaseCase{"TheClientOutOfTurn", 1, 0, 0, "R1", false, false, false, false, "disabled"},
+        PhaseCase{"TheClientWithNothingToPlay", 1, 0, 1, "", false, false, false, false,
+                  "disabled"},
+        PhaseCase{"TheClientsLuckyDraw", 1, 0, 1, "R1", true, false, false, false, "lucky"},
+        PhaseCase{"ATurnChangedInFlight", 1, 0, 1, "R1", false, false, true, false, "enabled:G7"},
+        PhaseCase{"TheClientsHandNotEmpty", 1, 0, 1, "R1", false, true, false, false, "enabled:R1"},
+        PhaseCase{"TheOpponentAtSeatZero", 0, 1, 0, "", false, false, false, false, ""},
+        PhaseCase{"TheOpponentsLuckyDraw", 0, 1, 0, "", true, false, false, false, ""},
+        PhaseCase{"TheOpponentsHandNotEmpty", 0, 1, 0, "", false, true, false, false, ""}),
+    [](const ::testing::TestParamInfo<PhaseCase>& info) { return std::string(info.param.name); });
+
+TEST_F(GondelPhaseTest, AReconnectDuringTheFlightDestroysTheCardsAndReleasesNothing) {
+    std::shared_ptr<GondelReconnectCommandDTO> answer;
+    ASSERT_NO_FATAL_FAILURE(AskReconnect(answer));
+    FakeTurnMessages::StartPhase start;
+    start.gameId = PlainCardMatchScript::kGameId;
+    start.position = PlainCardMatchScript::kClientSeat;
+    start.numberOfCards = 2;
+    start.newHand = "R1|G7";
+    start.playableCards = "R1";
+    start.nextPlayingPosition = PlainCardMatchScript::kClientSeat;
+    const std::size_t mark = Logs().Lines().size();
+    SendGame(FakeTurnMessages::Frame(start));
+    ASSERT_TRUE(StepUntil([&] { return phase->AnimatingCardCount() == 2; }, 10s));
+    ASSERT_TRUE(phase->IsCardsSequenceActive());
+    const std::vector<engine::Ref<BaseCardPresenter>> flying = phase->AnimatingCards();
+
+    phase->Reconnect(answer);
+    EXPECT_EQ(phase->AnimatingCardCount(), 0u);
+    EXPECT_FALSE(phase->IsCardsSequenceActive());
+    Step();
+    for (const auto& card : flying)
+        EXPECT_FALSE(card) << "a flying card is gone";
+    StepFor(3s);
+    EXPECT_EQ(LinesSince(mark, "new phase animation operation canceled"), 1u);
+    EXPECT_EQ(LinesSince(mark, "new phase animation ended"), 0u);
+    EXPECT_EQ(PhaseReleases(), 0u) << "the reconnect's own play releases the queue";
+    EXPECT_EQ(turns.size(), 1u) << "no extra turn";
+    EXPECT_NE(phase->PhasesPresenter(), nullptr) << "the stars are redrawn, not removed";
+}
+
+// The end of the game "G5": its end type, whether a reconnect came first,
+// and whether the round's last phase ("G4") animates before it; then
+// whether the overlay is gone right after "G5", and at the end.
+struct EndOfGameCase {
+    const char* name;
+    const char* endType;
+    bool reconnectFirst;
+    bool endRoundAfter;
+    bool goneAtOnce;
+};
+
+class GondelPhaseEndOfGameTest : public GondelPhaseTest,
+                                 public ::testing::WithParamInterface<EndOfGameCase> {};
+
+TEST_P(GondelPhaseEndOfGameTest, TheOverlayGoesWhenTheLastPhaseIsDoneOrAtOnce) {
+    const EndOfGameCase& row = GetParam();
+    if (row.reconnectFirst)
+        phase->Reconnect(nullptr);
+    const std::string endGame = "G5{" + std::to_string(PlainCardMatchScript::kGameId) + "," +
+                                row.endType +
+                                ",{1},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)],[]},{1,1}}";
+    SendGame(endGame);
+    StepFor(100ms);
+    EXPECT_EQ(phase->PhasesObject() == nullptr, row.goneAtOnce);
+    if (row.endRoundAfter) {
+        // The round's last phases, animating after "G5" arrived.
+        auto record = std::make_shared<GondelEndRoundCommandDTO>(
+            EndRoundCommandDTO(PlainCardMatchScript::kGameId, 1),
+            std::vector<GondelRoundScoreData>{});
+        GondelRoundScoreData client;
+        client.Position = PlainCardMatchScript::kClientSeat;
+        client.CurrentPhase = 3;
+        client.PhaseCompleted = true;
+        GondelRoundScoreData opponent;
+        opponent.Position = PlainCardMatchScript::kOpponentSeat;
+        opponent.CurrentPhase = 2;
+        record->RoundScoreData = {client, opponent};
+        phase->EndRoundArrived(record);
+        EXPECT_TRUE(StepUntil([&] { return phase->PhasesObject() == nullptr; }, 10s));
+        EXPECT_EQ(Phases()->ClientPhase(), 4) << "G4 sets each side's phase";
+        EXPECT_EQ(Phases()->OpponentPhase(), 2);
+        EXPECT_EQ(Phases()->LastAdvancingPlayer, &Client());
+    }
+    StepFor(100ms);
+    EXPECT_EQ(phase->PhasesObject(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndsOfGame, GondelPhaseEndOfGameTest,
+                         ::testing::Values(EndOfGameCase{"AResignation", "Q", false, false, true},
+                                           EndOfGameCase{"AfterAReconnect", "N", true, false, true},
+                                           EndOfGameCase{"AfterTheLastPhase", "N", false, true,
+                                                         false}),
+                         [](const ::testing::TestParamInfo<EndOfGameCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Keeps the name of each analytics event sent on the channel.
+class ChannelNames : public AnalyticsProvider {
+public:
+    ChannelNames(std::string channel, std::vector<std::string>& sent)
+        : AnalyticsProvider(std::vector<std::string>{channel}), m_sent(sent) {}
+    void SendEvent(const AnalyticsEvent* analyticsEvent, bool /*log*/) override {
+        if (analyticsEvent != nullptr)
+            m_sent.push_back(analyticsEvent->Name);
+    }
+    std::string ProviderName() const override { return "ChannelNames"; }
+
+private:
+    std::vector<std::string>& m_sent;
+};
+
+// The advert after the client's new phase, while the opponent is in turn:
+// an "IA2" banner or none, the wall-clock time that passes before the
+// client's turn comes (none: "G5" comes instead), whether an advert is
+// there; then the "Interstitial" events, and whether the turn was paused and
+// resumed around an advert.
+struct InterstitialCase {
+    const char* name;
+    bool banner;
+    std::optional<int64_t> waitMs;
+    bool advert;
+    std::vector<std::string> events;
+    bool paused;
+};
+
+class GondelInterstitialTest : public GondelPhaseTest,
+                               public ::testing::WithParamInterface<InterstitialCase> {};
+
+TEST_P(GondelInterstitialTest, TheAdvertWaitsForTheClientsTurnAndCountsItsTime) {
+    const InterstitialCase& row = GetParam();
+    std::vector<std::string> events;
+    QO::C().Analytics().AddProvider(std::make_shared<ChannelNames>("Interstitial", events));
+    QuarloIMSController ims;
+    if (row.banner) {
+        IMSInteractionZone::Fields zone;
+        zone.id = "ia2";
+        zone.location = GondelPhase::INTERSTITIAL_ZONE_LOCATION;
+        ims.Model().AddBannerByLocation(std::make_shared<IMSInteractionZone>(zone));
+    }
+    device.SetInterstitial(row.advert, row.advert);
+    ASSERT_TRUE(QO::C().HoldAds(std::make_shared<QuarloPellixAdManager>()));
+    std::vector<std::pair<bool, int32_t>> pauses;
+    subscriptions.push_back(Turn::onPlayerTurnPauseRequested().AddScoped(
+        [&](bool pause, int32_t adType) { pauses.emplace_back(pause, adType); }));
+    turns.front()->CurrentPlayingPosition = PlainCardMatchScript::kOpponentSeat;
+    FakeTurnMessages::StartPhase start;
+    start.gameId = PlainCardMatchScript::kGameId;
+    start.position = PlainCardMatchScript::kClientSeat;
+    start.numberOfCards = 2;
+    start.newHand = "R1|G7";
+    start.playableCards = "R1";
+    start.nextPlayingPosition = PlainCardMatchScript::kOpponentSeat;
+    const std::size_t mark = Logs().Lines().size();
+    SendGame(FakeTurnMessages::Frame(start));
+    ASSERT_TRUE(StepUntil([&] { return LinesSince(mark, "new phase animation ended") == 1; }, 10s));
+    if (row.banner) {
+        ASSERT_TRUE(
+            StepUntil([&] { return LinesSince(mark, "waiting for client turn") == 1; }, 1s));
+    }
+    if (row.waitMs) {
+        // No frame time passes from here: only the wall clock moves.
+        AdvanceWallClock(std::chrono::milliseconds(*row.waitMs));
+        auto clientTurn = std::make_shared<GondelStartTurnCommandDTO>(*turns.front());
+        clientTurn->CurrentPlayingPosition = PlainCardMatchScript::kClientSeat;
+        provider->SetCurrentTurnData(clientTurn);
+    } else {
+        phase->EndGameArrived(std::make_shared<EndGameCommandDTO>());
+    }
+    for (int frame = 0; frame < 20; ++frame)
+        Step(engine::Duration::zero());
+    StepFor(1s);
+
+    EXPECT_EQ(events, row.events);
+    using Pauses = std::vector<std::pair<bool, int32_t>>;
+    const Pauses expected = row.paused ? Pauses{{true, 1}, {false, 1}} : Pauses{};
+    EXPECT_EQ(pauses, expected) << "paused, then resumed around the advert";
+    EXPECT_EQ(device.Called("PublisherSdk.ShowInterstitial()"), row.paused && row.advert);
+    EXPECT_EQ(LinesSince(mark, "did interstitial run?"), row.paused ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adverts, GondelInterstitialTest,
+    ::testing::Values(
+        InterstitialCase{"NoBanner", false, 6000, true, {"IA2:Endgame:No_banner"}, false},
+        InterstitialCase{"MoreThanFiveSeconds",
+                         true,
+                         5100,
+                         true,
+                         {"IA2:Endgame:Has_banner", "IA2:Endgame:Ad_played"},
+                         true},
+        InterstitialCase{"ExactlyFiveSeconds",
+                         true,
+                         5000,
+                         true,
+                         {"IA2:Endgame:Has_banner", "IA2:Endgame:Ad_not_played"},
+                         true},
+        InterstitialCase{"NoAdvertAvailable",
+                         true,
+                         100,
+                         false,
+                         {"IA2:Endgame:Has_banner", "IA2:Endgame:Ad_not_played"},
+                         true},
+        InterstitialCase{"TheGameEndsWhileItWaits",
+                         true,
+                         std::nullopt,
+                         true,
+                         {"IA2:Endgame:Has_banner"},
+                         false}),
+    [](const ::testing::TestParamInfo<InterstitialCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// The start of a round: a start time already stamped, and the gate opened
+// (as "G5" or the step's end would) while the phase step initialises.
+struct RoundStartCase {
+    const char* name;
+    float stampedStart;
+    bool releaseDuringInit;
+};
+
+class GondelRoundStartTest : public GondelPlainMatchTest,
+                             public ::testing::WithParamInterface<RoundStartCase> {};
+
+TEST_P(GondelRoundStartTest, TheRoundDealsAndReleasesUnlessItsGateOpened) {
+    const RoundStartCase& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    Dealt()->RoundStartTime = row.stampedStart;
+    const std::vector<std::string> symbols{"R5"};
+    provider->SetCommandBoostersSelectedSymbol(symbols);
+    StartRound();
+    if (row.releaseDuringInit) {
+        // The overlay takes a frame or more: the gate opens meanwhile.
+        ASSERT_FALSE(roundStep.Completed());
+        round->SetRelease(true);
+    }
+    const bool settled = PumpUntil(
+        [&] { return roundStep.Completed() || (RoundStarts() == 1 && TopPlaced()); }, 20s);
+    ASSERT_TRUE(settled);
+    StepFor(500ms);
+    if (row.stampedStart != 0.0f) {
+        EXPECT_EQ(Dealt()->RoundStartTime, row.stampedStart) << "a stamped start is kept";
+    } else {
+        EXPECT_GT(Dealt()->RoundStartTime, 0.0f);
+    }
+    if (row.releaseDuringInit) {
+        EXPECT_EQ(RoundStarts(), 0u) << "a torn-down round releases nothing";
+        EXPECT_TRUE(HandTexts(Client()).empty()) << "and deals nothing";
+        EXPECT_TRUE(provider->CommandBoostersSelectedSymbol().empty());
+        EXPECT_TRUE(roundStep.Completed());
+    } else {
+        EXPECT_EQ(RoundStarts(), 1u);
+        EXPECT_EQ(Sorted(HandTexts(Client())), Sorted(G2Hand()));
+        EXPECT_NE(phase->PhasesPresenter(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundStarts, GondelRoundStartTest,
+                         ::testing::Values(RoundStartCase{"AFreshRound", 0.0f, false},
+                                           RoundStartCase{"AStampedStart", 42.5f, false},
+                                           RoundStartCase{"TheGateOpensDuringThePhaseStep", 0.0f,
+                                                          true}),
+                         [](const ::testing::TestParamInfo<RoundStartCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The momentum of a round's start: whether the game root has a pre-game
+// controller (the hook set) and its momentum model's state; then whether the
+// momentum view plays and whether the client's momentum cards are kept.
+struct MomentumCase {
+    const char* name;
+    bool preGame;
+    MomentumState state;
+    bool flowPlays;
+};
+
+class GondelRoundMomentumTest : public GondelPlainMatchTest,
+                                public ::testing::WithParamInterface<MomentumCase> {};
+
+TEST_P(GondelRoundMomentumTest, OnlyARoundInMomentumPlaysTheFlowElseTheCardsGo) {
+    const MomentumCase& row = GetParam();
+    auto model = std::make_shared<MomentumModel>();
+    model->InitModel(row.state, 0, 3, 5, false);
+    GondelMomentumFlow::PreGameMomentumModel() = nullptr;
+    if (row.preGame)
+        GondelMomentumFlow::PreGameMomentumModel() = [model] { return model; };
+    momentum->_inGameMomentumReference = engine::AssetRef<engine::Template>("MomentumInGameView");
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    GondelPlayerPresenter* presenter = Client().GondelPresenter();
+    GondelPlayerView* view = presenter != nullptr ? presenter->GondelView() : nullptr;
+    ASSERT_NE(view, nullptr);
+    const engine::Ref<engine::GameObject> cards = view->_momentumClientCardsObject;
+    ASSERT_TRUE(cards) << "the seat has its momentum cards";
+
+    ASSERT_NO_FATAL_FAILURE(DealRound());
+    Step();
+    EXPECT_EQ(momentum->MomentumInGameView() != nullptr, row.flowPlays);
+    EXPECT_EQ(static_cast<bool>(cards), row.flowPlays) << "the client's momentum cards";
+    GondelMomentumFlow::PreGameMomentumModel() = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Momentum, GondelRoundMomentumTest,
+    ::testing::Values(MomentumCase{"InMomentum", true, MomentumState::A, true},
+                      MomentumCase{"AnotherState", true, MomentumState::I, false},
+                      MomentumCase{"NoPreGameController", false, MomentumState::A, false}),
+    [](const ::testing::TestParamInfo<MomentumCase>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(GondelPlainMatchTest, AMidRoundReconnectRebuildsTheRoundWithoutAnyRelease) {
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    ASSERT_NO_FATAL_FAILURE(DealRound());
+    ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 20s));
+    std::shared_ptr<GondelReconnectCommandDTO> answer;
+    ASSERT_NO_FATAL_FAILURE(AskReconnect(answer));
+    ASSERT_NE(answer->PhaseDataModel, nullptr);
+    const std::size_t mark = Logs().Lines().size();
+    const engine::Task<void> reset = director->ResetPlayersEndRound();
+    ASSERT_TRUE(StepUntil([&] { return reset.Completed(); }, 5s));
+
+    round->SetReconnecting(true);
+    const engine::Task<void> rebuilt = round->Reconnect(answer);
+    ASSERT_TRUE(PumpUntil([&] { return rebuilt.Completed(); }, 10s));
+    // A round start during the reconnect only lets its "G2" go on.
+    const engine::Task<void> during = round->StartRound(std::any(provider.get()));
+    EXPECT_TRUE(during.Completed());
+    EXPECT_EQ(LinesSince(mark, "releasing queue: Game by: StartRound"), 1u);
+    round->SetReconnecting(false);
+    StepFor(1s);
+
+    EXPECT_EQ(Sorted(HandTexts(Client())), Sorted(match->Hand(PlainCardMatchScript::kClientSeat)));
+    EXPECT_EQ(HandTexts(Opponent()).size(),
+              match->Hand(PlainCardMatchScript::kOpponentSeat).size());
+    EXPECT_TRUE(deal->DealAnimation() == nullptr || deal->DealAnimation()->LiveCardCount() == 0)
+        << "nothing is dealt with animation";
+    EXPECT_NE(phase->PhasesPresenter(), nullptr) << "the stars are rebuilt, not removed";
+    EXPECT_EQ(turn->CurrentPlayingPlayer(), &Client());
+    // The turn's own play goes on; the round released only that "G2".
+    EXPECT_EQ(LinesSince(mark, "releasing queue: Game by: StartRound"), 1u);
+    EXPECT_EQ(LinesSince(mark, "releasing queue: Game by: EndRound"), 0u);
+    EXPECT_EQ(LinesSince(mark, "releasing queue: Game by: OnStartPhaseReceived"), 0u);
+}
+
+TEST_F(GondelPlainMatchTest, TheBattlePassEndOfGameRecordGoesToTheRootOrIsDropped) {
+    std::vector<std::shared_ptr<BattlePassEndGameCommandDTO>> taken;
+    auto record =
+        std::make_shared<BattlePassEndGameCommandDTO>(kUserId, "A", 10, 2, 20, 5, 0, "L", 0, 0);
+    GondelRound::BattlePassEndGameData() = [&](std::shared_ptr<BattlePassEndGameCommandDTO> r) {
+        taken.push_back(std::move(r));
+    };
+    round->BattlePassEndGameCommandArrived(record);
+    round->BattlePassEndGameCommandArrived(std::make_shared<NotARound>());
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken.front(), record);
+    GondelRound::BattlePassEndGameData() = nullptr;
+    const std::size_t mark = Logs().Lines().size();
+    round->BattlePassEndGameCommandArrived(record);
+    EXPECT_EQ(LinesSince(mark, "battle-pass end-of-game record; dropped"), 1u);
+    EXPECT_EQ(taken.size(), 1u);
+}
 
 }  // namespace

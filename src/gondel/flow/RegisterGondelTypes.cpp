@@ -6,11 +6,15 @@
 #include <tuple>
 #include <utility>
 
+#include "cardgame/DealCards.h"
 #include "cardgame/EndGameResultType.h"
+#include "cardgame/EndRound.h"
 #include "cardgame/GameAssetsProvider.h"
+#include "cardgame/MomentumFlow.h"
 #include "cardgame/NavBarPresenter.h"
 #include "cardgame/PlayerDirector.h"
 #include "cardgame/RegisterCardgameTypes.h"
+#include "cardgame/Turn.h"
 #include "cardgame/views/GoodsInventoryView.h"
 #include "cardgame/views/RegisterCardgameViewTypes.h"
 #include "engine/assets/DataKinds.h"
@@ -35,8 +39,10 @@
 #include "gondel/flow/GondelLoadPlayersGameStep.h"
 #include "gondel/flow/GondelMatchmakingStep.h"
 #include "gondel/flow/GondelMomentumFlow.h"
+#include "gondel/flow/GondelPhase.h"
 #include "gondel/flow/GondelPostBalanceUpdateStep.h"
 #include "gondel/flow/GondelPreEndGameStep.h"
+#include "gondel/flow/GondelRound.h"
 #include "gondel/flow/GondelStartGameStep.h"
 #include "gondel/flow/GondelSuitAssetData.h"
 #include "gondel/flow/GondelThrowCardAnimationData.h"
@@ -50,22 +56,21 @@
 #include "gondel/flow/MomentumPanelReviveScreen.h"
 #include "gondel/flow/PreGamePopupUniqueLevelView.h"
 #include "gondel/flow/QuitAndRevivePopupUniqueLevelView.h"
-#include "gondel/presentation/DiscardAnimation.h"
-#include "gondel/presentation/FakeOpenPopup.h"
-#include "gondel/presentation/GondelDealAnimation.h"
-#include "gondel/presentation/KeyedAssetLoader.h"
-#include "gondel/presentation/ToggleButton.h"
-
 #include "gondel/flow/ReviveFlowView.h"
 #include "gondel/flow/ReviveFlowViewV2.h"
 #include "gondel/flow/ReviveScreenType.h"
 #include "gondel/flow/ReviveScreenView.h"
 #include "gondel/flow/ReviveUpperBannerViewStateHandler.h"
+#include "gondel/presentation/DiscardAnimation.h"
+#include "gondel/presentation/FakeOpenPopup.h"
+#include "gondel/presentation/GondelDealAnimation.h"
 #include "gondel/presentation/GondelHintController.h"
 #include "gondel/presentation/GondelMatchMakingPresenter.h"
 #include "gondel/presentation/GondelMomentumInGameView.h"
+#include "gondel/presentation/KeyedAssetLoader.h"
 #include "gondel/presentation/MomentumInGameView.h"
 #include "gondel/presentation/ShuffleAnimation.h"
+#include "gondel/presentation/ToggleButton.h"
 #include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
 #include "gondel/presentation/animations/DrawAnimationController.h"
@@ -134,6 +139,7 @@
 #include "gondel/rules/GondelPlayer.h"
 #include "gondel/rules/GondelSocketCommunicationService.h"
 #include "gondel/rules/GondelSupportTextService.h"
+#include "gondel/rules/GondelTurn.h"
 #include "goods/views/QuarloGoodsListView.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/views/FlatAvatarView.h"
@@ -1096,4 +1102,21 @@ void RegisterGondelTypes(engine::Types& types) {
         .Method("OnButtonClicked", &FakeOpenPopup::OnButtonClicked);
     types.Component<GondelInitNavBarGameStep>("GondelInitNavBarGameStep")
         .Field("_gameNavBar", &GondelInitNavBarGameStep::_gameNavBar);
+
+    types.Component<GondelPhase>("GondelPhase")
+        .Field("_phasesOverlayTemplate", &GondelPhase::_phasesOverlayTemplate)
+        .Field("cardAnimationDelay", &GondelPhase::cardAnimationDelay)
+        .Field("cardAnimationIntervalDuration", &GondelPhase::cardAnimationIntervalDuration);
+    types.Component<GondelRound>("GondelRound")
+        .Field("_endRound", &GondelRound::_endRound)
+        .Field("_turn", &GondelRound::_turn)
+        .Field("_dealCards", &GondelRound::_dealCards)
+        .Field("_momentumFlow", &GondelRound::_momentumFlow)
+        .Field("_phase", &GondelRound::_phase)
+        .Field("_preEndGame", &GondelRound::_preEndGame);
+    types.Component<GondelTurn>("GondelTurn")
+        .Field("startRoundAsset", &GondelTurn::startRoundAsset)
+        .Field("_turnIndicatorView", &GondelTurn::_turnIndicatorView)
+        .Field("_drawCard", &GondelTurn::_drawCard)
+        .Field("_unfreezeDelay", &GondelTurn::_unfreezeDelay);
 }

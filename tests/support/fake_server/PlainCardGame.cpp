@@ -17,13 +17,13 @@ void Shuffle(std::vector<std::string>& cards, std::mt19937& random) {
 
 }  // namespace
 
-PlainCardGame::PlainCardGame(uint32_t seed) {
+PlainCardGame::PlainCardGame(uint32_t seed, int32_t handSize) {
     for (const char* colour : {"Y", "B", "R", "G"})
         for (int value = 1; value <= 9; ++value)
             m_deck.push_back(colour + std::to_string(value));
     std::mt19937 random(seed);
     Shuffle(m_deck, random);
-    for (int i = 0; i < kHandSize; ++i)
+    for (int i = 0; i < handSize; ++i)
         for (auto& hand : m_hands) {
             hand.push_back(m_deck.back());
             m_deck.pop_back();
@@ -66,6 +66,14 @@ std::optional<std::string> PlainCardGame::Draw(int32_t seat) {
     m_deck.pop_back();
     m_hands[Index(seat)].push_back(card);
     return card;
+}
+
+std::vector<std::string> PlainCardGame::Deal(int32_t seat, int32_t count) {
+    std::vector<std::string> dealt;
+    for (int32_t i = 0; i < count; ++i)
+        if (std::optional<std::string> card = Draw(seat))
+            dealt.push_back(*card);
+    return dealt;
 }
 
 std::optional<int32_t> PlainCardGame::Winner() const {

@@ -8,7 +8,8 @@
 // The server's rules of a plain-card Gondel match of two seats, with no
 // special cards: a deck of the colours "Y", "B", "R", "G" with the values
 // "1" to "9", shuffled by a seed (the same on every platform), seven cards
-// dealt to each seat and the next one turned up as the discard top. A card
+// (or handSize) dealt to each seat and the next one turned up as the
+// discard top. A card
 // is playable when it matches the top's colour or value. A seat that
 // empties its hand wins. The drawn pile is refilled from the discards under
 // the top when it runs out. Not thread-safe: its owner locks.
@@ -16,7 +17,7 @@ class PlainCardGame {
 public:
     static constexpr int32_t kHandSize = 7;
 
-    explicit PlainCardGame(uint32_t seed);
+    explicit PlainCardGame(uint32_t seed, int32_t handSize = kHandSize);
 
     const std::vector<std::string>& Hand(int32_t seat) const { return m_hands[Index(seat)]; }
     const std::string& Top() const { return m_top; }
@@ -28,6 +29,9 @@ public:
     bool Play(int32_t seat, const std::string& card);
     // The drawn card, now in the seat's hand; none when no card is left.
     std::optional<std::string> Draw(int32_t seat);
+    // Deals count cards from the pile into the seat's hand (fewer when the
+    // pile and the discards run out); the cards dealt.
+    std::vector<std::string> Deal(int32_t seat, int32_t count);
     // The seat that emptied its hand, if any.
     std::optional<int32_t> Winner() const;
     // The sum of the values of the seat's cards.

@@ -26,7 +26,8 @@ PlainCardMatchScript::PlainCardMatchScript(int64_t userId, std::string loginToke
     : m_userId(userId),
       m_loginToken(std::move(loginToken)),
       m_nowMs(std::move(nowMs)),
-      m_game(seed) {}
+      m_game(seed),
+      m_seed(seed) {}
 
 void PlainCardMatchScript::Install(TestTcpPeer& peer) {
     peer.AutoEcho("XX");
@@ -50,6 +51,26 @@ std::string PlainCardMatchScript::Top() const {
 bool PlainCardMatchScript::Ended() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_ended;
+}
+
+int32_t PlainCardMatchScript::Round() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_round;
+}
+
+int32_t PlainCardMatchScript::Phase(int32_t seat) const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_phases[seat == 0 ? 0 : 1];
+}
+
+std::vector<std::string> PlainCardMatchScript::PhaseStarts() const {
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_phaseStarts;
+}
+
+void PlainCardMatchScript::SetReconnectGameState(int32_t gameState) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_reconnectGameState = gameState;
 }
 
 int64_t PlainCardMatchScript::Now() const {
@@ -82,6 +103,7 @@ std::vector<std::string> PlainCardMatchScript::AnswerFindGame(const std::string&
     game.startFirstRoundTime = 1;
     game.turnTime = kTurnTime;
     game.globalTime = kGlobalTime;
+    game.phases = kPhases;
     M::StartRound round;
     round.gameId = kGameId;
     round.hand = PlainCardGame::Joined(m_game.Hand(kClientSeat));
@@ -122,10 +144,9 @@ std::vector<std::string> PlainCardMatchScript::AnswerPlay(const std::string& fra
     play.nextPositionToPlay = kOpponentSeat;
     play.playedCards = card;
     std::vector<std::string> frames{M::Frame(play)};
-    if (m_game.Winner())
-        EndOfMatch(frames);
-    else
-        OpponentTurnThenNext(frames);
+    if (m_game.Hand(kClientSeat).empty() && EndOfPhase(kClientSeat, frames))
+        return frames;
+    OpponentTurnThenNext(frames);
     return frames;
 }
 
@@ -181,15 +202,34 @@ void PlainCardMatchScript::OpponentTurnThenNext(std::vector<std::string>& frames
         draw.hand = "";
         frames.push_back(M::Frame(draw));
     }
-    if (m_game.Winner())
-        EndOfMatch(frames);
-    else
-        TurnOf(kClientSeat, frames);
+    if (m_game.Hand(kOpponentSeat).empty() && EndOfPhase(kOpponentSeat, frames))
+        return;
+    TurnOf(kClientSeat, frames);
 }
 
-void PlainCardMatchScript::EndOfMatch(std::vector<std::string>& frames) {
-    m_ended = true;
-    const int32_t winner = m_game.Winner().value_or(kClientSeat);
+bool PlainCardMatchScript::EndOfPhase(int32_t seat, std::vector<std::string>& frames) {
+    int32_t& phase = m_phases[seat == 0 ? 0 : 1];
+    if (phase >= kPhases) {
+        EndOfRound(seat, frames);
+        return true;
+    }
+    ++phase;
+    const std::vector<std::string> dealt = m_game.Deal(seat, kPhaseHandSize);
+    M::StartPhase start;
+    start.gameId = kGameId;
+    start.phaseNumber = phase;
+    start.position = seat;
+    start.numberOfCards = static_cast<int32_t>(dealt.size());
+    start.newHand = seat == kClientSeat ? PlainCardGame::Joined(dealt) : "";
+    start.playableCards =
+        seat == kClientSeat ? PlainCardGame::Joined(m_game.Playable(kClientSeat)) : "";
+    start.nextPlayingPosition = seat == kClientSeat ? kOpponentSeat : kClientSeat;
+    frames.push_back(M::Frame(start));
+    m_phaseStarts.push_back(frames.back());
+    return false;
+}
+
+void PlainCardMatchScript::EndOfRound(int32_t winner, std::vector<std::string>& frames) {
     const int32_t loser = winner == kClientSeat ? kOpponentSeat : kClientSeat;
     const int32_t points = m_game.HandPoints(loser);
     M::EndRound round;
@@ -197,9 +237,27 @@ void PlainCardMatchScript::EndOfMatch(std::vector<std::string>& frames) {
     round.startRoundTime = 1;
     const int32_t clientPoints = winner == kClientSeat ? points : 0;
     const int32_t opponentPoints = winner == kOpponentSeat ? points : 0;
-    round.seats = {{kClientSeat, 1, clientPoints, clientPoints},
-                   {kOpponentSeat, 1, opponentPoints, opponentPoints}};
+    // Each seat's phase as it played it; the winner completed its last one.
+    round.seats = {{kClientSeat, m_round, clientPoints, clientPoints, kPhases,
+                    m_phases[kClientSeat], winner == kClientSeat ? 1 : 0},
+                   {kOpponentSeat, m_round, opponentPoints, opponentPoints, kPhases,
+                    m_phases[kOpponentSeat], winner == kOpponentSeat ? 1 : 0}};
     frames.push_back(M::Frame(round));
+    if (m_round < kRounds) {
+        ++m_round;
+        m_game = PlainCardGame(m_seed + static_cast<uint32_t>(m_round), kLaterRoundHandSize);
+        m_phases[0] = m_phases[1] = 1;
+        m_pendingDraw.reset();
+        M::StartRound next;
+        next.gameId = kGameId;
+        next.roundNumber = m_round;
+        next.hand = PlainCardGame::Joined(m_game.Hand(kClientSeat));
+        next.discardTopCard = m_game.Top();
+        frames.push_back(M::Frame(next));
+        TurnOf(kClientSeat, frames);
+        return;
+    }
+    m_ended = true;
     frames.push_back("G5{" + std::to_string(kGameId) + ",N,{" + std::to_string(winner) +
                      "},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)~ (\"gTe\": \"X\"~ \"id\": 0~ "
                      "\"quy\": 20)],[]},{" +
@@ -226,6 +284,8 @@ std::vector<std::string> PlainCardMatchScript::AnswerReconnect(const std::string
     answer.gameId = kGameId;
     answer.users = Users();
     answer.turnTime = kTurnTime;
+    answer.roundNumber = m_round;
+    answer.gameState = m_reconnectGameState;
     answer.turnNumber = m_turnNumber;
     answer.position = kClientSeat;
     answer.currentPlayingPosition = m_seatInTurn;
@@ -241,6 +301,7 @@ std::vector<std::string> PlainCardMatchScript::AnswerReconnect(const std::string
     answer.handSizes = {static_cast<int32_t>(m_game.Hand(kClientSeat).size()),
                         static_cast<int32_t>(m_game.Hand(kOpponentSeat).size())};
     answer.playableDrawnCard = m_pendingDraw.value_or("");
-    answer.currentPhases = {1, 1};
+    answer.phases = kPhases;
+    answer.currentPhases = {m_phases[kClientSeat], m_phases[kOpponentSeat]};
     return {M::Frame(answer)};
 }

@@ -14,15 +14,23 @@
 // TestTcpPeer, in the Gondel forms from the start: the signed-in user at
 // position 1 meets the opponent 2002 at position 0 at table 7 in game 777,
 // over a PlainCardGame of kSeed. The find-game request "L1" of the user and
-// the login token is answered with the game found, "G1", "G2" (the client's
-// seven cards and the discard top) and the client's first "G3".
+// the login token is answered with the game found, "G1" of kPhases phases,
+// "G2" (the client's seven cards and the discard top) and the client's
+// first "G3".
+//
+// A match of kRounds rounds of kPhases phases: a seat that empties its hand
+// before its last phase starts the next one ("S2" with kPhaseHandSize new
+// cards, blank for the opponent, and the other seat to play next); one
+// that empties it in its last phase ends the round ("G4" with both seats'
+// phases), and the next round ("G2" of kLaterRoundHandSize cards, the
+// client first) follows, or after the last round the end of the match.
 //
 // The client's moves: "S1" with a playable card of its hand is answered
 // with that card played; "S3" with the drawn card (playable or not: a
 // playable one waits for the client's "S1" or "S4"); "S4" with the end of
 // its turn. After each move the opponent plays its turn at once (its first
 // playable card, or a draw of one hidden card), then the client's "G3"
-// follows, or the end of the match ("G4", "G5", "F2") when a hand is empty.
+// follows, or the phase, round or match ends as above.
 // "G8" [777, user, token] is answered with the running state; "XX" is
 // echoed. Anything else of the client's, or of another user or token, gets
 // no answer. The turns' start times come from `nowMs`. Thread-safe: the
@@ -36,9 +44,10 @@ public:
     static constexpr int32_t kOpponentSeat = 0;
     static constexpr int32_t kTurnTime = 20;
     static constexpr int32_t kGlobalTime = 120;
-    // The client draws once with no playable card, draws a playable card
-    // twice (Play, then Keep) and wins when it plays its first playable card
-    // at every turn and Play for every drawn card but the second.
+    static constexpr int32_t kPhases = 3;
+    static constexpr int32_t kRounds = 2;
+    static constexpr int32_t kPhaseHandSize = 2;
+    static constexpr int32_t kLaterRoundHandSize = 3;
     static constexpr uint32_t kSeed = 74;
 
     PlainCardMatchScript(int64_t userId, std::string loginToken, uint32_t seed = kSeed,
@@ -52,6 +61,13 @@ public:
     std::vector<std::string> Hand(int32_t seat) const;
     std::string Top() const;
     bool Ended() const;
+    int32_t Round() const;
+    // The seat's phase in the running round, from 1.
+    int32_t Phase(int32_t seat) const;
+    // The "S2" frames sent so far.
+    std::vector<std::string> PhaseStarts() const;
+    // The game state that the reconnect answer "G8" reports from now on.
+    void SetReconnectGameState(int32_t gameState);
 
 private:
     std::vector<std::string> AnswerFindGame(const std::string& frame);
@@ -62,7 +78,10 @@ private:
     // The opponent's turn, then the client's or the end. Locked.
     void OpponentTurnThenNext(std::vector<std::string>& frames);
     void TurnOf(int32_t seat, std::vector<std::string>& frames);
-    void EndOfMatch(std::vector<std::string>& frames);
+    // The seat's hand is empty: its next phase, or the end of the round;
+    // true when no turn follows (the round or the match ended). Locked.
+    bool EndOfPhase(int32_t seat, std::vector<std::string>& frames);
+    void EndOfRound(int32_t winner, std::vector<std::string>& frames);
     std::string Users() const;
     int64_t Now() const;
 
@@ -76,6 +95,11 @@ private:
     int64_t m_turnStart = 0;
     // A drawn playable card waiting for the client's Play or Keep.
     std::optional<std::string> m_pendingDraw;
+    const uint32_t m_seed;
+    int32_t m_round = 1;
+    int32_t m_phases[2] = {1, 1};
+    int32_t m_reconnectGameState = 0;
+    std::vector<std::string> m_phaseStarts;
     bool m_started = false;
     bool m_ended = false;
 };

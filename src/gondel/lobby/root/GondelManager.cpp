@@ -19,6 +19,7 @@
 #include "gondel/lobby/pregame/PreGameController.h"
 #include "gondel/lobby/root/GondelDealCardsHooks.h"
 #include "gondel/lobby/root/GondelMatchmakingHooks.h"
+#include "gondel/lobby/root/GondelRoundHooks.h"
 #include "gondel/lobby/root/GondelUserController.h"
 #include "gondel/rules/BattlePassEndGameCommandDTO.h"
 #include "gondel/rules/MomentumModel.h"
@@ -98,6 +99,7 @@ void GondelManager::Created() {
         m_onLogin.Register([this](const Response& response) { OnLoginCompleted(response); },
                            LOGIN_PRIORITY);
     GondelDealCardsHooks::Install();
+    GondelRoundHooks::Install();
 }
 
 void GondelManager::Destroyed() {
@@ -105,6 +107,8 @@ void GondelManager::Destroyed() {
         GondelMatchmakingHooks::Clear();
     if (CoreManager::Instance() == this)
         GondelDealCardsHooks::Clear();
+    if (CoreManager::Instance() == this)
+        GondelRoundHooks::Clear();
     CoreManager::Destroyed();
 }
 
