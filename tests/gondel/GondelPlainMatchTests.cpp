@@ -1155,7 +1155,8 @@ TEST_P(GondelPhaseTableTest, TheNewPhaseAnimatesThenDecidesTheDeckAndTheQueue) {
         EXPECT_EQ(LinesSince(mark, "Enable Playable Deck Called with hand " + deck.substr(8)), 1u);
     }
     if (!clientAdvances && row.luckyDraw) {
-        EXPECT_TRUE(restPeer.WaitForRequests(reportsBefore + 1, 5s));
+        // The report leaves through the engine's HTTP client: pump until it is out.
+        EXPECT_TRUE(PumpUntil([&] { return Reports() > reportsBefore; }, 5s));
         const auto reports = restPeer.Requests("/saveLog");
         ASSERT_GT(reports.size(), reportsBefore);
         EXPECT_NE(reports.back().body.find("Opponent LuckDraw After Phase"), std::string::npos);

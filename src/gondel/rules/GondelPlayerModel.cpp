@@ -27,8 +27,10 @@ std::optional<Card> GondelPlayerModel::GetCard(const Card* card) {
     const auto it = std::find_if(_cards.begin(), _cards.end(),
                                  [card](const Card& held) { return held.Equals(*card); });
     if (it == _cards.end()) {
-        QuarloLogger::WarnFormat("Player model holds no card {0}: nothing removed",
-                                 engine::PeerText::ForLog(card->ToString()));
+        // A drawn card played at once never joined the hand: a normal path,
+        // so not a warning; removing another card instead would corrupt the hand.
+        QuarloLogger::Log("Player model holds no card {0}: nothing removed", LoggingLevel::Info,
+                          engine::PeerText::ForLog(card->ToString()));
         return std::nullopt;
     }
     Card found = *it;
