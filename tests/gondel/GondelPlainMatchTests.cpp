@@ -1515,6 +1515,35 @@ TEST_F(GondelPlainMatchTest, AMidRoundReconnectRebuildsTheRoundWithoutAnyRelease
     EXPECT_EQ(LinesSince(mark, "releasing queue: Game by: OnStartPhaseReceived"), 0u);
 }
 
+// A reconnect answer in the pre-end-game state offers the revive again once
+// the round is rebuilt; one in the playing state does not. (This table has
+// no popups manager, so the offer ends in the revive flow's Info line.)
+TEST_F(GondelPlainMatchTest, AReconnectBeforeTheEndOfTheGameOffersTheReviveAgain) {
+    ExpectErrors({"Couldn't instantiate revive object"});
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    ASSERT_NO_FATAL_FAILURE(DealRound());
+    ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 20s));
+    struct Row {
+        int32_t gameState;
+        std::size_t offers;
+    };
+    for (const Row row : {Row{0, 0}, Row{2, 1}}) {
+        SCOPED_TRACE("game state " + std::to_string(row.gameState));
+        match->SetReconnectGameState(row.gameState);
+        std::shared_ptr<GondelReconnectCommandDTO> answer;
+        ASSERT_NO_FATAL_FAILURE(AskReconnect(answer));
+        const std::size_t mark = Logs().Lines().size();
+        round->SetReconnecting(true);
+        const engine::Task<void> rebuilt = round->Reconnect(answer);
+        ASSERT_TRUE(PumpUntil([&] { return rebuilt.Completed(); }, 10s));
+        round->SetReconnecting(false);
+        StepFor(1s);
+        EXPECT_EQ(LinesSince(mark, "Failed to create ReviveFlowView, cant show revive flow"),
+                  row.offers);
+        EXPECT_EQ(LinesSince(mark, "releasing queue: Game by: EndRound"), 0u);
+    }
+}
+
 TEST_F(GondelPlainMatchTest, TheBattlePassEndOfGameRecordGoesToTheRootOrIsDropped) {
     std::vector<std::shared_ptr<BattlePassEndGameCommandDTO>> taken;
     auto record =
