@@ -1259,6 +1259,37 @@ TEST_P(GondelPhaseEndOfGameTest, TheOverlayGoesWhenTheLastPhaseIsDoneOrAtOnce) {
     EXPECT_EQ(phase->PhasesObject(), nullptr);
 }
 
+// Each round waits for its own last phase: a round's last phase still
+// animating when the next round starts does not let the next round's "G5"
+// clear the stars before that round's last phase.
+TEST_F(GondelPhaseTest, ALastPhaseEndingAfterTheNextRoundStartedLeavesThatRoundWaiting) {
+    auto endOfRound = [](int32_t clientPhase) {
+        auto record = std::make_shared<GondelEndRoundCommandDTO>(
+            EndRoundCommandDTO(PlainCardMatchScript::kGameId, 1),
+            std::vector<GondelRoundScoreData>{});
+        GondelRoundScoreData client;
+        client.Position = PlainCardMatchScript::kClientSeat;
+        client.CurrentPhase = clientPhase;
+        client.PhaseCompleted = true;
+        GondelRoundScoreData opponent;
+        opponent.Position = PlainCardMatchScript::kOpponentSeat;
+        opponent.CurrentPhase = 1;
+        record->RoundScoreData = {client, opponent};
+        return record;
+    };
+    phase->EndRoundArrived(endOfRound(1));
+    Step();
+    const engine::Task<void> nextRound = phase->InitStep(provider.get());
+    ASSERT_TRUE(StepUntil([&] { return nextRound.Completed(); }, 5s));
+    StepFor(5s);  // the first round's last phase ends inside the second round
+    SendGame("G5{" + std::to_string(PlainCardMatchScript::kGameId) +
+             ",N,{1},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)],[]},{1,1}}");
+    StepFor(500ms);
+    EXPECT_NE(phase->PhasesObject(), nullptr) << "the second round's last phase is still to come";
+    phase->EndRoundArrived(endOfRound(2));
+    EXPECT_TRUE(StepUntil([&] { return phase->PhasesObject() == nullptr; }, 10s));
+}
+
 INSTANTIATE_TEST_SUITE_P(EndsOfGame, GondelPhaseEndOfGameTest,
                          ::testing::Values(EndOfGameCase{"AResignation", "Q", false, false, true},
                                            EndOfGameCase{"AfterAReconnect", "N", true, false, true},

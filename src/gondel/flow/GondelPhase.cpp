@@ -465,6 +465,9 @@ void GondelPhase::EndRoundArrived(std::shared_ptr<DTO> dto) {
 
 engine::Task<void> GondelPhase::CompleteLastPhase(
     std::shared_ptr<GondelEndRoundCommandDTO> record) {
+    // This round's signal: its animation may end after the next round has
+    // made its own, which must wait for that round's last phase.
+    std::optional<engine::TaskCompletionSource<void>> lastPhaseAnimated = _lastPhaseAnimated;
     if (!record) {
         DebugLogUtils::Log("CompleteLastPhase end round data is null", LoggingLevel::Error);
         co_return;
@@ -488,8 +491,8 @@ engine::Task<void> GondelPhase::CompleteLastPhase(
     }
     if (GondelPhasesPresenter* presenter = _phasesPresenter.Get())
         co_await presenter->CompletePhase(model, {});
-    if (_lastPhaseAnimated)
-        _lastPhaseAnimated->TrySetResult();
+    if (lastPhaseAnimated)
+        lastPhaseAnimated->TrySetResult();
 }
 
 void GondelPhase::EndGameArrived(std::shared_ptr<DTO> dto) {
