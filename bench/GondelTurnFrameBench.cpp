@@ -29,6 +29,7 @@
 #include "engine/storage/Paths.h"
 #include "gondel/flow/GondelCardDeck.h"
 #include "gondel/flow/RegisterGondelTypes.h"
+#include "gondel/presentation/GondelDealAnimation.h"
 #include "gondel/presentation/table/GondelPlayerPresenter.h"
 #include "gondel/presentation/table/GondelPlayerView.h"
 #include "platform/logging/QuarloLogger.h"
@@ -67,6 +68,7 @@ public:
     TurnTable() {
         m_clock = &bench::StartGondelWorld(m_world);
         engine::Transform& canvas = bench::MakeTable().Transform();
+        m_canvas = &canvas;
         ServiceProvider* services = ServiceProvider::Instance();
         auto art = engine::AssetResolver::Resolve<engine::DataAsset>("GondelCardArt");
         if (services == nullptr || art == nullptr)
@@ -116,6 +118,8 @@ public:
         m_loop.Step(kDt);
     }
 
+    engine::Transform* Canvas() const { return m_canvas; }
+
     TimerService* timers = nullptr;
     GondelPlayerPresenter* client = nullptr;
     GondelPlayerPresenter* opponent = nullptr;
@@ -137,6 +141,7 @@ private:
     }
 
     engine::World m_world;
+    engine::Transform* m_canvas = nullptr;
     engine::ManualClock* m_clock = nullptr;
     engine::Loop m_loop{m_world};
 };
@@ -168,5 +173,55 @@ void BM_ClientTurnFrameWithTwoDealtSeats(benchmark::State& state) {
         state.SkipWithError("a timer ran out during the run");
 }
 BENCHMARK(BM_ClientTurnFrameWithTwoDealtSeats);
+
+// A frame of a running round: the turn table above plus the draw pile's
+// ten face-down cards, the phases overlay and the round's deal flying its
+// shuffle and picture cards (a new deal starts whenever one has ended, so
+// every measured frame has one in flight). "x_turn_frame" is its time over
+// a frame of the same table without pile, overlay and deal, measured in
+// this run.
+void BM_RunningRoundFrame(benchmark::State& state) {
+    TurnTable table;
+    if (table.client == nullptr || table.timers == nullptr || !table.Dealt()) {
+        state.SkipWithError("no dealt table");
+        return;
+    }
+    table.StartClientTurn();
+    const double turnOnly = bench::MeanNanoseconds([&] { table.Frame(); });
+    engine::Transform& canvas = *table.Canvas();
+    engine::GameObject* pile = engine::GameObject::Create("DrawPile", &canvas, true);
+    for (int i = 0; i < 10; ++i)
+        engine::Instantiate("GondelDrawPileCard", &pile->Transform());
+    engine::GameObject* overlay = engine::Instantiate("GondelPhasesOverlay", &canvas);
+    engine::GameObject* dealObject = engine::Instantiate("GondelDealCards", &canvas);
+    auto* deal = dealObject != nullptr ? dealObject->GetComponent<GondelDealAnimation>() : nullptr;
+    if (overlay == nullptr || deal == nullptr) {
+        state.SkipWithError("no overlay or deal template");
+        return;
+    }
+    engine::RectTransform* deck = pile->RectTransformOrNull();
+    engine::RectTransform* clientSeat = table.client->GameObject().RectTransformOrNull();
+    engine::RectTransform* opponentSeat = table.opponent->GameObject().RectTransformOrNull();
+    engine::Task<void> dealing = engine::CompletedTask();
+    auto frame = [&] {
+        if (dealing.Completed())
+            dealing = deal->DealAllCards(clientSeat, opponentSeat, deck);
+        table.Frame();
+    };
+    for (int i = 0; i < 60; ++i)
+        frame();
+    if (deal->LiveCardCount() == 0 && deal->Shuffle() == nullptr) {
+        state.SkipWithError("the deal flies nothing");
+        return;
+    }
+    {
+        bench::Ratio ratio(state, "x_turn_frame", turnOnly);
+        bench::Ratio budget(state, "of_frame_budget", kFrameBudgetNs);
+        bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
+        for (auto _ : state)
+            frame();
+    }
+}
+BENCHMARK(BM_RunningRoundFrame);
 
 }  // namespace
