@@ -52,6 +52,11 @@
 #include "gondel/flow/MomentumPanelReviveScreen.h"
 #include "gondel/flow/PreGamePopupUniqueLevelView.h"
 #include "gondel/flow/QuitAndRevivePopupUniqueLevelView.h"
+#include "gondel/flow/EndGamePointsSummaryPhase.h"
+#include "gondel/flow/EndGameRewardSummaryPhase.h"
+#include "gondel/flow/GondelEndGameDeclarationPhase.h"
+#include "gondel/flow/GondelEndGameStep.h"
+#include "gondel/flow/GondelUniqueLevelsPhase.h"
 #include "gondel/presentation/DiscardAnimation.h"
 #include "gondel/presentation/GondelDealAnimation.h"
 #include "gondel/rules/GondelTurn.h"
@@ -1016,4 +1021,16 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("_turnIndicatorView", &GondelTurn::_turnIndicatorView)
         .Field("_drawCard", &GondelTurn::_drawCard)
         .Field("_unfreezeDelay", &GondelTurn::_unfreezeDelay);
+    GondelEndGameStep::ResultsToPhases::RegisterType(types, "EndGameResultsToEndGamePhases");
+    types.Component<GondelEndGameStep>("GondelEndGameStep")
+        .Field("_endGame", &GondelEndGameStep::_endGame)
+        .Field("_endGameResultsToEndGamePhases", &GondelEndGameStep::_endGameResultsToEndGamePhases)
+        .Field("_levelupPopupPhase", &GondelEndGameStep::_levelupPopupPhase)
+        .Field("_betsEndGameAsset", &GondelEndGameStep::_betsEndGameAsset)
+        .Method("SkipRequested", &GondelEndGameStep::SkipRequested);
+    types.Component<EndGameDeclarationPhase>("EndGameDeclarationPhase");
+    types.Component<GondelEndGameDeclarationPhase>("GondelEndGameDeclarationPhase");
+    types.Component<GondelUniqueLevelsPhase>("GondelUniqueLevelsPhase");
+    types.Component<EndGamePointsSummaryPhase>("EndGamePointsSummaryPhase");
+    types.Component<EndGameRewardSummaryPhase>("EndGameRewardSummaryPhase");
 }
