@@ -96,8 +96,10 @@ TEST_F(MatchMakingSceneTest, ANewMatchOnTheTableSceneStartsItsDirectorAndLoadsNo
 
 TEST_F(MatchMakingSceneTest, AReconnectReplyUnloadsTheScreenWithoutTheEnd) {
     // A reply before any start record leaves the load-players step without
-    // players to seat; that step says so.
-    ExpectErrors({"client player is null, cant update coins"});
+    // players to seat; that step says so, and so do the round's deal and
+    // turn after it.
+    ExpectErrors({"client player is null, cant update coins", "No client player to deal to",
+                  "EvaluateTurn player is null"});
     NeverAnswerTheFindGame();
     ASSERT_NO_FATAL_FAILURE(OpenMatchMaking());
     ASSERT_TRUE(PumpUntil([&] { return tcp.Received("L1").size() == 1; }, 10s));
