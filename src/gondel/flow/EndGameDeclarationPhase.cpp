@@ -49,8 +49,9 @@ engine::Task<void> EndGameDeclarationPhase::StartBody(std::any context) {
         if (EndGamePresenter* presenter = _endGamePresenter.Get())
             presenter->DisableButtons();
     DebugLogUtils::Log(WinnersText(_endGameCommandDto.get()), LoggingLevel::Debug);
-    const EndGameResultType result =
-        _endGameCommandDto ? _endGameCommandDto->PlayerEndGameResultType : EndGameResultType::NotSet;
+    const EndGameResultType result = _endGameCommandDto
+                                         ? _endGameCommandDto->PlayerEndGameResultType
+                                         : EndGameResultType::NotSet;
     QO::C().Analytics().SendEvent(
         EndGameCoreGameAnalyticsEvent(EndGameResultTypeProvider::ResultName(result))
             .GetAnalyticsEvent(),

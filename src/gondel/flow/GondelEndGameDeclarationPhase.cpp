@@ -26,8 +26,9 @@ engine::Task<void> GondelEndGameDeclarationPhase::SkipPhase(std::any /*context*/
 
 bool GondelEndGameDeclarationPhase::DidUserLeveledUp() {
     auto* data = dynamic_cast<GameDataProvider*>(_gameDataProvider);
-    auto endMatch =
-        data != nullptr ? std::dynamic_pointer_cast<EndMatchCommandDTO>(data->EndMatchData) : nullptr;
+    auto endMatch = data != nullptr
+                        ? std::dynamic_pointer_cast<EndMatchCommandDTO>(data->EndMatchData)
+                        : nullptr;
     return endMatch && endMatch->GondelEndMatchDataParsed.DidLevelUp;
 }
 
@@ -78,14 +79,15 @@ QuarloGoodsList GondelEndGameDeclarationPhase::GetAccumulatedGoodsList(bool post
         goods.AccumulateGoods(postMultiplication ? payout.GoodsListForRv
                                                  : payout.PreMultiplicationGoodsList);
     }
-    auto game = _gameDataProvider != nullptr ? std::dynamic_pointer_cast<GondelStartGameCommandDTO>(
-                                                   _gameDataProvider->GameData())
-                                             : nullptr;
+    auto game =
+        _gameDataProvider != nullptr
+            ? std::dynamic_pointer_cast<GondelStartGameCommandDTO>(_gameDataProvider->GameData())
+            : nullptr;
     const PhaseDataModel* phaseModel = game ? game->PhaseDataModel.get() : nullptr;
     const int32_t multiplicationIndex = GetMultiplicationIndex(postMultiplication);
-    if (auto* awards = _gameDataProvider != nullptr
-                           ? dynamic_cast<GondelAwardsDirector*>(_gameDataProvider->AwardsDirector())
-                           : nullptr)
+    if (auto* awards = _gameDataProvider != nullptr ? dynamic_cast<GondelAwardsDirector*>(
+                                                          _gameDataProvider->AwardsDirector())
+                                                    : nullptr)
         goods.AccumulateGoods(awards->GetAllAwardedGoods(phaseModel, true, multiplicationIndex));
     return goods;
 }

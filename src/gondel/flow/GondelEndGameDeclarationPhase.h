@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/tasks/Task.h"
-#include "goods/QuarloGoodsList.h"
 #include "gondel/flow/EndGameDeclarationPhase.h"
+#include "goods/QuarloGoodsList.h"
 
 // The Gondel declaration: hands the payout, the player's level and the
 // goods won (after and before the bet table's multiplier, with the mission

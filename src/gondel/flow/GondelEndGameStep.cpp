@@ -25,7 +25,7 @@
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "engine/tasks/Forget.h"
-#include "engine/tasks/TaskScheduler.h"
+#include "engine/tasks/Waits.h"
 #include "gondel/flow/GondelAwardsDirector.h"
 #include "gondel/flow/GondelTableController.h"
 #include "gondel/presentation/screens/GondelEndGameAnalyticsEventsFactory.h"
@@ -65,8 +65,9 @@ bool OfflineMatch() {
 
 bool DidPlayerLevelUp(IGameDataProvider* provider) {
     auto* data = dynamic_cast<GameDataProvider*>(provider);
-    auto endMatch =
-        data != nullptr ? std::dynamic_pointer_cast<EndMatchCommandDTO>(data->EndMatchData) : nullptr;
+    auto endMatch = data != nullptr
+                        ? std::dynamic_pointer_cast<EndMatchCommandDTO>(data->EndMatchData)
+                        : nullptr;
     return endMatch && endMatch->GondelEndMatchDataParsed.DidLevelUp;
 }
 
@@ -100,8 +101,8 @@ engine::Task<void> GondelEndGameStep::StartBody() {
     SetEndGameResultType();
     const EndGameResultType result = _playerEndGameResultType;
 
-    const auto gameSeconds = static_cast<int>(engine::Time::Time() -
-                                              _gameDataProvider->RoundData()->RoundStartTime);
+    const auto gameSeconds =
+        static_cast<int>(engine::Time::Time() - _gameDataProvider->RoundData()->RoundStartTime);
     for (const AnalyticsEvent& event :
          GondelEndGameAnalyticsEventsFactory::CreateEndGameEvents(result, gameSeconds))
         QO::C().Analytics().SendEvent(event, false);
@@ -117,7 +118,8 @@ engine::Task<void> GondelEndGameStep::StartBody() {
             // The server's count of games won plus this one, not the level.
             const std::string won = std::to_string(_endGameRecord->GamesWon + 1);
             QO::C().Analytics().SendEvent(
-                AnalyticsEvent("LevelUp:" + won, std::vector<std::string>{"Development", "Marketing"},
+                AnalyticsEvent("LevelUp:" + won,
+                               std::vector<std::string>{"Development", "Marketing"},
                                {{"Level", won}}),
                 true);
         }
@@ -137,7 +139,8 @@ engine::Task<void> GondelEndGameStep::FetchEndGameMessages(bool didPlayerLevel) 
         _goodsListFromPayout->ClearGoodsOfType(GamePayoutData::EXP_KEY);
     }
     engine::Json extraData = engine::Json::object();
-    if (const std::optional<int32_t> tableId = WholeNumber(GondelTableController::SelectedTableId()))
+    if (const std::optional<int32_t> tableId =
+            WholeNumber(GondelTableController::SelectedTableId()))
         extraData["tId"] = *tableId;
     if (OfflineMatch()) {
         DebugLogUtils::Log("Offline match: the end-game in-app messages are not fetched",
@@ -199,9 +202,9 @@ engine::Task<void> GondelEndGameStep::PlayEndGamePhasesBody(EndGamePresenter* pr
             RemoveFinishedPhase(nullptr);
             continue;
         }
-        DebugLogUtils::Log("stating end game phase: " +
-                               engine::ExceptionGuard::ShortTypeName(typeid(*phase)),
-                           LoggingLevel::Debug);
+        DebugLogUtils::Log(
+            "stating end game phase: " + engine::ExceptionGuard::ShortTypeName(typeid(*phase)),
+            LoggingLevel::Debug);
         co_await TaskUtils::DoTask(phase->StartPhase(std::any(presenter)),
                                    "endGamePhase.StartPhase", TaskType::General);
         co_await engine::NextFrame();
@@ -265,9 +268,9 @@ void GondelEndGameStep::LiveListChanged() {
 }
 
 void GondelEndGameStep::RemoveFinishedPhase(EndGamePhase* phase) {
-    const auto found =
-        std::find_if(_endGamePhases.begin(), _endGamePhases.end(),
-                     [phase](const engine::Ref<EndGamePhase>& entry) { return entry.Get() == phase; });
+    const auto found = std::find_if(
+        _endGamePhases.begin(), _endGamePhases.end(),
+        [phase](const engine::Ref<EndGamePhase>& entry) { return entry.Get() == phase; });
     if (found != _endGamePhases.end())
         _endGamePhases.erase(found);
     LiveListChanged();

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "cardgame/EndGameResultType.h"
@@ -15,6 +16,7 @@
 
 class EndGamePhase;
 class EndGamePresenter;
+struct EndGameCommandDTO;
 
 // The Gondel match's end-game step, after the round step took "G5": it
 // closes the match socket, reports the end of the match (in-app messages,
