@@ -57,12 +57,6 @@ std::optional<int32_t> WholeNumber(const std::string& text) {
     return value;
 }
 
-bool OfflineMatch() {
-    ServiceProvider* services = ServiceProvider::Instance();
-    return services != nullptr && services->MockConfiguration &&
-           services->MockConfiguration->UseMockSocket;
-}
-
 bool DidPlayerLevelUp(IGameDataProvider* provider) {
     auto* data = dynamic_cast<GameDataProvider*>(provider);
     auto endMatch = data != nullptr
@@ -142,7 +136,7 @@ engine::Task<void> GondelEndGameStep::FetchEndGameMessages(bool didPlayerLevel) 
     if (const std::optional<int32_t> tableId =
             WholeNumber(GondelTableController::SelectedTableId()))
         extraData["tId"] = *tableId;
-    if (OfflineMatch()) {
+    if (IsOfflineMatch()) {
         DebugLogUtils::Log("Offline match: the end-game in-app messages are not fetched",
                            LoggingLevel::Debug);
         co_return;
@@ -216,6 +210,12 @@ engine::AssetRef<engine::Template>& GondelEndGameStep::GetEndGameViewAssetRefere
     if (GondelAwardsDirector::ShouldShowBets() && SelectedTableBetMultiplier() > 1)
         return _betsEndGameAsset;
     return _endGame;
+}
+
+bool GondelEndGameStep::IsOfflineMatch() {
+    ServiceProvider* services = ServiceProvider::Instance();
+    return services != nullptr && services->MockConfiguration &&
+           services->MockConfiguration->UseMockSocket;
 }
 
 int32_t GondelEndGameStep::SelectedTableBetMultiplier() {

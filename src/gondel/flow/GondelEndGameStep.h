@@ -69,6 +69,9 @@ public:
     // The selected table's bet multiplier through the framework's root; 1
     // without a root, table controller or selected table.
     static int32_t SelectedTableBetMultiplier();
+    // Whether the table's mock configuration says UseMockSocket: an offline
+    // match asks nothing of any host.
+    static bool IsOfflineMatch();
 
     bool WasElementAdditionRequested() const { return _wasElementAdditionRequested; }
     const QuarloGoodsList* GoodsListFromPayout() const { return _goodsListFromPayout; }

@@ -3,15 +3,13 @@
 #include <utility>
 
 #include "cardgame/DebugLogUtils.h"
-#include "cardgame/ServiceProvider.h"
 #include "engine/tasks/Forget.h"
+#include "gondel/flow/GondelEndGameStep.h"
 #include "gondel/flow/UniqueLevelController.h"
 
 engine::Task<void> GondelUniqueLevelsPhase::StartPhase(std::any context) {
     engine::Forget(EndGamePhase::StartPhase(std::move(context)), "EndGamePhase.StartPhase");
-    ServiceProvider* services = ServiceProvider::Instance();
-    if (services != nullptr && services->MockConfiguration &&
-        services->MockConfiguration->UseMockSocket) {
+    if (GondelEndGameStep::IsOfflineMatch()) {
         DebugLogUtils::Log("Offline match: the unique level is not refreshed", LoggingLevel::Debug);
         return engine::CompletedTask();
     }
