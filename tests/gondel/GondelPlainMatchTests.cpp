@@ -28,6 +28,7 @@
 #include "cardgame/EndRound.h"
 #include "cardgame/EndRoundCommand.h"
 #include "cardgame/EndRoundCommandDTO.h"
+#include "cardgame/MomentumState.h"
 #include "cardgame/ReconnectCommand.h"
 #include "cardgame/RoundFixture.h"
 #include "cardgame/StartRoundCommandDTO.h"
@@ -54,6 +55,7 @@
 #include "gondel/presentation/GondelDealAnimation.h"
 #include "gondel/presentation/ShuffleAnimation.h"
 #include "gondel/presentation/screens/GondelEndGameView.h"
+#include "gondel/presentation/table/GondelPlayerView.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
 #include "gondel/rules/BattlePassEndGameCommandDTO.h"
 #include "gondel/rules/EndMatchCommand.h"
@@ -65,13 +67,17 @@
 #include "gondel/rules/GondelStartPhaseCommand.h"
 #include "gondel/rules/GondelStartRoundCommandDTO.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
+#include "gondel/rules/MomentumModel.h"
 #include "gondel/rules/PhaseDataModel.h"
 #include "gondel/rules/StartGameCommandGondelExtension.h"
 #include "gondel/rules/StartRoundCommandGondelExtension.h"
 #include "goods/views/QuarloGoodsViewManager.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/model/LobbyModels.h"
+#include "messaging/IMSInteractionZone.h"
+#include "messaging/QuarloIMSController.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
+#include "platform/analytics/QuarloPellixAdManager.h"
 #include "platform/analytics/QuarloPellixVarnetController.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/locator/QuarloModels.h"
@@ -261,6 +267,15 @@ protected:
         return Logs().CountContaining("releasing queue: Game by: StartRound");
     }
     bool TopPlaced() { return table->GetFirstDiscardCard() == match->Top(); }
+    // The script's answer to the client's "G8", as the game's command reads it.
+    void AskReconnect(std::shared_ptr<GondelReconnectCommandDTO>& answer) {
+        auto received =
+            ReconnectCommand::OnCommandReceived().AddScoped([&](std::shared_ptr<DTO> record) {
+                answer = std::dynamic_pointer_cast<GondelReconnectCommandDTO>(record);
+            });
+        socket->SendReconnectCommand(std::to_string(PlainCardMatchScript::kGameId));
+        ASSERT_TRUE(PumpUntil([&] { return answer != nullptr; }, 10s));
+    }
 
     std::shared_ptr<GondelStartRoundCommandDTO> Dealt() const {
         return std::dynamic_pointer_cast<GondelStartRoundCommandDTO>(provider->RoundData());
@@ -527,7 +542,8 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     // "G5" took the overlay away once the last phase had animated.
     EXPECT_TRUE(PumpUntil([&] { return phase->PhasesObject() == nullptr; }, 5s));
     EXPECT_GE(drags, 1);
-    EXPECT_GE(plays + keeps + wins, 0);
+    EXPECT_GE(plays + keeps, 1) << "a drawn playable card was played or kept (win presses: " << wins
+                                << ")";
     EXPECT_EQ(Logs().CountContaining("Lock release timer executed"), 0u)
         << "no lock ran into its time-out";
     EXPECT_EQ(Reports(), 0u);
@@ -1284,12 +1300,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GondelPhaseTest, AReconnectDuringTheFlightDestroysTheCardsAndReleasesNothing) {
     std::shared_ptr<GondelReconnectCommandDTO> answer;
-    subscriptions.push_back(
-        ReconnectCommand::OnCommandReceived().AddScoped([&](std::shared_ptr<DTO> record) {
-            answer = std::dynamic_pointer_cast<GondelReconnectCommandDTO>(record);
-        }));
-    socket->SendReconnectCommand(std::to_string(PlainCardMatchScript::kGameId));
-    ASSERT_TRUE(PumpUntil([&] { return answer != nullptr; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(AskReconnect(answer));
     FakeTurnMessages::StartPhase start;
     start.gameId = PlainCardMatchScript::kGameId;
     start.position = PlainCardMatchScript::kClientSeat;
@@ -1373,6 +1384,122 @@ INSTANTIATE_TEST_SUITE_P(EndsOfGame, GondelPhaseEndOfGameTest,
                              return std::string(info.param.name);
                          });
 
+// Keeps the name of each analytics event sent on the channel.
+class ChannelNames : public AnalyticsProvider {
+public:
+    ChannelNames(std::string channel, std::vector<std::string>& sent)
+        : AnalyticsProvider(std::vector<std::string>{channel}), m_sent(sent) {}
+    void SendEvent(const AnalyticsEvent* analyticsEvent, bool /*log*/) override {
+        if (analyticsEvent != nullptr)
+            m_sent.push_back(analyticsEvent->Name);
+    }
+    std::string ProviderName() const override { return "ChannelNames"; }
+
+private:
+    std::vector<std::string>& m_sent;
+};
+
+// The advert after the client's new phase, while the opponent is in turn:
+// an "IA2" banner or none, the wall-clock time that passes before the
+// client's turn comes (none: "G5" comes instead), whether an advert is
+// there; then the "Interstitial" events, and whether the turn was paused and
+// resumed around an advert.
+struct InterstitialCase {
+    const char* name;
+    bool banner;
+    std::optional<int64_t> waitMs;
+    bool advert;
+    std::vector<std::string> events;
+    bool paused;
+};
+
+class GondelInterstitialTest : public GondelPhaseTest,
+                               public ::testing::WithParamInterface<InterstitialCase> {};
+
+TEST_P(GondelInterstitialTest, TheAdvertWaitsForTheClientsTurnAndCountsItsTime) {
+    const InterstitialCase& row = GetParam();
+    std::vector<std::string> events;
+    QO::C().Analytics().AddProvider(std::make_shared<ChannelNames>("Interstitial", events));
+    QuarloIMSController ims;
+    if (row.banner) {
+        IMSInteractionZone::Fields zone;
+        zone.id = "ia2";
+        zone.location = GondelPhase::INTERSTITIAL_ZONE_LOCATION;
+        ims.Model().AddBannerByLocation(std::make_shared<IMSInteractionZone>(zone));
+    }
+    device.SetInterstitial(row.advert, row.advert);
+    ASSERT_TRUE(QO::C().HoldAds(std::make_shared<QuarloPellixAdManager>()));
+    std::vector<std::pair<bool, int32_t>> pauses;
+    subscriptions.push_back(Turn::onPlayerTurnPauseRequested().AddScoped(
+        [&](bool pause, int32_t adType) { pauses.emplace_back(pause, adType); }));
+    turns.front()->CurrentPlayingPosition = PlainCardMatchScript::kOpponentSeat;
+    FakeTurnMessages::StartPhase start;
+    start.gameId = PlainCardMatchScript::kGameId;
+    start.position = PlainCardMatchScript::kClientSeat;
+    start.numberOfCards = 2;
+    start.newHand = "R1|G7";
+    start.playableCards = "R1";
+    start.nextPlayingPosition = PlainCardMatchScript::kOpponentSeat;
+    const std::size_t mark = Logs().Lines().size();
+    SendGame(FakeTurnMessages::Frame(start));
+    ASSERT_TRUE(StepUntil([&] { return LinesSince(mark, "new phase animation ended") == 1; }, 10s));
+    if (row.banner) {
+        ASSERT_TRUE(
+            StepUntil([&] { return LinesSince(mark, "waiting for client turn") == 1; }, 1s));
+    }
+    if (row.waitMs) {
+        // No frame time passes from here: only the wall clock moves.
+        AdvanceWallClock(std::chrono::milliseconds(*row.waitMs));
+        auto clientTurn = std::make_shared<GondelStartTurnCommandDTO>(*turns.front());
+        clientTurn->CurrentPlayingPosition = PlainCardMatchScript::kClientSeat;
+        provider->SetCurrentTurnData(clientTurn);
+    } else {
+        phase->EndGameArrived(std::make_shared<EndGameCommandDTO>());
+    }
+    for (int frame = 0; frame < 20; ++frame)
+        Step(engine::Duration::zero());
+    StepFor(1s);
+
+    EXPECT_EQ(events, row.events);
+    using Pauses = std::vector<std::pair<bool, int32_t>>;
+    const Pauses expected = row.paused ? Pauses{{true, 1}, {false, 1}} : Pauses{};
+    EXPECT_EQ(pauses, expected) << "paused, then resumed around the advert";
+    EXPECT_EQ(device.Called("PublisherSdk.ShowInterstitial()"), row.paused && row.advert);
+    EXPECT_EQ(LinesSince(mark, "did interstitial run?"), row.paused ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Adverts, GondelInterstitialTest,
+    ::testing::Values(
+        InterstitialCase{"NoBanner", false, 6000, true, {"IA2:Endgame:No_banner"}, false},
+        InterstitialCase{"MoreThanFiveSeconds",
+                         true,
+                         5100,
+                         true,
+                         {"IA2:Endgame:Has_banner", "IA2:Endgame:Ad_played"},
+                         true},
+        InterstitialCase{"ExactlyFiveSeconds",
+                         true,
+                         5000,
+                         true,
+                         {"IA2:Endgame:Has_banner", "IA2:Endgame:Ad_not_played"},
+                         true},
+        InterstitialCase{"NoAdvertAvailable",
+                         true,
+                         100,
+                         false,
+                         {"IA2:Endgame:Has_banner", "IA2:Endgame:Ad_not_played"},
+                         true},
+        InterstitialCase{"TheGameEndsWhileItWaits",
+                         true,
+                         std::nullopt,
+                         true,
+                         {"IA2:Endgame:Has_banner"},
+                         false}),
+    [](const ::testing::TestParamInfo<InterstitialCase>& info) {
+        return std::string(info.param.name);
+    });
+
 // The start of a round: a start time already stamped, and the gate opened
 // (as "G5" or the step's end would) while the phase step initialises.
 struct RoundStartCase {
@@ -1426,17 +1553,56 @@ INSTANTIATE_TEST_SUITE_P(RoundStarts, GondelRoundStartTest,
                              return std::string(info.param.name);
                          });
 
+// The momentum of a round's start: whether the game root has a pre-game
+// controller (the hook set) and its momentum model's state; then whether the
+// momentum view plays and whether the client's momentum cards are kept.
+struct MomentumCase {
+    const char* name;
+    bool preGame;
+    MomentumState state;
+    bool flowPlays;
+};
+
+class GondelRoundMomentumTest : public GondelPlainMatchTest,
+                                public ::testing::WithParamInterface<MomentumCase> {};
+
+TEST_P(GondelRoundMomentumTest, OnlyARoundInMomentumPlaysTheFlowElseTheCardsGo) {
+    const MomentumCase& row = GetParam();
+    auto model = std::make_shared<MomentumModel>();
+    model->InitModel(row.state, 0, 3, 5, false);
+    GondelMomentumFlow::PreGameMomentumModel() = nullptr;
+    if (row.preGame)
+        GondelMomentumFlow::PreGameMomentumModel() = [model] { return model; };
+    momentum->_inGameMomentumReference = engine::AssetRef<engine::Template>("MomentumInGameView");
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    GondelPlayerPresenter* presenter = Client().GondelPresenter();
+    GondelPlayerView* view = presenter != nullptr ? presenter->GondelView() : nullptr;
+    ASSERT_NE(view, nullptr);
+    const engine::Ref<engine::GameObject> cards = view->_momentumClientCardsObject;
+    ASSERT_TRUE(cards) << "the seat has its momentum cards";
+
+    ASSERT_NO_FATAL_FAILURE(DealRound());
+    Step();
+    EXPECT_EQ(momentum->MomentumInGameView() != nullptr, row.flowPlays);
+    EXPECT_EQ(static_cast<bool>(cards), row.flowPlays) << "the client's momentum cards";
+    GondelMomentumFlow::PreGameMomentumModel() = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Momentum, GondelRoundMomentumTest,
+    ::testing::Values(MomentumCase{"InMomentum", true, MomentumState::A, true},
+                      MomentumCase{"AnotherState", true, MomentumState::I, false},
+                      MomentumCase{"NoPreGameController", false, MomentumState::A, false}),
+    [](const ::testing::TestParamInfo<MomentumCase>& info) {
+        return std::string(info.param.name);
+    });
+
 TEST_F(GondelPlainMatchTest, AMidRoundReconnectRebuildsTheRoundWithoutAnyRelease) {
     ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
     ASSERT_NO_FATAL_FAILURE(DealRound());
     ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 20s));
     std::shared_ptr<GondelReconnectCommandDTO> answer;
-    subscriptions.push_back(
-        ReconnectCommand::OnCommandReceived().AddScoped([&](std::shared_ptr<DTO> record) {
-            answer = std::dynamic_pointer_cast<GondelReconnectCommandDTO>(record);
-        }));
-    socket->SendReconnectCommand(std::to_string(PlainCardMatchScript::kGameId));
-    ASSERT_TRUE(PumpUntil([&] { return answer != nullptr; }, 10s));
+    ASSERT_NO_FATAL_FAILURE(AskReconnect(answer));
     ASSERT_NE(answer->PhaseDataModel, nullptr);
     const std::size_t mark = Logs().Lines().size();
     const engine::Task<void> reset = director->ResetPlayersEndRound();

@@ -2,8 +2,9 @@
 // client against the "Local" environment. It serves the content host from a
 // folder over HTTP, answers the game server's REST commands (the fake server
 // of tests/support/fake_server, with its race commands), the socket's
-// keep-alive, the find-game request "L1" of the signed-in user (a whole plain-card match: the
-// script of tests/support/fake_server/PlainCardMatchScript, with its reconnect "G8"), the quit
+// keep-alive, the find-game request "L1" of the signed-in user (a whole plain-card match of two
+// rounds of three phases: the script of tests/support/fake_server/PlainCardMatchScript, with its
+// reconnect "G8"), the quit
 // request "G7", the turn-timer pause and resume requests "GD" and "GE", and the answers to the
 // match cheats of development builds. With the environment variable GONDEL_REST_SIGNING_KEY set, it
 // checks the signature of every signed request against that key, as the game server does, and
