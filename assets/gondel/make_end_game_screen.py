@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the Gondel end-game screen with placeholder art: its two gap badge
 sprites in endgame/, the screen's animator controller (../anim/), the screen's
-template and the multiplier badge's template (../templates/gondel/) and their
+template, its bets variant and the multiplier badge's template (../templates/gondel/) and their
 catalogue entries (merged into ../catalog.json: entries already listed keep
 their place, new ones go at the end). Run it again after editing it; its
 output is committed.
@@ -31,6 +31,8 @@ SPRITE_PREFIX = "EndGame/"
 ANIMATOR = "GondelEndGameScreen"
 SCREEN = "GondelEndGameScreen"
 BADGE = "GondelEndGameMultiplierBadge"
+# The same screen at bet tables, with the bet banner over the declaration.
+BETS_SCREEN = "GondelEndGameScreenBets"
 
 WHITE = (255, 255, 255, 255)
 CLEAR = (0, 0, 0, 0)
@@ -225,7 +227,7 @@ def video_button():
     ], active=False, node_id="videoButton")
 
 
-def screen_template():
+def screen_template(bets=False):
     view_fields = {
         "_animator": ref("#root", "engine.Animator"),
         "_backToLobbyButton": ref("EndGame/BackToLobby", "engine.Button"),
@@ -294,7 +296,10 @@ def screen_template():
              [label("Label", "TAP TO SKIP", 44, box=(600, 100))], active=False),
         video_button(),
     ]
-    return {"format": "gondel-template/1", "root": node(SCREEN, stretch(), [
+    if bets:
+        children.insert(2, node("BetBanner", rect((0, 620), (900, 140)), [image("#E63946FF")],
+                                [label("Label", "BET TABLE", 80, box=(900, 140))]))
+    return {"format": "gondel-template/1", "root": node(BETS_SCREEN if bets else SCREEN, stretch(), [
         {"type": "engine.Animator", "fields": {"controller": {"asset": "Anim/" + ANIMATOR}}},
         {"type": "GondelEndGamePresenter",
          "fields": {"View": ref("#root", "GondelEndGameView")}},
@@ -397,7 +402,8 @@ def animator():
 def main():
     entries = write_sprites(ART, SPRITE_PREFIX, SPRITES)
     entries += write_animators({ANIMATOR: animator()})
-    entries += write_templates(((SCREEN, screen_template()), (BADGE, badge_template())))
+    entries += write_templates(((SCREEN, screen_template()), (BADGE, badge_template()),
+                                (BETS_SCREEN, screen_template(bets=True))))
 
     merge_into_catalog(entries)
 

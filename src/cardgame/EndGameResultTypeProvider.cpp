@@ -1,8 +1,11 @@
 #include "cardgame/EndGameResultTypeProvider.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cardgame/EndGameCommandDTO.h"
@@ -52,4 +55,12 @@ EndGameResultType EndGameResultTypeProvider::GetPlayerTypeOnPlayerLost(
 bool EndGameResultTypeProvider::DidPlayerWin(EndGameResultType resultType) {
     return resultType == EndGameResultType::Win || resultType == EndGameResultType::WinFromResign ||
            resultType == EndGameResultType::WinFromTimeOut;
+}
+
+std::string EndGameResultTypeProvider::ResultName(EndGameResultType resultType) {
+    static constexpr const char* names[] = {"Win", "WinFromResign", "WinFromTimeOut", "Lose",
+                                            "Tie", "Resigned",      "TimedOut",       "NotSet"};
+    const auto index = static_cast<std::size_t>(resultType);
+    return index < std::size(names) ? names[index]
+                                    : std::to_string(static_cast<int32_t>(resultType));
 }

@@ -26,4 +26,7 @@ public:
     static EndGameResultType GetPlayerTypeOnPlayerLost(const std::string& endGameType);
     // True for Win, WinFromResign and WinFromTimeOut only.
     static bool DidPlayerWin(EndGameResultType resultType);
+    // The value's name as the enumeration spells it ("WinFromResign"); the
+    // number's text for a value outside it.
+    static std::string ResultName(EndGameResultType resultType);
 };

@@ -24,6 +24,7 @@
 #include "FeltSnapshot.h"
 #include "GondelTurnFixture.h"
 #include "cardgame/EndGameCommand.h"
+#include "cardgame/EndGameMetaWithUIPhase.h"
 #include "cardgame/EndRound.h"
 #include "cardgame/EndRoundCommand.h"
 #include "cardgame/EndRoundCommandDTO.h"
@@ -34,8 +35,11 @@
 #include "cardgame/TableObjectPlacementController.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
 #include "gondel/flow/GondelDealCards.h"
 #include "gondel/flow/GondelDealCardsData.h"
+#include "gondel/flow/GondelEndGameDeclarationPhase.h"
+#include "gondel/flow/GondelEndGameStep.h"
 #include "gondel/flow/GondelEndRound.h"
 #include "gondel/flow/GondelMatchmakingStep.h"
 #include "gondel/flow/GondelMomentumFlow.h"
@@ -43,10 +47,14 @@
 #include "gondel/flow/GondelPreEndGameStep.h"
 #include "gondel/flow/GondelRound.h"
 #include "gondel/flow/GondelStartGameStep.h"
+#include "gondel/flow/GondelTableController.h"
+#include "gondel/flow/GondelUniqueLevelsPhase.h"
 #include "gondel/flow/IBoosterCardsDealView.h"
+#include "gondel/flow/UniqueLevelController.h"
 #include "gondel/presentation/DiscardAnimation.h"
 #include "gondel/presentation/GondelDealAnimation.h"
 #include "gondel/presentation/ShuffleAnimation.h"
+#include "gondel/presentation/screens/GondelEndGameView.h"
 #include "gondel/presentation/table/GondelPlayerView.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
 #include "gondel/rules/BattlePassEndGameCommandDTO.h"
@@ -63,14 +71,22 @@
 #include "gondel/rules/PhaseDataModel.h"
 #include "gondel/rules/StartGameCommandGondelExtension.h"
 #include "gondel/rules/StartRoundCommandGondelExtension.h"
+#include "goods/views/QuarloGoodsViewManager.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/model/LobbyModels.h"
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/QuarloIMSController.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/analytics/QuarloPellixAdManager.h"
+#include "platform/analytics/QuarloPellixVarnetController.h"
+#include "platform/config/QuarloConfigManager.h"
 #include "platform/locator/QuarloModels.h"
 #include "platform/rest/QuarloRestClient.h"
+#include "platform/widgets/RegisterWidgetTypes.h"
+#include "support/GoodsViewTestAdapters.h"
 #include "support/fake_server/FakeTurnMessages.h"
 #include "support/fake_server/PlainCardMatchScript.h"
+#include "ui/RegisterUiBaseTypes.h"
 
 namespace {
 
@@ -222,6 +238,7 @@ protected:
     // The game's command reads "G1".
     void RegisterStartGameCommand() override { Register<StartGameCommandGondelExtension>("G1"); }
     void TearDown() override {
+        TearDownEndGame();
         subscriptions.clear();
         RecordingBoosterDealView::Log() = nullptr;
         socketPeer.Stop();
@@ -343,9 +360,66 @@ protected:
     int matchEndsReceived = 0;
     int endRoundsArrived = 0;
     BoosterDealLog boosterLog;
+
+    // The end-game step after the round as the match template sets it up
+    // (the Gondel declaration, the unique levels and the last panel for
+    // every result), beside what the game root gives it: the in-app-message
+    // controller on the fake game server, the goods and UI widgets, the
+    // publisher SDK, and the screen's credit and trail hooks.
+    void BuildEndGameStep() {
+        RegisterWidgetTypes(engine::Types::Global());
+        RegisterGoodsViewTypes(engine::Types::Global());
+        RegisterUiBaseTypes(engine::Types::Global());
+        QuarloGoodsViewManager::Initialize(nullptr, &goodsContainers);
+        auto ims = std::make_shared<QuarloPlatformIMSController>(nullptr, nullptr, nullptr, nullptr,
+                                                                 nullptr, restPeer.BaseUrl());
+        ASSERT_TRUE(QO::C().Hold<QuarloPlatformIMSController>(ims));
+        QuarloConfig config = QO::Config() != nullptr ? *QO::Config() : QuarloConfig();
+        config.analytics.providersList.emplace_back(QuarloPellixVarnetController::PROVIDER_NAME,
+                                                    std::vector<std::string>{"Game"});
+        ServerEnvironment prod("Prod", {ServerDetails("Game", restPeer.BaseUrl())}, false, true,
+                               "cloud-prod");
+        prod.socketServer.ApplyTuningDefaults(prod.name);
+        config.envs.envsList = {prod};
+        QuarloConfigManager::Store(config);
+        // The game root's table and unique-level set-up.
+        GondelTableController::SelectedTableId() = std::to_string(PlainCardMatchScript::kTableId);
+        UniqueLevelController::Instance().Init();
+        const engine::Task<void> sdk = QO::C().Pellix().InitAnalytics();
+        ASSERT_TRUE(StepUntil([&] { return sdk.Completed(); }, engine::Seconds(2)));
+        GondelEndGameView::AccumulateAwardedGoods = [](const QuarloGoodsList*, bool) {};
+        GondelEndGameView::ShouldShowAntTrail = [](engine::Component&) { return false; };
+        engine::GameObject* object = engine::GameObject::Create("EndGame");
+        endGameStep = &object->AddComponent<GondelEndGameStep>();
+        endGameStep->_endGame = engine::AssetRef<engine::Template>("GondelEndGameScreen");
+        endGameStep->_betsEndGameAsset =
+            engine::AssetRef<engine::Template>("GondelEndGameScreenBets");
+        auto& declaration = engine::GameObject::Create("Declaration", &object->Transform())
+                                ->AddComponent<GondelEndGameDeclarationPhase>();
+        auto& levels = engine::GameObject::Create("UniqueLevels", &object->Transform())
+                           ->AddComponent<GondelUniqueLevelsPhase>();
+        auto& last = engine::GameObject::Create("LastPanel", &object->Transform())
+                         ->AddComponent<EndGameMetaWithUIPhase>();
+        for (EndGameResultType result : {EndGameResultType::Win, EndGameResultType::Lose})
+            endGameStep->_endGameResultsToEndGamePhases[result] = {
+                engine::Ref<EndGamePhase>(&declaration), engine::Ref<EndGamePhase>(&levels),
+                engine::Ref<EndGamePhase>(&last)};
+        endGameStep->InitStep(provider.get());
+    }
+    void TearDownEndGame() {
+        GondelTableController::SelectedTableId().clear();
+        GondelEndGameView::AccumulateAwardedGoods = nullptr;
+        GondelEndGameView::ShouldShowAntTrail = nullptr;
+    }
+
+    CatalogueContentContainerAdapter goodsContainers;
+    GondelEndGameStep* endGameStep = nullptr;
 };
 
 TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame) {
+    // The match's "F2" says the player levelled up.
+    match->SetEndMatchLevelData({{"xp", 10}, {"xTd", 100}, {"lel", 2}});
+    ASSERT_NO_FATAL_FAILURE(BuildEndGameStep());
     ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
     EXPECT_EQ(socketPeer.Received("L1"),
               std::vector<std::string>{"L1{" + std::to_string(kUserId) + "," + token + ",7,{}}"});
@@ -474,6 +548,49 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
         << "no lock ran into its time-out";
     EXPECT_EQ(Reports(), 0u);
     EXPECT_EQ(Logs().CountContaining(token), 0u);
+
+    // The match ends in the end-game step: the socket closes, the end of the
+    // match is reported, and the screen declares the result then shows its
+    // last panel.
+    const bool won = provider->EndGameData()->GameWinners.WinnersPos() ==
+                     std::vector<int32_t>{PlainCardMatchScript::kClientSeat};
+    const engine::Task<void> endGame = endGameStep->StartStep(provider.get());
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return Logs().CountContaining(
+                       "stating end game phase: "
+                       "GondelEndGameDeclarationPhase") == 1;
+        },
+        20s));
+    EXPECT_EQ(Logs().CountContaining("EndGameStart"), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return endGame.Completed(); }, 20s));
+    endGame.Result();
+    // The screen after the declaration: the payout and the buttons.
+    StepFor(600ms);
+    if (renderer != nullptr && won)
+        Snapshot("end-game.png");
+    EXPECT_EQ(endGameStep->PlayerEndGameResultType(),
+              won ? EndGameResultType::Win : EndGameResultType::Lose);
+    EXPECT_TRUE(endGameStep->EndGamePhases().empty());
+    EXPECT_TRUE(socketPeer.WaitForClientClose(2s));
+    const auto bodies = server.Received("ims");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].value("tId", 0), PlainCardMatchScript::kTableId) << bodies[0].dump();
+    ASSERT_TRUE(bodies[0].contains("aVe") && bodies[0]["aVe"].contains("gLt"));
+    EXPECT_EQ(bodies[0]["aVe"]["gLt"].size(), 1u) << "the experience good is left out";
+    EXPECT_TRUE(bodies[0].value("iLp", false)) << "the level-up of the script's \"F2\"";
+    // No level-up phase is set yet: nothing was inserted, and the
+    // declaration left the buttons enabled.
+    EXPECT_EQ(Logs().CountContaining("No level-up phase is set"), 1u);
+    GondelEndGameView* screen = endGameStep->EndGameMvp()->GetComponent<GondelEndGameView>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->_backToLobbyButton->Interactable());
+    std::size_t gameEnds = 0;
+    for (const FakeDevice::AnalyticsEvent& event : device.AnalyticsEvents())
+        gameEnds += event.name == "end game" ? 1 : 0;
+    EXPECT_EQ(gameEnds, 2u) << "the step's and the framework's";
+    EXPECT_EQ(Sent("Game:EndGame"), 2u);
+    EXPECT_EQ(QO::M().User()->Stats()->TotalGamesPlayed, 1);
 }
 
 // One deal of the booster table: the symbols picked from the "G2" hand,

@@ -26,12 +26,16 @@
 #include "engine/ui/Text.h"
 #include "gondel/flow/AnimationQueueHandler.h"
 #include "gondel/flow/BackpackReviveScreen.h"
+#include "gondel/flow/EndGamePointsSummaryPhase.h"
+#include "gondel/flow/EndGameRewardSummaryPhase.h"
 #include "gondel/flow/GondelAssetResponseData.h"
 #include "gondel/flow/GondelAssetsProvider.h"
 #include "gondel/flow/GondelAwardsDirector.h"
 #include "gondel/flow/GondelCardDeck.h"
 #include "gondel/flow/GondelDealAndDiscardAnimationHandler.h"
 #include "gondel/flow/GondelDealCards.h"
+#include "gondel/flow/GondelEndGameDeclarationPhase.h"
+#include "gondel/flow/GondelEndGameStep.h"
 #include "gondel/flow/GondelEndRound.h"
 #include "gondel/flow/GondelGoodsInventoryGameStep.h"
 #include "gondel/flow/GondelIGMITokenCometView.h"
@@ -48,6 +52,7 @@
 #include "gondel/flow/GondelThrowCardAnimationData.h"
 #include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
 #include "gondel/flow/GondelThrowCardAnimationDictionary.h"
+#include "gondel/flow/GondelUniqueLevelsPhase.h"
 #include "gondel/flow/GondelVisualCardData.h"
 #include "gondel/flow/InGameGoodViewContainer.h"
 #include "gondel/flow/InGameGoodsCometManager.h"
@@ -1119,4 +1124,16 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("_turnIndicatorView", &GondelTurn::_turnIndicatorView)
         .Field("_drawCard", &GondelTurn::_drawCard)
         .Field("_unfreezeDelay", &GondelTurn::_unfreezeDelay);
+    GondelEndGameStep::ResultsToPhases::RegisterType(types, "EndGameResultsToEndGamePhases");
+    types.Component<GondelEndGameStep>("GondelEndGameStep")
+        .Field("_endGame", &GondelEndGameStep::_endGame)
+        .Field("_endGameResultsToEndGamePhases", &GondelEndGameStep::_endGameResultsToEndGamePhases)
+        .Field("_levelupPopupPhase", &GondelEndGameStep::_levelupPopupPhase)
+        .Field("_betsEndGameAsset", &GondelEndGameStep::_betsEndGameAsset)
+        .Method("SkipRequested", &GondelEndGameStep::SkipRequested);
+    types.Component<EndGameDeclarationPhase>("EndGameDeclarationPhase");
+    types.Component<GondelEndGameDeclarationPhase>("GondelEndGameDeclarationPhase");
+    types.Component<GondelUniqueLevelsPhase>("GondelUniqueLevelsPhase");
+    types.Component<EndGamePointsSummaryPhase>("EndGamePointsSummaryPhase");
+    types.Component<EndGameRewardSummaryPhase>("EndGameRewardSummaryPhase");
 }

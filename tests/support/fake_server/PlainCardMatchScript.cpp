@@ -266,7 +266,7 @@ void PlainCardMatchScript::EndOfRound(int32_t winner, std::vector<std::string>& 
     end.gameId = kGameId;
     end.document = {{"uId", m_userId},
                     {"chs", engine::Json::array()},
-                    {"lDa", engine::Json::object()},
+                    {"lDa", m_endMatchLevelData},
                     {"bos", engine::Json::array()},
                     {"eny", engine::Json::object()}};
     frames.push_back(M::Frame(end));
@@ -304,4 +304,9 @@ std::vector<std::string> PlainCardMatchScript::AnswerReconnect(const std::string
     answer.phases = kPhases;
     answer.currentPhases = {m_phases[kClientSeat], m_phases[kOpponentSeat]};
     return {M::Frame(answer)};
+}
+
+void PlainCardMatchScript::SetEndMatchLevelData(engine::Json levelData) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_endMatchLevelData = std::move(levelData);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Json.h"
 #include "support/TestTcpPeer.h"
 #include "support/fake_server/PlainCardGame.h"
 
@@ -68,6 +69,9 @@ public:
     std::vector<std::string> PhaseStarts() const;
     // The game state that the reconnect answer "G8" reports from now on.
     void SetReconnectGameState(int32_t gameState);
+    // The "lDa" of the match's "F2" from now on: empty (the default) for a
+    // match without a level-up.
+    void SetEndMatchLevelData(engine::Json levelData);
 
 private:
     std::vector<std::string> AnswerFindGame(const std::string& frame);
@@ -102,4 +106,5 @@ private:
     std::vector<std::string> m_phaseStarts;
     bool m_started = false;
     bool m_ended = false;
+    engine::Json m_endMatchLevelData = engine::Json::object();
 };

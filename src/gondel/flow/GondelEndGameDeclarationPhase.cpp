@@ -1,0 +1,97 @@
+#include "gondel/flow/GondelEndGameDeclarationPhase.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "cardgame/EndGameCommandDTO.h"
+#include "cardgame/EndGameResultTypeProvider.h"
+#include "cardgame/GameDataProvider.h"
+#include "cardgame/IGameDataProvider.h"
+#include "cardgame/TaskUtils.h"
+#include "engine/core/GameObject.h"
+#include "gondel/flow/GondelAwardsDirector.h"
+#include "gondel/flow/GondelEndGameStep.h"
+#include "gondel/presentation/screens/GondelEndGamePresenter.h"
+#include "gondel/rules/EndMatchCommandDTO.h"
+#include "gondel/rules/GondelStartGameCommandDTO.h"
+#include "platform/locator/QO.h"
+#include "platform/locator/QuarloModels.h"
+#include "platform/user/QuarloPlatformUserModel.h"
+
+engine::Task<void> GondelEndGameDeclarationPhase::SkipPhase(std::any /*context*/) {
+    if (EndGamePresenter* presenter = _endGamePresenter.Get())
+        presenter->SkipRequested();
+    co_return;
+}
+
+bool GondelEndGameDeclarationPhase::DidUserLeveledUp() {
+    auto* data = dynamic_cast<GameDataProvider*>(_gameDataProvider);
+    auto endMatch = data != nullptr
+                        ? std::dynamic_pointer_cast<EndMatchCommandDTO>(data->EndMatchData)
+                        : nullptr;
+    return endMatch && endMatch->GondelEndMatchDataParsed.DidLevelUp;
+}
+
+bool GondelEndGameDeclarationPhase::LevelUpPhaseStillToCome() {
+    auto* step = GameObject().GetComponentInParent<GondelEndGameStep>();
+    EndGamePhase* levelUp = step != nullptr ? step->_levelupPopupPhase.Get() : nullptr;
+    if (levelUp == nullptr)
+        return false;
+    const auto& live = step->EndGamePhases();
+    const auto self = std::find_if(live.begin(), live.end(),
+                                   [this](const auto& phase) { return phase.Get() == this; });
+    return std::find_if(self, live.end(), [levelUp](const auto& phase) {
+               return phase.Get() == levelUp;
+           }) != live.end();
+}
+
+engine::Task<void> GondelEndGameDeclarationPhase::StartDeclarationPhase() {
+    return Run(&GondelEndGameDeclarationPhase::DeclarationBody, this);
+}
+
+engine::Task<void> GondelEndGameDeclarationPhase::DeclarationBody() {
+    auto* presenter = dynamic_cast<GondelEndGamePresenter*>(_endGamePresenter.Get());
+    if (presenter == nullptr)
+        co_return;
+    if (_gameDataProvider != nullptr) {
+        std::shared_ptr<EndGameCommandDTO> record = _gameDataProvider->EndGameData();
+        const QuarloGoodsList* goodsList =
+            record ? &record->PayoutDataFromServer().GoodsList : nullptr;
+        QuarloGoodsList goodsListForRv;
+        if (record && EndGameResultTypeProvider::DidPlayerWin(record->PlayerEndGameResultType))
+            goodsListForRv = GetAccumulatedGoodsList(true);
+        const QuarloGoodsList goodsPreMultiplication = GetAccumulatedGoodsList(false);
+        const QuarloPlatformUserModel* user = QO::M().User();
+        presenter->SetDeclarationData(goodsList, user != nullptr ? user->GetLevel() : 0,
+                                      &goodsListForRv, &goodsPreMultiplication);
+    }
+    co_await TaskUtils::DoTask(EndGameDeclarationPhase::StartDeclarationPhase(),
+                               "base.SetDeclarationPhaseData(endGameResultType)",
+                               TaskType::General);
+}
+
+QuarloGoodsList GondelEndGameDeclarationPhase::GetAccumulatedGoodsList(bool postMultiplication) {
+    QuarloGoodsList goods;
+    std::shared_ptr<EndGameCommandDTO> record =
+        _gameDataProvider != nullptr ? _gameDataProvider->EndGameData() : nullptr;
+    if (record) {
+        const GamePayoutData& payout = record->PayoutDataFromServer();
+        goods.AccumulateGoods(postMultiplication ? payout.GoodsListForRv
+                                                 : payout.PreMultiplicationGoodsList);
+    }
+    auto game =
+        _gameDataProvider != nullptr
+            ? std::dynamic_pointer_cast<GondelStartGameCommandDTO>(_gameDataProvider->GameData())
+            : nullptr;
+    const PhaseDataModel* phaseModel = game ? game->PhaseDataModel.get() : nullptr;
+    const int32_t multiplicationIndex = GetMultiplicationIndex(postMultiplication);
+    if (auto* awards = _gameDataProvider != nullptr ? dynamic_cast<GondelAwardsDirector*>(
+                                                          _gameDataProvider->AwardsDirector())
+                                                    : nullptr)
+        goods.AccumulateGoods(awards->GetAllAwardedGoods(phaseModel, true, multiplicationIndex));
+    return goods;
+}
+
+int32_t GondelEndGameDeclarationPhase::GetMultiplicationIndex(bool postMultiplication) {
+    return postMultiplication ? GondelEndGameStep::SelectedTableBetMultiplier() : 1;
+}
