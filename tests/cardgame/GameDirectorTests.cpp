@@ -34,6 +34,7 @@
 #include "cardgame/ReconnectCommand.h"
 #include "cardgame/Round.h"
 #include "cardgame/SceneService.h"
+#include "cardgame/ServiceProvider.h"
 #include "cardgame/SocketCommunicationService.h"
 #include "cardgame/StartGameCommand.h"
 #include "cardgame/StartGameCommandDTO.h"
@@ -399,6 +400,16 @@ TEST_F(GameDirectorTest, ASocketLostInTheBackgroundIsRejoinedWithOneRequest) {
     PlayIntoRoundOne();
     GoToBackground();
     socketPeer.CloseConnection();
+    // The loss is seen while away (the socket's reader runs apart from the
+    // frame): a return that came first would ask on the dead socket, and
+    // the rejoin's second request would be right.
+    ASSERT_TRUE(PumpUntil(
+        [] {
+            ServiceProvider* services = ServiceProvider::Instance();
+            return services != nullptr && services->SocketCommunicationService &&
+                   !services->SocketCommunicationService->IsConnected();
+        },
+        5s));
     AdvanceWallClock(10s);
     ReturnFromBackground();
     ASSERT_TRUE(AwaitReconnectRequests(1));
