@@ -83,10 +83,13 @@ int main(int argc, char** argv) {
                         packageId.c_str());
             std::fflush(stdout);
         });
-    if (sample.is_object())
+    if (sample.is_object()) {
         server.SetLoginIms(sample);
-    else
+        // The same document for the refetch at the end of a match.
+        server.SetImsReply(sample);
+    } else {
         std::fprintf(stderr, "gondel-peer: no in-app-message sample, login without one\n");
+    }
     if (http.Listen(httpPort) == 0) {
         std::fprintf(stderr, "gondel-peer: cannot listen on 127.0.0.1:%u\n", httpPort);
         return 1;
