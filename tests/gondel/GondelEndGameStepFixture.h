@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "EndGameScreenFixture.h"
+#include "TwoSeatDirector.h"
 #include "cardgame/CoreManager.h"
 #include "cardgame/EndGameCommand.h"
 #include "cardgame/EndGameCommandDTO.h"
 #include "cardgame/EndGamePhase.h"
 #include "cardgame/EndGameResultTypeProvider.h"
 #include "cardgame/GameDataProvider.h"
-#include "cardgame/IPlayerDirector.h"
 #include "cardgame/Player.h"
 #include "cardgame/StartRoundCommandDTO.h"
 #include "engine/core/Time.h"
@@ -84,26 +84,8 @@ public:
     int32_t GetPosition() const override { return position; }
 };
 
-class EndGameSeats : public IPlayerDirector {
-public:
-    EndGameSeat* client = nullptr;
-    EndGameSeat* opponent = nullptr;
-
-    engine::Task<void> SetupPlayers(IGameDataProvider*) override { co_return; }
-    engine::Task<void> ResetPlayersEndRound() override { co_return; }
-    void ReceiveTableObject(const Card&, IPlayer*) override {}
-    IPlayer* GetPlayerByPosition(int32_t position) override {
-        for (EndGameSeat* seat : {client, opponent})
-            if (seat != nullptr && seat->position == position)
-                return seat;
-        return nullptr;
-    }
-    IPlayer* GetClientPlayer() override { return client; }
-    int32_t GetNumberOfPlayers() override { return 2; }
-    void DestroyPlayers() override {}
-    void TogglePlayerStats(bool) override {}
-    void ShowPlayersObject(bool) override {}
-};
+// The two seats of the record, or a table without a client seat.
+using EndGameSeats = TwoSeatDirector<EndGameSeat>;
 
 // Every analytics event sent, by name, with its parameters.
 class EventRecordingProvider : public AnalyticsProvider {

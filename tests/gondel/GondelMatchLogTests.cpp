@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "TwoSeatDirector.h"
 #include "cardgame/BoosterBarData.h"
 #include "cardgame/BoosterBarStatusCommandDTO.h"
 #include "cardgame/GameDataProvider.h"
-#include "cardgame/IPlayerDirector.h"
 #include "cardgame/Player.h"
 #include "cardgame/SeatsFixture.h"
 #include "cardgame/ServiceProvider.h"
@@ -43,26 +43,7 @@ public:
 };
 
 // The two seats of the record, or a table without a client seat.
-class TwoSeats : public IPlayerDirector {
-public:
-    LoggedSeat* client = nullptr;
-    LoggedSeat* opponent = nullptr;
-
-    engine::Task<void> SetupPlayers(IGameDataProvider*) override { co_return; }
-    engine::Task<void> ResetPlayersEndRound() override { co_return; }
-    void ReceiveTableObject(const Card&, IPlayer*) override {}
-    IPlayer* GetPlayerByPosition(int32_t position) override {
-        for (LoggedSeat* seat : {client, opponent})
-            if (seat != nullptr && seat->position == position)
-                return seat;
-        return nullptr;
-    }
-    IPlayer* GetClientPlayer() override { return client; }
-    int32_t GetNumberOfPlayers() override { return 2; }
-    void DestroyPlayers() override {}
-    void TogglePlayerStats(bool) override {}
-    void ShowPlayersObject(bool) override {}
-};
+using TwoSeats = TwoSeatDirector<LoggedSeat>;
 
 // The match data log over a record whose start-game data came from a real
 // "G1" on the loopback socket, with user 1001 signed in.
