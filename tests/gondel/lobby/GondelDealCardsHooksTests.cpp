@@ -1,15 +1,19 @@
-// The round's deal asks the live game root whether it has a pre-game
-// controller: set when the root wakes as the live one, asked anew at every
-// deal, gone with the root.
+// The round's hooks into the live game root, set when the root wakes as the
+// live one and gone with it: the deal asks whether it has a pre-game
+// controller (anew at every deal), and the round hands it the battle pass's
+// end-of-game record "H5".
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "gondel/UniqueLevelFixture.h"
 #include "gondel/flow/GondelDealCards.h"
+#include "gondel/flow/GondelRound.h"
 #include "gondel/lobby/root/GondelManager.h"
+#include "gondel/rules/BattlePassEndGameCommandDTO.h"
 #include "platform/locator/QuarloModels.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 
@@ -39,6 +43,19 @@ TEST_F(GondelDealCardsHooksTest, TheDealAsksTheLiveRootForItsPreGameControllerAt
     engine::Destroy(&root->GameObject());
     StepFrames(1);
     EXPECT_FALSE(GondelDealCards::HasPreGameController()) << "cleared with the root";
+}
+
+TEST_F(GondelDealCardsHooksTest, TheRoundHandsTheBattlePassRecordToTheLiveRoot) {
+    EXPECT_FALSE(GondelRound::BattlePassEndGameData()) << "no root, no taker";
+    GondelManager* root = &engine::GameObject::Create("GondelRoot")->AddComponent<GondelManager>();
+    ASSERT_TRUE(GondelRound::BattlePassEndGameData());
+    auto record = std::make_shared<BattlePassEndGameCommandDTO>();
+    GondelRound::BattlePassEndGameData()(record);
+    EXPECT_EQ(root->GetBattlePassEndGameData(), record);
+
+    engine::Destroy(&root->GameObject());
+    StepFrames(1);
+    EXPECT_FALSE(GondelRound::BattlePassEndGameData()) << "cleared with the root";
 }
 
 }  // namespace
