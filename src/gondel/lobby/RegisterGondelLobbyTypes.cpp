@@ -7,7 +7,9 @@
 #include "gondel/lobby/GondelZadadazuvBuyPageView.h"
 #include "gondel/lobby/LobbyService.h"
 #include "gondel/lobby/StartupScreenView.h"
+#include "gondel/lobby/boosters/RegisterBoosterBarTypes.h"
 #include "gondel/lobby/boosters/RegisterBoosterButtonTypes.h"
+#include "gondel/lobby/boosters/RegisterInGameBoosterTypes.h"
 #include "gondel/lobby/boosters/RegisterReviveScreenTypes.h"
 #include "gondel/lobby/journey/RegisterAntTrailTypes.h"
 #include "gondel/lobby/manager/FakeLeaderboardTabStatus.h"
@@ -31,6 +33,8 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
         .Field("_supportButton", &StartupScreenView::_supportButton)
         .Method("SupportButtonClicked", &StartupScreenView::SupportButtonClicked);
     RegisterBoosterButtonTypes(types);
+    RegisterInGameBoosterTypes(types);
+    RegisterBoosterBarTypes(types);
     types.Component<GondelManager>("GondelManager");
     types.Component<GondelIMS>("GondelIMS").Field("tabsPanelView", &GondelIMS::tabsPanelView);
     types.Component<GondelNotifications>("GondelNotifications");
