@@ -37,13 +37,11 @@ namespace {
 // The experiment's whole number when it is one and not negative, after the
 // line naming its text.
 std::optional<int32_t> ExperimentNumber(int32_t experimentId, const char* line) {
-    const QuarloExperimentController* experiments = QO::C().Experiments();
-    if (experiments == nullptr)
+    const std::optional<int32_t> number =
+        QuarloExperimentController::CurrentNonNegativeNumber(experimentId);
+    if (!number)
         return std::nullopt;
-    const std::optional<int32_t> number = experiments->TryGetWholeNumber(experimentId);
-    if (!number || *number < 0)
-        return std::nullopt;
-    QuarloLogger::DebugFormat(line, *experiments->TryGetValue(experimentId),
+    QuarloLogger::DebugFormat(line, *QO::C().Experiments()->TryGetValue(experimentId),
                               GondelAwardsDirector::AB_TESTING_ID);
     return number;
 }

@@ -9,17 +9,13 @@
 #include "gondel/flow/ReviveFlowView.h"
 #include "platform/analytics/QuarloExperimentController.h"
 #include "platform/contract/QuarloPopupAddMode.h"
-#include "platform/locator/QO.h"
-#include "platform/locator/QuarloControllers.h"
 #include "platform/logging/QuarloLogger.h"
 #include "ui/QuarloPopupsManager.h"
 
 bool ReviewViewCreatorByABTest::EvaulateABTest() const {
-    const QuarloExperimentController* experiments = QO::C().Experiments();
-    const std::optional<int32_t> number = experiments != nullptr
-                                              ? experiments->TryGetWholeNumber(REVIVE_AB_TESTING_ID)
-                                              : std::nullopt;
-    if (!number || *number < 0)
+    const std::optional<int32_t> number =
+        QuarloExperimentController::CurrentNonNegativeNumber(REVIVE_AB_TESTING_ID);
+    if (!number)
         return false;
     QuarloLogger::DebugFormat("Revive AB Testing- ExperimentData:{0} abTestingId:{1}", *number,
                               REVIVE_AB_TESTING_ID);

@@ -8,6 +8,7 @@
 #include "platform/common/GeneralUtilities.h"
 #include "platform/common/LenientJson.h"
 #include "platform/locator/QO.h"
+#include "platform/locator/QuarloControllers.h"
 #include "platform/logging/QuarloLogger.h"
 
 QuarloExperimentController* QuarloControllers::Experiments() {
@@ -39,6 +40,16 @@ std::optional<int32_t> QuarloExperimentController::TryGetWholeNumber(int32_t exp
     const char* end = value->data() + value->size();
     const auto [stop, error] = std::from_chars(value->data(), end, number);
     if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<int32_t> QuarloExperimentController::CurrentNonNegativeNumber(int32_t expId) {
+    const QuarloExperimentController* experiments = QO::C().Experiments();
+    if (experiments == nullptr)
+        return std::nullopt;
+    const std::optional<int32_t> number = experiments->TryGetWholeNumber(expId);
+    if (!number || *number < 0)
         return std::nullopt;
     return number;
 }

@@ -30,6 +30,10 @@ public:
     // decimal digits with an optional minus sign, within 32 bits; nullopt
     // when unassigned or anything else ("+1", " 1", "1x", "").
     std::optional<int32_t> TryGetWholeNumber(int32_t expId) const;
+    // The current controller's whole number for the experiment when it is
+    // not negative; nullopt without a controller, unassigned, or any other
+    // value (a negative number switches an experiment off).
+    static std::optional<int32_t> CurrentNonNegativeNumber(int32_t expId);
     // Runs ifAction when the experiment's value is exactly expectedVal
     // (case-sensitive); otherwise elseAction, when given.
     void RunIf(int32_t expId, const std::string& expectedVal, const std::function<void()>& ifAction,

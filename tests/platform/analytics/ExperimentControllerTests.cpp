@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "platform/analytics/QuarloExperimentController.h"
 #include "platform/locator/QO.h"
@@ -81,6 +82,24 @@ TEST_F(ExperimentControllerTest, AValueReadsAsAWholeNumberOnlyWhenAllOfItIsOne) 
         EXPECT_EQ(experiments->TryGetWholeNumber(static_cast<int32_t>(100 + i)), cases[i].second)
             << '"' << cases[i].first << '"';
     EXPECT_EQ(experiments->TryGetWholeNumber(4), std::nullopt) << "unassigned";
+
+    // A negative number switches an experiment off for the game's checks.
+    Step();
+    ASSERT_EQ(QO::C().Experiments(), experiments);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::optional<int32_t> whole = cases[i].second;
+        const std::optional<int32_t> expected =
+            whole && *whole >= 0 ? whole : std::optional<int32_t>();
+        EXPECT_EQ(
+            QuarloExperimentController::CurrentNonNegativeNumber(static_cast<int32_t>(100 + i)),
+            expected)
+            << '"' << cases[i].first << '"';
+    }
+    EXPECT_EQ(QuarloExperimentController::CurrentNonNegativeNumber(4), std::nullopt);
+    engine::Destroy(&experiments->GameObject());
+    Step();
+    EXPECT_EQ(QuarloExperimentController::CurrentNonNegativeNumber(100), std::nullopt)
+        << "no controller";
 }
 
 TEST_F(ExperimentControllerTest, RunIfComparesExactlyAndRunsAtMostOneAction) {

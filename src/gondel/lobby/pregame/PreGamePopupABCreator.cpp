@@ -9,19 +9,15 @@
 #include "gondel/lobby/pregame/PreGamePopupView.h"
 #include "platform/analytics/QuarloExperimentController.h"
 #include "platform/contract/QuarloPopupAddMode.h"
-#include "platform/locator/QO.h"
-#include "platform/locator/QuarloControllers.h"
 #include "platform/logging/QuarloLogger.h"
 #include "ui/GlobalUIView.h"
 #include "ui/QuarloLoadingOverlay.h"
 #include "ui/QuarloPopupsManager.h"
 
 bool PreGamePopupABCreator::EvaulateABTest() const {
-    const QuarloExperimentController* experiments = QO::C().Experiments();
     const std::optional<int32_t> number =
-        experiments != nullptr ? experiments->TryGetWholeNumber(PRE_GAME_POPUP_AB_TESTING_ID)
-                               : std::nullopt;
-    if (!number || *number < 0)
+        QuarloExperimentController::CurrentNonNegativeNumber(PRE_GAME_POPUP_AB_TESTING_ID);
+    if (!number)
         return false;
     QuarloLogger::DebugFormat("PreGamePopupView AB Testing- ExperimentData:{0} abTestingId:{1}",
                               *number, PRE_GAME_POPUP_AB_TESTING_ID);

@@ -4,15 +4,12 @@
 #include <string>
 
 #include "platform/analytics/QuarloExperimentController.h"
-#include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
 
 EconomyType GondelEconomyAbTesting::DetermineEconomyTypeFromExperiment() const {
-    const QuarloExperimentController* experiments = QO::C().Experiments();
     const std::optional<int32_t> number =
-        experiments != nullptr ? experiments->TryGetWholeNumber(ECONOMY_FLOW_AB_TESTING_ID)
-                               : std::nullopt;
-    if (!number || *number < 0)
+        QuarloExperimentController::CurrentNonNegativeNumber(ECONOMY_FLOW_AB_TESTING_ID);
+    if (!number)
         return EconomyType::EnergyEconomy;
     QuarloLogger::DebugFormat("Economy AB Testing- ExperimentData:{0}", *number);
     switch (*number) {
