@@ -486,7 +486,10 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
         if (roundStep.Completed())
             break;
         StepFor(1s);
-        ASSERT_TRUE(InStep()) << "both hands and the discard top match the server's";
+        // A turn with nothing to play draws by itself, and the peer's state
+        // moves before its answer reaches the client.
+        ASSERT_TRUE(PumpUntil([&] { return InStep(); }, 5s))
+            << "both hands and the discard top match the server's";
         if (renderer != nullptr && move == 0)
             Snapshot("gondel-match-first-turn.png");
         if (renderer != nullptr && move == 1)
@@ -1767,7 +1770,7 @@ protected:
             if (roundStep.Completed())
                 break;
             StepFor(1s);
-            ASSERT_TRUE(InStep());
+            ASSERT_TRUE(PumpUntil([&] { return InStep(); }, 5s));
             if (beforeMove) {
                 ASSERT_NO_FATAL_FAILURE(beforeMove());
             }
