@@ -81,8 +81,6 @@ void PlayerInGameBoosterView::UpdateBoosterView(InGameBoosterItemView* item,
 void PlayerInGameBoosterView::Reconnect(const std::shared_ptr<InGameBoostersData>& data) {
     if (!data)
         return;
-    if (_boosterItems.empty())
-        InitializeBoosterDictionary();
     for (const InGameBoosterData& record : data->Boosters) {
         if (record.BoosterViewStatus == InGameBoosterViewStatus::Hide)
             continue;
@@ -103,7 +101,9 @@ void PlayerInGameBoosterView::SetButtonLockState(bool shouldAllowClick) {
             button->ChangeButtonInteractable(shouldAllowClick);
 }
 
-InGameBoosterItemView* PlayerInGameBoosterView::ItemFor(const std::string& card) const {
+InGameBoosterItemView* PlayerInGameBoosterView::ItemFor(const std::string& card) {
+    if (_boosterItems.empty())
+        InitializeBoosterDictionary();
     const auto found = _boosterItems.find(card);
     return found != _boosterItems.end() ? found->second.Get() : nullptr;
 }
@@ -121,8 +121,6 @@ engine::Task<void> PlayerInGameBoosterView::ShowBoosterHintBody(std::string boos
                                                                 int32_t times,
                                                                 HintController* hintController,
                                                                 engine::CancellationToken token) {
-    if (_boosterItems.empty())
-        InitializeBoosterDictionary();
     InGameBoosterItemView* item = ItemFor(boosterID);
     if (item == nullptr)
         co_return;

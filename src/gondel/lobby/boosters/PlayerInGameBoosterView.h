@@ -72,8 +72,8 @@ public:
     static float GetAnimationLength(const InGameBoosterItemView* item);
     void OnRevealCardSuccess();
 
-    // The button of a card code, or null.
-    InGameBoosterItemView* ItemFor(const std::string& card) const;
+    // The button of a card code, or null; builds the dictionary when empty.
+    InGameBoosterItemView* ItemFor(const std::string& card);
 
 private:
     engine::Task<void> ShowBoosterHintBody(std::string boosterID, int32_t times,
