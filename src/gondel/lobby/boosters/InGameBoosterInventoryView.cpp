@@ -32,9 +32,11 @@ void InGameBoosterInventoryView::SetInventory(
     if (engine::Text* balance = _balanceText.Get())
         balance->SetText(std::to_string(_inGameBoosterData->Balance));
     _lastBalanceShown = _inGameBoosterData->Balance;
-    if (InGameBoostersDirectExchange* panel = _directExchangePanel.Get())
-        panel->SetDirectExchange(_inGameBoosterData);
     if (_inGameBoosterData->Balance < 1) {
+        // The price matters only for an empty stock: a booster in stock may
+        // come without one.
+        if (InGameBoostersDirectExchange* panel = _directExchangePanel.Get())
+            panel->SetDirectExchange(_inGameBoosterData);
         HandleInsufficientInventory();
         return;
     }

@@ -90,11 +90,12 @@ engine::Task<void> PlayerInGameBoosterPresenter::PlayBoosterCardBody(std::string
             engine::Ref<BaseCardPresenter>(view != nullptr ? view->GetCardToThrow() : nullptr);
         mine = _cardToThrow;
         if (view != nullptr) {
-            engine::Task<void> throwing = engine::WithCancellation(
-                view->ThrowCardStraightAway(_cardToThrow.Get(), activatedBooster), token,
-                engine::OnCancel::Throw);
-            co_await TaskUtils::DoTask(std::move(throwing), "View.ThrowCardStraightAway",
-                                       TaskType::General);
+            // The token cuts the wait itself: the task service would end a
+            // cancelled throw quietly, and a reconnect must be told apart.
+            engine::Task<void> throwing =
+                TaskUtils::DoTask(view->ThrowCardStraightAway(_cardToThrow.Get(), activatedBooster),
+                                  "View.ThrowCardStraightAway", TaskType::General);
+            co_await engine::WithCancellation(throwing, token, engine::OnCancel::Throw);
         }
         if (token.IsCancellationRequested()) {
             QuarloLogger::Info("PlayBoosterCard flow cancelled - cancellation requested");
