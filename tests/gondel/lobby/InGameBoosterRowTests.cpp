@@ -5,26 +5,17 @@
 // cuts short; the hint of one button; the throw's sound.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "cardgame/AssetsService.h"
-#include "cardgame/BoosterStepsFixture.h"
-#include "cardgame/GameAssetsProvider.h"
+#include "InGameBoosterMatchFixture.h"
 #include "cardgame/InGameBoosterItemView.h"
-#include "cardgame/ServiceProvider.h"
 #include "engine/anim/Animator.h"
-#include "engine/assets/DataAsset.h"
-#include "engine/data/AssetResolver.h"
 #include "engine/tasks/CancellationTokenSource.h"
-#include "gondel/flow/RegisterGondelTypes.h"
-#include "gondel/lobby/RegisterGondelLobbyTypes.h"
 #include "gondel/lobby/boosters/BoostersThrowCard.h"
 #include "gondel/lobby/boosters/PlayerInGameBoosterPresenter.h"
 #include "gondel/lobby/boosters/PlayerInGameBoosterView.h"
-#include "goods/views/RegisterGoodsViewTypes.h"
 #include "support/PointerInjector.h"
 #include "support/RecordingHaptics.h"
 
@@ -32,36 +23,8 @@ namespace {
 
 constexpr const char* kRow = "GondelInGameBoosters";
 
-class InGameBoosterRowTest : public BoosterStepsFixture {
+class InGameBoosterRowTest : public InGameBoosterMatchFixture {
 protected:
-    void SetUp() override {
-        BoosterStepsFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        // The start of play's own catalogue has its music first.
-        ExpectErrors({"key 'GameplayMusic' is already taken"});
-        engine::Assets::AddCatalogFile(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets" /
-                                       "catalog.json");
-        RegisterGoodsViewTypes(engine::Types::Global());
-        RegisterGondelTypes(engine::Types::Global());
-        RegisterGondelLobbyTypes(engine::Types::Global());
-        auto art = engine::AssetResolver::Resolve<engine::DataAsset>("GondelCardArt");
-        ASSERT_NE(art, nullptr);
-        ServiceProvider* services = ServiceProvider::Instance();
-        ASSERT_NE(services, nullptr);
-        auto& assets = services->GameObject().AddComponent<AssetsService>();
-        assets._gameAssetsProvider = GameAssetsProvider::FromDataAsset(*art);
-        services->AssetsService = engine::Ref<AssetsService>(&assets);
-        // The play-card handling's part: the played card goes to the table.
-        playedCards = BaseCardPresenter::OnCardPlayed().AddScoped([this](BaseCardPresenter* card) {
-            const ::Card* shown = card->Card();
-            played.push_back(shown != nullptr ? shown->ToString() : "?");
-            card->Transform().SetParent(&viewDirector->Table()->Transform(),
-                                        engine::KeepWorld::Yes);
-            playedCard = engine::Ref<BaseCardPresenter>(card);
-        });
-    }
-
     // The step with its row made from `status`, the buttons' entry over.
     PlayerInGameBoosterGameStep& StepWithRow(const std::string& status) {
         PlayerInGameBoosterGameStep& made = InGameStep(kRow);
@@ -106,9 +69,6 @@ protected:
     }
 
     PlayerInGameBoosterPresenter* row = nullptr;
-    std::vector<std::string> played;
-    engine::Ref<BaseCardPresenter> playedCard;
-    engine::ScopedSubscription playedCards;
 };
 
 }  // namespace
