@@ -26,8 +26,8 @@ CLEAR = (0, 0, 0, 0)
 # The boosters of the row: card code, the game item whose key is its banner
 # location, the button's tint.
 BOOSTERS = (("LD4", "GI7", "#E63946FF"), ("LFR", "GI8", "#4CC9F0FF"), ("LKP", "GI9", "#FFB703FF"))
-BUTTON_SIZE = 150
-BUTTON_GAP = 190
+BUTTON_SIZE = 120
+BUTTON_GAP = 140
 THROW_SECONDS = 0.5
 EASE_OUT = {"curve": [[0, 0, 0, 2], [1, 1, 0, 0]]}
 EASE_IN_OUT = {"curve": [[0, 0, 0, 0], [1, 1, 0, 0]]}
@@ -118,7 +118,7 @@ def booster_button(index, card, location, tint):
              "fields": {"controller": {"asset": "Anim/InGameBoosterButton"}}},
             {"type": "InGameBoosterItemView", "fields": item_fields}],
         "children": [
-            node("Icon", rect((0, 8), (72, 104)), [
+            node("Icon", rect((0, 6), (58, 84)), [
                 image("#FFFFFFFF", "GondelCards/%s.icon" % card, preserveAspect=True,
                       raycastTarget=False)]),
             node("Locked", rect((0, 0), (BUTTON_SIZE, BUTTON_SIZE)), [
@@ -146,7 +146,7 @@ def row_template():
     }
     root = {
         "name": "InGameBoosters", "id": "root",
-        "rect": rect((-120, 140), (len(BOOSTERS) * BUTTON_GAP, 260)),
+        "rect": rect((-140, 380), (len(BOOSTERS) * BUTTON_GAP, 240)),
         "components": [
             {"type": "engine.Animator",
              "fields": {"controller": {"asset": "Anim/InGameBoostersThrow"}}},
