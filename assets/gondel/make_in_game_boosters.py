@@ -121,12 +121,16 @@ def booster_button(index, card, location, tint):
             node("Icon", rect((0, 6), (58, 84)), [
                 image("#FFFFFFFF", "GondelCards/%s.icon" % card, preserveAspect=True,
                       raycastTarget=False)]),
+            stock,
+            # Over the stock too: a locked booster shows its level, no count.
             node("Locked", rect((0, 0), (BUTTON_SIZE, BUTTON_SIZE)), [
                 image("#14213DCC", "SuperCube/Disc", raycastTarget=False)], [
                 node("Padlock", rect((0, 18), (40, 46)), [
                     image("#FFFFFFFF", SPRITE_PREFIX + "Lock", raycastTarget=False)]),
-                node("Level", rect((0, -30), (120, 44)), [text("", 34)])], active=False),
-            stock]}
+                node("Level", rect((0, -30), (120, 44)), [text("", 34)]),
+                node("StockCover", rect((0, -BUTTON_SIZE / 2 - 6), (76, 50)), [
+                    image("#14213DFF", "SuperCube/Disc", raycastTarget=False)])],
+                 active=False)]}
     return button
 
 
