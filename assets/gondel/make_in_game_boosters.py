@@ -107,8 +107,9 @@ def booster_button(index, card, location, tint):
                                                             raycastTarget=False)],
                  active=False)], active=False),
         node("Trails", rect((0, 0), (0, 0)))])
+    # Hidden until its booster's first record shows it.
     button = {
-        "name": card, "rect": rect((x, 0), (BUTTON_SIZE, BUTTON_SIZE)),
+        "name": card, "rect": rect((x, 0), (BUTTON_SIZE, BUTTON_SIZE)), "active": False,
         "components": [
             image(tint, "SuperCube/Disc"),
             {"type": "engine.Button", "fields": {"onClick": [
@@ -150,7 +151,7 @@ def row_template():
     }
     root = {
         "name": "InGameBoosters", "id": "root",
-        "rect": rect((-140, 380), (len(BOOSTERS) * BUTTON_GAP, 240)),
+        "rect": rect((160, 500), (len(BOOSTERS) * BUTTON_GAP, 240)),
         "components": [
             {"type": "engine.Animator",
              "fields": {"controller": {"asset": "Anim/InGameBoostersThrow"}}},
