@@ -1,6 +1,5 @@
 #include "gondel/lobby/boosters/InGameBoostersDirectExchange.h"
 
-#include <string_view>
 #include <utility>
 
 #include "cardgame/InGameBoostersDirectExchangeEvents.h"
@@ -8,25 +7,12 @@
 #include "engine/core/SetShown.h"
 #include "engine/tasks/Forget.h"
 #include "engine/ui/Text.h"
+#include "gondel/lobby/boosters/DirectExchangePrice.h"
 #include "goods/QuarloGood.h"
-#include "goods/QuarloGoodsList.h"
 #include "goods/views/QuarloGoodsListView.h"
-#include "messaging/platform/QuarloPlatformIMSController.h"
-#include "platform/common/QuarloNumericFormattingExtensions.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/user/QuarloPlatformUserModel.h"
-
-namespace {
-
-std::string Replaced(std::string text, std::string_view mark, const std::string& value) {
-    const std::size_t at = text.find(mark);
-    if (at != std::string::npos)
-        text.replace(at, mark.size(), value);
-    return text;
-}
-
-}  // namespace
 
 engine::Event<std::shared_ptr<InGameBoosterData>>&
 InGameBoostersDirectExchange::BoosterRequestedByDirectExchange() {
@@ -47,22 +33,14 @@ void InGameBoostersDirectExchange::SetCostText(const QuarloGood* cost) {
         QuarloLogger::Error("Booster good cost is null. Skipping in game booster text set.");
         return;
     }
-    if (QuarloGoodsListView* list = _directExchangeGoodsListView.Get()) {
-        QuarloGoodsList shown;
-        shown.Goods.push_back(cost->DeepCopy());
-        engine::Forget(list->Initialize(&shown), "InGameBoostersDirectExchange.SetCostText");
-    }
-    if (engine::Text* line = _directExchangeCostTmp.Get())
-        line->SetText(GetDirectExchangePrefixText(*cost) +
-                      QuarloNumericFormattingExtensions::FormatAbbreviation(cost->Quantity));
+    DirectExchangePrice::Show(_directExchangeGoodsListView.Get(), _directExchangeCostTmp.Get(),
+                              std::to_string(_directExchangePanelTextSizeInPrecetntage), *cost);
 }
 
 std::string InGameBoostersDirectExchange::GetDirectExchangePrefixText(
     const QuarloGood& cost) const {
-    const std::string sprite = cost.TypeCode() == "C" ? "0" : "2";
-    return Replaced(Replaced(DIRECT_EXCHANGE_TEXT, "{0}",
-                             std::to_string(_directExchangePanelTextSizeInPrecetntage)),
-                    "{1}", sprite);
+    return DirectExchangePrice::PrefixText(
+        std::to_string(_directExchangePanelTextSizeInPrecetntage), cost);
 }
 
 void InGameBoostersDirectExchange::DirectExchangeClicked() {
@@ -103,15 +81,7 @@ engine::Task<void> InGameBoostersDirectExchange::FetchInsufficientByCostTypeBody
     std::shared_ptr<QuarloGood> cost) {
     if (!cost)
         co_return;
-    const std::string typeCode(cost->TypeCode());
-    if (typeCode != "C" && typeCode != "G") {
-        QuarloLogger::Error("unsupported good type for in game boosters exchange: " + typeCode);
-        co_return;
-    }
-    const QuarloPlatformUserModel* user = QO::M().User();
-    const int64_t balance = user != nullptr ? user->GetBalance(typeCode) : 0;
-    co_await QO::C().IMS().FetchInsufficientFunds(INSUFFICIENT_FUNDS_EVENT, typeCode, balance,
-                                                  cost->Quantity, 0, false, "");
+    co_await DirectExchangePrice::FetchInsufficient(std::string(cost->TypeCode()), cost->Quantity);
 }
 
 engine::Task<void> InGameBoostersDirectExchange::ResetDirectExchange() {

@@ -27,9 +27,6 @@ class QuarloGoodsListView;
 // Main thread only.
 class InGameBoostersDirectExchange : public engine::Component {
 public:
-    static constexpr const char* INSUFFICIENT_FUNDS_EVENT = "52";
-    static constexpr const char* DIRECT_EXCHANGE_TEXT = "<size={0}%><sprite index={1}></size>";
-
     // The framework's event (InGameBoostersDirectExchangeEvents), one per
     // world: a booster to buy, with its record.
     static engine::Event<std::shared_ptr<InGameBoosterData>>& BoosterRequestedByDirectExchange();
