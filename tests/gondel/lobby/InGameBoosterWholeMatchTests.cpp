@@ -7,6 +7,7 @@
 // booster-deal template) and the match template's in-game booster step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -27,11 +28,14 @@
 #include "gondel/flow/GondelRound.h"
 #include "gondel/flow/GondelStartGameStep.h"
 #include "gondel/lobby/RegisterGondelLobbyTypes.h"
+#include "gondel/lobby/boosters/BoosterCardDealView.h"
+#include "gondel/lobby/boosters/InGameBoostersView.h"
 #include "gondel/lobby/boosters/PlayerInGameBoosterPresenter.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
 #include "gondel/rules/EndMatchCommand.h"
 #include "gondel/rules/EndRoundCommandGondelExtension.h"
 #include "gondel/rules/GondelStartPhaseCommand.h"
+#include "gondel/rules/GondelStartRoundCommandDTO.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
 #include "gondel/rules/StartGameCommandGondelExtension.h"
 #include "gondel/rules/StartRoundCommandGondelExtension.h"
@@ -97,7 +101,7 @@ protected:
         // The round as the match template builds it.
         starts = {};
         engine::GameObject* roundObject = &draw->GameObject();
-        auto* deal = &roundObject->AddComponent<GondelDealCards>();
+        deal = &roundObject->AddComponent<GondelDealCards>();
         deal->_dealCardsReference = engine::AssetRef<engine::Template>("GondelDealCards");
         deal->_deckCardReference = engine::AssetRef<engine::Template>("GondelDrawPileCard");
         deal->_drawDeckSize = 6;
@@ -126,19 +130,26 @@ protected:
     }
     void RegisterStartGameCommand() override { Register<StartGameCommandGondelExtension>("G1"); }
     void TearDown() override {
+        GondelDealCards::HasPreGameController() = nullptr;
         played = {};
         socketPeer.Stop();
         GondelTurnFixture::TearDown();
         match.reset();
     }
 
-    void FindGameStartAndDeal() {
+    void FindGameAndStart() {
         const engine::Task<void> found = matchmaking->StartStep(provider.get());
         ASSERT_TRUE(PumpUntil([&] { return found.Completed(); }, 10s));
         const engine::Task<void> started = startGame->StartStep(provider.get());
         ASSERT_TRUE(PumpUntil([&] { return started.Completed(); }, 5s));
         Opponent().ShowPlayerObject(true, false);
         Opponent().SetDeckVisibility(true);
+    }
+    void FindGameStartAndDeal() {
+        ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+        ASSERT_NO_FATAL_FAILURE(DealRound());
+    }
+    void DealRound() {
         roundStep = round->StartStep(provider.get());
         ASSERT_TRUE(PumpUntil(
             [&] { return Logs().CountContaining("releasing queue: Game by: StartRound") == 1; },
@@ -183,6 +194,7 @@ protected:
     GondelStartGameStep* startGame = nullptr;
     GondelPlayerInGameBoosterGameStep* rowStep = nullptr;
     GondelRound* round = nullptr;
+    GondelDealCards* deal = nullptr;
     engine::Task<void> roundStep;
     std::vector<std::string> playedCards;
     engine::ScopedSubscription played;
@@ -231,4 +243,41 @@ TEST_F(InGameBoosterWholeMatchTest, TheScriptsStatusDrawsTheRowAndATapPlaysTheBo
               "2");
     EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: PlayBoosterTask"), 1u);
     EXPECT_EQ(Reports(), 0u);
+}
+
+TEST_F(InGameBoosterWholeMatchTest, TheDealShowsTheTwoChosenBoosterCardsAndTheHandGetsAllSeven) {
+    ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+    auto dealt = std::dynamic_pointer_cast<GondelStartRoundCommandDTO>(provider->RoundData());
+    ASSERT_NE(dealt, nullptr);
+    std::vector<std::string> hand;
+    for (const Card& card : dealt->Hand.Cards)
+        hand.push_back(card.ToString());
+    ASSERT_EQ(hand.size(), 7u);
+    // The player chose two boosters in the pre-game popup: the hand's last two.
+    GondelDealCards::HasPreGameController() = [] { return true; };
+    provider->SetCommandBoostersSelectedSymbol({hand[5], hand[6]});
+
+    roundStep = round->StartStep(provider.get());
+    // The shipped booster deal shows its layout for two cards.
+    InGameBoostersView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            engine::GameObject* object = deal->DealBoosterCardsObject();
+            view = object != nullptr ? object->GetComponent<InGameBoostersView>() : nullptr;
+            return view != nullptr && view->boostersHolder[1]->GameObject().ActiveSelf();
+        },
+        20s));
+    EXPECT_FALSE(view->boostersHolder[0]->GameObject().ActiveSelf());
+    EXPECT_FALSE(view->boostersHolder[2]->GameObject().ActiveSelf());
+    ASSERT_TRUE(PumpUntil(
+        [&] { return Logs().CountContaining("releasing queue: Game by: StartRound") == 1; }, 20s));
+    EXPECT_EQ(deal->DealBoosterCardsObject(), nullptr) << "the booster deal is gone";
+    std::vector<std::string> held = HandTexts(Client());
+    std::sort(held.begin(), held.end());
+    std::sort(hand.begin(), hand.end());
+    EXPECT_EQ(held, hand) << "every card of the round";
+    const std::string order = Client().GetPlayerHand();
+    EXPECT_EQ(order.substr(order.size() - 6),
+              dealt->Hand.Cards[5].ToString() + "|" + dealt->Hand.Cards[6].ToString() + "|")
+        << "the booster cards came last";
 }
