@@ -16,6 +16,8 @@
 #include "gondel/lobby/boosters/BoostersThrowCard.h"
 #include "gondel/lobby/boosters/PlayerInGameBoosterPresenter.h"
 #include "gondel/lobby/boosters/PlayerInGameBoosterView.h"
+#include "goods/views/QuarloGoodsViewManager.h"
+#include "support/GoodsViewTestAdapters.h"
 #include "support/PointerInjector.h"
 #include "support/RecordingHaptics.h"
 
@@ -69,6 +71,7 @@ protected:
     }
 
     PlayerInGameBoosterPresenter* row = nullptr;
+    CatalogueContentContainerAdapter goodsContainers;
 };
 
 }  // namespace
@@ -230,4 +233,17 @@ TEST_F(InGameBoosterRowTest, TheThrowSoundIsTheCardsOwnOrTheDefault) {
         StepFrames(3);
         EXPECT_THAT(*audio, Played(c.clip));
     }
+}
+
+TEST_F(InGameBoosterRowTest, AnOutOfStockTapWithTheGemsSendsTheSamePlayAsABoosterInStock) {
+    // The price's good view, as the platform's goods views give it.
+    QuarloGoodsViewManager::Initialize(nullptr, &goodsContainers);
+    StepWithRow("B4{777,1,{{LD4,2,5,10,0,{{G,30}}}}}");
+    ASSERT_TRUE(Shown(Button("LD4")._inGameBoosterInventoryView));
+    QO::M().User()->SetBalance("G", 40);
+    Tap("LD4");
+    ASSERT_EQ(Received("B5"), std::vector<std::string>{"B5{LD4}"});
+    ASSERT_TRUE(PumpUntil([&] { return !played.empty(); }, engine::Seconds(10)));
+    EXPECT_EQ(played, std::vector<std::string>{"LD4"});
+    EXPECT_EQ(Balance("G"), 120) << "the balances after the exchange";
 }
