@@ -112,7 +112,6 @@ TEST_F(GondelBoosterStepsTest, TheOverlayHidesTheOpponentUntil1200MsAfterTheLast
     EXPECT_FLOAT_EQ(SeatAlpha(Opponent()), 0.0f);
     StepFor(300ms);
     EXPECT_FLOAT_EQ(SeatAlpha(Opponent()), 1.0f) << "back 1200 ms after the close";
-    EXPECT_TRUE(bar.IsOpponentReturnPending()) << "a completed return stays stored";
 
     // Open again 600 ms after a close and close 300 ms later: the first
     // close's return is dropped, the seat returns 1200 ms after the second.

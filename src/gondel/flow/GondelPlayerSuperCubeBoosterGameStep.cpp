@@ -218,11 +218,6 @@ engine::Task<void> GondelPlayerSuperCubeBoosterGameStep::CloseOverlayBody(IPlaye
         opponentPlayer->ShowPlayerObject(true, true);
 }
 
-bool GondelPlayerSuperCubeBoosterGameStep::IsOpponentReturnPending() const {
-    return _showOppCancellationTokenSource &&
-           !_showOppCancellationTokenSource->IsCancellationRequested();
-}
-
 engine::Task<void> GondelPlayerSuperCubeBoosterGameStep::Reconnect(
     std::shared_ptr<ReconnectCommandDTO> dto) {
     IPlayerDirector* players =

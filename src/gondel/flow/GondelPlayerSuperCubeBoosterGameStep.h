@@ -94,9 +94,6 @@ public:
     static engine::Task<void> CancelWaitForEvent(
         std::shared_ptr<engine::CancellationTokenSource> source);
 
-    // Whether a return of the opponent's seat is waiting.
-    bool IsOpponentReturnPending() const;
-
 protected:
     void Destroyed() override;
 
