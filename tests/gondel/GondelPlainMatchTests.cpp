@@ -722,7 +722,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::vector<std::string>& h) {
                      return std::vector<std::string>{h[5], h[6]};
                  },
-                 true, "GondelBoosterCardsDeal",
+                 true, "GondelEndRoundDarkBackground",
                  [](const std::vector<std::string>&) {
                      return std::vector<std::size_t>{5, 6};
                  },
@@ -1112,9 +1112,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadDealCase{"ADealTemplateWithoutItsAnimation",
                     [](GondelDealCards& deal, GameDataProvider&) {
                         deal._dealCardsReference =
-                            engine::AssetRef<engine::Template>("GondelBoosterCardsDeal");
+                            engine::AssetRef<engine::Template>("GondelEndRoundDarkBackground");
                     },
-                    false, "Template GondelBoosterCardsDeal has no GondelDealAnimation", true},
+                    false, "Template GondelEndRoundDarkBackground has no GondelDealAnimation",
+                    true},
         BadDealCase{"ADealTemplateThatDoesNotLoad",
                     [](GondelDealCards& deal, GameDataProvider&) {
                         deal._dealCardsReference =
@@ -1130,7 +1131,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDealCase{"AFirstDiscardWithoutItsAnimation",
                     [](GondelDealCards& deal, GameDataProvider&) {
                         deal._firstDiscardReferrence =
-                            engine::AssetRef<engine::Template>("GondelBoosterCardsDeal");
+                            engine::AssetRef<engine::Template>("GondelEndRoundDarkBackground");
                     },
                     false, "Cant find discard animation component", true}),
     [](const ::testing::TestParamInfo<BadDealCase>& info) { return std::string(info.param.name); });

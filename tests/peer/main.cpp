@@ -4,7 +4,7 @@
 // of tests/support/fake_server, with its race commands), the socket's
 // keep-alive, the find-game request "L1" of the signed-in user (a whole plain-card match of two
 // rounds of three phases: the script of tests/support/fake_server/PlainCardMatchScript, with its
-// reconnect "G8"), the quit
+// reconnect "G8" and its in-game booster frames "B4" and "B5"), the quit
 // request "G7", the turn-timer pause and resume requests "GD" and "GE", and the answers to the
 // match cheats of development builds. With the environment variable GONDEL_REST_SIGNING_KEY set, it
 // checks the signature of every signed request against that key, as the game server does, and
@@ -98,6 +98,8 @@ int main(int argc, char** argv) {
     // The user and token of the login document, which the script checks.
     const engine::Json player = FakeGameServer::DefaultLogin().value("plr", engine::Json::object());
     PlainCardMatchScript match(player.value("uId", int64_t{0}), player.value("lTn", std::string()));
+    // The in-game booster row: "B4" before the client's second turn, "B5" answered.
+    match.SetInGameBoosterFrames(true);
     match.Install(tcp);
     AnswerQuitGame(tcp);
     AnswerPauseTimer(tcp);

@@ -1,7 +1,6 @@
 #include "gondel/lobby/boosters/SuperCubeInventoryView.h"
 
 #include <exception>
-#include <string_view>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +9,7 @@
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Text.h"
+#include "gondel/lobby/boosters/DirectExchangePrice.h"
 #include "goods/QuarloGood.h"
 #include "goods/QuarloGoodsList.h"
 #include "goods/views/QuarloGoodsListView.h"
@@ -20,7 +20,6 @@
 #include "messaging/QuarloIMSModel.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/analytics/QuarloAdManager.h"
-#include "platform/common/QuarloNumericFormattingExtensions.h"
 #include "platform/contract/QuarloPopupAddMode.h"
 #include "platform/goods/QuarloGoodsController.h"
 #include "platform/locator/QO.h"
@@ -29,13 +28,6 @@
 #include "ui/QuarloPopupsManager.h"
 
 namespace {
-
-std::string Replaced(std::string text, std::string_view mark, const std::string& value) {
-    const std::size_t at = text.find(mark);
-    if (at != std::string::npos)
-        text.replace(at, mark.size(), value);
-    return text;
-}
 
 engine::Duration SecondsOf(float seconds) {
     return engine::Seconds(static_cast<double>(seconds));
@@ -120,23 +112,15 @@ void SuperCubeInventoryView::ShowDirectExchange(const BoosterBarData& data, bool
         SetShown(_superCubeInventory, true);
         return;
     }
-    if (QuarloGoodsListView* list = _directExchangeGoodsListView.Get()) {
-        QuarloGoodsList shown;
-        shown.Goods.push_back(price->DeepCopy());
-        engine::Forget(list->Initialize(&shown), "SuperCubeInventoryView.ShowDirectExchange");
-    }
-    if (engine::Text* line = _directExchangePanelText.Get())
-        line->SetText(GetDirectExchangePrefixText(*price) +
-                      QuarloNumericFormattingExtensions::FormatAbbreviation(price->Quantity));
+    DirectExchangePrice::Show(_directExchangeGoodsListView.Get(), _directExchangePanelText.Get(),
+                              _directExchangePanelTextSizePercent, *price);
     if (animate)
         if (engine::Animator* animator = _animator.Get())
             animator->Play(ENTER_ANIMATION_STATE_NAME, _animatorLayer);
 }
 
 std::string SuperCubeInventoryView::GetDirectExchangePrefixText(const QuarloGood& price) const {
-    const std::string sprite = price.TypeCode() == "C" ? "0" : "2";
-    return Replaced(Replaced(DIRECT_EXCHANGE_TEXT, "{0}", _directExchangePanelTextSizePercent),
-                    "{1}", sprite);
+    return DirectExchangePrice::PrefixText(_directExchangePanelTextSizePercent, price);
 }
 
 engine::Task<void> SuperCubeInventoryView::CloseDirectExchange(
@@ -298,14 +282,7 @@ engine::Task<void> SuperCubeInventoryView::InsufficientExchangeFlow() {
 
 engine::Task<void> SuperCubeInventoryView::FetchInsufficientByCostType(std::string typeCode,
                                                                        int64_t quantity) {
-    if (typeCode != "C" && typeCode != "G") {
-        QuarloLogger::Error("unsupported good type for in game boosters exchange: " + typeCode);
-        co_return;
-    }
-    const QuarloPlatformUserModel* user = QO::M().User();
-    const int64_t balance = user != nullptr ? user->GetBalance(typeCode) : 0;
-    co_await QO::C().IMS().FetchInsufficientFunds(INSUFFICIENT_FUNDS_EVENT, typeCode, balance,
-                                                  quantity, 0, false, "");
+    co_await DirectExchangePrice::FetchInsufficient(std::move(typeCode), quantity);
 }
 
 void SuperCubeInventoryView::OnInsufficientShow() {
