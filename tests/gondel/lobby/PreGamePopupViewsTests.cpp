@@ -494,7 +494,7 @@ TEST_F(PreGamePopupViewsTest, TheCostWaitsForTheLevelDataWithoutAnError) {
     EXPECT_TRUE(Logged(GondelPreGamePopupEnergyButtonView::NO_ENTRY_COST_LINE));
 }
 
-TEST_F(PreGamePopupViewsTest, TheTableButtonOpensThePopupOrStartsWithItsError) {
+TEST_F(PreGamePopupViewsTest, TheTableButtonOpensThePopupOrStartsAtOnceWithItsInfoLine) {
     struct Case {
         const char* name;
         int level;
@@ -502,7 +502,8 @@ TEST_F(PreGamePopupViewsTest, TheTableButtonOpensThePopupOrStartsWithItsError) {
     };
     // Once made at level 5, the root keeps its controller: level 2 first.
     const Case cases[] = {{"without one", 2, false}, {"with a pre-game controller", 5, true}};
-    ExpectErrors({LobbyPlayMomentumTableButtonView::NO_CONTROLLER_LINE});
+    // A player below the pre-game level has no controller by design: the
+    // fixture fails on any Error line.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LogInWith({TableJson(7, 1)}, Json::array(), c.level);

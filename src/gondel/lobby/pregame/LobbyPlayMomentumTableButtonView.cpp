@@ -72,7 +72,10 @@ void LobbyPlayMomentumTableButtonView::ButtonClicked() {
         return;
     }
     GondelGameBootController::Instance().StartGame(*_tableModel);
-    QuarloLogger::Error(NO_CONTROLLER_LINE);
+    // The root has no pre-game controller below the pre-game level or with
+    // the skip banner: the normal start of every new player's match, not a
+    // fault.
+    QuarloLogger::Info(NO_CONTROLLER_LINE);
 }
 
 void LobbyPlayMomentumTableButtonView::EnterGame() {
