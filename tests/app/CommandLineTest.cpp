@@ -274,3 +274,48 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, DamagedStore,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// --offline with --env: which server would it be?
+INSTANTIATE_TEST_SUITE_P(Offline, ArgumentFaults,
+                         testing::Values(ArgumentCase{"WithAnEnvironment",
+                                                      {"--offline", "--env", "Local"},
+                                                      "--offline excludes --env"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An offline run with no server anywhere: the start-up reaches the Lobby,
+// where nothing presses "Play offline", so the table scene is never reached.
+struct OfflineCase {
+    const char* name;
+    const char* untilScene;
+    int exitCode;
+    const char* errorLine;  // the one Error line, or null for none
+};
+
+class OfflineRuns : public testing::TestWithParam<OfflineCase> {};
+
+TEST_P(OfflineRuns, ReachTheLobbyWithoutAnyServer) {
+    ScratchFolder dir;
+    const auto run = RunIn(dir, {"--offline", "--headless", "--until-scene", GetParam().untilScene,
+                                 "--frames", "1800"});
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.Transcript();
+    EXPECT_FALSE(run.killedForTime) << run.Transcript();
+    const auto errors = run.Lines("Error");
+    if (GetParam().errorLine == nullptr) {
+        EXPECT_TRUE(errors.empty()) << run.Transcript();
+    } else {
+        ASSERT_EQ(errors.size(), 1u) << run.Transcript();
+        EXPECT_NE(errors[0].find(GetParam().errorLine), std::string::npos) << run.Transcript();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, OfflineRuns,
+    testing::Values(OfflineCase{"UntilTheLobby", "Lobby", 0, nullptr},
+                    OfflineCase{"UntilTheTableThatNothingOpens", "GameScene", 1,
+                                "gondel --until-scene GameScene: not reached; the active scene "
+                                "is Lobby"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -155,6 +155,7 @@
 #include "platform/widgets/CurrencyBalanceView.h"
 #include "ui/GoodsPanelGroupView.h"
 
+#include "gondel/presentation/VoskDemoLobby.h"
 #include "ui/QuarloNameEditToolTipView.h"
 #include "ui/RegisterUiBaseTypes.h"
 namespace {
@@ -1136,4 +1137,6 @@ void RegisterGondelTypes(engine::Types& types) {
     types.Component<GondelUniqueLevelsPhase>("GondelUniqueLevelsPhase");
     types.Component<EndGamePointsSummaryPhase>("EndGamePointsSummaryPhase");
     types.Component<EndGameRewardSummaryPhase>("EndGameRewardSummaryPhase");
+    types.Component<VoskDemoLobby>("VoskDemoLobby")
+        .Method("ButtonClick", &VoskDemoLobby::ButtonClick);
 }

@@ -1,0 +1,201 @@
+// The offline mode in the whole app, in process: the start-up signs in the
+// mock user and reaches the Lobby without a request, the Lobby's "Play
+// offline" button (pressed by the pointer) opens the table scene on the
+// offline mock, and the scripted match runs with the real scenes, steps,
+// seats, cards and commands to the end of the game; a quit through the nav
+// bar goes back to the Lobby. The game server and the socket peer the
+// configuration points at record nothing. A snapshot of the client's first
+// turn is written to build/.
+#include "AppStartupFixture.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/types/OfflineWiring.h"
+#include "cardgame/BaseCardPresenter.h"
+#include "cardgame/EndGameCommand.h"
+#include "cardgame/EndRoundCommand.h"
+#include "cardgame/PlayCardCommand.h"
+#include "cardgame/ServiceProvider.h"
+#include "cardgame/StartRoundCommand.h"
+#include "cardgame/StartTurnCommand.h"
+#include "cardgame/views/BaseQuestionPopupView.h"
+#include "engine/core/Find.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/net/OfflineMode.h"
+#include "engine/render/SdlRenderer.h"
+#include "gondel/rules/GondelPlayer.h"
+#include "gondel/rules/GondelStartTurnCommandDTO.h"
+#include "support/UiTestHelpers.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool Loaded(const char* scene) {
+    return engine::SceneManager::IsLoaded(scene);
+}
+
+engine::GameObject* Named(const std::string& name) {
+    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
+        if (t->GameObject().Name() == name && t->GameObject().ActiveInHierarchy())
+            return &t->GameObject();
+    return nullptr;
+}
+
+class OfflineModeTest : public AppStartupFixture {
+protected:
+    void SetUp() override {
+        AppStartupFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        renderer = UseOffscreenRenderer(540, 960);
+        OfflineWiring::Install();
+    }
+
+    // The Lobby's "Play offline" button once the Lobby is the active scene.
+    engine::GameObject* PlayOffline() {
+        engine::GameObject* button = nullptr;
+        PumpUntil(
+            [&] {
+                const engine::Scene* active = engine::SceneManager::ActiveScene();
+                button =
+                    active != nullptr && active->Name() == "Lobby" ? Named("PlayOffline") : nullptr;
+                return button != nullptr;
+            },
+            30s);
+        return button;
+    }
+    static GondelPlayer* Client() {
+        for (GondelPlayer* seat : engine::FindObjectsOfType<GondelPlayer>())
+            if (seat->IsClient())
+                return seat;
+        return nullptr;
+    }
+    static std::vector<std::string> Hand(GondelPlayer& seat) {
+        std::vector<std::string> texts;
+        for (BaseCardPresenter* card : seat.GetAllCardsFromPlayer())
+            texts.push_back(card->Card() != nullptr ? card->Card()->ToString() : "");
+        return texts;
+    }
+    static BaseCardPresenter* CardOf(GondelPlayer& seat, const std::string& text) {
+        for (BaseCardPresenter* card : seat.GetAllCardsFromPlayer())
+            if (card->Card() != nullptr && card->Card()->ToString() == text)
+                return card;
+        return nullptr;
+    }
+    // A finger presses the card, slides it up past the play line, holds and
+    // lifts, as a player plays a card.
+    void Throw(BaseCardPresenter& card) {
+        const engine::Vector2 from = PointerInjector::ScreenCenterOf(card.GameObject());
+        const engine::Vector2 to{from.x, static_cast<float>(engine::Screen::Height()) * 0.6f};
+        finger.Down(from);
+        Step();
+        finger.Move(to);
+        Step();
+        StepFor(800ms);
+        finger.Up(to);
+        Step();
+    }
+    void Follow(int& count, DTOEvent& event) {
+        hooks.push_back(event.AddScoped([&count](std::shared_ptr<DTO>) { ++count; }));
+    }
+    // Nothing reached the configured hosts: no request, no socket.
+    void ExpectNothingSent() {
+        EXPECT_TRUE(peer.Requests().empty()) << peer.Requests().front().path;
+        EXPECT_EQ(tcp.AcceptedCount(), 0);
+    }
+
+    engine::SdlRenderer* renderer = nullptr;
+    std::vector<engine::ScopedSubscription> hooks;
+};
+
+TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchAndTheQuitGoesBackToTheLobby) {
+    Boot();
+    engine::GameObject* button = PlayOffline();
+    ASSERT_NE(button, nullptr);
+    const QuarloPlatformUserModel* user = QO::M().User();
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->GetID(), 424242);
+    // The start-up screen fades out over the Lobby first.
+    StepFor(engine::Seconds(2));
+    ExpectNothingSent();
+
+    int rounds = 0, turns = 0, answers = 0, roundEnds = 0, gameEnds = 0;
+    Follow(rounds, StartRoundCommand::OnCommandReceived());
+    Follow(turns, StartTurnCommand::StartTurnReceivedFromServer());
+    std::shared_ptr<GondelStartTurnCommandDTO> current;
+    hooks.push_back(StartTurnCommand::StartTurnReceivedFromServer().AddScoped(
+        [&current](std::shared_ptr<DTO> dto) {
+            current = std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(dto);
+        }));
+    Follow(answers, PlayCardCommand::OnPlayCardCommandReturned());
+    Follow(roundEnds, EndRoundCommand::EndRoundReceivedFromServer());
+    Follow(gameEnds, EndGameCommand::EndGameReceivedFromServer());
+    finger.Click(*button);
+    ASSERT_TRUE(PumpUntil([] { return Loaded("GameScene") && !Loaded("Lobby"); }, 10s));
+    ServiceProvider* provider = ServiceProvider::Instance();
+    ASSERT_NE(provider, nullptr);
+    ASSERT_TRUE(provider->MockConfiguration);
+    EXPECT_TRUE(provider->MockConfiguration->UseMockSocket);
+
+    // The canned hand dealt face up, and the client's first turn.
+    const std::vector<std::string> hand{"R5", "R7", "B7", "B2", "G2"};
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            GondelPlayer* client = Client();
+            return turns == 1 && client != nullptr && Hand(*client).size() == hand.size();
+        },
+        30s))
+        << "turns " << turns << ", rounds " << rounds;
+    StepFor(1s);
+    GondelPlayer* client = Client();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(Hand(*client), hand);
+    if (renderer != nullptr)
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                       "offline-match-first-turn.png"));
+
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        SCOPED_TRACE(hand[i]);
+        BaseCardPresenter* card = CardOf(*client, hand[i]);
+        ASSERT_NE(card, nullptr);
+        const int answersBefore = answers, turnsBefore = turns;
+        Throw(*card);
+        if (i + 1 == hand.size())
+            break;
+        ASSERT_TRUE(PumpUntil([&] { return answers > answersBefore; }, 5s));
+        ASSERT_TRUE(PumpUntil([&] { return turns > turnsBefore; }, 5s));
+        // The next turn starts with the rest of the hand and a full timer.
+        ASSERT_NE(current, nullptr);
+        EXPECT_EQ(current->PlayableCards.Cards.size(), hand.size() - i - 1);
+        StepFor(1s);
+        EXPECT_EQ(Hand(*client).size(), hand.size() - i - 1);
+    }
+    ASSERT_TRUE(PumpUntil([&] { return roundEnds == 1 && gameEnds == 1; }, 10s));
+
+    // The nav bar's quit sends "G7", which the mock answers with the Lobby.
+    engine::GameObject* resign = Named("Resign");
+    ASSERT_NE(resign, nullptr);
+    finger.Click(*resign);
+    BaseQuestionPopupView* question = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const auto found = engine::FindObjectsOfType<BaseQuestionPopupView>();
+            question = found.empty() ? nullptr : found.front();
+            return question != nullptr;
+        },
+        5s));
+    StepFor(1s);
+    engine::Transform* accept = question->Transform().FindByPath("Accept");
+    ASSERT_NE(accept, nullptr);
+    finger.Click(accept->GameObject());
+    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 10s));
+    ExpectNothingSent();
+}
+
+}  // namespace
