@@ -23,12 +23,18 @@
 #include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartTurnCommand.h"
 #include "cardgame/views/BaseQuestionPopupView.h"
+#include "engine/assets/ContentHost.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SceneList.h"
+#include "engine/core/World.h"
 #include "engine/core/Screen.h"
 #include "engine/net/OfflineMode.h"
 #include "engine/render/SdlRenderer.h"
+#include "gondel/rules/ConsumeCard.h"
+#include "gondel/rules/GondelPlayCard.h"
 #include "gondel/rules/GondelPlayer.h"
+#include "gondel/rules/GondelTurn.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
 #include "support/UiTestHelpers.h"
 
@@ -40,10 +46,23 @@ bool Loaded(const char* scene) {
     return engine::SceneManager::IsLoaded(scene);
 }
 
+// The first active object of that name in a loaded scene.
 engine::GameObject* Named(const std::string& name) {
-    for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
-        if (t->GameObject().Name() == name && t->GameObject().ActiveInHierarchy())
-            return &t->GameObject();
+    for (engine::Scene* scene : engine::World::Current().Scenes().InLoadOrder()) {
+        if (!scene->IsLoaded())
+            continue;
+        std::vector<engine::GameObject*> open(scene->GetRootGameObjects());
+        while (!open.empty()) {
+            engine::GameObject* object = open.back();
+            open.pop_back();
+            if (!object->ActiveInHierarchy())
+                continue;
+            if (object->Name() == name)
+                return object;
+            for (int i = 0; i < object->Transform().ChildCount(); ++i)
+                open.push_back(&object->Transform().GetChild(i)->GameObject());
+        }
+    }
     return nullptr;
 }
 
@@ -55,6 +74,12 @@ protected:
             return;
         renderer = UseOffscreenRenderer(540, 960);
         OfflineWiring::Install();
+        // The lobby's features find no server and take their failure paths,
+        // as without a network; each says so.
+        ExpectErrors({"Failed to send rest tracking event", "did not contain lobby data",
+                      "UnlockableFeaturesController with null list", "EnergyRechargeController",
+                      "getActivePlan", "Race Server returned error", "Comms error on command",
+                      "Crafting failed to fetch"});
     }
 
     // The Lobby's "Play offline" button once the Lobby is the active scene.
@@ -87,6 +112,14 @@ protected:
             if (card->Card() != nullptr && card->Card()->ToString() == text)
                 return card;
         return nullptr;
+    }
+    // The client's turn is on and nothing of the table moves.
+    static bool ClientMayMove() {
+        GondelPlayer* client = Client();
+        const auto turns = engine::FindObjectsOfType<GondelTurn>();
+        return client != nullptr && turns.size() == 1 && Turn::IsPlaying() &&
+               turns.front()->CurrentPlayingPlayer() == client &&
+               !GondelPlayCard::IsCardsAnimating && !ConsumeCard::IsAnimating();
     }
     // A finger presses the card, slides it up past the play line, holds and
     // lifts, as a player plays a card.
@@ -148,7 +181,8 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchAndTheQuitGoesBackToT
     ASSERT_TRUE(PumpUntil(
         [&] {
             GondelPlayer* client = Client();
-            return turns == 1 && client != nullptr && Hand(*client).size() == hand.size();
+            return turns == 1 && client != nullptr && Hand(*client).size() == hand.size() &&
+                   ClientMayMove();
         },
         30s))
         << "turns " << turns << ", rounds " << rounds;
@@ -169,7 +203,7 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchAndTheQuitGoesBackToT
         if (i + 1 == hand.size())
             break;
         ASSERT_TRUE(PumpUntil([&] { return answers > answersBefore; }, 5s));
-        ASSERT_TRUE(PumpUntil([&] { return turns > turnsBefore; }, 5s));
+        ASSERT_TRUE(PumpUntil([&] { return turns > turnsBefore && ClientMayMove(); }, 5s));
         // The next turn starts with the rest of the hand and a full timer.
         ASSERT_NE(current, nullptr);
         EXPECT_EQ(current->PlayableCards.Cards.size(), hand.size() - i - 1);
@@ -195,6 +229,26 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchAndTheQuitGoesBackToT
     ASSERT_NE(accept, nullptr);
     finger.Click(accept->GameObject());
     ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 10s));
+    ExpectNothingSent();
+}
+
+// Offline, the REST client and the content host refuse at once, each with
+// a Debug line: the caller gets a network failure and nothing reaches the
+// host.
+TEST_F(OfflineModeTest, RequestsAndDownloadsAreRefusedAtOnceWithoutAnErrorLine) {
+    QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
+    QuarloRestClient client(peer.BaseUrl());
+    engine::Task<Response> answer = client.SendRequest("getUser", engine::Json::object());
+    engine::Task<engine::HttpResponse> download =
+        engine::ContentHost::Fetch(peer.BaseUrl() + "/cdn/remote-settings.json");
+    Step();
+    ASSERT_TRUE(answer.Completed());
+    ASSERT_TRUE(download.Completed());
+    EXPECT_EQ(answer.Result().ResponseStatus(), ResponseStatus::NetworkError);
+    EXPECT_EQ(download.Result().Outcome, engine::HttpOutcome::ConnectionError);
+    EXPECT_EQ(Logs().CountContaining("Request '/getUser' not sent: offline"), 1u);
+    EXPECT_EQ(Logs().CountContaining("remote-settings.json not started: offline"), 1u);
+    PumpUntil([] { return false; }, 200ms);
     ExpectNothingSent();
 }
 

@@ -95,8 +95,8 @@ protected:
     // Frames of 10 ms for `total` of game time, counting it.
     void Advance(std::chrono::milliseconds total) {
         for (auto passed = 0ms; passed < total; passed += kTick) {
-            Step(kTick);
             elapsedMs += kTick.count();
+            Step(kTick);
         }
     }
     GondelQuarloSocketServerManagerMock& Mock() {
@@ -234,7 +234,8 @@ TEST_F(GondelOfflineMockTest, PlaysAreAnsweredUntilTheLastCardEndsTheRoundAndThe
     std::string rest = kHand;
     const std::vector<std::string> cards{"R5", "R7", "B7", "B2"};
     int32_t lastTurn = 0;
-    for (const std::string& card : cards) {
+    for (std::size_t played = 1; played <= cards.size(); ++played) {
+        const std::string& card = cards[played - 1];
         SCOPED_TRACE(card);
         arrivals.clear();
         socket->Send(PlayOf(card));
@@ -252,8 +253,9 @@ TEST_F(GondelOfflineMockTest, PlaysAreAnsweredUntilTheLastCardEndsTheRoundAndThe
         EXPECT_EQ(turn->CurrentPlayingPosition, 0);
         EXPECT_GT(turn->TurnNumber, lastTurn);
         lastTurn = turn->TurnNumber;
-        EXPECT_EQ(turn->PlayersHandSize.at(0),
-                  static_cast<int32_t>(cards.size()) - 1 - static_cast<int32_t>(&card - &cards[0]));
+        // Both seats' hands: the client's shrinks, the opponent's stays.
+        EXPECT_EQ(turn->PlayersHandSize.at(0), static_cast<int32_t>(5 - played));
+        EXPECT_EQ(turn->PlayersHandSize.at(1), 5);
     }
     arrivals.clear();
     socket->Send(PlayOf("G2"));

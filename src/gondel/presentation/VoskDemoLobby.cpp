@@ -33,7 +33,7 @@ void SelectMockTable() {
 
 }  // namespace
 
-void VoskDemoLobby::Awake() {
+void VoskDemoLobby::Created() {
     // Online the lobby's own tables lead into a match.
     if (!engine::OfflineMode::IsOn())
         GameObject().SetActive(false);

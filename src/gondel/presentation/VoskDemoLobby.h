@@ -13,5 +13,5 @@ public:
     void ButtonClick();
 
 protected:
-    void Awake() override;
+    void Created() override;
 };
