@@ -25,17 +25,17 @@
 #include "cardgame/views/BaseQuestionPopupView.h"
 #include "engine/assets/ContentHost.h"
 #include "engine/core/Find.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/SceneList.h"
-#include "engine/core/World.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
 #include "engine/net/OfflineMode.h"
 #include "engine/render/SdlRenderer.h"
 #include "gondel/rules/ConsumeCard.h"
 #include "gondel/rules/GondelPlayCard.h"
 #include "gondel/rules/GondelPlayer.h"
-#include "gondel/rules/GondelTurn.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
+#include "gondel/rules/GondelTurn.h"
 #include "support/UiTestHelpers.h"
 
 namespace {
@@ -143,11 +143,19 @@ protected:
         EXPECT_EQ(tcp.AcceptedCount(), 0);
     }
 
+    void ToFirstTurn();
+
+    const std::vector<std::string> kHand{"R5", "R7", "B7", "B2", "G2"};
     engine::SdlRenderer* renderer = nullptr;
     std::vector<engine::ScopedSubscription> hooks;
+    int rounds = 0, turns = 0, answers = 0, roundEnds = 0, gameEnds = 0;
+    std::shared_ptr<GondelStartTurnCommandDTO> current;
 };
 
-TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchAndTheQuitGoesBackToTheLobby) {
+// How a test reaches the offline match: the start-up to the Lobby, the
+// pointer on "Play offline", the table scene in place of the Lobby, and the
+// client's first turn once the deal has landed.
+void OfflineModeTest::ToFirstTurn() {
     Boot();
     engine::GameObject* button = PlayOffline();
     ASSERT_NE(button, nullptr);
@@ -158,12 +166,10 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchAndTheQuitGoesBackToT
     StepFor(engine::Seconds(2));
     ExpectNothingSent();
 
-    int rounds = 0, turns = 0, answers = 0, roundEnds = 0, gameEnds = 0;
     Follow(rounds, StartRoundCommand::OnCommandReceived());
     Follow(turns, StartTurnCommand::StartTurnReceivedFromServer());
-    std::shared_ptr<GondelStartTurnCommandDTO> current;
-    hooks.push_back(StartTurnCommand::StartTurnReceivedFromServer().AddScoped(
-        [&current](std::shared_ptr<DTO> dto) {
+    hooks.push_back(
+        StartTurnCommand::StartTurnReceivedFromServer().AddScoped([this](std::shared_ptr<DTO> dto) {
             current = std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(dto);
         }));
     Follow(answers, PlayCardCommand::OnPlayCardCommandReturned());
@@ -176,43 +182,57 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchAndTheQuitGoesBackToT
     ASSERT_TRUE(provider->MockConfiguration);
     EXPECT_TRUE(provider->MockConfiguration->UseMockSocket);
 
-    // The canned hand dealt face up, and the client's first turn.
-    const std::vector<std::string> hand{"R5", "R7", "B7", "B2", "G2"};
     ASSERT_TRUE(PumpUntil(
         [&] {
             GondelPlayer* client = Client();
-            return turns == 1 && client != nullptr && Hand(*client).size() == hand.size() &&
-                   ClientMayMove();
+            // The script's first turn comes 2 s after the round, while the
+            // deal still flies; the round lets the Game queue go once it has
+            // landed.
+            return turns == 1 && client != nullptr && Hand(*client).size() == kHand.size() &&
+                   ClientMayMove() &&
+                   Logs().CountContaining("releasing queue: Game by: StartRound") == 1;
         },
         30s))
         << "turns " << turns << ", rounds " << rounds;
     StepFor(1s);
+}
+
+TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchPlayedToTheEndOfTheGame) {
+    ASSERT_NO_FATAL_FAILURE(ToFirstTurn());
     GondelPlayer* client = Client();
     ASSERT_NE(client, nullptr);
-    EXPECT_EQ(Hand(*client), hand);
+    // The canned hand, every card of it playable and highlighted.
+    EXPECT_EQ(Hand(*client), kHand);
+    for (BaseCardPresenter* card : client->GetAllCardsFromPlayer())
+        EXPECT_TRUE(card->IsHighlighted()) << card->Card()->ToString();
     if (renderer != nullptr)
         EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
                                        "offline-match-first-turn.png"));
 
-    for (std::size_t i = 0; i < hand.size(); ++i) {
-        SCOPED_TRACE(hand[i]);
-        BaseCardPresenter* card = CardOf(*client, hand[i]);
+    for (std::size_t i = 0; i < kHand.size(); ++i) {
+        SCOPED_TRACE(kHand[i]);
+        BaseCardPresenter* card = CardOf(*client, kHand[i]);
         ASSERT_NE(card, nullptr);
         const int answersBefore = answers, turnsBefore = turns;
         Throw(*card);
-        if (i + 1 == hand.size())
+        if (i + 1 == kHand.size())
             break;
         ASSERT_TRUE(PumpUntil([&] { return answers > answersBefore; }, 5s));
         ASSERT_TRUE(PumpUntil([&] { return turns > turnsBefore && ClientMayMove(); }, 5s));
-        // The next turn starts with the rest of the hand and a full timer.
+        // The next turn starts with the rest of the hand, which the seat
+        // holds too.
         ASSERT_NE(current, nullptr);
-        EXPECT_EQ(current->PlayableCards.Cards.size(), hand.size() - i - 1);
-        StepFor(1s);
-        EXPECT_EQ(Hand(*client).size(), hand.size() - i - 1);
+        EXPECT_EQ(current->PlayableCards.Cards.size(), kHand.size() - i - 1);
+        EXPECT_EQ(Hand(*client).size(), kHand.size() - i - 1);
     }
     ASSERT_TRUE(PumpUntil([&] { return roundEnds == 1 && gameEnds == 1; }, 10s));
+    EXPECT_EQ(answers, static_cast<int>(kHand.size()) - 1);
+    ExpectNothingSent();
+}
 
-    // The nav bar's quit sends "G7", which the mock answers with the Lobby.
+// The nav bar's quit sends "G7", which the mock answers with the Lobby.
+TEST_F(OfflineModeTest, AQuitThroughTheNavBarGoesBackToTheLobby) {
+    ASSERT_NO_FATAL_FAILURE(ToFirstTurn());
     engine::GameObject* resign = Named("Resign");
     ASSERT_NE(resign, nullptr);
     finger.Click(*resign);
@@ -229,6 +249,7 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchAndTheQuitGoesBackToT
     ASSERT_NE(accept, nullptr);
     finger.Click(accept->GameObject());
     ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 10s));
+    EXPECT_NE(PlayOffline(), nullptr) << "the Lobby shows the button again";
     ExpectNothingSent();
 }
 
