@@ -18,11 +18,11 @@
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/EndGameCommand.h"
 #include "cardgame/EndRoundCommand.h"
+#include "cardgame/InitNavBarGameStep.h"
 #include "cardgame/PlayCardCommand.h"
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartTurnCommand.h"
-#include "cardgame/views/BaseQuestionPopupView.h"
 #include "engine/assets/ContentHost.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneList.h"
@@ -31,6 +31,7 @@
 #include "engine/core/World.h"
 #include "engine/net/OfflineMode.h"
 #include "engine/render/SdlRenderer.h"
+#include "gondel/presentation/screens/GondelQuitQuestionPopup.h"
 #include "gondel/rules/ConsumeCard.h"
 #include "gondel/rules/GondelPlayCard.h"
 #include "gondel/rules/GondelPlayer.h"
@@ -144,6 +145,18 @@ protected:
     }
 
     void ToFirstTurn();
+    // The shown button of the quit question whose caption reads "Quit".
+    static engine::GameObject* QuitButton() {
+        for (GondelQuitQuestionPopup* popup : engine::FindObjectsOfType<GondelQuitQuestionPopup>())
+            for (engine::Text* text : popup->GameObject().GetComponentsInChildren<engine::Text>()) {
+                if (text->GetText() != "Quit" || !text->GameObject().ActiveInHierarchy())
+                    continue;
+                for (engine::Transform* at = &text->Transform(); at != nullptr; at = at->Parent())
+                    if (at->GameObject().GetComponent<engine::Button>() != nullptr)
+                        return &at->GameObject();
+            }
+        return nullptr;
+    }
 
     const std::vector<std::string> kHand{"R5", "R7", "B7", "B2", "G2"};
     engine::SdlRenderer* renderer = nullptr;
@@ -235,19 +248,19 @@ TEST_F(OfflineModeTest, AQuitThroughTheNavBarGoesBackToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(ToFirstTurn());
     engine::GameObject* resign = Named("Resign");
     ASSERT_NE(resign, nullptr);
+    int quits = 0;
+    hooks.push_back(InitNavBarGameStep::QuitRequested().AddScoped([&quits] { ++quits; }));
     finger.Click(*resign);
-    BaseQuestionPopupView* question = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            const auto found = engine::FindObjectsOfType<BaseQuestionPopupView>();
-            question = found.empty() ? nullptr : found.front();
-            return question != nullptr;
-        },
-        5s));
-    StepFor(1s);
-    engine::Transform* accept = question->Transform().FindByPath("Accept");
-    ASSERT_NE(accept, nullptr);
-    finger.Click(accept->GameObject());
+    // The question walks its screens: each "Quit" shows the next, the one
+    // past the last quits.
+    for (int press = 0; press < 5 && quits == 0; ++press) {
+        engine::GameObject* quit = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (quit = QuitButton()) != nullptr; }, 5s));
+        StepFor(1s);
+        finger.Click(*quit);
+        StepFor(1s);
+    }
+    ASSERT_EQ(quits, 1);
     ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 10s));
     EXPECT_NE(PlayOffline(), nullptr) << "the Lobby shows the button again";
     ExpectNothingSent();
