@@ -476,11 +476,13 @@ bool BootstrapperManager::SignInOffline(QuarloPlatformUserController& users) {
             return false;
         }
         // The login answer's player block, as the server would give it.
-        auto answer = std::make_shared<engine::Json>(
-            engine::Json{{"plr", engine::Json{{"uId", user->UserId},
-                                              {"nie", user->NickName},
-                                              {"cBe", user->Coins},
-                                              {"lel", user->Level}}}});
+        engine::Json player = engine::Json::object();
+        player["uId"] = user->UserId;
+        player["nie"] = user->NickName;
+        player["cBe"] = user->Coins;
+        player["lel"] = user->Level;
+        auto answer = std::make_shared<engine::Json>(engine::Json::object());
+        (*answer)["plr"] = std::move(player);
         users.SignInWithoutRequest(Response(ResponseStatus::Success, std::move(answer)));
         QuarloLogger::Debug("Offline: signed in as the mock user " + std::to_string(user->UserId));
     }
