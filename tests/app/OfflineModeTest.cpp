@@ -32,11 +32,13 @@
 #include "engine/net/OfflineMode.h"
 #include "engine/render/SdlRenderer.h"
 #include "gondel/presentation/screens/GondelQuitQuestionPopup.h"
+#include "gondel/presentation/table/GondelTableObjectPlacementController.h"
 #include "gondel/rules/ConsumeCard.h"
 #include "gondel/rules/GondelPlayCard.h"
 #include "gondel/rules/GondelPlayer.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
 #include "gondel/rules/GondelTurn.h"
+#include "platform/startup/QuarloStartupWiring.h"
 #include "support/UiTestHelpers.h"
 
 namespace {
@@ -83,6 +85,12 @@ protected:
                       "Crafting failed to fetch"});
     }
 
+    void TearDown() override {
+        // Process-wide, unlike the world's offline switch.
+        QuarloStartupWiring::OfflineUser = nullptr;
+        AppStartupFixture::TearDown();
+    }
+
     // The Lobby's "Play offline" button once the Lobby is the active scene.
     engine::GameObject* PlayOffline() {
         engine::GameObject* button = nullptr;
@@ -113,6 +121,11 @@ protected:
             if (card->Card() != nullptr && card->Card()->ToString() == text)
                 return card;
         return nullptr;
+    }
+    // The card on top of the table's discard pile.
+    static std::string DiscardTop() {
+        const auto tables = engine::FindObjectsOfType<GondelTableObjectPlacementController>();
+        return tables.size() == 1 ? tables.front()->GetFirstDiscardCard() : "<no table>";
     }
     // The client's turn is on and nothing of the table moves.
     static bool ClientMayMove() {
@@ -216,6 +229,7 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchPlayedToTheEndOfTheGa
     ASSERT_NE(client, nullptr);
     // The canned hand, every card of it playable and highlighted.
     EXPECT_EQ(Hand(*client), kHand);
+    EXPECT_EQ(DiscardTop(), "R3");
     for (BaseCardPresenter* card : client->GetAllCardsFromPlayer())
         EXPECT_TRUE(card->IsHighlighted()) << card->Card()->ToString();
     if (renderer != nullptr)
@@ -237,6 +251,7 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchPlayedToTheEndOfTheGa
         ASSERT_NE(current, nullptr);
         EXPECT_EQ(current->PlayableCards.Cards.size(), kHand.size() - i - 1);
         EXPECT_EQ(Hand(*client).size(), kHand.size() - i - 1);
+        EXPECT_EQ(DiscardTop(), kHand[i]);
     }
     ASSERT_TRUE(PumpUntil([&] { return roundEnds == 1 && gameEnds == 1; }, 10s));
     EXPECT_EQ(answers, static_cast<int>(kHand.size()) - 1);
