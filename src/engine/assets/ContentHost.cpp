@@ -60,10 +60,6 @@ bool IsDuplicate(const BundleResult& result) {
     return result.ErrorMessage.rfind(Bundles::kDuplicate, 0) == 0;
 }
 
-}  // namespace
-
-namespace {
-
 // An offline run reaches no host: the download fails at once as one that
 // found no network.
 Task<HttpResponse> RefuseOffline(std::string url) {

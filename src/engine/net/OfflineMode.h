@@ -3,8 +3,9 @@
 namespace engine {
 
 // Whether this run may reach any host. Off by default; an offline run turns
-// it on before its first frame, and every client of a host refuses its
-// requests at once while it is on. Per world. Main thread only.
+// it on before its first frame, and while it is on the REST client and the
+// content host refuse every request at once, as if no network were there
+// (the start-up skips its other downloads). Per world. Main thread only.
 class OfflineMode {
 public:
     OfflineMode() = delete;
