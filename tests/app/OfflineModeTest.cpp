@@ -18,9 +18,12 @@
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/EndGameCommand.h"
 #include "cardgame/EndRoundCommand.h"
+#include "cardgame/FindGameCommand.h"
 #include "cardgame/InitNavBarGameStep.h"
 #include "cardgame/PlayCardCommand.h"
 #include "cardgame/ServiceProvider.h"
+#include "cardgame/SocketCommunicationService.h"
+#include "cardgame/StartGameCommand.h"
 #include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartTurnCommand.h"
 #include "engine/assets/ContentHost.h"
@@ -279,6 +282,31 @@ TEST_F(OfflineModeTest, AQuitThroughTheNavBarGoesBackToTheLobby) {
     ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 10s));
     EXPECT_NE(PlayOffline(), nullptr) << "the Lobby shows the button again";
     ExpectNothingSent();
+}
+
+// A quit between the start of the game and the deal goes back to the
+// Lobby and ends the script: what it still waited to send never reaches
+// the next scene.
+TEST_F(OfflineModeTest, AQuitDuringTheScriptEndsItInTheLobby) {
+    Boot();
+    engine::GameObject* button = PlayOffline();
+    ASSERT_NE(button, nullptr);
+    StepFor(engine::Seconds(2));
+    int found = 0, starts = 0;
+    Follow(found, FindGameCommand::OnCommandArrived());
+    Follow(starts, StartGameCommand::StartGameReceivedFromServer());
+    Follow(rounds, StartRoundCommand::OnCommandReceived());
+    Follow(turns, StartTurnCommand::StartTurnReceivedFromServer());
+    finger.Click(*button);
+    ASSERT_TRUE(PumpUntil([&] { return found == 1 && starts == 1; }, 20s));
+    ServiceProvider* provider = ServiceProvider::Instance();
+    ASSERT_NE(provider, nullptr);
+    ASSERT_TRUE(provider->SocketCommunicationService);
+    provider->SocketCommunicationService->Send(MMessage("G7"));
+    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 10s));
+    StepFor(engine::Seconds(6));
+    EXPECT_EQ(rounds + turns, 0);
+    EXPECT_NE(PlayOffline(), nullptr);
 }
 
 // Offline, the REST client and the content host refuse at once, each with

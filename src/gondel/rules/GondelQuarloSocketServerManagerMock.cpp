@@ -98,30 +98,40 @@ void GondelQuarloSocketServerManagerMock::Send(const MMessage& message) {
     } else if (message.Code == "S1") {
         PlayCardCommendSent(message);
     } else if (message.Code == "G7" || message.Code == "GB") {
+        // The match is over: what the script still waits for is not sent.
+        ++m_script;
         engine::Forget(QuarloSceneManager::Instance().LoadSceneAsync("Lobby"),
                        "GondelQuarloSocketServerManagerMock: Lobby");
     }
 }
 
 void GondelQuarloSocketServerManagerMock::L1CommandSent() {
-    engine::Forget(RunScript(), "GondelQuarloSocketServerManagerMock::L1CommandSent");
+    engine::Forget(RunScript(++m_script), "GondelQuarloSocketServerManagerMock::L1CommandSent");
 }
 
-engine::Task<void> GondelQuarloSocketServerManagerMock::RunScript() {
+engine::Task<void> GondelQuarloSocketServerManagerMock::RunScript(int32_t script) {
     QuarloLogger::Debug("L1 sent");
     co_await engine::Delay(300ms);
+    if (script != m_script)
+        co_return;
     QuarloLogger::Debug("L1 return");
     if (std::optional<MMessage> found = GetMMessageForSocketMockCommand("L1"))
         ExecuteWith<FindGameCommand>(*found);
     co_await engine::Delay(300ms);
+    if (script != m_script)
+        co_return;
     QuarloLogger::Debug("G1 return");
     std::optional<MMessage> start = GetMMessageForSocketMockCommand("G1");
     if (!start)
         co_return;
     const auto firstRoundDelay = std::chrono::seconds(std::max(0, IntAt(start->Params, 3, 0)));
     co_await engine::Delay(firstRoundDelay);
+    if (script != m_script)
+        co_return;
     ExecuteWith<StartGameCommandGondelExtension>(*start);
     co_await engine::Delay(firstRoundDelay);
+    if (script != m_script)
+        co_return;
     std::optional<MMessage> round = GetMMessageForSocketMockCommand("G2");
     if (!round)
         co_return;
@@ -129,6 +139,8 @@ engine::Task<void> GondelQuarloSocketServerManagerMock::RunScript() {
     _playerCurrentCards = GondelHand(hand != nullptr ? TextAt(hand->Params(), 0) : std::string());
     ExecuteWith<StartRoundCommandGondelExtension>(*round);
     co_await engine::Delay(2000ms);
+    if (script != m_script)
+        co_return;
     std::optional<MMessage> turn = GetMMessageForSocketMockCommand("G3");
     if (!turn)
         co_return;
@@ -169,11 +181,13 @@ void GondelQuarloSocketServerManagerMock::PlayCardCommendSent(const MMessage& me
 void GondelQuarloSocketServerManagerMock::CallNewTurn(std::shared_ptr<DTO> /*dto*/) {
     PlayCardCommand::OnPlayCardCommandReturned().Remove(
         this, &GondelQuarloSocketServerManagerMock::CallNewTurn);
-    engine::Forget(NextTurn(), "GondelQuarloSocketServerManagerMock::CallNewTurn");
+    engine::Forget(NextTurn(m_script), "GondelQuarloSocketServerManagerMock::CallNewTurn");
 }
 
-engine::Task<void> GondelQuarloSocketServerManagerMock::NextTurn() {
+engine::Task<void> GondelQuarloSocketServerManagerMock::NextTurn(int32_t script) {
     co_await engine::Delay(1000ms);
+    if (script != m_script)
+        co_return;
     ExecuteWith<StartTurnCommandGondelExtension>(BasicStartTurnCommandReturn(_playerCurrentCards));
 }
 

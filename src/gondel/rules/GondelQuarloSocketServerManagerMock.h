@@ -16,7 +16,8 @@ struct SocketMockMMessageDataHolder;
 // canned messages of the table's mock configuration. "L1" starts the script
 // (find game, start of game, start of round, first turn), each "S1" of a card
 // in the hand it keeps is answered and followed by the next turn, the last
-// card ends the round and the game, and "G7" or "GB" goes back to "Lobby".
+// card ends the round and the game, and "G7" or "GB" goes back to "Lobby"
+// and stops what the script still had to send.
 //
 // Every canned or built message is executed by a new command object of its
 // kind, not through the command manager's queues; every wait counts game
@@ -58,8 +59,10 @@ public:
     const GondelHand& PlayerCurrentCards() const { return _playerCurrentCards; }
 
 private:
-    engine::Task<void> RunScript();
-    engine::Task<void> NextTurn();
+    // Each stops at its next wait once `script` is no longer the current
+    // script (a new find game, or a quit).
+    engine::Task<void> RunScript(int32_t script);
+    engine::Task<void> NextTurn(int32_t script);
     // The table's canned messages, or null with an Error line.
     SocketMockMMessageDataHolder* Holder() const;
     // The client's and the opponent's seats as "G1Return" names them.
@@ -71,4 +74,6 @@ private:
     int32_t m_turnNumber = 0;
     int32_t m_opponentHandSize = 0;
     std::string m_globalTime = "0";
+    // Counts the scripts started and the quits.
+    int32_t m_script = 0;
 };
