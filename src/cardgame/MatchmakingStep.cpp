@@ -142,12 +142,16 @@ engine::Task<void> MatchmakingStep::SendFindGameBody() {
 
     engine::CancellationTokenSource timeout;
     timeout.CancelAfter(engine::Seconds(SECONDS_BEFORE_GOING_TO_LOBBY), engine::TimeSource::Scaled);
-    co_await TaskUtils::DoTask(
-        engine::WaitUntil([this] { return IsConditionMet(); }, timeout.Token()),
-        "AwaitGate(IsConditionMet) matchmaking", TaskType::Core);
+    // The step goes with its scene (a way back to the Lobby before the gate
+    // opened): the wait then ends and reads nothing of it.
+    const engine::Ref<MatchmakingStep> step(this);
+    engine::Task<bool> gate =
+        engine::WaitUntil([step] { return !step || step->IsConditionMet(); }, timeout.Token());
+    co_await TaskUtils::DoTask(std::move(gate), "AwaitGate(IsConditionMet) matchmaking",
+                               TaskType::Core);
     const bool timedOut = timeout.IsCancellationRequested();
     timeout.Dispose();
-    if (timedOut)
+    if (timedOut && step)
         ReturnToLobby();
 }
 

@@ -78,6 +78,7 @@
 #include "gondel/presentation/MomentumInGameView.h"
 #include "gondel/presentation/ShuffleAnimation.h"
 #include "gondel/presentation/ToggleButton.h"
+#include "gondel/presentation/VoskDemoLobby.h"
 #include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
 #include "gondel/presentation/animations/DrawAnimationController.h"
@@ -156,9 +157,9 @@
 #include "platform/popups/RegisterPlatformPopupTypes.h"
 #include "platform/widgets/CurrencyBalanceView.h"
 #include "ui/GoodsPanelGroupView.h"
-
 #include "ui/QuarloNameEditToolTipView.h"
 #include "ui/RegisterUiBaseTypes.h"
+
 namespace {
 
 // Every challenge kind under its name, so that the card art authors its
@@ -1145,4 +1146,7 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("_gameBoosters", &GondelPlayerSuperCubeBoosterGameStep::_gameBoosters)
         .Field("_boostersFtueViewAssetRef",
                &GondelPlayerSuperCubeBoosterGameStep::_boostersFtueViewAssetRef);
+
+    types.Component<VoskDemoLobby>("VoskDemoLobby")
+        .Method("ButtonClick", &VoskDemoLobby::ButtonClick);
 }
