@@ -235,9 +235,10 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchPlayedToTheEndOfTheGa
     EXPECT_EQ(DiscardTop(), "R3");
     for (BaseCardPresenter* card : client->GetAllCardsFromPlayer())
         EXPECT_TRUE(card->IsHighlighted()) << card->Card()->ToString();
-    if (renderer != nullptr)
+    if (renderer != nullptr) {
         EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
                                        "offline-match-first-turn.png"));
+    }
 
     for (std::size_t i = 0; i < kHand.size(); ++i) {
         SCOPED_TRACE(kHand[i]);

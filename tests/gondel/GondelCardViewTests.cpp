@@ -38,13 +38,19 @@ TEST_F(GondelCardViewTest, ATapIsAClickOnlyOnAnInteractableCardWithinTheThreshol
         bool interactable;
         int heldMs;
         bool clicked;
+        AvailableCardGesturesFlag gestures = BaseCardView::kAllGestures;
     };
     const Case cases[] = {{"quick tap", true, 150, true},
                           {"one millisecond late", true, 151, false},
-                          {"not interactable", false, 100, false}};
+                          {"not interactable", false, 100, false},
+                          // A hand that only takes clicks (a pick from the hand) still hears
+                          // the release that makes the click.
+                          {"click only", true, 100, true, AvailableCardGesturesFlag::Click}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GondelCardPresenter& card = MakeGondelCard("R7");
+        Step();  // the view starts with every gesture
+        ViewOf(card).AvailableBaseCardGesturesFlag = c.gestures;
         card.SetCardInteraction(c.interactable);
         Counter counter;
         Count(ViewOf(card), counter);

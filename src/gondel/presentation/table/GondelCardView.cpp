@@ -154,6 +154,10 @@ void GondelCardView::OnPointerExit(engine::PointerEventData& data) {
         OnEndDrag(now);
         return;
     }
+    // The release of a tap also takes the pointer off the card, before the
+    // global release that judges the click is heard.
+    if (m_awaitingClickRelease && engine::Input::PrimaryWentUpThisFrame())
+        return;
     StopListeningToPointerUp();
     IsPointerOn = false;
 }
@@ -161,6 +165,9 @@ void GondelCardView::OnPointerExit(engine::PointerEventData& data) {
 void GondelCardView::OnGlobalPointerUp() {
     engine::PointerEventData now = PointerNow();
     OnPointerUp(now);
+    // A press that was no click and no drag has nothing more to hear.
+    if (!IsDragging)
+        StopListeningToPointerUp();
 }
 
 void GondelCardView::OnPointerUp(engine::PointerEventData& data) {
@@ -180,6 +187,13 @@ void GondelCardView::OnBeginDrag(engine::PointerEventData& data) {
         return;
     if (!_isInteractable || !Has(AvailableBaseCardGesturesFlag, AvailableCardGesturesFlag::Drag)) {
         CancelDrag();
+        // The click is judged on the global release: a card that takes
+        // clicks but no drag (a pick from the hand) would never hear it.
+        if (_isInteractable &&
+            Has(AvailableBaseCardGesturesFlag, AvailableCardGesturesFlag::Click)) {
+            InputService::OnPointerUp().Resubscribe(this, &GondelCardView::OnGlobalPointerUp);
+            m_awaitingClickRelease = true;
+        }
         return;
     }
     InputService::OnPointerUp().Resubscribe(this, &GondelCardView::OnGlobalPointerUp);
@@ -235,6 +249,7 @@ void GondelCardView::OnEndDrag(engine::PointerEventData& data) {
 }
 
 void GondelCardView::StopListeningToPointerUp() {
+    m_awaitingClickRelease = false;
     InputService::OnPointerUp().Remove(this, &GondelCardView::OnGlobalPointerUp);
 }
 

@@ -118,5 +118,8 @@ private:
     bool _isInteractable = false;
     // The base follow runs (the drag line was crossed in this drag).
     bool m_following = false;
+    // Listening to the global release for a click on a card that takes no
+    // drag.
+    bool m_awaitingClickRelease = false;
     engine::Tween m_fade;
 };
