@@ -4,7 +4,7 @@ template (presenter, model, view and its animator, the button of
 make_booster_button.py, the overlay with its booster card and cancel button,
 the card throw, the tutorial's container and free panel), the booster
 tutorial's template, the table's darkening screen, their animator
-controllers (../anim/), the two card sounds (../sounds/) and their catalogue
+controllers (../anim/), the card switch sound (../sounds/) and their catalogue
 entries (merged into ../catalog.json at the end). Run it again after
 editing it; its output is committed."""
 import os
@@ -213,7 +213,8 @@ def darkening_template():
     return {"format": "gondel-template/1", "root": root}
 
 
-SOUNDS = (("BoosterCardSwitch", 900.0, 1800.0, 0.35), ("BoosterCardAppear", 600.0, 1500.0, 0.3))
+# "BoosterCardAppear" is the card throw's, written with the in-game booster row.
+SOUNDS = (("BoosterCardSwitch", 1200.0, 600.0, 0.3),)
 
 
 def main():

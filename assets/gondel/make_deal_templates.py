@@ -7,6 +7,7 @@ entries with the deal's sound (merged into ../catalog.json: entries already
 listed keep their place, new ones go at the end). Run it again after editing
 it; its output is committed."""
 from make_booster_button import merge_into_catalog, node, rect, write_sprites, write_templates
+from make_in_game_boosters import deal_layouts
 
 ART = "gondel/deal"
 SPRITE_PREFIX = "Deal/"
@@ -94,9 +95,9 @@ def draw_pile_card():
 
 
 def booster_deal():
-    # The booster-deal view joins this object with the in-game booster bar;
-    # until then the booster cards go into the hand directly.
-    return template(node("BoosterCardsDeal", STRETCH))
+    # The layouts for one to three booster cards and the view that picks one.
+    view, layouts = deal_layouts()
+    return template(node("BoosterCardsDeal", STRETCH, [view], layouts))
 
 
 def dark_background():

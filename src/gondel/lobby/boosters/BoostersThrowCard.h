@@ -39,8 +39,18 @@ public:
     BaseCardPresenter* ProvideCardGOToThrow();
     // Reveals `card` as `generatedBooster`, calls `onRevealSuccess`, plays the
     // throw sound and waits for the current state of `animatorLayerName`.
+    // Done at once for a card already gone; without an animator or that layer
+    // it logs an Error line and ends without waiting. Owned by the component.
     engine::Task<void> ThrowCard(engine::Animator* animator, BaseCardPresenter* card,
                                  std::string generatedBooster, std::string animatorLayerName,
                                  std::function<void()> onRevealSuccess);
+    // The card code's sound from _overrideSoundCardToClipName, or
+    // DEFAULT_THROW_SOUND without an entry or for a blank one.
     void PlayBoosterThrowSound(const std::string& generatedBooster);
+
+private:
+    engine::Task<void> ThrowCardBody(engine::Ref<engine::Animator> animator,
+                                     engine::Ref<BaseCardPresenter> card,
+                                     std::string generatedBooster, std::string animatorLayerName,
+                                     std::function<void()> onRevealSuccess);
 };
