@@ -5,6 +5,7 @@
 
 #include "cardgame/ActivateBoosterCommandDTO.h"
 #include "cardgame/BoosterBarStatusCommandDTO.h"
+#include "engine/assets/Template.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 
@@ -45,4 +46,13 @@ public:
     virtual engine::Event<BaseCardPresenter*>& OnBoosterChosen() = 0;
     // The player asked to open (true) or close (false) the overlay.
     virtual engine::Event<bool>& OnOverlayOpenClosedRequested() = 0;
+
+    // Opens the overlay and listens for the card the player picks.
+    virtual void OverlayRequested() = 0;
+    // Repairs the bar after a reconnect: whether the seat now playing is the
+    // client's, and whether the bar may be used in that turn.
+    virtual void Reconnect(bool isClientPlayerTurn, bool isBoosterPlayable) = 0;
+    // The booster tutorial's template, loaded by the step (never null):
+    // marks the tutorial as requested and has the view create it.
+    virtual void FtueRequested(std::shared_ptr<engine::Template> ftueTemplate) = 0;
 };

@@ -133,6 +133,15 @@ public:
     }
     engine::Event<BaseCardPresenter*>& OnBoosterChosen() override { return chosen; }
     engine::Event<bool>& OnOverlayOpenClosedRequested() override { return overlay; }
+    void OverlayRequested() override { BoosterCalls().push_back("overlay opened"); }
+    void Reconnect(bool isClientPlayerTurn, bool isBoosterPlayable) override {
+        BoosterCalls().push_back(std::string("bar reconnect turn ") +
+                                 (isClientPlayerTurn ? "client" : "opponent") + " playable " +
+                                 (isBoosterPlayable ? "true" : "false"));
+    }
+    void FtueRequested(std::shared_ptr<engine::Template> ftueTemplate) override {
+        BoosterCalls().push_back("tutorial " + (ftueTemplate ? ftueTemplate->Key() : "<none>"));
+    }
 
     engine::Event<BaseCardPresenter*> chosen;
     engine::Event<bool> overlay;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "FeltSnapshot.h"
+#include "GondelBoosterStepsFixture.h"
 #include "GondelTurnFixture.h"
 #include "cardgame/EndGameCommand.h"
 #include "cardgame/EndGameMetaWithUIPhase.h"
@@ -1708,6 +1709,205 @@ TEST_F(GondelPlainMatchTest, TheBattlePassEndOfGameRecordGoesToTheRootOrIsDroppe
     round->BattlePassEndGameCommandArrived(record);
     EXPECT_EQ(LinesSince(mark, "battle-pass end-of-game record; dropped"), 1u);
     EXPECT_EQ(taken.size(), 1u);
+}
+
+// The whole match with the match template's two booster steps beside the
+// round, the script's booster frames switched on or off; the bar and the row
+// are the framework's recording doubles.
+class GondelBoosterMatchTest : public GondelPlainMatchTest {
+protected:
+    void SetUp() override {
+        GondelPlainMatchTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        BoosterCalls().clear();
+        GondelBoosterDoubles::Register();
+        Register<GondelFtueStatusCommand>("FT");
+        engine::GameObject* boosters = engine::GameObject::Create("Boosters");
+        rowStep = &boosters->AddComponent<GondelPlayerInGameBoosterGameStep>();
+        rowStep->_inGameBoostersViewAssetRef =
+            engine::AssetRef<engine::Template>(GondelBoosterDoubles::kRow);
+        barStep = &boosters->AddComponent<GondelPlayerSuperCubeBoosterGameStep>();
+        barStep->_gameBoosters = engine::AssetRef<engine::Template>(GondelBoosterDoubles::kBar);
+        barStep->_boostersFtueViewAssetRef =
+            engine::AssetRef<engine::Template>(GondelBoosterDoubles::kTutorial);
+        rowStep->InitStep(provider.get());
+        barStep->InitStep(provider.get());
+        barStatuses = Record(BoosterBarStatusCommand::OnBoosterBarStatusArrived());
+        rowStatuses = Record(InGameBoosterStatusCommand::OnCommandReceived());
+        tutorials = Record(GondelFtueStatusCommand::OnGondelFTUEStatusCommandArrived());
+    }
+    void TearDown() override {
+        barStatuses.reset();
+        rowStatuses.reset();
+        tutorials.reset();
+        BoosterCalls().clear();
+        GondelPlainMatchTest::TearDown();
+    }
+
+    // The steps before the round, the bar step's start, the deal, then the
+    // client's moves until the end of the game; `beforeMove` runs at each of
+    // the client's turns before its move, `afterMove` once the move left.
+    void PlayMatch(const std::function<void()>& beforeMove,
+                   const std::function<void()>& afterMove) {
+        ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
+        Finish(barStep->StartStep(provider.get()));
+        ASSERT_NO_FATAL_FAILURE(DealRound());
+        for (int move = 0; move < 400 && !roundStep.Completed(); ++move) {
+            SCOPED_TRACE("move " + std::to_string(move));
+            const std::size_t drawsBefore = socketPeer.Received("S3").size();
+            ASSERT_TRUE(PumpUntil(
+                [&] {
+                    return roundStep.Completed() ||
+                           (ClientMayMove() &&
+                            (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
+                             !HandTexts(Client()).empty()));
+                },
+                20s));
+            if (roundStep.Completed())
+                break;
+            StepFor(1s);
+            ASSERT_TRUE(InStep());
+            if (beforeMove) {
+                ASSERT_NO_FATAL_FAILURE(beforeMove());
+            }
+            auto current =
+                std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(provider->CurrentTurnData());
+            if (DrawAndPlayView* view = WaitingDrawAndPlay()) {
+                pointer.Click(view->_playButton->GameObject());
+            } else if (engine::GameObject* button = WinButton()) {
+                pointer.Click(*button);
+            } else if (current->PlayableCards.IsEmpty()) {
+                ASSERT_TRUE(
+                    PumpUntil([&] { return socketPeer.Received("S3").size() > drawsBefore; }, 5s));
+            } else {
+                BaseCardPresenter* card =
+                    CardOf(Client(), current->PlayableCards.Cards.front().ToString());
+                ASSERT_NE(card, nullptr);
+                ReleaseAt(*card, 0.6f);
+            }
+            ASSERT_TRUE(PumpUntil(
+                [&] {
+                    return roundStep.Completed() ||
+                           (!ClientMayMove() || WaitingDrawAndPlay() != nullptr);
+                },
+                10s));
+            if (afterMove) {
+                ASSERT_NO_FATAL_FAILURE(afterMove());
+            }
+        }
+        ASSERT_TRUE(
+            PumpUntil([&] { return roundStep.Completed() && matchEndsReceived == 1; }, 10s));
+        ASSERT_NE(provider->EndGameData(), nullptr);
+        EXPECT_TRUE(match->Ended());
+        EXPECT_EQ(endRoundsArrived, PlainCardMatchScript::kRounds);
+        EXPECT_EQ(Logs().CountContaining("Lock release timer executed"), 0u);
+    }
+
+    RecordingBoosterBar* Bar() const {
+        return dynamic_cast<RecordingBoosterBar*>(barStep->Presenter());
+    }
+    BoosterActivationType BarType() const {
+        const auto bar = provider->BoosterBarData();
+        return bar && bar->BarStatusData ? bar->BarStatusData->BoosterType
+                                         : BoosterActivationType::Overlay;
+    }
+    static std::size_t Shown(const std::string& call) {
+        return static_cast<std::size_t>(
+            std::count(BoosterCalls().begin(), BoosterCalls().end(), call));
+    }
+    static std::size_t ShownStarting(const std::string& prefix) {
+        std::size_t n = 0;
+        for (const std::string& call : BoosterCalls())
+            n += call.rfind(prefix, 0) == 0 ? 1 : 0;
+        return n;
+    }
+
+    GondelPlayerInGameBoosterGameStep* rowStep = nullptr;
+    GondelPlayerSuperCubeBoosterGameStep* barStep = nullptr;
+    std::unique_ptr<Recorder> barStatuses;
+    std::unique_ptr<Recorder> rowStatuses;
+    std::unique_ptr<Recorder> tutorials;
+};
+
+TEST_F(GondelBoosterMatchTest, WithTheBoosterFramesAMatchPicksOnceThrowsOnceAndStillEnds) {
+    match->SetInGameBoosterFrames(true);
+    match->SetBoosterBarFrames(true);
+    bool picked = false;
+    bool thrown = false;
+    // At a turn with a playable card and a few cards: the player presses the
+    // bar, picks the hand's first card and the bar closes its overlay.
+    const auto pick = [&] {
+        RecordingBoosterBar* bar = Bar();
+        auto current =
+            std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(provider->CurrentTurnData());
+        if (picked || bar == nullptr || BarType() != BoosterActivationType::Overlay ||
+            current->PlayableCards.IsEmpty() || HandTexts(Client()).size() < 3 ||
+            WaitingDrawAndPlay() != nullptr || WinButton() != nullptr)
+            return;
+        picked = true;
+        bar->overlay.Invoke(true);
+        Step();
+        EXPECT_EQ(Shown("overlay opened"), 1u);
+        BaseCardPresenter* card = Client().GetAllCardsFromPlayer().front();
+        const std::string text = card->Card()->ToString();
+        bar->chosen.Invoke(card);
+        bar->overlay.Invoke(false);
+        ASSERT_TRUE(PumpUntil([&] { return ShownStarting("chosen LDA") == 1; }, 10s));
+        EXPECT_EQ(socketPeer.Received("B2"), std::vector<std::string>{"B2{" + text + "}"});
+        // The seat across comes back before the move.
+        StepFor(1400ms);
+        EXPECT_EQ(current->PlayableCards.Cards.back().ToString(),
+                  PlainCardMatchScript::kBarBooster);
+        ASSERT_TRUE(PumpUntil([&] { return BarType() == BoosterActivationType::Throw; }, 5s));
+    };
+    // Once the client has moved, while the opponent's turn is on the table,
+    // the player presses the bar that now throws.
+    const auto throwBooster = [&] {
+        RecordingBoosterBar* bar = Bar();
+        if (!picked || thrown || bar == nullptr || BarType() != BoosterActivationType::Throw)
+            return;
+        const auto opponentsTurn = [&] {
+            auto current = provider->CurrentTurnData();
+            return current &&
+                   current->CurrentPlayingPosition == PlainCardMatchScript::kOpponentSeat;
+        };
+        if (!PumpUntil([&] { return roundStep.Completed() || opponentsTurn(); }, 5s) ||
+            !opponentsTurn())
+            return;
+        thrown = true;
+        bar->overlay.Invoke(true);
+        ASSERT_TRUE(PumpUntil([&] { return Shown("throw LDA") == 1; }, 10s));
+    };
+    ASSERT_NO_FATAL_FAILURE(PlayMatch(pick, throwBooster));
+
+    EXPECT_TRUE(picked);
+    EXPECT_TRUE(thrown);
+    EXPECT_EQ(socketPeer.Received("B3"), std::vector<std::string>{"B3"});
+    EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: RequestBoosterPlayV2FromServer"),
+              1u);
+    EXPECT_EQ(Shown("throw LDA"), 1u) << "no second throw";
+    EXPECT_EQ(Shown("tutorial " + std::string(GondelBoosterDoubles::kTutorial)), 1u);
+    EXPECT_EQ(Shown("shows LD4:2:3,LFR:0:0"), 1u) << "the row from the script's B4";
+    EXPECT_EQ(barStatuses->records.size(), 2u) << "the overlay bar and the throw bar";
+    EXPECT_EQ(rowStatuses->records.size(), 1u);
+    EXPECT_EQ(tutorials->records.size(), 1u);
+    // "G5" cleared both.
+    EXPECT_EQ(Shown("bar clear"), 1u);
+    EXPECT_EQ(Shown("clear"), 1u);
+    EXPECT_EQ(Reports(), 0u);
+}
+
+TEST_F(GondelBoosterMatchTest, WithoutTheBoosterFramesNoBoosterMessageComesThroughAWholeMatch) {
+    ASSERT_NO_FATAL_FAILURE(PlayMatch({}, {}));
+    EXPECT_TRUE(barStatuses->records.empty());
+    EXPECT_TRUE(rowStatuses->records.empty());
+    EXPECT_TRUE(tutorials->records.empty());
+    EXPECT_EQ(barStep->Presenter(), nullptr);
+    EXPECT_EQ(rowStep->Presenter(), nullptr);
+    EXPECT_TRUE(BoosterCalls().empty());
+    for (const char* code : {"B2", "B3", "B5"})
+        EXPECT_TRUE(socketPeer.Received(code).empty()) << code;
 }
 
 }  // namespace

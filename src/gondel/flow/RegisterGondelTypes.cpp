@@ -44,6 +44,8 @@
 #include "gondel/flow/GondelMatchmakingStep.h"
 #include "gondel/flow/GondelMomentumFlow.h"
 #include "gondel/flow/GondelPhase.h"
+#include "gondel/flow/GondelPlayerInGameBoosterGameStep.h"
+#include "gondel/flow/GondelPlayerSuperCubeBoosterGameStep.h"
 #include "gondel/flow/GondelPostBalanceUpdateStep.h"
 #include "gondel/flow/GondelPreEndGameStep.h"
 #include "gondel/flow/GondelRound.h"
@@ -1136,4 +1138,11 @@ void RegisterGondelTypes(engine::Types& types) {
     types.Component<GondelUniqueLevelsPhase>("GondelUniqueLevelsPhase");
     types.Component<EndGamePointsSummaryPhase>("EndGamePointsSummaryPhase");
     types.Component<EndGameRewardSummaryPhase>("EndGameRewardSummaryPhase");
+    types.Component<GondelPlayerInGameBoosterGameStep>("GondelPlayerInGameBoosterGameStep")
+        .Field("_inGameBoostersViewAssetRef",
+               &GondelPlayerInGameBoosterGameStep::_inGameBoostersViewAssetRef);
+    types.Component<GondelPlayerSuperCubeBoosterGameStep>("GondelPlayerSuperCubeBoosterGameStep")
+        .Field("_gameBoosters", &GondelPlayerSuperCubeBoosterGameStep::_gameBoosters)
+        .Field("_boostersFtueViewAssetRef",
+               &GondelPlayerSuperCubeBoosterGameStep::_boostersFtueViewAssetRef);
 }

@@ -36,6 +36,9 @@ void PlainCardMatchScript::Install(TestTcpPeer& peer) {
     peer.OnCode("S1", [this](const std::string& frame) { return AnswerPlay(frame); });
     peer.OnCode("S3", [this](const std::string&) { return AnswerDraw(); });
     peer.OnCode("S4", [this](const std::string&) { return AnswerEndTurn(); });
+    peer.OnCode("B2", [this](const std::string& frame) { return AnswerChooseBooster(frame); });
+    peer.OnCode("B3", [this](const std::string&) { return AnswerThrowBooster(); });
+    peer.OnCode("B5", [this](const std::string& frame) { return AnswerInGameBooster(frame); });
 }
 
 std::vector<std::string> PlainCardMatchScript::Hand(int32_t seat) const {
@@ -116,6 +119,8 @@ std::vector<std::string> PlainCardMatchScript::AnswerFindGame(const std::string&
 }
 
 void PlainCardMatchScript::TurnOf(int32_t seat, std::vector<std::string>& frames) {
+    if (seat == kClientSeat && m_turnNumber > 0)
+        BoosterFramesBeforeTurn(frames);
     m_seatInTurn = seat;
     m_turnStart = Now();
     M::StartTurn turn;
@@ -134,6 +139,8 @@ void PlainCardMatchScript::TurnOf(int32_t seat, std::vector<std::string>& frames
 std::vector<std::string> PlainCardMatchScript::AnswerPlay(const std::string& frame) {
     const std::string card = PlayedCard(frame);
     std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_ended && m_seatInTurn == kClientSeat && m_owedBooster && card == *m_owedBooster)
+        return AnswerBoosterPlay();
     if (m_ended || m_seatInTurn != kClientSeat || (m_pendingDraw && *m_pendingDraw != card) ||
         !m_game.Play(kClientSeat, card))
         return {};
@@ -309,4 +316,80 @@ std::vector<std::string> PlainCardMatchScript::AnswerReconnect(const std::string
 void PlainCardMatchScript::SetEndMatchLevelData(engine::Json levelData) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_endMatchLevelData = std::move(levelData);
+}
+
+void PlainCardMatchScript::SetInGameBoosterFrames(bool on) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_inGameBoosterFrames = on;
+}
+
+void PlainCardMatchScript::SetBoosterBarFrames(bool on) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_boosterBarFrames = on;
+}
+
+void PlainCardMatchScript::BoosterFramesBeforeTurn(std::vector<std::string>& frames) {
+    if (m_boosterFramesSent || (!m_inGameBoosterFrames && !m_boosterBarFrames))
+        return;
+    // Once the table stands: the views the frames make need its booster area.
+    m_boosterFramesSent = true;
+    if (m_inGameBoosterFrames)
+        frames.push_back(kInGameBoosters);
+    if (m_boosterBarFrames) {
+        // The tutorial is asked for before the bar exists.
+        frames.push_back(kBarTutorial);
+        frames.push_back(kOverlayBar);
+    }
+}
+
+std::vector<std::string> PlainCardMatchScript::AnswerChooseBooster(const std::string& frame) {
+    const std::string card = PlayedCard(frame);
+    std::lock_guard<std::mutex> lock(m_lock);
+    const std::vector<std::string>& hand = m_game.Hand(kClientSeat);
+    if (!m_boosterBarFrames || m_ended || m_seatInTurn != kClientSeat ||
+        std::find(hand.begin(), hand.end(), card) == hand.end())
+        return {};
+    std::string playable = PlainCardGame::Joined(m_game.Playable(kClientSeat));
+    playable += (playable.empty() ? "" : "|") + std::string(kBarBooster);
+    m_owedBooster = kBarBooster;
+    return {"B2{" + std::to_string(kGameId) + ",0," + std::to_string(kClientSeat) + ",{" +
+                kBarBooster + "," + card + "," + playable + "},-1,{}}",
+            kThrowBar};
+}
+
+std::vector<std::string> PlainCardMatchScript::AnswerThrowBooster() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_boosterBarFrames || m_ended || m_seatInTurn != kClientSeat)
+        return {};
+    m_owedBooster = kBarBooster;
+    return {"B3{" + std::to_string(kGameId) + ",0," + std::to_string(kClientSeat) + ",{" +
+            kBarBooster + ",,},-1,{}}"};
+}
+
+std::vector<std::string> PlainCardMatchScript::AnswerInGameBooster(const std::string& frame) {
+    const std::string booster = PlayedCard(frame);
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_inGameBoosterFrames || m_ended || m_seatInTurn != kClientSeat || booster != "LD4" ||
+        m_inGameBoosterStock <= 0)
+        return {};
+    --m_inGameBoosterStock;
+    m_owedBooster = booster;
+    return {"B5{" + std::to_string(kGameId) + ",0," + std::to_string(kClientSeat) + ",{" + booster +
+            ",," + PlainCardGame::Joined(m_game.Playable(kClientSeat)) + "}," +
+            std::to_string(m_inGameBoosterStock) + ",120,{}}"};
+}
+
+std::vector<std::string> PlainCardMatchScript::AnswerBoosterPlay() {
+    M::PlayCard play;
+    play.gameId = kGameId;
+    play.position = kClientSeat;
+    play.nextPositionToPlay = kOpponentSeat;
+    play.playedCards = *m_owedBooster;
+    m_owedBooster.reset();
+    m_pendingDraw.reset();
+    std::vector<std::string> frames{M::Frame(play)};
+    if (m_game.Hand(kClientSeat).empty() && EndOfPhase(kClientSeat, frames))
+        return frames;
+    OpponentTurnThenNext(frames);
+    return frames;
 }

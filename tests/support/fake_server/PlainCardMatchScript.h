@@ -72,6 +72,27 @@ public:
     // The "lDa" of the match's "F2" from now on: empty (the default) for a
     // match without a level-up.
     void SetEndMatchLevelData(engine::Json levelData);
+    // The in-game booster frames, off by default. On: "B4" (kInGameBoosters)
+    // before the client's second turn, and "B5{LD4}" during the client's
+    // turn answered with the booster played and its stock one lower.
+    void SetInGameBoosterFrames(bool on);
+    // The booster-bar frames, off by default. On: "FT" asking for the
+    // booster tutorial and the overlay-type "B1" (kOverlayBar) before the
+    // client's second turn; during the client's turn "B2" with a card of its
+    // hand is answered with kBarBooster replacing it (the playable cards,
+    // then kBarBooster) and followed by the throw-type "B1" (kThrowBar), and
+    // "B3" with kBarBooster thrown.
+    // Either way the plain-card game stays as it was: the booster cards are
+    // in no hand and never on the discard pile. The client's next "S1" of a
+    // booster card answered as played is taken as the client's move.
+    void SetBoosterBarFrames(bool on);
+
+    static constexpr const char* kInGameBoosters =
+        "B4{777,1,{{LD4,2,5,10,3,{}},{LFR,0,1,10,0,{}}}}";
+    static constexpr const char* kBarTutorial = "FT{777,{1}}";
+    static constexpr const char* kOverlayBar = "B1{777,1,40,3,3,1,,2,0,0,100,{}}";
+    static constexpr const char* kThrowBar = "B1{777,1,39,3,3,0,LDA,2,0,1,100,{}}";
+    static constexpr const char* kBarBooster = "LDA";
 
 private:
     std::vector<std::string> AnswerFindGame(const std::string& frame);
@@ -107,4 +128,18 @@ private:
     bool m_started = false;
     bool m_ended = false;
     engine::Json m_endMatchLevelData = engine::Json::object();
+
+    // The booster frames of the two switches. Locked.
+    void BoosterFramesBeforeTurn(std::vector<std::string>& frames);
+    std::vector<std::string> AnswerChooseBooster(const std::string& frame);
+    std::vector<std::string> AnswerThrowBooster();
+    std::vector<std::string> AnswerInGameBooster(const std::string& frame);
+    // The client's "S1" of the booster card answered last. Locked.
+    std::vector<std::string> AnswerBoosterPlay();
+    bool m_inGameBoosterFrames = false;
+    bool m_boosterBarFrames = false;
+    bool m_boosterFramesSent = false;
+    int64_t m_inGameBoosterStock = 3;
+    // A booster card answered as activated: the client plays it next.
+    std::optional<std::string> m_owedBooster;
 };
