@@ -40,6 +40,12 @@ def clip(name, length, tracks=(), loop=False):
     return c
 
 
+def quiet(component):
+    """A graphic that never takes a press (the hand below must)."""
+    component["fields"]["raycastTarget"] = False
+    return component
+
+
 def on_trigger(state, trigger=None):
     return {"from": "Any", "to": state, "duration": 0,
             "conditions": [{"param": trigger or state, "op": "trigger"}]}
@@ -81,9 +87,9 @@ def bar_animator():
                    {"name": "Overlay_Canceled", "clip": "CancelOverlay"},
                    {"name": "Overlay_Close", "clip": "OverlayCloseNow"}]
     base_transitions = [on_trigger(t) for t in BAR_TRIGGERS if t != "EntryV2"]
-    base_transitions += [back_to(s) for s in ("Button_Inventory_Entry",
-                                              "Overlay_Close_Update_Elements",
-                                              "Overlay_Canceled", "Overlay_Close")]
+    # The closing states stay current, so that their last keys (the overlay
+    # off) hold.
+    base_transitions += [back_to("Button_Inventory_Entry")]
     return {
         "format": "gondel-animator/1",
         "parameters": [{"name": t, "type": "trigger"} for t in BAR_TRIGGERS],
@@ -146,12 +152,12 @@ def bar_template():
             "_cancelButton": ref("Overlay/Cancel", "engine.Button"),
             "_chosenCardPosition": ref("Overlay/ChosenCardPosition"),
             "_cardSizeMultiplier": 1.5}}], [
-        node("Title", rect((0, 230), (720, 60)), [text("SWAP A CARD FOR YOUR BOOSTER", 34)]),
+        node("Title", rect((0, 230), (720, 60)), [quiet(text("SWAP A CARD FOR YOUR BOOSTER", 34))]),
         node("BoosterParent", rect((-180, 20), (0, 0))),
-        node("Swap", rect((0, 20), (100, 100)), [text("\u21c4", 80, "#FFB703FF")]),
+        node("Swap", rect((0, 20), (100, 100)), [quiet(text("\u21c4", 80, "#FFB703FF"))]),
         node("ChosenCardPosition", rect((180, 20), (176, 248)), [
             image("#FFFFFF33", raycastTarget=False)], [
-            node("Hint", rect((0, 0), (170, 120)), [text("PICK A\nCARD", 30, "#FFFFFFB0")])]),
+            node("Hint", rect((0, 0), (170, 120)), [quiet(text("PICK A\nCARD", 30, "#FFFFFFB0"))])]),
         node("Cancel", rect((0, -220), (260, 80)), [
             image("#E63946FF"), {"type": "engine.Button"}], [label("CANCEL", 34, box=(260, 80))],
             active=False)], active=False)
@@ -182,7 +188,7 @@ def bar_template():
             node("Boosters", rect((0, 0), (300, 400)), children=[
                 {"instance": "SuperCubeButton", "name": "Button", "rect": rect((0, 0), (300, 400))},
                 node("FreePanel", rect((0, 235), (150, 56)), [image("#2A9D8FFF")], [
-                    label("FREE", 34, box=(150, 56))], active=False),
+                    node("Label", rect((0, 0), (150, 56)), [quiet(text("FREE", 34))])], active=False),
                 node("Ftue", rect((0, 0), (0, 0)))])]}
     return {"format": "gondel-template/1", "root": root}
 
@@ -196,8 +202,8 @@ def ftue_template():
         "children": [
             node("Panel", rect((-250, 330), (460, 150)), [image("#FFFFFFFF", raycastTarget=False)], [
                 node("Text", rect((0, 0), (430, 130)), [
-                    text("Your booster is ready!\nTap the super cube to use it.", 30,
-                         "#14213DFF")]),
+                    quiet(text("Your booster is ready!\nTap the super cube to use it.", 30,
+                               "#14213DFF"))]),
                 node("Pointer", rect((190, -110), (60, 60)), [
                     image("#FFB703FF", "Disc", raycastTarget=False)])], active=False)]}
     return {"format": "gondel-template/1", "root": root}

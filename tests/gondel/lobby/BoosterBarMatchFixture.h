@@ -11,46 +11,21 @@
 #include "cardgame/BoosterActivationType.h"
 #include "cardgame/IPlayer.h"
 #include "gondel/GondelTurnFixture.h"
+#include "gondel/flow/GondelPlayerSuperCubeBoosterGameStep.h"
 #include "gondel/lobby/RegisterGondelLobbyTypes.h"
 #include "gondel/lobby/boosters/PlayerSuperCubePresenter.h"
 #include "gondel/lobby/boosters/PlayerSuperCubeView.h"
+#include "gondel/rules/GondelFtueStatusCommand.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"
-
-// The framework's booster-bar step as the game's step answers the bar: a
-// request to use it throws in throw mode ("B3") or opens the overlay with
-// the hand clickable; a close gives every gesture back.
-class MatchBarStep : public PlayerSuperCubeBoosterGameStep {
-public:
-    void SubscribeToLockUnlockEvents() override {}
-    void BoostersPlayRequested(bool wasOverlayOpened) override {
-        IPlayer* client = _gameDataProvider->PlayerDirector()->GetClientPlayer();
-        if (!wasOverlayOpened) {
-            client->SetCardsAvailableGestures(static_cast<AvailableCardGesturesFlag>(
-                static_cast<int32_t>(AvailableCardGesturesFlag::Click) |
-                static_cast<int32_t>(AvailableCardGesturesFlag::Drag) |
-                static_cast<int32_t>(AvailableCardGesturesFlag::Highlight)));
-            return;
-        }
-        const auto record = _gameDataProvider->BoosterBarData();
-        if (record && record->BarStatusData &&
-            record->BarStatusData->BoosterType == BoosterActivationType::Throw) {
-            CallPlayCardBoosterCommand(client);
-            return;
-        }
-        if (auto* bar = dynamic_cast<PlayerSuperCubePresenter*>(Presenter()))
-            bar->OverlayRequested();
-        client->SetCardsAvailableGestures(AvailableCardGesturesFlag::Click);
-        client->EnablePlayableDeck(std::any());
-        client->RevealPlayerDeck(false, true, true);
-    }
-};
+#include "platform/widgets/RegisterWidgetTypes.h"
 
 // The booster bar from the shipped template in a Gondel match against the
 // loopback peer (GondelTurnFixture: the real seats, hand, draw pile, turn
 // and play-card handling, the client holding R5 B7 G2 Y4 B1 R9 G6): the
-// framework's step (MatchBarStep) makes the bar on the table's booster
-// area from the first "B1" the peer sends. The peer answers "B2" with b2Answer
-// and "B3" with b3Answer (none while empty).
+// game's booster-bar step makes the bar on the table's booster area from the
+// first "B1" the peer sends, with the shipped tutorial for "FT". The peer answers "B2" with
+// b2Answer and "B3" with b3Answer (none while empty).
 class BoosterBarMatchFixture : public GondelTurnFixture {
 protected:
     static constexpr const char* kOverlayStatus = "B1{777,1,2,3,3,1,LDA,2,0,0,100,{}}";
@@ -62,6 +37,11 @@ protected:
         GondelTurnFixture::SetUp();
         if (HasFatalFailure())
             return;
+        // The hand and the bar where the shipped table has them.
+        viewDirector->Table()->_playerDeckRect->SetAnchoredPosition({0, -400});
+        viewDirector->Table()->_boostersPosition->SetAnchoredPosition({400, -560});
+        RegisterWidgetTypes(engine::Types::Global());
+        RegisterGoodsViewTypes(engine::Types::Global());
         RegisterGondelLobbyTypes(engine::Types::Global());
         ASSERT_NO_FATAL_FAILURE(DealHands());
         socketPeer.OnCode("B2", [this](const std::string&) -> std::vector<std::string> {
@@ -74,8 +54,11 @@ protected:
                 return {};
             return {b3Answer};
         });
-        barStep = &engine::GameObject::Create("SuperCube")->AddComponent<MatchBarStep>();
+        Register<GondelFtueStatusCommand>("FT");
+        barStep = &engine::GameObject::Create("SuperCubeBoosters")
+                       ->AddComponent<GondelPlayerSuperCubeBoosterGameStep>();
         barStep->_gameBoosters = engine::AssetRef<engine::Template>("PlayerSuperCube");
+        barStep->_boostersFtueViewAssetRef = engine::AssetRef<engine::Template>("BoostersFtue");
         barStep->InitStep(provider.get());
     }
     void TearDown() override {
@@ -83,10 +66,13 @@ protected:
         GondelTurnFixture::TearDown();
     }
 
-    // The peer's status; the bar made from the first one.
+    // The peer's status; the bar made from the first one, the step started.
     void Status(const std::string& frame) {
+        const bool first = Bar() == nullptr;
         Deliver(frame);
         ASSERT_TRUE(PumpUntil([&] { return Bar() != nullptr; }, std::chrono::seconds(5)));
+        if (first)
+            Finish(barStep->StartStep(provider.get()));
         StepFor(engine::Seconds(1.5));
         bar = Bar();
         view = bar->View.Get();
@@ -108,17 +94,26 @@ protected:
         StepFrames(3);
         bar->SetButtonLockState(true);
     }
-    // The bar's button pressed as a player presses it.
+    // The bar's button pressed as a player presses it, within a frame.
     void PressBar() {
-        ASSERT_TRUE(view->_buttonView->_activeButton->Click());
+        ASSERT_TRUE(view->_buttonView->_activeButton->Interactable());
+        auto& once = engine::GameObject::Create("InFrame")->AddComponent<InFrame>();
+        once.action = [this] { view->_buttonView->_activeButton->Click(); };
+        Step();
+        engine::Destroy(&once.GameObject());
         StepFor(engine::Seconds(0.5));
     }
-    // A tap on the card.
+    // The card's view takes a click within a frame, as a tap that ends on it
+    // gives it (the hand's cards overlap, so the test does not aim a finger).
     void Tap(BaseCardPresenter& card) {
-        const engine::Vector2 at = PointerInjector::ScreenCenterOf(card.GameObject());
-        pointer.Down(at);
+        auto& once = engine::GameObject::Create("InFrame")->AddComponent<InFrame>();
+        const engine::Ref<BaseCardPresenter> target(&card);
+        once.action = [target] {
+            if (target)
+                target->View->CardClicked();
+        };
         Step();
-        pointer.Up(at);
+        engine::Destroy(&once.GameObject());
         Step();
     }
     std::vector<std::string> HandTexts() {
@@ -135,7 +130,7 @@ protected:
         return texts;
     }
 
-    MatchBarStep* barStep = nullptr;
+    GondelPlayerSuperCubeBoosterGameStep* barStep = nullptr;
     PlayerSuperCubePresenter* bar = nullptr;
     PlayerSuperCubeView* view = nullptr;
     StateLog* triggers = nullptr;

@@ -335,14 +335,17 @@ engine::Task<void> PlayerSuperCubePresenter::ThrowTask(std::string activatedBoos
 // --- cancel, reconnect, tutorial, clear --------------------------------------
 
 void PlayerSuperCubePresenter::CancelSelectionClicked() {
+    const std::optional<bool> afterReconnect =
+        std::exchange(_availableAfterReconnect, std::nullopt);
     PlayerSuperCubeView* view = View.Get();
     if (view == nullptr || !view->IsOverlayShowing())
         return;
-    engine::Forget(Run(&PlayerSuperCubePresenter::CancelSelectionTask, this),
+    engine::Forget(Run(&PlayerSuperCubePresenter::CancelSelectionTask, this, afterReconnect),
                    "PlayerSuperCubePresenter.CancelSelectionClicked");
 }
 
-engine::Task<void> PlayerSuperCubePresenter::CancelSelectionTask() {
+engine::Task<void> PlayerSuperCubePresenter::CancelSelectionTask(
+    std::optional<bool> availableAfterReconnect) {
     if (IPlayer* player = ClientPlayer())
         player->DisablePlayableDeck();
     StopListeningForCards();
@@ -353,7 +356,7 @@ engine::Task<void> PlayerSuperCubePresenter::CancelSelectionTask() {
         player->EnablePlayableDeck(std::any(_dataProvider->CurrentTurnData()));
         player->RevealPlayerDeck(false, true, false);
     }
-    SetButtonLockState(true);
+    SetButtonLockState(availableAfterReconnect.value_or(true));
 }
 
 void PlayerSuperCubePresenter::Reconnect(bool isClientPlayerTurn, bool boostersPlayable) {
@@ -367,10 +370,10 @@ void PlayerSuperCubePresenter::Reconnect(bool isClientPlayerTurn, bool boostersP
         view->Reconnect(_dataProvider != nullptr ? _dataProvider->BoosterBarData() : nullptr);
     _lastChosenCard = {};
     SetButtonLockState(isClientPlayerTurn && boostersPlayable);
+    _availableAfterReconnect = isClientPlayerTurn && boostersPlayable;
 }
 
-void PlayerSuperCubePresenter::FtueRequested(
-    const std::shared_ptr<engine::Template>& ftueTemplate) {
+void PlayerSuperCubePresenter::FtueRequested(std::shared_ptr<engine::Template> ftueTemplate) {
     if (Model != nullptr)
         Model->IsFTUERequested = true;
     if (PlayerSuperCubeView* view = View.Get())

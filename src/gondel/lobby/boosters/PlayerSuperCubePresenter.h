@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cardgame/AbstractPresenter.h"
@@ -45,16 +46,16 @@ public:
     void NewBoosterDataArrived(std::shared_ptr<BoosterBarStatusCommandDTO> dto) override;
     void SetButtonLockState(bool isButtonAvailable) override;
     // Opens the overlay and listens for the card the player picks.
-    void OverlayRequested();
+    void OverlayRequested() override;
     engine::Task<void> ShowBoosterChosen(std::shared_ptr<ActivateBoosterCommandDTO> dto) override;
     engine::Task<void> ThrowCardStraightAwayRequested(std::string activatedBooster) override;
     void CancelSelectionClicked() override;
     // After a reconnect: a picked card not yet swapped is dropped, the
     // overlay closed, the button available when it is the client's turn and
     // the server lets boosters play.
-    void Reconnect(bool isClientPlayerTurn, bool boostersPlayable);
+    void Reconnect(bool isClientPlayerTurn, bool boostersPlayable) override;
     // The bar is in tutorial mode for the match; the view makes the tutorial.
-    void FtueRequested(const std::shared_ptr<engine::Template>& ftueTemplate);
+    void FtueRequested(std::shared_ptr<engine::Template> ftueTemplate) override;
     void Clear() override;
 
     // The bar's controls.
@@ -78,7 +79,7 @@ private:
     void ChosenBooster();
     engine::Task<void> ShowBoosterChosenTask(std::shared_ptr<ActivateBoosterCommandDTO> dto);
     engine::Task<void> ThrowTask(std::string activatedBooster);
-    engine::Task<void> CancelSelectionTask();
+    engine::Task<void> CancelSelectionTask(std::optional<bool> availableAfterReconnect);
     static engine::Task<void> Guarded(engine::Ref<PlayerSuperCubePresenter> self,
                                       engine::Task<void> flow, std::string name);
     // After a failed flow: the hand playable again for the current turn.
@@ -98,4 +99,8 @@ private:
     engine::Ref<BaseCardPresenter> _chosenCard;
     engine::Ref<BaseCardPresenter> _lastChosenCard;
     std::shared_ptr<engine::TaskCompletionSource<void>> _blockDrawCardCompSource;
+    // What the last reconnect decided for the button, until the cancel that
+    // the step runs right after it; that cancel ends with it instead of an
+    // available button, which the opponent's turn must not get.
+    std::optional<bool> _availableAfterReconnect;
 };
