@@ -22,6 +22,7 @@ rect, node, image, text, label, ref = kit.rect, kit.node, kit.image, kit.text, k
 # table's centre; the overlay and the throw are placed from the centre.
 TABLE_CENTRE = (-400, 560)
 OVERLAY = (TABLE_CENTRE[0], TABLE_CENTRE[1] + 170)
+BAR_OFFSET = (0, -200)
 
 
 def stretch():
@@ -185,7 +186,8 @@ def bar_template():
                 {"type": "BoostersThrowCard", "fields": {
                     "_baseCardPresenterPrefab": {"asset": "GondelCard"},
                     "_boosterParent": ref("Throw")}}]),
-            node("Boosters", rect((0, 0), (300, 400)), children=[
+            # Below the client's fanned hand, which reaches the booster anchor.
+            node("Boosters", rect(BAR_OFFSET, (300, 400)), children=[
                 {"instance": "SuperCubeButton", "name": "Button", "rect": rect((0, 0), (300, 400))},
                 node("FreePanel", rect((0, 235), (150, 56)), [image("#2A9D8FFF")], [
                     node("Label", rect((0, 0), (150, 56)), [quiet(text("FREE", 34))])], active=False),

@@ -99,6 +99,8 @@ int main(int argc, char** argv) {
     const engine::Json player = FakeGameServer::DefaultLogin().value("plr", engine::Json::object());
     PlainCardMatchScript match(player.value("uId", int64_t{0}), player.value("lTn", std::string()));
     match.Install(tcp);
+    // The booster bar's views stand behind its frames.
+    match.SetBoosterBarFrames(true);
     AnswerQuitGame(tcp);
     AnswerPauseTimer(tcp);
     FakeCheatAnswers::Install(tcp);

@@ -55,6 +55,13 @@ protected:
             return {b3Answer};
         });
         Register<GondelFtueStatusCommand>("FT");
+        // The table's darkening service on the shipped darkening screen.
+        ServiceProvider* services = ServiceProvider::Instance();
+        ASSERT_NE(services, nullptr);
+        auto& darkening = services->GameObject().AddComponent<DarkeningService>();
+        darkening._darkeningBackgroundAssetReference =
+            engine::AssetRef<engine::Template>("DarkeningBackground");
+        services->DarkenService = engine::Ref<DarkeningService>(&darkening);
         barStep = &engine::GameObject::Create("SuperCubeBoosters")
                        ->AddComponent<GondelPlayerSuperCubeBoosterGameStep>();
         barStep->_gameBoosters = engine::AssetRef<engine::Template>("PlayerSuperCube");

@@ -69,6 +69,16 @@ TEST_F(BoosterBarMatchTest, APickedCardIsSwappedForTheBoosterAtItsSortedPlaceInT
                                         "Overlay_Close_Update_Elements"}));
 }
 
+TEST_F(BoosterBarMatchTest, TheHandGetsTheBoosterTheServerActivatedWhenTheStatusNamedNone) {
+    ASSERT_NO_FATAL_FAILURE(Status("B1{777,1,2,3,3,1,,2,0,0,100,{}}"));
+    ClientTurnWith("R5|B7");
+    ASSERT_NO_FATAL_FAILURE(OpenAndPick("R5"));
+    ASSERT_TRUE(PumpUntil([&] { return InHand("LDA"); }, 5s));
+    StepFor(1s);
+    EXPECT_FALSE(InHand(""));
+    EXPECT_EQ(HandTexts().size(), 7u);
+}
+
 TEST_F(BoosterBarMatchTest, AfterACancelTheSecondOpeningsBoosterIsTheOneHandedToTheHand) {
     ASSERT_NO_FATAL_FAILURE(Status(kOverlayStatus));
     ClientTurnWith("R5|B7");

@@ -7,6 +7,7 @@
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/BoosterBarStatusCommandDTO.h"
 #include "cardgame/DebugLogUtils.h"
+#include "cardgame/GondelHand.h"
 #include "cardgame/IGameDataProvider.h"
 #include "cardgame/IPlayer.h"
 #include "cardgame/IPlayerDirector.h"
@@ -284,6 +285,12 @@ engine::Task<void> PlayerSuperCubePresenter::ShowBoosterChosenTask(
         throw std::runtime_error(booster == nullptr ? "the overlay shows no booster card"
                                                     : "there is no client player");
     const engine::Ref<BaseCardPresenter> card(booster);
+    // The hand gets the booster the server activated, also when the status
+    // before named another one or none.
+    const std::string& activated = dto->ActivateBoosterData.ActivatedBooster;
+    if (!activated.empty() &&
+        (booster->Card() == nullptr || booster->Card()->ToString() != activated))
+        booster->InitView(GondelHand::GetCardFromValue(activated));
     if (engine::RectTransform* hand = player->GetDeckRect())
         booster->Transform().SetParent(hand, engine::KeepWorld::Yes);
     const std::pair<engine::Vector3, engine::Vector3> pose =
