@@ -56,6 +56,14 @@ class InFrame : public engine::Component {
 public:
     std::function<void()> action;
 
+    // Runs action within the frame that step makes.
+    static void During(const std::function<void()>& step, std::function<void()> action) {
+        auto& once = engine::GameObject::Create("InFrame")->AddComponent<InFrame>();
+        once.action = std::move(action);
+        step();
+        engine::Destroy(&once.GameObject());
+    }
+
 protected:
     void Update() override {
         if (auto run = std::exchange(action, nullptr))
@@ -164,10 +172,7 @@ protected:
     }
     // The action within the next frame.
     void During(std::function<void()> action) {
-        auto& once = engine::GameObject::Create("InFrame")->AddComponent<InFrame>();
-        once.action = std::move(action);
-        Step();
-        engine::Destroy(&once.GameObject());
+        InFrame::During([this] { Step(); }, std::move(action));
     }
     std::shared_ptr<engine::Template> Tutorial() {
         return engine::AssetResolver::Resolve<engine::Template>("BoostersFtue");

@@ -104,23 +104,18 @@ protected:
     // The bar's button pressed as a player presses it, within a frame.
     void PressBar() {
         ASSERT_TRUE(view->_buttonView->_activeButton->Interactable());
-        auto& once = engine::GameObject::Create("InFrame")->AddComponent<InFrame>();
-        once.action = [this] { view->_buttonView->_activeButton->Click(); };
-        Step();
-        engine::Destroy(&once.GameObject());
+        InFrame::During([this] { Step(); }, [this] { view->_buttonView->_activeButton->Click(); });
         StepFor(engine::Seconds(0.5));
     }
     // The card's view takes a click within a frame, as a tap that ends on it
     // gives it (the hand's cards overlap, so the test does not aim a finger).
     void Tap(BaseCardPresenter& card) {
-        auto& once = engine::GameObject::Create("InFrame")->AddComponent<InFrame>();
         const engine::Ref<BaseCardPresenter> target(&card);
-        once.action = [target] {
-            if (target)
-                target->View->CardClicked();
-        };
-        Step();
-        engine::Destroy(&once.GameObject());
+        InFrame::During([this] { Step(); },
+                        [target] {
+                            if (target)
+                                target->View->CardClicked();
+                        });
         Step();
     }
     std::vector<std::string> HandTexts() {
