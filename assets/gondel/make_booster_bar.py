@@ -75,8 +75,12 @@ def bar_animator():
         clip("OverlayClose", 0.3, [active_track("Overlay", [(0, 1), (0.3, 0)])]),
         clip("CancelOverlay", 0.4, [active_track("Overlay", [(0, 1), (0.4, 0)])]),
         clip("OverlayCloseNow", 0.05, [active_track("Overlay", [(0, 0)])]),
-        clip("FreePanelIn", 0.25, [active_track("Boosters/FreePanel", [(0, 1)])]),
-        clip("FreePanelOut", 0.25, [active_track("Boosters/FreePanel", [(0, 1), (0.25, 0)])]),
+        # The free panel brings the button's free button: a tap on the bar
+        # during the tutorial reaches the bar even while its button is locked.
+        clip("FreePanelIn", 0.25, [active_track("Boosters/FreePanel", [(0, 1)]),
+                                   active_track("Boosters/Button/Free", [(0, 1)])]),
+        clip("FreePanelOut", 0.25, [active_track("Boosters/FreePanel", [(0, 1), (0.25, 0)]),
+                                    active_track("Boosters/Button/Free", [(0, 0)])]),
         clip("ThrowV2", 0.6),
     ]
     base_states = [{"name": "Idle", "clip": None},

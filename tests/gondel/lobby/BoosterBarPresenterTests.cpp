@@ -10,6 +10,7 @@
 #include "BoosterBarFixture.h"
 #include "cardgame/InitNavBarGameStep.h"
 #include "cardgame/StartTurnCommandDTO.h"
+#include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "support/fake_server/FakeBonusClaims.h"
 
 namespace {
@@ -140,4 +141,19 @@ TEST_F(BoosterBarPresenterTest, TheInfoButtonAsksTheNavBarForTheBoostersHowToPla
     ASSERT_TRUE(info->GetComponent<engine::Button>()->Click());
     EXPECT_EQ(asks, 1);
     EXPECT_EQ(CountLines("boosters Info button clicked"), 1u);
+}
+
+TEST_F(BoosterBarPresenterTest, TheTutorialsFreeButtonTakesThePressWhileTheBarIsLocked) {
+    presenter->FtueRequested(Tutorial());
+    Step();
+    Arrive(Full(1));
+    presenter->SetButtonLockState(false);
+    ButtonDoubleClickProtection* free = button->_freeButton.Get();
+    ASSERT_NE(free, nullptr);
+    ASSERT_TRUE(free->GameObject().ActiveInHierarchy());
+    During([free] { free->Button()->Click(); });
+    EXPECT_EQ(asked, std::vector<bool>{true});
+    EXPECT_TRUE(view->WasFtueConsumed());
+    StepFor(engine::Seconds(0.5));
+    EXPECT_FALSE(free->GameObject().ActiveInHierarchy());
 }
