@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
     // The in-game booster row: "B4" before the client's second turn, "B5" answered.
     match.SetInGameBoosterFrames(true);
     match.Install(tcp);
+    // The booster bar's views stand behind its frames.
+    match.SetBoosterBarFrames(true);
     AnswerQuitGame(tcp);
     AnswerPauseTimer(tcp);
     FakeCheatAnswers::Install(tcp);
