@@ -99,6 +99,11 @@ int main(int argc, char** argv) {
     const engine::Json player = FakeGameServer::DefaultLogin().value("plr", engine::Json::object());
     PlainCardMatchScript match(player.value("uId", int64_t{0}), player.value("lTn", std::string()));
     match.Install(tcp);
+    // The match ends one level up, with a level-up bonus of coins that the
+    // bonus claim then awards.
+    constexpr int64_t kLevelUpCoins = 500;
+    match.SetEndMatchLevelUp(player.value("lel", 1) + 1, 10, 20, kLevelUpCoins, 0);
+    server.SetLevelUpClaimCoins(kLevelUpCoins);
     AnswerQuitGame(tcp);
     AnswerPauseTimer(tcp);
     FakeCheatAnswers::Install(tcp);

@@ -72,6 +72,17 @@ public:
     // The "lDa" of the match's "F2" from now on: empty (the default) for a
     // match without a level-up.
     void SetEndMatchLevelData(engine::Json levelData);
+    // The "bos" of the match's "F2" from now on: empty (the default), or
+    // the level-up bonus items.
+    void SetEndMatchBonuses(engine::Json bonuses);
+    // A level-up to level: "lDa" with experience xp of threshold, and the
+    // level-up bonus item ("bTe" 3) of coins and experience bonusXp (none
+    // when 0).
+    static engine::Json LevelUpData(int32_t level, int64_t xp, int64_t threshold);
+    static engine::Json LevelUpBonus(int64_t coins, int32_t bonusXp);
+    // Both of one level-up at once.
+    void SetEndMatchLevelUp(int32_t level, int64_t xp, int64_t threshold, int64_t coins,
+                            int32_t bonusXp);
 
 private:
     std::vector<std::string> AnswerFindGame(const std::string& frame);
@@ -107,4 +118,5 @@ private:
     bool m_started = false;
     bool m_ended = false;
     engine::Json m_endMatchLevelData = engine::Json::object();
+    engine::Json m_endMatchBonuses = engine::Json::array();
 };
