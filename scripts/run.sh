@@ -11,6 +11,8 @@
 # In the "Local" environment, without GONDEL_REST_SIGNING_KEY set, both
 # gondel-peer and gondel get a signing key made for this run only, so that
 # signed requests are checked as the game server checks them.
+# With --offline no gondel-peer starts and no --env is passed: gondel plays
+# the offline mock's scripted match and reaches no host.
 # GONDEL_BUILD_DIR=DIR runs the gondel and gondel-peer already built in DIR
 # instead of building build/release (the test of this script does).
 set -euo pipefail
@@ -44,7 +46,9 @@ for arg in "${user_args[@]}"; do
     --env=*) env_name=${arg#--env=} ;;
   esac
 done
-if [ "$env_name" = Local ] && [ -z "${GONDEL_REST_SIGNING_KEY:-}" ]; then
+offline=0
+if given --offline; then offline=1; fi
+if [ "$offline" -eq 0 ] && [ "$env_name" = Local ] && [ -z "${GONDEL_REST_SIGNING_KEY:-}" ]; then
   # Never printed; it lives as long as this run.
   GONDEL_REST_SIGNING_KEY=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
   export GONDEL_REST_SIGNING_KEY
@@ -57,25 +61,27 @@ else
   BUILD_TYPE=Release BUILD_TARGETS="gondel gondel-peer" scripts/setup.sh
   build=build/release
 fi
-peer_log=$(mktemp "${TMPDIR:-/tmp}/gondel-peer.XXXXXX")
-"$build/gondel-peer" > "$peer_log" 2>&1 &
-peer=$!
-trap 'kill "$peer" 2>/dev/null || true; rm -f "$peer_log"' EXIT
-# gondel starts only once its servers listen.
-listening=0
-for _ in $(seq 100); do
-  if grep -q '^gondel-peer: http ' "$peer_log"; then listening=1; break; fi
-  kill -0 "$peer" 2>/dev/null || break
-  sleep 0.1
-done
-if [ "$listening" -eq 0 ]; then
-  why=$(grep -m1 'cannot listen' "$peer_log" || tail -n 1 "$peer_log")
-  echo "run: gondel-peer did not start, so gondel was not started: ${why:-no answer within 10 s}" >&2
-  exit 1
+if [ "$offline" -eq 0 ]; then
+  peer_log=$(mktemp "${TMPDIR:-/tmp}/gondel-peer.XXXXXX")
+  "$build/gondel-peer" > "$peer_log" 2>&1 &
+  peer=$!
+  trap 'kill "$peer" 2>/dev/null || true; rm -f "$peer_log"' EXIT
+  # gondel starts only once its servers listen.
+  listening=0
+  for _ in $(seq 100); do
+    if grep -q '^gondel-peer: http ' "$peer_log"; then listening=1; break; fi
+    kill -0 "$peer" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ "$listening" -eq 0 ]; then
+    why=$(grep -m1 'cannot listen' "$peer_log" || tail -n 1 "$peer_log")
+    echo "run: gondel-peer did not start, so gondel was not started: ${why:-no answer within 10 s}" >&2
+    exit 1
+  fi
 fi
 
 defaults=()
-given --env || defaults+=(--env Local)
+if [ "$offline" -eq 0 ]; then given --env || defaults+=(--env Local); fi
 
 if [ "$window" -eq 1 ]; then
   given --window || defaults+=(--window)

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "app/types/OfflineWiring.h"
 #include "app/types/RegisterAppTypes.h"
 #include "cardgame/PlayerView.h"
 #include "crafting/wiring/CraftingWiring.h"
@@ -166,6 +167,7 @@ struct Options {
     std::string env;
     std::string untilScene;
     bool verbose = false;
+    bool offline = false;
 };
 
 // Frames the --until-scene scene stays on screen before the run ends, so
@@ -193,7 +195,11 @@ int main(int argc, char** argv) {
     // The configuration manager checks the file and names its fault.
     app.add_option("--config", o.configFile,
                    "Configuration file to use instead of the shipped one");
-    app.add_option("--env", o.env, "Server environment to select by name");
+    auto* env = app.add_option("--env", o.env, "Server environment to select by name");
+    app.add_flag("--offline", o.offline,
+                 "Play without any server: the scripted match of the offline mock, as the "
+                 "configuration's mock user; nothing is sent to any host")
+        ->excludes(env);
     app.add_option("--until-scene", o.untilScene,
                    "Run headless in real time until this scene is active and drawn, then stop "
                    "(and write --snapshot); --frames bounds the wait, and a scene not reached "
@@ -227,6 +233,9 @@ int main(int argc, char** argv) {
         o.frames = 1;
 
     engine::World world;
+    if (o.offline) {
+        OfflineWiring::Install();
+    }
     // From here on the engine's own lines read like the game's.
     QuarloLogger::RouteEngineLog(true);
     if (o.verbose)
@@ -281,7 +290,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Log::Info("gondel " + engine::Application::Version() + " starting (" +
-                      (o.window ? "window" : "headless") + ")");
+                      (o.window ? "window" : "headless") + (o.offline ? ", offline" : "") + ")");
     bool failed = false;
     if (!o.configFile.empty())
         QuarloConfigManager::UseFile(o.configFile);

@@ -11,6 +11,7 @@
 #include "cardgame/SupportTextService.h"
 #include "cardgame/TaskService.h"
 #include "engine/core/WorldScoped.h"
+#include "engine/net/OfflineMode.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ ServiceProvider* ServiceProvider::Instance() {
 
 void ServiceProvider::Created() {
     Current() = engine::Ref<ServiceProvider>(this);
+    // An offline run has no game server: its tables always play on the mock.
+    if (engine::OfflineMode::IsOn() && MockConfiguration)
+        MockConfiguration->UseMockSocket = true;
     // The registration order; later services take their places in it.
     if (SocketCommunicationService)
         SocketCommunicationService->Register();

@@ -181,8 +181,11 @@ void SocketCommunicationService::RegisterCommands() {
     RegisterCommand("GK", std::make_shared<MomentumStatusCommand>());
     RegisterCommand("GI", std::make_shared<ReviveStatusCommand>());
     // The login token travels in these requests: keep them out of the log.
-    for (const char* code : kTokenCodes)
-        AddIgnoreCommand(code);
+    // Not on the offline mock's list: it sends nothing anywhere, and it
+    // would drop the find-game request that starts its match.
+    if (!UsesMockSocket())
+        for (const char* code : kTokenCodes)
+            AddIgnoreCommand(code);
     MarkSetup();
 }
 

@@ -274,3 +274,59 @@ INSTANTIATE_TEST_SUITE_P(CommandLine, DamagedStore,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// --offline with --env: which server would it be?
+INSTANTIATE_TEST_SUITE_P(Offline, ArgumentFaults,
+                         testing::Values(ArgumentCase{"WithAnEnvironment",
+                                                      {"--offline", "--env", "Local"},
+                                                      "--env excludes --offline"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An offline run with no server anywhere: the start-up reaches the Lobby,
+// where nothing presses "Play offline", so the table scene is never reached.
+struct OfflineCase {
+    const char* name;
+    const char* untilScene;
+    int exitCode;
+    const char* untilSceneError;  // the run's own Error line, or null for none
+};
+
+class OfflineRuns : public testing::TestWithParam<OfflineCase> {};
+
+// The features that find no server log their own failures, as without a
+// network; the refusals themselves are Debug lines, and nothing waited for
+// a network's time-out.
+TEST_P(OfflineRuns, ReachTheLobbyWithoutAnyServer) {
+    ScratchFolder dir;
+    const auto run = RunIn(dir, {"--offline", "--headless", "--until-scene",
+                                 GetParam().untilScene, "--frames", "1800"});
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.Transcript();
+    EXPECT_FALSE(run.killedForTime) << run.Transcript();
+    std::vector<std::string> untilScene;
+    for (const auto& line : run.Lines("Error")) {
+        EXPECT_EQ(line.find("Network Exception"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Exception was raised during request"), std::string::npos) << line;
+        EXPECT_EQ(line.find("offline"), std::string::npos) << line;
+        if (line.find("--until-scene") != std::string::npos)
+            untilScene.push_back(line);
+    }
+    if (GetParam().untilSceneError == nullptr) {
+        EXPECT_TRUE(untilScene.empty()) << run.Transcript();
+    } else {
+        ASSERT_EQ(untilScene.size(), 1u) << run.Transcript();
+        EXPECT_NE(untilScene[0].find(GetParam().untilSceneError), std::string::npos)
+            << run.Transcript();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, OfflineRuns,
+    testing::Values(OfflineCase{"UntilTheLobby", "Lobby", 0, nullptr},
+                    OfflineCase{"UntilTheTableThatNothingOpens", "GameScene", 1,
+                                "gondel --until-scene GameScene: not reached; the active scene "
+                                "is Lobby"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

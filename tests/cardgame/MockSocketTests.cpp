@@ -5,6 +5,8 @@
 // platform socket would connect.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -126,8 +128,14 @@ TEST_F(MockSocketTest, TheShippedConfigurationPlaysOnline) {
                              "MockConfiguration.data.json");
     ASSERT_NE(config, nullptr);
     EXPECT_FALSE(config->UseMockSocket);
-    EXPECT_TRUE(
-        config->socketMockMMessageDataHolder.CommandsToCommandsMessageCompositeWrapperDic.empty());
+    // The scripted match of an offline run.
+    std::vector<std::string> keys;
+    for (const auto& [key, message] :
+         config->socketMockMMessageDataHolder.CommandsToCommandsMessageCompositeWrapperDic)
+        keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"G1Return", "G2Return", "G3Return", "G4Return",
+                                              "G5Return", "L1Return"}));
     EXPECT_EQ(config->socketMockMMessageDataHolder.GetGameId(), "9999");
 }
 
@@ -163,8 +171,9 @@ TEST_F(MockSocketTest, WithTheMockOnTheTableTalksToTheMockAndNeverToThePeer) {
     EXPECT_TRUE(connect.Result());
     EXPECT_TRUE(socket->IsConnected());
     socket->Send(SocketCommunicationService::GetMMEssageFromParameters(nullptr, "L1"));
-    EXPECT_EQ(LinesWith("command L1 is listed for ignore, not sending it"), 1u)
-        << "the service put the token codes on the mock's ignore list";
+    EXPECT_TRUE(QuarloSocketServerManagerMock::Instance().IgnoreLogCommands().empty())
+        << "the token codes stay off the mock's list: it would drop the find-game request";
+    EXPECT_EQ(LinesWith("is listed for ignore"), 0u);
     engine::Task<bool> disconnect = socket->Disconnect();
     ASSERT_TRUE(disconnect.Completed());
     EXPECT_FALSE(socket->IsConnected());

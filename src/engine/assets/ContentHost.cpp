@@ -10,6 +10,7 @@
 #include "engine/core/WorldSystem.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/net/OfflineMode.h"
 #include "engine/net/Sha1.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
@@ -61,7 +62,23 @@ bool IsDuplicate(const BundleResult& result) {
 
 }  // namespace
 
+namespace {
+
+// An offline run reaches no host: the download fails at once as one that
+// found no network.
+Task<HttpResponse> RefuseOffline(std::string url) {
+    Log::Debug("Download of " + url + " not started: " + OfflineMode::kRefusal);
+    HttpResponse refused;
+    refused.Outcome = HttpOutcome::ConnectionError;
+    refused.ErrorText = OfflineMode::kRefusal;
+    co_return refused;
+}
+
+}  // namespace
+
 Task<HttpResponse> ContentHost::Fetch(std::string url, CancellationToken token, Progress progress) {
+    if (OfflineMode::IsOn())
+        return RefuseOffline(std::move(url));
     HttpRequest request;
     request.Method = HttpMethod::Get;
     request.Url = std::move(url);

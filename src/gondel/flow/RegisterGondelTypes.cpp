@@ -162,6 +162,7 @@
 #include "platform/widgets/CurrencyBalanceView.h"
 #include "ui/GoodsPanelGroupView.h"
 
+#include "gondel/presentation/VoskDemoLobby.h"
 #include "ui/QuarloNameEditToolTipView.h"
 #include "ui/RegisterUiBaseTypes.h"
 namespace {
@@ -1153,4 +1154,6 @@ void RegisterGondelTypes(engine::Types& types) {
     types.Component<GondelImmediateLastEndGamePhase>("GondelImmediateLastEndGamePhase");
     types.Component<EndGameLevelUpPopUpPhase>("EndGameLevelUpPopUpPhase");
     types.Component<GondelEndGameLevelUpPopUpPhase>("GondelEndGameLevelUpPopUpPhase");
+    types.Component<VoskDemoLobby>("VoskDemoLobby")
+        .Method("ButtonClick", &VoskDemoLobby::ButtonClick);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cardgame/InitNavBarGameStep.h"
+#include "cardgame/ServiceProvider.h"
 #include "gondel/rules/BattlePassEndGameCommand.h"
 #include "gondel/rules/DataProviderLoggerExtension.h"
 #include "gondel/rules/EndMatchCommand.h"
@@ -11,6 +12,7 @@
 #include "gondel/rules/GondelEndTurnCommand.h"
 #include "gondel/rules/GondelFtueStatusCommand.h"
 #include "gondel/rules/GondelPlayCardCommand.h"
+#include "gondel/rules/GondelQuarloSocketServerManagerMock.h"
 #include "gondel/rules/GondelStartPhaseCommand.h"
 #include "gondel/rules/ReconnectCommandGondelExtension.h"
 #include "gondel/rules/StartGameCommandGondelExtension.h"
@@ -60,5 +62,9 @@ void GondelSocketCommunicationService::RegisterCommands() {
 }
 
 IQuarloSocketServerManager* GondelSocketCommunicationService::SocketServerManager() {
+    const ServiceProvider* provider = ServiceProvider::Instance();
+    if (provider != nullptr && provider->MockConfiguration &&
+        provider->MockConfiguration->UseMockSocket)
+        return &GondelQuarloSocketServerManagerMock::Instance();
     return QuarloSocketServerManager::Instance();
 }

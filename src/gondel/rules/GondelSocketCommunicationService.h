@@ -11,6 +11,7 @@ public:
     // The Gondel table in its order, then the framework's; nothing once
     // DidSetupEvent is set.
     void RegisterCommands() override;
-    // The platform's socket server.
+    // The Gondel offline mock when the table's mock configuration says
+    // UseMockSocket, else the platform's socket server.
     IQuarloSocketServerManager* SocketServerManager() override;
 };

@@ -10,6 +10,7 @@
 #include "engine/net/Base64.h"
 #include "engine/net/Gzip.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/OfflineMode.h"
 #include "engine/net/PeerText.h"
 #include "engine/net/Sha1.h"
 #include "engine/tasks/OnCancel.h"
@@ -295,6 +296,13 @@ engine::Task<Response> QuarloRestClient::SendRequest(
         co_return Response(ResponseStatus::FailedSanityCheck);
     }
 
+    // An offline run reaches no host: every request fails at once, as one
+    // that found no network, and the caller takes its failure path.
+    if (engine::OfflineMode::IsOn()) {
+        QuarloLogger::Debug("Request '" + call.Name() +
+                            "' not sent: " + engine::OfflineMode::kRefusal);
+        co_return Response(ResponseStatus::NetworkError);
+    }
     call.requestData = std::move(requestData);
     call.respDelegate = std::move(respDelegate);
     call.signRequest = signRequest;

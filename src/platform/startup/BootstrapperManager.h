@@ -16,6 +16,7 @@
 #include "platform/startup/CraftingSetupSeam.h"
 #include "platform/startup/StateStatus.h"
 
+class QuarloPlatformUserController;
 class QuarloProgressBar;
 enum class CraftingControllerType : int32_t;
 
@@ -141,6 +142,9 @@ public:
     // or a failure (the latter with the login-failed popup, whose "Try
     // again" runs StateLogin again, and "Login:Has_failed").
     bool LoginResponseValidation(const std::optional<Response>& response);
+    // StateLogin of an offline run: signs in QuarloStartupWiring::OfflineUser
+    // without a request; false with an Error line when there is none.
+    bool SignInOffline(QuarloPlatformUserController& users);
     // OnCraftingTokenBalanceUpdated on the current crafting model's
     // balance event, once. Static: the handler outlives this scene's machine.
     static void SubscribeCraftingTokenUpdate();

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/data/JsonInteger.h"
+#include "engine/net/OfflineMode.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
@@ -219,6 +220,10 @@ engine::Task<bool> BootstrapperManager::StateLoadLocalBundle() {
 }
 
 engine::Task<bool> BootstrapperManager::StateLoadRemoteConfig() {
+    if (engine::OfflineMode::IsOn()) {
+        QuarloLogger::Debug("Offline: the remote settings keep their cached values");
+        co_return true;
+    }
     const QuarloConfig* config = QO::Config();
     const float timeout = config != nullptr ? config->Remote().RemoteConfigTimeoutInSeconds() : 0;
     std::vector<engine::Task<void>> both;
@@ -372,7 +377,9 @@ engine::Task<bool> BootstrapperManager::StateLocalizationSetup() {
     co_await PersistentTranslationSource::Initialize();
     QuarloLocalizationController* localization = QO::C().Localization();
     localization->LoadLocalizationFromCache();
-    if (!GeneralUtilities::IsEmptyOrAsciiWhiteSpace(localizationHost))
+    if (engine::OfflineMode::IsOn())
+        QuarloLogger::Debug("Offline: the translations stay as cached");
+    else if (!GeneralUtilities::IsEmptyOrAsciiWhiteSpace(localizationHost))
         co_await localization->UpdateLocalizationFromRemote();
     const std::string lastKnown = engine::Prefs::Store().GetString(
         QuarloLocalizationControllerCsv::LAST_KNOWN_LANGUAGE_KEY, "");
@@ -444,6 +451,9 @@ engine::Task<bool> BootstrapperManager::StateLogin() {
     if (config == nullptr || !config->Game().AutoLoginInBootstrapper())
         co_return true;
     QuarloPlatformUserController& users = QuarloStartupWiring::User();
+    if (engine::OfflineMode::IsOn()) {
+        co_return SignInOffline(users);
+    }
     bool judgement = true;
     // A user already signed in needs no request: that is a success, not a
     // missing answer.
@@ -455,6 +465,29 @@ engine::Task<bool> BootstrapperManager::StateLogin() {
     }
     QuarloPlatformUserSetup::ClearUserOnReload();
     co_return judgement;
+}
+
+bool BootstrapperManager::SignInOffline(QuarloPlatformUserController& users) {
+    if (QO::M().User() == nullptr) {
+        const std::optional<QuarloStartupWiring::OfflineUserData> user =
+            QuarloStartupWiring::OfflineUser ? QuarloStartupWiring::OfflineUser() : std::nullopt;
+        if (!user) {
+            QuarloLogger::Error("Offline: no user to sign in");
+            return false;
+        }
+        // The login answer's player block, as the server would give it.
+        engine::Json player = engine::Json::object();
+        player["uId"] = user->UserId;
+        player["nie"] = user->NickName;
+        player["cBe"] = user->Coins;
+        player["lel"] = user->Level;
+        auto answer = std::make_shared<engine::Json>(engine::Json::object());
+        (*answer)["plr"] = std::move(player);
+        users.SignInWithoutRequest(Response(ResponseStatus::Success, std::move(answer)));
+        QuarloLogger::Debug("Offline: signed in as the mock user " + std::to_string(user->UserId));
+    }
+    QuarloPlatformUserSetup::ClearUserOnReload();
+    return true;
 }
 
 bool BootstrapperManager::LoginResponseValidation(const std::optional<Response>& response) {

@@ -2,6 +2,7 @@
 
 #include "device/Services.h"
 #include "engine/core/WorldScoped.h"
+#include "engine/net/OfflineMode.h"
 #include "lobby/model/LobbyController.h"
 #include "platform/adapter/QuarloAdapter.h"
 #include "platform/analytics/QuarloPellixVarnetController.h"
@@ -53,6 +54,9 @@ void QuarloStartupWiring::Install() {
         LobbyController::Initialize(&adapter);
     };
     QuarloSocketSettings::Current = []() -> std::optional<QuarloSocketSettings> {
+        // An offline run has no game server to connect to.
+        if (engine::OfflineMode::IsOn())
+            return std::nullopt;
         const ServerEnvironment* env = QO::C().Env().CurrentEnv();
         if (env == nullptr || env->SocketServer().Host().empty())
             return std::nullopt;

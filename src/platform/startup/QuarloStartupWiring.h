@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
 class QuarloPlatformUserController;
 
 // What the start-up hands the lower rooms before its first state: the
@@ -35,4 +40,16 @@ public:
     // carry the tracking status (QO::C().Tracking()) and the publisher SDK's
     // ids (QuarloPellixVarnetController::FillLoginSources).
     static QuarloPlatformUserController& User();
+
+    // Who an offline run signs in as, without a request.
+    struct OfflineUserData {
+        int64_t UserId = 0;
+        std::string NickName;
+        int64_t Coins = 0;
+        int32_t Level = 0;
+    };
+    // Set by the app for an offline run (the table's mock user); StateLogin
+    // of an offline run signs in whom it gives. The start-up room does not
+    // know where that user is kept.
+    static inline std::function<std::optional<OfflineUserData>()> OfflineUser;
 };

@@ -109,6 +109,11 @@ public:
     // a Warn line); a part that is not a whole number counts 0 (Warn line).
     static int32_t VersionCodeOf(std::string_view versionText);
 
+    // Signs in from an answer made here rather than by the server (an
+    // offline run): the model, the login token and the login actions as for
+    // a successful Login.
+    void SignInWithoutRequest(const Response& answer) { CompleteLogin(answer); }
+
     // A new model built from the login answer's object; the caller owns it.
     virtual std::unique_ptr<QuarloUserModel> CreateUserModel(const engine::Json& loginJson);
     // Called instead of the sign-in when the answer reports maintenance.

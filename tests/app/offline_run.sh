@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# scripts/run.sh --offline as a user runs it without a display: a build
+# folder that holds gondel alone (no gondel-peer to start), the start-up to
+# the Lobby with no server anywhere, the snapshot and its path.
+#   tests/app/offline_run.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+cd "$(dirname "$0")/../.."
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-system.supp:print_suppressions=0}"
+
+fail() {
+  echo "offline_run: FAILED: $*" >&2
+  tail -n 40 "$work/run.err" >&2 || true
+  exit 1
+}
+
+mkdir "$work/bin"
+ln -s "$build/gondel" "$work/bin/gondel"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY GONDEL_BUILD_DIR="$work/bin" XDG_DATA_HOME="$work/xdg" \
+  scripts/run.sh --offline > "$work/run.out" 2> "$work/run.err" || status=$?
+[ "$status" -eq 0 ] || fail "run.sh --offline ended with status $status"
+grep -q "starting (headless, offline)" "$work/run.err" || fail "gondel did not start offline"
+snapshot=$(sed -n 's/^run: no window, so gondel ran headless; snapshot: //p' "$work/run.out")
+[ "$snapshot" = "$work/xdg/gondel/snapshot.png" ] && [ -s "$snapshot" ] ||
+  fail "no snapshot: $(cat "$work/run.out")"
+# The refusals are Debug lines: no request failed as a network's would.
+if grep -E '^Error.*(Network Exception|Exception was raised during request|offline)' \
+  "$work/run.err" > "$work/bad"; then
+  fail "refused requests logged as errors: $(cat "$work/bad")"
+fi
+echo "offline_run: passed"
