@@ -315,17 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 static_cast<int32_t>(kBig), true}),
     [](const ::testing::TestParamInfo<TrailCase>& info) { return std::string(info.param.name); });
 
-class ImmediateLastPhaseTest : public GondelEndGamePhasesFixture {
-protected:
-    // Two mission tokens stored for game 777 by the awards director.
-    void StoreTokens() {
-        engine::Prefs::Store().SetString(
-            "AwardedGoods_" + std::to_string(QO::M().User()->GetID()),
-            "777|[{\"Quantity\":2,\"ID\":3,\"ChallengeType\":55,\"TypeCode\":\"MissionToken\","
-            "\"GoodName\":\"MissionToken\"}]");
-        awards->SetGameId(777);
-    }
-};
+class ImmediateLastPhaseTest : public GondelEndGamePhasesFixture {};
 
 // After a loss the rewarded-video list is empty; after a win it is the
 // payout's video goods with the awarded tokens, unmultiplied even at a

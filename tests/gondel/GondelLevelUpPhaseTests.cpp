@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "FeltSnapshot.h"
 #include "GondelEndGamePhasesFixture.h"
 #include "battlepass/model/BattlePassModel.h"
 #include "engine/data/DataTemplate.h"
 #include "engine/ui/Button.h"
 #include "gondel/flow/GondelEndGameLevelUpPopUpPhase.h"
+#include "gondel/flow/GondelEndGameMetaWIthUIPhasePhase.h"
+#include "gondel/flow/GondelEndGameUpdateElementsPhase.h"
 #include "lobby/model/QuarloBonusController.h"
 #include "lobby/views/BonusAwardedPopupView.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
@@ -284,5 +287,47 @@ INSTANTIATE_TEST_SUITE_P(
                       ButtonsPath{"GuardFails", true, false, false, false, true, false, 1},
                       ButtonsPath{"NoPopup", true, false, false, false, false, true, 1}),
     [](const ::testing::TestParamInfo<ButtonsPath>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+class LevelUpSnapshotTest : public FeltSnapshot<LevelUpPhaseTest> {};
+
+// What a player sees: the claim popup over the won declaration, then the
+// last panel after collect and continue.
+TEST_F(LevelUpSnapshotTest, TheClaimPopupOverTheScreenThenTheLastPanel) {
+    if (renderer == nullptr)
+        GTEST_SKIP() << "no offscreen renderer";
+    server.SetLevelUpClaimCoins(500);
+    SetEndGame(WinFrame());
+    SetLevelUp(500, 0);
+    GondelEndGamePresenter& screen = Screen();
+    const QuarloGoodsList payout = Goods({{"C", 100}});
+    ASSERT_TRUE(Finish(screen.ShowEndGameKelmoState(&payout), 10));
+    screen.SetDeclarationData(&payout, 5, &payout, &payout);
+    ASSERT_TRUE(Finish(screen.ShowEndGameDeclaration(), 10));
+    // The start-up screen went long before a match ends.
+    GlobalUIView::Instance()->ToggleStartupScreen(false, false);
+    auto& elements = MakePhase<GondelEndGameUpdateElementsPhase>();
+    ASSERT_TRUE(Finish(StartOn(elements, &screen), 10));
+    auto& phase = MakePhase<GondelEndGameLevelUpPopUpPhase>();
+    engine::Task<void> started = StartOn(phase, &screen);
+    ASSERT_TRUE(PumpUntil([&] { return Popup() != nullptr; }, 20s));
+    StepFor(engine::Seconds(1));
+    Snapshot("level-up.png");
+    Popup()->OnButtonPress();
+    ASSERT_TRUE(PumpUntil([&] { return ButtonsOn(); }, 20s));
+    screen.ContinueButtonClicked();
+    ASSERT_TRUE(Finish(started, 1));
+    // The popups' canvas has nothing more to show.
+    engine::Destroy(globalCanvas);
+    Step();
+    auto& last = MakePhase<GondelEndGameMetaWIthUIPhasePhase>();
+    ASSERT_TRUE(Finish(StartOn(last, &screen), 10)) << "a level-up does not wait again";
+    StepFrames(10);
+    EXPECT_TRUE(InState("Last"));
+    Snapshot("end-game-last.png");
+}
 
 }  // namespace
