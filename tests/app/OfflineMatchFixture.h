@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,6 +144,26 @@ protected:
     }
 
     void ToFirstTurn();
+    // Throws the canned hand card by card, from the first turn on; after
+    // each card but the last, once the next turn is the client's,
+    // afterTurn(index of the card thrown).
+    void PlayTheHand(const std::function<void(std::size_t)>& afterTurn = {}) {
+        GondelPlayer* client = Client();
+        ASSERT_NE(client, nullptr);
+        for (std::size_t i = 0; i < kHand.size(); ++i) {
+            SCOPED_TRACE(kHand[i]);
+            BaseCardPresenter* card = CardOf(*client, kHand[i]);
+            ASSERT_NE(card, nullptr);
+            const int answersBefore = answers, turnsBefore = turns;
+            Throw(*card);
+            if (i + 1 == kHand.size())
+                break;
+            ASSERT_TRUE(PumpUntil([&] { return answers > answersBefore; }, 5s));
+            ASSERT_TRUE(PumpUntil([&] { return turns > turnsBefore && ClientMayMove(); }, 5s));
+            if (afterTurn)
+                afterTurn(i);
+        }
+    }
     // The shown button of the quit question whose caption reads "Quit".
     static engine::GameObject* QuitButton() {
         for (GondelQuitQuestionPopup* popup : engine::FindObjectsOfType<GondelQuitQuestionPopup>())

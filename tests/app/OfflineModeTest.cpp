@@ -20,26 +20,18 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchPlayedToTheEndOfTheGa
     EXPECT_EQ(Hand(*client), kHand);
     for (BaseCardPresenter* card : client->GetAllCardsFromPlayer())
         EXPECT_TRUE(card->IsHighlighted()) << card->Card()->ToString();
-    if (renderer != nullptr)
+    if (renderer != nullptr) {
         EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
                                        "offline-match-first-turn.png"));
+    }
 
-    for (std::size_t i = 0; i < kHand.size(); ++i) {
-        SCOPED_TRACE(kHand[i]);
-        BaseCardPresenter* card = CardOf(*client, kHand[i]);
-        ASSERT_NE(card, nullptr);
-        const int answersBefore = answers, turnsBefore = turns;
-        Throw(*card);
-        if (i + 1 == kHand.size())
-            break;
-        ASSERT_TRUE(PumpUntil([&] { return answers > answersBefore; }, 5s));
-        ASSERT_TRUE(PumpUntil([&] { return turns > turnsBefore && ClientMayMove(); }, 5s));
+    ASSERT_NO_FATAL_FAILURE(PlayTheHand([&](std::size_t i) {
         // The next turn starts with the rest of the hand, which the seat
         // holds too.
         ASSERT_NE(current, nullptr);
         EXPECT_EQ(current->PlayableCards.Cards.size(), kHand.size() - i - 1);
         EXPECT_EQ(Hand(*client).size(), kHand.size() - i - 1);
-    }
+    }));
     ASSERT_TRUE(PumpUntil([&] { return roundEnds == 1 && gameEnds == 1; }, 10s));
     EXPECT_EQ(answers, static_cast<int>(kHand.size()) - 1);
     ExpectNothingSent();

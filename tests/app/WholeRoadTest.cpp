@@ -31,17 +31,7 @@ TEST_F(WholeRoadOfflineTest, TheCannedMatchEndsOnTheLastPanelAndGoesBackToTheLob
     ASSERT_NO_FATAL_FAILURE(ToFirstTurn());
     GondelPlayer* client = Client();
     ASSERT_NE(client, nullptr);
-    for (std::size_t i = 0; i < kHand.size(); ++i) {
-        SCOPED_TRACE(kHand[i]);
-        BaseCardPresenter* card = CardOf(*client, kHand[i]);
-        ASSERT_NE(card, nullptr);
-        const int answersBefore = answers, turnsBefore = turns;
-        Throw(*card);
-        if (i + 1 == kHand.size())
-            break;
-        ASSERT_TRUE(PumpUntil([&] { return answers > answersBefore; }, 5s));
-        ASSERT_TRUE(PumpUntil([&] { return turns > turnsBefore && ClientMayMove(); }, 5s));
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayTheHand());
     ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1; }, 10s));
 
     // The screen's continue ends the last panel's wait.
