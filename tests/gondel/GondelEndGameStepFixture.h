@@ -18,6 +18,7 @@
 #include "cardgame/Player.h"
 #include "cardgame/StartRoundCommandDTO.h"
 #include "engine/core/Time.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/ui/Button.h"
 #include "gondel/flow/GondelAwardsDirector.h"
@@ -205,6 +206,14 @@ protected:
         table->TableId = 7;
         table->BetMultiplier = betMultiplier;
         root->CoreTableController->SelectedTableModel = table;
+    }
+    // Two mission tokens stored for game 777 by the awards director.
+    void StoreTokens() {
+        engine::Prefs::Store().SetString(
+            "AwardedGoods_" + std::to_string(QO::M().User()->GetID()),
+            "777|[{\"Quantity\":2,\"ID\":3,\"ChallengeType\":55,\"TypeCode\":\"MissionToken\","
+            "\"GoodName\":\"MissionToken\"}]");
+        awards->SetGameId(777);
     }
     engine::Task<void> Start() { return step->StartStep(record.get()); }
     // Started and run to its end in real time (the in-app-message request

@@ -384,14 +384,6 @@ protected:
             step->_levelupPopupPhase = engine::Ref<EndGamePhase>(phases.at("L"));
         step->InitStep(record.get());
     }
-    // Two mission tokens stored for game 777 by the awards director.
-    void StoreTokens() {
-        engine::Prefs::Store().SetString(
-            "AwardedGoods_" + std::to_string(QO::M().User()->GetID()),
-            "777|[{\"Quantity\":2,\"ID\":3,\"ChallengeType\":55,\"TypeCode\":\"MissionToken\","
-            "\"GoodName\":\"MissionToken\"}]");
-        awards->SetGameId(777);
-    }
     GondelEndGameDeclarationPhase* declaration = nullptr;
 };
 

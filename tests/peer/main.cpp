@@ -103,6 +103,12 @@ int main(int argc, char** argv) {
     match.Install(tcp);
     // The booster bar's views stand behind its frames.
     match.SetBoosterBarFrames(true);
+
+    // The match ends one level up, with a level-up bonus of coins that the
+    // bonus claim then awards.
+    constexpr int64_t kLevelUpCoins = 500;
+    match.SetEndMatchLevelUp(player.value("lel", 1) + 1, 10, 20, kLevelUpCoins, 0);
+    server.SetLevelUpClaimCoins(kLevelUpCoins);
     AnswerQuitGame(tcp);
     AnswerPauseTimer(tcp);
     FakeCheatAnswers::Install(tcp);

@@ -29,6 +29,8 @@ struct FakeDevice::State {
     device::RewardedResult rewarded;
     bool interstitialAvailable = false;
     bool interstitialResult = false;
+    bool holdInterstitials = false;
+    std::vector<engine::TaskCompletionSource<bool>> heldInterstitials;
     std::vector<AnalyticsEvent> analytics;
     std::optional<device::PublisherSdkConfig> sdkConfig;
     AppSettingsReadiness appSettingsReadiness = AppSettingsReadiness::Ready;
@@ -255,6 +257,11 @@ public:
     bool IsInterstitialAvailable() override { return m_s->interstitialAvailable; }
     engine::Task<bool> ShowInterstitial(const std::string& placement) override {
         m_s->Call("PublisherSdk.ShowInterstitial(" + placement + ")");
+        if (m_s->interstitialAvailable && m_s->holdInterstitials) {
+            engine::TaskCompletionSource<bool> answer;
+            m_s->heldInterstitials.push_back(answer);
+            return answer.Task();
+        }
         return Task::FromResult(m_s->interstitialAvailable && m_s->interstitialResult);
     }
     void TrackPurchase(const device::PurchaseData& data) override {
@@ -718,4 +725,20 @@ RecordingHaptics& FakeDevice::Haptics() const {
 
 void FakeDevice::SetRewardedPlayback(std::function<void()> playback) {
     m_state->rewardedPlayback = std::move(playback);
+}
+
+void FakeDevice::HoldInterstitials(bool hold) {
+    m_state->holdInterstitials = hold;
+}
+
+int FakeDevice::ReleaseInterstitials(bool result) {
+    auto held = std::move(m_state->heldInterstitials);
+    m_state->heldInterstitials.clear();
+    for (auto& answer : held)
+        answer.TrySetResult(result);
+    return static_cast<int>(held.size());
+}
+
+int FakeDevice::HeldInterstitialCount() const {
+    return static_cast<int>(m_state->heldInterstitials.size());
 }

@@ -143,6 +143,13 @@ public:
     // trip to the background during a full-screen advert); empty: nothing.
     void SetRewardedPlayback(std::function<void()> playback);
 
+    // While held, each shown interstitial (when available) waits until
+    // ReleaseInterstitials answers it; not held, it answers at once.
+    void HoldInterstitials(bool hold);
+    // Answers every held interstitial with result; returns how many.
+    int ReleaseInterstitials(bool result);
+    int HeldInterstitialCount() const;
+
 private:
     std::shared_ptr<State> m_state;
     device::Services m_services;

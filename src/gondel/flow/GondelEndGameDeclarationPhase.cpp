@@ -5,15 +5,12 @@
 
 #include "cardgame/EndGameCommandDTO.h"
 #include "cardgame/EndGameResultTypeProvider.h"
-#include "cardgame/GameDataProvider.h"
 #include "cardgame/IGameDataProvider.h"
 #include "cardgame/TaskUtils.h"
 #include "engine/core/GameObject.h"
-#include "gondel/flow/GondelAwardsDirector.h"
+#include "gondel/flow/GondelEndGameRecords.h"
 #include "gondel/flow/GondelEndGameStep.h"
 #include "gondel/presentation/screens/GondelEndGamePresenter.h"
-#include "gondel/rules/EndMatchCommandDTO.h"
-#include "gondel/rules/GondelStartGameCommandDTO.h"
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloModels.h"
 #include "platform/user/QuarloPlatformUserModel.h"
@@ -25,11 +22,7 @@ engine::Task<void> GondelEndGameDeclarationPhase::SkipPhase(std::any /*context*/
 }
 
 bool GondelEndGameDeclarationPhase::DidUserLeveledUp() {
-    auto* data = dynamic_cast<GameDataProvider*>(_gameDataProvider);
-    auto endMatch = data != nullptr
-                        ? std::dynamic_pointer_cast<EndMatchCommandDTO>(data->EndMatchData)
-                        : nullptr;
-    return endMatch && endMatch->GondelEndMatchDataParsed.DidLevelUp;
+    return GondelEndGameRecords::DidLevelUp(_gameDataProvider);
 }
 
 bool GondelEndGameDeclarationPhase::LevelUpPhaseStillToCome() {
@@ -71,25 +64,8 @@ engine::Task<void> GondelEndGameDeclarationPhase::DeclarationBody() {
 }
 
 QuarloGoodsList GondelEndGameDeclarationPhase::GetAccumulatedGoodsList(bool postMultiplication) {
-    QuarloGoodsList goods;
-    std::shared_ptr<EndGameCommandDTO> record =
-        _gameDataProvider != nullptr ? _gameDataProvider->EndGameData() : nullptr;
-    if (record) {
-        const GamePayoutData& payout = record->PayoutDataFromServer();
-        goods.AccumulateGoods(postMultiplication ? payout.GoodsListForRv
-                                                 : payout.PreMultiplicationGoodsList);
-    }
-    auto game =
-        _gameDataProvider != nullptr
-            ? std::dynamic_pointer_cast<GondelStartGameCommandDTO>(_gameDataProvider->GameData())
-            : nullptr;
-    const PhaseDataModel* phaseModel = game ? game->PhaseDataModel.get() : nullptr;
-    const int32_t multiplicationIndex = GetMultiplicationIndex(postMultiplication);
-    if (auto* awards = _gameDataProvider != nullptr ? dynamic_cast<GondelAwardsDirector*>(
-                                                          _gameDataProvider->AwardsDirector())
-                                                    : nullptr)
-        goods.AccumulateGoods(awards->GetAllAwardedGoods(phaseModel, true, multiplicationIndex));
-    return goods;
+    return GondelEndGameRecords::AccumulatedGoods(_gameDataProvider, postMultiplication,
+                                                  GetMultiplicationIndex(postMultiplication));
 }
 
 int32_t GondelEndGameDeclarationPhase::GetMultiplicationIndex(bool postMultiplication) {

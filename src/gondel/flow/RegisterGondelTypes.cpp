@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "gondel/flow/AnimationQueueHandler.h"
 #include "gondel/flow/BackpackReviveScreen.h"
+#include "gondel/flow/EndGameLevelUpPopUpPhase.h"
 #include "gondel/flow/EndGamePointsSummaryPhase.h"
 #include "gondel/flow/EndGameRewardSummaryPhase.h"
 #include "gondel/flow/GondelAssetResponseData.h"
@@ -35,10 +36,16 @@
 #include "gondel/flow/GondelDealAndDiscardAnimationHandler.h"
 #include "gondel/flow/GondelDealCards.h"
 #include "gondel/flow/GondelEndGameDeclarationPhase.h"
+#include "gondel/flow/GondelEndGameInterstitialsPhase.h"
+#include "gondel/flow/GondelEndGameKelmoPhase.h"
+#include "gondel/flow/GondelEndGameLevelUpPopUpPhase.h"
+#include "gondel/flow/GondelEndGameMetaWIthUIPhasePhase.h"
 #include "gondel/flow/GondelEndGameStep.h"
+#include "gondel/flow/GondelEndGameUpdateElementsPhase.h"
 #include "gondel/flow/GondelEndRound.h"
 #include "gondel/flow/GondelGoodsInventoryGameStep.h"
 #include "gondel/flow/GondelIGMITokenCometView.h"
+#include "gondel/flow/GondelImmediateLastEndGamePhase.h"
 #include "gondel/flow/GondelInitNavBarGameStep.h"
 #include "gondel/flow/GondelLoadPlayersGameStep.h"
 #include "gondel/flow/GondelMatchmakingStep.h"
@@ -1147,6 +1154,16 @@ void RegisterGondelTypes(engine::Types& types) {
         .Field("_boostersFtueViewAssetRef",
                &GondelPlayerSuperCubeBoosterGameStep::_boostersFtueViewAssetRef);
 
+    using I = GondelEndGameInterstitialsPhase;
+    types.Component<I>("GondelEndGameInterstitialsPhase")
+        .Field("_abTestingId", &I::_abTestingId)
+        .Field("_shouldGoToLobby", &I::_shouldGoToLobby);
+    types.Component<GondelEndGameMetaWIthUIPhasePhase>("GondelEndGameMetaWIthUIPhasePhase");
+    types.Component<GondelEndGameKelmoPhase>("GondelEndGameKelmoPhase");
+    types.Component<GondelEndGameUpdateElementsPhase>("GondelEndGameUpdateElementsPhase");
+    types.Component<GondelImmediateLastEndGamePhase>("GondelImmediateLastEndGamePhase");
+    types.Component<EndGameLevelUpPopUpPhase>("EndGameLevelUpPopUpPhase");
+    types.Component<GondelEndGameLevelUpPopUpPhase>("GondelEndGameLevelUpPopUpPhase");
     types.Component<VoskDemoLobby>("VoskDemoLobby")
         .Method("ButtonClick", &VoskDemoLobby::ButtonClick);
 }

@@ -39,7 +39,22 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
         const engine::Json coins = Login()["plr"].value("cBe", engine::Json(0));
         return Success({{"rGs", engine::Json::array()}, {"cBe", coins}});
     };
-    Handle("claimBonusPrize", claim);
+    Handle("claimBonusPrize", [this, claim](const TestHttpPeer::Request& r, const Body& body) {
+        int64_t levelUpCoins = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            levelUpCoins = m_levelUpClaimCoins;
+        }
+        const bool levelUp = body.is_object() && body.value("bTe", engine::Json(0)) == 3;
+        if (!levelUp || levelUpCoins == 0)
+            return claim(r, body);
+        const engine::Json plr = Login()["plr"];
+        const int64_t coins =
+            plr.value("cBe", engine::Json(0)).is_number_integer() ? plr["cBe"].get<int64_t>() : 0;
+        return Success(
+            {{"rGs", engine::Json::array({{{"gTe", "C"}, {"id", 0}, {"quy", levelUpCoins}}})},
+             {"cBe", coins + levelUpCoins}});
+    });
     Handle("claimDynamicBonus", claim);
     // One recharge: an energy good of the login's "pos".
     Handle("claimEnergy", [this](const TestHttpPeer::Request&, const Body&) {
@@ -298,4 +313,9 @@ engine::Json FakeGameServer::DefaultPreGameData() {
         {"iGBTe", 0},
         {"lBt", 1},
     });
+}
+
+void FakeGameServer::SetLevelUpClaimCoins(int64_t coins) {
+    std::lock_guard lock(m_mutex);
+    m_levelUpClaimCoins = coins;
 }

@@ -124,6 +124,11 @@ public:
     // "lBt" 1.
     static engine::Json DefaultPreGameData();
 
+    // From now on "claimBonusPrize" of the level-up bonus ("bTe" 3) awards
+    // a coins good of coins, with "cBe" the login's coins plus them (0: the
+    // default claim again). The level-up of a match's "F2" holds the same.
+    void SetLevelUpClaimCoins(int64_t coins);
+
 private:
     // The request's body (null when it is not JSON), recorded under path.
     Body Receive(const std::string& path, const TestHttpPeer::Request& request);
@@ -140,4 +145,5 @@ private:
     engine::Json m_imsReply = engine::Json::object();
     int m_imsErrorNumber = 1;
     std::unique_ptr<FakePurchaseServer> m_purchases;
+    int64_t m_levelUpClaimCoins = 0;
 };

@@ -94,6 +94,18 @@ public:
     static constexpr const char* kThrowBar = "B1{777,1,39,3,3,0,LDA,2,0,1,100,{}}";
     static constexpr const char* kBarBooster = "LDA";
 
+    // The "bos" of the match's "F2" from now on: empty (the default), or
+    // the level-up bonus items.
+    void SetEndMatchBonuses(engine::Json bonuses);
+    // A level-up to level: "lDa" with experience xp of threshold, and the
+    // level-up bonus item ("bTe" 3) of coins and experience bonusXp (none
+    // when 0).
+    static engine::Json LevelUpData(int32_t level, int64_t xp, int64_t threshold);
+    static engine::Json LevelUpBonus(int64_t coins, int32_t bonusXp);
+    // Both of one level-up at once.
+    void SetEndMatchLevelUp(int32_t level, int64_t xp, int64_t threshold, int64_t coins,
+                            int32_t bonusXp);
+
 private:
     std::vector<std::string> AnswerFindGame(const std::string& frame);
     std::vector<std::string> AnswerPlay(const std::string& frame);
@@ -142,4 +154,6 @@ private:
     int64_t m_inGameBoosterStock = 3;
     // A booster card answered as activated: the client plays it next.
     std::optional<std::string> m_owedBooster;
+
+    engine::Json m_endMatchBonuses = engine::Json::array();
 };

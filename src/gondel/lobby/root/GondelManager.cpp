@@ -18,6 +18,7 @@
 #include "gondel/flow/UniqueLevelController.h"
 #include "gondel/lobby/pregame/PreGameController.h"
 #include "gondel/lobby/root/GondelDealCardsHooks.h"
+#include "gondel/lobby/root/GondelLevelUpHooks.h"
 #include "gondel/lobby/root/GondelMatchmakingHooks.h"
 #include "gondel/lobby/root/GondelRoundHooks.h"
 #include "gondel/lobby/root/GondelUserController.h"
@@ -100,6 +101,7 @@ void GondelManager::Created() {
                            LOGIN_PRIORITY);
     GondelDealCardsHooks::Install();
     GondelRoundHooks::Install();
+    GondelLevelUpHooks::Install();
 }
 
 void GondelManager::Destroyed() {
@@ -109,6 +111,8 @@ void GondelManager::Destroyed() {
         GondelDealCardsHooks::Clear();
     if (CoreManager::Instance() == this)
         GondelRoundHooks::Clear();
+    if (CoreManager::Instance() == this)
+        GondelLevelUpHooks::Clear();
     CoreManager::Destroyed();
 }
 

@@ -1,0 +1,37 @@
+#include "gondel/flow/GondelEndGameRecords.h"
+
+#include "cardgame/EndGameCommandDTO.h"
+#include "cardgame/GameDataProvider.h"
+#include "cardgame/IGameDataProvider.h"
+#include "gondel/flow/GondelAwardsDirector.h"
+#include "gondel/rules/EndMatchCommandDTO.h"
+#include "gondel/rules/GondelStartGameCommandDTO.h"
+
+std::shared_ptr<EndMatchCommandDTO> GondelEndGameRecords::EndMatch(IGameDataProvider* provider) {
+    auto* data = dynamic_cast<GameDataProvider*>(provider);
+    return data != nullptr ? std::dynamic_pointer_cast<EndMatchCommandDTO>(data->EndMatchData)
+                           : nullptr;
+}
+
+bool GondelEndGameRecords::DidLevelUp(IGameDataProvider* provider) {
+    const auto endMatch = EndMatch(provider);
+    return endMatch && endMatch->GondelEndMatchDataParsed.DidLevelUp;
+}
+
+QuarloGoodsList GondelEndGameRecords::AccumulatedGoods(IGameDataProvider* provider,
+                                                       bool postMultiplication,
+                                                       int32_t multiplicationIndex) {
+    QuarloGoodsList goods;
+    if (provider == nullptr)
+        return goods;
+    if (std::shared_ptr<EndGameCommandDTO> record = provider->EndGameData()) {
+        const GamePayoutData& payout = record->PayoutDataFromServer();
+        goods.AccumulateGoods(postMultiplication ? payout.GoodsListForRv
+                                                 : payout.PreMultiplicationGoodsList);
+    }
+    auto game = std::dynamic_pointer_cast<GondelStartGameCommandDTO>(provider->GameData());
+    const PhaseDataModel* phaseModel = game ? game->PhaseDataModel.get() : nullptr;
+    if (auto* awards = dynamic_cast<GondelAwardsDirector*>(provider->AwardsDirector()))
+        goods.AccumulateGoods(awards->GetAllAwardedGoods(phaseModel, true, multiplicationIndex));
+    return goods;
+}

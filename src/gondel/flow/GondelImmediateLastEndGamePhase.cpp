@@ -1,0 +1,40 @@
+#include "gondel/flow/GondelImmediateLastEndGamePhase.h"
+
+#include <memory>
+#include <utility>
+
+#include "cardgame/EndGameCommandDTO.h"
+#include "cardgame/EndGameResultTypeProvider.h"
+#include "cardgame/IGameDataProvider.h"
+#include "engine/tasks/Forget.h"
+#include "gondel/flow/GondelEndGameRecords.h"
+#include "gondel/presentation/screens/GondelEndGamePresenter.h"
+#include "platform/locator/QO.h"
+#include "platform/locator/QuarloModels.h"
+#include "platform/user/QuarloPlatformUserModel.h"
+
+engine::Task<void> GondelImmediateLastEndGamePhase::StartPhase(std::any context) {
+    return Run(&GondelImmediateLastEndGamePhase::StartBody, this, std::move(context));
+}
+
+engine::Task<void> GondelImmediateLastEndGamePhase::StartBody(std::any context) {
+    // The base only keeps the presenter and is done at once.
+    engine::Forget(EndGamePhase::StartPhase(std::move(context)), "EndGamePhase.StartPhase");
+    auto* presenter = dynamic_cast<GondelEndGamePresenter*>(_endGamePresenter.Get());
+    std::shared_ptr<EndGameCommandDTO> record =
+        _gameDataProvider != nullptr ? _gameDataProvider->EndGameData() : nullptr;
+    if (_isTimeout || presenter == nullptr || !record)
+        co_return;
+    QuarloGoodsList goodsForRv;
+    if (EndGameResultTypeProvider::DidPlayerWin(record->PlayerEndGameResultType))
+        goodsForRv = GetAccumulatedGoodsList();
+    const QuarloPlatformUserModel* user = QO::M().User();
+    presenter->SetDeclarationData(&record->PayoutDataFromServer().GoodsList,
+                                  user != nullptr ? user->GetLevel() : 0, &goodsForRv, nullptr);
+    presenter->SkipAnimations();
+    co_await presenter->ShowLeaderBoard(false);
+}
+
+QuarloGoodsList GondelImmediateLastEndGamePhase::GetAccumulatedGoodsList() {
+    return GondelEndGameRecords::AccumulatedGoods(_gameDataProvider, true, 1);
+}

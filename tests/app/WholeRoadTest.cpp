@@ -1,0 +1,52 @@
+// The whole road of a match through the end-game screen, in process. The
+// offline road: the shipped mock configuration's canned match from the
+// Lobby's "Play offline" to "G5" (no "F2": no level-up popup, no claim),
+// the end-game phases to the last panel, continue, then back to lobby by
+// the pointer: the Lobby again, and nothing reached the Local ports.
+#include "OfflineMatchFixture.h"
+
+#include "engine/ui/Button.h"
+
+namespace {
+
+using namespace offline_match;
+
+class WholeRoadOfflineTest : public OfflineModeTest {
+protected:
+    // The end-game screen's button of that name, once shown and interactable.
+    engine::GameObject* ScreenButton(const std::string& name) {
+        engine::GameObject* found = nullptr;
+        PumpUntil(
+            [&] {
+                found = Named(name);
+                auto* button = found != nullptr ? found->GetComponent<engine::Button>() : nullptr;
+                return button != nullptr && button->IsInteractable();
+            },
+            30s);
+        return found;
+    }
+};
+
+TEST_F(WholeRoadOfflineTest, TheCannedMatchEndsOnTheLastPanelAndGoesBackToTheLobby) {
+    ASSERT_NO_FATAL_FAILURE(ToFirstTurn());
+    GondelPlayer* client = Client();
+    ASSERT_NE(client, nullptr);
+    ASSERT_NO_FATAL_FAILURE(PlayTheHand());
+    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1; }, 10s));
+
+    // The screen's continue ends the last panel's wait.
+    engine::GameObject* collect = ScreenButton("Collect");
+    ASSERT_NE(collect, nullptr) << "the last panel's continue";
+    StepFor(1s);
+    finger.Click(*collect);
+    engine::GameObject* back = ScreenButton("BackToLobby");
+    ASSERT_NE(back, nullptr);
+    StepFor(1s);
+    finger.Click(*back);
+    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 20s));
+    EXPECT_NE(PlayOffline(), nullptr) << "the Lobby shows the button again";
+    EXPECT_EQ(Logs().CountContaining("GondelClaimBonusPopup"), 0u) << "no level-up offline";
+    ExpectNothingSent();
+}
+
+}  // namespace
