@@ -62,10 +62,9 @@ engine::Task<void> GondelEndGameInterstitialsPhase::StartBody(std::any context) 
 
 bool GondelEndGameInterstitialsPhase::ShouldTryRunInterstitialsByABTesting() {
     DebugLogUtils::Log("Start - Should try run interstitials by AB TESTING", LoggingLevel::Debug);
-    const QuarloExperimentController* experiments = QO::C().Experiments();
     const std::optional<int32_t> value =
-        experiments != nullptr ? experiments->TryGetWholeNumber(AB_TESTING_ID) : std::nullopt;
-    if (!value || *value < 0)
+        QuarloExperimentController::CurrentNonNegativeNumber(AB_TESTING_ID);
+    if (!value)
         return false;
     DebugLogUtils::Log("IA AB - experimentData:" + std::to_string(*value) +
                            " abTestingId:" + std::to_string(_abTestingId),

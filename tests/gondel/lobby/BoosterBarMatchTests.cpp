@@ -118,8 +118,9 @@ TEST_F(BoosterBarMatchTest, AReconnectBetweenThePickAndTheAnswerDropsThePickedCa
          }) {
         SCOPED_TRACE(c.name);
         b2Answer.clear();
-        if (bar == nullptr)
+        if (bar == nullptr) {
             ASSERT_NO_FATAL_FAILURE(Status(kOverlayStatus));
+        }
         ClientTurnWith("R5|B7|G2");
         const std::size_t asked = Sent("B2");
         const std::size_t cards = HandTexts().size();

@@ -392,31 +392,32 @@ std::vector<std::string> PlainCardMatchScript::AnswerBoosterPlay() {
         return frames;
     OpponentTurnThenNext(frames);
     return frames;
+}
 
-    void PlainCardMatchScript::SetEndMatchBonuses(engine::Json bonuses) {
-        std::lock_guard<std::mutex> lock(m_lock);
-        m_endMatchBonuses = std::move(bonuses);
-    }
+void PlainCardMatchScript::SetEndMatchBonuses(engine::Json bonuses) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_endMatchBonuses = std::move(bonuses);
+}
 
-    engine::Json PlainCardMatchScript::LevelUpData(int32_t level, int64_t xp, int64_t threshold) {
-        return {{"xp", xp}, {"xTd", threshold}, {"lel", level}};
-    }
+engine::Json PlainCardMatchScript::LevelUpData(int32_t level, int64_t xp, int64_t threshold) {
+    return {{"xp", xp}, {"xTd", threshold}, {"lel", level}};
+}
 
-    engine::Json PlainCardMatchScript::LevelUpBonus(int64_t coins, int32_t bonusXp) {
-        engine::Json goods = engine::Json::array();
-        goods.push_back({{"gTe", "C"}, {"id", 0}, {"quy", coins}});
-        if (bonusXp > 0)
-            goods.push_back({{"gTe", "X"}, {"id", 0}, {"quy", bonusXp}});
-        engine::Json bonus = engine::Json::object();
-        bonus["bTe"] = 3;
-        bonus["gLt"] = std::move(goods);
-        return bonus;
-    }
+engine::Json PlainCardMatchScript::LevelUpBonus(int64_t coins, int32_t bonusXp) {
+    engine::Json goods = engine::Json::array();
+    goods.push_back({{"gTe", "C"}, {"id", 0}, {"quy", coins}});
+    if (bonusXp > 0)
+        goods.push_back({{"gTe", "X"}, {"id", 0}, {"quy", bonusXp}});
+    engine::Json bonus = engine::Json::object();
+    bonus["bTe"] = 3;
+    bonus["gLt"] = std::move(goods);
+    return bonus;
+}
 
-    void PlainCardMatchScript::SetEndMatchLevelUp(int32_t level, int64_t xp, int64_t threshold,
-                                                  int64_t coins, int32_t bonusXp) {
-        SetEndMatchLevelData(LevelUpData(level, xp, threshold));
-        engine::Json bonuses = engine::Json::array();
-        bonuses.push_back(LevelUpBonus(coins, bonusXp));
-        SetEndMatchBonuses(std::move(bonuses));
-    }
+void PlainCardMatchScript::SetEndMatchLevelUp(int32_t level, int64_t xp, int64_t threshold,
+                                              int64_t coins, int32_t bonusXp) {
+    SetEndMatchLevelData(LevelUpData(level, xp, threshold));
+    engine::Json bonuses = engine::Json::array();
+    bonuses.push_back(LevelUpBonus(coins, bonusXp));
+    SetEndMatchBonuses(std::move(bonuses));
+}
