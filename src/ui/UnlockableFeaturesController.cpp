@@ -55,8 +55,11 @@ UnlockableFeaturesController::ParseUnlockableFeatureModels(
         auto held = std::find_if(_featureIdToNameMap.begin(), _featureIdToNameMap.end(),
                                  [id = id](const auto& pair) { return pair.first == id; });
         if (held != _featureIdToNameMap.end()) {
-            QuarloLogger::WarnFormat("Feature ID {0} is already mapped to {1}. Not changing.", id,
-                                     held->second);
+            // Each Lobby load hands the game's table in again: only another
+            // name for a held id is a conflict worth a warning.
+            if (held->second != name)
+                QuarloLogger::WarnFormat("Feature ID {0} is already mapped to {1}. Not changing.",
+                                         id, held->second);
             continue;
         }
         _featureIdToNameMap.emplace_back(id, name);

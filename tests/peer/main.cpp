@@ -107,7 +107,9 @@ int main(int argc, char** argv) {
     // The match ends one level up, with a level-up bonus of coins that the
     // bonus claim then awards.
     constexpr int64_t kLevelUpCoins = 500;
-    match.SetEndMatchLevelUp(player.value("lel", 1) + 1, 10, 20, kLevelUpCoins, 0);
+    // The new level's threshold as the login's: the Lobby's trail draws at
+    // most ten steps.
+    match.SetEndMatchLevelUp(player.value("lel", 1) + 1, 3, 10, kLevelUpCoins, 0);
     server.SetLevelUpClaimCoins(kLevelUpCoins);
     AnswerQuitGame(tcp);
     AnswerPauseTimer(tcp);

@@ -77,6 +77,12 @@ TEST_F(UnlockableFeaturesControllerTest, TheGameTableAddsIdsButNeverRenamesThePl
                                         "WildDiscardAll"}));
     EXPECT_EQ(Controller().GetFeatureData("Missions"), Model("Missions", 1, true));
     EXPECT_EQ(Controller().GetFeatureNameFromId(102), "WildDiscardAll");
+
+    // Every later Lobby load hands the same table in again: no conflict.
+    const std::size_t warned = Logs().CountContaining("is already mapped to");
+    ReadLogin(R"([{"mLl": 2, "fIs": [101]}])", kGameTable);
+    EXPECT_EQ(Logs().CountContaining("is already mapped to"), warned);
+    EXPECT_EQ(Controller().GetFeatureNameFromId(102), "WildDiscardAll");
 }
 
 TEST_F(UnlockableFeaturesControllerTest, TheDisplayFlagHidesOnlyForNumbersOtherThanOne) {
