@@ -112,10 +112,16 @@ TEST_F(BoosterBarPresenterTest, AfterARewardedVideoTheRequestWaitsForTheReconnec
         step->SetReconnecting(true);
         presenter->SetButtonLockState(true);
         const std::size_t claims = server.Received("claimDynamicBonus").size();
+        // The claim's answer triggers the in-app messages' claim event.
+        const std::size_t claimed = CountLines("IMS event: 12");
         Press();
         ASSERT_TRUE(
             PumpUntil([&] { return server.Received("claimDynamicBonus").size() == claims + 1; },
                       std::chrono::seconds(10)));
+        // The answer must be back on the client before game time moves: the
+        // ten seconds count from it.
+        ASSERT_TRUE(PumpUntil([&] { return CountLines("IMS event: 12") == claimed + 1; },
+                              std::chrono::seconds(10)));
         StepFor(engine::Seconds(3));
         EXPECT_TRUE(asked.empty());
         if (c.reconnectEnds) {
