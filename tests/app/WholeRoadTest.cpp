@@ -2,10 +2,19 @@
 // offline road: the shipped mock configuration's canned match from the
 // Lobby's "Play offline" to "G5" (no "F2": no level-up popup, no claim),
 // the end-game phases to the last panel, continue, then back to lobby by
-// the pointer: the Lobby again, and nothing reached the Local ports.
+// the pointer: the Lobby again, and nothing reached the Local ports. The
+// online road below: the same end against the loopback peers, one level up.
 #include "OfflineMatchFixture.h"
 
+#include "cardgame/EndMatchCommandEvents.h"
 #include "engine/ui/Button.h"
+#include "gondel/lobby/pregame/GondelLobbyPlayEnergyButtonView.h"
+#include "gondel/presentation/animations/DrawAndPlayView.h"
+#include "gondel/presentation/table/GondelPlayerPresenter.h"
+#include "lobby/model/LobbyModels.h"
+#include "lobby/views/BonusAwardedPopupView.h"
+#include "support/fake_server/PlainCardMatchScript.h"
+#include "ui/QuarloPopupsManager.h"
 
 namespace {
 
@@ -47,6 +56,267 @@ TEST_F(WholeRoadOfflineTest, TheCannedMatchEndsOnTheLastPanelAndGoesBackToTheLob
     EXPECT_NE(PlayOffline(), nullptr) << "the Lobby shows the button again";
     EXPECT_EQ(Logs().CountContaining("GondelClaimBonusPopup"), 0u) << "no level-up offline";
     ExpectNothingSent();
+}
+
+}  // namespace
+
+// The online road, on loopback peers set up as gondel-peer sets itself up:
+// the Lobby's main play button for a level-1 player (no pre-game popup),
+// the search, the table with both seats, the client's turns through both
+// rounds to its win, "G5" and an "F2" one level up whose level-up bonus of
+// coins is claimed at the game server and shown in "GondelClaimBonusPopup";
+// collect, continue, the last panel, back to lobby: the Lobby again with the
+// user at the new level and experience.
+namespace {
+
+using offline_match::Loaded;
+using offline_match::Named;
+
+class WholeRoadOnlineTest : public AppStartupFixture {
+protected:
+    static constexpr int64_t kLevelUpCoins = 500;
+    static constexpr int64_t kXpAfter = 3;
+    static constexpr int64_t kThreshold = 10;
+
+    void SetUp() override {
+        AppStartupFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        renderer = UseOffscreenRenderer(540, 960);
+        server.SetLevelUpClaimCoins(kLevelUpCoins);
+        // gondel-peer's in-app-message document, at login and on the refetch
+        // at the end of the match.
+        const engine::Json sample =
+            FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+        ASSERT_TRUE(sample.is_object());
+        server.SetLoginIms(sample);
+        server.SetImsReply(sample);
+    }
+    void TearDown() override {
+        // The peer's thread calls the script's handlers: stop it first.
+        tcp.Stop();
+        script.reset();
+        AppStartupFixture::TearDown();
+    }
+
+    // The script for the signed-in user and token, ending one level up.
+    void PlayTheScript() {
+        const QuarloPlatformUserModel* user = QO::M().User();
+        ASSERT_NE(user, nullptr);
+        levelBefore = user->GetLevel();
+        script = std::make_unique<PlainCardMatchScript>(
+            user->GetID(), QuarloRestClient::LoginToken().value_or(""));
+        script->Install(tcp);
+        script->SetEndMatchLevelUp(levelBefore + 1, kXpAfter, kThreshold, kLevelUpCoins, 0);
+    }
+    static GondelLobbyPlayEnergyButtonView* PlayButton() {
+        const auto found = engine::FindObjectsOfType<GondelLobbyPlayEnergyButtonView>();
+        return found.size() == 1 && found.front()->_tableModel != nullptr ? found.front() : nullptr;
+    }
+    static GondelPlayer* Client() {
+        for (GondelPlayer* seat : engine::FindObjectsOfType<GondelPlayer>())
+            if (seat->IsClient())
+                return seat;
+        return nullptr;
+    }
+    bool ClientMayMove() const {
+        GondelPlayer* client = Client();
+        const auto turns = engine::FindObjectsOfType<GondelTurn>();
+        return current != nullptr && client != nullptr && turns.size() == 1 && Turn::IsPlaying() &&
+               turns.front()->CurrentPlayingPlayer() == client &&
+               !GondelPlayCard::IsCardsAnimating && !ConsumeCard::IsAnimating();
+    }
+    static DrawAndPlayView* WaitingDrawAndPlay() {
+        for (DrawAndPlayView* view : engine::FindObjectsOfType<DrawAndPlayView>())
+            if (view->_playButton && view->_playButton->GameObject().ActiveInHierarchy())
+                return view;
+        return nullptr;
+    }
+    static engine::GameObject* WinButton() {
+        GondelPlayer* client = Client();
+        PlayerPresenter* presenter = client != nullptr ? client->Presenter() : nullptr;
+        engine::Transform* found =
+            presenter != nullptr ? presenter->Transform().FindByPath("Client/WinButton") : nullptr;
+        return found != nullptr && found->GameObject().ActiveInHierarchy() ? &found->GameObject()
+                                                                           : nullptr;
+    }
+    static BaseCardPresenter* CardOf(GondelPlayer& seat, const std::string& text) {
+        for (BaseCardPresenter* card : seat.GetAllCardsFromPlayer())
+            if (card->Card() != nullptr && card->Card()->ToString() == text)
+                return card;
+        return nullptr;
+    }
+    // A finger presses the card, slides it up past the play line, holds and
+    // lifts.
+    void Throw(BaseCardPresenter& card) {
+        const engine::Vector2 from = PointerInjector::ScreenCenterOf(card.GameObject());
+        const engine::Vector2 to{from.x, static_cast<float>(engine::Screen::Height()) * 0.6f};
+        finger.Down(from);
+        Step();
+        finger.Move(to);
+        Step();
+        StepFor(800ms);
+        finger.Up(to);
+        Step();
+    }
+    // The client's moves until "G5": a playable card thrown onto the pile,
+    // the drawn card played, the win button pressed; a turn with nothing to
+    // play draws by itself.
+    void PlayToTheEnd() {
+        for (int move = 0; move < 400 && gameEnds == 0; ++move) {
+            SCOPED_TRACE("move " + std::to_string(move));
+            const std::size_t drawsBefore = tcp.Received("S3").size();
+            GondelPlayer* client = nullptr;
+            ASSERT_TRUE(PumpUntil(
+                [&] {
+                    client = Client();
+                    return gameEnds > 0 ||
+                           (ClientMayMove() &&
+                            (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
+                             !client->GetAllCardsFromPlayer().empty()));
+                },
+                20s))
+                << "the client never got its turn back";
+            if (gameEnds > 0)
+                break;
+            StepFor(1s);
+            if (gameEnds > 0)
+                break;
+            if (DrawAndPlayView* view = WaitingDrawAndPlay()) {
+                finger.Click(view->_playButton->GameObject());
+                ++drawnPlays;
+            } else if (engine::GameObject* button = WinButton()) {
+                finger.Click(*button);
+                ++winPresses;
+            } else if (current->PlayableCards.IsEmpty()) {
+                ASSERT_TRUE(PumpUntil(
+                    [&] { return gameEnds > 0 || tcp.Received("S3").size() > drawsBefore; }, 5s));
+            } else {
+                BaseCardPresenter* card =
+                    CardOf(*client, current->PlayableCards.Cards.front().ToString());
+                ASSERT_NE(card, nullptr);
+                Throw(*card);
+                ++throws;
+            }
+            ASSERT_TRUE(PumpUntil(
+                [&] { return gameEnds > 0 || !ClientMayMove() || WaitingDrawAndPlay() != nullptr; },
+                10s));
+        }
+    }
+    // The end-game screen's button of that name, once shown and interactable.
+    engine::GameObject* ScreenButton(const std::string& name) {
+        engine::GameObject* found = nullptr;
+        PumpUntil(
+            [&] {
+                found = Named(name);
+                auto* button = found != nullptr ? found->GetComponent<engine::Button>() : nullptr;
+                return button != nullptr && button->IsInteractable();
+            },
+            30s);
+        return found;
+    }
+    static BonusAwardedPopupView* LevelUpPopup() {
+        QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+        if (popups == nullptr)
+            return nullptr;
+        for (engine::GameObject* popup : popups->Queue())
+            if (popup != nullptr && popup->Name() == "GondelClaimBonusPopup")
+                return popup->GetComponent<BonusAwardedPopupView>();
+        return nullptr;
+    }
+    void Snapshot(const char* file) {
+        if (renderer != nullptr) {
+            EXPECT_TRUE(
+                renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / file));
+        }
+    }
+    std::size_t LevelUpClaims() const {
+        std::size_t n = 0;
+        for (const auto& body : server.Received("claimBonusPrize"))
+            n += body.is_object() && body.value("bTe", engine::Json(0)) == 3 ? 1 : 0;
+        return n;
+    }
+
+    engine::SdlRenderer* renderer = nullptr;
+    std::unique_ptr<PlainCardMatchScript> script;
+    std::vector<engine::ScopedSubscription> hooks;
+    std::shared_ptr<GondelStartTurnCommandDTO> current;
+    int32_t levelBefore = 0;
+    int gameEnds = 0, matchEnds = 0, throws = 0, drawnPlays = 0, winPresses = 0;
+};
+
+TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNewLevel) {
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    ASSERT_NO_FATAL_FAILURE(PlayTheScript());
+    hooks.push_back(
+        StartTurnCommand::StartTurnReceivedFromServer().AddScoped([this](std::shared_ptr<DTO> dto) {
+            current = std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(dto);
+        }));
+    hooks.push_back(EndGameCommand::EndGameReceivedFromServer().AddScoped(
+        [this](std::shared_ptr<DTO>) { ++gameEnds; }));
+    hooks.push_back(EndMatchCommandEvents::EndMatchReceivedFromServer().AddScoped(
+        [this](std::shared_ptr<DTO>) { ++matchEnds; }));
+
+    GondelLobbyPlayEnergyButtonView* play = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (play = PlayButton()) != nullptr; }, 10s));
+    ASSERT_EQ(play->_tableModel->TableId, PlainCardMatchScript::kTableId);
+    // The start-up screen fades out over the Lobby first.
+    StepFor(2s);
+    finger.Click(play->GameObject());
+    ASSERT_TRUE(PumpUntil([] { return Loaded("MatchMaking"); }, 10s));
+    EXPECT_EQ(LevelUpPopup(), nullptr);
+    ASSERT_TRUE(PumpUntil([] { return Loaded("GameScene") && !Loaded("Lobby"); }, 10s));
+    ASSERT_TRUE(PumpUntil(
+        [] {
+            return !Loaded("MatchMaking") &&
+                   engine::FindObjectsOfType<GondelPlayerPresenter>().size() == 2;
+        },
+        30s))
+        << "both seats on the table";
+
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
+    EXPECT_TRUE(script->Ended());
+    EXPECT_GE(throws, 1);
+
+    // The level-up bonus is claimed once and its coins shown over the screen.
+    ASSERT_TRUE(PumpUntil([&] { return LevelUpClaims() == 1; }, 30s));
+    BonusAwardedPopupView* popup = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            popup = LevelUpPopup();
+            return popup != nullptr && !popup->IsAnimating() && popup->button &&
+                   popup->button->IsInteractable();
+        },
+        20s));
+    ASSERT_EQ(popup->Goods().Goods.size(), 1u);
+    EXPECT_EQ(std::string(popup->Goods().Goods.front()->TypeCode()), "C");
+    EXPECT_EQ(popup->Goods().Goods.front()->Quantity, kLevelUpCoins);
+    StepFor(500ms);
+    Snapshot("level-up.png");
+    finger.Click(popup->button->GameObject());
+    ASSERT_TRUE(PumpUntil([] { return LevelUpPopup() == nullptr; }, 20s));
+
+    // Collect let the back-to-lobby on; continue shows the last panel.
+    ASSERT_NE(ScreenButton("BackToLobby"), nullptr);
+    engine::GameObject* next = ScreenButton("Collect");
+    ASSERT_NE(next, nullptr) << "the continue";
+    StepFor(1s);
+    finger.Click(*next);
+    engine::GameObject* back = ScreenButton("BackToLobby");
+    ASSERT_NE(back, nullptr);
+    StepFor(1s);
+    Snapshot("end-game-last.png");
+    finger.Click(*back);
+    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 20s));
+    ASSERT_TRUE(ReachLobby());
+    EXPECT_EQ(LevelUpClaims(), 1u);
+    const QuarloPlatformUserModel* user = QO::M().User();
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->GetLevel(), levelBefore + 1);
+    EXPECT_EQ(user->GetXPInLevel(), kXpAfter);
+    EXPECT_EQ(user->GetLevelTotalXP(), kThreshold);
 }
 
 }  // namespace
