@@ -290,6 +290,13 @@ TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNew
                    popup->button->IsInteractable();
         },
         20s));
+    // The end of the game wrote "G5"'s counts, this game won, into the
+    // player's statistics (the Lobby later asks the game server again).
+    const QuarloPlatformUserModel* player = QO::M().User();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->Stats(), nullptr);
+    EXPECT_EQ(player->Stats()->TotalGamesPlayed, 1);
+    EXPECT_EQ(player->Stats()->TotalGamesWon, 1);
     ASSERT_EQ(popup->Goods().Goods.size(), 1u);
     EXPECT_EQ(std::string(popup->Goods().Goods.front()->TypeCode()), "C");
     EXPECT_EQ(popup->Goods().Goods.front()->Quantity, kLevelUpCoins);
@@ -317,6 +324,10 @@ TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNew
     EXPECT_EQ(user->GetLevel(), levelBefore + 1);
     EXPECT_EQ(user->GetXPInLevel(), kXpAfter);
     EXPECT_EQ(user->GetLevelTotalXP(), kThreshold);
+    // No Game-queue lock ran out and the won screen found its video zone:
+    // nothing was reported as a bug.
+    EXPECT_EQ(Logs().CountContaining("Lock release timer executed"), 0u);
+    EXPECT_EQ(Reports(), 0);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ public:
     void SetBoosterBarFrames(bool on);
 
     static constexpr const char* kInGameBoosters =
-        "B4{777,1,{{LD4,2,5,10,3,{}},{LFR,0,1,10,0,{}}}}";
+        "B4{777,1,{{LD4,2,5,10,3,{{C,500,0}}},{LFR,0,1,10,0,{}}}}";
     static constexpr const char* kBarTutorial = "FT{777,{1}}";
     static constexpr const char* kOverlayBar = "B1{777,1,40,3,3,1,,2,0,0,100,{}}";
     static constexpr const char* kThrowBar = "B1{777,1,39,3,3,0,LDA,2,0,1,100,{}}";
