@@ -66,7 +66,59 @@ inline engine::GameObject* Named(const std::string& name) {
     return nullptr;
 }
 
-class OfflineModeTest : public AppStartupFixture {
+// What both whole roads do at the table: the client's seat and its cards,
+// whether it may move, a card thrown by a finger, and the end-game screen's
+// buttons.
+class MatchRoadFixture : public AppStartupFixture {
+protected:
+    static GondelPlayer* Client() {
+        for (GondelPlayer* seat : engine::FindObjectsOfType<GondelPlayer>())
+            if (seat->IsClient())
+                return seat;
+        return nullptr;
+    }
+    static BaseCardPresenter* CardOf(GondelPlayer& seat, const std::string& text) {
+        for (BaseCardPresenter* card : seat.GetAllCardsFromPlayer())
+            if (card->Card() != nullptr && card->Card()->ToString() == text)
+                return card;
+        return nullptr;
+    }
+    // The client's turn is on and nothing of the table moves.
+    static bool ClientMayMove() {
+        GondelPlayer* client = Client();
+        const auto turns = engine::FindObjectsOfType<GondelTurn>();
+        return client != nullptr && turns.size() == 1 && Turn::IsPlaying() &&
+               turns.front()->CurrentPlayingPlayer() == client &&
+               !GondelPlayCard::IsCardsAnimating && !ConsumeCard::IsAnimating();
+    }
+    // A finger presses the card, slides it up past the play line, holds and
+    // lifts, as a player plays a card.
+    void Throw(BaseCardPresenter& card) {
+        const engine::Vector2 from = PointerInjector::ScreenCenterOf(card.GameObject());
+        const engine::Vector2 to{from.x, static_cast<float>(engine::Screen::Height()) * 0.6f};
+        finger.Down(from);
+        Step();
+        finger.Move(to);
+        Step();
+        StepFor(800ms);
+        finger.Up(to);
+        Step();
+    }
+    // The end-game screen's button of that name, once shown and interactable.
+    engine::GameObject* ScreenButton(const std::string& name) {
+        engine::GameObject* found = nullptr;
+        PumpUntil(
+            [&] {
+                found = Named(name);
+                auto* button = found != nullptr ? found->GetComponent<engine::Button>() : nullptr;
+                return button != nullptr && button->IsInteractable();
+            },
+            30s);
+        return found;
+    }
+};
+
+class OfflineModeTest : public MatchRoadFixture {
 protected:
     void SetUp() override {
         AppStartupFixture::SetUp();
@@ -95,44 +147,11 @@ protected:
             30s);
         return button;
     }
-    static GondelPlayer* Client() {
-        for (GondelPlayer* seat : engine::FindObjectsOfType<GondelPlayer>())
-            if (seat->IsClient())
-                return seat;
-        return nullptr;
-    }
     static std::vector<std::string> Hand(GondelPlayer& seat) {
         std::vector<std::string> texts;
         for (BaseCardPresenter* card : seat.GetAllCardsFromPlayer())
             texts.push_back(card->Card() != nullptr ? card->Card()->ToString() : "");
         return texts;
-    }
-    static BaseCardPresenter* CardOf(GondelPlayer& seat, const std::string& text) {
-        for (BaseCardPresenter* card : seat.GetAllCardsFromPlayer())
-            if (card->Card() != nullptr && card->Card()->ToString() == text)
-                return card;
-        return nullptr;
-    }
-    // The client's turn is on and nothing of the table moves.
-    static bool ClientMayMove() {
-        GondelPlayer* client = Client();
-        const auto turns = engine::FindObjectsOfType<GondelTurn>();
-        return client != nullptr && turns.size() == 1 && Turn::IsPlaying() &&
-               turns.front()->CurrentPlayingPlayer() == client &&
-               !GondelPlayCard::IsCardsAnimating && !ConsumeCard::IsAnimating();
-    }
-    // A finger presses the card, slides it up past the play line, holds and
-    // lifts, as a player plays a card.
-    void Throw(BaseCardPresenter& card) {
-        const engine::Vector2 from = PointerInjector::ScreenCenterOf(card.GameObject());
-        const engine::Vector2 to{from.x, static_cast<float>(engine::Screen::Height()) * 0.6f};
-        finger.Down(from);
-        Step();
-        finger.Move(to);
-        Step();
-        StepFor(800ms);
-        finger.Up(to);
-        Step();
     }
     void Follow(int& count, DTOEvent& event) {
         hooks.push_back(event.AddScoped([&count](std::shared_ptr<DTO>) { ++count; }));

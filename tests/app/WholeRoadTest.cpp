@@ -20,21 +20,7 @@ namespace {
 
 using namespace offline_match;
 
-class WholeRoadOfflineTest : public OfflineModeTest {
-protected:
-    // The end-game screen's button of that name, once shown and interactable.
-    engine::GameObject* ScreenButton(const std::string& name) {
-        engine::GameObject* found = nullptr;
-        PumpUntil(
-            [&] {
-                found = Named(name);
-                auto* button = found != nullptr ? found->GetComponent<engine::Button>() : nullptr;
-                return button != nullptr && button->IsInteractable();
-            },
-            30s);
-        return found;
-    }
-};
+using WholeRoadOfflineTest = OfflineModeTest;
 
 TEST_F(WholeRoadOfflineTest, TheCannedMatchEndsOnTheLastPanelAndGoesBackToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(ToFirstTurn());
@@ -72,7 +58,7 @@ namespace {
 using offline_match::Loaded;
 using offline_match::Named;
 
-class WholeRoadOnlineTest : public AppStartupFixture {
+class WholeRoadOnlineTest : public MatchRoadFixture {
 protected:
     static constexpr int64_t kLevelUpCoins = 500;
     static constexpr int64_t kXpAfter = 3;
@@ -113,19 +99,8 @@ protected:
         const auto found = engine::FindObjectsOfType<GondelLobbyPlayEnergyButtonView>();
         return found.size() == 1 && found.front()->_tableModel != nullptr ? found.front() : nullptr;
     }
-    static GondelPlayer* Client() {
-        for (GondelPlayer* seat : engine::FindObjectsOfType<GondelPlayer>())
-            if (seat->IsClient())
-                return seat;
-        return nullptr;
-    }
-    bool ClientMayMove() const {
-        GondelPlayer* client = Client();
-        const auto turns = engine::FindObjectsOfType<GondelTurn>();
-        return current != nullptr && client != nullptr && turns.size() == 1 && Turn::IsPlaying() &&
-               turns.front()->CurrentPlayingPlayer() == client &&
-               !GondelPlayCard::IsCardsAnimating && !ConsumeCard::IsAnimating();
-    }
+    // Once the client's turn record has come.
+    bool ClientMayMove() const { return current != nullptr && MatchRoadFixture::ClientMayMove(); }
     static DrawAndPlayView* WaitingDrawAndPlay() {
         for (DrawAndPlayView* view : engine::FindObjectsOfType<DrawAndPlayView>())
             if (view->_playButton && view->_playButton->GameObject().ActiveInHierarchy())
@@ -139,25 +114,6 @@ protected:
             presenter != nullptr ? presenter->Transform().FindByPath("Client/WinButton") : nullptr;
         return found != nullptr && found->GameObject().ActiveInHierarchy() ? &found->GameObject()
                                                                            : nullptr;
-    }
-    static BaseCardPresenter* CardOf(GondelPlayer& seat, const std::string& text) {
-        for (BaseCardPresenter* card : seat.GetAllCardsFromPlayer())
-            if (card->Card() != nullptr && card->Card()->ToString() == text)
-                return card;
-        return nullptr;
-    }
-    // A finger presses the card, slides it up past the play line, holds and
-    // lifts.
-    void Throw(BaseCardPresenter& card) {
-        const engine::Vector2 from = PointerInjector::ScreenCenterOf(card.GameObject());
-        const engine::Vector2 to{from.x, static_cast<float>(engine::Screen::Height()) * 0.6f};
-        finger.Down(from);
-        Step();
-        finger.Move(to);
-        Step();
-        StepFor(800ms);
-        finger.Up(to);
-        Step();
     }
     // The client's moves until "G5": a playable card thrown onto the pile,
     // the drawn card played, the win button pressed; a turn with nothing to
@@ -202,18 +158,6 @@ protected:
                 [&] { return gameEnds > 0 || !ClientMayMove() || WaitingDrawAndPlay() != nullptr; },
                 10s));
         }
-    }
-    // The end-game screen's button of that name, once shown and interactable.
-    engine::GameObject* ScreenButton(const std::string& name) {
-        engine::GameObject* found = nullptr;
-        PumpUntil(
-            [&] {
-                found = Named(name);
-                auto* button = found != nullptr ? found->GetComponent<engine::Button>() : nullptr;
-                return button != nullptr && button->IsInteractable();
-            },
-            30s);
-        return found;
     }
     static BonusAwardedPopupView* LevelUpPopup() {
         QuarloPopupsManager* popups = QuarloPopupsManager::Instance();

@@ -24,6 +24,7 @@
 #include "FeltSnapshot.h"
 #include "GondelBoosterStepsFixture.h"
 #include "GondelTurnFixture.h"
+#include "PlainMatchParts.h"
 #include "cardgame/EndGameCommand.h"
 #include "cardgame/EndGameMetaWithUIPhase.h"
 #include "cardgame/EndRound.h"
@@ -93,19 +94,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Mirrors the engine's wall clock for the peer's thread, once per frame,
-// so that the script's turn start times are the game's.
-class ClockMirror : public engine::Component {
-public:
-    std::atomic<int64_t>* out = nullptr;
-
-protected:
-    void Update() override {
-        if (out != nullptr)
-            *out = engine::Clock::UnixMillis();
-    }
-};
-
 // A record the round does not know.
 struct NotARound : DTO {};
 
@@ -159,7 +147,7 @@ constexpr const char* kBoosterDealWithView = "GondelPlainMatchTest.BoosterDealWi
 constexpr const char* kSlowDeal = "GondelPlainMatchTest.SlowDeal";
 constexpr int32_t kDrawDeckSize = 6;
 
-class GondelPlainMatchTest : public TableSnapshot<GondelTurnFixture> {
+class GondelPlainMatchTest : public TableSnapshot<GondelTurnFixture>, protected plain_match::Parts {
 protected:
     void SetUp() override {
         TableSnapshot<GondelTurnFixture>::SetUp();
@@ -174,62 +162,23 @@ protected:
             });
         RecordingBoosterDealView::Log() = &boosterLog;
         AsShippedTable(*viewDirector->Table());
-        token = QuarloRestClient::LoginToken().value_or("");
+        StartScript(kUserId);
         ASSERT_FALSE(token.empty());
-        clockMs = engine::Clock::UnixMillis();
-        engine::GameObject::Create("Clock")->AddComponent<ClockMirror>().out = &clockMs;
-        match = std::make_unique<PlainCardMatchScript>(kUserId, token, PlainCardMatchScript::kSeed,
-                                                       [this] { return clockMs.load(); });
         match->Install(socketPeer);
         Register<StartRoundCommandGondelExtension>("G2");
         Register<EndRoundCommandGondelExtension>("G4");
         Register<EndMatchCommand>("F2");
-        auto* arrows = engine::Instantiate("GondelTurnIndicator", &DefaultCanvas().Transform());
-        ASSERT_NE(arrows, nullptr);
-        turn->_turnIndicatorView = engine::Ref<GondelTurnIndicatorView>(
-            arrows->GetComponentInChildren<GondelTurnIndicatorView>());
-        // The match flow's steps before the round: the matchmaking asks for
-        // table 7 for the signed-in user, the start of the game keeps "G2".
-        GondelMatchmakingStep::PlayerAndTableData() = [] {
-            auto table = std::make_shared<LobbyTableModel>();
-            table->TableId = PlainCardMatchScript::kTableId;
-            return GondelMatchmakingStep::PlayerAndTable{table, QO::M().User()};
-        };
+        ASSERT_TRUE(ShowTurnArrows(*turn, DefaultCanvas().Transform()));
         // The game root has a pre-game controller, as for a player whose
         // level allows the pre-game.
         GondelDealCards::HasPreGameController() = [] { return true; };
-        engine::GameObject* flow = engine::GameObject::Create("Flow");
-        matchmaking = &flow->AddComponent<GondelMatchmakingStep>();
+        BuildStepsBeforeTheRound(provider.get());
         matchmaking->_oppFoundMatchmakingClip = engine::ClipInfo{"MatchMakingOpponentFound", 2.0f};
-        startGame = &flow->AddComponent<GondelStartGameStep>();
-        matchmaking->InitStep(provider.get());
-        startGame->InitStep(provider.get());
         // The framework's round drives the turn from here on: it stores each
         // "G3" and starts it, ends the round at "G4" and the step at "G5".
         // The deal and the end of round are the match template's.
         starts = {};
-        engine::GameObject* roundObject = &draw->GameObject();
-        deal = &roundObject->AddComponent<GondelDealCards>();
-        deal->_dealCardsReference = engine::AssetRef<engine::Template>("GondelDealCards");
-        deal->_deckCardReference = engine::AssetRef<engine::Template>("GondelDrawPileCard");
-        deal->_drawDeckSize = kDrawDeckSize;
-        deal->_firstDiscardReferrence = engine::AssetRef<engine::Template>("GondelFirstDiscard");
-        deal->_dealBoosterCardsReference = engine::AssetRef<engine::Template>(kBoosterDealWithView);
-        endRound = &roundObject->AddComponent<GondelEndRound>();
-        endRound->_endRoundObject =
-            engine::AssetRef<engine::Template>("GondelEndRoundDarkBackground");
-        phase = &roundObject->AddComponent<GondelPhase>();
-        phase->_phasesOverlayTemplate = engine::AssetRef<engine::Template>("GondelPhasesOverlay");
-        momentum = &roundObject->AddComponent<GondelMomentumFlow>();
-        preEndGame = &roundObject->AddComponent<GondelPreEndGameStep>();
-        round = &roundObject->AddComponent<GondelRound>();
-        round->_dealCards = engine::Ref<DealCards>(deal);
-        round->_phase = engine::Ref<GondelPhase>(phase);
-        round->_momentumFlow = engine::Ref<MomentumFlow>(momentum);
-        round->_preEndGame = engine::Ref<GondelPreEndGameStep>(preEndGame);
-        round->_turn = engine::Ref<::Turn>(turn);
-        round->_endRound = engine::Ref<EndRound>(endRound);
-        round->InitStep(provider.get());
+        BuildRound(provider.get(), draw->GameObject(), *turn, kBoosterDealWithView, kDrawDeckSize);
         Register<GondelStartPhaseCommand>("S2");
         subscriptions.push_back(EndMatchCommand::EndMatchReceivedFromServer().AddScoped(
             [this](std::shared_ptr<DTO>) { ++matchEndsReceived; }));
@@ -345,18 +294,7 @@ protected:
         return back != nullptr && !back->GameObject().ActiveSelf();
     }
 
-    std::string token;
-    std::atomic<int64_t> clockMs{0};
-    std::unique_ptr<PlainCardMatchScript> match;
     std::vector<engine::ScopedSubscription> subscriptions;
-    GondelMatchmakingStep* matchmaking = nullptr;
-    GondelStartGameStep* startGame = nullptr;
-    GondelDealCards* deal = nullptr;
-    GondelEndRound* endRound = nullptr;
-    GondelPhase* phase = nullptr;
-    GondelMomentumFlow* momentum = nullptr;
-    GondelPreEndGameStep* preEndGame = nullptr;
-    GondelRound* round = nullptr;
     engine::Task<void> roundStep;
     int matchEndsReceived = 0;
     int endRoundsArrived = 0;

@@ -18,6 +18,7 @@
 #include "cardgame/InGameBoosterItemView.h"
 #include "engine/core/Clock.h"
 #include "gondel/GondelTurnFixture.h"
+#include "gondel/PlainMatchParts.h"
 #include "gondel/flow/GondelDealCards.h"
 #include "gondel/flow/GondelEndRound.h"
 #include "gondel/flow/GondelMatchmakingStep.h"
@@ -47,19 +48,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Mirrors the engine's wall clock for the peer's thread, once per frame.
-class WallClockMirror : public engine::Component {
-public:
-    std::atomic<int64_t>* out = nullptr;
-
-protected:
-    void Update() override {
-        if (out != nullptr)
-            *out = engine::Clock::UnixMillis();
-    }
-};
-
-class InGameBoosterWholeMatchTest : public GondelTurnFixture {
+class InGameBoosterWholeMatchTest : public GondelTurnFixture, protected plain_match::Parts {
 protected:
     void SetUp() override {
         GondelTurnFixture::SetUp();
@@ -67,32 +56,16 @@ protected:
             return;
         RegisterGoodsViewTypes(engine::Types::Global());
         RegisterGondelLobbyTypes(engine::Types::Global());
-        const std::string token = QuarloRestClient::LoginToken().value_or("");
+        StartScript(kUserId);
         ASSERT_FALSE(token.empty());
-        clockMs = engine::Clock::UnixMillis();
-        engine::GameObject::Create("Clock")->AddComponent<WallClockMirror>().out = &clockMs;
-        match = std::make_unique<PlainCardMatchScript>(kUserId, token, PlainCardMatchScript::kSeed,
-                                                       [this] { return clockMs.load(); });
         match->SetInGameBoosterFrames(true);
         match->Install(socketPeer);
         Register<StartRoundCommandGondelExtension>("G2");
         Register<EndRoundCommandGondelExtension>("G4");
         Register<EndMatchCommand>("F2");
         Register<GondelStartPhaseCommand>("S2");
-        auto* arrows = engine::Instantiate("GondelTurnIndicator", &DefaultCanvas().Transform());
-        ASSERT_NE(arrows, nullptr);
-        turn->_turnIndicatorView = engine::Ref<GondelTurnIndicatorView>(
-            arrows->GetComponentInChildren<GondelTurnIndicatorView>());
-        GondelMatchmakingStep::PlayerAndTableData() = [] {
-            auto table = std::make_shared<LobbyTableModel>();
-            table->TableId = PlainCardMatchScript::kTableId;
-            return GondelMatchmakingStep::PlayerAndTable{table, QO::M().User()};
-        };
-        engine::GameObject* flow = engine::GameObject::Create("Flow");
-        matchmaking = &flow->AddComponent<GondelMatchmakingStep>();
-        startGame = &flow->AddComponent<GondelStartGameStep>();
-        matchmaking->InitStep(provider.get());
-        startGame->InitStep(provider.get());
+        ASSERT_TRUE(ShowTurnArrows(*turn, DefaultCanvas().Transform()));
+        BuildStepsBeforeTheRound(provider.get());
         // The row's step as the match template has it.
         rowStep = &flow->AddComponent<GondelPlayerInGameBoosterGameStep>();
         rowStep->_inGameBoostersViewAssetRef =
@@ -100,29 +73,7 @@ protected:
         rowStep->InitStep(provider.get());
         // The round as the match template builds it.
         starts = {};
-        engine::GameObject* roundObject = &draw->GameObject();
-        deal = &roundObject->AddComponent<GondelDealCards>();
-        deal->_dealCardsReference = engine::AssetRef<engine::Template>("GondelDealCards");
-        deal->_deckCardReference = engine::AssetRef<engine::Template>("GondelDrawPileCard");
-        deal->_drawDeckSize = 6;
-        deal->_firstDiscardReferrence = engine::AssetRef<engine::Template>("GondelFirstDiscard");
-        deal->_dealBoosterCardsReference =
-            engine::AssetRef<engine::Template>("GondelBoosterCardsDeal");
-        auto* endRound = &roundObject->AddComponent<GondelEndRound>();
-        endRound->_endRoundObject =
-            engine::AssetRef<engine::Template>("GondelEndRoundDarkBackground");
-        auto* phase = &roundObject->AddComponent<GondelPhase>();
-        phase->_phasesOverlayTemplate = engine::AssetRef<engine::Template>("GondelPhasesOverlay");
-        auto* momentum = &roundObject->AddComponent<GondelMomentumFlow>();
-        auto* preEndGame = &roundObject->AddComponent<GondelPreEndGameStep>();
-        round = &roundObject->AddComponent<GondelRound>();
-        round->_dealCards = engine::Ref<DealCards>(deal);
-        round->_phase = engine::Ref<GondelPhase>(phase);
-        round->_momentumFlow = engine::Ref<MomentumFlow>(momentum);
-        round->_preEndGame = engine::Ref<GondelPreEndGameStep>(preEndGame);
-        round->_turn = engine::Ref<::Turn>(turn);
-        round->_endRound = engine::Ref<EndRound>(endRound);
-        round->InitStep(provider.get());
+        BuildRound(provider.get(), draw->GameObject(), *turn, "GondelBoosterCardsDeal", 6);
         played = BaseCardPresenter::OnCardPlayed().AddScoped([this](BaseCardPresenter* card) {
             if (card->Card() != nullptr)
                 playedCards.push_back(card->Card()->ToString());
@@ -188,13 +139,7 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return roundStep.Completed() || !ClientMayMove(); }, 10s));
     }
 
-    std::atomic<int64_t> clockMs{0};
-    std::unique_ptr<PlainCardMatchScript> match;
-    GondelMatchmakingStep* matchmaking = nullptr;
-    GondelStartGameStep* startGame = nullptr;
     GondelPlayerInGameBoosterGameStep* rowStep = nullptr;
-    GondelRound* round = nullptr;
-    GondelDealCards* deal = nullptr;
     engine::Task<void> roundStep;
     std::vector<std::string> playedCards;
     engine::ScopedSubscription played;
