@@ -7,7 +7,8 @@ their place, new ones go at the end). Run it again after editing it; its
 output is committed.
 
 The animator: the win call by "WinTieLose" (0 a win, 2 otherwise), then
-"NextStep" through the declaration, the multiplication (which runs on into
+"NextStep" through the declaration (from the start for a result without a
+win call, whose "WinTieLose" nobody sets), the multiplication (which runs on into
 the trail by itself), the trail and the last panel (the leaderboard is
 skipped in the same frame as the trail is asked for, so one "NextStep"
 serves both; a "NextStep" more at the end stays unused on the last panel);
@@ -380,6 +381,9 @@ def animator():
              "transitions": [
                  on("SkipToLast", "Any", "Last"),
                  result(0, "KelmoWin"), result(2, "KelmoLose"),
+                 # A result whose phases hold no win call (only a win's do)
+                 # leaves "WinTieLose" unset: its declaration starts here.
+                 on("NextStep", "Start", "DeclarationLose"),
                  on("NextStep", "KelmoWin", "DeclarationWin"),
                  on("NextStep", "KelmoLose", "DeclarationLose"),
                  on("Skip01To03", "DeclarationWin", "Trail"),

@@ -137,6 +137,28 @@ TEST_F(EndGameScreenTest, ALostOrTiedMatchHidesTheButtonAndShowsTheOtherLook) {
     }
 }
 
+// The phases of a result other than a win hold no win call, so nothing sets
+// "WinTieLose": the declaration still shows the lose look, and the screen
+// runs on to the last panel and its continue.
+TEST_F(EndGameScreenTest, WithoutTheWinCallALossStillShowsItsDeclarationAndTheLastPanel) {
+    Load(EndGameResultType::Lose);
+    const QuarloGoodsList payout = Goods({{"C", 100}});
+    presenter->SetDeclarationData(&payout, 4, &payout, &payout);
+    engine::Task<void> declaration = presenter->ShowEndGameDeclaration();
+    Step();
+    EXPECT_TRUE(InState("DeclarationLose"));
+    EXPECT_TRUE(view->_userLoseLevelText->GameObject().ActiveInHierarchy());
+    ASSERT_TRUE(Finish(declaration));
+    ASSERT_TRUE(Finish(presenter->ShowLeaderBoard(true)));
+    ASSERT_TRUE(Finish(presenter->ShowTrail(0, true)));
+    ASSERT_TRUE(Finish(presenter->ShowLastPanel(nullptr)));
+    StepFrames(3);
+    EXPECT_TRUE(InState("Last"));
+    EXPECT_TRUE(view->_endGameContainer->ActiveInHierarchy());
+    EXPECT_TRUE(view->_collectButtonText->GameObject().ActiveInHierarchy());
+    EXPECT_EQ(Label(view->_collectButtonText), "Continue");
+}
+
 TEST_F(EndGameScreenTest, AWinWithoutAVideoZoneFilesOneReportAndOfflineOnlyLogsIt) {
     const std::string title =
         "The player won the game but the rewarded video failed to find an iZone matching its "
