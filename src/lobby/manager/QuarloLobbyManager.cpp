@@ -113,7 +113,9 @@ engine::Task<void> QuarloLobbyManager::Initialize(const engine::Json& jsonData) 
     QO::C().FirstSessionEventSendingManager().SendEvent(
         AnalyticsEvent(INITIALIZED_START_EVENT, AnalyticsChannels()), false);
     InitializeUnlockableFeatures(jsonData);
-    co_await LobbyManager::Initialize(jsonData);
+    // The base's body is a frame of its own: owned by this manager too, so
+    // that a Lobby left while the base waits (for its tabs) never resumes it.
+    co_await Run([this, &jsonData] { return LobbyManager::Initialize(jsonData); });
 }
 
 void QuarloLobbyManager::InitializeUnlockableFeatures(const engine::Json& jsonData) {

@@ -14,6 +14,7 @@
 #include "engine/core/Destroy.h"
 #include "lobby/LobbyManagerFixture.h"
 #include "lobby/manager/LobbyAnimationController.h"
+#include "lobby/tabs/TabsPanelView.h"
 #include "missions/model/QuarloMissionsModel.h"
 #include "platform/analytics/QuarloRestTrackingController.h"
 #include "ui/QuarloPopupsManager.h"
@@ -334,6 +335,30 @@ TEST_F(LobbyManagerFlowTest, LeavingTheLobbyWhileTheVillageLoadsCancelsTheLoad) 
     ASSERT_NE(engine::SceneManager::LoadScene("Lobby"), nullptr);
     ASSERT_TRUE(ReachLobby());
     EXPECT_EQ(LobbyManager::GetState(), LobbyManagerState::ReturnToLobby);
+}
+
+// A Lobby left while its start-up waits for the tabs ends the start-up
+// there: nothing of it runs on after the Lobby is gone.
+TEST_F(LobbyManagerFlowTest, LeavingTheLobbyDuringItsTabsWaitEndsItsStartUp) {
+    // The tab panel never builds, so the start-up waits its five seconds.
+    auto hold =
+        engine::SceneManager::SceneLoaded().AddScoped([](engine::Scene& scene, engine::LoadMode) {
+            if (scene.Name() == "Lobby")
+                for (TabsPanelView* tabs : engine::FindObjectsOfType<TabsPanelView>())
+                    tabs->SetEnabled(false);
+        });
+    Boot();
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            HookImsEvents();
+            return LinesWith("Lobby features initialized.").size() == 1;
+        },
+        30s));
+    ASSERT_NE(Lobby(), nullptr);
+    LeaveLobby();
+    StepFor(6s);
+    // The start-up's end would fire the login's end-of-flow event "1".
+    EXPECT_EQ(std::count(imsEvents.begin(), imsEvents.end(), "1"), 0);
 }
 
 // A lobby manager whose host makes no missions controller.
