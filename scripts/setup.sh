@@ -96,11 +96,34 @@ elif ! grep -q "^GONDEL_DEV_TOOLS:BOOL=$DEV_TOOLS\$" "$BUILD_DIR/CMakeCache.txt"
 fi
 targets=()
 for target in ${BUILD_TARGETS:-}; do targets+=(--target "$target"); done
+echo "setup: building $BUILD_DIR"
+started=$SECONDS
 if [ -t 1 ]; then
-  cmake --build "$BUILD_DIR" --parallel "${GONDEL_JOBS:-$(nproc)}" "${targets[@]}"
+  # Ninja's own progress line, rewritten in place: steps done of all.
+  NINJA_STATUS="${NINJA_STATUS:-[%f/%t %p] }" \
+    cmake --build "$BUILD_DIR" --parallel "${GONDEL_JOBS:-$(nproc)}" "${targets[@]}"
 else
-  # Off a terminal Ninja prints a line per step, hundreds on a fresh clone;
-  # warnings, errors and the failing commands still come through.
-  echo "setup: building $BUILD_DIR"
-  cmake --build "$BUILD_DIR" --parallel "${GONDEL_JOBS:-$(nproc)}" "${targets[@]}" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
+  # Off a terminal Ninja prints a line per step, hundreds on a fresh clone:
+  # a plain line every few percent (GONDEL_PROGRESS_EVERY, default 5) stands
+  # for them, so that a long build is seen moving in a CI log; warnings,
+  # errors and the failing commands still come through.
+  NINJA_STATUS="[%f/%t] " \
+    cmake --build "$BUILD_DIR" --parallel "${GONDEL_JOBS:-$(nproc)}" "${targets[@]}" |
+    awk -v dir="$BUILD_DIR" -v every="${GONDEL_PROGRESS_EVERY:-5}" '
+      /^\[[0-9]+\/[0-9]+\] / {
+        split(substr($1, 2, length($1) - 2), at, "/")
+        done = at[1] + 0
+        total = at[2] + 0
+        percent = total > 0 ? int(done * 100 / total) : 100
+        if (percent >= shown + every || done == total) {
+          shown = percent - percent % every
+          printf "setup: building %s: %d%% (%d of %d steps)\n", dir, percent, done, total
+          fflush()
+        }
+        next
+      }
+      { print; fflush() }
+    '
 fi
+elapsed=$((SECONDS - started))
+echo "setup: $BUILD_DIR ready after $((elapsed / 60))m $((elapsed % 60))s"
