@@ -4,7 +4,9 @@
 # client opens a window (stop by closing it or with Ctrl-C); without one it
 # runs headless through the start-up until the Lobby is on screen (30 s at
 # most), writes a snapshot of what a player would see into the data folder
-# and prints its path.
+# and prints its path. The terminal shows warnings, errors and the few lines
+# gondel tells a person; the whole log is in gondel.log in the data folder
+# (--verbose shows it all on the terminal).
 # Extra arguments go to gondel; one of --frames, --until-scene, --env,
 # --snapshot, --data or --window/--headless given there replaces this
 # script's own choice.
@@ -115,7 +117,7 @@ fi
 status=0
 written=$("$build/gondel" "${defaults[@]}" "$@") || status=$?
 if [ "$status" -ne 0 ]; then
-  echo "run: gondel ended with status $status (see its Error line above)" >&2
+  echo "run: gondel ended with status $status (see its Error line above and the log it named)" >&2
   exit "$status"
 fi
 echo "run: no window, so gondel ran headless; snapshot: ${written:-${snapshot:-none}}"

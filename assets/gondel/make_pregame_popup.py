@@ -178,7 +178,8 @@ def table_play_button():
                     "_entryCostText": ref("#label", "engine.Text"),
                     "_uniqueLevelBgHolder": ref("#bg")}}],
             "children": [with_id(node("Background", rect((0, 0), (220, 70))), "bg"),
-                         with_id(node("Label", rect((0, 0), (220, 70)), [text("", 34)]),
+                         # The button's own word until the lobby's tables are in.
+                         with_id(node("Label", rect((0, 0), (220, 70)), [text("PLAY", 34)]),
                                  "label")]}
     return {"format": "gondel-template/1", "root": root}
 

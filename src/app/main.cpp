@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -109,13 +110,26 @@ std::string EnvironmentList(const QuarloConfig& config) {
     return list.empty() ? std::string("none") : list;
 }
 
+// The terminal follows the level of the environment the run talks to; the
+// log file keeps every line whatever it shows.
+void FollowEnvironmentOnTheTerminal(bool follow) {
+    if (!follow)
+        return;
+    if (const ServerEnvironment* current = QuarloEnvController::Instance().CurrentEnv())
+        QuarloLogger::SetConsoleLevel(current->LoggingLevel());
+}
+
 // Once the configuration is there, and before the loader's first request
 // (this waiter began first), selects the environment `env` when given. An
-// unknown name ends the run: without it nothing can reach a server.
-engine::Task<void> SelectEnvironment(std::string env, bool& failed) {
+// unknown name ends the run: without it nothing can reach a server. With
+// `followOnTerminal`, the terminal then shows what the selected
+// environment's log level lets through.
+engine::Task<void> SelectEnvironment(std::string env, bool followOnTerminal, bool& failed) {
     co_await QuarloConfigManager::QuarloConfigLoaded();
-    if (env.empty())
+    if (env.empty()) {
+        FollowEnvironmentOnTheTerminal(followOnTerminal);
         co_return;
+    }
     const QuarloConfig& config = *QuarloConfigManager::QuarloConfig();
     bool known = false;
     for (const auto& candidate : config.Envs().Envs())
@@ -125,7 +139,9 @@ engine::Task<void> SelectEnvironment(std::string env, bool& failed) {
                            EnvironmentList(config));
         failed = true;
         engine::Application::Quit();
+        co_return;
     }
+    FollowEnvironmentOnTheTerminal(followOnTerminal);
 }
 
 // The configuration manager has already said what is wrong, in one line.
@@ -170,6 +186,20 @@ struct Options {
     bool offline = false;
 };
 
+// The name of the log file in the data folder: the whole log of the last run.
+constexpr const char* kLogFileName = "gondel.log";
+
+// A line the person who started gondel acts on: printed on the terminal as
+// "gondel: text" while the terminal hides plain lines, and kept in the log.
+void Tell(const std::string& text) {
+    engine::Log::Info(text);
+    if (engine::Log::Verbose() || engine::Log::ConsoleMinimum() == engine::LogType::Log)
+        return;
+    // After the lines already held back, so that the terminal reads in order.
+    engine::Log::Flush();
+    std::cerr << "gondel: " << text << std::endl;
+}
+
 // Frames the --until-scene scene stays on screen before the run ends, so
 // that what its first frames start (the start-up screen's fade, the socket's
 // link) shows in the snapshot.
@@ -204,7 +234,10 @@ int main(int argc, char** argv) {
                    "Run headless in real time until this scene is active and drawn, then stop "
                    "(and write --snapshot); --frames bounds the wait, and a scene not reached "
                    "still leaves the snapshot of the screen at the end");
-    app.add_flag("--verbose", o.verbose, "Print debug lines");
+    app.add_flag("--verbose", o.verbose,
+                 "Print every line of the log on the terminal, debug lines too (without it the "
+                 "terminal shows warnings and errors, and the log file in the data folder "
+                 "keeps the rest)");
     app.set_version_flag("--version", engine::Application::Version());
     try {
         app.parse(argc, argv);
@@ -223,6 +256,15 @@ int main(int argc, char** argv) {
         engine::Log::Error("gondel cannot use its data folder: " + *why);
         return 1;
     }
+    // The terminal shows warnings and errors (the environment's level once it
+    // is selected), the file every line; --verbose shows all on both.
+    if (!o.verbose)
+        engine::Log::SetConsoleMinimum(engine::LogType::Warning);
+    const std::string logFile = (engine::Paths::PersistentData() / kLogFileName).string();
+    // Each run's log starts afresh, so that the file does not grow run after run.
+    std::ofstream(logFile, std::ios::trunc).close();
+    if (engine::Log::SetFile(logFile))
+        Tell("the whole log is in " + logFile);
     std::optional<std::string> windowRefusal;
     if (o.window && (windowRefusal = WindowRefusal())) {
         engine::Log::Error("gondel " + *windowRefusal);
@@ -278,6 +320,7 @@ int main(int argc, char** argv) {
         world.SetRenderer(std::move(made));
         input = std::make_unique<engine::SdlInputBackend>();
         world.System<engine::AudioSystem>().SetBackend(engine::SdlMixerAudio::Open());
+        Tell("window open; close it or press Ctrl-C to stop");
     } else if (!o.snapshot.empty()) {
         auto made = engine::SdlRenderer::CreateOffscreen();
         if (!made)
@@ -294,7 +337,8 @@ int main(int argc, char** argv) {
     bool failed = false;
     if (!o.configFile.empty())
         QuarloConfigManager::UseFile(o.configFile);
-    engine::Forget(SelectEnvironment(o.env, failed), "SelectEnvironment");
+    // Offline there is no server environment: the terminal stays quiet.
+    engine::Forget(SelectEnvironment(o.env, !o.verbose && !o.offline, failed), "SelectEnvironment");
     engine::Forget(StopOnConfigurationFailure(failed), "StopOnConfigurationFailure");
     if (engine::SceneManager::LoadScene(kFirstScene) == nullptr) {
         engine::Log::Error(std::string("gondel cannot start without its first scene ") +
@@ -364,6 +408,7 @@ int main(int argc, char** argv) {
                 active != nullptr && active->Name() == o.untilScene ? untilSceneFrames + 1 : 0;
             if (untilSceneFrames >= kUntilSceneSettleFrames) {
                 untilSceneReached = true;
+                Tell("the " + o.untilScene + " scene is on screen");
                 break;
             }
         }

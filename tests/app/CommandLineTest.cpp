@@ -217,6 +217,53 @@ TEST(CommandLine, ASoundShortRunEndsWithStatusZeroAndMakesAPrivateDataFolder) {
     EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite")) << "the store is opened at start";
 }
 
+// The terminal shows what a person acts on: where the whole log is and the
+// scene reached, with the snapshot's path on stdout; the log file in the
+// data folder holds what the terminal leaves out, and --verbose shows all of
+// it on the terminal too.
+TEST(CommandLine, TheTerminalShowsWhatAPersonActsOnAndTheLogFileTheWholeLog) {
+    for (const bool verbose : {false, true}) {
+        ScratchFolder dir;
+        std::vector<std::string> args{"--offline", "--headless", "--until-scene", "Lobby",
+                                      "--frames",  "1800",       "--snapshot",    "{dir}/shot.png"};
+        if (verbose)
+            args.push_back("--verbose");
+        const auto run = RunIn(dir, args);
+        ASSERT_EQ(run.exitCode, 0) << run.Transcript();
+        EXPECT_EQ(OnlyLine(run.out), (dir / "shot.png").string());
+        const fs::path logFile = dir / "data" / "gondel.log";
+        std::ifstream in(logFile);
+        const std::string log((std::istreambuf_iterator<char>(in)), {});
+        const std::string starting = "starting (headless, offline)";
+        const std::string reached = "the Lobby scene is on screen";
+        EXPECT_NE(log.find(starting), std::string::npos) << log;
+        EXPECT_NE(log.find(reached), std::string::npos) << log;
+        EXPECT_NE(log.find("Snapshot written to"), std::string::npos) << log;
+        if (verbose) {
+            EXPECT_NE(run.err.find(starting), std::string::npos) << run.Transcript();
+            EXPECT_NE(run.err.find("Debug: "), std::string::npos) << run.Transcript();
+            EXPECT_EQ(run.err.find("gondel: "), std::string::npos)
+                << "the log's own lines say it once\n"
+                << run.Transcript();
+        } else {
+            EXPECT_EQ(run.err, "gondel: the whole log is in " + logFile.string() +
+                                   "\ngondel: the Lobby scene is on screen\n")
+                << run.Transcript();
+        }
+    }
+}
+
+// Each run's log file holds that run alone.
+TEST(CommandLine, TheLogFileStartsAfreshWithEachRun) {
+    ScratchFolder dir;
+    ASSERT_EQ(RunIn(dir, {"--offline", "--frames", "3"}).exitCode, 0);
+    const fs::path logFile = dir / "data" / "gondel.log";
+    const auto first = fs::file_size(logFile);
+    ASSERT_GT(first, 0u);
+    ASSERT_EQ(RunIn(dir, {"--offline", "--frames", "3"}).exitCode, 0);
+    EXPECT_LT(fs::file_size(logFile), first + first / 2);
+}
+
 TEST(CommandLine, ASnapshotIntoANewFolderIsWrittenAndItsPathPrinted) {
     ScratchFolder dir;
     const fs::path shot = dir / "new" / "deeper" / "shot.png";
@@ -295,29 +342,32 @@ struct OfflineCase {
 
 class OfflineRuns : public testing::TestWithParam<OfflineCase> {};
 
-// The features that find no server log their own failures, as without a
-// network; the refusals themselves are Debug lines, and nothing waited for
-// a network's time-out.
+// What needs a server is not offered offline and says so at Info: nothing
+// fails, so the only Error line is the run's own when its scene is never
+// reached; the refusals themselves are Debug lines, and nothing waited for a
+// network's time-out.
 TEST_P(OfflineRuns, ReachTheLobbyWithoutAnyServer) {
     ScratchFolder dir;
-    const auto run = RunIn(dir, {"--offline", "--headless", "--until-scene",
-                                 GetParam().untilScene, "--frames", "1800"});
+    const auto run = RunIn(dir, {"--offline", "--headless", "--until-scene", GetParam().untilScene,
+                                 "--frames", "1800", "--verbose"});
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.Transcript();
     EXPECT_FALSE(run.killedForTime) << run.Transcript();
-    std::vector<std::string> untilScene;
-    for (const auto& line : run.Lines("Error")) {
-        EXPECT_EQ(line.find("Network Exception"), std::string::npos) << line;
-        EXPECT_EQ(line.find("Exception was raised during request"), std::string::npos) << line;
-        EXPECT_EQ(line.find("offline"), std::string::npos) << line;
-        if (line.find("--until-scene") != std::string::npos)
-            untilScene.push_back(line);
-    }
+    EXPECT_TRUE(run.Lines("Warning").empty()) << run.Transcript();
+    std::vector<std::string> errors = run.Lines("Error");
     if (GetParam().untilSceneError == nullptr) {
-        EXPECT_TRUE(untilScene.empty()) << run.Transcript();
+        EXPECT_TRUE(errors.empty()) << run.Transcript();
     } else {
-        ASSERT_EQ(untilScene.size(), 1u) << run.Transcript();
-        EXPECT_NE(untilScene[0].find(GetParam().untilSceneError), std::string::npos)
+        ASSERT_EQ(errors.size(), 1u) << run.Transcript();
+        EXPECT_NE(errors[0].find(GetParam().untilSceneError), std::string::npos)
             << run.Transcript();
+    }
+    // Each feature that needs a server says once that it is not offered.
+    for (const char* feature : {"crafting", "race", "battle pass", "energy"}) {
+        int said = 0;
+        for (const auto& line : run.Lines("Log"))
+            said += line.find(std::string("Offline: ") + feature + " not offered") !=
+                    std::string::npos;
+        EXPECT_EQ(said, 1) << feature << "\n" << run.Transcript();
     }
 }
 

@@ -126,12 +126,8 @@ protected:
             return;
         renderer = UseOffscreenRenderer(540, 960);
         OfflineWiring::Install();
-        // The lobby's features find no server and take their failure paths,
-        // as without a network; each says so.
-        ExpectErrors({"Failed to send rest tracking event", "did not contain lobby data",
-                      "UnlockableFeaturesController with null list", "EnergyRechargeController",
-                      "getActivePlan", "Race Server returned error", "Comms error on command",
-                      "Crafting failed to fetch"});
+        // What needs a server is not started offline, so nothing fails:
+        // no Error line is allowed.
     }
 
     // The Lobby's "Play offline" button once the Lobby is the active scene.

@@ -8,6 +8,10 @@
 // turn is written to build/.
 #include "OfflineMatchFixture.h"
 
+#include <string>
+
+#include "lobby/views/LobbyPlayButtonBaseView.h"
+
 namespace {
 
 using namespace offline_match;
@@ -34,6 +38,25 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchPlayedToTheEndOfTheGa
     }));
     ASSERT_TRUE(PumpUntil([&] { return roundEnds == 1 && gameEnds == 1; }, 10s));
     EXPECT_EQ(answers, static_cast<int>(kHand.size()) - 1);
+    ExpectNothingSent();
+}
+
+// The offline Lobby offers only what plays offline: the "Play offline"
+// button, and none of the play buttons of the lobby's tables, which never
+// come offline. Nothing warns: what needs a server says once at Info that it
+// is not offered.
+TEST_F(OfflineModeTest, TheLobbyOffersOnlyWhatPlaysOfflineAndNothingWarns) {
+    Boot();
+    ASSERT_NE(PlayOffline(), nullptr);
+    // The start-up screen fades out and the tabs' pages fill.
+    StepFor(engine::Seconds(5));
+    ASSERT_NE(Named("TablesContent"), nullptr) << "the tables page is shown";
+    EXPECT_TRUE(engine::FindObjectsOfType<LobbyPlayButtonBaseView>().empty());
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), 0u);
+    for (const char* feature :
+         {"energy", "battle pass", "crafting", "race", "tracking", "the lobby's tables"})
+        EXPECT_EQ(Logs().CountContaining(std::string("Offline: ") + feature + " not offered"), 1u)
+            << feature;
     ExpectNothingSent();
 }
 

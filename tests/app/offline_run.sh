@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # scripts/run.sh --offline as a user runs it without a display: a build
 # folder that holds gondel alone (no gondel-peer to start), the start-up to
-# the Lobby with no server anywhere, the snapshot and its path.
+# the Lobby with no server anywhere, the snapshot and its path; like a Local
+# run it logs no Warning and no Error line, and the terminal shows only the
+# few lines a person acts on.
 #   tests/app/offline_run.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -22,13 +24,18 @@ status=0
 env -u DISPLAY -u WAYLAND_DISPLAY GONDEL_BUILD_DIR="$work/bin" XDG_DATA_HOME="$work/xdg" \
   scripts/run.sh --offline > "$work/run.out" 2> "$work/run.err" || status=$?
 [ "$status" -eq 0 ] || fail "run.sh --offline ended with status $status"
-grep -q "starting (headless, offline)" "$work/run.err" || fail "gondel did not start offline"
+log="$work/xdg/gondel/gondel.log"
+[ -s "$log" ] || fail "no log file in the data folder"
+grep -q "starting (headless, offline)" "$log" || fail "gondel did not start offline"
 snapshot=$(sed -n 's/^run: no window, so gondel ran headless; snapshot: //p' "$work/run.out")
 [ "$snapshot" = "$work/xdg/gondel/snapshot.png" ] && [ -s "$snapshot" ] ||
   fail "no snapshot: $(cat "$work/run.out")"
-# The refusals are Debug lines: no request failed as a network's would.
-if grep -E '^Error.*(Network Exception|Exception was raised during request|offline)' \
-  "$work/run.err" > "$work/bad"; then
-  fail "refused requests logged as errors: $(cat "$work/bad")"
+# Offline, what needs a server is not offered, and says so at Info: nothing
+# failed, so nothing warns.
+if grep -E '^(Warning|Error)' "$work/run.err" "$log" > "$work/bad"; then
+  fail "Warning or Error lines: $(cat "$work/bad")"
 fi
+expected="gondel: the whole log is in $log
+gondel: the Lobby scene is on screen"
+[ "$(cat "$work/run.err")" = "$expected" ] || fail "the terminal shows more than it needs"
 echo "offline_run: passed"

@@ -42,7 +42,8 @@ wait_for() {
   done
 }
 run_gondel() {
-  "$gondel" --headless --env Local --config "$work/config.json" --data "$work/data" "$@"
+  # --verbose: what is checked here are the log's own lines.
+  "$gondel" --headless --env Local --config "$work/config.json" --data "$work/data" --verbose "$@"
 }
 
 # Two loopback ports of this run's own.

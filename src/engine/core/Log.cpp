@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -22,15 +23,21 @@ namespace engine {
 namespace {
 
 // Printed lines wait here until the end of the frame, so that a frame's lines
-// cost one write per sink. A fixed array rather than a string: the crash
-// handler reads it without locking or allocating.
+// cost one write per sink. Fixed arrays rather than strings: the crash
+// handler reads them without locking or allocating. The console and the file
+// hold back lines of their own, since the console may show fewer.
 constexpr size_t kPendingCapacity = 64 * 1024;
-char g_pending[kPendingCapacity];
-std::atomic<size_t> g_pendingSize{0};
+struct Pending {
+    char data[kPendingCapacity];
+    std::atomic<size_t> size{0};
+};
+Pending g_consolePending;
+Pending g_filePending;
 
-std::mutex g_sinkMutex;  // guards g_pending and the file descriptor's changes
+std::mutex g_sinkMutex;  // guards the pending lines and the file descriptor's changes
 std::atomic<int> g_fileFd{-1};
 std::atomic<bool> g_verbose{false};
+std::atomic<LogType> g_consoleMinimum{LogType::Log};
 std::atomic<Log::Route> g_route{nullptr};
 std::atomic<Log::Keeper> g_keeper{nullptr};
 // Lines are held back only while a world's flush system is alive to write
@@ -81,20 +88,24 @@ void WriteAll(int fd, const char* data, size_t size) {
 
 // std::cerr rather than fd 2, so that a program that silences std::cerr
 // silences the log too; one call per batch.
-void WriteToSinksLocked(const char* data, size_t size) {
+void WriteToConsoleLocked(const char* data, size_t size) {
     if (size == 0)
         return;
     std::cerr.write(data, static_cast<std::streamsize>(size));
     std::cerr.flush();
+}
+
+void WriteToFileLocked(const char* data, size_t size) {
     const int fd = g_fileFd.load(std::memory_order_relaxed);
-    if (fd >= 0)
+    if (fd >= 0 && size > 0)
         WriteAll(fd, data, size);
 }
 
 void FlushLocked() {
-    const size_t size = g_pendingSize.load(std::memory_order_relaxed);
-    WriteToSinksLocked(g_pending, size);
-    g_pendingSize.store(0, std::memory_order_release);
+    WriteToConsoleLocked(g_consolePending.data, g_consolePending.size.load());
+    g_consolePending.size.store(0, std::memory_order_release);
+    WriteToFileLocked(g_filePending.data, g_filePending.size.load());
+    g_filePending.size.store(0, std::memory_order_release);
 }
 
 void FlushPending() {
@@ -108,13 +119,13 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 struct sigaction g_previous[std::size(kFatalSignals)];
 
 void OnFatalSignal(int signal) {
-    const size_t size = g_pendingSize.exchange(0, std::memory_order_acq_rel);
-    if (size > 0) {
-        WriteAll(STDERR_FILENO, g_pending, size);
-        const int fd = g_fileFd.load(std::memory_order_relaxed);
-        if (fd >= 0)
-            WriteAll(fd, g_pending, size);
-    }
+    const size_t consoleSize = g_consolePending.size.exchange(0, std::memory_order_acq_rel);
+    if (consoleSize > 0)
+        WriteAll(STDERR_FILENO, g_consolePending.data, consoleSize);
+    const size_t fileSize = g_filePending.size.exchange(0, std::memory_order_acq_rel);
+    const int fd = g_fileFd.load(std::memory_order_relaxed);
+    if (fileSize > 0 && fd >= 0)
+        WriteAll(fd, g_filePending.data, fileSize);
     for (size_t i = 0; i < std::size(kFatalSignals); ++i) {
         if (kFatalSignals[i] == signal)
             sigaction(signal, &g_previous[i], nullptr);
@@ -182,32 +193,17 @@ void EnsureFlushSystem() {
     g_buffering.store(!g_exiting.load());
 }
 
-void PrintToSinks(LogType type, std::string_view message, std::string_view stackTrace, bool debug) {
-    if (debug && !g_verbose.load(std::memory_order_relaxed))
-        return;
-    if (MainThread::IsMainThread())
-        EnsureFlushSystem();
-    const char* name = TypeName(type, debug);
+// The size of a line as FormatLine writes it.
+size_t LineSize(const char* name, std::string_view message, std::string_view stackTrace) {
+    return std::strlen(name) + 2 + message.size() +
+           (stackTrace.empty() ? 0 : stackTrace.size() + 1) + 1;
+}
+
+// "Type: message" and the stack trace on lines of their own, into `out`,
+// which has room for LineSize.
+void FormatLine(char* out, const char* name, std::string_view message,
+                std::string_view stackTrace) {
     const size_t nameSize = std::strlen(name);
-    const size_t size =
-        nameSize + 2 + message.size() + (stackTrace.empty() ? 0 : stackTrace.size() + 1) + 1;
-    std::lock_guard lock(g_sinkMutex);
-    size_t at = g_pendingSize.load(std::memory_order_relaxed);
-    if (at + size > kPendingCapacity) {
-        FlushLocked();
-        at = 0;
-    }
-    if (size > kPendingCapacity) {
-        std::string line;
-        line.reserve(size);
-        line.append(name, nameSize).append(": ").append(message);
-        if (!stackTrace.empty())
-            line.append("\n").append(stackTrace);
-        line += '\n';
-        WriteToSinksLocked(line.data(), line.size());
-        return;
-    }
-    char* out = g_pending + at;
     std::memcpy(out, name, nameSize);
     out += nameSize;
     *out++ = ':';
@@ -219,8 +215,47 @@ void PrintToSinks(LogType type, std::string_view message, std::string_view stack
         std::memcpy(out, stackTrace.data(), stackTrace.size());
         out += stackTrace.size();
     }
-    *out++ = '\n';
-    g_pendingSize.store(at + size, std::memory_order_release);
+    *out = '\n';
+}
+
+// Adds a line to one sink's pending lines; a line larger than the buffer is
+// written at once, after what it holds.
+void AppendLocked(Pending& pending, void (*write)(const char*, size_t), const char* name,
+                  std::string_view message, std::string_view stackTrace) {
+    const size_t size = LineSize(name, message, stackTrace);
+    size_t at = pending.size.load(std::memory_order_relaxed);
+    if (at + size > kPendingCapacity) {
+        write(pending.data, at);
+        pending.size.store(0, std::memory_order_release);
+        at = 0;
+    }
+    if (size > kPendingCapacity) {
+        std::string line(size, '\0');
+        FormatLine(line.data(), name, message, stackTrace);
+        write(line.data(), line.size());
+        return;
+    }
+    FormatLine(pending.data + at, name, message, stackTrace);
+    pending.size.store(at + size, std::memory_order_release);
+}
+
+void PrintToSinks(LogType type, std::string_view message, std::string_view stackTrace, bool debug) {
+    if (debug && !g_verbose.load(std::memory_order_relaxed))
+        return;
+    // Verbose mode shows every line on the console, whatever its minimum.
+    const bool toConsole = g_verbose.load(std::memory_order_relaxed) ||
+                           type >= g_consoleMinimum.load(std::memory_order_relaxed);
+    const bool toFile = g_fileFd.load(std::memory_order_relaxed) >= 0;
+    if (!toConsole && !toFile)
+        return;
+    if (MainThread::IsMainThread())
+        EnsureFlushSystem();
+    const char* name = TypeName(type, debug);
+    std::lock_guard lock(g_sinkMutex);
+    if (toConsole)
+        AppendLocked(g_consolePending, WriteToConsoleLocked, name, message, stackTrace);
+    if (toFile)
+        AppendLocked(g_filePending, WriteToFileLocked, name, message, stackTrace);
     if (IsUrgent(type) || !g_buffering.load(std::memory_order_relaxed))
         FlushLocked();
 }
@@ -308,6 +343,15 @@ bool Log::IsDebugLine() {
 
 void Log::SetVerbose(bool verbose) {
     g_verbose = verbose;
+}
+
+void Log::SetConsoleMinimum(LogType minimum) {
+    // Errors always show: a run that fails says why where it was started.
+    g_consoleMinimum = std::min(minimum, LogType::Error);
+}
+
+LogType Log::ConsoleMinimum() {
+    return g_consoleMinimum.load();
 }
 
 bool Log::Verbose() {

@@ -1,5 +1,8 @@
 #include "engine/net/OfflineMode.h"
 
+#include <set>
+
+#include "engine/core/Log.h"
 #include "engine/core/WorldScoped.h"
 
 namespace engine {
@@ -8,6 +11,7 @@ namespace {
 
 struct OfflineFlag {
     bool on = false;
+    std::set<std::string> told;  // the features said to be not offered
 };
 
 }  // namespace
@@ -19,6 +23,15 @@ bool OfflineMode::IsOn() {
 
 void OfflineMode::Set(bool on) {
     WorldScoped<OfflineFlag>::GetOrCreate().on = on;
+}
+
+bool OfflineMode::NotOffered(const std::string& feature) {
+    OfflineFlag* flag = WorldScoped<OfflineFlag>::Get();
+    if (flag == nullptr || !flag->on)
+        return false;
+    if (flag->told.insert(feature).second)
+        Log::Info("Offline: " + feature + " not offered (it needs a server)");
+    return true;
 }
 
 }  // namespace engine

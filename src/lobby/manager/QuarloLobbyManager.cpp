@@ -9,6 +9,7 @@
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/WorldScoped.h"
+#include "engine/net/OfflineMode.h"
 #include "engine/tasks/DestroyTokens.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/OperationCanceled.h"
@@ -135,6 +136,8 @@ void QuarloLobbyManager::InitializeUnlockableFeatures(const engine::Json& jsonDa
 }
 
 engine::Task<void> QuarloLobbyManager::InitializeEnergySystem(const engine::Json& jsonData) {
+    if (engine::OfflineMode::NotOffered("energy"))
+        co_return;
     if (IsFirstEntry())
         EnergyRechargeController::Initialize(
             LenientJson::Member(&jsonData, "eny"),
@@ -144,6 +147,8 @@ engine::Task<void> QuarloLobbyManager::InitializeEnergySystem(const engine::Json
 }
 
 engine::Task<void> QuarloLobbyManager::InitializeBattlePass(const engine::Json&) {
+    if (engine::OfflineMode::NotOffered("battle pass"))
+        co_return;
     if (!IsFirstEntry())
         co_return;
     if (QuarloBattlePassController::Instance() == nullptr) {
@@ -164,6 +169,8 @@ engine::Task<void> QuarloLobbyManager::InitializeBattlePass(const engine::Json&)
 }
 
 engine::Task<void> QuarloLobbyManager::InitializeCrafting(const engine::Json&) {
+    if (engine::OfflineMode::NotOffered("crafting"))
+        co_return;
     if (IsFirstEntry()) {
         QuarloCraftingController* crafting = QuarloCraftingController::Instance();
         if (crafting == nullptr) {
@@ -230,6 +237,8 @@ void QuarloLobbyManager::CreateMissionsHost() {
 }
 
 engine::Task<void> QuarloLobbyManager::InitializeRace(const engine::Json&) {
+    if (engine::OfflineMode::NotOffered("race"))
+        co_return;
     if (IsFirstEntry()) {
         QuarloAdapter& adapter = QOAdapter();
         QuarloRaceController::Initialize(&adapter, &adapter, &adapter, &adapter, &adapter, &adapter,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/WorldScoped.h"
+#include "engine/net/OfflineMode.h"
 #include "lobby/model/LobbyModelParser.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/logging/QuarloLogger.h"
@@ -38,8 +39,11 @@ void LobbyTablesController::InitializeFromLogin(const Response& response) {
     if (!response.Success())
         return;
     static const engine::Json none;
+    // The offline sign-in carries no lobby: its tables come from the server.
     m_lobbyModel =
-        LobbyModelParser::ParseLobbyData(response.JsonNode() ? *response.JsonNode() : none);
+        engine::OfflineMode::NotOffered("the lobby's tables")
+            ? nullptr
+            : LobbyModelParser::ParseLobbyData(response.JsonNode() ? *response.JsonNode() : none);
     ActionUtilities::SafeInvoke(m_onLobbyDataParsed);
 }
 

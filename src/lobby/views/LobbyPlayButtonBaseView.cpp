@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/localisation/LocalizationManager.h"
+#include "engine/net/OfflineMode.h"
 #include "lobby/model/LobbyModels.h"
 #include "lobby/model/LobbyTablesController.h"
 #include "platform/audio/QuarloAudioController.h"
@@ -11,6 +12,12 @@
 #include "platform/locator/QuarloControllers.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
+
+void LobbyPlayButtonBaseView::Created() {
+    // Offline the lobby's tables never come: a press could only fail.
+    if (engine::OfflineMode::IsOn())
+        GameObject().SetActive(false);
+}
 
 void LobbyPlayButtonBaseView::Start() {
     if (auto* protection = GameObject().GetComponent<ButtonDoubleClickProtection>()) {

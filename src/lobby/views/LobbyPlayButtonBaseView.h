@@ -18,7 +18,9 @@ struct LobbyTableModel;
 // protection on its object (other run-time listeners dropped) and takes its
 // table from the tables controller: at once when the lobby data is there,
 // else when it is parsed. Subclasses say what a press does (ButtonClicked)
-// and how a match is entered (EnterGame). Main thread only.
+// and how a match is entered (EnterGame). An offline run has no lobby data
+// and so no table for it: there the button hides itself as it is made, and
+// never starts. Main thread only.
 class LobbyPlayButtonBaseView : public engine::Component {
 public:
     static constexpr const char* PLAY_BUTTON_CLICKED_SOUND = "PlayButtonClicked";
@@ -44,6 +46,8 @@ public:
     static std::string TranslationOr(std::string_view term, const char* fallback);
 
 protected:
+    // Subclasses that override it call it first.
+    void Created() override;
     void Start() override;
     // True with a table; else an Error line naming the button, for presses
     // that would start a match without one.

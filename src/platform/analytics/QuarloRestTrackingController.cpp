@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/data/JsonInteger.h"
+#include "engine/net/OfflineMode.h"
 #include "platform/common/LenientJson.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/config/QuarloEnvController.h"
@@ -79,7 +80,7 @@ engine::Task<std::optional<Response>> QuarloRestTrackingController::TrackEvent(
     int32_t eventId, bool fireOnlyWithTransactionId, bool fireOnlyOnce,
     std::vector<int32_t> fireOnlyIfTheseEventsTriggered,
     std::vector<int32_t> fireOnlyIfTheseEventsDidntTrigger) {
-    if (!_restClient)
+    if (!_restClient || engine::OfflineMode::NotOffered("tracking"))
         co_return std::nullopt;
     if (Refused(eventId, fireOnlyWithTransactionId, fireOnlyOnce, fireOnlyIfTheseEventsTriggered,
                 fireOnlyIfTheseEventsDidntTrigger))

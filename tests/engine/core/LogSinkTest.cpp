@@ -128,6 +128,48 @@ TEST_F(LogSinkTest, TheFileGetsTheSameLinesAsTheConsole) {
     std::filesystem::remove(file);
 }
 
+// A quiet console shows only what is at its minimum or above; the file keeps
+// every line in order, and verbose mode shows them all on the console again.
+TEST_F(LogSinkTest, TheConsoleShowsFromItsMinimumUpAndTheFileKeepsEveryLine) {
+    struct Case {
+        LogType minimum;
+        bool verbose;
+        const char* console;
+    };
+    const Case cases[] = {
+        {LogType::Warning, false, "Warning: warned\nError: failed\nException: thrown\n"},
+        {LogType::Error, false, "Error: failed\nException: thrown\n"},
+        // Errors always show, however high the minimum.
+        {LogType::Exception, false, "Error: failed\nException: thrown\n"},
+        {LogType::Warning, true,
+         "Log: said\nDebug: detail\nWarning: warned\nError: failed\nException: thrown\n"},
+    };
+    for (const Case& c : cases) {
+        const auto file = TempPath("gondel_log_sink_quiet.txt");
+        std::filesystem::remove(file);
+        StderrToFile console(TempPath("gondel_log_sink_console.txt"));
+        Log::SetConsoleMinimum(c.minimum);
+        Log::SetVerbose(c.verbose);
+        ASSERT_TRUE(Log::SetFile(file.string()));
+        Log::Info("said");
+        Log::Debug("detail");
+        std::thread worker([] { Log::Warn("warned"); });
+        worker.join();
+        Log::Error("failed");
+        Log::Write(LogType::Exception, "thrown");
+        Step();
+        Log::SetFile("");
+        Log::SetConsoleMinimum(LogType::Log);
+        Log::SetVerbose(false);
+        EXPECT_EQ(console.Text(), c.console) << c.console;
+        EXPECT_EQ(ReadFile(file), c.verbose ? c.console
+                                            : "Log: said\nWarning: warned\nError: failed\n"
+                                              "Exception: thrown\n")
+            << c.console;
+        std::filesystem::remove(file);
+    }
+}
+
 TEST_F(LogSinkTest, ManyLinesInOneFrameAreWrittenBeforeTheyOutgrowTheBuffer) {
     StderrToFile console(TempPath("gondel_log_sink_console.txt"));
     const std::string text(1000, 'x');

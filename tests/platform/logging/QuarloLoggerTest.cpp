@@ -445,3 +445,28 @@ TEST_F(EngineLogRouteTest, UnroutedEngineLinesStayAsTheyAre) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].message, "as is");
 }
+
+// The terminal's level picks what the console prints of the written lines;
+// the minimum level, and so what is written at all, stays as it was.
+TEST_F(QuarloLoggerTest, TheConsoleLevelChoosesTheTerminalsLinesAndLeavesTheMinimum) {
+    struct Case {
+        LoggingLevel level;
+        engine::LogType consoleFrom;
+    };
+    const Case cases[] = {
+        {LoggingLevel::Detailed, engine::LogType::Log},
+        {LoggingLevel::Debug, engine::LogType::Log},
+        {LoggingLevel::Info, engine::LogType::Log},
+        {LoggingLevel::Warn, engine::LogType::Warning},
+        {LoggingLevel::Error, engine::LogType::Error},
+        {LoggingLevel::Fatal, engine::LogType::Error},
+        // Even Off: a failing run still says why on the terminal.
+        {LoggingLevel::Off, engine::LogType::Error},
+    };
+    for (const Case& c : cases) {
+        QuarloLogger::SetConsoleLevel(c.level);
+        EXPECT_EQ(engine::Log::ConsoleMinimum(), c.consoleFrom) << static_cast<int>(c.level);
+        EXPECT_EQ(QuarloLogger::MinLogLevel(), LoggingLevel::Detailed);
+    }
+    QuarloLogger::SetConsoleLevel(LoggingLevel::Info);
+}

@@ -14,6 +14,7 @@
 #include "platform/user/UserStatsModel.h"
 
 void GondelLobbyPlayEnergyButtonView::Created() {
+    GondelPreGamePopupEnergyButtonView::Created();
     _analyticsEventProvider = std::make_unique<LobbyAnalyticsEventProvider>();
     const GondelManager* root = GondelManager::Instance();
     const EconomyType economy =
