@@ -22,6 +22,7 @@
 #include "engine/audio/SdlMixerAudio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogConsole.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -37,6 +38,7 @@
 #include "lobby/views/FlatAvatarView.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
+#include "platform/logging/QuarloLogConsole.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace {
@@ -116,7 +118,7 @@ void FollowEnvironmentOnTheTerminal(bool follow) {
     if (!follow)
         return;
     if (const ServerEnvironment* current = QuarloEnvController::Instance().CurrentEnv())
-        QuarloLogger::SetConsoleLevel(current->LoggingLevel());
+        QuarloLogConsole::SetLevel(current->LoggingLevel());
 }
 
 // Once the configuration is there, and before the loader's first request
@@ -193,7 +195,7 @@ constexpr const char* kLogFileName = "gondel.log";
 // "gondel: text" while the terminal hides plain lines, and kept in the log.
 void Tell(const std::string& text) {
     engine::Log::Info(text);
-    if (engine::Log::Verbose() || engine::Log::ConsoleMinimum() == engine::LogType::Log)
+    if (engine::Log::Verbose() || engine::LogConsole::Minimum() == engine::LogType::Log)
         return;
     // After the lines already held back, so that the terminal reads in order.
     engine::Log::Flush();
@@ -259,7 +261,7 @@ int main(int argc, char** argv) {
     // The terminal shows warnings and errors (the environment's level once it
     // is selected), the file every line; --verbose shows all on both.
     if (!o.verbose)
-        engine::Log::SetConsoleMinimum(engine::LogType::Warning);
+        engine::LogConsole::SetMinimum(engine::LogType::Warning);
     const std::string logFile = (engine::Paths::PersistentData() / kLogFileName).string();
     // Each run's log starts afresh, so that the file does not grow run after run.
     std::ofstream(logFile, std::ios::trunc).close();

@@ -78,6 +78,11 @@ LobbyManager* LobbyManager::Current() {
     return Statics().current.Get();
 }
 
+bool LobbyManager::FeaturesUpdateCompleted() {
+    const LobbyManager* current = Current();
+    return current != nullptr && current->m_featuresUpdateCompleted;
+}
+
 void LobbyManager::Start() {
     Statics().current = this;
     m_onLogin.Register([this](const Response& response) { OnPostLogin(response); }, LOGIN_PRIORITY);
@@ -167,6 +172,7 @@ engine::Task<void> LobbyManager::InitializePlayerStatistics(const engine::Json&)
 
 void LobbyManager::DoneInitializingFeatures() {
     QuarloLogger::Info("Lobby features initialized.");
+    m_featuresUpdateCompleted = true;
     InvokeFeaturesInitCompleteEvent();
 }
 

@@ -56,6 +56,9 @@ public:
     static LobbyManagerState GetState() { return State(); }
     // Raised each time all lobby features are initialised.
     static engine::Event<>& OnFeaturesUpdateComplete();
+    // Whether the current lobby scene's manager has raised it already: its
+    // features can be done before a subscriber of the same scene starts.
+    static bool FeaturesUpdateCompleted();
 
     // Runs owner->method once the first lobby of the run is initialised: at
     // once when it already is; registering the same pair twice runs it once.
@@ -129,6 +132,7 @@ private:
 
     LoginActionRegistration m_onLogin;
     bool m_startUpBegun = false;
+    bool m_featuresUpdateCompleted = false;
     std::shared_ptr<const engine::Json> m_loginJson;
     engine::ScopedSubscription m_portalLoaded;
     engine::ScopedSubscription m_portalEnterBegin;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Destroy.h"
+#include "engine/net/OfflineMode.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Button.h"
@@ -112,6 +113,9 @@ void IMSBuyPage::UpdateModel(const ::Cashier* newCashier,
     initialized = true;
     if (newCashier == nullptr) {
         cashier.reset();
+        // Offline no in-app messages come, and with them no cashier.
+        if (engine::OfflineMode::NotOffered("the shop"))
+            return;
         QuarloLogger::Warn(
             "IMS data updated but did not contain a valid cashier - cannot show an IMS buy page.");
         return;

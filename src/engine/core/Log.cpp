@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -13,6 +12,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "engine/core/LogConsole.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldSystem.h"
@@ -37,7 +37,6 @@ Pending g_filePending;
 std::mutex g_sinkMutex;  // guards the pending lines and the file descriptor's changes
 std::atomic<int> g_fileFd{-1};
 std::atomic<bool> g_verbose{false};
-std::atomic<LogType> g_consoleMinimum{LogType::Log};
 std::atomic<Log::Route> g_route{nullptr};
 std::atomic<Log::Keeper> g_keeper{nullptr};
 // Lines are held back only while a world's flush system is alive to write
@@ -242,9 +241,7 @@ void AppendLocked(Pending& pending, void (*write)(const char*, size_t), const ch
 void PrintToSinks(LogType type, std::string_view message, std::string_view stackTrace, bool debug) {
     if (debug && !g_verbose.load(std::memory_order_relaxed))
         return;
-    // Verbose mode shows every line on the console, whatever its minimum.
-    const bool toConsole = g_verbose.load(std::memory_order_relaxed) ||
-                           type >= g_consoleMinimum.load(std::memory_order_relaxed);
+    const bool toConsole = LogConsole::Shows(type);
     const bool toFile = g_fileFd.load(std::memory_order_relaxed) >= 0;
     if (!toConsole && !toFile)
         return;
@@ -343,15 +340,6 @@ bool Log::IsDebugLine() {
 
 void Log::SetVerbose(bool verbose) {
     g_verbose = verbose;
-}
-
-void Log::SetConsoleMinimum(LogType minimum) {
-    // Errors always show: a run that fails says why where it was started.
-    g_consoleMinimum = std::min(minimum, LogType::Error);
-}
-
-LogType Log::ConsoleMinimum() {
-    return g_consoleMinimum.load();
 }
 
 bool Log::Verbose() {

@@ -15,8 +15,7 @@ template <typename... Args>
 class Event;
 
 // The engine's log sink. Every line of the program goes through Write: the
-// default sinks print to stderr (from SetConsoleMinimum's type up) and, once
-// SetFile was called, to a file; and
+// default sinks print to stderr and, once SetFile was called, to a file; and
 // OnMessage lets the game's logger and test recorders follow the lines.
 //
 // Write may be called from any thread; the sinks are serialised. While a
@@ -91,17 +90,9 @@ public:
     // True while OnMessage is raising a line written by Debug; false otherwise.
     static bool IsDebugLine();
 
-    // Verbose mode prints Debug lines to the sinks too, and every line to the
-    // console whatever its minimum. Off by default.
+    // Verbose mode prints Debug lines to the sinks too. Off by default.
     static void SetVerbose(bool verbose);
     static bool Verbose();
-
-    // The console (stderr) prints only lines of this type and above (in the
-    // order Log, Warning, Error, Assert, Exception); the file sink still gets
-    // every line. Log (the default) prints all; a minimum above Error is taken
-    // as Error, so that errors always show. Any thread.
-    static void SetConsoleMinimum(LogType minimum);
-    static LogType ConsoleMinimum();
 
     // Appends every printed line to the file at path as well, replacing an
     // earlier file (which first gets the lines held back for it); an empty

@@ -120,6 +120,10 @@ engine::Task<void> QuarloLobbyManager::Initialize(const engine::Json& jsonData) 
 }
 
 void QuarloLobbyManager::InitializeUnlockableFeatures(const engine::Json& jsonData) {
+    // The features and the levels that open them come with the server's
+    // login answer.
+    if (engine::OfflineMode::NotOffered("unlockable features"))
+        return;
     UnlockableFeaturesController& features = UnlockableFeaturesController::Instance();
     const engine::Json* list = LenientJson::Member(&jsonData, "jFs");
     if (list == nullptr || !list->is_array()) {

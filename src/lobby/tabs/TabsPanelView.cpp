@@ -65,6 +65,10 @@ void TabsPanelView::Start() {
                     panel->SelectionPageChangedEvent(page);
             });
     LobbyManager::OnFeaturesUpdateComplete().Resubscribe(this, &TabsPanelView::BuildView);
+    // Features that needed no wait (offline none is started) were done
+    // before this panel started: it builds now rather than never.
+    if (LobbyManager::FeaturesUpdateCompleted())
+        BuildView();
 }
 
 void TabsPanelView::Destroyed() {

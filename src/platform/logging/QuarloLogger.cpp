@@ -261,12 +261,6 @@ void QuarloLogger::SetMinLoggingLevel(LoggingLevel level) {
     State().minLevel.store(static_cast<int32_t>(level), std::memory_order_relaxed);
 }
 
-void QuarloLogger::SetConsoleLevel(LoggingLevel level) {
-    engine::Log::SetConsoleMinimum(level <= LoggingLevel::Info   ? engine::LogType::Log
-                                   : level == LoggingLevel::Warn ? engine::LogType::Warning
-                                                                 : engine::LogType::Error);
-}
-
 bool QuarloLogger::IsEnabled(LoggingLevel level) {
     const LoggingLevel min = MinLogLevel();
     return min != LoggingLevel::Off && level >= min;

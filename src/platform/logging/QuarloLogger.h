@@ -113,12 +113,6 @@ public:
     // MinLogLevel is not Off.
     static bool IsEnabled(LoggingLevel level);
 
-    // What the terminal shows of the written lines: those at level and above
-    // (Detailed, Debug and Info show every written line, Warn warnings and
-    // errors); the log file keeps every written line whatever this says, and
-    // errors always show. Does not change MinLogLevel. Any thread.
-    static void SetConsoleLevel(LoggingLevel level);
-
     // Called after each written line with the message (without time and
     // caller) and its level, when set. Main thread.
     static inline std::function<void(const std::string&, LoggingLevel)> OnLog;

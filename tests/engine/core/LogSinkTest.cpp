@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/LogConsole.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/World.h"
 #include "support/EngineFixture.h"
@@ -148,7 +149,7 @@ TEST_F(LogSinkTest, TheConsoleShowsFromItsMinimumUpAndTheFileKeepsEveryLine) {
         const auto file = TempPath("gondel_log_sink_quiet.txt");
         std::filesystem::remove(file);
         StderrToFile console(TempPath("gondel_log_sink_console.txt"));
-        Log::SetConsoleMinimum(c.minimum);
+        engine::LogConsole::SetMinimum(c.minimum);
         Log::SetVerbose(c.verbose);
         ASSERT_TRUE(Log::SetFile(file.string()));
         Log::Info("said");
@@ -159,7 +160,7 @@ TEST_F(LogSinkTest, TheConsoleShowsFromItsMinimumUpAndTheFileKeepsEveryLine) {
         Log::Write(LogType::Exception, "thrown");
         Step();
         Log::SetFile("");
-        Log::SetConsoleMinimum(LogType::Log);
+        engine::LogConsole::SetMinimum(LogType::Log);
         Log::SetVerbose(false);
         EXPECT_EQ(console.Text(), c.console) << c.console;
         EXPECT_EQ(ReadFile(file), c.verbose ? c.console

@@ -13,9 +13,11 @@
 
 #include <unistd.h>
 
+#include "engine/core/LogConsole.h"
 #include "engine/core/MainThread.h"
 #include "engine/events/Event.h"
 #include "engine/storage/Paths.h"
+#include "platform/logging/QuarloLogConsole.h"
 #include "platform/logging/QuarloLoggerPersistence.h"
 #include "support/LogRecorder.h"
 #include "support/LoggedCaller.h"
@@ -464,9 +466,9 @@ TEST_F(QuarloLoggerTest, TheConsoleLevelChoosesTheTerminalsLinesAndLeavesTheMini
         {LoggingLevel::Off, engine::LogType::Error},
     };
     for (const Case& c : cases) {
-        QuarloLogger::SetConsoleLevel(c.level);
-        EXPECT_EQ(engine::Log::ConsoleMinimum(), c.consoleFrom) << static_cast<int>(c.level);
+        QuarloLogConsole::SetLevel(c.level);
+        EXPECT_EQ(engine::LogConsole::Minimum(), c.consoleFrom) << static_cast<int>(c.level);
         EXPECT_EQ(QuarloLogger::MinLogLevel(), LoggingLevel::Detailed);
     }
-    QuarloLogger::SetConsoleLevel(LoggingLevel::Info);
+    QuarloLogConsole::SetLevel(LoggingLevel::Info);
 }

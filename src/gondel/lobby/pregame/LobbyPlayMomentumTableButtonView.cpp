@@ -26,6 +26,7 @@ LobbyPlayMomentumTableButtonView::LobbyPlayMomentumTableButtonView()
     : _uniqueLevelLook("LobbyPlayMomentumTableButtonView", false) {}
 
 void LobbyPlayMomentumTableButtonView::Created() {
+    LobbyPlayButtonBaseView::Created();
     _analyticsEventProvider = std::make_unique<LobbyAnalyticsEventProvider>();
 }
 
