@@ -236,16 +236,20 @@ TEST(CommandLine, TheTerminalShowsWhatAPersonActsOnAndTheLogFileTheWholeLog) {
         const std::string log((std::istreambuf_iterator<char>(in)), {});
         const std::string starting = "starting (headless, offline)";
         const std::string reached = "the Lobby scene is on screen";
+        const std::string debugLine = "Offline: the remote settings keep their cached values";
         EXPECT_NE(log.find(starting), std::string::npos) << log;
         EXPECT_NE(log.find(reached), std::string::npos) << log;
         EXPECT_NE(log.find("Snapshot written to"), std::string::npos) << log;
         if (verbose) {
             EXPECT_NE(run.err.find(starting), std::string::npos) << run.Transcript();
-            EXPECT_NE(run.err.find("Debug: "), std::string::npos) << run.Transcript();
+            // A debug line, which only --verbose writes at all.
+            EXPECT_NE(run.err.find(debugLine), std::string::npos) << run.Transcript();
+            EXPECT_NE(log.find(debugLine), std::string::npos) << log;
             EXPECT_EQ(run.err.find("gondel: "), std::string::npos)
                 << "the log's own lines say it once\n"
                 << run.Transcript();
         } else {
+            EXPECT_EQ(log.find(debugLine), std::string::npos) << log;
             EXPECT_EQ(run.err, "gondel: the whole log is in " + logFile.string() +
                                    "\ngondel: the Lobby scene is on screen\n")
                 << run.Transcript();
@@ -365,8 +369,8 @@ TEST_P(OfflineRuns, ReachTheLobbyWithoutAnyServer) {
     for (const char* feature : {"crafting", "race", "battle pass", "energy"}) {
         int said = 0;
         for (const auto& line : run.Lines("Log"))
-            said += line.find(std::string("Offline: ") + feature + " not offered") !=
-                    std::string::npos;
+            said +=
+                line.find(std::string("Offline: ") + feature + " not offered") != std::string::npos;
         EXPECT_EQ(said, 1) << feature << "\n" << run.Transcript();
     }
 }
