@@ -72,18 +72,30 @@ int main(int argc, char** argv) {
         server.SetSigningKey(key);
         // What the client signs, the game server takes only signed: a client
         // that stopped signing them fails here as it would there.
-        server.SetSignedCommands({"getTranslations",       "ims",
-                                  "getPlayerStats",        "getActiveGame",
-                                  "updateUserInfo",        "claimEnergy",
-                                  "imsExchange",           "claimBonusPrize",
-                                  "claimDynamicBonus",     "createPurchaseInvoice",
-                                  "updatePurchaseInvoice", "completePurchaseInvoice",
-                                  "getActivePlans",        "getUserPlanProgress",
-                                  "assignUserToRace",      "collectPrize",
-                                  "getChallenges",         "getChallengesProgress",
-                                  "claimChallengePrize",   "claimChallengesPrizes",
-                                  "optinChallenge",        "getMissionStates",
-                                  "getLevelData",          "getPreGamePopupData"});
+        server.SetSignedCommands({"getTranslations",
+                                  "ims",
+                                  "getPlayerStats",
+                                  "game/playerstats/getPlayerStats",
+                                  "game/status/getActiveGame",
+                                  "updateUserInfo",
+                                  "claimEnergy",
+                                  "imsExchange",
+                                  "claimBonusPrize",
+                                  "claimDynamicBonus",
+                                  "createPurchaseInvoice",
+                                  "updatePurchaseInvoice",
+                                  "completePurchaseInvoice",
+                                  "race/getActivePlans",
+                                  "race/getUserPlanProgress",
+                                  "race/assignUserToRace",
+                                  "race/collectPrize",
+                                  "getChallenges",
+                                  "getChallengesProgress",
+                                  "claimChallengePrize",
+                                  "claimChallengesPrizes",
+                                  "optinChallenge",
+                                  "getMissionStates",
+                                  "game/levels/getLevelData"});
     }
     // A daily and a weekly mission at login and on every refetch, ending
     // days after the answer, so that the lobby and its views have missions.

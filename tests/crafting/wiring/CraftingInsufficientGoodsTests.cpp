@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "crafting/RegisterCraftingTypes.h"
+#include "crafting/comms/CraftingJackpotResponseModel.h"
 #include "crafting/controllers/QuarloCraftingEvergreenController.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/wiring/CraftingWiring.h"
+#include "engine/ui/Button.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/adapter/GoodsFlowFixture.h"
 #include "platform/audio/QuarloHapticsController.h"
@@ -31,14 +33,17 @@ protected:
         GoodsFlowFixture::SetUp();
         RegisterCraftingTypes(engine::Types::Global());
         CraftingWiring::Install();
+        // The peer listens only now: the controller made before the canvas
+        // is pointed at it.
+        platformIms->Model().SetImsHost(peer.BaseUrl());
+        platformIms->ImsHostChanged();
         events = platformIms->OnEventTriggered.AddScoped(
             [this](const std::string& id) { triggered.push_back(id); });
     }
     void BeforeCanvas() override {
         QuarloAdapter& adapter = QuarloAdapter::Instance();
-        auto held = std::make_shared<QuarloPlatformIMSController>(&adapter, &adapter, &adapter,
-                                                                  &adapter, &adapter,
-                                                                  peer.BaseUrl());
+        auto held = std::make_shared<QuarloPlatformIMSController>(
+            &adapter, &adapter, &adapter, &adapter, &adapter, peer.BaseUrl());
         platformIms = held.get();
         ASSERT_TRUE(QO::C().Hold<QuarloPlatformIMSController>(held));
     }
@@ -51,9 +56,9 @@ protected:
         progress["tBGLt"] = json::array({{{"gTe", "CK"}, {"id", 0}, {"quy", tokens}}});
         crafting.SetAnswer(Crafting::PROGRESS, progress);
         QuarloAdapter& adapter = Adapter();
-        QuarloCraftingController::Initialize(ControllerType::Evergreen, &adapter, &adapter, &adapter,
-                                             &adapter, &adapter, &adapter, &adapter, &haptics,
-                                             peer.BaseUrl());
+        QuarloCraftingController::Initialize(ControllerType::Evergreen, &adapter, &adapter,
+                                             &adapter, &adapter, &adapter, &adapter, &adapter,
+                                             &QuarloHapticsController::Instance(), peer.BaseUrl());
         auto* made =
             dynamic_cast<QuarloCraftingEvergreenController*>(QuarloCraftingController::Instance());
         EXPECT_NE(made, nullptr);
@@ -88,22 +93,26 @@ TEST_F(CraftingInsufficientGoodsTest, TooFewTokensAskTheMissingFundsOfferAndRais
     const std::vector<json> asked = ImsBodies();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].value("eId", json()), json("52"));
-    EXPECT_EQ(asked[0]["aVe"]["gLt"],
-              json::array({{{"gTe", "CK"}, {"quy", 60}, {"id", 0}}})) << "the missing tokens";
+    EXPECT_EQ(asked[0]["aVe"]["gLt"], json::array({{{"gTe", "CK"}, {"quy", 60}, {"id", 0}}}))
+        << "the missing tokens";
 }
 
 TEST_F(CraftingInsufficientGoodsTest, TheRetryOfAFailedTierJackpotReachesTheEvergreenController) {
-    QuarloCraftingEvergreenController& controller = Evergreen(250);
-    int tierChecks = 0;
-    engine::ScopedSubscription completed =
-        controller.OnTierCompleted.AddScoped([&] { ++tierChecks; });
-    QuarloCraftingModel::Instance().Tier->State = CraftingTierState::Completed;
+    Evergreen(250);
+    QuarloCraftingModel& model = QuarloCraftingModel::Instance();
+    model.Tier->State = CraftingTierState::Completed;
+    model.JackpotModel = std::make_shared<CraftingJackpotResponseModel>();
 
-    ExpectErrors({"Comms error on command collectTierJackpot"});
+    // The shipped crafting container names no tier-completed popup yet: the
+    // check ends there, after its own steps.
+    ExpectErrors({"Comms error on command collectTierJackpot",
+                  "No tier completed popup view set in CraftingKeyedAssetsContentContainer",
+                  "Unable to load TierCompletedPopupView from CraftingContentContainer"});
     Adapter().OnCommsError("collectTierJackpot", ResponseStatus::Timeout);
     Settle();
     ASSERT_NE(TopMessage(), nullptr);
     finger.Click(TopMessage()->button->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return tierChecks > 0; }, std::chrono::seconds(10)));
-    EXPECT_EQ(tierChecks, 1) << "the tier check of the evergreen controller ran once";
+    ASSERT_TRUE(PumpUntil([&] { return model.JackpotModel == nullptr; }, std::chrono::seconds(10)))
+        << "the evergreen controller's tier check took the completed tier";
+    EXPECT_EQ(popups->ShownPopups(), 0) << "the retry closed the error popup";
 }

@@ -188,9 +188,8 @@ bool FakeGameServer::SignatureAccepted(const TestHttpPeer::Request& r) const {
     {
         std::lock_guard lock(m_mutex);
         key = m_signingKey;
-        const std::size_t slash = r.path.rfind('/');
-        mustBeSigned = m_signedCommands.count(
-                           slash == std::string::npos ? r.path : r.path.substr(slash + 1)) != 0;
+        const std::string path = r.path.rfind('/', 0) == 0 ? r.path.substr(1) : r.path;
+        mustBeSigned = m_signedCommands.count(path) != 0;
     }
     const std::string digest = r.Header("Digest");
     const std::string utp = r.Header("utp");

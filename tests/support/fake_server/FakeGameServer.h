@@ -100,8 +100,8 @@ public:
     void SetSigningKey(std::string key);
     // Commands the game server takes only signed: with a key set, one of them
     // that comes without "Digest" and "utp" is refused like a wrong digest.
-    // Matched by the last part of the path (the command without its prefix);
-    // empty (the default) refuses no unsigned command.
+    // Each is a command under its prefix, as its path reads ("race/collectPrize",
+    // "getTranslations"); empty (the default) refuses no unsigned command.
     void SetSignedCommands(std::set<std::string> commands);
     static constexpr int SIGNATURE_REFUSED = 403;
 
