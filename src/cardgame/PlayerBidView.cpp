@@ -127,7 +127,10 @@ void PlayerBidView::OnSelectionChange(int32_t index) {
 }
 
 void PlayerBidView::OnChangeEnd() {
-    if (engine::PageSnapper* strip = _scrollSnap.Get())
+    // The page event has taken the page already: a settle on it is no new
+    // selection (one haptic per page change).
+    if (engine::PageSnapper* strip = _scrollSnap.Get();
+        strip != nullptr && strip->CurrentPage() != _currentBid)
         OnSelectionChange(strip->CurrentPage());
 }
 

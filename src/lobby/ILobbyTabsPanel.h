@@ -17,6 +17,9 @@ public:
     // Raised when a slide between pages ends: (page, nextPage).
     virtual engine::Event<int32_t, int32_t>& OnPageEndTransition() = 0;
     virtual void NavigateToTab(const std::string& tabName) = 0;
+    // Whether NavigateToTab(tabName) would stay where the panel is (or is
+    // going): it moves no page and raises no OnPageEndTransition then.
+    virtual bool IsCurrentTab(const std::string& tabName) const = 0;
 };
 
 // The panel of the current lobby, kept per world; absent until a panel

@@ -271,16 +271,21 @@ bool LobbyManager::OpenCashierFromAction() {
     ILobbyTabsPanel* panel = LobbyTabsPanelSlot::Instance();
     LobbyManager* manager = Current();
     if (panel != nullptr && manager != nullptr && manager->IsShowingPopups()) {
-        // The popup closes once the panel has slid to the cashier page.
-        auto handler = std::make_shared<engine::ScopedSubscription>();
-        *handler = panel->OnPageEndTransition().AddScoped(
-            [handler, target = engine::Ref<LobbyManager>(manager)](int32_t, int32_t) {
-                const std::shared_ptr<engine::ScopedSubscription> self = handler;
-                const engine::Ref<LobbyManager> closing = target;
-                self->Reset();
-                if (LobbyManager* alive = closing.Get())
-                    alive->ClosePopups();
-            });
+        if (panel->IsCurrentTab(CASHIER_TAB)) {
+            // Already on the cashier page: no slide comes to wait for.
+            manager->ClosePopups();
+        } else {
+            // The popup closes once the panel has slid to the cashier page.
+            auto handler = std::make_shared<engine::ScopedSubscription>();
+            *handler = panel->OnPageEndTransition().AddScoped(
+                [handler, target = engine::Ref<LobbyManager>(manager)](int32_t, int32_t) {
+                    const std::shared_ptr<engine::ScopedSubscription> self = handler;
+                    const engine::Ref<LobbyManager> closing = target;
+                    self->Reset();
+                    if (LobbyManager* alive = closing.Get())
+                        alive->ClosePopups();
+                });
+        }
     }
     if (ICraftingUIPortal* portal = CraftingUIPortalSlot::Instance();
         portal != nullptr && portal->ShowingCrafting())

@@ -90,7 +90,6 @@ void PurchaseFailedPopup::UpdateView(QuarloPurchasingController* controller, Pur
     purchasingController = controller;
     failReason = reason;
     popupRef = popup;
-    BindButtons();
     SetupButtons();
     const FailureTexts texts = TextsFor(reason, lastAttempt);
     UpdateTitleText(texts.title);
@@ -101,20 +100,6 @@ void PurchaseFailedPopup::UpdateView(QuarloPurchasingController* controller, Pur
     ToggleButtonShow(buttonOkay.Get(), texts.okay);
     ToggleButtonShow(buttonHelp.Get(), texts.help);
     ToggleButtonShow(buttonCompletePurchase.Get(), texts.completePurchase);
-}
-
-void PurchaseFailedPopup::BindButtons() {
-    // Bound here rather than by each template (the host shows a copy of the
-    // content). A pair is held once, so a second UpdateView binds nothing
-    // more.
-    const auto bind = [this](engine::Button* button, void (PurchaseFailedPopup::*pressed)()) {
-        if (button != nullptr)
-            button->OnClick().AddListener(this, pressed);
-    };
-    bind(buttonOkay.Get(), &PurchaseFailedPopup::ButtonOkayPressed);
-    bind(buttonClose.Get(), &PurchaseFailedPopup::ButtonClosePressed);
-    bind(buttonTryAgain.Get(), &PurchaseFailedPopup::ButtonTryAgainPressed);
-    bind(buttonCompletePurchase.Get(), &PurchaseFailedPopup::ButtonPurchaseAgainPressed);
 }
 
 void PurchaseFailedPopup::SetupButtons() {

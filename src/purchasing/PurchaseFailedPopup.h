@@ -10,7 +10,9 @@
 // The failed-purchase popup: a title and a body by the failure's reason,
 // and of its six buttons the ones that reason offers (the rest hidden). Try
 // again and Complete purchase close it and buy the last package again; Okay
-// and Close close it; Support and Help carry what the template binds. Every
+// and Close close it. The template binds every button to its operation
+// (ButtonOkayPressed, ButtonClosePressed, ButtonTryAgainPressed,
+// ButtonPurchaseAgainPressed; Support and Help to what it chooses). Every
 // reference is optional.
 class PurchaseFailedPopup : public PurchaseFailedPopupBase {
 public:
@@ -43,8 +45,6 @@ public:
     PurchaseFailure FailReason() const { return failReason; }
 
 private:
-    // Okay, Close, Try again and Complete purchase to their operations.
-    void BindButtons();
     // Closes the popup, reports eventName and buys the last package again.
     void BuyAgain(const char* eventName);
     void ClosePopup();

@@ -412,6 +412,7 @@ engine::Task<QuarloPurchaser::PurchaseResult> QuarloMobilePurchaser::AttemptPurc
 
     purchaseRetries = 0;
     purchaseModel.reset();
+    attemptAbandoned = false;
     std::weak_ptr<void> alive = Alive();
     std::optional<StorePurchaseResponseModel> report;
     {
@@ -426,7 +427,11 @@ engine::Task<QuarloPurchaser::PurchaseResult> QuarloMobilePurchaser::AttemptPurc
         report = std::move(purchaseModel);
         purchaseModel.reset();
     }
-    if (alive.expired() || !report)
+    if (alive.expired())
+        co_return PurchaseResult{std::nullopt, PurchaseFailure::Unknown};
+    if (!report && std::exchange(attemptAbandoned, false))
+        co_return PurchaseResult{std::nullopt, PurchaseFailure::ExistingPurchasePending};
+    if (!report)
         co_return PurchaseResult{std::nullopt, PurchaseFailure::Unknown};
     co_return co_await HandleStorePurchaseFinished(std::move(*report), nullptr,
                                                    std::move(purchase));
@@ -448,6 +453,19 @@ engine::Task<QuarloPurchaser::PurchaseResult> QuarloMobilePurchaser::WaitAndReat
     if (alive.expired())
         co_return PurchaseResult{std::nullopt, failureReason};
     co_return co_await AttemptPurchase(std::move(productId), std::move(purchase));
+}
+
+bool QuarloMobilePurchaser::AbandonWaitingAttempt() {
+    if (!storePurchaseCompletion || !attemptProductId)
+        return false;
+    QuarloLogger::DebugFormat(
+        "Purchaser: no report of {0} from the store yet; it stays pending there and is completed "
+        "when the store delivers it.",
+        *attemptProductId);
+    attemptAbandoned = true;
+    // Resumes the attempt at once; its end clears the handle and the id.
+    storePurchaseCompletion->TrySetResult();
+    return true;
 }
 
 void QuarloMobilePurchaser::ProcessPurchase(const device::Product& product) {

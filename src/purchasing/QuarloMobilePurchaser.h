@@ -90,6 +90,12 @@ public:
         purchaseEndExternal = std::move(endDelegate);
     }
     int PurchaseRetries() const { return purchaseRetries; }
+    // Stops waiting for the store's report of the attempt in hand (the
+    // controller's lock ran out): the attempt ends at once as
+    // ExistingPurchasePending, its records kept, and the store's later report
+    // is completed as a purchase delivered again. False when no attempt waits
+    // for the store.
+    bool AbandonWaitingAttempt();
 
     engine::Task<void> UpdatePurchaser(bool initializeStoreIfNeeded,
                                        UpdateCallback callback) override;
@@ -148,6 +154,8 @@ protected:
     // Set while an attempt waits for the store's report of attemptProductId.
     std::optional<engine::TaskCompletionSource<void>> storePurchaseCompletion;
     std::optional<std::string> attemptProductId;
+    // Set by AbandonWaitingAttempt for the attempt it ends.
+    bool attemptAbandoned = false;
     EndDelegate purchaseEndExternal;
 
 private:

@@ -235,12 +235,24 @@ engine::Task<void> QuarloPurchasingController::LockPurchasing(double duration,
         co_await engine::Delay(engine::Seconds(duration), token, engine::TimeSource::Realtime);
     if (!lapsed || alive.expired() || !m_midPurchase)
         co_return;
-    // A second purchase beside a running one would mix the two's reports:
-    // the lock holds until the purchase ends.
+    const std::string packageId =
+        m_model.LastPurchase ? m_model.LastPurchase->PackageId : std::string();
+    // A store that never reports must not lock purchasing for the run: the
+    // purchase ends as pending and stays in the store, whose later report
+    // (in this run or at the next start) is completed as one delivered again.
+    if (m_purchaser->AbandonWaitingAttempt()) {
+        QuarloLogger::WarnFormat(
+            "The store has not reported the purchase of {0} after {1} seconds; purchases are "
+            "free again and it is completed once the store delivers it.",
+            packageId, duration);
+        co_return;
+    }
+    // Past the store, a second purchase beside a running one would mix the
+    // two's reports: the lock holds until the server's answer ends it.
     QuarloLogger::WarnFormat(
         "Purchase of {0} is still running after {1} seconds; purchases stay locked until it "
         "ends.",
-        m_model.LastPurchase ? m_model.LastPurchase->PackageId : std::string(), duration);
+        packageId, duration);
 }
 
 void QuarloPurchasingController::ReleaseLock() {

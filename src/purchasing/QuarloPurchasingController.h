@@ -79,7 +79,7 @@ public:
     // initialized yet.", "IMS controller has not been provided a valid
     // implementation of GeneralGameAdapter.", "User is banned from
     // purchasing.", "User is already mid purchase." (another purchase of
-    // this controller has not ended, however long it takes). Otherwise
+    // this controller has not ended, see LockPurchasing). Otherwise
     // raises OnPurchaseBegins, keeps it as LastPurchase, locks, reports
     // "Purchase_start", awaits the purchaser and ends through
     // HandlePurchaseEnd. An exception of the purchaser ends it as Unknown.
@@ -104,9 +104,11 @@ public:
     // BuyPackage with the last purchase's package, tracking and add mode;
     // (none, "No purchase to repeat.") with a Warn line before any.
     virtual engine::Task<BuyResult> BuyPackageAgain();
-    // Sets the lock flag and waits duration seconds of real time; when the
-    // wait runs out with the purchase still running, a Warn line (the lock
-    // holds until the purchase ends). Cancelled: nothing more.
+    // Sets the lock flag and waits duration seconds of real time. When the
+    // wait runs out with the purchase still waiting for the store's report,
+    // that purchase ends as ExistingPurchasePending (releasing the lock) and
+    // stays pending in the store; one past the store (with the server) keeps
+    // the lock until it ends. Either way a Warn line. Cancelled: nothing more.
     virtual engine::Task<void> LockPurchasing(double duration, engine::CancellationToken token);
     // "first_purchase" on the first success of a non-paying user in the run.
     virtual void SendFirstPurchaseEvent(const SuccessfulPurchasePackageData& packageData);
@@ -155,6 +157,8 @@ public:
     QuarloPurchaser& Purchaser() { return *m_purchaser; }
     bool InitializeStoreIfNeeded() const { return m_initializeStoreIfNeeded; }
     double PurchasingLockDuration() const { return m_purchasingLockDuration; }
+    // The lapse of the lock of purchases started from now on, in seconds.
+    void SetPurchasingLockDuration(double seconds) { m_purchasingLockDuration = seconds; }
     // Whether a purchase started here has not ended yet.
     bool IsMidPurchase() const { return m_midPurchase; }
 

@@ -22,7 +22,11 @@ void RegisterPurchasingTypes(engine::Types& types) {
         .Field("buttonSupport", &Failed::buttonSupport)
         .Field("buttonHelp", &Failed::buttonHelp)
         .Field("buttonCompletePurchase", &Failed::buttonCompletePurchase)
-        .Field("buttonTryAgain", &Failed::buttonTryAgain);
+        .Field("buttonTryAgain", &Failed::buttonTryAgain)
+        .Method("ButtonOkayPressed", &Failed::ButtonOkayPressed)
+        .Method("ButtonClosePressed", &Failed::ButtonClosePressed)
+        .Method("ButtonTryAgainPressed", &Failed::ButtonTryAgainPressed)
+        .Method("ButtonPurchaseAgainPressed", &Failed::ButtonPurchaseAgainPressed);
     using Successful = PurchaseSuccessfulPopup;
     types.Component<Successful>("PurchaseSuccessfulPopup")
         .Field("button", &Successful::button)

@@ -217,6 +217,24 @@ TEST_F(BidTest, TheClientPicksABidOnTheStripAndConfirmsItOnce) {
     EXPECT_EQ(Releases("OnBidEnd"), 1u);
 }
 
+TEST_F(BidTest, EachPageChangeGivesOneSelectionHaptic) {
+    haptics->Register();
+    Start(Client());
+    ASSERT_NE(Picker(), nullptr);
+    device.Haptics().Clear();
+    Swipe(1);
+    Swipe(1);
+    Swipe(-1);
+    EXPECT_EQ(Picker()->CurrentBid(), 1);
+    std::size_t selections = 0;
+    for (const RecordingHaptics::Entry& entry : device.Haptics().Entries())
+        selections +=
+            entry.op == RecordingHaptics::Op::Preset && entry.kind == device::HapticKind::Selection
+                ? 1
+                : 0;
+    EXPECT_EQ(selections, 3u);
+}
+
 TEST_F(BidTest, ABlockedRecommendedBidCannotBeConfirmed) {
     bid->SetBlockedBid(0);
     Start(Client());

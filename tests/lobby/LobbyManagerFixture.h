@@ -119,10 +119,12 @@ public:
     engine::Event<>& OnTabsBuildComplete() override { return built; }
     engine::Event<int32_t, int32_t>& OnPageEndTransition() override { return pageEnded; }
     void NavigateToTab(const std::string& tabName) override { navigations.push_back(tabName); }
+    bool IsCurrentTab(const std::string& tabName) const override { return tabName == current; }
 
     engine::Event<> built;
     engine::Event<int32_t, int32_t> pageEnded;
     std::vector<std::string> navigations;
+    std::string current;
 
 protected:
     void Created() override { LobbyTabsPanelSlot::Register(engine::Ref<ILobbyTabsPanel>(this)); }

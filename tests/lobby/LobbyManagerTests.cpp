@@ -180,6 +180,26 @@ TEST_F(LobbyManagerTest, TheCashierOpensOnThePanelAndClosesThePopupAfterTheSlide
     EXPECT_EQ(panel.navigations.size(), 2u);
 }
 
+// On the cashier's page already no slide comes: the popup closes at once and
+// the next slide closes nothing.
+TEST_F(LobbyManagerTest, TheCashierOnItsCurrentTabClosesThePopupAtOnce) {
+    TestTabsPanel& panel = MakePanel();
+    MakeLobby();
+    LogIn();
+    ASSERT_TRUE(BuildTabsAfterFeatures(panel, 1));
+    panel.current = LobbyManager::CASHIER_TAB;
+
+    record.showingPopups = true;
+    std::vector<bool> answers;
+    ims->ExecuteAction(CashierZone(), 0, std::nullopt,
+                       [&](bool opened) { answers.push_back(opened); });
+    EXPECT_EQ(answers, (std::vector<bool>{true}));
+    EXPECT_EQ(record.closedPopups, 1);
+    EXPECT_TRUE(panel.pageEnded.Empty()) << "no handler armed";
+    panel.pageEnded.Invoke(3, 0);
+    EXPECT_EQ(record.closedPopups, 1);
+}
+
 TEST_F(LobbyManagerTest, WithoutAPanelTheCashierLogsTheDebugTextAndTheActionAnswersFalse) {
     MakeLobby();
     LogIn();

@@ -8,7 +8,7 @@
 // request "G7", the turn-timer pause and resume requests "GD" and "GE", and the answers to the
 // match cheats of development builds. With the environment variable GONDEL_REST_SIGNING_KEY set, it
 // checks the signature of every signed request against that key, as the game server does, and
-// refuses a wrong one.
+// refuses a wrong one, and a command the client signs that comes unsigned.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
@@ -68,8 +68,35 @@ int main(int argc, char** argv) {
     // The same variable the client reads its key from; never printed.
     const char* key = std::getenv("GONDEL_REST_SIGNING_KEY");
     const bool checksSignatures = key != nullptr && *key != '\0';
-    if (checksSignatures)
+    if (checksSignatures) {
         server.SetSigningKey(key);
+        // What the client signs, the game server takes only signed: a client
+        // that stopped signing them fails here as it would there.
+        server.SetSignedCommands({"getTranslations",
+                                  "ims",
+                                  "getPlayerStats",
+                                  "game/playerstats/getPlayerStats",
+                                  "game/status/getActiveGame",
+                                  "updateUserInfo",
+                                  "claimEnergy",
+                                  "imsExchange",
+                                  "claimBonusPrize",
+                                  "claimDynamicBonus",
+                                  "createPurchaseInvoice",
+                                  "updatePurchaseInvoice",
+                                  "completePurchaseInvoice",
+                                  "race/getActivePlans",
+                                  "race/getUserPlanProgress",
+                                  "race/assignUserToRace",
+                                  "race/collectPrize",
+                                  "getChallenges",
+                                  "getChallengesProgress",
+                                  "claimChallengePrize",
+                                  "claimChallengesPrizes",
+                                  "optinChallenge",
+                                  "getMissionStates",
+                                  "game/levels/getLevelData"});
+    }
     // A daily and a weekly mission at login and on every refetch, ending
     // days after the answer, so that the lobby and its views have missions.
     FakeMissionsServer missions(server);

@@ -115,13 +115,19 @@ std::unique_ptr<engine::GameObject> BuildFailedPopup() {
     auto& popup = root->AddComponent<PurchaseFailedPopup>();
     popup.title = &AddText(*root, "Title");
     popup.body = &AddText(*root, "Body");
-    // The popup binds its own buttons; the template only names them.
-    popup.buttonOkay = &AddButton(*root, "Okay");
-    popup.buttonClose = &AddButton(*root, "Close");
+    // The template binds the buttons, as the host shows a copy of it.
+    const auto bound = [&](const char* name, void (PurchaseFailedPopup::*pressed)()) {
+        engine::Button& button = AddButton(*root, name);
+        button.OnClick().AddPersistentListener(popup, pressed);
+        return &button;
+    };
+    popup.buttonOkay = bound("Okay", &PurchaseFailedPopup::ButtonOkayPressed);
+    popup.buttonClose = bound("Close", &PurchaseFailedPopup::ButtonClosePressed);
     popup.buttonSupport = &AddButton(*root, "Support");
     popup.buttonHelp = &AddButton(*root, "Help");
-    popup.buttonCompletePurchase = &AddButton(*root, "CompletePurchase");
-    popup.buttonTryAgain = &AddButton(*root, "TryAgain");
+    popup.buttonCompletePurchase =
+        bound("CompletePurchase", &PurchaseFailedPopup::ButtonPurchaseAgainPressed);
+    popup.buttonTryAgain = bound("TryAgain", &PurchaseFailedPopup::ButtonTryAgainPressed);
     return root;
 }
 

@@ -257,47 +257,91 @@ TEST_F(PurchasingControllerFlowTest, AFailureReportsItsReasonAndRaisesOnPurchase
     EXPECT_FALSE(controller->IsMidPurchase());
 }
 
-TEST_F(PurchasingControllerFlowTest, OnePurchaseAtATimeUntilItEndsHoweverLongItTakes) {
-    // A purchase of an earlier moment is paid and waits in the store.
-    Store().ScriptPurchase("store.y", Outcome::Interrupt());
-    Store().Purchase("store.y");
-    StepFrames(2);
-    const std::string earlier = PendingTransaction("store.y");
-    ASSERT_FALSE(earlier.empty());
-
-    Store().ScriptPurchase("store.x", Outcome::Hold());
+TEST_F(PurchasingControllerFlowTest, AStoreThatNeverReportsFreesPurchasesAfterTheLapse) {
+    // Paid in the store, which reports nothing in this run.
+    controller->SetPurchasingLockDuration(10);
+    Store().ScriptPurchase("store.x", Outcome::Interrupt());
     engine::Task<BuyResult> first = Buy("pack_x");
     ASSERT_TRUE(Pump([&] { return Device().Called("Store.Purchase(store.x)"); }));
+    EXPECT_EQ(Buy("pack_y").Result().second, "User is already mid purchase.");
+    AdvanceWallClock(engine::Seconds(9));
+    StepFrames(2);
+    EXPECT_FALSE(first.Completed());
+    EXPECT_EQ(Buy("pack_y").Result().second, "User is already mid purchase.");
+
+    AdvanceWallClock(engine::Seconds(2));
+    StepFrames(2);
+    ASSERT_TRUE(first.Completed()) << "the lapse ends the purchase";
+    EXPECT_EQ(first.Result().first, std::nullopt);
+    EXPECT_EQ(first.Result().second, "Purchase failed. Reason: ExistingPurchasePending");
+    EXPECT_TRUE(
+        Logged("The store has not reported the purchase of pack_x after 10 seconds; purchases "
+               "are free again and it is completed once the store delivers it."));
+    EXPECT_FALSE(controller->IsMidPurchase());
+    EXPECT_EQ(Store().PendingPurchases().size(), 1u) << "left pending in the store";
+
+    // The next purchase goes through.
+    const BuyResult second = Await(Buy("pack_y"));
+    ASSERT_TRUE(second.first.has_value());
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].InternalID, "pack_y");
+
+    // The late report of the first is credited once, from its records.
+    Store().DeliverPending();
+    ASSERT_TRUE(Pump([&] { return completed.size() == 2; }));
+    EXPECT_EQ(completed[1].InternalID, "pack_x");
+    EXPECT_TRUE(completed[1].IsRecovery);
+    EXPECT_EQ(Purchases().Received(kComplete).back().value("iId", ""), "5001");
+    Store().DeliverPending();
+    StepFrames(10);
+    EXPECT_EQ(completed.size(), 2u);
+    EXPECT_EQ(goods->claims.size(), 2u) << "each purchase credited once";
+    EXPECT_TRUE(Store().PendingPurchases().empty());
+    EXPECT_EQ(Purchases().Received(kCreate).size(), 2u) << "one invoice each";
+
+    RestartApp();
+    StepFrames(10);
+    EXPECT_TRUE(completed.empty()) << "nothing is delivered again";
+    EXPECT_EQ(Purchases().Received(kComplete).size(), 2u);
+}
+
+TEST_F(PurchasingControllerFlowTest, APurchaseLeftPendingAtTheLapseIsCreditedOnceAfterARestart) {
+    Store().ScriptPurchase("store.x", Outcome::Interrupt());
+    engine::Task<BuyResult> first = Buy("pack_x");
+    ASSERT_TRUE(Pump([&] { return Device().Called("Store.Purchase(store.x)"); }));
+    AdvanceWallClock(engine::Seconds(16));
+    StepFrames(2);
+    ASSERT_TRUE(first.Completed());
+    EXPECT_FALSE(controller->IsMidPurchase());
+    EXPECT_TRUE(goods->claims.empty());
+
+    // Killed while it is pending: the next start completes it once.
+    RestartApp();
+    ASSERT_TRUE(Pump([&] { return completed.size() == 1; }));
+    EXPECT_EQ(completed[0].InternalID, "pack_x");
+    EXPECT_TRUE(completed[0].IsRecovery);
+    EXPECT_EQ(goods->claims.size(), 1u);
+    RestartApp();
+    StepFrames(10);
+    EXPECT_TRUE(completed.empty());
+    EXPECT_EQ(Purchases().Received(kComplete).size(), 1u) << "completed once";
+}
+
+TEST_F(PurchasingControllerFlowTest, APurchasePastTheStoreKeepsTheLockUntilTheServerEndsIt) {
+    Purchases().ScriptNext(kComplete, Script::Hold());
+    engine::Task<BuyResult> first = Buy("pack_x");
+    ASSERT_TRUE(Pump([&] { return Purchases().Holding(kComplete); }));
     AdvanceWallClock(engine::Seconds(20));
     StepFrames(2);
     EXPECT_TRUE(
-        Logged("Purchase of pack_x is still running after 15 seconds; purchases stay "
-               "locked until it ends."));
-    EXPECT_TRUE(controller->IsMidPurchase());
-    engine::Task<BuyResult> second = Buy("pack_y");
-    ASSERT_TRUE(second.Completed());
-    EXPECT_EQ(second.Result().second, "User is already mid purchase.");
-
-    // The earlier purchase delivered again ends beside it, and keeps the lock.
-    Store().DeliverPending();
-    ASSERT_TRUE(Pump([&] { return completed.size() == 1; }));
-    EXPECT_TRUE(completed[0].IsRecovery);
-    EXPECT_EQ(completed[0].TransactionID, earlier);
+        Logged("Purchase of pack_x is still running after 15 seconds; purchases stay locked until "
+               "it ends."));
     EXPECT_TRUE(controller->IsMidPurchase());
     EXPECT_EQ(Buy("pack_y").Result().second, "User is already mid purchase.");
-    EXPECT_EQ(Purchases().Received(kCreate).size(), 1u) << "one invoice";
 
-    Store().ReleaseHeld();
+    Purchases().ReleaseHeld();
     const BuyResult done = Await(first);
     ASSERT_TRUE(done.first.has_value());
-    ASSERT_EQ(completed.size(), 2u);
-    const SuccessfulPurchasePackageData& data = completed[1];
-    EXPECT_EQ(data.InternalID, "pack_x");
-    EXPECT_FALSE(data.IsRecovery);
-    const json sent = Purchases().Received(kComplete).back();
-    EXPECT_EQ(sent.value("pId", ""), "pack_x");
-    EXPECT_EQ(sent.value("iId", ""), "5001");
-    EXPECT_EQ(sent.value("tId", ""), data.TransactionID);
     EXPECT_FALSE(controller->IsMidPurchase());
     EXPECT_TRUE(Await(Buy("pack_y")).first.has_value()) << "released at its end";
 }

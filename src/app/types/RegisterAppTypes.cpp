@@ -21,6 +21,7 @@
 #include "platform/startup/RegisterStartupTypes.h"
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "purchasing/views/RegisterPurchasingViewTypes.h"
+#include "race/RegisterRaceTypes.h"
 #include "ui/RegisterUiBaseTypes.h"
 
 void RegisterAppTypes() {
@@ -40,6 +41,7 @@ void RegisterAppTypes() {
     RegisterMissionsViewTypes(types);
     RegisterCraftingTypes(types);
     RegisterBattlePassTypes(types);
+    RegisterRaceTypes(types);
     RegisterLobbyManagerTypes(types);
     RegisterGondelLobbyTypes(types);
     RegisterLobbyTabsTypes(types);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,22 @@ public:
         std::shared_ptr<LifeState> life = binding.target->Life();
         AddPersistentListener(life, std::move(call));
         m_bindings.push_back({std::move(life), std::move(binding)});
+    }
+    // Binds target.method as a persistent listener the way a data template
+    // does, for templates built in code: a copy of the target's hierarchy
+    // (Instantiate of a live object) calls the copy's method, not the
+    // original's. The listener goes with the target.
+    template <typename T, typename Base>
+    void AddPersistentListener(T& target, void (Base::*method)()) {
+        static_assert(std::is_base_of_v<Object, T> && std::is_base_of_v<Base, T>,
+                      "a bound listener's target is an engine object of the method's class");
+        AddPersistentListener(
+            UiEventBinding{&target, [method](Object& bound) -> std::function<void()> {
+                               T* typed = dynamic_cast<T*>(&bound);
+                               if (typed == nullptr)
+                                   return {};
+                               return [typed, method] { (typed->*method)(); };
+                           }});
     }
     // Replaces the persistent listeners with those `from` was bound with,
     // each on `mapTarget(target)` (the copy of a copied target, or the target

@@ -287,6 +287,15 @@ void TabsPanelView::NavigateToTab(const std::string& tabType) {
                         " as not correlating tab was found live.");
 }
 
+bool TabsPanelView::IsCurrentTab(const std::string& tabType) const {
+    for (std::size_t i = 0; i < tabScreens.size(); ++i) {
+        const TabsScreenView* screen = tabScreens[i].Get();
+        if (screen != nullptr && screen->TabName() == tabType)
+            return static_cast<int32_t>(i) == currTabIndex;
+    }
+    return false;
+}
+
 void TabsPanelView::DisableSwipe() {
     if (engine::ScrollRect* view = scrollRect.Get())
         view->SetHorizontal(false);

@@ -58,6 +58,8 @@ public:
     // Switches to the first tab whose status is named tabType; an Error line
     // and no switch when there is none.
     void NavigateToTab(const std::string& tabType) override;
+    // Whether the first tab named tabType is the current one.
+    bool IsCurrentTab(const std::string& tabType) const override;
     void DisableSwipe();
     void EnableSwipe();
     bool GetButtonLockedState(int32_t buttonIndex);

@@ -24,19 +24,18 @@ void EnergyBalanceView::Created() {
                 self->TryAgainButtonClicked();
         });
     }
-    if (EnergyRechargeController::Instance() != nullptr) {
-        InitializeEnergy();
-        return;
-    }
+    // Every initialisation makes a new model: the view follows each one, not
+    // only the first, or its clock and cap would stay on the old model.
     const engine::Ref<EnergyBalanceView> self(this);
     m_systemInitialized = EnergyRechargeController::OnEnergySystemInitialized().AddScoped([self] {
         if (self)
             self->InitializeEnergy();
     });
+    if (EnergyRechargeController::Instance() != nullptr)
+        InitializeEnergy();
 }
 
 void EnergyBalanceView::InitializeEnergy() {
-    m_systemInitialized.Reset();
     EnergyRechargeController* energy = EnergyRechargeController::Instance();
     if (energy == nullptr || energy->Model() == nullptr)
         return;

@@ -18,11 +18,11 @@ class QuarloLobbyProgressBar;
 
 // The energy balance with its fill bar against the recharge cap, the
 // recharge clock, the energy of the next recharge and the claim-error box
-// with its try-again button. Its energy wiring waits for the energy
-// controller (OnEnergySystemInitialized); until then the bar is left as it
-// is. The clock hides through "SwapToCap" when energy reaches the cap and
-// shows through "SwapToTimer" below it, each fired only when the "Timer"
-// layer is not already in the matching state. Main thread only.
+// with its try-again button. Its energy wiring follows the energy
+// controller's model of each OnEnergySystemInitialized (and the current one
+// when it wakes); until the first the bar is left as it is. The clock hides through "SwapToCap"
+// when energy reaches the cap and shows through "SwapToTimer" below it, each fired only when the
+// "Timer" layer is not already in the matching state. Main thread only.
 class EnergyBalanceView : public LobbyCurrencyBalanceView {
 public:
     // Fires _energyIncreasedTriggerText when the balance is above the last

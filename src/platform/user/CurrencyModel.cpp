@@ -5,6 +5,8 @@
 #include "platform/common/ActionUtilities.h"
 
 void CurrencyModel::SetBalance(int64_t balance) {
+    if (balance == m_balance)
+        return;
     m_balance = balance;
     ActionUtilities::SafeInvoke(OnBalanceChange);
 }

@@ -122,8 +122,18 @@ void QuarloPlatformUserModel::SyncCrafting(const std::string& type) {
     const CraftingBalanceLink& link = CraftingLink();
     if (!link.TypeCode || !link.SetAmount || !HasCurrencyType(type))
         return;
-    if (link.TypeCode() == type)
+    // The crafting model tells its listeners, and the start-up sets this
+    // balance back from it: that echo of the same change is not synced again.
+    if (m_syncingCrafting || link.TypeCode() != type)
+        return;
+    m_syncingCrafting = true;
+    try {
         link.SetAmount(GetBalance(std::string_view(type)));
+    } catch (...) {
+        m_syncingCrafting = false;
+        throw;
+    }
+    m_syncingCrafting = false;
 }
 
 void QuarloPlatformUserModel::SetCraftingBalanceLink(CraftingBalanceLink link) {

@@ -118,4 +118,6 @@ private:
     ::AccountStatus m_accountStatus = ::AccountStatus::BanFromLogin;
     ::UserType m_userType = ::UserType::Unknown;
     bool m_firstSession = false;
+    // Set while the crafting balance is being set from this model.
+    bool m_syncingCrafting = false;
 };

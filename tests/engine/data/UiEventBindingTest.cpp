@@ -2,6 +2,7 @@
 
 #include "DataFixture.h"
 #include "engine/core/Destroy.h"
+#include "engine/core/Templates.h"
 #include "engine/data/Clone.h"
 #include "engine/data/DataTemplate.h"
 #include "engine/data/Types.h"
@@ -138,6 +139,42 @@ TEST_F(UiEventBindingTest, ACopyRebindsItsListenersToTheCopiedTargets) {
     panel.GetComponent<AllKinds>()->onShown.Invoke();
     EXPECT_EQ(Events(), (std::vector<std::string>{"Ping:Label", "Ping:Root"}));
     EXPECT_EQ(Logs().Count(LogType::Warning), 0u);
+}
+
+// A template built in code binds the same way: its copy's listener calls the
+// copy's component, and the original keeps calling its own.
+TEST_F(UiEventBindingTest, ACopyOfACodeBuiltTemplateCallsTheCopiesOfItsTargets) {
+    engine::TemplateRegistrationScope scope;
+    ASSERT_TRUE(engine::Templates::Register("UiEventBindingTest/Coded", [] {
+        auto root = GameObject::CreateDetached("Coded", false);
+        auto& all = root->AddComponent<AllKinds>();
+        GameObject* label = GameObject::Create("Label", &root->Transform(), false);
+        all.onShown.AddPersistentListener(label->AddComponent<datatest::Probe>(),
+                                          &datatest::Probe::Ping);
+        return root;
+    }));
+    m_root = engine::Instantiate("UiEventBindingTest/Coded", nullptr);
+    ASSERT_NE(m_root, nullptr);
+    GameObject* copy = engine::Instantiate(m_root, nullptr);
+    ASSERT_NE(copy, nullptr);
+    copy->Transform().FindChild("Label")->GameObject().SetName("LabelCopy");
+    Events().clear();
+
+    AllKinds* copied = copy->GetComponent<AllKinds>();
+    ASSERT_EQ(copied->onShown.PersistentCount(), 1u);
+    copied->onShown.Invoke();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Ping:LabelCopy"}));
+    Events().clear();
+    m_root->GetComponent<AllKinds>()->onShown.Invoke();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Ping:Label"}));
+
+    // Once the copy's target is gone its listener is skipped.
+    engine::Destroy(&copy->Transform().FindChild("LabelCopy")->GameObject());
+    Step();
+    Events().clear();
+    copied->onShown.Invoke();
+    EXPECT_TRUE(Events().empty());
+    engine::Destroy(copy);
 }
 
 TEST_F(UiEventBindingTest, GameObjectMethodsNeedNoComponent) {

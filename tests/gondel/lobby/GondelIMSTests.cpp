@@ -50,10 +50,12 @@ public:
     engine::Event<>& OnTabsBuildComplete() override { return built; }
     engine::Event<int32_t, int32_t>& OnPageEndTransition() override { return pageEnd; }
     void NavigateToTab(const std::string& tabName) override { tabs.push_back(tabName); }
+    bool IsCurrentTab(const std::string& tabName) const override { return tabName == current; }
 
     engine::Event<> built;
     engine::Event<int32_t, int32_t> pageEnd;
     std::vector<std::string> tabs;
+    std::string current;
 };
 
 class TestPortal : public engine::Component, public ICraftingUIPortal {
@@ -240,7 +242,7 @@ TEST_F(GondelIMSTest, CashierOnTheTabPanelClosesTheShownPopupOnceAfterTheSlide) 
 }
 
 // The same on the lobby's real panel: the popup closes once, after the
-// slide to the shop's page.
+// slide to the shop's page; on the shop's page already, at once.
 TEST_F(GondelIMSTest, CashierOnTheRealTabPanelClosesThePopupOnceAfterTheSlideToTheShop) {
     StartAt(3);
     RegisterLobbyTabsTypes(engine::Types::Global());
@@ -271,11 +273,20 @@ TEST_F(GondelIMSTest, CashierOnTheRealTabPanelClosesThePopupOnceAfterTheSlideToT
     EXPECT_EQ(panel.CurrentTabIndex(), 1);
     EXPECT_EQ(slides, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}}));
     EXPECT_EQ(popups->ShownPopups(), 0);
-    // Already on the shop's page there is no slide, so the popup stays.
+    // Already on the shop's page there is no slide: the popup closes at once,
+    // and no handler is left to close another one at the next switch.
     Create(7);
     EXPECT_EQ(Run(1), true);
     StepFrames(3);
-    EXPECT_EQ(popups->ShownPopups(), 1);
+    EXPECT_EQ(popups->ShownPopups(), 0);
+    EXPECT_EQ(slides.size(), 1u);
+    Create(7);
+    ASSERT_EQ(popups->ShownPopups(), 1);
+    panel.NavigateToTab("Tables");
+    StepFrames(3);
+    EXPECT_EQ(panel.CurrentTabIndex(), 0);
+    EXPECT_EQ(slides.size(), 2u);
+    EXPECT_EQ(popups->ShownPopups(), 1) << "an unrelated popup stays at the next switch";
 }
 
 TEST(GondelIMSDirectBuy, AddModeByLocationThenTemplate) {

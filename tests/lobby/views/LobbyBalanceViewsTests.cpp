@@ -259,3 +259,21 @@ TEST_F(LobbyBalanceViewsTest, WithoutTheControllerTheEnergyViewWaitsForIt) {
     StepFor(engine::Seconds(2));
     EXPECT_NEAR(bar->Value(), 21.0f / 30.0f, 1e-4);
 }
+
+// A later initialisation replaces the energy model: the view's clock follows
+// the new one, and its bar the new cap.
+TEST_F(LobbyBalanceViewsTest, TheEnergyViewFollowsEachInitialisation) {
+    StartEnergy();
+    engine::GameObject* energy = Place("LobbyEnergyBalance");
+    auto* bar = energy->Transform().FindByPath("Bar")->GameObject().GetComponent<engine::Slider>();
+    StepFor(engine::Seconds(1));
+    StartEnergy({{"pos", 1}, {"cap", 40}, {"tDn", 600}, {"ttl", 300}});
+    EnergyRechargeModel* model = EnergyRechargeController::Instance()->Model();
+    model->UpdateRemainingRechargeTime(engine::Seconds(65));
+    EXPECT_EQ(TextOf(energy, "Clock"), "01:05");
+    User().AddBalance("EG", 1);
+    StepFor(engine::Seconds(2));
+    EXPECT_NEAR(bar->Value(), 21.0f / 40.0f, 1e-4);
+    model->UpdateRemainingRechargeTime(engine::Seconds(7));
+    EXPECT_EQ(TextOf(energy, "Clock"), "00:07");
+}

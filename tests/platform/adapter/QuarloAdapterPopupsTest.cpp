@@ -9,6 +9,7 @@
 #include "AdapterFixture.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/DataTemplate.h"
 #include "engine/tasks/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -76,6 +77,40 @@ TEST_F(AdapterPopupsTest, OverlaysNeedTheSharedContainerAndThenWrapACopyOfTheCon
     ASSERT_NE(shown.Result(), nullptr);
     EXPECT_EQ(popups->ShownPopups(), 2);
     EXPECT_EQ(popups->Queue().front(), shown.Result()->RootObject());
+}
+
+// The host shows a copy of a module's content: the buttons its template
+// bound answer on the copy, and act on the copy's objects.
+TEST_F(AdapterPopupsTest, AnOverlayAnswersTheButtonsItsTemplateBound) {
+    FetchShared();
+    auto parsed = engine::DataTemplate::Parse(R"({"format": "gondel-template/1", "root": {
+        "name": "Bound", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+        "children": [
+          {"name": "Marker", "rect": {"size": [10, 10]}},
+          {"name": "Hide", "rect": {"pos": [0, 0], "size": [300, 120]}, "components": [
+            {"type": "engine.Image"},
+            {"type": "engine.Button", "fields": {"onClick": [
+              {"target": "Marker", "method": "SetActive", "arg": false}]}}]}]}})",
+                                              "bound.tpl.json");
+    ASSERT_NE(parsed, nullptr);
+    engine::GameObject* content = engine::Instantiate(*parsed, nullptr);
+    ASSERT_NE(content, nullptr);
+    auto shown = Adapter().ShowOverlay(content, Mode::ShowImmediatelyOverCurrent, std::nullopt,
+                                       std::nullopt);
+    ASSERT_TRUE(Finish(shown));
+    ASSERT_NE(shown.Result(), nullptr);
+    Settle();
+    engine::GameObject* copy = shown.Result()->Content();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, content);
+    engine::Transform* marker = copy->Transform().FindChild("Marker");
+    ASSERT_NE(marker, nullptr);
+    ASSERT_TRUE(marker->GameObject().ActiveSelf());
+
+    finger.Click(copy->Transform().FindChild("Hide")->GameObject());
+    Settle();
+    EXPECT_FALSE(marker->GameObject().ActiveSelf()) << "the copy's button acts on the copy";
+    EXPECT_TRUE(content->Transform().FindChild("Marker")->GameObject().ActiveSelf());
 }
 
 TEST_F(AdapterPopupsTest, DarkenAndBlockAreAppliedOneByOneOverTheWrappersOwnFlags) {

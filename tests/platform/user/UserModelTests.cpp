@@ -219,7 +219,10 @@ TEST_F(UserModelTest, SetBalanceClampsKnownCodesAndCreatesNewOnes) {
     int events = 0;
     model.AddCurrencyChangeListener("C", [&] { ++events; });
     model.SetBalance("C", 5);
-    EXPECT_EQ(events, 1) << "setting the same value still raises";
+    EXPECT_EQ(events, 0) << "an unchanged value raises nothing";
+    model.SetBalance("C", 6);
+    model.AddBalance("C", 0);
+    EXPECT_EQ(events, 1);
 
     model.SetBalance("C", -1);
     EXPECT_EQ(model.GetBalance("C"), 0);
@@ -374,6 +377,38 @@ TEST_F(UserModelTest, TheCraftingTokenBalanceFollowsItsCurrency) {
     model.AddBalance("CK", 1);
     model.SetBalance("G", 3);
     EXPECT_EQ(amounts, (std::vector<int64_t>{9, 10}));
+}
+
+// The crafting model echoes a change of its currency back into the user model
+// (as the start-up wires it): one set is still one change for its listeners.
+TEST_F(UserModelTest, ACraftingCurrencySetRaisesOneChange) {
+    QuarloPlatformUserModel* user = nullptr;
+    int64_t crafting = 0;
+    int synced = 0;
+    QuarloPlatformUserModel::SetCraftingBalanceLink({[] { return std::string("C"); },
+                                                     [&](int64_t amount) {
+                                                         ++synced;
+                                                         if (amount == crafting)
+                                                             return;
+                                                         crafting = amount;
+                                                         if (user != nullptr)
+                                                             user->SetBalance("C", amount);
+                                                     }});
+    QuarloPlatformUserModel model(FakeGameServer::DefaultLogin());
+    user = &model;
+    int coinEvents = 0;
+    int relayed = 0;
+    model.AddCurrencyChangeListener("C", [&] { ++coinEvents; });
+    engine::ScopedSubscription relay = model.OnBalanceChange.AddScoped([&] { ++relayed; });
+    synced = 0;
+
+    model.SetCoins(model.GetCoins() + 250);
+    EXPECT_EQ(coinEvents, 1);
+    EXPECT_EQ(relayed, 1);
+    EXPECT_EQ(synced, 1) << "the echo is not synced back";
+    EXPECT_EQ(crafting, model.GetCoins());
+    model.SetCoins(model.GetCoins());
+    EXPECT_EQ(coinEvents, 1);
 }
 
 TEST_F(UserModelTest, AnEmptyPlatformUserHasNoCoins) {

@@ -177,16 +177,26 @@ void FakeGameServer::SetSigningKey(std::string key) {
     m_signingKey = std::move(key);
 }
 
+void FakeGameServer::SetSignedCommands(std::set<std::string> commands) {
+    std::lock_guard lock(m_mutex);
+    m_signedCommands = std::move(commands);
+}
+
 bool FakeGameServer::SignatureAccepted(const TestHttpPeer::Request& r) const {
     std::string key;
+    bool mustBeSigned = false;
     {
         std::lock_guard lock(m_mutex);
         key = m_signingKey;
+        const std::string path = r.path.rfind('/', 0) == 0 ? r.path.substr(1) : r.path;
+        mustBeSigned = m_signedCommands.count(path) != 0;
     }
     const std::string digest = r.Header("Digest");
     const std::string utp = r.Header("utp");
-    if (key.empty() || (digest.empty() && utp.empty()))
+    if (key.empty())
         return true;
+    if (digest.empty() && utp.empty())
+        return !mustBeSigned;
     const std::optional<engine::Sha1Digest> expected = engine::Sha1(r.body + key + utp);
     return expected && engine::Base64::Encode(*expected) == digest;
 }

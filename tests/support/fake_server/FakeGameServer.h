@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,12 +98,18 @@ public:
     // (HTTP 403, Failure(SIGNATURE_REFUSED)) and not recorded. Empty checks
     // nothing (the default).
     void SetSigningKey(std::string key);
+    // Commands the game server takes only signed: with a key set, one of them
+    // that comes without "Digest" and "utp" is refused like a wrong digest.
+    // Each is a command under its prefix, as its path reads ("race/collectPrize",
+    // "getTranslations"); empty (the default) refuses no unsigned command.
+    void SetSignedCommands(std::set<std::string> commands);
     static constexpr int SIGNATURE_REFUSED = 403;
 
     // The purchase commands on this server.
     FakePurchaseServer& Purchases() { return *m_purchases; }
 
-    // Whether r's signature, if it carries one, is the key's.
+    // Whether r's signature is the key's; a request without one passes unless
+    // its command is a signed one (SetSignedCommands).
     bool SignatureAccepted(const TestHttpPeer::Request& r) const;
 
     // The bodies the server received for command (under prefix), oldest first.
@@ -137,6 +144,7 @@ private:
     mutable std::mutex m_mutex;
     engine::Json m_login;
     std::string m_signingKey;
+    std::set<std::string> m_signedCommands;
     std::map<std::string, std::vector<Body>> m_received;
     std::map<std::string, int> m_delaysMs;
     int m_nextTransactionId = FIRST_TRANSACTION_ID;

@@ -177,14 +177,19 @@ bool GondelIMS::OpenCashierFromAction() {
     ILobbyTabsPanel* panel = TabsPanel();
     QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
     if (panel != nullptr && popups != nullptr && popups->ShownPopups() > 0) {
-        // The popup closes once the panel has slid to the cashier page.
-        auto handler = std::make_shared<engine::ScopedSubscription>();
-        *handler = panel->OnPageEndTransition().AddScoped([handler](int32_t, int32_t) {
-            const std::shared_ptr<engine::ScopedSubscription> self = handler;
-            self->Reset();
-            if (QuarloPopupsManager* shown = QuarloPopupsManager::Instance())
-                shown->ClosePopup(nullptr);
-        });
+        if (panel->IsCurrentTab(CASHIER_TAB)) {
+            // Already on the cashier page: no slide comes to wait for.
+            popups->ClosePopup(nullptr);
+        } else {
+            // The popup closes once the panel has slid to the cashier page.
+            auto handler = std::make_shared<engine::ScopedSubscription>();
+            *handler = panel->OnPageEndTransition().AddScoped([handler](int32_t, int32_t) {
+                const std::shared_ptr<engine::ScopedSubscription> self = handler;
+                self->Reset();
+                if (QuarloPopupsManager* shown = QuarloPopupsManager::Instance())
+                    shown->ClosePopup(nullptr);
+            });
+        }
     }
     LeaveCraftingIfShown();
     OpenCashier();
