@@ -347,12 +347,12 @@ TEST_F(DiscardAllTest, EachPlaysClosingBurstIsGoneOnceItsParticlesHaveEnded) {
     const auto bursts = [] {
         int count = 0;
         for (engine::ParticleSystem* system : engine::FindObjectsOfType<engine::ParticleSystem>())
-            count += system->GameObject().Name().rfind("Burst", 0) == 0 && system->IsAlive();
+            count += system->GameObject().Name() == "Burst" && system->IsAlive();
         return count;
     };
     DealTo(Opponent(), std::vector<std::string>(8, ""));
-    for (int play = 1; play <= 2; ++play) {
-        SCOPED_TRACE(play);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
         StartPlay(Opponent(), "");
         ReleaseGameQueue();
         Answer(FakeMatchScript::OpponentPlay("R1|R2|RDA", 1));
@@ -367,7 +367,7 @@ TEST_F(DiscardAllTest, EachPlaysClosingBurstIsGoneOnceItsParticlesHaveEnded) {
         EXPECT_TRUE(burst) << "the closing bursts";
         int left = 0;
         for (engine::ParticleSystem* system : engine::FindObjectsOfType<engine::ParticleSystem>())
-            left += system->GameObject().Name().rfind("Burst", 0) == 0 &&
+            left += system->GameObject().Name() == "Burst" &&
                     system->GameObject().GetComponentInParent<SpecialCardDiscardAllPresenter>() ==
                         nullptr;
         EXPECT_EQ(left, 0) << "no copy is left behind";

@@ -5,7 +5,9 @@
 // Warn.
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,8 @@
 #include "engine/assets/TextSpriteSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/data/Json.h"
 #include "engine/ui/Text.h"
-#include "platform/config/QuarloConfig.h"
-#include "platform/locator/QO.h"
 
 namespace {
 
@@ -30,14 +31,38 @@ protected:
                 found.push_back(text);
         return found;
     }
-    size_t MissingSpriteWarns() const {
+    size_t MissingSpriteWarns() {
         return Logs().CountContaining("it is not in the text's sprite set");
     }
 };
 
+// The shipped configuration's currency to text-sprite index, found wherever
+// it sits in the file.
+std::map<std::string, int32_t> ShippedSpriteIndices() {
+    std::ifstream in(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets" / "config" /
+                     "config.json");
+    const engine::Json config = engine::Json::parse(in, nullptr, false);
+    std::map<std::string, int32_t> indices;
+    std::vector<const engine::Json*> open{&config};
+    while (!open.empty()) {
+        const engine::Json* node = open.back();
+        open.pop_back();
+        if (!node->is_object())
+            continue;
+        for (const auto& [key, value] : node->items()) {
+            if (key == "_goodCodeToTextSpriteIndex" && value.is_object())
+                for (const auto& [code, index] : value.items())
+                    indices[code] = index.get<int32_t>();
+            open.push_back(&value);
+        }
+    }
+    return indices;
+}
+
 TEST_F(BoosterPriceIconsTest, EveryPriceLineDrawsTheIconOfEachCurrency) {
-    const QuarloConfig* config = QO::Config();
-    ASSERT_NE(config, nullptr);
+    const std::map<std::string, int32_t> indices = ShippedSpriteIndices();
+    for (const char* currency : {"C", "G", "EG"})
+        ASSERT_EQ(indices.count(currency), 1u) << currency;
     for (const char* key : {"PreGameBoosterPanel", "SuperCubeButton", "GondelInGameBoosters"}) {
         SCOPED_TRACE(key);
         engine::GameObject* made = engine::Instantiate(key, ui.rect);
@@ -46,12 +71,10 @@ TEST_F(BoosterPriceIconsTest, EveryPriceLineDrawsTheIconOfEachCurrency) {
         ASSERT_FALSE(prices.empty()) << "the template has its price lines";
         for (engine::Text* price : prices) {
             ASSERT_NE(price->SpriteSet(), nullptr) << price->GameObject().Path();
-            for (const char* currency : {"C", "G", "EG"}) {
+            for (const auto& [currency, index] : indices) {
                 SCOPED_TRACE(currency);
-                const std::optional<int32_t> index = config->Game().GetTextSpriteIndex(currency);
-                ASSERT_TRUE(index.has_value());
                 // The line as the exchange views write it.
-                price->SetText("<size=80%><sprite index=" + std::to_string(*index) + "></size>40");
+                price->SetText("<size=80%><sprite index=" + std::to_string(index) + "></size>40");
                 EXPECT_TRUE(price->Parsed().missingSprites.empty()) << price->GameObject().Path();
             }
         }

@@ -93,8 +93,9 @@ TEST_F(GondelDealCardsHooksTest, TheBoosterStepKeepsThePreGameSymbolsOnlyWithThe
         SCOPED_TRACE(c.level);
         QO::M().User()->SetLevel(c.level, 0, 0, false);
         deliver();
-        EXPECT_EQ(record.CommandBoostersSelectedSymbol(),
-                  c.kept ? std::vector<std::string>{"AB", "CD"} : std::vector<std::string>{});
+        const std::vector<std::string> kept =
+            c.kept ? std::vector<std::string>{"AB", "CD"} : std::vector<std::string>{};
+        EXPECT_EQ(record.CommandBoostersSelectedSymbol(), kept);
         errors += c.kept ? 0 : 1;
         EXPECT_EQ(Logs().CountContaining(kNoController), errors);
     }

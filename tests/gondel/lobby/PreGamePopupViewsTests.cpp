@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +22,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/input/EventSystem.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -609,11 +607,9 @@ TEST_F(PreGamePopupViewsTest, TheTableTheDataGivesBeforeTheButtonsFirstFrameStay
     EXPECT_EQ(popup->enterGameButton->_tableModel->TableId, 7);
 }
 
-// The balance panel of the economy shows the player's balances, live: a
-// change while the popup is up reaches it. Written to build/ for a look.
+// The balance panel of each economy shows the player's balances, live: a
+// change while the popup is up reaches it.
 TEST_F(PreGamePopupViewsTest, TheBalancePanelShowsThePlayersLiveBalances) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 900);
-    canvas->GetComponent<GlobalUIView>()->ToggleStartupScreen(false, false);
     struct Case {
         const char* economy;  // experiment 12
         std::vector<std::pair<std::string, int64_t>> balances;
@@ -652,11 +648,6 @@ TEST_F(PreGamePopupViewsTest, TheBalancePanelShowsThePlayersLiveBalances) {
         EXPECT_EQ(TextOf(coins->balanceText), QuarloNumericFormattingExtensions::FormatAbbreviation(
                                                   c.balances.front().second + 100))
             << "a change while the popup is up";
-        if (renderer != nullptr && std::string(c.economy) == "0") {
-            const auto path =
-                std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / "pregame-balances.png";
-            EXPECT_TRUE(renderer->Snapshot(path));
-        }
         popups->RemoveAllPopups();
         StepFrames(2);
     }
