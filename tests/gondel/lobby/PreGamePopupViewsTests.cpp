@@ -643,8 +643,10 @@ TEST_F(PreGamePopupViewsTest, TheBalancePanelShowsThePlayersLiveBalances) {
 
         User().SetBalance("C", c.balances.front().second + 100);
         StepFor(engine::Seconds(2));
-        CurrencyBalanceView* coins =
-            popup->GameObject().GetComponentsInChildren<CurrencyBalanceView>().front();
+        const std::vector<CurrencyBalanceView*> views =
+            popup->GameObject().GetComponentsInChildren<CurrencyBalanceView>();
+        ASSERT_FALSE(views.empty());
+        CurrencyBalanceView* coins = views.front();
         EXPECT_EQ(TextOf(coins->balanceText), QuarloNumericFormattingExtensions::FormatAbbreviation(
                                                   c.balances.front().second + 100))
             << "a change while the popup is up";
