@@ -193,6 +193,12 @@ def bar_template():
             # Below the client's fanned hand, which reaches the booster anchor.
             node("Boosters", rect(BAR_OFFSET, (300, 400)), children=[
                 {"instance": "SuperCubeButton", "name": "Button", "rect": rect((0, 0), (300, 400))},
+                # The inventory's plus, at the right end of the button's count.
+                node("Plus", rect((96, -130), (56, 56)), [
+                    image("#2A9D8FFF", "Disc"),
+                    {"type": "engine.Button", "fields": {"onClick": [
+                        {"target": "#root", "component": "PlayerSuperCubePresenter",
+                         "method": "PlusButtonClicked"}]}}], [label("+", 40, box=(56, 56))]),
                 node("FreePanel", rect((0, 235), (150, 56)), [image("#2A9D8FFF")], [
                     node("Label", rect((0, 0), (150, 56)), [quiet(text("FREE", 34))])], active=False),
                 node("Ftue", rect((0, 0), (0, 0)))])]}

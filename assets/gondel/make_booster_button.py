@@ -101,6 +101,13 @@ def text(value, size, color="#FFFFFFFF", rich=False):
         "richText": rich}}
 
 
+def price_text(size):
+    """A price line: rich text whose sprite tags show the currency icons."""
+    label = text("", size, rich=True)
+    label["fields"]["spriteSet"] = {"asset": "GoodsTextSprites"}
+    return label
+
+
 def node(name, r, components=(), children=(), active=True):
     n = {"name": name, "rect": r, "components": list(components)}
     if children:
@@ -170,7 +177,7 @@ def button_template():
             dict(node("Goods", rect((-92, 0), (120, 120)), [
                 {"type": "QuarloGoodsListView", "fields": {"config": {"gridDimensions": {"x": 1, "y": 1}}}}]),
                 rect=dict(rect((-92, 0), (120, 120)), scale=[0.45, 0.45, 1])),
-            node("Price", rect((30, 0), (180, 60)), [text("", 36, rich=True)]),
+            node("Price", rect((30, 0), (180, 60)), [price_text(36)]),
             node("Loading", rect((30, 0), (44, 44)), [image("#FFB703FF", "Disc")], active=False)],
             active=False, size=(250, 64)),
         node("Trails", rect((0, 0), (0, 0)))])

@@ -11,8 +11,8 @@ import math
 import os
 import sys
 
-from make_booster_button import (merge_into_catalog, node, rect, ref, text, write_animators,
-                                 write_sprites, write_templates)
+from make_booster_button import (merge_into_catalog, node, price_text, rect, ref, text,
+                                 write_animators, write_sprites, write_templates)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sounds"))
 from make_popup_sounds import sweep  # noqa: E402
@@ -102,7 +102,7 @@ def booster_button(index, card, location, tint):
                 {"type": "QuarloGoodsListView",
                  "fields": {"config": {"gridDimensions": {"x": 1, "y": 1}}}}]),
                 rect=dict(rect((-62, 0), (100, 100)), scale=[0.4, 0.4, 1])),
-            node("Price", rect((18, 0), (130, 44)), [text("", 30, rich=True)]),
+            node("Price", rect((18, 0), (130, 44)), [price_text(30)]),
             node("Loading", rect((18, 0), (36, 36)), [image("#FFB703FF", "SuperCube/Disc",
                                                             raycastTarget=False)],
                  active=False)], active=False),

@@ -16,8 +16,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ASSETS, "sounds"))
-from make_booster_button import (merge_into_catalog, node, png, ref, text, write_animators,  # noqa: E402
-                                 write_templates)
+from make_booster_button import (merge_into_catalog, node, png, price_text, ref, text,  # noqa: E402
+                                 write_animators, write_templates)
 from make_popup_sounds import sweep  # noqa: E402
 
 ART = "gondel/pregame"
@@ -153,7 +153,7 @@ def booster_slot(index):
                 {"type": "QuarloGoodsListView",
                  "fields": {"config": {"gridDimensions": {"x": 1, "y": 1}}}}]),
                 rect=dict(rect((-58, 0), (120, 120)), scale=[0.4, 0.4, 1])),
-            node("Price", rect((16, 0), (130, 50)), [text("", 30, rich=True)]),
+            node("Price", rect((16, 0), (130, 50)), [price_text(30)]),
             node("Loading", rect((16, 0), (40, 40)), [image("#FFB703FF", "Pill")],
                  active=False)], active=False)])
 

@@ -48,6 +48,13 @@ def diamond(x, y, size=48):
     return (76, 201, 240, 255) if u + v <= size / 2 - 3 else CLEAR
 
 
+def hexagon(x, y, size=48):
+    # A flat-topped hexagon, the crafting token.
+    u, v = abs(x + 0.5 - size / 2), abs(y + 0.5 - size / 2)
+    inside = v <= size * 0.4 and u <= size * 0.46 - v * 0.58
+    return (155, 93, 229, 255) if inside else CLEAR
+
+
 def chevron(left):
     def pixel(x, y, size=48):
         u = (size - 1 - x) if left else x
@@ -60,6 +67,7 @@ SPRITES = {
     "EnergyIcon": (48, 48, bolt),
     "GemIcon": (48, 48, diamond),
     "CoinIcon": (48, 48, disc(48, (255, 183, 3, 255))),
+    "CraftingTokenIcon": (48, 48, hexagon),
     "Prev": (48, 48, chevron(False)),
     "Next": (48, 48, chevron(True)),
 }
@@ -186,16 +194,38 @@ def table_play_button():
 
 # --- the popups --------------------------------------------------------------
 
+# The player's currencies by economy: (currency code, icon).
+COINS = ("C", "CoinIcon")
+GEMS = ("G", "GemIcon")
+ENERGY = ("EG", "EnergyIcon")
+CRAFTING_TOKENS = ("CK", "CraftingTokenIcon")
+
+
+def balance(panel, code, icon, x, height):
+    """One live balance: the currency's icon and its amount, which follows the
+    player's balance (shown at once, rolled on a change)."""
+    amount = panel + code + "Amount"
+    return node("Balance" + code, rect((x, 0), (170, height)), [
+        {"type": "CurrencyBalanceView", "fields": {
+            "balanceText": ref("#" + amount, "engine.Text"), "CurrencyType": code,
+            "showLastSeenBalanceOnInit": False, "updateUsingAnimations": True,
+            "defaultAnimationDuration": 1.0}}], [
+        node("Icon", rect((-55, 0), (34, 34)), [image("#FFFFFFFF", icon, raycastTarget=False)]),
+        with_id(node("Amount", rect((25, 0), (120, height)), [text("", 28)]), amount)])
+
+
 def balances(size):
     """The four balance panels of the economies; the view shows one."""
-    def panel(name, label, colour):
-        return with_id(node(name, rect((0, 0), size), [image(colour)],
-                            [node("Label", rect((0, 0), size), [text(label, 26)])]), name)
+    def panel(name, currencies):
+        step = size[0] / len(currencies)
+        row = [balance(name, code, icon, (i + 0.5) * step - size[0] / 2, size[1])
+               for i, (code, icon) in enumerate(currencies)]
+        return with_id(node(name, rect((0, 0), size), [image("#1D3557CC")], row), name)
     return node("Balances", rect((0, 262), size), [], [
-        panel("EnergyBalances", "Coins  Gems  Energy", "#1D3557CC"),
-        inactive(panel("GemBalances", "Coins  Gems", "#1D3557CC")),
-        inactive(panel("CoinBalances", "Coins", "#1D3557CC")),
-        inactive(panel("CraftingTokenBalances", "Coins  Crafting tokens", "#1D3557CC"))])
+        panel("EnergyBalances", (COINS, GEMS, ENERGY)),
+        inactive(panel("GemBalances", (COINS, GEMS))),
+        inactive(panel("CoinBalances", (COINS,))),
+        inactive(panel("CraftingTokenBalances", (COINS, CRAFTING_TOKENS)))])
 
 
 def popup_fields(external, location):

@@ -18,7 +18,6 @@
 #include "cardgame/IPlayerDirector.h"
 #include "cardgame/IPlayerSuperCubePresenter.h"
 #include "cardgame/KeyedAssetsUtils.h"
-#include "cardgame/MatchmakingStep.h"
 #include "cardgame/PlayBoosterCommand.h"
 #include "cardgame/PreGameBoostersCommand.h"
 #include "cardgame/PreGameBoostersCommandDTO.h"
@@ -39,6 +38,7 @@ namespace {
 struct OverlayTag {};
 struct SuperCubePlayTag {};
 struct PlayableBoosterTag {};
+struct PreGameControllerTag {};
 
 void SendToServer(const ParamList* parameters, const char* code) {
     ServiceProvider* services = ServiceProvider::Instance();
@@ -64,6 +64,11 @@ engine::Event<bool>& PlayerSuperCubeBoosterGameStep::OnSuperCubePlay() {
 
 engine::Event<GondelHand>& PlayerSuperCubeBoosterGameStep::PlayableBoosterReceived() {
     return engine::WorldScoped<engine::Event<GondelHand>, PlayableBoosterTag>::GetOrCreate();
+}
+
+PlayerSuperCubeBoosterGameStep::PreGameControllerHook&
+PlayerSuperCubeBoosterGameStep::HasPreGameController() {
+    return engine::WorldScoped<PreGameControllerHook, PreGameControllerTag>::GetOrCreate();
 }
 
 void PlayerSuperCubeBoosterGameStep::Created() {
@@ -186,9 +191,8 @@ void PlayerSuperCubeBoosterGameStep::InitBoosters() {
 }
 
 void PlayerSuperCubeBoosterGameStep::PreGameBoostersCommandArrived(std::shared_ptr<DTO> obj) {
-    // The game's root sets the pre-game hook exactly when it has a pre-game
-    // controller.
-    if (!MatchmakingStep::SelectedPreGameBoosters()) {
+    const PreGameControllerHook& preGame = HasPreGameController();
+    if (!preGame || !preGame()) {
         DebugLogUtils::Log("PreGameBooster command arrived but PreGameController is null",
                            LoggingLevel::Error);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "cardgame/DTO.h"
@@ -46,6 +47,11 @@ public:
     static engine::Event<bool>& OnSuperCubePlay();
     // The playable cards of a "B2" reply that carries some.
     static engine::Event<GondelHand>& PlayableBoosterReceived();
+    // Whether the game has a pre-game controller now, asked at each "BA".
+    // Set by the game's root while it lives; unset, there is none. World-
+    // scoped.
+    using PreGameControllerHook = std::function<bool()>;
+    static PreGameControllerHook& HasPreGameController();
 
     // The bar's template, set in the step's template.
     engine::AssetRef<engine::Template> _gameBoosters;
@@ -76,7 +82,8 @@ public:
 
     // "B1" (not awaited).
     void BoosterBarDataUpdated(std::shared_ptr<DTO> dto);
-    // "BA".
+    // "BA": the symbols kept in the record when HasPreGameController says
+    // so, else an Error line.
     void PreGameBoostersCommandArrived(std::shared_ptr<DTO> obj);
     // The card chosen in the overlay: "B2" with its card string.
     void RequestBoosterFromServer(BaseCardPresenter* obj);

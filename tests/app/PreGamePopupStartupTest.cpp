@@ -9,6 +9,8 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Text.h"
@@ -17,6 +19,11 @@
 #include "gondel/lobby/pregame/MomentumInfoPopupView.h"
 #include "gondel/lobby/pregame/PreGamePopupView.h"
 #include "lobby/model/LobbyModels.h"
+#include "platform/common/QuarloNumericFormattingExtensions.h"
+#include "platform/locator/QO.h"
+#include "platform/locator/QuarloModels.h"
+#include "platform/user/QuarloPlatformUserModel.h"
+#include "platform/widgets/CurrencyBalanceView.h"
 #include "support/UiTestHelpers.h"
 #include "ui/QuarloPopupsManager.h"
 
@@ -24,28 +31,38 @@ namespace {
 
 using namespace std::chrono_literals;
 
-using PreGamePopupStartupTest = AppStartupFixture;
-
 template <typename T>
 T* OnlyOne() {
     const auto found = engine::FindObjectsOfType<T>();
     return found.size() == 1 ? found.front() : nullptr;
 }
 
+class PreGamePopupStartupTest : public AppStartupFixture {
+protected:
+    // A level-5 player boots into the Lobby; its main play button once it
+    // knows its table, else null.
+    GondelLobbyPlayEnergyButtonView* BootToPlayButton() {
+        server.EditLogin([](engine::Json& login) { login["plr"]["lel"] = 5; });
+        Boot();
+        if (!ReachLobby())
+            return nullptr;
+        GondelLobbyPlayEnergyButtonView* play = nullptr;
+        PumpUntil(
+            [&] {
+                play = OnlyOne<GondelLobbyPlayEnergyButtonView>();
+                return play != nullptr && play->_tableModel != nullptr;
+            },
+            10s);
+        return play != nullptr && play->_tableModel != nullptr ? play : nullptr;
+    }
+};
+
 }  // namespace
 
 TEST_F(PreGamePopupStartupTest, ALevelFivePlayerPressesPlayAndTheBetsPopupOpens) {
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
-    server.EditLogin([](engine::Json& login) { login["plr"]["lel"] = 5; });
-    Boot();
-    ASSERT_TRUE(ReachLobby());
-    GondelLobbyPlayEnergyButtonView* play = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            play = OnlyOne<GondelLobbyPlayEnergyButtonView>();
-            return play != nullptr && play->_tableModel != nullptr;
-        },
-        10s));
+    GondelLobbyPlayEnergyButtonView* play = BootToPlayButton();
+    ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->_tableModel->TableId, 8) << "the highest table at level 5";
     EXPECT_EQ(play->_levelText->GetText().rfind("Level ", 0), 0u) << play->_levelText->GetText();
     EXPECT_FALSE(play->_energyObject->ActiveSelf()) << "the popup's button shows the cost";
@@ -85,4 +102,50 @@ TEST_F(PreGamePopupStartupTest, ALevelFivePlayerPressesPlayAndTheBetsPopupOpens)
     StepFor(engine::Seconds(1));
     const auto build = std::filesystem::path(GONDEL_SOURCE_DIR) / "build";
     EXPECT_TRUE(renderer->Snapshot(build / "pregame-popup.png"));
+}
+
+// The popup's balance panel in the whole app: the signed-in player's coins,
+// gems and energy from the login, followed live. Written to
+// build/pregame-balances.png for a look.
+TEST_F(PreGamePopupStartupTest, ThePopupShowsThePlayersBalancesLive) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    GondelLobbyPlayEnergyButtonView* play = BootToPlayButton();
+    ASSERT_NE(play, nullptr);
+    StepFor(engine::Seconds(2));
+    finger.Click(play->GameObject());
+    PreGamePopupView* popup = AwaitSettledPopup<PreGamePopupView>();
+    ASSERT_NE(popup, nullptr);
+    QuarloPlatformUserModel* user = QO::M().User();
+    ASSERT_NE(user, nullptr);
+    const auto shown = [&] {
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (CurrencyBalanceView* view :
+             popup->GameObject().GetComponentsInChildren<CurrencyBalanceView>())
+            texts.emplace_back(view->CurrencyType,
+                               view->balanceText ? view->balanceText->GetText() : "<none>");
+        return texts;
+    };
+    const auto balances = [&] {
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const char* code : {"C", "G", "EG"})
+            texts.emplace_back(code, QuarloNumericFormattingExtensions::FormatAbbreviation(
+                                         user->GetBalance(code)));
+        return texts;
+    };
+    EXPECT_EQ(shown(), balances()) << "the energy economy's coins, gems and energy";
+    user->SetBalance("G", user->GetBalance("G") + 25);
+    StepFor(engine::Seconds(2));
+    EXPECT_EQ(shown(), balances()) << "a change while the popup is up";
+    EXPECT_EQ(Logs().CountContaining("Attempted to initialize currency view with missing type"),
+              0u);
+
+    if (renderer == nullptr)
+        GTEST_SKIP() << "no offscreen renderer for the snapshot";
+    // Past the momentum's first-showing info popup, which covers the panel.
+    if (auto* info = OnlyOne<MomentumInfoPopupView>())
+        if (engine::Transform* ok = info->Transform().FindChild("Close"))
+            finger.Click(ok->GameObject());
+    StepFor(engine::Seconds(2));
+    const auto build = std::filesystem::path(GONDEL_SOURCE_DIR) / "build";
+    EXPECT_TRUE(renderer->Snapshot(build / "pregame-balances.png"));
 }

@@ -17,6 +17,7 @@ class SuperCubeBoosterStepTest : public BoosterStepsFixture {
 protected:
     void TearDown() override {
         MatchmakingStep::SelectedPreGameBoosters() = nullptr;
+        PlayerSuperCubeBoosterGameStep::HasPreGameController() = nullptr;
         BoosterStepsFixture::TearDown();
     }
 
@@ -248,12 +249,21 @@ TEST_F(SuperCubeBoosterStepTest, PreGameSymbolsAreKeptOnlyWithAPreGameController
     ExpectErrors({"PreGameBooster command arrived but PreGameController is null"});
     SuperCubeStep();
     Deliver("BA{777,{{5,AB},{7,CD}}}");
-    EXPECT_TRUE(provider->CommandBoostersSelectedSymbol().empty());
+    EXPECT_TRUE(provider->CommandBoostersSelectedSymbol().empty()) << "no hook: no controller";
     EXPECT_EQ(CountLines("PreGameBooster command arrived but PreGameController is null"), 1u);
 
+    // The find-game hook says nothing about the controller.
     MatchmakingStep::SelectedPreGameBoosters() = [] { return std::vector<int32_t>{}; };
+    bool controller = false;
+    PlayerSuperCubeBoosterGameStep::HasPreGameController() = [&] { return controller; };
+    Deliver("BA{777,{{5,AB},{7,CD}}}");
+    EXPECT_TRUE(provider->CommandBoostersSelectedSymbol().empty());
+    EXPECT_EQ(CountLines("PreGameBooster command arrived but PreGameController is null"), 2u);
+
+    controller = true;
     Deliver("BA{777,{{5,AB},{7,CD}}}");
     EXPECT_EQ(provider->CommandBoostersSelectedSymbol(), (std::vector<std::string>{"AB", "CD"}));
+    EXPECT_EQ(CountLines("PreGameBooster command arrived but PreGameController is null"), 2u);
 }
 
 }  // namespace

@@ -199,4 +199,25 @@ TEST_F(CardEffectsTest, AnAnimationSoundPlaysItsClipAndNoClipPlaysNothing) {
     EXPECT_TRUE(warned.empty());
 }
 
+TEST_F(CardEffectsTest, EachClosingsBurstCopyGoesOnceItsParticlesHaveEnded) {
+    DiscardAllSpecialCardMVPAnimation& counter = MakeCounter();
+    // A one-shot burst: twelve particles at once, living a second.
+    counter.counterVfx->SetLoop(false);
+    counter.counterVfx->SetDuration(0.1f);
+    const auto copies = [&] { return table->Transform().ChildCount() - 1; };
+    for (int play = 1; play <= 3; ++play) {
+        SCOPED_TRACE(play);
+        counter.DiscardAllCounterAnimation(1);
+        engine::Task<void> closed = counter.Destroy();
+        Step();
+        EXPECT_EQ(copies(), 1) << "the copy bursts";
+        StepFor(engine::Seconds(0.8));
+        EXPECT_EQ(copies(), 1) << "its particles are still out";
+        EXPECT_TRUE(closed.Completed());
+        StepFor(engine::Seconds(0.5));
+        EXPECT_EQ(copies(), 0) << "gone with its last particle";
+    }
+    EXPECT_NE(counter.counterVfx.Get(), nullptr) << "the counter's own burst stays";
+}
+
 }  // namespace

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "SpecialCardPlayFixture.h"
+#include "engine/core/Find.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "gondel/presentation/animations/SpecialCardDiscardAllPresenter.h"
 #include "gondel/presentation/table/GondelFreezeCardView.h"
 #include "gondel/rules/GondelChooseDualDiscardSpecialCard.h"
@@ -85,20 +87,13 @@ protected:
     GondelPlayerPlayCardHandler& Mine() {
         return *dynamic_cast<GondelPlayerPlayCardHandler*>(step->PlayerCardHandler());
     }
-    // The numbered discard sounds, once per frame: each card's flight plays
-    // the same number in the frame the rules play it.
+    // Every numbered discard sound played, in order: one per card thrown.
     std::vector<std::string> DiscardSounds() const {
         std::vector<std::string> sounds;
-        int64_t frame = -1;
-        for (const RecordingAudio::Event& event : audio->Events()) {
-            if (event.op != RecordingAudio::Op::Play || event.clip.rfind("Discard", 0) != 0 ||
-                event.clip == "DiscardLast")
-                continue;
-            if (event.frame == frame && !sounds.empty() && sounds.back() == event.clip)
-                continue;
-            frame = event.frame;
-            sounds.push_back(event.clip);
-        }
+        for (const RecordingAudio::Event& event : audio->Events())
+            if (event.op == RecordingAudio::Op::Play && event.clip.rfind("Discard", 0) == 0 &&
+                event.clip != "DiscardLast")
+                sounds.push_back(event.clip);
         return sounds;
     }
     std::size_t AllDiscardSounds() const {
@@ -344,6 +339,39 @@ TEST_F(DiscardAllTest, AnOpponentsColourDiscardShowsThePickThenItsCards) {
     ASSERT_NE(played, nullptr);
     EXPECT_EQ(Shown(played), "BDA");
     EXPECT_FALSE(GondelPlayCard::IsCardsAnimating);
+}
+
+// The effect's closing burst: each play plays one, and none outlives its
+// particles.
+TEST_F(DiscardAllTest, EachPlaysClosingBurstIsGoneOnceItsParticlesHaveEnded) {
+    const auto bursts = [] {
+        int count = 0;
+        for (engine::ParticleSystem* system : engine::FindObjectsOfType<engine::ParticleSystem>())
+            count += system->GameObject().Name() == "Burst" && system->IsAlive();
+        return count;
+    };
+    DealTo(Opponent(), std::vector<std::string>(8, ""));
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        StartPlay(Opponent(), "");
+        ReleaseGameQueue();
+        Answer(FakeMatchScript::OpponentPlay("R1|R2|RDA", 1));
+        bool burst = false;
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                burst = burst || bursts() > 0;
+                return play.Completed();
+            },
+            std::max(engine::Seconds(8), kAnswerWait)));
+        StepFor(engine::Seconds(2));
+        EXPECT_TRUE(burst) << "the closing bursts";
+        int left = 0;
+        for (engine::ParticleSystem* system : engine::FindObjectsOfType<engine::ParticleSystem>())
+            left += system->GameObject().Name() == "Burst" &&
+                    system->GameObject().GetComponentInParent<SpecialCardDiscardAllPresenter>() ==
+                        nullptr;
+        EXPECT_EQ(left, 0) << "no copy is left behind";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "FeltSnapshot.h"
 #include "PlayCardMatchFixture.h"
+#include "gondel/presentation/table/GondelCardPresenter.h"
+#include "gondel/presentation/table/GondelCardView.h"
 
 namespace {
 
@@ -51,6 +53,36 @@ TEST_F(PlayCardSnapshotTest, TheWinButtonStandsOnTheClientsLastCard) {
     StartPlay(Client(), "R5");
     Settle();
     Snapshot("gondel-play-win-button.png");
+}
+
+// Between the opponent's plays its hand is spread again, which marks its
+// hidden cards not playable; the cards it throws still land with their plain
+// face.
+TEST_F(PlayCardSnapshotTest, TheOpponentsSecondCardLandsWithItsPlainFace) {
+    DealTo(Opponent(), {"", "", "", "", ""});
+    DealTo(Client(), {"R5", "B7"});
+    for (const char* card : {"G2", "G7", "B7"}) {
+        SCOPED_TRACE(card);
+        StartPlay(Opponent(), "");
+        ReleaseGameQueue();
+        Answer(FakeMatchScript::OpponentPlay(card, 1));
+        ASSERT_TRUE(PlayEnds());
+        Settle();
+        EXPECT_EQ(table->GetFirstDiscardCard(), card);
+        ASSERT_FALSE(table->Cards().empty());
+        auto* view = table->Cards().back()->CardView();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->_CardUnplayable);
+        EXPECT_FALSE(view->_CardUnplayable->ActiveSelf()) << "not darkened on the pile";
+    }
+    for (BaseCardPresenter* hidden : Opponent().GetAllCardsFromPlayer()) {
+        auto* view = dynamic_cast<GondelCardView*>(hidden->View.Get());
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->_CardUnplayable->ActiveSelf()) << "the hand keeps its marks";
+    }
+    if (renderer == nullptr)
+        GTEST_SKIP() << "no offscreen renderer";
+    Snapshot("gondel-play-opponent-three.png");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -297,10 +298,14 @@ void ParticleSystem::Simulate(engine::Duration scaledDelta, engine::Duration uns
         std::clamp(ToSeconds(m_unscaled ? unscaledDelta : scaledDelta), 0.0, kMaxStep);
     Step(dt);
     // A system that ran its course stops once its last particle is gone.
+    const bool wasRunning = m_state == State::Playing || hadParticles;
     if (m_state == State::Playing && !m_emitting && m_particles.empty())
         m_state = State::Stopped;
     if (hadParticles || !m_particles.empty())
         Graphic::NoteVisualChange();
+    if (wasRunning && m_state == State::Stopped && m_particles.empty() &&
+        m_stopAction == ParticleStopAction::Destroy && !GameObject().IsDestroyRequested())
+        engine::Destroy(&GameObject());
 }
 
 }  // namespace engine

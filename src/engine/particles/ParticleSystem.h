@@ -37,6 +37,10 @@ struct ParticleBurst {
 // What a ParticleSystem's Stop does to the particles already out.
 enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 
+// What a ParticleSystem does once it is done: nothing, or destroy its object
+// (with whatever is below it). Meant for one-shot copies that nobody keeps.
+enum class ParticleStopAction { None, Destroy };
+
 // A particle emitter and its particles: sprites that start at the system's
 // position (in its local space) with a random direction in the XY plane, a
 // start speed, size, colour and lifetime, fall with `gravity` and vanish at
@@ -102,6 +106,12 @@ public:
     void SetStartDelay(float seconds);
     bool PlayOnAwake() const { return m_playOnAwake; }
     void SetPlayOnAwake(bool play) { m_playOnAwake = play; }
+    // Applied in the animate phase when a run ends: the system has stopped
+    // emitting (its course ran out, or Stop) and its last particle is gone.
+    // A looping system that is never stopped never ends; a Stop with no
+    // particle out ends no run.
+    ParticleStopAction StopAction() const { return m_stopAction; }
+    void SetStopAction(ParticleStopAction action) { m_stopAction = action; }
     bool UseUnscaledTime() const { return m_unscaled; }
     void SetUseUnscaledTime(bool unscaled) { m_unscaled = unscaled; }
     // Particles per second.
@@ -162,6 +172,7 @@ private:
     bool m_loop = true;
     float m_startDelay = 0;
     bool m_playOnAwake = true;
+    ParticleStopAction m_stopAction = ParticleStopAction::None;
     bool m_unscaled = false;
     float m_rate = 10;
     std::vector<ParticleBurst> m_bursts;

@@ -19,12 +19,16 @@ void RegisterParticleTypes(Types& types) {
     types.Enum<StopBehavior>("engine.StopBehavior",
                              {{"StopEmitting", StopBehavior::StopEmitting},
                               {"StopEmittingAndClear", StopBehavior::StopEmittingAndClear}});
+    types.Enum<ParticleStopAction>(
+        "engine.ParticleStopAction",
+        {{"None", ParticleStopAction::None}, {"Destroy", ParticleStopAction::Destroy}});
     types.Component<ParticleSystem>("engine.ParticleSystem")
         .Property("maxParticles", &ParticleSystem::MaxParticles, &ParticleSystem::SetMaxParticles)
         .Property("duration", &ParticleSystem::Duration, &ParticleSystem::SetDuration)
         .Property("loop", &ParticleSystem::Loop, &ParticleSystem::SetLoop)
         .Property("startDelay", &ParticleSystem::StartDelay, &ParticleSystem::SetStartDelay)
         .Property("playOnAwake", &ParticleSystem::PlayOnAwake, &ParticleSystem::SetPlayOnAwake)
+        .Property("stopAction", &ParticleSystem::StopAction, &ParticleSystem::SetStopAction)
         .Property("useUnscaledTime", &ParticleSystem::UseUnscaledTime,
                   &ParticleSystem::SetUseUnscaledTime)
         .Property("emissionRate", &ParticleSystem::EmissionRate, &ParticleSystem::SetEmissionRate)

@@ -5,6 +5,7 @@
 #include "cardgame/NavBarPresenter.h"
 #include "cardgame/TaskUtils.h"
 #include "engine/core/GameObject.h"
+#include "engine/tasks/DestroyTokens.h"
 #include "engine/tasks/Forget.h"
 #include "gondel/presentation/screens/GondelHowToPlayPopup.h"
 #include "gondel/presentation/table/GondelInGameNavBarPresenter.h"
@@ -75,14 +76,19 @@ engine::Task<void> GondelInitNavBarGameStep::OpenHowToPlay(std::string entryTrig
         co_return;
     }
     _howToPlayPopupGO = engine::Ref<engine::GameObject>(popup);
+    engine::Ref<GondelInitNavBarGameStep> self(this);
+    const auto rearm = [self] {
+        if (GondelInitNavBarGameStep* step = self.Get())
+            step->RegisterHowToPlay();
+    };
     if (PopupView* view = popup->GetComponent<PopupView>()) {
         // The slot holds one handler: the button is armed once per close.
-        engine::Ref<GondelInitNavBarGameStep> self(this);
-        view->AfterClose = [self] {
-            if (GondelInitNavBarGameStep* step = self.Get())
-                step->RegisterHowToPlay();
-        };
+        view->AfterClose = rearm;
     }
+    // A popup removed without its close flow (all popups dropped at a reload,
+    // a session time-out or the end of the game) runs no AfterClose: the
+    // button is armed again once the object is gone, however it went.
+    m_popupGone = engine::DestroyToken(*popup).Register(rearm);
     if (!entryTrigger.empty())
         if (auto* howToPlay = popup->GetComponent<GondelHowToPlayPopup>())
             howToPlay->SetAlternativeEntryTrigger(entryTrigger);

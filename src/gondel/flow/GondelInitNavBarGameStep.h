@@ -5,6 +5,7 @@
 
 #include "cardgame/InitNavBarGameStep.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/CancellationTokenRegistration.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
@@ -15,9 +16,10 @@ class GameObject;
 // A press of the bar's how-to-play button, or the in-game booster's info
 // request, closes the bar and queues "HowToPlay"; the button stays disarmed
 // while that popup is up (or on its way) and is armed again when it has
-// closed. From the booster the popup enters through its "SuperCube" trigger.
-// A bar whose presenter is not the game's never wires the button. Main
-// thread only.
+// closed, or when its object is gone by any other road (the popups manager
+// dropping every popup). From the booster the popup enters through its
+// "SuperCube" trigger. A bar whose presenter is not the game's never wires
+// the button. Main thread only.
 class GondelInitNavBarGameStep : public InitNavBarGameStep {
 public:
     static constexpr const char* ENTRY_TO_BOOSTERS_HOW_TO_PLAY_TRIGGER = "SuperCube";
@@ -50,6 +52,8 @@ private:
     engine::Task<void> OpenHowToPlay(std::string entryTrigger);
 
     engine::Ref<engine::GameObject> _howToPlayPopupGO;
+    // Arms the button when the popup object goes; ends with this step.
+    engine::CancellationTokenRegistration m_popupGone;
     // A popup asked for and not yet made counts as existing.
     bool m_creatingPopup = false;
 };

@@ -1,8 +1,6 @@
 #include "gondel/rules/GondelDiscardAllOpponentSpecialCard.h"
 
-#include <algorithm>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "cardgame/BaseCardPresenter.h"
@@ -12,9 +10,6 @@
 #include "gondel/rules/CardTablePlacementData.h"
 #include "gondel/rules/GondelPlayCardCommandDTO.h"
 #include "gondel/rules/GondelPlayer.h"
-#include "platform/audio/QuarloAudioController.h"
-#include "platform/locator/QO.h"
-#include "platform/locator/QuarloControllers.h"
 
 namespace {
 
@@ -63,9 +58,8 @@ engine::Task<void> GondelDiscardAllOpponentSpecialCard::RemoveAllCardsFromPlayer
     engine::Ref<BaseCardPresenter> played(discardCard);
     engine::Ref<SpecialCardDiscardAllPresenter> counter(discardAllPresenter);
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        const int32_t number = std::min(static_cast<int32_t>(i) + 1, MAX_SOUND_NUMBER);
-        if (QuarloAudioController* audio = QO::C().Audio())
-            audio->PlaySound("Discard" + std::to_string(number));
+        // Each card's numbered sound ("Discard1" to "Discard5") is its
+        // flight's: played here too, it would sound twice.
         ThrowCardToTable(cards[i], static_cast<int32_t>(i));
         if (SpecialCardDiscardAllPresenter* presenter = counter.Get())
             presenter->IncreaseCounter();

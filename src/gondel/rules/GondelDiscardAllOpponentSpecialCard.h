@@ -7,11 +7,10 @@
 
 // The opponent's discard-all card: after the server's answer the cards its
 // played-card list names before the discard-all card leave the opponent's
-// face-down hand one by one, each with its numbered sound. Main thread only.
+// face-down hand one by one, each with the numbered sound of its flight
+// ("DiscardedCard"). Main thread only.
 class GondelDiscardAllOpponentSpecialCard : public GondelDiscardAllSpecialCard {
 public:
-    static constexpr int32_t MAX_SOUND_NUMBER = 5;
-
     // Nothing when the throw is skipped; otherwise the discard sequence.
     engine::Task<void> ActivateCardFunctionPostCommand() override;
     // The answer's played cards less the discard-all card; 0 without a

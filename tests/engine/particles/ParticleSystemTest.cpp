@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/data/FieldReader.h"
 #include "engine/data/Types.h"
 #include "engine/particles/ParticleSystem.h"
@@ -211,3 +213,44 @@ TEST_F(ParticleSystemTest, TemplateFieldsWithBadValuesGetAWarnAndASafeValue) {
 }
 
 }  // namespace
+
+TEST_F(ParticleSystemTest, TheDestroyStopActionRemovesTheObjectOnceItsRunHasEnded) {
+    struct Case {
+        const char* name;
+        bool loop;
+        bool stopAfterHalfASecond;
+        bool destroyed;
+    };
+    for (const Case& c : {Case{"a run that ends", false, false, true},
+                          Case{"a loop stopped, its particles dying out", true, true, true},
+                          Case{"a loop never stopped", true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        ParticleSystem& s = MakeSystem("Burst");
+        GameObject::Create("Spark", &s.Transform());
+        s.SetLoop(c.loop);
+        s.SetStopAction(ParticleStopAction::Destroy);
+        Ref<GameObject> object(&s.GameObject());
+        Ref<GameObject> child(s.Transform().GetChild(0) != nullptr
+                                  ? &s.Transform().GetChild(0)->GameObject()
+                                  : nullptr);
+        s.Play();
+        StepFrames(5, kTenth);
+        if (c.stopAfterHalfASecond)
+            s.Stop();
+        StepFrames(3, kTenth);
+        EXPECT_TRUE(object) << "particles are still out";
+        StepFrames(8, kTenth);
+        EXPECT_EQ(!object, c.destroyed);
+        EXPECT_EQ(!child, c.destroyed) << "what is below goes with it";
+        if (object)
+            Destroy(object.Get());
+        StepFrames(1);
+    }
+    // Without the action the object stays.
+    ParticleSystem& kept = MakeSystem("Kept");
+    Ref<GameObject> object(&kept.GameObject());
+    kept.Play();
+    StepFrames(20, kTenth);
+    EXPECT_FALSE(kept.IsAlive());
+    EXPECT_TRUE(object);
+}

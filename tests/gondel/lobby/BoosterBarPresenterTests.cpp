@@ -163,3 +163,22 @@ TEST_F(BoosterBarPresenterTest, TheTutorialsFreeButtonTakesThePressWhileTheBarIs
     StepFor(engine::Seconds(0.5));
     EXPECT_FALSE(free->GameObject().ActiveInHierarchy());
 }
+
+// The inventory's plus, authored in the shipped bar, reaches the inventory's
+// purchase flow through the presenter (which passes whether the bar's button
+// is available).
+TEST_F(BoosterBarPresenterTest, TheInventorysPlusRunsThePurchaseFlow) {
+    engine::GameObject* plus = nullptr;
+    for (engine::Button* candidate :
+         presenter->GameObject().GetComponentsInChildren<engine::Button>(
+             engine::IncludeInactive::Yes))
+        if (candidate->GameObject().Name() == "Plus")
+            plus = &candidate->GameObject();
+    ASSERT_NE(plus, nullptr) << "the bar has its plus";
+    Arrive(Status(1, 4, 2, "LD4"));
+    ASSERT_TRUE(plus->GetComponent<engine::Button>()->Click());
+    StepFrames(2);
+    EXPECT_EQ(CountLines("Cant purchase booster bar if good Balance is larger than 0. currently1"),
+              1u)
+        << "a held super cube is not bought again";
+}

@@ -7,14 +7,19 @@
 #include <functional>
 #include <memory>
 
+#include "cardgame/GameDataProvider.h"
+#include "cardgame/PreGameBoostersCommand.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "gondel/UniqueLevelFixture.h"
 #include "gondel/flow/GondelDealCards.h"
+#include "gondel/flow/GondelPlayerSuperCubeBoosterGameStep.h"
 #include "gondel/flow/GondelRound.h"
 #include "gondel/lobby/root/GondelManager.h"
 #include "gondel/rules/BattlePassEndGameCommandDTO.h"
 #include "platform/locator/QuarloModels.h"
+#include "platform/socket/Decoder.h"
+#include "platform/socket/MMessage.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 
 namespace {
@@ -56,6 +61,51 @@ TEST_F(GondelDealCardsHooksTest, TheRoundHandsTheBattlePassRecordToTheLiveRoot) 
     engine::Destroy(&root->GameObject());
     StepFrames(1);
     EXPECT_FALSE(GondelRound::BattlePassEndGameData()) << "cleared with the root";
+}
+
+// "BA" keeps the pre-game boosters' symbols only while the live root has
+// its pre-game controller: none below the pre-game's level, none without a
+// root.
+TEST_F(GondelDealCardsHooksTest, TheBoosterStepKeepsThePreGameSymbolsOnlyWithTheRootsController) {
+    constexpr const char* kNoController =
+        "PreGameBooster command arrived but PreGameController is null";
+    ExpectErrors({kNoController});
+    GameDataProvider record(nullptr, nullptr, nullptr, nullptr);
+    auto& step = engine::GameObject::Create("SuperCubeBoosters")
+                     ->AddComponent<GondelPlayerSuperCubeBoosterGameStep>();
+    step.InitStep(&record);
+    PreGameBoostersCommand command;
+    const auto deliver = [&] {
+        record.SetCommandBoostersSelectedSymbol({});
+        MMessage message;
+        ASSERT_TRUE(Decoder('{', '}', ',').Decode("BA{777,{{5,AB},{7,CD}}}", message));
+        command.Execute(message);
+    };
+    GondelManager* root = &engine::GameObject::Create("GondelRoot")->AddComponent<GondelManager>();
+    LogIn();
+    StepFrames(2);
+    struct Case {
+        int32_t level;
+        bool kept;
+    };
+    size_t errors = 0;
+    for (const Case& c : {Case{1, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.level);
+        QO::M().User()->SetLevel(c.level, 0, 0, false);
+        deliver();
+        const std::vector<std::string> kept =
+            c.kept ? std::vector<std::string>{"AB", "CD"} : std::vector<std::string>{};
+        EXPECT_EQ(record.CommandBoostersSelectedSymbol(), kept);
+        errors += c.kept ? 0 : 1;
+        EXPECT_EQ(Logs().CountContaining(kNoController), errors);
+    }
+    engine::Destroy(&root->GameObject());
+    StepFrames(1);
+    deliver();
+    EXPECT_TRUE(record.CommandBoostersSelectedSymbol().empty()) << "no root, no controller";
+    EXPECT_EQ(Logs().CountContaining(kNoController), errors + 1);
+    engine::Destroy(&step.GameObject());
+    StepFrames(1);
 }
 
 }  // namespace

@@ -217,3 +217,25 @@ TEST_F(GondelNavBarHowToPlayTest, SnapshotOfThePopupAfterABarPress) {
     ASSERT_TRUE(image.has_value());
     EXPECT_NE(image->At(480, 270), image->At(10, 500)) << "the popup covers the table's centre";
 }
+
+// Every popup dropped at once (a reload, a session time-out, the end of the
+// game) skips the popup's close flow; the bar's button still works after.
+TEST_F(GondelNavBarHowToPlayTest, APopupRemovedWithAllOthersLeavesTheButtonArmed) {
+    GondelInitNavBarGameStep* step = StartGondelStep();
+    ASSERT_NE(step, nullptr);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        PressHowToPlay(*step);
+        WaitForPopups(1);
+        ASSERT_EQ(HowToPlays().size(), 1u);
+        popups->RemoveAllPopups();
+        EXPECT_TRUE(
+            StepUntil([&] { return step->HowToPlayPopupObject() == nullptr; }, engine::Seconds(2)));
+        ASSERT_TRUE(HowToPlays().empty());
+    }
+    PressHowToPlay(*step);
+    WaitForPopups(1);
+    EXPECT_EQ(HowToPlays().size(), 1u) << "the press after the removal opens the popup";
+    EXPECT_EQ(CountLines("how to play pressed"), 3u);
+    EXPECT_EQ(CountLines("how to play popup already exists"), 0u);
+}

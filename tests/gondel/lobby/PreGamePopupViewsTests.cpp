@@ -42,6 +42,7 @@
 #include "platform/analytics/QuarloPlatformAnalytics.h"
 #include "platform/common/QuarloNumericFormattingExtensions.h"
 #include "platform/user/UserStatsModel.h"
+#include "platform/widgets/CurrencyBalanceView.h"
 #include "support/PointerInjector.h"
 #include "ui/GlobalUIView.h"
 #include "ui/MessagePopupView.h"
@@ -604,4 +605,54 @@ TEST_F(PreGamePopupViewsTest, TheTableTheDataGivesBeforeTheButtonsFirstFrameStay
     StepFrames(2);
     ASSERT_NE(popup->enterGameButton->_tableModel, nullptr);
     EXPECT_EQ(popup->enterGameButton->_tableModel->TableId, 7);
+}
+
+// The balance panel of each economy shows the player's balances, live: a
+// change while the popup is up reaches it.
+TEST_F(PreGamePopupViewsTest, TheBalancePanelShowsThePlayersLiveBalances) {
+    struct Case {
+        const char* economy;  // experiment 12
+        std::vector<std::pair<std::string, int64_t>> balances;
+    };
+    const Case cases[] = {
+        {"3", {{"C", 2500}, {"CK", 42}}},
+        {"0", {{"C", 1234}, {"G", 56}, {"EG", 7}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.economy);
+        Json ab = Experiment(11, "1");
+        ab.push_back(Json{{"id", 12}, {"vVe", c.economy}});
+        LogInWith({TableJson(7, 1)}, ab);
+        for (const auto& [code, amount] : c.balances)
+            User().SetBalance(code, amount);
+        PreGamePopupView* popup = OpenFor();
+        ASSERT_NE(popup, nullptr);
+        StepFrames(2);
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (CurrencyBalanceView* view :
+             popup->GameObject().GetComponentsInChildren<CurrencyBalanceView>())
+            shown.emplace_back(view->CurrencyType, TextOf(view->balanceText));
+        std::vector<std::pair<std::string, std::string>> expected;
+        for (const auto& [code, amount] : c.balances)
+            expected.emplace_back(code,
+                                  QuarloNumericFormattingExtensions::FormatAbbreviation(amount));
+        EXPECT_EQ(shown, expected) << "the shown panel's currencies, each at its balance";
+        // Not the words of a placeholder.
+        for (engine::Text* text : popup->GameObject().GetComponentsInChildren<engine::Text>())
+            EXPECT_EQ(text->GetText().find("Coins  Gems"), std::string::npos);
+
+        User().SetBalance("C", c.balances.front().second + 100);
+        StepFor(engine::Seconds(2));
+        const std::vector<CurrencyBalanceView*> views =
+            popup->GameObject().GetComponentsInChildren<CurrencyBalanceView>();
+        ASSERT_FALSE(views.empty());
+        CurrencyBalanceView* coins = views.front();
+        EXPECT_EQ(TextOf(coins->balanceText), QuarloNumericFormattingExtensions::FormatAbbreviation(
+                                                  c.balances.front().second + 100))
+            << "a change while the popup is up";
+        popups->RemoveAllPopups();
+        StepFrames(2);
+    }
+    EXPECT_EQ(Logs().CountContaining("Attempted to initialize currency view with missing type"),
+              0u);
 }

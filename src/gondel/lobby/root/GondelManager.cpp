@@ -8,6 +8,7 @@
 
 #include "battlepass/model/BattlePassModel.h"
 #include "cardgame/MatchmakingStep.h"
+#include "cardgame/PlayerSuperCubeBoosterGameStep.h"
 #include "cardgame/SocketCommunicationService.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +71,11 @@ std::vector<int32_t> TakeSelectedPreGameBoosters() {
     return ids;
 }
 
+// Whether the live root has (or may now make) its pre-game controller.
+bool LiveRootHasPreGameController() {
+    return LivePreGameController() != nullptr;
+}
+
 // The match's momentum flow refreshes the model the pre-game popup shows.
 std::shared_ptr<MomentumModel> LivePreGameMomentumModel() {
     PreGameController* preGame = LivePreGameController();
@@ -90,6 +96,7 @@ void GondelManager::Created() {
     if (CoreManager::Instance() != this)
         return;
     MatchmakingStep::SelectedPreGameBoosters() = &TakeSelectedPreGameBoosters;
+    PlayerSuperCubeBoosterGameStep::HasPreGameController() = &LiveRootHasPreGameController;
     GondelMomentumFlow::PreGameMomentumModel() = &LivePreGameMomentumModel;
     GondelMatchmakingHooks::Install();
     m_headingBackToLobby = SocketCommunicationService::OnHeadingBackToLobby().AddScoped(
@@ -105,6 +112,8 @@ void GondelManager::Created() {
 }
 
 void GondelManager::Destroyed() {
+    if (CoreManager::Instance() == this)
+        PlayerSuperCubeBoosterGameStep::HasPreGameController() = nullptr;
     if (CoreManager::Instance() == this)
         GondelMatchmakingHooks::Clear();
     if (CoreManager::Instance() == this)

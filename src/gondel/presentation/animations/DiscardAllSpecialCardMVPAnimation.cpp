@@ -37,8 +37,11 @@ engine::Task<void> DiscardAllSpecialCardMVPAnimation::Destroy() {
             engine::Transform* parent = Transform().Parent();
             burst->Transform().SetParent(parent != nullptr ? parent->Parent() : nullptr,
                                          engine::KeepWorld::Yes);
-            if (auto* copy = burst->GetComponent<engine::ParticleSystem>())
+            // Nobody keeps the copy: it goes once its particles have ended.
+            if (auto* copy = burst->GetComponent<engine::ParticleSystem>()) {
+                copy->SetStopAction(engine::ParticleStopAction::Destroy);
                 copy->Play();
+            }
         }
     }
     // Not a task of this component: the counter may go while it waits, and

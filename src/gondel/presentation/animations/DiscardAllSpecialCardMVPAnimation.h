@@ -35,8 +35,8 @@ public:
     // other count it punches.
     void DiscardAllCounterAnimation(int32_t counterValue);
     // Plays a copy of the burst under this object's grandparent (the scene's
-    // root without one), waits DELAY_BEFORE_FADE_OUT ("Delay before VFX", an
-    // Animation task) and, while this object still exists, fades the
+    // root without one), destroyed once its particles have ended, waits DELAY_BEFORE_FADE_OUT
+    // ("Delay before VFX", an Animation task) and, while this object still exists, fades the
     // counter out. Completes (without the fade) when the object is gone.
     engine::Task<void> Destroy();
 

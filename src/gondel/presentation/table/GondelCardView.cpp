@@ -56,6 +56,12 @@ void GondelCardView::SetNotPlayableState() {
         overlay->SetActive(!_isInteractable);
 }
 
+void GondelCardView::ClearPlayableMarks() {
+    if (engine::GameObject* overlay = _CardUnplayable.Get())
+        overlay->SetActive(false);
+    TintCard(false);
+}
+
 void GondelCardView::BrowseCard(bool) {
     SetNotPlayableState();
 }

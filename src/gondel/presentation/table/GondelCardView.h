@@ -66,6 +66,9 @@ public:
     void SetCardInteraction(bool isInteractable) override;
     // The not-playable overlay shows exactly when the card is not interactable.
     void SetNotPlayableState();
+    // Drops the hand's marks of playability (the not-playable overlay and the
+    // tint): a card leaving the hand for the table shows its plain face.
+    void ClearPlayableMarks();
     // Refreshes the not-playable overlay (the flag is not used).
     void BrowseCard(bool isBrowsing);
     // With Highlight allowed: the highlight flag, then the overlay refresh.

@@ -16,6 +16,7 @@
 #include "gondel/flow/GondelGameUtils.h"
 #include "gondel/flow/GondelThrowCardAnimationDictionary.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
+#include "gondel/presentation/table/GondelCardView.h"
 #include "gondel/rules/DrawCardHighlightData.h"
 #include "gondel/rules/GondelConsumeCard.h"
 #include "gondel/rules/GondelReconnectCommandDTO.h"
@@ -126,6 +127,10 @@ void GondelTableObjectPlacementController::PruneDestroyedCards() {
 void GondelTableObjectPlacementController::UpdateDiscardPile(
     GondelCardPresenter* gondelCardPresenter, bool shouldMitigateCardPile) {
     gondelCardPresenter->SetCardStaticState(true);
+    // A hand marks its cards playable or not (the opponent's hidden ones too,
+    // at every re-spread); on the pile the card shows its plain face.
+    if (GondelCardView* view = gondelCardPresenter->CardView())
+        view->ClearPlayableMarks();
     PruneDestroyedCards();
     const auto found = std::find_if(
         _cards.begin(), _cards.end(),

@@ -101,6 +101,8 @@ private:
                                              const std::string& placementId,
                                              const GondelCardPresenter& card,
                                              const CardTablePlacementData& data) const;
+    // The card joins the pile (static, without the hand's playability marks)
+    // as its newest card.
     void UpdateDiscardPile(GondelCardPresenter* gondelCardPresenter, bool shouldMitigateCardPile);
     engine::Task<bool> TryThrowAnimation(std::string cardTypeId,
                                          engine::Ref<GondelCardPresenter> gondelCardPresenter,
