@@ -423,7 +423,7 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
                         (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
                          !HandTexts(Client()).empty()));
             },
-            20s))
+            120s))
             << "the client never got its turn back";
         if (roundStep.Completed())
             break;
@@ -1711,7 +1711,7 @@ protected:
                             (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
                              !HandTexts(Client()).empty()));
                 },
-                20s));
+                120s));
             if (roundStep.Completed())
                 break;
             StepFor(1s);

@@ -146,6 +146,8 @@ bool EngineFixture::PumpForGameTime(const std::function<bool()>& pred, engine::D
     using Wall = std::chrono::steady_clock;
     const Wall::time_point guard =
         Wall::now() + std::chrono::duration_cast<Wall::duration>(kHangGuard);
+    constexpr int kFramesPerSleep = 4;
+    int frames = 0;
     for (engine::Duration elapsed{0};; elapsed += dt) {
         if (pred())
             return true;
@@ -159,7 +161,12 @@ bool EngineFixture::PumpForGameTime(const std::function<bool()>& pred, engine::D
             return false;
         }
         Step(dt);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // The I/O threads need only a moment now and then; a sleep on a
+        // loaded machine lasts many times what it asks for.
+        if (++frames % kFramesPerSleep == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        else
+            std::this_thread::yield();
     }
 }
 

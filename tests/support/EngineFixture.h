@@ -71,9 +71,9 @@ protected:
     bool PumpUntil(const std::function<bool()>& pred, engine::Duration realTimeout,
                    engine::Duration dt = kFrame);
     void SetClockMode(ClockMode mode) { m_clockMode = mode; }
-    // For whole matches against loopback peers: steps frames of dt, with
-    // about 1 ms of real sleep between them for the I/O threads, until
-    // pred() holds or maxGameTime of frame time has passed. A loaded machine
+    // For whole matches against loopback peers: steps frames of dt, giving
+    // the I/O threads the processor between them (a 1 ms sleep every fourth
+    // frame), until pred() holds or maxGameTime of frame time has passed. A loaded machine
     // makes frames slower, not the game's time longer, so the bound holds at
     // any load; only a wall time of kHangGuard ends a run that hangs (and
     // fails the test, saying so).
