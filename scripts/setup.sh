@@ -96,8 +96,6 @@ elif ! grep -q "^GONDEL_DEV_TOOLS:BOOL=$DEV_TOOLS\$" "$BUILD_DIR/CMakeCache.txt"
 fi
 targets=()
 for target in ${BUILD_TARGETS:-}; do targets+=(--target "$target"); done
-# The build's wall time is printed, so that the next changes see it grow.
-build_started=$SECONDS
 if [ -t 1 ]; then
   cmake --build "$BUILD_DIR" --parallel "${GONDEL_JOBS:-$(nproc)}" "${targets[@]}"
 else
@@ -106,4 +104,3 @@ else
   echo "setup: building $BUILD_DIR"
   cmake --build "$BUILD_DIR" --parallel "${GONDEL_JOBS:-$(nproc)}" "${targets[@]}" | { grep -v '^\[[0-9]*/[0-9]*\] ' || true; }
 fi
-echo "setup: $BUILD_DIR built in $((SECONDS - build_started)) s (${GONDEL_JOBS:-$(nproc)} jobs)"
