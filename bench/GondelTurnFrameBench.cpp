@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -26,6 +28,7 @@
 #include "engine/core/World.h"
 #include "engine/data/AssetResolver.h"
 #include "engine/data/Types.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/storage/Paths.h"
 #include "gondel/flow/GondelCardDeck.h"
 #include "gondel/flow/RegisterGondelTypes.h"
@@ -39,12 +42,16 @@
 // budget: both seats from the shipped seat template with 15 cards each
 // (the client's face up and open to play, the opponent's face down), the
 // client's turn timer, its global timer and the opponent's closed timer
-// counting in the table's timer service.
+// counting in the table's timer service. The same turn drawn offscreen at
+// 1080 x 1920 by hand size, its damage against a whole redraw.
 namespace {
 
 constexpr engine::Duration kDt{16'666'667};
 constexpr double kFrameBudgetNs = 16'666'667;
 constexpr int kCardsPerSeat = 15;
+// The smallest hand of the drawn turn: what a card more costs is measured
+// against it.
+constexpr int kFewestCards = 7;
 // Seconds of the turn and global timers.
 constexpr int32_t kLongTimer = 36000;
 const char* const kColours[] = {"Y", "B", "R", "G"};
@@ -65,9 +72,19 @@ UserData User(const std::string& nick, int32_t position) {
 // dealt seats, started.
 class TurnTable {
 public:
-    TurnTable() {
+    // cardsPerSeat cards a seat; drawn: an offscreen renderer of the table's
+    // screen draws every frame (else the null renderer, nothing rasterised).
+    explicit TurnTable(int cardsPerSeat = kCardsPerSeat, bool drawn = false)
+        : m_cardsPerSeat(cardsPerSeat) {
         m_clock = &bench::StartGondelWorld(m_world);
         engine::Transform& canvas = bench::MakeTable().Transform();
+        if (drawn) {
+            auto made = engine::SdlRenderer::CreateOffscreen();
+            renderer = made.get();
+            if (made == nullptr)
+                return;
+            m_world.SetRenderer(std::move(made));
+        }
         m_canvas = &canvas;
         ServiceProvider* services = ServiceProvider::Instance();
         auto art = engine::AssetResolver::Resolve<engine::DataAsset>("GondelCardArt");
@@ -82,7 +99,7 @@ public:
         opponent = MakeSeat(canvas, false, {0, 700}, 0);
         if (client == nullptr || opponent == nullptr)
             return;
-        for (int i = 0; i < kCardsPerSeat; ++i) {
+        for (int i = 0; i < m_cardsPerSeat; ++i) {
             const Card card =
                 GondelHand::GetCardFromValue(kColours[i % 4] + std::to_string(1 + (i * 5) % 9));
             client->UpdatePlayerView(std::any(card));
@@ -91,15 +108,16 @@ public:
             opponent->UpdatePlayerView(std::any(blank));
             opponent->UpdatePlayerModel(std::any(blank));
         }
-        for (int i = 0; i < 600 && !Dealt(); ++i)
+        for (int i = 0; i < 600 + 20 * m_cardsPerSeat && !Dealt(); ++i)
             Frame();
         client->RevealPlayerDeck(true, true, false);
         Frame();
     }
 
     bool Dealt() const {
-        return Hand(*client).GetAllCards().size() == kCardsPerSeat &&
-               Hand(*opponent).GetAllCards().size() == kCardsPerSeat;
+        const auto cards = static_cast<std::size_t>(m_cardsPerSeat);
+        return Hand(*client).GetAllCards().size() == cards &&
+               Hand(*opponent).GetAllCards().size() == cards;
     }
 
     // The client's turn starts: its hand open, its timers counting (long
@@ -121,6 +139,7 @@ public:
     engine::Transform* Canvas() const { return m_canvas; }
 
     TimerService* timers = nullptr;
+    engine::SdlRenderer* renderer = nullptr;
     GondelPlayerPresenter* client = nullptr;
     GondelPlayerPresenter* opponent = nullptr;
 
@@ -140,6 +159,7 @@ private:
         return *dynamic_cast<GondelCardDeck*>(seat.GondelView()->Deck());
     }
 
+    int m_cardsPerSeat;
     engine::World m_world;
     engine::Transform* m_canvas = nullptr;
     engine::ManualClock* m_clock = nullptr;
@@ -173,6 +193,60 @@ void BM_ClientTurnFrameWithTwoDealtSeats(benchmark::State& state) {
         state.SkipWithError("a timer ran out during the run");
 }
 BENCHMARK(BM_ClientTurnFrameWithTwoDealtSeats);
+
+// A client's turn drawn offscreen at 1080 x 1920 with range(0) cards a
+// seat: only the timers change, so the frame draws their damage.
+// "x_whole_redraw" is its time over the same frame drawn whole (the target
+// marked lost first), measured in this run; "allocs_per_frame" its heap
+// calls; "ns_per_card_over_7" what each card beyond seven a seat adds to the
+// frame, against a table of seven a seat measured in this run.
+void BM_ClientTurnDrawnByHandSize(benchmark::State& state) {
+    const int cards = static_cast<int>(state.range(0));
+    const auto turnFrameNs = [](TurnTable& table) {
+        return bench::MeanNanoseconds([&] { table.Frame(); });
+    };
+    double fewest = 0;
+    if (cards != kFewestCards) {
+        TurnTable small(kFewestCards, true);
+        if (small.renderer == nullptr || !small.Dealt())
+            return state.SkipWithError("no drawn table of seven a seat");
+        small.StartClientTurn();
+        fewest = turnFrameNs(small);
+    }
+    TurnTable table(cards, true);
+    if (table.renderer == nullptr || table.client == nullptr || !table.Dealt()) {
+        state.SkipWithError("no drawn dealt table");
+        return;
+    }
+    table.StartClientTurn();
+    const double whole = bench::MeanNanoseconds([&] {
+        table.renderer->TargetLost();
+        table.Frame();
+    });
+    if (cards == kFewestCards)
+        fewest = turnFrameNs(table);
+    const auto start = bench::Clock::now();
+    {
+        bench::Ratio ratio(state, "x_whole_redraw", whole);
+        bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
+        for (auto _ : state)
+            table.Frame();
+    }
+    const double ns = static_cast<double>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(bench::Clock::now() - start).count());
+    if (state.iterations() > 0 && cards > kFewestCards)
+        state.counters["ns_per_card_over_7"] =
+            (ns / static_cast<double>(state.iterations()) - fewest) /
+            (2.0 * (cards - kFewestCards));
+    if (table.timers->TimerCount() < 2)
+        state.SkipWithError("a timer ran out during the run");
+}
+BENCHMARK(BM_ClientTurnDrawnByHandSize)
+    ->Arg(7)
+    ->Arg(15)
+    ->Arg(30)
+    ->Arg(60)
+    ->Unit(benchmark::kMicrosecond);
 
 // A frame of a running round: the turn table above plus the draw pile's
 // ten face-down cards, the phases overlay and the round's deal flying its

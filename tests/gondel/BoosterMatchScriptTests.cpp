@@ -29,6 +29,12 @@ struct Session {
         EXPECT_NE(port, 0);
         client.Connect("127.0.0.1", port);
         EXPECT_TRUE(peer.AcceptOne(5000ms));
+        // The peer may accept before the client's own thread has seen its
+        // connection complete, and a send before that is refused.
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!client.Connected() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(1ms);
+        EXPECT_TRUE(client.Connected());
     }
     ~Session() {
         client.Disconnect();

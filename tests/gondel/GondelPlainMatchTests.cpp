@@ -153,6 +153,10 @@ protected:
         TableSnapshot<GondelTurnFixture>::SetUp();
         if (HasFatalFailure())
             return;
+        // Only the snapshots read a frame, and each draws its picture whole:
+        // the thousands of frames of a match between them are not rasterised.
+        if (renderer != nullptr)
+            renderer->SetDrawOnDemand(true);
         // Code templates are process-wide; the first test registers it.
         if (!engine::Templates::IsRegistered(kBoosterDealWithView))
             engine::Templates::Register(kBoosterDealWithView, [] {
@@ -198,9 +202,9 @@ protected:
     // The steps before the round, each run to its end.
     void FindGameAndStart() {
         const engine::Task<void> found = matchmaking->StartStep(provider.get());
-        ASSERT_TRUE(PumpUntil([&] { return found.Completed(); }, 10s));
+        ASSERT_TRUE(PumpForGameTime([&] { return found.Completed(); }, 10s));
         const engine::Task<void> started = startGame->StartStep(provider.get());
-        ASSERT_TRUE(PumpUntil([&] { return started.Completed(); }, 5s));
+        ASSERT_TRUE(PumpForGameTime([&] { return started.Completed(); }, 5s));
         ASSERT_NE(Dealt(), nullptr);
         Opponent().ShowPlayerObject(true, false);
         Opponent().SetDeckVisibility(true);
@@ -210,7 +214,7 @@ protected:
     // The round dealt, its first discard placed, the Game queue released.
     void DealRound() {
         StartRound();
-        ASSERT_TRUE(PumpUntil([&] { return RoundStarts() == 1 && TopPlaced(); }, 20s));
+        ASSERT_TRUE(PumpForGameTime([&] { return RoundStarts() == 1 && TopPlaced(); }, 20s));
     }
     // The Game queue released by the start of a round, so far.
     std::size_t RoundStarts() {
@@ -224,7 +228,7 @@ protected:
                 answer = std::dynamic_pointer_cast<GondelReconnectCommandDTO>(record);
             });
         socket->SendReconnectCommand(std::to_string(PlainCardMatchScript::kGameId));
-        ASSERT_TRUE(PumpUntil([&] { return answer != nullptr; }, 10s));
+        ASSERT_TRUE(PumpForGameTime([&] { return answer != nullptr; }, 10s));
     }
 
     std::shared_ptr<GondelStartRoundCommandDTO> Dealt() const {
@@ -365,7 +369,7 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     const int pileBefore = OnPile();
     StartRound();
     // The pairs fly once the shuffle is over; the third pair is on its way.
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             GondelDealAnimation* flying = deal->DealAnimation();
             return flying != nullptr && flying->LiveCardCount() == 10;
@@ -374,7 +378,7 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     StepFor(320ms);
     if (renderer != nullptr)
         Snapshot("gondel-deal-cards-in-flight.png");
-    ASSERT_TRUE(PumpUntil([&] { return RoundStarts() == 1 && TopPlaced(); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return RoundStarts() == 1 && TopPlaced(); }, 20s));
     EXPECT_EQ(Sorted(HandTexts(Client())), Sorted(G2Hand()));
     EXPECT_EQ(HandTexts(Opponent()), std::vector<std::string>(G2Hand().size(), ""));
     EXPECT_EQ(OnPile(), pileBefore + kDrawDeckSize);
@@ -411,7 +415,7 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     for (int move = 0; move < 400 && !roundStep.Completed(); ++move) {
         SCOPED_TRACE("move " + std::to_string(move));
         const std::size_t drawsBefore = socketPeer.Received("S3").size();
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime(
             [&] {
                 shoot();
                 return roundStep.Completed() ||
@@ -419,14 +423,14 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
                         (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
                          !HandTexts(Client()).empty()));
             },
-            20s))
+            120s))
             << "the client never got its turn back";
         if (roundStep.Completed())
             break;
         StepFor(1s);
         // A turn with nothing to play draws by itself, and the peer's state
         // moves before its answer reaches the client.
-        ASSERT_TRUE(PumpUntil([&] { return InStep(); }, 5s))
+        ASSERT_TRUE(PumpForGameTime([&] { return InStep(); }, 5s))
             << "both hands and the discard top match the server's";
         if (renderer != nullptr && move == 0)
             Snapshot("gondel-match-first-turn.png");
@@ -444,8 +448,8 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
                 std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(provider->CurrentTurnData());
             if (current->PlayableCards.IsEmpty()) {
                 // Nothing to play: the turn has drawn by itself.
-                ASSERT_TRUE(
-                    PumpUntil([&] { return socketPeer.Received("S3").size() > drawsBefore; }, 5s));
+                ASSERT_TRUE(PumpForGameTime(
+                    [&] { return socketPeer.Received("S3").size() > drawsBefore; }, 5s));
             } else {
                 BaseCardPresenter* card =
                     CardOf(Client(), current->PlayableCards.Cards.front().ToString());
@@ -454,14 +458,15 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
                 ++drags;
             }
         }
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime(
             [&] {
                 return roundStep.Completed() ||
                        (!ClientMayMove() || WaitingDrawAndPlay() != nullptr);
             },
             10s));
     }
-    ASSERT_TRUE(PumpUntil([&] { return roundStep.Completed() && matchEndsReceived == 1; }, 10s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return roundStep.Completed() && matchEndsReceived == 1; }, 10s));
     ASSERT_NE(provider->EndGameData(), nullptr);
     EXPECT_TRUE(match->Ended());
     EXPECT_EQ(endRoundsArrived, PlainCardMatchScript::kRounds);
@@ -482,7 +487,7 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
               phaseStarts);
     EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: EndGameReceived"), 1u);
     // "G5" took the overlay away once the last phase had animated.
-    EXPECT_TRUE(PumpUntil([&] { return phase->PhasesObject() == nullptr; }, 5s));
+    EXPECT_TRUE(PumpForGameTime([&] { return phase->PhasesObject() == nullptr; }, 5s));
     EXPECT_GE(drags, 1);
     EXPECT_GE(plays + keeps, 1) << "a drawn playable card was played or kept (win presses: " << wins
                                 << ")";
@@ -497,7 +502,7 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     const bool won = provider->EndGameData()->GameWinners.WinnersPos() ==
                      std::vector<int32_t>{PlainCardMatchScript::kClientSeat};
     const engine::Task<void> endGame = endGameStep->StartStep(provider.get());
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return Logs().CountContaining(
                        "stating end game phase: "
@@ -505,7 +510,7 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
         },
         20s));
     EXPECT_EQ(Logs().CountContaining("EndGameStart"), 1u);
-    ASSERT_TRUE(PumpUntil([&] { return endGame.Completed(); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return endGame.Completed(); }, 20s));
     endGame.Result();
     // The screen after the declaration: the payout and the buttons.
     StepFor(600ms);
@@ -695,7 +700,7 @@ TEST_F(GondelPlainMatchTest, AReconnectPlacesTheHandsWithoutAnimationAfterTenFra
             answer = std::dynamic_pointer_cast<GondelReconnectCommandDTO>(record);
         }));
     socket->SendReconnectCommand(std::to_string(PlainCardMatchScript::kGameId));
-    ASSERT_TRUE(PumpUntil([&] { return answer != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return answer != nullptr; }, 10s));
     const engine::Task<void> rebuilt = startGame->Reconnect(answer);
     ASSERT_TRUE(StepUntil([&] { return rebuilt.Completed(); }, 1s));
     // The opponent's count is the answer's, not the round's hand size.
@@ -1025,8 +1030,9 @@ TEST_P(GondelBadDealTest, TheNamedLineIsWrittenAndTheRoundGoesOn) {
     // first turn begins.
     if (row.handDealt) {
         StartRound();
-        ASSERT_TRUE(PumpUntil([&] { return RoundStarts() == 1; }, 20s));
-        EXPECT_TRUE(PumpUntil([&] { return turn->CurrentPlayingPlayer() == &Client(); }, 10s));
+        ASSERT_TRUE(PumpForGameTime([&] { return RoundStarts() == 1; }, 20s));
+        EXPECT_TRUE(
+            PumpForGameTime([&] { return turn->CurrentPlayingPlayer() == &Client(); }, 10s));
     }
 }
 
@@ -1100,7 +1106,7 @@ protected:
         ASSERT_NE(phase->PhasesPresenter(), nullptr) << "the overlay is up";
         phase->RegisterEvents();
         ReleaseGameQueue();
-        ASSERT_TRUE(PumpUntil([&] { return turns.size() == 1; }, 10s));
+        ASSERT_TRUE(PumpForGameTime([&] { return turns.size() == 1; }, 10s));
         ASSERT_NE(turns.front(), nullptr);
     }
     std::shared_ptr<PhaseDataModel> Phases() const {
@@ -1216,7 +1222,7 @@ TEST_P(GondelPhaseTableTest, TheNewPhaseAnimatesThenDecidesTheDeckAndTheQueue) {
     }
     if (!clientAdvances && row.luckyDraw) {
         // The report leaves through the engine's HTTP client: pump until it is out.
-        EXPECT_TRUE(PumpUntil([&] { return Reports() > reportsBefore; }, 5s));
+        EXPECT_TRUE(PumpForGameTime([&] { return Reports() > reportsBefore; }, 5s));
         const auto reports = restPeer.Requests("/saveLog");
         ASSERT_GT(reports.size(), reportsBefore);
         EXPECT_NE(reports.back().body.find("Opponent LuckDraw After Phase"), std::string::npos);
@@ -1498,7 +1504,7 @@ TEST_P(GondelRoundStartTest, TheRoundDealsAndReleasesUnlessItsGateOpened) {
         ASSERT_FALSE(roundStep.Completed());
         round->SetRelease(true);
     }
-    const bool settled = PumpUntil(
+    const bool settled = PumpForGameTime(
         [&] { return roundStep.Completed() || (RoundStarts() == 1 && TopPlaced()); }, 20s);
     ASSERT_TRUE(settled);
     StepFor(500ms);
@@ -1575,7 +1581,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GondelPlainMatchTest, AMidRoundReconnectRebuildsTheRoundWithoutAnyRelease) {
     ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
     ASSERT_NO_FATAL_FAILURE(DealRound());
-    ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return ClientMayMove(); }, 20s));
     std::shared_ptr<GondelReconnectCommandDTO> answer;
     ASSERT_NO_FATAL_FAILURE(AskReconnect(answer));
     ASSERT_NE(answer->PhaseDataModel, nullptr);
@@ -1585,7 +1591,7 @@ TEST_F(GondelPlainMatchTest, AMidRoundReconnectRebuildsTheRoundWithoutAnyRelease
 
     round->SetReconnecting(true);
     const engine::Task<void> rebuilt = round->Reconnect(answer);
-    ASSERT_TRUE(PumpUntil([&] { return rebuilt.Completed(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return rebuilt.Completed(); }, 10s));
     // A round start during the reconnect only lets its "G2" go on.
     const engine::Task<void> during = round->StartRound(std::any(provider.get()));
     EXPECT_TRUE(during.Completed());
@@ -1613,7 +1619,7 @@ TEST_F(GondelPlainMatchTest, AReconnectBeforeTheEndOfTheGameOffersTheReviveAgain
     ExpectErrors({"Couldn't instantiate revive object"});
     ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
     ASSERT_NO_FATAL_FAILURE(DealRound());
-    ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return ClientMayMove(); }, 20s));
     struct Row {
         int32_t gameState;
         std::size_t offers;
@@ -1626,7 +1632,7 @@ TEST_F(GondelPlainMatchTest, AReconnectBeforeTheEndOfTheGameOffersTheReviveAgain
         const std::size_t mark = Logs().Lines().size();
         round->SetReconnecting(true);
         const engine::Task<void> rebuilt = round->Reconnect(answer);
-        ASSERT_TRUE(PumpUntil([&] { return rebuilt.Completed(); }, 10s));
+        ASSERT_TRUE(PumpForGameTime([&] { return rebuilt.Completed(); }, 10s));
         round->SetReconnecting(false);
         StepFor(1s);
         EXPECT_EQ(LinesSince(mark, "Failed to create ReviveFlowView, cant show revive flow"),
@@ -1698,18 +1704,18 @@ protected:
         for (int move = 0; move < 400 && !roundStep.Completed(); ++move) {
             SCOPED_TRACE("move " + std::to_string(move));
             const std::size_t drawsBefore = socketPeer.Received("S3").size();
-            ASSERT_TRUE(PumpUntil(
+            ASSERT_TRUE(PumpForGameTime(
                 [&] {
                     return roundStep.Completed() ||
                            (ClientMayMove() &&
                             (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
                              !HandTexts(Client()).empty()));
                 },
-                20s));
+                120s));
             if (roundStep.Completed())
                 break;
             StepFor(1s);
-            ASSERT_TRUE(PumpUntil([&] { return InStep(); }, 5s));
+            ASSERT_TRUE(PumpForGameTime([&] { return InStep(); }, 5s));
             if (beforeMove) {
                 ASSERT_NO_FATAL_FAILURE(beforeMove());
             }
@@ -1720,15 +1726,15 @@ protected:
             } else if (engine::GameObject* button = WinButton()) {
                 pointer.Click(*button);
             } else if (current->PlayableCards.IsEmpty()) {
-                ASSERT_TRUE(
-                    PumpUntil([&] { return socketPeer.Received("S3").size() > drawsBefore; }, 5s));
+                ASSERT_TRUE(PumpForGameTime(
+                    [&] { return socketPeer.Received("S3").size() > drawsBefore; }, 5s));
             } else {
                 BaseCardPresenter* card =
                     CardOf(Client(), current->PlayableCards.Cards.front().ToString());
                 ASSERT_NE(card, nullptr);
                 ReleaseAt(*card, 0.6f);
             }
-            ASSERT_TRUE(PumpUntil(
+            ASSERT_TRUE(PumpForGameTime(
                 [&] {
                     return roundStep.Completed() ||
                            (!ClientMayMove() || WaitingDrawAndPlay() != nullptr);
@@ -1739,7 +1745,7 @@ protected:
             }
         }
         ASSERT_TRUE(
-            PumpUntil([&] { return roundStep.Completed() && matchEndsReceived == 1; }, 10s));
+            PumpForGameTime([&] { return roundStep.Completed() && matchEndsReceived == 1; }, 10s));
         ASSERT_NE(provider->EndGameData(), nullptr);
         EXPECT_TRUE(match->Ended());
         EXPECT_EQ(endRoundsArrived, PlainCardMatchScript::kRounds);
@@ -1795,13 +1801,13 @@ TEST_F(GondelBoosterMatchTest, WithTheBoosterFramesAMatchPicksOnceThrowsOnceAndS
         const std::string text = card->Card()->ToString();
         bar->chosen.Invoke(card);
         bar->overlay.Invoke(false);
-        ASSERT_TRUE(PumpUntil([&] { return ShownStarting("chosen LDA") == 1; }, 10s));
+        ASSERT_TRUE(PumpForGameTime([&] { return ShownStarting("chosen LDA") == 1; }, 10s));
         EXPECT_EQ(socketPeer.Received("B2"), std::vector<std::string>{"B2{" + text + "}"});
         // The seat across comes back before the move.
         StepFor(1400ms);
         EXPECT_EQ(current->PlayableCards.Cards.back().ToString(),
                   PlainCardMatchScript::kBarBooster);
-        ASSERT_TRUE(PumpUntil([&] { return BarType() == BoosterActivationType::Throw; }, 5s));
+        ASSERT_TRUE(PumpForGameTime([&] { return BarType() == BoosterActivationType::Throw; }, 5s));
     };
     // Once the client has moved, while the opponent's turn is on the table,
     // the player presses the bar that now throws.
@@ -1814,12 +1820,12 @@ TEST_F(GondelBoosterMatchTest, WithTheBoosterFramesAMatchPicksOnceThrowsOnceAndS
             return current &&
                    current->CurrentPlayingPosition == PlainCardMatchScript::kOpponentSeat;
         };
-        if (!PumpUntil([&] { return roundStep.Completed() || opponentsTurn(); }, 5s) ||
+        if (!PumpForGameTime([&] { return roundStep.Completed() || opponentsTurn(); }, 5s) ||
             !opponentsTurn())
             return;
         thrown = true;
         bar->overlay.Invoke(true);
-        ASSERT_TRUE(PumpUntil([&] { return Shown("throw LDA") == 1; }, 10s));
+        ASSERT_TRUE(PumpForGameTime([&] { return Shown("throw LDA") == 1; }, 10s));
     };
     ASSERT_NO_FATAL_FAILURE(PlayMatch(pick, throwBooster));
 

@@ -141,6 +141,35 @@ bool EngineFixture::PumpUntil(const std::function<bool()>& pred, engine::Duratio
     }
 }
 
+bool EngineFixture::PumpForGameTime(const std::function<bool()>& pred, engine::Duration maxGameTime,
+                                    engine::Duration dt) {
+    using Wall = std::chrono::steady_clock;
+    const Wall::time_point guard =
+        Wall::now() + std::chrono::duration_cast<Wall::duration>(kHangGuard);
+    constexpr int kFramesPerSleep = 4;
+    int frames = 0;
+    for (engine::Duration elapsed{0};; elapsed += dt) {
+        if (pred())
+            return true;
+        if (elapsed >= maxGameTime)
+            return false;
+        if (Wall::now() >= guard) {
+            ADD_FAILURE() << "hung: the wait's "
+                          << std::chrono::duration<double>(maxGameTime).count()
+                          << " s of game time were not over after "
+                          << std::chrono::duration<double>(kHangGuard).count() << " s of wall time";
+            return false;
+        }
+        Step(dt);
+        // The I/O threads need only a moment now and then; a sleep on a
+        // loaded machine lasts many times what it asks for.
+        if (++frames % kFramesPerSleep == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        else
+            std::this_thread::yield();
+    }
+}
+
 void EngineFixture::ExpectErrors(std::vector<std::string> patterns) {
     m_allowedErrors.insert(m_allowedErrors.end(), patterns.begin(), patterns.end());
 }

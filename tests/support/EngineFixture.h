@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -70,6 +71,15 @@ protected:
     bool PumpUntil(const std::function<bool()>& pred, engine::Duration realTimeout,
                    engine::Duration dt = kFrame);
     void SetClockMode(ClockMode mode) { m_clockMode = mode; }
+    // For whole matches against loopback peers: steps frames of dt, giving
+    // the I/O threads the processor between them (a 1 ms sleep every fourth
+    // frame), until pred() holds or maxGameTime of frame time has passed. A loaded machine
+    // makes frames slower, not the game's time longer, so the bound holds at
+    // any load; only a wall time of kHangGuard ends a run that hangs (and
+    // fails the test, saying so).
+    bool PumpForGameTime(const std::function<bool()>& pred, engine::Duration maxGameTime,
+                         engine::Duration dt = kFrame);
+    static constexpr engine::Duration kHangGuard = std::chrono::minutes(4);
 
     // For tests where a restart is the point: the stored settings (Prefs) move
     // to a file in the persistent folder, so that Restart finds them again.

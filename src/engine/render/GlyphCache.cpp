@@ -46,10 +46,9 @@ const GlyphCache::Glyph* GlyphCache::Get(const std::filesystem::path& file, int 
     return Get(Font(file, pixels, bold, italic), codePoint);
 }
 
-GlyphCache::Page* GlyphCache::Place(TTF_Font* font, int w, int h, int& x, int& y) {
-    auto current = m_current.find(font);
-    if (current != m_current.end()) {
-        Page& page = m_pages[current->second];
+GlyphCache::Page* GlyphCache::Place(int w, int h, int& x, int& y) {
+    if (m_current < m_pages.size()) {
+        Page& page = m_pages[m_current];
         if (page.penX + w > page.width) {
             page.rowY += page.rowHeight;
             page.penX = 0;
@@ -72,16 +71,22 @@ GlyphCache::Page* GlyphCache::Place(TTF_Font* font, int w, int h, int& x, int& y
     if (!page.texture)
         return nullptr;
     SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
-    // Static textures start undefined: clear to transparent.
+    // Static textures start undefined: cleared to transparent a band of
+    // rows at a time, so that a page costs no second page of memory.
+    constexpr int kClearRows = 32;
+    const int bandRows = std::min(kClearRows, page.height);
     std::vector<Uint32> clear(
-        static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height), 0);
-    SDL_UpdateTexture(page.texture, nullptr, clear.data(), page.width * 4);
+        static_cast<std::size_t>(page.width) * static_cast<std::size_t>(bandRows), 0);
+    for (int row = 0; row < page.height; row += bandRows) {
+        const SDL_Rect band{0, row, page.width, std::min(bandRows, page.height - row)};
+        SDL_UpdateTexture(page.texture, &band, clear.data(), page.width * 4);
+    }
     page.penX = w;
     page.rowHeight = h;
     x = 0;
     y = 0;
     m_pages.push_back(page);
-    m_current[font] = m_pages.size() - 1;
+    m_current = m_pages.size() - 1;
     return &m_pages.back();
 }
 
@@ -102,7 +107,7 @@ const GlyphCache::Glyph* GlyphCache::Get(TTF_Font* font, char32_t codePoint) {
         rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (surface && surface->w > 0 && surface->h > 0) {
         int x = 0, y = 0;
-        if (Page* page = Place(font, surface->w + 2 * kPadding, surface->h + 2 * kPadding, x, y)) {
+        if (Page* page = Place(surface->w + 2 * kPadding, surface->h + 2 * kPadding, x, y)) {
             const SDL_Rect spot{x + kPadding, y + kPadding, surface->w, surface->h};
             SDL_UpdateTexture(page->texture, &spot, surface->pixels, surface->pitch);
             glyph.texture = page->texture;
@@ -130,7 +135,7 @@ void GlyphCache::Clear() {
             SDL_DestroyTexture(page.texture);
     }
     m_pages.clear();
-    m_current.clear();
+    m_current = kNoPage;
     m_glyphs.clear();
 }
 

@@ -13,7 +13,10 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 // The white glyph images of one SDL renderer, packed into atlas textures
-// (pages) per font face: a text draws with one geometry call per page. A
+// (pages) that every face shares, filled in the order glyphs are first
+// drawn: a screen's few dozen faces of a few glyphs each fill a page or two
+// rather than a page each, and a text draws with one geometry call per page
+// its glyphs lie on. A
 // glyph is made on first use and kept until Clear or destruction; the text
 // colour is applied when drawing. The faces are FontMetrics' own (the ones
 // layout measured), at whole pixel sizes 1..1024. Main thread only; not
@@ -69,15 +72,16 @@ private:
         int rowY = 0;
         int rowHeight = 0;
     };
-    // The page of `font` with room for w x h pixels, made when none has
-    // room; nullptr when SDL cannot make a texture. Sets x, y to the spot.
-    Page* Place(TTF_Font* font, int w, int h, int& x, int& y);
+    // A page with room for w x h pixels (the one being filled, or a new
+    // one); nullptr when SDL cannot make a texture. Sets x, y to the spot.
+    Page* Place(int w, int h, int& x, int& y);
 
     SDL_Renderer* m_renderer;
     std::unordered_map<Key, Glyph, KeyHash> m_glyphs;
     std::vector<Page> m_pages;
-    // The page each face fills now (an index into m_pages).
-    std::unordered_map<TTF_Font*, std::size_t> m_current;
+    // The page being filled (an index into m_pages).
+    static constexpr std::size_t kNoPage = static_cast<std::size_t>(-1);
+    std::size_t m_current = kNoPage;
     // The last face asked for: texts mostly share one, and the font cache's
     // lookup compares whole paths. Fonts stay open for the process's life.
     struct LastFont {

@@ -1,7 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <dlfcn.h>
 #include <link.h>
@@ -16,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ColorBytes.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiPainter.h"
 #include "engine/ui/RenderTexture.h"
@@ -323,42 +323,67 @@ std::optional<FrameImage> SdlRenderer::Capture(
 }
 
 bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int height) {
-    // A snapshot is a whole picture, never one built on earlier frames.
-    m_drawPending = true;
-    std::optional<FrameImage> frame = Capture();
-    if (!frame)
+    if (!m_renderer) {
+        Log::Error("No frame to capture: the renderer has no target");
         return false;
+    }
+    // A snapshot is a whole picture, never one built on earlier frames.
+    // Offscreen it is drawn into the kept surface and written from there; a
+    // window's pixels are read back into an image first.
+    std::optional<FrameImage> frame;
+    SDL_Surface* source = nullptr;
+    if (m_surface && !m_window) {
+        Draw(true);
+        m_drawPending = false;
+        source = m_surface;
+    } else {
+        m_drawPending = true;
+        frame = Capture();
+        if (!frame)
+            return false;
+        source =
+            SDL_CreateRGBSurfaceWithFormatFrom(frame->pixels.data(), frame->width, frame->height,
+                                               32, frame->width * 4, SDL_PIXELFORMAT_RGBA32);
+    }
     const std::string where = "Snapshot '" + path.string() + "' could not be written: ";
+    const auto freeSource = [&] {
+        if (source && source != m_surface)
+            SDL_FreeSurface(source);
+    };
+    if (source == nullptr) {
+        Log::Error(where + SDL_GetError());
+        return false;
+    }
     if (path.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
         if (ec) {
             Log::Error(where + "cannot create '" + path.parent_path().string() +
                        "': " + ec.message());
+            freeSource();
             return false;
         }
     }
     if (width <= 0 || height <= 0) {
-        width = frame->width;
-        height = frame->height;
+        width = source->w;
+        height = source->h;
     }
-    SDL_Surface* source =
-        SDL_CreateRGBSurfaceWithFormatFrom(frame->pixels.data(), frame->width, frame->height, 32,
-                                           frame->width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* output = source;
-    if (source && (width != frame->width || height != frame->height)) {
-        output = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (width != source->w || height != source->h) {
+        output = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, source->format->format);
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(source, &blend);
         SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
         if (output && SDL_BlitScaled(source, nullptr, output, nullptr) != 0) {
             SDL_FreeSurface(output);
             output = nullptr;
         }
+        SDL_SetSurfaceBlendMode(source, blend);
     }
     const auto freeSurfaces = [&] {
         if (output && output != source)
             SDL_FreeSurface(output);
-        if (source)
-            SDL_FreeSurface(source);
+        freeSource();
     };
     // No picture to write: no file is made either.
     if (output == nullptr) {
@@ -366,30 +391,22 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
         freeSurfaces();
         return false;
     }
-    // Opened here rather than by SDL_image, whose error text drops errno.
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr) {
         Log::Error(where + std::strerror(errno));
         freeSurfaces();
         return false;
     }
-    SDL_RWops* out = SDL_RWFromFP(file, SDL_TRUE);
-    if (out == nullptr) {
-        std::fclose(file);
-        Log::Error(where + SDL_GetError());
-        freeSurfaces();
-        return false;
-    }
     errno = 0;
-    bool saved = IMG_SavePNG_RW(output, out, 0) == 0;
-    const int writeErrno = errno;
+    std::string error;
+    bool saved = WritePng(*output, file, error);
     // Closing flushes the last bytes: a full disk may only show here.
-    if (SDL_RWclose(out) != 0 && saved) {
+    if (std::fclose(file) != 0 && saved) {
         saved = false;
-        Log::Error(where + std::strerror(errno));
-    } else if (!saved) {
-        Log::Error(where + (writeErrno != 0 ? std::strerror(writeErrno) : SDL_GetError()));
+        error = std::strerror(errno);
     }
+    if (!saved)
+        Log::Error(where + error);
     freeSurfaces();
     return saved;
 }

@@ -69,10 +69,11 @@ public:
     // last held (transparent when new). nullopt (Error line) when the
     // pixels cannot be read.
     std::optional<FrameImage> Capture(const std::shared_ptr<const RenderTexture>& texture);
-    // Writes Capture() as a PNG of width x height pixels (scaled when the
-    // frame has another size; 0 or less keeps the frame's size), creating
-    // missing parent folders. False, with an Error line naming the file and
-    // the reason (the system's text), when nothing can be captured or the
+    // Writes the current world, drawn whole, as a PNG of width x height
+    // pixels (scaled when the frame has another size; 0 or less keeps the
+    // frame's size), creating missing parent folders. Offscreen it draws into
+    // the kept surface and writes from it, with no second picture in memory. False, with an Error
+    // line naming the file and the reason (the system's text), when nothing can be captured or the
     // file cannot be written.
     bool Snapshot(const std::filesystem::path& path, int width = 0, int height = 0);
 

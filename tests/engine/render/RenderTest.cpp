@@ -383,6 +383,43 @@ TEST_F(RenderTest, SnapshotWritesThePngAtTheAskedSize) {
     }
 }
 
+// The file holds what the frame shows, pixel for pixel: the channel order
+// of the offscreen surface, translucent pixels and text's edges included.
+TEST_F(RenderTest, SnapshotHoldsExactlyThePixelsOfTheFrame) {
+    UiRoot ui = MakeUi();
+    MakeImage(*ui.rect, "Red", {0, 0, 100, 120}).SetColor({1, 0, 0, 1});
+    MakeImage(*ui.rect, "Glass", {50, 20, 120, 60}).SetColor({0.2f, 0.4f, 1, 0.5f});
+    engine::Text& text =
+        MakeRect(*ui.rect, "Label", {10, 70, 180, 40}).GameObject().AddComponent<engine::Text>();
+    text.SetText("Gondel 1080");
+    text.SetFontSize(28);
+    text.SetColor({1, 1, 0.6f, 1});
+    const FrameImage frame = Frame();
+    const auto file = PersistentDir() / "exact.png";
+    ASSERT_TRUE(m_renderer->Snapshot(file));
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(rgba->w, frame.width);
+    ASSERT_EQ(rgba->h, frame.height);
+    int differing = 0, colours = 0;
+    Pixel last{};
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            const Pixel shown = frame.pixels[static_cast<std::size_t>(y * frame.width + x)];
+            const Pixel read{row[x * 4], row[x * 4 + 1], row[x * 4 + 2], row[x * 4 + 3]};
+            differing += read == shown ? 0 : 1;
+            colours += read == last ? 0 : 1;
+            last = read;
+        }
+    }
+    SDL_FreeSurface(rgba);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(colours, 20) << "the picture has the text's edges and the translucent box";
+}
+
 TEST_F(RenderTest, SnapshotMakesMissingFoldersAndNamesTheReasonOfAFailure) {
     [[maybe_unused]] UiRoot ui = MakeUi();
     Step();

@@ -90,9 +90,9 @@ protected:
 
     void FindGameAndStart() {
         const engine::Task<void> found = matchmaking->StartStep(provider.get());
-        ASSERT_TRUE(PumpUntil([&] { return found.Completed(); }, 10s));
+        ASSERT_TRUE(PumpForGameTime([&] { return found.Completed(); }, 10s));
         const engine::Task<void> started = startGame->StartStep(provider.get());
-        ASSERT_TRUE(PumpUntil([&] { return started.Completed(); }, 5s));
+        ASSERT_TRUE(PumpForGameTime([&] { return started.Completed(); }, 5s));
         Opponent().ShowPlayerObject(true, false);
         Opponent().SetDeckVisibility(true);
     }
@@ -102,7 +102,7 @@ protected:
     }
     void DealRound() {
         roundStep = round->StartStep(provider.get());
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime(
             [&] { return Logs().CountContaining("releasing queue: Game by: StartRound") == 1; },
             20s));
     }
@@ -124,7 +124,7 @@ protected:
         const std::size_t moves =
             socketPeer.Received("S1").size() + socketPeer.Received("S3").size();
         if (current->PlayableCards.IsEmpty()) {
-            ASSERT_TRUE(PumpUntil(
+            ASSERT_TRUE(PumpForGameTime(
                 [&] {
                     return socketPeer.Received("S3").size() + socketPeer.Received("S1").size() >
                            moves;
@@ -136,7 +136,8 @@ protected:
             ASSERT_NE(card, nullptr);
             ReleaseAt(*card, 0.6f);
         }
-        ASSERT_TRUE(PumpUntil([&] { return roundStep.Completed() || !ClientMayMove(); }, 10s));
+        ASSERT_TRUE(
+            PumpForGameTime([&] { return roundStep.Completed() || !ClientMayMove(); }, 10s));
     }
 
     GondelPlayerInGameBoosterGameStep* rowStep = nullptr;
@@ -152,7 +153,7 @@ TEST_F(InGameBoosterWholeMatchTest, TheScriptsStatusDrawsTheRowAndATapPlaysTheBo
     // The client's turns until the script's "B4" has drawn the row.
     for (int move = 0; move < 20 && Row() == nullptr; ++move) {
         SCOPED_TRACE("move " + std::to_string(move));
-        ASSERT_TRUE(PumpUntil([&] { return roundStep.Completed() || ClientMayMove(); }, 20s));
+        ASSERT_TRUE(PumpForGameTime([&] { return roundStep.Completed() || ClientMayMove(); }, 20s));
         ASSERT_FALSE(roundStep.Completed());
         StepFor(1s);
         if (Row() != nullptr)
@@ -160,7 +161,7 @@ TEST_F(InGameBoosterWholeMatchTest, TheScriptsStatusDrawsTheRowAndATapPlaysTheBo
         ASSERT_NO_FATAL_FAILURE(PlainMove());
     }
     ASSERT_NE(Row(), nullptr) << "the script's B4";
-    ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return ClientMayMove(); }, 20s));
     StepFor(1s);
     InGameBoosterItemView* ld4 = Row()->View->ItemFor("LD4");
     ASSERT_NE(ld4, nullptr);
@@ -170,11 +171,11 @@ TEST_F(InGameBoosterWholeMatchTest, TheScriptsStatusDrawsTheRowAndATapPlaysTheBo
     const std::size_t plays = socketPeer.Received("S1").size();
     playedCards.clear();
     pointer.Click(ld4->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return !socketPeer.Received("B5").empty(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return !socketPeer.Received("B5").empty(); }, 5s));
     EXPECT_EQ(socketPeer.Received("B5"), std::vector<std::string>{"B5{LD4}"});
-    ASSERT_TRUE(PumpUntil([&] { return !playedCards.empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return !playedCards.empty(); }, 10s));
     EXPECT_EQ(playedCards, std::vector<std::string>{"LD4"});
-    ASSERT_TRUE(PumpUntil([&] { return socketPeer.Received("S1").size() > plays; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return socketPeer.Received("S1").size() > plays; }, 10s));
     StepFor(2s);
     EXPECT_EQ(socketPeer.Received("S1").size(), plays + 1) << "played once";
     EXPECT_EQ(socketPeer.Received("S1").back(), "S1{{LD4,}}");
@@ -205,7 +206,7 @@ TEST_F(InGameBoosterWholeMatchTest, TheDealShowsTheTwoChosenBoosterCardsAndTheHa
     roundStep = round->StartStep(provider.get());
     // The shipped booster deal shows its layout for two cards.
     InGameBoostersView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             engine::GameObject* object = deal->DealBoosterCardsObject();
             view = object != nullptr ? object->GetComponent<InGameBoostersView>() : nullptr;
@@ -214,7 +215,7 @@ TEST_F(InGameBoosterWholeMatchTest, TheDealShowsTheTwoChosenBoosterCardsAndTheHa
         20s));
     EXPECT_FALSE(view->boostersHolder[0]->GameObject().ActiveSelf());
     EXPECT_FALSE(view->boostersHolder[2]->GameObject().ActiveSelf());
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] { return Logs().CountContaining("releasing queue: Game by: StartRound") == 1; }, 20s));
     EXPECT_EQ(deal->DealBoosterCardsObject(), nullptr) << "the booster deal is gone";
     std::vector<std::string> held = HandTexts(Client());
