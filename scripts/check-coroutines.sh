@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Refuses two await forms that g++ 12 (the Release build's compiler)
+# Refuses the await forms that g++ 12 (the Release build's compiler)
 # mishandles, in the sources under the given folders (default: src):
 #   - a lambda with captures written inside a co_await expression: such a
 #     temporary is destroyed twice once the await has suspended, so owning
 #     captures (a shared_ptr, a Ref, a string) are freed twice;
+#   - an await in a condition (if, while, for, switch, after ?, && or ||)
+#     whose call takes the result of another call, a braced value or a
+#     lambda: once the await has suspended, the waiting frame is resumed
+#     after it was freed (std::move and std::forward pass);
 #   - a member coroutine of this object awaited straight from a qualified
 #     call, `co_await Base::Op(...)`: the house rule takes it through a named
 #     local first (`auto task = Base::Op(); co_await task;`).
@@ -50,6 +54,40 @@ sub IsMemberCoroutine {
     }
     return 0;
 }
+# Whether the await at $at is evaluated in a condition: the bracket that
+# encloses it follows if, while, for or switch, or a ?, && or || comes before
+# it in its own expression.
+sub InCondition {
+    my ($src, $at) = @_;
+    my $depth = 0;
+    for (my $i = $at - 1; $i >= 0; $i--) {
+        my $c = substr($src, $i, 1);
+        if ($c =~ /[)}\]]/) { $depth++; next }
+        if ($c =~ /[({\[]/) {
+            if ($depth-- == 0) {
+                return 1 if $c eq "(" && substr($src, 0, $i) =~ /\b(?:if|while|for|switch)\s*$/;
+                return 0 if $c ne "(";
+                $depth = 0;
+            }
+            next;
+        }
+        return 0 if $depth == 0 && ($c eq ";" || $c eq ",");
+        return 1 if $depth == 0 && ($c eq "?" || substr($src, $i - 1, 2) =~ /^(?:&&|\|\|)$/);
+    }
+    return 0;
+}
+# The argument list of the call an expression starts with, or undef.
+sub Arguments {
+    my ($expression) = @_;
+    $expression =~ /^[\s!*]*[\w:.>\-]+\s*\(/ or return undef;
+    my ($depth, $from) = (0, $+[0]);
+    for (my $i = $from; $i < length $expression; $i++) {
+        my $c = substr($expression, $i, 1);
+        if ($c =~ /[({\[]/) { $depth++ }
+        elsif ($c =~ /[)}\]]/) { return substr($expression, $from, $i - $from) if --$depth < 0 }
+    }
+    return substr($expression, $from);
+}
 sub LineOf {
     my ($src, $at) = @_;
     return 1 + (substr($src, 0, $at) =~ tr/\n//);
@@ -86,6 +124,17 @@ for my $file (@ARGV) {
                 . "make the lambda (or the task) a named local first\n";
             $found++;
             last;
+        }
+        my $arguments = InCondition($src, $start - length("co_await")) ? Arguments($expression)
+                                                                       : undef;
+        if (defined $arguments) {
+            (my $plain = $arguments) =~ s/\bstd::(?:move|forward\s*<[^<>]*>)\s*\(//g;
+            if ($plain =~ /\w\s*(?:<[^<>]*>\s*)?\(|[{\[]/) {
+                (my $call = substr($expression, 0, index($expression, "("))) =~ s/^\s+//;
+                print "$file:$line: co_await $call(...) in a condition takes a temporary "
+                    . "argument; name the task first\n";
+                $found++;
+            }
         }
         if ($expression =~ /^\s*((?:\w+::)+)(\w+)\s*\(/) {
             my ($qualifier, $name) = ($1, $2);

@@ -1,0 +1,96 @@
+// The shipped configuration's production environment with the test command's
+// guard on: the client reaches none of its hosts (each request is refused
+// before a name lookup, with the guard's line) and the player sees the
+// connection-lost popup of a server that cannot be reached.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "AppStartupFixture.h"
+#include "engine/tasks/Forget.h"
+#include "platform/config/QuarloEnvController.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kRefusal = "refused: not a loopback host (GONDEL_LOOPBACK_ONLY)";
+
+// Sets the guard's variable for one test and puts the caller's value back.
+class ScopedGuard {
+public:
+    ScopedGuard() {
+        if (const char* old = std::getenv("GONDEL_LOOPBACK_ONLY"))
+            m_old = old;
+        ::setenv("GONDEL_LOOPBACK_ONLY", "1", 1);
+    }
+    ~ScopedGuard() {
+        if (m_old)
+            ::setenv("GONDEL_LOOPBACK_ONLY", m_old->c_str(), 1);
+        else
+            ::unsetenv("GONDEL_LOOPBACK_ONLY");
+    }
+    ScopedGuard(const ScopedGuard&) = delete;
+    ScopedGuard& operator=(const ScopedGuard&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
+// As `gondel --env Prod` selects it: once the configuration is in, before the
+// loader's first request.
+engine::Task<void> SelectProd(bool& selected) {
+    co_await QuarloConfigManager::QuarloConfigLoaded();
+    selected = QuarloEnvController::Instance().SetEnv("Prod");
+}
+
+class LoopbackOnlyApp : public AppStartupFixture {};
+
+TEST_F(LoopbackOnlyApp, TheProductionEnvironmentShowsTheConnectionLostPopupReachingNoHost) {
+    ScopedGuard guard;
+    ExpectErrors({kRefusal, "Bootstrapper flow interrupted", "login"});
+    // The shipped file as it is: its production hosts.
+    const auto shipped = engine::Files::ReadText(std::filesystem::path(GONDEL_SOURCE_DIR) /
+                                                 "assets/config/config.json");
+    ASSERT_TRUE(shipped.has_value());
+    LoadConfigFrom(*shipped);
+    bool selected = false;
+    engine::Forget(SelectProd(selected), "SelectProd");
+    ASSERT_NE(engine::SceneManager::LoadScene("Loader"), nullptr);
+
+    MessagePopupView* popup = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            for (MessagePopupView* shown : Popups())
+                if (shown->buttonText->GetText() == "Try again")
+                    popup = shown;
+            return popup != nullptr;
+        },
+        60s));
+    EXPECT_TRUE(selected);
+    EXPECT_EQ(popup->title->GetText(), "Connection Lost");
+    EXPECT_EQ(Count("Login:Has_failed"), 1);
+
+    // Every request was refused by the guard, naming a production host; the
+    // login's among them.
+    const std::vector<std::string> refusals = LinesWith(kRefusal);
+    std::set<std::string> hosts;
+    for (const std::string& line : refusals) {
+        const size_t at = line.find("cannot connect to ");
+        ASSERT_NE(at, std::string::npos) << line;
+        const size_t from = at + std::string("cannot connect to ").size();
+        hosts.insert(line.substr(from, line.find(':', from) - from));
+    }
+    EXPECT_EQ(hosts, (std::set<std::string>{"api.gondel.example"}));
+    EXPECT_GE(refusals.size(),
+              LinesWith("Network Exception was raised during request, command: login").size());
+    EXPECT_FALSE(LinesWith("Network Exception was raised during request, command: login").empty());
+    // Nothing went to the loopback peers either.
+    EXPECT_TRUE(peer.Requests().empty());
+    EXPECT_EQ(tcp.AcceptedCount(), 0);
+}
+
+}  // namespace
