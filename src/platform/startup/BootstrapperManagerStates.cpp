@@ -264,7 +264,7 @@ engine::Task<void> BootstrapperManager::InitializeCloudRemoteConfigAsync(
         co_return;
     }
     if (!cloud->IsSignedIn()) {
-        engine::Task<bool> signedIn = Within(cloud->SignInAnonymously(), deadline);
+        auto signedIn = Within(cloud->SignInAnonymously(), deadline);
         if (!co_await signedIn) {
             tooLong();
             co_return;
@@ -296,7 +296,7 @@ engine::Task<void> BootstrapperManager::InitializeAppSettingsRemoteConfigAsync(
         engine::TaskCompletionSource<void> ready;
         device::Services::Current().PublisherSdk->WhenAppSettingsReady(
             [ready](bool) { ready.TrySetResult(); });
-        engine::Task<bool> readyInTime = Within(ready.Task(), deadline);
+        auto readyInTime = Within(ready.Task(), deadline);
         if (!co_await readyInTime) {
             tooLong();
             co_return;
@@ -308,7 +308,7 @@ engine::Task<void> BootstrapperManager::InitializeAppSettingsRemoteConfigAsync(
                             deadline);
         if (!fetched)
             co_return;
-        engine::Task<bool> activated = Within(settings->Activate(), deadline);
+        auto activated = Within(settings->Activate(), deadline);
         if (!co_await activated) {
             tooLong();
             co_return;
