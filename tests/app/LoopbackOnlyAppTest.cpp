@@ -51,12 +51,27 @@ class LoopbackOnlyApp : public AppStartupFixture {};
 
 TEST_F(LoopbackOnlyApp, TheProductionEnvironmentShowsTheConnectionLostPopupReachingNoHost) {
     ScopedGuard guard;
-    ExpectErrors({kRefusal, "Bootstrapper flow interrupted", "login"});
-    // The shipped file as it is: its production hosts.
+    // Every request fails as a server out of reach does.
+    ExpectErrors({kRefusal, "Network Exception was raised during request",
+                  "Failed to send rest tracking event", "[UpdateLocalizationFromRemote]",
+                  "Bootstrapper flow interrupted"});
+    // The shipped file with its production hosts; only the signing key is
+    // given, as the environment variable gives it.
     const auto shipped = engine::Files::ReadText(std::filesystem::path(GONDEL_SOURCE_DIR) /
                                                  "assets/config/config.json");
     ASSERT_TRUE(shipped.has_value());
-    LoadConfigFrom(*shipped);
+    engine::Json doc = engine::Json::parse(*shipped);
+    doc["envs"]["_dp"] = "test-signing-key";
+    std::set<std::string> productionHosts;
+    for (const auto& env : doc["envs"]["envsList"])
+        if (env["name"] == "Prod")
+            for (const auto& server : env["servers"]) {
+                const std::string url = server["host"];
+                const size_t from = url.find("://") + 3;
+                productionHosts.insert(url.substr(from, url.find('/', from) - from));
+            }
+    ASSERT_FALSE(productionHosts.empty());
+    LoadConfigFrom(doc.dump());
     bool selected = false;
     engine::Forget(SelectProd(selected), "SelectProd");
     ASSERT_NE(engine::SceneManager::LoadScene("Loader"), nullptr);
@@ -74,8 +89,8 @@ TEST_F(LoopbackOnlyApp, TheProductionEnvironmentShowsTheConnectionLostPopupReach
     EXPECT_EQ(popup->title->GetText(), "Connection Lost");
     EXPECT_EQ(Count("Login:Has_failed"), 1);
 
-    // Every request was refused by the guard, naming a production host; the
-    // login's among them.
+    // Every request was refused by the guard, naming a production host, the
+    // login's once per attempt.
     const std::vector<std::string> refusals = LinesWith(kRefusal);
     std::set<std::string> hosts;
     for (const std::string& line : refusals) {
@@ -84,7 +99,9 @@ TEST_F(LoopbackOnlyApp, TheProductionEnvironmentShowsTheConnectionLostPopupReach
         const size_t from = at + std::string("cannot connect to ").size();
         hosts.insert(line.substr(from, line.find(':', from) - from));
     }
-    EXPECT_EQ(hosts, (std::set<std::string>{"api.gondel.example"}));
+    EXPECT_TRUE(hosts.count("api.gondel.example"));
+    for (const std::string& host : hosts)
+        EXPECT_TRUE(productionHosts.count(host)) << host;
     EXPECT_GE(refusals.size(),
               LinesWith("Network Exception was raised during request, command: login").size());
     EXPECT_FALSE(LinesWith("Network Exception was raised during request, command: login").empty());
