@@ -10,6 +10,7 @@
 #include <string>
 
 #include "AppStartupFixture.h"
+#include "GondelProcess.h"
 #include "engine/tasks/Forget.h"
 #include "platform/config/QuarloEnvController.h"
 
@@ -108,6 +109,41 @@ TEST_F(LoopbackOnlyApp, TheProductionEnvironmentShowsTheConnectionLostPopupReach
     // Nothing went to the loopback peers either.
     EXPECT_TRUE(peer.Requests().empty());
     EXPECT_EQ(tcp.AcceptedCount(), 0);
+}
+
+// The built client as a user starts it, `gondel --env Prod`, under the test
+// command's guard: its start-up ends on the same popup (the Lobby is never
+// reached) and every request it made was refused before a lookup.
+TEST(LoopbackOnlyProcess, GondelWithTheProductionEnvironmentReachesNoHost) {
+    ScratchFolder dir;
+    const auto run = GondelProcess::Run({"--env", "Prod", "--until-scene", "Lobby", "--frames",
+                                         "600", "--data", (dir / "data").string()},
+                                        {{"GONDEL_LOOPBACK_ONLY", "1"},
+                                         {"HOME", dir.Path().string()},
+                                         {"DISPLAY", std::nullopt},
+                                         {"WAYLAND_DISPLAY", std::nullopt},
+                                         {"SDL_VIDEODRIVER", std::nullopt}});
+    EXPECT_EQ(run.exitCode, 1) << run.Transcript();
+    int apiRefusals = 0;
+    int loginFailures = 0;
+    for (const std::string& line : run.Lines("Error")) {
+        if (line.find(kRefusal) != std::string::npos) {
+            EXPECT_TRUE(line.find("cannot connect to api.gondel.example: ") != std::string::npos ||
+                        line.find("cannot connect to cdn.gondel.example: ") != std::string::npos)
+                << line;
+            apiRefusals += line.find("api.gondel.example") != std::string::npos;
+        }
+        loginFailures += line.find(
+                             "request, command: login, exception: Cannot connect to "
+                             "destination host") != std::string::npos;
+    }
+    EXPECT_GT(loginFailures, 0) << run.Transcript();
+    EXPECT_GE(apiRefusals, loginFailures) << run.Transcript();
+    EXPECT_NE(run.err.find("Bootstrapper flow interrupted"), std::string::npos) << run.Transcript();
+    EXPECT_NE(run.err.find("gondel --until-scene Lobby: not reached; the active scene is "
+                           "Bootstrapper"),
+              std::string::npos)
+        << run.Transcript();
 }
 
 }  // namespace
