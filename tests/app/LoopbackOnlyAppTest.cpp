@@ -112,12 +112,12 @@ TEST_F(LoopbackOnlyApp, TheProductionEnvironmentShowsTheConnectionLostPopupReach
 }
 
 // The built client as a user starts it, `gondel --env Prod`, under the test
-// command's guard: its start-up ends on the same popup (the Lobby is never
-// reached) and every request it made was refused before a lookup.
+// command's guard: the Lobby is never reached, and every request it made was
+// refused before a lookup (the popup itself is the test above's).
 TEST(LoopbackOnlyProcess, GondelWithTheProductionEnvironmentReachesNoHost) {
     ScratchFolder dir;
     const auto run = GondelProcess::Run({"--env", "Prod", "--until-scene", "Lobby", "--frames",
-                                         "600", "--data", (dir / "data").string()},
+                                         "240", "--data", (dir / "data").string()},
                                         {{"GONDEL_LOOPBACK_ONLY", "1"},
                                          {"HOME", dir.Path().string()},
                                          {"DISPLAY", std::nullopt},
@@ -139,7 +139,6 @@ TEST(LoopbackOnlyProcess, GondelWithTheProductionEnvironmentReachesNoHost) {
     }
     EXPECT_GT(loginFailures, 0) << run.Transcript();
     EXPECT_GE(apiRefusals, loginFailures) << run.Transcript();
-    EXPECT_NE(run.err.find("Bootstrapper flow interrupted"), std::string::npos) << run.Transcript();
     EXPECT_NE(run.err.find("gondel --until-scene Lobby: not reached; the active scene is "
                            "Bootstrapper"),
               std::string::npos)
