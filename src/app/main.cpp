@@ -338,9 +338,9 @@ int main(int argc, char** argv) {
                       (o.window ? "window" : "headless") + (o.offline ? ", offline" : "") + ")");
     // A newcomer's bare `gondel` shows nothing and never ends by itself.
     if (!o.window && o.frames == 0 && o.untilScene.empty())
-        engine::Log::Info(
-            "gondel runs headless until stopped (Ctrl-C): --window draws in a window, "
-            "--frames N or --until-scene NAME end the run");
+        Tell(
+            "runs headless until stopped (Ctrl-C): --window draws in a window, --frames N or "
+            "--until-scene NAME end the run");
     bool failed = false;
     if (!o.configFile.empty())
         QuarloConfigManager::UseFile(o.configFile);

@@ -33,9 +33,8 @@ TEST_P(HeadlessNotice, IsSaidOnceByAnUnboundedHeadlessRun) {
     EXPECT_EQ(run.exitCode, 1) << run.Transcript();
     EXPECT_FALSE(run.killedForTime) << run.Transcript();
     int notices = 0;
-    for (size_t at = 0; (at = run.err.find("gondel runs headless until stopped (Ctrl-C)", at)) !=
-                        std::string::npos;
-         ++at)
+    for (size_t at = 0;
+         (at = run.err.find("runs headless until stopped (Ctrl-C)", at)) != std::string::npos; ++at)
         ++notices;
     EXPECT_EQ(notices, GetParam().notices) << run.Transcript();
 }
