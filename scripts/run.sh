@@ -50,6 +50,9 @@ for arg in "${user_args[@]}"; do
 done
 offline=0
 if given --offline; then offline=1; fi
+# The loopback game server and the offline mock need no other host: the
+# client refuses any (another environment's servers are the user's choice).
+if [ "$offline" -eq 1 ] || [ "$env_name" = Local ]; then export GONDEL_LOOPBACK_ONLY=1; fi
 if [ "$offline" -eq 0 ] && [ "$env_name" = Local ] && [ -z "${GONDEL_REST_SIGNING_KEY:-}" ]; then
   # Never printed; it lives as long as this run.
   GONDEL_REST_SIGNING_KEY=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')

@@ -15,9 +15,18 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # System libraries (D-Bus, the X11 and GL drivers, ALSA) keep memory for the
 # whole process; only they are suppressed, never the project's own code.
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-system.supp:print_suppressions=0}"
+# Every test, script and fuzz run below reaches nothing but loopback: the
+# engine's HTTP and TCP clients refuse any other host before a name lookup,
+# with this Error line (a test that forgets --env Local, a fixture that names
+# a production host). Only the guard's own tests, named LoopbackOnly, may
+# show the line.
+export GONDEL_LOOPBACK_ONLY=1
+guard_line='refused: not a loopback host (GONDEL_LOOPBACK_ONLY)'
 
 # The link graph has no loop and the README's room list says what CMake links.
 scripts/check-graph.sh build/asan
+# No await that the Release build's compiler (g++ 12) mishandles.
+scripts/check-coroutines.sh
 # A build without the development tools carries no match cheat: the match
 # framework is built alone in Release and its symbols are checked.
 BUILD_TYPE=Release DEV_TOOLS=OFF BUILD_DIR=build/release-check GONDEL_SKIP_BENCH=1 \
@@ -141,6 +150,17 @@ if [ "$status" -ne 0 ]; then
   echo "test: failed"
   exit "$status"
 fi
+# ctest's full log: one block per test, opened by "N/M Test: NAME".
+reached=$(awk -v line="$guard_line" '
+  /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name) }
+  index($0, line) && name !~ /LoopbackOnly/ { print "  " name ": " $0 }
+' build/asan/Testing/Temporary/LastTest.log)
+if [ -n "$reached" ]; then
+  echo "test: tests reached for a host that is not loopback:"
+  echo "$reached" | sort -u
+  echo "test: failed"
+  exit 1
+fi
 # Release builds carry no development cheat. Only where a Release build is
 # configured (scripts/run.sh makes build/release): its battle pass library,
 # built alone, and its gondel when built, must hold neither the command
@@ -161,7 +181,8 @@ fi
 if [ $# -eq 0 ] && command -v xvfb-run > /dev/null; then
   window_data=$(mktemp -d)
   window_log=build/asan/window-run.log
-  if xvfb-run -a -s "-screen 0 1280x720x24" build/asan/gondel --window --frames 30 \
+  # Offline: no server to reach.
+  if xvfb-run -a -s "-screen 0 1280x720x24" build/asan/gondel --window --frames 30 --offline \
       --data "$window_data" > "$window_log" 2>&1; then
     echo "test: gondel --window under Xvfb and the sanitizers: exit 0"
   else

@@ -336,6 +336,11 @@ int main(int argc, char** argv) {
 
     engine::Log::Info("gondel " + engine::Application::Version() + " starting (" +
                       (o.window ? "window" : "headless") + (o.offline ? ", offline" : "") + ")");
+    // A newcomer's bare `gondel` shows nothing and never ends by itself.
+    if (!o.window && o.frames == 0 && o.untilScene.empty())
+        Tell(
+            "runs headless until stopped (Ctrl-C): --window draws in a window, --frames N or "
+            "--until-scene NAME end the run");
     bool failed = false;
     if (!o.configFile.empty())
         QuarloConfigManager::UseFile(o.configFile);

@@ -25,7 +25,8 @@
 namespace {
 
 engine::Task<void> Gate(Bid* bid) {
-    co_await engine::WaitUntil([bid] { return bid->IsConditionMet(); });
+    engine::Task<bool> met = engine::WaitUntil([bid] { return bid->IsConditionMet(); });
+    co_await met;
 }
 
 void ReleaseGameQueue(const char* reason) {

@@ -9,7 +9,9 @@
 namespace {
 
 engine::Task<void> WaitFor(GameStep* step, bool mark) {
-    co_await engine::WaitUntil([step, mark] { return step->IsReconnecting() == mark; });
+    engine::Task<bool> marked =
+        engine::WaitUntil([step, mark] { return step->IsReconnecting() == mark; });
+    co_await marked;
 }
 
 engine::Task<void> ReconnectRunsItsCourse(GameStep* step) {

@@ -64,10 +64,9 @@ engine::Task<void> IdleReporterService::RunLogger() {
     const engine::Ref<IdleReporterService> self(this);
     // The predicate reads this service: the wait ends (and the predicate is
     // dropped) when the service is destroyed.
-    co_await TaskUtils::DoTask(
-        engine::WaitUntil([this] { return !_isLoggerActive; }, m_destroyed.Token(),
-                          engine::Seconds(LOGGER_TIMEOUT)),
-        "Idle Logger Timeout", TaskType::Delay);
+    engine::Task<bool> stopped = engine::WaitUntil(
+        [this] { return !_isLoggerActive; }, m_destroyed.Token(), engine::Seconds(LOGGER_TIMEOUT));
+    co_await TaskUtils::DoTask(std::move(stopped), "Idle Logger Timeout", TaskType::Delay);
     // Timed out, stopped or dropped with the match's tasks: off in every case.
     if (self)
         _isLoggerActive = false;

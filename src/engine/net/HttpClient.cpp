@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/net/LoopbackGuard.h"
 #include "engine/tasks/CancellationTokenRegistration.h"
 #include "engine/tasks/TaskCompletionSource.h"
 
@@ -106,6 +108,37 @@ HttpResponse Failure(HttpOutcome outcome, std::string text) {
     return response;
 }
 
+// What a refused connection gives a caller.
+HttpResponse CannotConnect() {
+    return Failure(HttpOutcome::ConnectionError, "Cannot connect to destination host");
+}
+
+// The host a URL names as libcurl reads it (a relative one against base), or
+// nullopt when it names none. Nothing is resolved.
+std::optional<std::string> HostOf(const std::string& url, const char* base = nullptr) {
+    CURLU* parsed = curl_url();
+    if (parsed == nullptr)
+        return std::nullopt;
+    // The flags libcurl itself reads a request's URL and a Location with.
+    const unsigned int flags = CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME | CURLU_ALLOW_SPACE |
+                               (base != nullptr ? CURLU_URLENCODE : 0);
+    std::optional<std::string> host;
+    char* part = nullptr;
+    if ((base == nullptr || curl_url_set(parsed, CURLUPART_URL, base, 0) == CURLUE_OK) &&
+        curl_url_set(parsed, CURLUPART_URL, url.c_str(), flags) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK && part != nullptr) {
+        host = std::string(part);
+    }
+    curl_free(part);
+    curl_url_cleanup(parsed);
+    return host;
+}
+
+// Logs the guard's refusal of host.
+void LogRefusal(const std::string& host) {
+    Log::Error("HttpClient: cannot connect to " + host + ": " + LoopbackGuard::kRefusal);
+}
+
 }  // namespace
 
 // One exchange. Shared by the worker (while it runs) and by the actions posted
@@ -132,6 +165,10 @@ struct HttpClient::Transfer : std::enable_shared_from_this<Transfer> {
     bool stalled = false;
     bool bodyTooLarge = false;
     bool outOfMemory = false;
+    // GONDEL_LOOPBACK_ONLY as the transfer began: its redirects are checked.
+    bool loopbackOnly = false;
+    bool redirecting = false;  // the current answer's status is 3xx
+    bool redirectRefused = false;
 
     // Main-thread side.
     bool delivered = false;
@@ -202,6 +239,8 @@ struct HttpClient::Transfer : std::enable_shared_from_this<Transfer> {
             const size_t firstSpace = line.find(' ');
             const size_t secondSpace =
                 firstSpace == std::string_view::npos ? firstSpace : line.find(' ', firstSpace + 1);
+            t->redirecting =
+                firstSpace != std::string_view::npos && line.substr(firstSpace + 1, 1) == "3";
             if (secondSpace != std::string_view::npos) {
                 t->reason = std::string(Trim(line.substr(secondSpace + 1)));
             }
@@ -221,7 +260,25 @@ struct HttpClient::Transfer : std::enable_shared_from_this<Transfer> {
             return n;
         t->response.Headers.emplace_back(std::string(Trim(trimmed.substr(0, colon))),
                                          std::string(Trim(trimmed.substr(colon + 1))));
+        if (t->loopbackOnly && t->redirecting &&
+            EqualsIgnoringCase(t->response.Headers.back().first, "Location") &&
+            RefusesRedirect(t, t->response.Headers.back().second)) {
+            t->redirectRefused = true;
+            return 0;  // aborts the transfer before libcurl follows it
+        }
         return n;
+    }
+
+    // Under the guard: whether the redirect to location leaves loopback
+    // (its Error line is logged here).
+    static bool RefusesRedirect(Transfer* t, const std::string& location) {
+        char* current = nullptr;
+        curl_easy_getinfo(t->easy, CURLINFO_EFFECTIVE_URL, &current);
+        const std::optional<std::string> host = HostOf(location, current);
+        if (!host || LoopbackGuard::IsLoopbackHost(*host))
+            return false;
+        LogRefusal(*host);
+        return true;
     }
 
     static int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloadNow, curl_off_t,
@@ -415,6 +472,8 @@ void HttpClient::Work() {
                 } else {
                     response.Outcome = HttpOutcome::Completed;
                 }
+            } else if (transfer->redirectRefused) {
+                response = CannotConnect();
             } else if (transfer->outOfMemory) {
                 response = Failure(HttpOutcome::ConnectionError, "Out of memory");
                 response.Status = static_cast<int32_t>(status);
@@ -430,8 +489,7 @@ void HttpClient::Work() {
                 response.Status = static_cast<int32_t>(status);
             } else if (result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST ||
                        result == CURLE_COULDNT_RESOLVE_PROXY) {
-                response =
-                    Failure(HttpOutcome::ConnectionError, "Cannot connect to destination host");
+                response = CannotConnect();
             } else {
                 const std::string detail = transfer->errorBuffer[0] != '\0'
                                                ? std::string(transfer->errorBuffer)
@@ -457,6 +515,16 @@ bool HttpClient::Begin(Transfer& transfer) {
             return false;
         }
     }
+    // Before libcurl sees the URL, so that a refused name is never resolved.
+    transfer.loopbackOnly = LoopbackGuard::Enabled();
+    if (transfer.loopbackOnly) {
+        const std::optional<std::string> host = HostOf(request.Url);
+        if (host && !LoopbackGuard::IsLoopbackHost(*host)) {
+            LogRefusal(*host);
+            transfer.response = CannotConnect();
+            return false;
+        }
+    }
     CURL* easy = curl_easy_init();
     if (easy == nullptr) {
         transfer.response = Failure(HttpOutcome::ConnectionError, "Cannot start the HTTP transfer");
@@ -473,6 +541,9 @@ bool HttpClient::Begin(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    // A proxy from the environment would be a host of its own to reach.
+    if (transfer.loopbackOnly)
+        curl_easy_setopt(easy, CURLOPT_PROXY, "");
     // The caller reads the raw body and Content-Encoding itself.
     curl_easy_setopt(easy, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);

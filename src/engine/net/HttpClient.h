@@ -30,6 +30,11 @@ namespace engine {
 // connection turns out to be closed (GETs keep connection reuse). Every body
 // is capped (HttpRequest::MaxBodyBytes).
 //
+// With GONDEL_LOOPBACK_ONLY=1 (LoopbackGuard) a request to a host that is not
+// loopback, or a redirect to one, fails before any name lookup with one
+// Error line, as a refused connection does (ConnectionError "Cannot connect
+// to destination host"), and no proxy is used.
+//
 // Not a download manager: no retries, no caching, no cookies of its own.
 class HttpClient {
 public:

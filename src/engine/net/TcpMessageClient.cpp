@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/net/LoopbackGuard.h"
 
 namespace engine {
 
@@ -285,6 +286,11 @@ int TcpMessageClient::OpenSocket(const std::string& host, int32_t port, int32_t 
     const std::string target = host + ":" + std::to_string(port);
     if (port <= 0 || port > 65535) {
         LogError(Prefix(id) + "cannot connect to " + target + ": port out of range");
+        return -1;
+    }
+    // Before the lookup: a refused name is never resolved.
+    if (LoopbackGuard::Refuses(host)) {
+        LogError(Prefix(id) + "cannot connect to " + target + ": " + LoopbackGuard::kRefusal);
         return -1;
     }
     addrinfo hints{};

@@ -85,7 +85,9 @@ public:
 
     // Returns at once; resolving and connecting run on the receive thread and
     // end in a Connected or a Disconnected event. A connection still open or
-    // being made is disconnected first (and reports its Disconnected).
+    // being made is disconnected first (and reports its Disconnected). With
+    // GONDEL_LOOPBACK_ONLY=1 a host that is not loopback (LoopbackGuard) is
+    // not resolved: one Error line, and the Disconnected of a failed attempt.
     void Connect(const std::string& host, int32_t port);
 
     // Queues one payload for the send thread and returns true. Returns false

@@ -52,7 +52,8 @@ engine::Task<void> GondelEndGameLevelUpPopUpPhase::StartPhase(std::any context) 
 }
 
 engine::Task<void> GondelEndGameLevelUpPopUpPhase::StartBody(std::any context) {
-    co_await EndGameLevelUpPopUpPhase::StartPhase(std::move(context));
+    auto base = EndGameLevelUpPopUpPhase::StartPhase(std::move(context));
+    co_await base;
     if (_isTimeout)
         co_return;
     if (QuarloIMSController* ims = QuarloIMSController::Instance())

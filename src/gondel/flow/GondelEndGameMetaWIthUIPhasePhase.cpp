@@ -18,7 +18,8 @@ engine::Task<void> GondelEndGameMetaWIthUIPhasePhase::StartPhase(std::any contex
 }
 
 engine::Task<void> GondelEndGameMetaWIthUIPhasePhase::StartBody(std::any context) {
-    co_await EndGameMetaWithUIPhase::StartPhase(std::move(context));
+    auto base = EndGameMetaWithUIPhase::StartPhase(std::move(context));
+    co_await base;
     co_await engine::NextFrame();
     if (_isTimeout)
         co_return;

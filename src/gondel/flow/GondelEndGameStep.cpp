@@ -119,7 +119,8 @@ engine::Task<void> GondelEndGameStep::StartBody() {
         }
     }
 
-    co_await EndGameStep::StartStep(_gameDataProvider);
+    auto base = EndGameStep::StartStep(_gameDataProvider);
+    co_await base;
 
     ReleasePresenterHandlers();
     EndGamePresenter::NewGameRequested().Add(this, &GondelEndGameStep::NewGameRequested);
@@ -165,7 +166,8 @@ engine::Task<EndGamePresenter*> GondelEndGameStep::SetUpEndGamePresenter() {
 }
 
 engine::Task<EndGamePresenter*> GondelEndGameStep::SetUpEndGamePresenterBody() {
-    EndGamePresenter* presenter = co_await EndGameStep::SetUpEndGamePresenter();
+    auto base = EndGameStep::SetUpEndGamePresenter();
+    EndGamePresenter* presenter = co_await base;
     if (auto* gondel = dynamic_cast<GondelEndGamePresenter*>(presenter)) {
         auto game = _gameDataProvider != nullptr
                         ? std::dynamic_pointer_cast<GondelStartGameCommandDTO>(

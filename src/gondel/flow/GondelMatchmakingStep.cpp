@@ -140,7 +140,8 @@ engine::Task<void> GondelMatchmakingStep::StayUntilTheTableGoes() {
 }
 
 engine::Task<void> GondelMatchmakingStep::Reconnect(std::shared_ptr<ReconnectCommandDTO> dto) {
-    co_await MatchmakingStep::Reconnect(std::move(dto));
+    auto base = MatchmakingStep::Reconnect(std::move(dto));
+    co_await base;
     SendGameStartAnalytics();
 }
 

@@ -77,7 +77,8 @@ engine::Task<void> ReviveFlowViewV2::CloseClickedBody() {
     if (IReviveAboutToLoseScreen* screen = _reviveAboutToLoseScreenViewV2.Get())
         screen->RequestReviveButtonInteractable(false);
     QO::C().Haptics().PlayPreset(HapticPresetKind::MediumImpact);
-    co_await ReviveFlowView::OnCloseButtonClicked();
+    auto base = ReviveFlowView::OnCloseButtonClicked();
+    co_await base;
 }
 
 void ReviveFlowViewV2::Disabled() {

@@ -71,7 +71,8 @@ engine::Task<bool> GondelChangeColorSpecialCard::GetChangeColorPresenter() {
         co_return false;
     std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
     co_await Wait(300);
-    co_await GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+    auto base = GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+    co_await base;
     _specialCardComp = engine::Ref<SpecialCardChangeColorPresenter>(GetPresenterComponent());
     if (!_specialCardComp) {
         DebugLogUtils::Log("_specialCardComp is null", LoggingLevel::Debug);

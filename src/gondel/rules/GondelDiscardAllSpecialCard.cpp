@@ -131,7 +131,8 @@ engine::Task<bool> GondelDiscardAllSpecialCard::GetDiscardCardPresenter() {
     if (_specialCardComp)
         co_return false;
     std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
-    co_await GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+    auto base = GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+    co_await base;
     _specialCardComp = engine::Ref<SpecialCardDiscardAllPresenter>(
         dynamic_cast<SpecialCardDiscardAllPresenter*>(_specialCardPresenter.Get()));
     if (!_specialCardComp) {

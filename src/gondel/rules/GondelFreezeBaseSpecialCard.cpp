@@ -24,7 +24,8 @@ engine::Task<void> GondelFreezeBaseSpecialCard::ActivateCardFunctionPreCommand()
     std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
     m_loading = true;
     try {
-        co_await GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+        auto base = GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+        co_await base;
     } catch (...) {
         m_loading = false;
         throw;

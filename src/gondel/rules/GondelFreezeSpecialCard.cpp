@@ -16,7 +16,8 @@ engine::Task<void> GondelFreezeSpecialCard::ActivateCardFunctionPreCommand() {
         co_return;
     }
     std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
-    co_await GondelFreezeBaseSpecialCard::ActivateCardFunctionPreCommand();
+    auto base = GondelFreezeBaseSpecialCard::ActivateCardFunctionPreCommand();
+    co_await base;
     PlayFreezeCardSound();
     PlayHaptic();
     if (auto* presenter = dynamic_cast<SpecialCardFreezePresenter*>(_specialCardPresenter.Get()))
@@ -27,7 +28,8 @@ engine::Task<void> GondelFreezeSpecialCard::ActivateCardFunctionPostCommand() {
     std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
     if (auto* presenter = dynamic_cast<SpecialCardFreezePresenter*>(_specialCardPresenter.Get()))
         presenter->DoNotPlayParticles();
-    co_await GondelFreezeBaseSpecialCard::ActivateCardFunctionPostCommand();
+    auto base = GondelFreezeBaseSpecialCard::ActivateCardFunctionPostCommand();
+    co_await base;
 }
 
 GondelPlayer* GondelFreezeSpecialCard::OtherSeat() const {

@@ -16,7 +16,8 @@
 
 engine::Task<void> GondelFreezeSpecialCardOpponent::ActivateCardFunctionPostCommand() {
     std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
-    co_await GondelFreezeBaseSpecialCard::ActivateCardFunctionPreCommand();
+    auto base = GondelFreezeBaseSpecialCard::ActivateCardFunctionPreCommand();
+    co_await base;
     if (auto* presenter = dynamic_cast<SpecialCardFreezePresenter*>(_specialCardPresenter.Get()))
         presenter->StopParticlesSystem();
     co_await ShowCard();

@@ -21,7 +21,8 @@ engine::Task<void> GondelKingOpponentSpecialCard::ActivateCardFunctionPostComman
                                      std::vector<std::pair<std::string, int32_t>>{}, true);
     engine::Forget(PlaceOnTable(std::any(placement)), "PlaceTableObject");
     co_await Wait(_millisecondsDelay);
-    co_await GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+    auto base = GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+    co_await base;
     co_await GondelKingSpecialCard::PlayKingEffect(_specialCardPresenter);
 }
 

@@ -22,7 +22,8 @@ engine::Task<void> GondelKingSpecialCard::ActivateCardFunctionPreCommand() {
     DataContainer.ResetsAccumulated = true;
     if (IsGameLastCard())
         co_return;
-    co_await GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+    auto base = GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+    co_await base;
     engine::Forget(AnimateKing(), "AnimateKing");
 }
 

@@ -11,7 +11,8 @@ engine::Task<void> GondelPlusSpecialCard::ActivateCardFunctionPreCommand() {
 
 engine::Task<bool> GondelPlusSpecialCard::GetPlusPresenter() {
     std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
-    co_await GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+    auto base = GondelSpecialCardWithMvp::ActivateCardFunctionPreCommand();
+    co_await base;
     _specialCardComp = engine::Ref<SpecialCardPlusPresenter>(
         dynamic_cast<SpecialCardPlusPresenter*>(_specialCardPresenter.Get()));
     if (!_specialCardComp) {

@@ -5,7 +5,8 @@
 engine::Task<std::optional<Card>> GondelPlusTwoChangeColorSpecialCard::DoChangeColorCard() {
     std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
     std::optional<Card> saved = ShowAsPlusTwo();
-    co_await GondelChangeColorSpecialCard::ActivateCardFunctionPreCommand();
+    auto base = GondelChangeColorSpecialCard::ActivateCardFunctionPreCommand();
+    co_await base;
     co_return saved;
 }
 

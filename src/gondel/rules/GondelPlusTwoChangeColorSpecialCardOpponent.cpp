@@ -5,7 +5,8 @@
 engine::Task<std::optional<Card>> GondelPlusTwoChangeColorSpecialCardOpponent::DoChangeColorCard() {
     std::shared_ptr<GondelSpecialCard> self = weak_from_this().lock();
     std::optional<Card> saved = ShowAsPlusTwo();
-    co_await GondelChangeColorSpecialCardOpponent::ActivateCardFunctionPostCommand();
+    auto base = GondelChangeColorSpecialCardOpponent::ActivateCardFunctionPostCommand();
+    co_await base;
     co_return saved;
 }
 

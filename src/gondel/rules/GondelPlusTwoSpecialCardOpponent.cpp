@@ -16,5 +16,6 @@ engine::Task<void> GondelPlusTwoSpecialCardOpponent::ActivateCardFunctionPostCom
     CardTablePlacementData placement("", card, -1, true,
                                      std::vector<std::pair<std::string, int32_t>>{}, true);
     engine::Forget(PlaceOnTable(std::any(placement)), "PlaceTableObject");
-    co_await GondelPlusTwoSpecialCard::ActivateCardFunctionPostCommand();
+    auto base = GondelPlusTwoSpecialCard::ActivateCardFunctionPostCommand();
+    co_await base;
 }

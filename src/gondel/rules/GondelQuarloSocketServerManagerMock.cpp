@@ -75,7 +75,8 @@ SocketMockMMessageDataHolder* GondelQuarloSocketServerManagerMock::Holder() cons
 }
 
 engine::Task<bool> GondelQuarloSocketServerManagerMock::Connect() {
-    co_await QuarloSocketServerManagerMock::Connect();
+    auto base = QuarloSocketServerManagerMock::Connect();
+    co_await base;
     ServiceProvider* provider = ServiceProvider::Instance();
     if (provider != nullptr && provider->MockConfiguration) {
         const QuarloPlatformUserModel* user = QO::M().User();

@@ -436,7 +436,8 @@ engine::Task<void> GondelTurn::Reconnect(std::shared_ptr<ReconnectCommandDTO> re
 }
 
 engine::Task<void> GondelTurn::ReconnectBody(std::shared_ptr<ReconnectCommandDTO> reconnectDto) {
-    co_await Turn::Reconnect(reconnectDto);
+    auto base = Turn::Reconnect(reconnectDto);
+    co_await base;
     auto record = std::dynamic_pointer_cast<GondelReconnectCommandDTO>(reconnectDto);
     if (!record || _gameDataProvider == nullptr)
         co_return;

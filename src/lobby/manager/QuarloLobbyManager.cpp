@@ -116,7 +116,8 @@ engine::Task<void> QuarloLobbyManager::Initialize(const engine::Json& jsonData) 
     InitializeUnlockableFeatures(jsonData);
     // The base's body is a frame of its own: owned by this manager too, so
     // that a Lobby left while the base waits (for its tabs) never resumes it.
-    co_await Run([this, &jsonData] { return LobbyManager::Initialize(jsonData); });
+    engine::Task<void> base = Run([this, &jsonData] { return LobbyManager::Initialize(jsonData); });
+    co_await base;
 }
 
 void QuarloLobbyManager::InitializeUnlockableFeatures(const engine::Json& jsonData) {

@@ -18,7 +18,8 @@ engine::Task<void> LobbyProfilePopup::OpenPopupAnimation() {
 engine::Task<void> LobbyProfilePopup::OpenBody() {
     engine::Ref<LobbyProfilePopup> self(this);
     // The base popup already plays "OpenPopup" when it is enabled.
-    co_await PopupView::OpenPopupAnimation();
+    auto base = PopupView::OpenPopupAnimation();
+    co_await base;
     if (!self)
         co_return;
     co_await ShowNewAvatarsOnce();
@@ -30,5 +31,6 @@ engine::Task<void> LobbyProfilePopup::ClosePopupAnimation() {
 
 engine::Task<void> LobbyProfilePopup::CloseBody() {
     FreezeForClose();
-    co_await PopupView::ClosePopupAnimation();
+    auto base = PopupView::ClosePopupAnimation();
+    co_await base;
 }

@@ -17,7 +17,8 @@ engine::Task<void> LobbyProfileRevampedPopup::OpenPopupAnimation() {
 engine::Task<void> LobbyProfileRevampedPopup::OpenBody() {
     engine::Ref<LobbyProfileRevampedPopup> self(this);
     // The base popup already plays "OpenPopup" when it is enabled.
-    co_await PopupView::OpenPopupAnimation();
+    auto base = PopupView::OpenPopupAnimation();
+    co_await base;
     if (!self)
         co_return;
     if (!_lobbyProfile) {
@@ -37,5 +38,6 @@ engine::Task<void> LobbyProfileRevampedPopup::CloseBody() {
     } else {
         QuarloLogger::Error(MISSING_PROFILE);
     }
-    co_await PopupView::ClosePopupAnimation();
+    auto base = PopupView::ClosePopupAnimation();
+    co_await base;
 }

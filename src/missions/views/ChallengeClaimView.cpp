@@ -76,7 +76,8 @@ void FinalChallengeClaimView::InitView(const QuarloGoodsList& goodsList,
 
 engine::Task<void> FinalChallengeClaimView::ClosePopupTask() {
     engine::Ref<FinalChallengeClaimView> self(this);
-    co_await ChallengeClaimView::ClosePopupTask();
+    auto base = ChallengeClaimView::ClosePopupTask();
+    co_await base;
     if (self && _onClosePopupAction)
         _onClosePopupAction();
 }

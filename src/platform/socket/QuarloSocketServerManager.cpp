@@ -223,14 +223,16 @@ void QuarloSocketServerManager::OnBackFromBackground(bool /*timedOut*/,
 
 engine::Task<void> QuarloSocketServerManager::KeepaliveCycle(engine::CancellationToken token) {
     const engine::Ref<QuarloSocketServerManager> self(this);
-    if (!co_await engine::Delay(MillisecondsOf(ConnectionCheckInterval), token,
-                                engine::TimeSource::Realtime))
+    engine::Task<bool> checked =
+        engine::Delay(MillisecondsOf(ConnectionCheckInterval), token, engine::TimeSource::Realtime);
+    if (!co_await checked)
         co_return;
     if (!self || token.IsCancellationRequested())
         co_return;
     Send(*echoMessage);
-    if (!co_await engine::Delay(MillisecondsOf(DisconnectThreshold), token,
-                                engine::TimeSource::Realtime))
+    engine::Task<bool> waited =
+        engine::Delay(MillisecondsOf(DisconnectThreshold), token, engine::TimeSource::Realtime);
+    if (!co_await waited)
         co_return;
     if (!self || token.IsCancellationRequested())
         co_return;

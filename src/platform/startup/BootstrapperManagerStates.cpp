@@ -264,7 +264,8 @@ engine::Task<void> BootstrapperManager::InitializeCloudRemoteConfigAsync(
         co_return;
     }
     if (!cloud->IsSignedIn()) {
-        if (!co_await Within(cloud->SignInAnonymously(), deadline)) {
+        auto signedIn = Within(cloud->SignInAnonymously(), deadline);
+        if (!co_await signedIn) {
             tooLong();
             co_return;
         }
@@ -295,7 +296,8 @@ engine::Task<void> BootstrapperManager::InitializeAppSettingsRemoteConfigAsync(
         engine::TaskCompletionSource<void> ready;
         device::Services::Current().PublisherSdk->WhenAppSettingsReady(
             [ready](bool) { ready.TrySetResult(); });
-        if (!co_await Within(ready.Task(), deadline)) {
+        auto readyInTime = Within(ready.Task(), deadline);
+        if (!co_await readyInTime) {
             tooLong();
             co_return;
         }
@@ -306,7 +308,8 @@ engine::Task<void> BootstrapperManager::InitializeAppSettingsRemoteConfigAsync(
                             deadline);
         if (!fetched)
             co_return;
-        if (!co_await Within(settings->Activate(), deadline)) {
+        auto activated = Within(settings->Activate(), deadline);
+        if (!co_await activated) {
             tooLong();
             co_return;
         }

@@ -120,7 +120,8 @@ void QuarloPlatformUserController::OnMaintenance(const Response& response) {
 engine::Task<ResponseStatus> QuarloPlatformUserController::TryGetUserStats() {
     if (m_statsFetched)
         co_return ResponseStatus::Success;
-    const ResponseStatus status = co_await QuarloUserController::TryGetUserStats();
+    auto base = QuarloUserController::TryGetUserStats();
+    const ResponseStatus status = co_await base;
     if (status == ResponseStatus::Success)
         m_statsFetched = true;
     co_return status;
@@ -129,7 +130,8 @@ engine::Task<ResponseStatus> QuarloPlatformUserController::TryGetUserStats() {
 engine::Task<bool> QuarloPlatformUserController::GetUserStats() {
     if (m_statsFetched)
         co_return true;
-    const bool fetched = co_await QuarloUserController::GetUserStats();
+    auto base = QuarloUserController::GetUserStats();
+    const bool fetched = co_await base;
     if (fetched)
         m_statsFetched = true;
     co_return fetched;

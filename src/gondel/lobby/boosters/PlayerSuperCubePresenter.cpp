@@ -162,9 +162,12 @@ engine::Task<void> PlayerSuperCubePresenter::BoostersButtonClickedAsync() {
             co_await engine::NextFrame();
             // A rewarded video can cost the socket: the request waits for the
             // reconnect, though not for ever.
-            if (IsParentReconnecting())
-                co_await engine::WaitUntil([this] { return !IsParentReconnecting(); }, {},
-                                           engine::Seconds(RECONNECT_WAIT_AFTER_VIDEO));
+            if (IsParentReconnecting()) {
+                engine::Task<bool> reconnected =
+                    engine::WaitUntil([this] { return !IsParentReconnecting(); }, {},
+                                      engine::Seconds(RECONNECT_WAIT_AFTER_VIDEO));
+                co_await reconnected;
+            }
         }
     } else {
         SetButtonLockState(false);

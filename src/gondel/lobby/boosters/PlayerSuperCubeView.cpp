@@ -159,12 +159,13 @@ engine::Task<void> PlayerSuperCubeView::CanceledOverlayTask() {
     // A state that never ends (or no animator) gives up after the time-out and
     // cancels all the same, so that the hand and the button come back. The
     // wait is this view's own task, so it never outlives the view.
-    co_await engine::WaitUntil(
+    engine::Task<bool> ended = engine::WaitUntil(
         [this] {
             engine::Animator* animator = _animator.Get();
             return animator == nullptr || animator->GetCurrentStateInfo(0).NormalizedTime() > 1;
         },
         {}, engine::Seconds(TIMEOUT_FOR_CANCEL_TRIGGER));
+    co_await ended;
     SetTrigger(OVERLAY_CANCEL_HASH);
     co_await TaskUtils::DoTask(Wait(engine::Seconds(_cancelOverlayAnimationClip.length)),
                                "Delay(_cancelOverlayAnimationClip.length)", TaskType::Delay);

@@ -143,8 +143,10 @@ void AntTrailProgressionView::Fade(float alpha) {
 }
 
 engine::Task<void> AntTrailProgressionView::WaitForInit() {
-    if (!_didFinishInit)
-        co_await engine::WaitUntil([this] { return _didFinishInit; });
+    if (!_didFinishInit) {
+        engine::Task<bool> initialised = engine::WaitUntil([this] { return _didFinishInit; });
+        co_await initialised;
+    }
 }
 
 engine::Task<void> AntTrailProgressionView::UpdateTrail() {

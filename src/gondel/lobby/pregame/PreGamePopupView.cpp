@@ -210,7 +210,8 @@ engine::Task<void> PreGamePopupView::OpenWhenLoaded() {
         if (!inTime)
             QuarloLogger::Error(LOADING_TIMEOUT_LINE);
     }
-    co_await PopupView::OpenPopupAnimation();
+    auto base = PopupView::OpenPopupAnimation();
+    co_await base;
 }
 
 void PreGamePopupView::UpdatePopupByGoodsList(const QuarloGoodsList& addedGoods) {

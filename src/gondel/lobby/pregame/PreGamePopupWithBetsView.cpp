@@ -68,7 +68,8 @@ engine::Task<void> PreGamePopupWithBetsView::ShowBetsBody(PreGamePopupViewData v
         viewData.ChosenBetFromServer, viewData.ChosenBetFromIMS);
     if (PreGamePopupBetsTransitionView* stepper = _preGamePopupBetsTransitionView.Get())
         stepper->Initialize(std::move(bets), step);
-    co_await PreGamePopupView::ShowPopupData(std::move(viewData));
+    auto base = PreGamePopupView::ShowPopupData(std::move(viewData));
+    co_await base;
 }
 
 int32_t PreGamePopupWithBetsView::AssertCurrentBetIndex(int32_t availableTablesCount,
@@ -111,7 +112,8 @@ engine::Task<void> PreGamePopupWithBetsView::OpenPopupAnimation() {
 engine::Task<void> PreGamePopupWithBetsView::OpenBetsBody() {
     if (std::optional<engine::Task<void>> loaded = LoadingEnded())
         co_await *loaded;
-    co_await PreGamePopupView::OpenPopupAnimation();
+    auto base = PreGamePopupView::OpenPopupAnimation();
+    co_await base;
 }
 
 void PreGamePopupWithBetsView::UpdateButtonWithTable(

@@ -271,7 +271,8 @@ engine::Task<void> GondelPlayerPresenter::ResetEndRound() {
 }
 
 engine::Task<void> GondelPlayerPresenter::ResetEndRoundBody() {
-    co_await PlayerPresenter::ResetEndRound();
+    auto base = PlayerPresenter::ResetEndRound();
+    co_await base;
     if (GondelPlayerView* view = GondelView())
         co_await TaskUtils::DoTask(view->ResetEndRound(), "VoskPlayerView.ResetEndRound",
                                    TaskType::General);
