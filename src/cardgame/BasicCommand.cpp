@@ -25,7 +25,15 @@ void BasicCommand::Execute(const MMessage& message) {
                                   engine::PeerText::ForLog(message.ToString()));
         return;
     }
+    std::shared_ptr<DTO> last = Dto;
     CreateDTO(message);
+    MatchMessageGuard& guard = MatchMessageGuard::Instance();
+    if (const std::string refusal = CheckRecord(guard); !refusal.empty()) {
+        Dto = std::move(last);
+        guard.Refuse(message.Code, refusal, QueueType());
+        return;
+    }
+    RecordAccepted(guard);
     OnCommandArrivedCorrectly();
 }
 

@@ -23,3 +23,12 @@ std::shared_ptr<DTO> EndRoundCommand::CreateDTO(const MMessage& message) {
 void EndRoundCommand::OnCommandArrivedCorrectly() {
     ActionUtilities::SafeInvoke(EndRoundReceivedFromServer(), Dto);
 }
+
+std::string EndRoundCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const EndRoundCommandDTO&>(*Dto);
+    return MatchMessageGuard::FirstOf(guard.Game(record.GameID), guard.WithinRound("a round end"));
+}
+
+void EndRoundCommand::RecordAccepted(MatchMessageGuard& guard) const {
+    guard.RoundEnded();
+}

@@ -25,3 +25,12 @@ std::shared_ptr<DTO> StartGameCommand::CreateDTO(const MMessage& message) {
 void StartGameCommand::OnCommandArrivedCorrectly() {
     ActionUtilities::SafeInvoke(StartGameReceivedFromServer(), Dto);
 }
+
+std::string StartGameCommand::CheckRecord(const MatchMessageGuard& /*guard*/) const {
+    const auto& record = static_cast<const StartGameCommandDTO&>(*Dto);
+    return MatchMessageGuard::Users(record.UsersData);
+}
+
+void StartGameCommand::RecordAccepted(MatchMessageGuard& guard) const {
+    guard.GameStarted(static_cast<const StartGameCommandDTO&>(*Dto).GameId);
+}

@@ -24,3 +24,10 @@ std::shared_ptr<DTO> StartTurnCommand::CreateDTO(const MMessage& message) {
 void StartTurnCommand::OnCommandArrivedCorrectly() {
     ActionUtilities::SafeInvoke(StartTurnReceivedFromServer(), Dto);
 }
+
+std::string StartTurnCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const StartTurnCommandDTO&>(*Dto);
+    return MatchMessageGuard::FirstOf(
+        guard.Game(record.GameID), guard.WithinRound("a turn"),
+        MatchMessageGuard::Seat(record.CurrentPlayingPosition, "playing seat"));
+}

@@ -31,3 +31,9 @@ void GondelEndTurnCommand::OnCommandArrivedCorrectly() {
 void GondelEndTurnCommand::HandleBadStatus(const MMessage& /*message*/, int32_t status) {
     GondelShortAnswerStatus::RequestReconnectFor(status);
 }
+
+std::string GondelEndTurnCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelEndTurnCommandDTO&>(*Dto);
+    return MatchMessageGuard::FirstOf(guard.Game(record.GameID),
+                                      MatchMessageGuard::Seat(record.Position, "seat"));
+}

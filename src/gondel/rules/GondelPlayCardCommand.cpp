@@ -41,3 +41,15 @@ void GondelPlayCardCommand::HandleBadStatus(const MMessage& /*message*/, int32_t
     QuarloLogger::ErrorFormat("Play card Invalid Move with status {0}", status);
     GondelShortAnswerStatus::RequestReconnectFor(status);
 }
+
+std::string GondelPlayCardCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelPlayCardCommandDTO&>(*Dto);
+    GondelHand played;
+    played.Cards = record.PlayedCardData.PlayedCardData;
+    return MatchMessageGuard::FirstOf(
+        guard.Game(record.GameID), guard.WithinRound("a play"),
+        MatchMessageGuard::Seat(record.Position, "playing seat"),
+        MatchMessageGuard::Seat(record.NextPositionToPlay, "next seat"),
+        MatchMessageGuard::Cards(played, "played cards"),
+        MatchMessageGuard::Cards(record.PlayedCardData.PlayableCards, "playable cards"));
+}

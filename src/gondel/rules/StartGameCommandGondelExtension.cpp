@@ -20,3 +20,13 @@ std::shared_ptr<DTO> StartGameCommandGondelExtension::CreateDTO(const MMessage& 
     rollback.Dismiss();
     return Keep(std::move(record));
 }
+
+std::string StartGameCommandGondelExtension::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelStartGameCommandDTO&>(*Dto);
+    return MatchMessageGuard::FirstOf(
+        StartGameCommand::CheckRecord(guard),
+        record.PhaseDataModel
+            ? MatchMessageGuard::Count(record.PhaseDataModel->NumberOfPhases, 1,
+                                       MatchMessageGuard::MaxPhases, "number of phases")
+            : std::string());
+}

@@ -23,3 +23,10 @@ std::shared_ptr<DTO> StartRoundCommandGondelExtension::CreateDTO(const MMessage&
     rollback.Dismiss();
     return Keep(std::move(record));
 }
+
+std::string StartRoundCommandGondelExtension::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelStartRoundCommandDTO&>(*Dto);
+    return MatchMessageGuard::FirstOf(
+        StartRoundCommand::CheckRecord(guard), MatchMessageGuard::Cards(record.Hand, "hand"),
+        MatchMessageGuard::Cards(record.DiscardPileTopCard, "discard top"));
+}
