@@ -28,7 +28,10 @@ void BasicCommand::Execute(const MMessage& message) {
     std::shared_ptr<DTO> last = Dto;
     CreateDTO(message);
     MatchMessageGuard& guard = MatchMessageGuard::Instance();
-    if (const std::string refusal = CheckRecord(guard); !refusal.empty()) {
+    // A command that keeps no record for the message (a part it may lack)
+    // has nothing to check.
+    if (const std::string refusal = Dto ? CheckRecord(guard) : std::string();
+        !refusal.empty()) {
         Dto = std::move(last);
         guard.Refuse(message.Code, refusal, QueueType());
         return;

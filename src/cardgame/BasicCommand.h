@@ -54,12 +54,13 @@ protected:
     virtual std::shared_ptr<DTO> CreateDTO(const MMessage& message) = 0;
     // Raises the concrete class's event with Dto.
     virtual void OnCommandArrivedCorrectly() {}
-    // Why the record just built (Dto) cannot be applied, or the empty text:
+    // Why the record just built (Dto, not null) cannot be applied, or the empty text:
     // a count, seat or card beyond the table, or a message out of its place
     // in the match. Overrides add theirs to their base's.
     virtual std::string CheckRecord(const MatchMessageGuard& /*guard*/) const { return {}; }
-    // The accepted record moves the match on (a game or round started or
-    // ended), before its event is raised.
+    // The accepted record (Dto, null when the command keeps none for the
+    // message) moves the match on (a game or round started or ended),
+    // before its event is raised.
     virtual void RecordAccepted(MatchMessageGuard& /*guard*/) const {}
 
     // Stores record as the last one and returns it.

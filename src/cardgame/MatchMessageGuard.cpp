@@ -98,7 +98,9 @@ std::string MatchMessageGuard::GameRuns() const {
 void MatchMessageGuard::GameStarted(int32_t gameId) {
     m_game = GameState::Running;
     m_gameId = gameId;
-    m_round = RoundState::Between;
+    // Its first round starts with the next "G2"; until one ended, a round
+    // may be running for all the guard knows (a table rebuilt without one).
+    m_round = RoundState::Unknown;
     NewRound();
     // A new match may report a stuck lock again.
     QuarloSocketServerCommandManager::Instance().AllowLockTimeoutReport();

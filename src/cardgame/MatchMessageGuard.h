@@ -15,8 +15,8 @@ struct UsersData;
 // index and list it carries within what the table can hold (a hand within
 // the deck, seats within the table, boosters within the bar), every card one
 // the deck knows, its game the running one, and its place in the match (a
-// round start only between rounds, a turn or a round end only within one, a
-// game end only while the game runs). A faulty or hostile server must not be
+// round start only while no round runs, a turn or a round end not after the
+// round ended, nothing of a game after its end). A faulty or hostile server must not be
 // able to freeze the client with a count, take its memory with a list, or
 // desync the table with a message out of place.
 //

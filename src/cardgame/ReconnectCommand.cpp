@@ -64,7 +64,7 @@ std::string ReconnectCommand::CheckRecord(const MatchMessageGuard& guard) const 
 }
 
 void ReconnectCommand::RecordAccepted(MatchMessageGuard& guard) const {
-    const auto& record = static_cast<const ReconnectCommandDTO&>(*Dto);
-    if (record.Status == 0)
-        guard.Rejoined(record.GameId);
+    const auto* record = static_cast<const ReconnectCommandDTO*>(Dto.get());
+    if (record != nullptr && record->Status == 0)
+        guard.Rejoined(record->GameId);
 }

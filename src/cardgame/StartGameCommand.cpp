@@ -32,5 +32,6 @@ std::string StartGameCommand::CheckRecord(const MatchMessageGuard& /*guard*/) co
 }
 
 void StartGameCommand::RecordAccepted(MatchMessageGuard& guard) const {
-    guard.GameStarted(static_cast<const StartGameCommandDTO&>(*Dto).GameId);
+    if (Dto)
+        guard.GameStarted(static_cast<const StartGameCommandDTO&>(*Dto).GameId);
 }

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -115,22 +114,21 @@ private:
     engine::Loop m_loop{m_world};
 };
 
-std::unique_ptr<Client>& Current() {
-    static std::unique_ptr<Client> client;
-    return client;
-}
+// The running client. It is never destroyed at the exit of the process:
+// its world would end after the class-wide state its objects use on the way
+// out. Reachable to the end, so it is no leak either.
+Client* g_client = nullptr;
 
 // A client at its turn: the running one when it gets there, else a new one.
 Client& AtTheTurn() {
-    std::unique_ptr<Client>& client = Current();
-    if (client && client->ToTheTurn(kSettleFrames))
-        return *client;
-    client.reset();
-    client = std::make_unique<Client>();
+    if (g_client != nullptr && g_client->ToTheTurn(kSettleFrames))
+        return *g_client;
+    delete g_client;
+    g_client = new Client();
     // The shipped offline match must reach its first turn: a boot that does
     // not is a fault of its own.
-    fuzz::Check(client->ToTheTurn(kBootFrames));
-    return *client;
+    fuzz::Check(g_client->ToTheTurn(kBootFrames));
+    return *g_client;
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ std::string GondelDrawCardCommand::CheckRecord(const MatchMessageGuard& guard) c
     // Each drawn card is animated one by one: the count is bounded by the
     // deck, not only the cards listed.
     return MatchMessageGuard::FirstOf(
-        guard.Game(record.GameID), guard.WithinRound("a draw"),
-        MatchMessageGuard::Seat(record.Position, "drawing seat"),
+        guard.Game(record.GameID), MatchMessageGuard::Seat(record.Position, "drawing seat"),
         MatchMessageGuard::Count(record.DrawCardData.NumberOfCardsDrawn, 1,
                                  MatchMessageGuard::MaxCards, "number of cards drawn"),
         MatchMessageGuard::Cards(record.DrawCardData.Hand, "drawn cards"));

@@ -47,8 +47,7 @@ std::string GondelPlayCardCommand::CheckRecord(const MatchMessageGuard& guard) c
     GondelHand played;
     played.Cards = record.PlayedCardData.PlayedCardData;
     return MatchMessageGuard::FirstOf(
-        guard.Game(record.GameID), guard.WithinRound("a play"),
-        MatchMessageGuard::Seat(record.Position, "playing seat"),
+        guard.Game(record.GameID), MatchMessageGuard::Seat(record.Position, "playing seat"),
         MatchMessageGuard::Seat(record.NextPositionToPlay, "next seat"),
         MatchMessageGuard::Cards(played, "played cards"),
         MatchMessageGuard::Cards(record.PlayedCardData.PlayableCards, "playable cards"));

@@ -29,8 +29,7 @@ void GondelStartPhaseCommand::OnCommandArrivedCorrectly() {
 std::string GondelStartPhaseCommand::CheckRecord(const MatchMessageGuard& guard) const {
     const auto& record = static_cast<const GondelStartPhaseCommandDTO&>(*Dto);
     return MatchMessageGuard::FirstOf(
-        guard.Game(record.GameID), guard.WithinRound("a phase"),
-        MatchMessageGuard::Seat(record.Position, "seat"),
+        guard.Game(record.GameID), MatchMessageGuard::Seat(record.Position, "seat"),
         MatchMessageGuard::Seat(record.NextPlayingPosition, "next seat"),
         MatchMessageGuard::Count(record.PhaseNumber, 1, MatchMessageGuard::MaxPhases, "phase"),
         MatchMessageGuard::Count(record.NewPhaseData.NumberOfCards, 0, MatchMessageGuard::MaxCards,
