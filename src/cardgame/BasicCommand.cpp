@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cardgame/MatchMessageGuard.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/net/PeerText.h"
 #include "platform/logging/QuarloLogger.h"
@@ -30,8 +31,7 @@ void BasicCommand::Execute(const MMessage& message) {
     MatchMessageGuard& guard = MatchMessageGuard::Instance();
     // A command that keeps no record for the message (a part it may lack)
     // has nothing to check.
-    if (const std::string refusal = Dto ? CheckRecord(guard) : std::string();
-        !refusal.empty()) {
+    if (const std::string refusal = Dto ? CheckRecord(guard) : std::string(); !refusal.empty()) {
         Dto = std::move(last);
         guard.Refuse(message.Code, refusal, QueueType());
         return;

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "cardgame/DTO.h"
-#include "cardgame/MatchMessageGuard.h"
 #include "engine/events/Event.h"
 #include "platform/socket/Command.h"
 #include "platform/socket/MMessage.h"
+
+class MatchMessageGuard;
 
 // Base of the match's socket commands. Execute validates the message, builds
 // its record from the parameters by position (CreateDTO), keeps it in Dto

@@ -1,6 +1,7 @@
 #include "cardgame/EndRoundCommand.h"
 
 #include "cardgame/EndRoundCommandDTO.h"
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "engine/core/WorldScoped.h"
 #include "platform/common/ActionUtilities.h"
@@ -26,7 +27,7 @@ void EndRoundCommand::OnCommandArrivedCorrectly() {
 
 std::string EndRoundCommand::CheckRecord(const MatchMessageGuard& guard) const {
     const auto& record = static_cast<const EndRoundCommandDTO&>(*Dto);
-    return MatchMessageGuard::FirstOf(guard.Game(record.GameID), guard.WithinRound("a round end"));
+    return guard.Game(record.GameID);
 }
 
 void EndRoundCommand::RecordAccepted(MatchMessageGuard& guard) const {

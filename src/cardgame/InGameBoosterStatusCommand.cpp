@@ -1,6 +1,7 @@
 #include "cardgame/InGameBoosterStatusCommand.h"
 
 #include "cardgame/BoostersInGameStatusCommandDTO.h"
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "engine/core/WorldScoped.h"
 #include "platform/common/ActionUtilities.h"

@@ -73,7 +73,7 @@ std::string MatchMessageGuard::Users(const UsersData& users) {
 }
 
 std::string MatchMessageGuard::Game(int32_t gameId) const {
-    if (m_game == GameState::Unknown || gameId == m_gameId)
+    if (!m_gameIdKnown || gameId == m_gameId)
         return {};
     return "game " + std::to_string(gameId) + " is not the running game " +
            std::to_string(m_gameId);
@@ -82,13 +82,7 @@ std::string MatchMessageGuard::Game(int32_t gameId) const {
 std::string MatchMessageGuard::RoundMayStart() const {
     if (m_game == GameState::Ended)
         return "the game has ended";
-    return m_round == RoundState::Running ? "a round is running" : std::string();
-}
-
-std::string MatchMessageGuard::WithinRound(std::string_view what) const {
-    if (m_game == GameState::Ended)
-        return std::string(what) + " after the end of the game";
-    return m_round == RoundState::Between ? std::string(what) + " between rounds" : std::string();
+    return m_round == RoundState::Playing ? "a round is running" : std::string();
 }
 
 std::string MatchMessageGuard::GameRuns() const {
@@ -98,6 +92,7 @@ std::string MatchMessageGuard::GameRuns() const {
 void MatchMessageGuard::GameStarted(int32_t gameId) {
     m_game = GameState::Running;
     m_gameId = gameId;
+    m_gameIdKnown = true;
     // Its first round starts with the next "G2"; until one ended, a round
     // may be running for all the guard knows (a table rebuilt without one).
     m_round = RoundState::Unknown;
@@ -109,12 +104,18 @@ void MatchMessageGuard::GameStarted(int32_t gameId) {
 void MatchMessageGuard::Rejoined(int32_t gameId) {
     m_game = GameState::Running;
     m_gameId = gameId;
-    m_round = RoundState::Running;
+    m_gameIdKnown = true;
+    m_round = RoundState::Playing;
 }
 
 void MatchMessageGuard::RoundStarted() {
-    m_round = RoundState::Running;
+    m_round = RoundState::Dealt;
     NewRound();
+}
+
+void MatchMessageGuard::TurnStarted() {
+    if (m_game != GameState::Ended)
+        m_round = RoundState::Playing;
 }
 
 void MatchMessageGuard::RoundEnded() {

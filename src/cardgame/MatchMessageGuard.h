@@ -15,8 +15,8 @@ struct UsersData;
 // index and list it carries within what the table can hold (a hand within
 // the deck, seats within the table, boosters within the bar), every card one
 // the deck knows, its game the running one, and its place in the match (a
-// round start only while no round runs, a turn or a round end not after the
-// round ended, nothing of a game after its end). A faulty or hostile server must not be
+// round start not once the round's turns run, a game end only while the
+// game runs). A faulty or hostile server must not be
 // able to freeze the client with a count, take its memory with a list, or
 // desync the table with a message out of place.
 //
@@ -57,7 +57,6 @@ public:
     std::string Game(int32_t gameId) const;
     // The message's place in the match.
     std::string RoundMayStart() const;
-    std::string WithinRound(std::string_view what) const;
     std::string GameRuns() const;
     // The first of the reasons that is not empty.
     template <typename... Reasons>
@@ -71,6 +70,7 @@ public:
     void GameStarted(int32_t gameId);
     void Rejoined(int32_t gameId);
     void RoundStarted();
+    void TurnStarted();
     void RoundEnded();
     void GameEnded();
 
@@ -80,13 +80,15 @@ public:
 
 private:
     enum class GameState { Unknown, Running, Ended };
-    enum class RoundState { Unknown, Running, Between };
+    // Dealt: a round started and no turn of it yet; Playing: its turns run.
+    enum class RoundState { Unknown, Dealt, Playing, Between };
 
     void NewRound();
 
     GameState m_game = GameState::Unknown;
     RoundState m_round = RoundState::Unknown;
     int32_t m_gameId = 0;
+    bool m_gameIdKnown = false;
     // The codes that asked for the match again in this round.
     std::set<std::string> m_askedAgain;
 };

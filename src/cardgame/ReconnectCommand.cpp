@@ -1,5 +1,6 @@
 #include "cardgame/ReconnectCommand.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "cardgame/ReconnectCommandDTO.h"
 #include "engine/core/WorldScoped.h"

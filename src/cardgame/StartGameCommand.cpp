@@ -1,5 +1,6 @@
 #include "cardgame/StartGameCommand.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "cardgame/StartGameCommandDTO.h"
 #include "engine/core/WorldScoped.h"

@@ -1,5 +1,6 @@
 #include "cardgame/StartRoundCommand.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "cardgame/StartRoundCommandDTO.h"
 #include "engine/core/WorldScoped.h"

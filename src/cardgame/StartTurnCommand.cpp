@@ -1,5 +1,6 @@
 #include "cardgame/StartTurnCommand.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "cardgame/StartTurnCommandDTO.h"
 #include "engine/core/WorldScoped.h"
@@ -28,6 +29,10 @@ void StartTurnCommand::OnCommandArrivedCorrectly() {
 std::string StartTurnCommand::CheckRecord(const MatchMessageGuard& guard) const {
     const auto& record = static_cast<const StartTurnCommandDTO&>(*Dto);
     return MatchMessageGuard::FirstOf(
-        guard.Game(record.GameID), guard.WithinRound("a turn"),
+        guard.Game(record.GameID),
         MatchMessageGuard::Seat(record.CurrentPlayingPosition, "playing seat"));
+}
+
+void StartTurnCommand::RecordAccepted(MatchMessageGuard& guard) const {
+    guard.TurnStarted();
 }

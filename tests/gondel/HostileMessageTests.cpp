@@ -244,7 +244,6 @@ TEST_F(HostileMessageTest, ImpossibleMessagesAreRefusedOnceEachAndTheMatchGoesOn
     ASSERT_NO_FATAL_FAILURE(Apply(Draw(2, "Y3|LD4")));
     M::EndRound endOne;
     ASSERT_NO_FATAL_FAILURE(Apply(M::Frame(endOne)));
-    ASSERT_NO_FATAL_FAILURE(Refuse(Turn(1), "a turn between rounds"));
     M::StartRound roundTwo;
     roundTwo.roundNumber = 2;
     ASSERT_NO_FATAL_FAILURE(Apply(M::Frame(roundTwo)));

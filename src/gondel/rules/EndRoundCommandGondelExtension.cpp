@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelEndRoundCommandDTO.h"
 #include "gondel/rules/RecordRollback.h"

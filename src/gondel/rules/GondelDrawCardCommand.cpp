@@ -1,6 +1,7 @@
 #include "gondel/rules/GondelDrawCardCommand.h"
 
 #include "cardgame/DrawCardCommandEvents.h"
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelDrawCardCommandDTO.h"
 #include "gondel/rules/GondelShortAnswerStatus.h"

@@ -1,5 +1,6 @@
 #include "gondel/rules/GondelStartPhaseCommand.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "engine/core/WorldScoped.h"
 #include "gondel/rules/GondelStartPhaseCommandDTO.h"

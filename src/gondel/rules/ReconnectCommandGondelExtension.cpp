@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelParamReader.h"
 #include "gondel/rules/GondelReconnectCommandDTO.h"

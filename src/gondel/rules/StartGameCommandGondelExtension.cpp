@@ -1,5 +1,6 @@
 #include "gondel/rules/StartGameCommandGondelExtension.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelStartGameCommandDTO.h"
 #include "gondel/rules/RecordRollback.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelStartRoundCommandDTO.h"
 #include "gondel/rules/RecordRollback.h"

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelParamReader.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
