@@ -138,6 +138,8 @@ TEST_F(SuperCubeBoosterStepTest, AChosenCardIsAskedForAndItsOneReplyShowsItWithT
         DeliverGame(kEndOfGame);
         engine::Destroy(&step.GameObject());
         StepFrames(2);
+        // The next case is a match of its own.
+        ForgetTheMatch();
     }
 }
 
@@ -200,6 +202,8 @@ TEST_F(SuperCubeBoosterStepTest, ThePlayReplyThrowsTheClientsCardOrHidesOneInThe
         DeliverGame(kEndOfGame);
         engine::Destroy(&step.GameObject());
         StepFrames(2);
+        // The next case is a match of its own.
+        ForgetTheMatch();
     }
 }
 

@@ -228,7 +228,8 @@ TEST_F(HostileMessageTest, ImpossibleMessagesAreRefusedOnceEachAndTheMatchGoesOn
         {"an end of turn of another game", M::Frame(otherGame), "game 778"},
         {"an end of turn for seat 5", M::Frame(seatFive), "seat 5 names no seat"},
         {"more boosters than the bar",
-         "B4{777,1,{{A,2,1,0,1},{B,2,1,0,1},{C,2,1,0,1},{D,2,1,0,1}}}", "number of boosters 4"},
+         "B4{777,1,{{P1,2,0,10,0,{}},{P2,2,0,10,0,{}},{P3,2,0,10,0,{}},{P4,2,0,10,0,{}}}}",
+         "number of boosters 4"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
