@@ -248,25 +248,36 @@ TEST_F(DrawCardTest, WithoutTheDrawAndPlayViewTheCardsGoStraightToTheHand) {
 }
 
 TEST_F(DrawCardTest, DrawResultsTheTableCannotUseLeaveItWhole) {
-    ExpectErrors({"draw card command received corrupted"});
+    ExpectErrors({"draw card command received corrupted", "Match message S3 refused"});
     GondelDrawCardCommand::DrawCardReceivedFromServer().Invoke(
         std::make_shared<ReconnectCommandDTO>(0, 777, UsersData(), 20, 1, 3, 1, 0, 1, 15));
     StepFrames(2);
     EXPECT_EQ(CountLines("draw card command received corrupted"), 1u);
 
-    struct Case {
-        int count;
-        std::size_t handGrowth;
-    };
-    // A count far beyond the pile still tops the pile up card by card.
-    const std::vector<Case> cases{{0, 0}, {-3, 0}, {12, 12}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.count);
+    // A count of no card or fewer is not a draw: refused with its Error line,
+    // nothing drawn. A count far beyond the pile still tops the pile up card
+    // by card.
+    const int refused[] = {0, -3};
+    for (const int count : refused) {
+        SCOPED_TRACE(count);
         const std::size_t before = HandTexts(Client()).size();
         const int drawsBefore = cardsDrawn;
-        ClientDraws(c.count, "", false);
+        const std::size_t errors = CountLines("Match message S3 refused");
+        ClientDraws(count, "", false);
+        ASSERT_TRUE(StepUntil([&] { return CountLines("Match message S3 refused") > errors; },
+                              engine::Seconds(5)));
+        StepFrames(10);
+        EXPECT_EQ(CountLines("Match message S3 refused"), errors + 1);
+        EXPECT_EQ(cardsDrawn, drawsBefore);
+        EXPECT_EQ(HandTexts(Client()).size(), before);
+        ReleaseGameQueue();
+    }
+    {
+        const std::size_t before = HandTexts(Client()).size();
+        const int drawsBefore = cardsDrawn;
+        ClientDraws(12, "", false);
         ASSERT_TRUE(StepUntil([&] { return cardsDrawn > drawsBefore; }, engine::Seconds(20)));
-        EXPECT_EQ(HandTexts(Client()).size(), before + c.handGrowth);
+        EXPECT_EQ(HandTexts(Client()).size(), before + 12);
         EXPECT_GE(OnPile(), pile->_minimumNumberOfCards);
         ReleaseGameQueue();
     }
