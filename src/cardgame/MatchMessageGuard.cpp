@@ -14,10 +14,19 @@
 namespace {
 
 constexpr std::string_view kColours = "YBRGLSF";
-// The numbers and the special-card codes of the deck.
-constexpr std::array<std::string_view, 23> kValues = {
-    "1",  "2", "3",  "4", "5",   "6",  "7",   "8",   "9",   "LD",  "D2", "D4",
-    "P1", "K", "KP", "C", "D2C", "DA", "DCS", "TCS", "DAC", "MCS", "FR"};
+// The numbers, the special-card codes and the booster cards of the deck.
+constexpr std::array<std::string_view, 31> kValues = {
+    "1",          "2",           "3",          "4",         "5",           "6",
+    "7",          "8",           "9",          "LD",        "D2",          "D4",
+    "P1",         "K",           "KP",         "C",         "D2C",         "DA",
+    "DCS",        "TCS",         "DAC",        "MCS",       "FR",          "BOOSTER_D4",
+    "BOOSTER_KP", "BOOSTER_DAC", "BOOSTER_LD", "BOOSTER_C", "BOOSTER_D2C", "BOOSTER_K",
+    "BOOSTER_D2"};
+
+std::set<std::string>& RegisteredValues() {
+    static std::set<std::string> values;
+    return values;
+}
 
 std::string Quoted(std::string_view text) {
     return "\"" + engine::PeerText::ForLog(std::string(text)) + "\"";
@@ -50,7 +59,11 @@ bool MatchMessageGuard::IsKnownCard(std::string_view card) {
     for (std::string_view known : kValues)
         if (value == known)
             return true;
-    return false;
+    return RegisteredValues().count(std::string(value)) > 0;
+}
+
+void MatchMessageGuard::KnowCardValue(const std::string& value) {
+    RegisteredValues().insert(value);
 }
 
 std::string MatchMessageGuard::Cards(const GondelHand& hand, std::string_view field) {

@@ -51,6 +51,10 @@ public:
     // MaxCards + 1 cards, so an overlong text is caught too).
     static std::string Cards(const GondelHand& hand, std::string_view field);
     static bool IsKnownCard(std::string_view card);
+    // A card value the deck knows from now on, besides the numbers and the
+    // shipped special and booster codes: the special-card factory names each
+    // kind it can make. Process-wide, as the registered kinds are.
+    static void KnowCardValue(const std::string& value);
     // The players of a game: at most MaxSeats, each at a seat.
     static std::string Users(const UsersData& users);
     // The game id of the running game, when one is known.
