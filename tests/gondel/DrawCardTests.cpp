@@ -138,6 +138,27 @@ TEST_F(DrawCardTest, KeepPassesTheTurnAtOnceAndSortsTheCardIntoTheHand) {
     EXPECT_TRUE(GameQueueReleased());
 }
 
+TEST_F(DrawCardTest, AChoiceLeftOpenAMinuteIsNoStuckQueueAndThePlayGoesOn) {
+    DealTo(Client(), {"R5", "B7"});
+    ClientDraws(1, "G4", true);
+    DrawAndPlayView* view = OpenChoice();
+    ASSERT_NE(view, nullptr);
+    // The draw result holds the Game queue while the player thinks.
+    for (int second = 0; second < 60; ++second)
+        StepFor(engine::Seconds(1));
+    EXPECT_EQ(CountLines("Queue Lock release timer executed"), 0u)
+        << "the player's choice was taken for a stuck lock";
+    EXPECT_NE(draw->DrawAndPlayViewInstance(), nullptr) << "the choice is still open";
+    EXPECT_FALSE(GameQueueReleased());
+
+    PointerInjector finger([this] { Step(); });
+    finger.Click(view->_keepClickArea->GameObject());
+    AwaitRequest("S4", 1);
+    ASSERT_TRUE(StepUntil([&] { return HandTexts(Client()).size() == 3; }, engine::Seconds(5)));
+    EXPECT_TRUE(GameQueueReleased());
+    EXPECT_EQ(CountLines("Queue Lock release timer executed"), 0u);
+}
+
 TEST_F(DrawCardTest, PlayHandsTheDrawPilesCardToThePlay) {
     ClientDraws(1, "Y8", true);
     DrawAndPlayView* view = OpenChoice();
