@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "cardgame/MatchMessageGuard.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/net/PeerText.h"
 #include "platform/logging/QuarloLogger.h"
@@ -25,7 +26,17 @@ void BasicCommand::Execute(const MMessage& message) {
                                   engine::PeerText::ForLog(message.ToString()));
         return;
     }
+    std::shared_ptr<DTO> last = Dto;
     CreateDTO(message);
+    MatchMessageGuard& guard = MatchMessageGuard::Instance();
+    // A command that keeps no record for the message (a part it may lack)
+    // has nothing to check.
+    if (const std::string refusal = Dto ? CheckRecord(guard) : std::string(); !refusal.empty()) {
+        Dto = std::move(last);
+        guard.Refuse(message.Code, refusal, QueueType());
+        return;
+    }
+    RecordAccepted(guard);
     OnCommandArrivedCorrectly();
 }
 

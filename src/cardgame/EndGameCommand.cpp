@@ -1,6 +1,7 @@
 #include "cardgame/EndGameCommand.h"
 
 #include "cardgame/EndGameCommandDTO.h"
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "engine/core/WorldScoped.h"
 #include "platform/common/ActionUtilities.h"
@@ -32,4 +33,20 @@ std::shared_ptr<DTO> EndGameCommand::CreateDTO(const MMessage& message) {
 
 void EndGameCommand::OnCommandArrivedCorrectly() {
     ActionUtilities::SafeInvoke(EndGameReceivedFromServer(), Dto);
+}
+
+std::string EndGameCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const EndGameCommandDTO&>(*Dto);
+    const std::vector<int32_t>& winners = record.GameWinners.WinnersPos();
+    std::string refusal = MatchMessageGuard::FirstOf(
+        guard.Game(record.GameID), guard.GameRuns(),
+        MatchMessageGuard::Count(static_cast<int64_t>(winners.size()), 0,
+                                 MatchMessageGuard::MaxSeats, "number of winners"));
+    for (std::size_t i = 0; i < winners.size() && refusal.empty(); ++i)
+        refusal = MatchMessageGuard::Seat(winners[i], "winner");
+    return refusal;
+}
+
+void EndGameCommand::RecordAccepted(MatchMessageGuard& guard) const {
+    guard.GameEnded();
 }

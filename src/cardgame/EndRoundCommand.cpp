@@ -1,6 +1,7 @@
 #include "cardgame/EndRoundCommand.h"
 
 #include "cardgame/EndRoundCommandDTO.h"
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "engine/core/WorldScoped.h"
 #include "platform/common/ActionUtilities.h"
@@ -22,4 +23,13 @@ std::shared_ptr<DTO> EndRoundCommand::CreateDTO(const MMessage& message) {
 
 void EndRoundCommand::OnCommandArrivedCorrectly() {
     ActionUtilities::SafeInvoke(EndRoundReceivedFromServer(), Dto);
+}
+
+std::string EndRoundCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const EndRoundCommandDTO&>(*Dto);
+    return guard.Game(record.GameID);
+}
+
+void EndRoundCommand::RecordAccepted(MatchMessageGuard& guard) const {
+    guard.RoundEnded();
 }

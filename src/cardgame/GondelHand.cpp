@@ -2,9 +2,14 @@
 
 #include <string_view>
 
+#include "cardgame/MatchMessageGuard.h"
+
 GondelHand::GondelHand(const std::string& handText) {
     std::string_view rest = handText;
-    while (!rest.empty()) {
+    // One card past the deck is enough to tell an impossible list; the rest
+    // of an overlong text is never read.
+    constexpr std::size_t most = MatchMessageGuard::MaxCards + 1;
+    while (!rest.empty() && Cards.size() < most) {
         const std::size_t at = rest.find('|');
         const std::string_view piece = rest.substr(0, at);
         if (!piece.empty())

@@ -8,7 +8,9 @@
 // A list of Gondel cards as the server writes it: card strings joined by "|",
 // each the colour letter followed by the value ("R5|B7|G2"). Empty pieces
 // (two separators in a row, one at either end) are skipped; the empty text is
-// the empty hand. Shared by the records that carry it.
+// the empty hand. A text of more cards than the deck holds is read only up
+// to one card past the deck (MatchMessageGuard::MaxCards), which is enough
+// for the guard to refuse it. Shared by the records that carry it.
 class GondelHand {
 public:
     GondelHand() = default;

@@ -1,6 +1,7 @@
 #include "cardgame/InGameBoosterStatusCommand.h"
 
 #include "cardgame/BoostersInGameStatusCommandDTO.h"
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "engine/core/WorldScoped.h"
 #include "platform/common/ActionUtilities.h"
@@ -24,4 +25,14 @@ std::shared_ptr<DTO> InGameBoosterStatusCommand::CreateDTO(const MMessage& messa
 
 void InGameBoosterStatusCommand::OnCommandArrivedCorrectly() {
     ActionUtilities::SafeInvoke(OnCommandReceived(), Dto);
+}
+
+std::string InGameBoosterStatusCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const BoostersInGameStatusCommandDTO&>(*Dto);
+    const std::size_t boosters =
+        record.InGameBoostersData ? record.InGameBoostersData->Boosters.size() : 0;
+    return MatchMessageGuard::FirstOf(
+        guard.Game(record.GameId), MatchMessageGuard::Seat(record.Position, "seat"),
+        MatchMessageGuard::Count(static_cast<int64_t>(boosters), 0, MatchMessageGuard::MaxBoosters,
+                                 "number of boosters"));
 }

@@ -1,5 +1,6 @@
 #include "cardgame/ReconnectCommand.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "cardgame/ReconnectCommandDTO.h"
 #include "engine/core/WorldScoped.h"
@@ -49,4 +50,22 @@ void ReconnectCommand::HandleBadStatus(const MMessage& /*message*/, int32_t stat
         return;
     ActionUtilities::SafeInvoke(OnBadCommandLobbyRequest(), true);
     ActionUtilities::SafeInvoke(OnBadReconnectStatus());
+}
+
+std::string ReconnectCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const ReconnectCommandDTO&>(*Dto);
+    // A refused rejoin carries no match.
+    if (record.Status != 0)
+        return {};
+    return MatchMessageGuard::FirstOf(
+        guard.Game(record.GameId), MatchMessageGuard::Users(record.UsersData),
+        MatchMessageGuard::Seat(record.Position, "own seat"),
+        MatchMessageGuard::Seat(record.DealerPosition, "dealer"),
+        MatchMessageGuard::Seat(record.CurrentPlayingPosition, "playing seat"));
+}
+
+void ReconnectCommand::RecordAccepted(MatchMessageGuard& guard) const {
+    const auto* record = static_cast<const ReconnectCommandDTO*>(Dto.get());
+    if (record != nullptr && record->Status == 0)
+        guard.Rejoined(record->GameId);
 }

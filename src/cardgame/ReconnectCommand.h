@@ -23,6 +23,8 @@ public:
 protected:
     bool ValidateCommand(const MMessage& message) override;
     std::shared_ptr<DTO> CreateDTO(const MMessage& message) override;
+    std::string CheckRecord(const MatchMessageGuard& guard) const override;
+    void RecordAccepted(MatchMessageGuard& guard) const override;
     void OnCommandArrivedCorrectly() override;
     // Statuses 1, 2 and 3 end the match (removing every popup), then raise
     // OnBadReconnectStatus; others do nothing.

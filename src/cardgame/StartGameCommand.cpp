@@ -1,5 +1,6 @@
 #include "cardgame/StartGameCommand.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "cardgame/StartGameCommandDTO.h"
 #include "engine/core/WorldScoped.h"
@@ -24,4 +25,14 @@ std::shared_ptr<DTO> StartGameCommand::CreateDTO(const MMessage& message) {
 
 void StartGameCommand::OnCommandArrivedCorrectly() {
     ActionUtilities::SafeInvoke(StartGameReceivedFromServer(), Dto);
+}
+
+std::string StartGameCommand::CheckRecord(const MatchMessageGuard& /*guard*/) const {
+    const auto& record = static_cast<const StartGameCommandDTO&>(*Dto);
+    return MatchMessageGuard::Users(record.UsersData);
+}
+
+void StartGameCommand::RecordAccepted(MatchMessageGuard& guard) const {
+    if (Dto)
+        guard.GameStarted(static_cast<const StartGameCommandDTO&>(*Dto).GameId);
 }

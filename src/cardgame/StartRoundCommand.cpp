@@ -1,5 +1,6 @@
 #include "cardgame/StartRoundCommand.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "cardgame/StartRoundCommandDTO.h"
 #include "engine/core/WorldScoped.h"
@@ -23,4 +24,14 @@ std::shared_ptr<DTO> StartRoundCommand::CreateDTO(const MMessage& message) {
 
 void StartRoundCommand::OnCommandArrivedCorrectly() {
     ActionUtilities::SafeInvoke(OnCommandReceived(), Dto);
+}
+
+std::string StartRoundCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const StartRoundCommandDTO&>(*Dto);
+    return MatchMessageGuard::FirstOf(guard.Game(record.GameId), guard.RoundMayStart(),
+                                      MatchMessageGuard::Seat(record.DealerPosition, "dealer"));
+}
+
+void StartRoundCommand::RecordAccepted(MatchMessageGuard& guard) const {
+    guard.RoundStarted();
 }

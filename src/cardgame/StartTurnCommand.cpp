@@ -1,5 +1,6 @@
 #include "cardgame/StartTurnCommand.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "cardgame/StartTurnCommandDTO.h"
 #include "engine/core/WorldScoped.h"
@@ -23,4 +24,15 @@ std::shared_ptr<DTO> StartTurnCommand::CreateDTO(const MMessage& message) {
 
 void StartTurnCommand::OnCommandArrivedCorrectly() {
     ActionUtilities::SafeInvoke(StartTurnReceivedFromServer(), Dto);
+}
+
+std::string StartTurnCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const StartTurnCommandDTO&>(*Dto);
+    return MatchMessageGuard::FirstOf(
+        guard.Game(record.GameID),
+        MatchMessageGuard::Seat(record.CurrentPlayingPosition, "playing seat"));
+}
+
+void StartTurnCommand::RecordAccepted(MatchMessageGuard& guard) const {
+    guard.TurnStarted();
 }

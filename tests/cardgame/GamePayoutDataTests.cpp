@@ -80,6 +80,7 @@ TEST_F(GamePayoutDataTest, APayoutThatIsNotAnArrayIsLoggedAndTheRestOfTheEndIsKe
     for (const std::string& payout : std::vector<std::string>{"(\"gTe\": \"C\")", "not json", ""}) {
         SCOPED_TRACE(payout);
         Logs().Clear();
+        ForgetTheMatch();
         const auto record = EndGame(payout, "[" + kCoins + "]");
         ASSERT_NE(record, nullptr);
         EXPECT_EQ(record->PayoutDataFromServer().ToString(), "coins 0 | Exp 0 | goods List ");

@@ -40,7 +40,7 @@ TEST_F(LoadPlayersGameStepTest, TheClientGetsItsOwnCoinsAndGemsWhateverItsPositi
         {"the client at position 0",
          Game({User(1001, 0, "Me", 7000, 70), User(2002, 1, "Opp", 100, 1)}), 7000, 70, true},
         {"the client's position past the list's end",
-         Game({User(2002, 0, "Opp", 100, 1), User(1001, 5, "Me", 6000, 60)}), 6000, 60, true},
+         Game({User(2002, 0, "Opp", 100, 1), User(1001, 3, "Me", 6000, 60)}), 6000, 60, true},
         {"no client seat", Game({User(2002, 0, "Opp", 100, 1), User(2003, 1, "Two", 200, 2)}), 11,
          22, false},
     };

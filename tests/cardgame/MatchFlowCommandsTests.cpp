@@ -211,6 +211,8 @@ TEST_F(MatchFlowCommandsTest, EachMessageGivesItsRecordOrItsBadStatusHandling) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.frame);
+        // Each row is read on its own, not as the next message of a match.
+        ForgetTheMatch();
         const auto events = RecordAll();
         signals.clear();
         const std::size_t corruptBefore = CountLines("Corrupt command Arrived");
@@ -270,8 +272,11 @@ TEST_F(MatchFlowCommandsTest, TheGameLengthFormsGiveTheSameFrameworkRecords) {
     for (const auto& [shortForm, gameForm] : rows) {
         SCOPED_TRACE(gameForm);
         const auto events = RecordAll();
+        // Both forms are read as the first message of a match.
+        ForgetTheMatch();
         Deliver(shortForm);
         ReleaseGameQueue();
+        ForgetTheMatch();
         Deliver(gameForm);
         ReleaseGameQueue();
         ASSERT_EQ(events.Count(), 2u);

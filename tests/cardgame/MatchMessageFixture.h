@@ -7,8 +7,10 @@
 
 #include "cardgame/BasicCommand.h"
 #include "cardgame/DTO.h"
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/SocketCommunicationService.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WorldScoped.h"
 #include "goods/QuarloGoodsList.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/socket/MainThreadDispatcher.h"
@@ -104,6 +106,10 @@ protected:
     }
 
     void ReleaseGameQueue() { Manager().EnableCommandsQueue(QueueTypes::Game, "test"); }
+    // The next message is as the first of a match: what the commands knew
+    // of the running match (its game, round and end) is forgotten, for
+    // tests that send one match's messages as if from several.
+    static void ForgetTheMatch() { engine::WorldScoped<MatchMessageGuard>::Set(nullptr); }
 
     // Lines containing text.
     std::size_t CountLines(const std::string& text) {

@@ -200,6 +200,9 @@ TEST_F(RoundTest, DestroyingTheRoundOpensItsGateAndRemovesItsHandlers) {
     StepFrames(2);
     EXPECT_TRUE(steps.Completed());
 
+    // What the round would still have taken: the later messages of a match
+    // whose round is gone.
+    ForgetTheMatch();
     DeliverAll({kReminder, kInventory, kBattlePass, "G2{777,2,1}"});
     ReleaseGameQueue();
     Deliver(kClientTurn);
@@ -219,6 +222,7 @@ TEST_F(RoundTest, DestroyingTheRoundOpensItsGateAndRemovesItsHandlers) {
     ASSERT_FALSE(running.Completed());
     engine::Destroy(&second);
     StepFrames(2);
+    ForgetTheMatch();
     DeliverAll({kReminder, "G2{777,3,1}"});
     ReleaseGameQueue();
     EXPECT_EQ(wrongTurnsRaised, 0);

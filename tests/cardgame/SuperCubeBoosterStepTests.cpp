@@ -139,6 +139,8 @@ TEST_F(SuperCubeBoosterStepTest, AChosenCardIsAskedForAndItsOneReplyShowsItWithT
         DeliverGame(kEndOfGame);
         engine::Destroy(&step.GameObject());
         StepFrames(2);
+        // The next case is a match of its own.
+        ForgetTheMatch();
     }
 }
 
@@ -201,6 +203,8 @@ TEST_F(SuperCubeBoosterStepTest, ThePlayReplyThrowsTheClientsCardOrHidesOneInThe
         DeliverGame(kEndOfGame);
         engine::Destroy(&step.GameObject());
         StepFrames(2);
+        // The next case is a match of its own.
+        ForgetTheMatch();
     }
 }
 

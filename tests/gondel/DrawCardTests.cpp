@@ -138,6 +138,27 @@ TEST_F(DrawCardTest, KeepPassesTheTurnAtOnceAndSortsTheCardIntoTheHand) {
     EXPECT_TRUE(GameQueueReleased());
 }
 
+TEST_F(DrawCardTest, AChoiceLeftOpenAMinuteIsNoStuckQueueAndThePlayGoesOn) {
+    DealTo(Client(), {"R5", "B7"});
+    ClientDraws(1, "G4", true);
+    DrawAndPlayView* view = OpenChoice();
+    ASSERT_NE(view, nullptr);
+    // The draw result holds the Game queue while the player thinks.
+    for (int second = 0; second < 60; ++second)
+        StepFor(engine::Seconds(1));
+    EXPECT_EQ(CountLines("Queue Lock release timer executed"), 0u)
+        << "the player's choice was taken for a stuck lock";
+    EXPECT_NE(draw->DrawAndPlayViewInstance(), nullptr) << "the choice is still open";
+    EXPECT_FALSE(GameQueueReleased());
+
+    PointerInjector finger([this] { Step(); });
+    finger.Click(view->_keepClickArea->GameObject());
+    AwaitRequest("S4", 1);
+    ASSERT_TRUE(StepUntil([&] { return HandTexts(Client()).size() == 3; }, engine::Seconds(5)));
+    EXPECT_TRUE(GameQueueReleased());
+    EXPECT_EQ(CountLines("Queue Lock release timer executed"), 0u);
+}
+
 TEST_F(DrawCardTest, PlayHandsTheDrawPilesCardToThePlay) {
     ClientDraws(1, "Y8", true);
     DrawAndPlayView* view = OpenChoice();
@@ -248,25 +269,36 @@ TEST_F(DrawCardTest, WithoutTheDrawAndPlayViewTheCardsGoStraightToTheHand) {
 }
 
 TEST_F(DrawCardTest, DrawResultsTheTableCannotUseLeaveItWhole) {
-    ExpectErrors({"draw card command received corrupted"});
+    ExpectErrors({"draw card command received corrupted", "Match message S3 refused"});
     GondelDrawCardCommand::DrawCardReceivedFromServer().Invoke(
         std::make_shared<ReconnectCommandDTO>(0, 777, UsersData(), 20, 1, 3, 1, 0, 1, 15));
     StepFrames(2);
     EXPECT_EQ(CountLines("draw card command received corrupted"), 1u);
 
-    struct Case {
-        int count;
-        std::size_t handGrowth;
-    };
-    // A count far beyond the pile still tops the pile up card by card.
-    const std::vector<Case> cases{{0, 0}, {-3, 0}, {12, 12}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.count);
+    // A count of no card or fewer is not a draw: refused with its Error line,
+    // nothing drawn. A count far beyond the pile still tops the pile up card
+    // by card.
+    const int refused[] = {0, -3};
+    for (const int count : refused) {
+        SCOPED_TRACE(count);
         const std::size_t before = HandTexts(Client()).size();
         const int drawsBefore = cardsDrawn;
-        ClientDraws(c.count, "", false);
+        const std::size_t errors = CountLines("Match message S3 refused");
+        ClientDraws(count, "", false);
+        ASSERT_TRUE(StepUntil([&] { return CountLines("Match message S3 refused") > errors; },
+                              engine::Seconds(5)));
+        StepFrames(10);
+        EXPECT_EQ(CountLines("Match message S3 refused"), errors + 1);
+        EXPECT_EQ(cardsDrawn, drawsBefore);
+        EXPECT_EQ(HandTexts(Client()).size(), before);
+        ReleaseGameQueue();
+    }
+    {
+        const std::size_t before = HandTexts(Client()).size();
+        const int drawsBefore = cardsDrawn;
+        ClientDraws(12, "", false);
         ASSERT_TRUE(StepUntil([&] { return cardsDrawn > drawsBefore; }, engine::Seconds(20)));
-        EXPECT_EQ(HandTexts(Client()).size(), before + c.handGrowth);
+        EXPECT_EQ(HandTexts(Client()).size(), before + 12);
         EXPECT_GE(OnPile(), pile->_minimumNumberOfCards);
         ReleaseGameQueue();
     }

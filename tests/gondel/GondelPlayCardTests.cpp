@@ -563,7 +563,7 @@ TEST_F(PlayCardTest, AnOpponentsLuckyDrawAcrossTwoAnswersPlacesThePickedCard) {
     DealTo(Opponent(), {"", "", ""});
     StartPlay(Opponent(), "");
     ReleaseGameQueue();
-    Answer(FakeMatchScript::OpponentPlay("BL", 0, R"({"lDc": "G1|Y2|R3"})"));
+    Answer(FakeMatchScript::OpponentPlay("B5", 0, R"({"lDc": "G1|Y2|R3"})"));
     ASSERT_TRUE(StepUntil([&] { return step->IsLuckyDrawOpen(); }, engine::Seconds(5)));
     EXPECT_FALSE(play.Completed());
     Answer(FakeMatchScript::OpponentPlay("Y2", 1));
@@ -608,9 +608,10 @@ TEST_F(PlayCardTest, ABadAnswerIsLoggedAndHoldsNothingBack) {
         {"another record type", "", "Play card dto was not received"},
         {"no played card", FakeTurnMessages::Frame(empty),
          "Play card dto corrupted,bad played card data"},
-        {"no such seat", FakeTurnMessages::Frame(stranger), "Play card dto names no seat"},
+        {"no such seat", FakeTurnMessages::Frame(stranger),
+         "Match message S1 refused, nothing of it applied: playing seat 5 names no seat"},
     };
-    ExpectErrors({"Play card dto"});
+    ExpectErrors({"Play card dto", "Match message S1 refused"});
     DealTo(Opponent(), {"", ""});
     StartPlay(Opponent(), "");
     for (const Case& c : cases) {

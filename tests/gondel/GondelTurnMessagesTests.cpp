@@ -169,15 +169,25 @@ protected:
     }
 
     // Delivers the frame, releases the Game queue and gives what its events
-    // carried.
+    // carried; a round start comes after the end of a round.
     std::vector<std::string> Run(const std::string& frame) {
+        // A round starts only between rounds.
+        const bool roundStart = frame.rfind("G2", 0) == 0;
+        if (roundStart && roundRunning) {
+            Deliver(M::Frame(M::EndRound{}));
+            ReleaseGameQueue();
+            roundRunning = false;
+        }
         const auto events = RecordAll();
         Deliver(frame);
         ReleaseGameQueue();
-        return Described(events);
+        std::vector<std::string> described = Described(events);
+        roundRunning = roundRunning || (roundStart && !described.empty());
+        return described;
     }
 
     int reconnects = 0;
+    bool roundRunning = false;
     engine::ScopedSubscription reconnectRequests;
 };
 
@@ -222,8 +232,8 @@ TEST_F(GondelTurnMessagesTest, EachMessageReadsEveryFieldFromItsPosition) {
         // "G2": the hand inside a composite; a value there is an empty hand.
         {M::Frame(M::StartRound{.roundNumber = 2, .hand = "R5|B7", .discardTopCard = "Y4"}),
          "G2 2 R5|B7 Y4"},
-        {"G2{777,2,0,R5|B7,Y4}", "G2 2  Y4"},
         {"G2{777,2,0,{R5}}", ""},
+        {"G2{777,2,0,R5|B7,Y4}", "G2 2  Y4"},
         // "G3": 11 parameters at least.
         {M::Frame(M::StartTurn{.playableCards = "R5|B7",
                                .remainingGlobalTime = 90,

@@ -215,7 +215,7 @@ TEST_F(GondelTurnTest, BadTurnRecordsAndStatesAreLoggedAndDoNothingMore) {
              message.currentPlayingPosition = 5;
              StartTurn(message);
          },
-         "EvaluateTurn player is null", false},
+         "Match message G3 refused, nothing of it applied: playing seat 5 names no seat", false},
         {"a turn record of another type",
          [this] {
              started.push_back(
@@ -231,7 +231,7 @@ TEST_F(GondelTurnTest, BadTurnRecordsAndStatesAreLoggedAndDoNothingMore) {
          },
          "Player status with unknown state 9", true},
     };
-    ExpectErrors({"EvaluateTurn player is null", "Turn received incorrect dto",
+    ExpectErrors({"Match message G3 refused", "Turn received incorrect dto",
                   "Player status with unknown state"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -62,6 +62,7 @@ protected:
 
 TEST_F(MissionTokenAwardsTest, TheMatchEventsShowAndStoreTheTokensOfTheMatchingMissions) {
     EXPECT_EQ(awards->CurrentGameId(), 777) << "from G1";
+    ExpectErrors({"Match message S1 refused"});
     struct Case {
         const char* name;
         std::function<void()> act;
@@ -73,7 +74,7 @@ TEST_F(MissionTokenAwardsTest, TheMatchEventsShowAndStoreTheTokensOfTheMatchingM
          [&] { ClientPlaysLastCard("Y5"); },
          {"83/1x1;51/2x1;"},
          "51/2x1;"},
-        {"a confirmed play whose second card has no challenge list stores nothing",
+        {"a play whose second card the deck does not know is refused and stores nothing",
          [&] { PlayResult("Y5|Z5"); },
          {},
          ""},

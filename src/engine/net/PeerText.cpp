@@ -35,6 +35,21 @@ size_t SequenceLength(std::string_view text, size_t at) {
     return 0;
 }
 
+// U+2028, U+2029 (line and paragraph separators, which some viewers break
+// the line at) and the bidirectional embeddings, overrides and isolates
+// U+202A..U+202E and U+2066..U+2069 (which make a line read otherwise than
+// it is written): the code point of the three-byte sequence at text[at], or
+// 0 for any other.
+uint32_t SeparatorOrBidiControl(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[at + i]); };
+    if (byte(0) != 0xE2)
+        return 0;
+    const uint32_t code = 0x2000u | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+    if ((code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069))
+        return code;
+    return 0;
+}
+
 std::string ByteEscape(uint8_t b) {
     return std::string("\\x") + kHex[b >> 4] + kHex[b & 15];
 }
@@ -68,6 +83,10 @@ std::string PeerText::ForLog(std::string_view text, size_t maxBytes, size_t byte
             // U+0080..U+009F: C1 controls, which some terminals obey.
             const auto c = static_cast<uint8_t>(text[at + 1]);
             token = std::string("\\u00") + kHex[c >> 4] + kHex[c & 15];
+        } else if (const uint32_t code = length == 3 ? SeparatorOrBidiControl(text, at) : 0;
+                   code != 0) {
+            token = std::string("\\u") + kHex[(code >> 12) & 15] + kHex[(code >> 8) & 15] +
+                    kHex[(code >> 4) & 15] + kHex[code & 15];
         } else {
             token.assign(text.substr(at, length));
         }

@@ -17,7 +17,9 @@ public:
     static constexpr size_t kMaxLogBytes = 4096;
 
     // text with C0 and C1 control characters and DEL written as escapes
-    // ("\n", "\r", "\t", "\x1B", "\u009B") and every byte of an ill-formed
+    // ("\n", "\r", "\t", "\x1B", "\u009B"), the line and paragraph
+    // separators U+2028, U+2029 and the bidirectional controls U+202A..U+202E
+    // and U+2066..U+2069 as "\u2028" and the like, and every byte of an ill-formed
     // UTF-8 sequence as "\xNN"; well-formed characters stay as they are, so
     // the text stays on its line. The limit counts the escaped text: a result
     // longer than maxBytes is cut before the character or escape that would

@@ -303,9 +303,14 @@ engine::Task<void> DrawCard::ChooseDrawnCard(Card card) {
     engine::Forget(view->AddCardToDeck(presenter, 1, true), "DrawAndPlayView.AddCardToDeck");
     view->ActionPerformed.Add(this, &DrawCard::ActionPerformed);
 
-    engine::Task<bool> chosen =
-        engine::WaitUntil([this] { return _isPlay || _isPass || ViewIsGone(); });
-    co_await chosen;
+    {
+        // The Game queue stays locked while the choice is open; the choice is
+        // the player's, so its time is not a stuck lock.
+        QuarloSocketServerCommandManager::PlayerInputWait waiting;
+        engine::Task<bool> chosen =
+            engine::WaitUntil([this] { return _isPlay || _isPass || ViewIsGone(); });
+        co_await chosen;
+    }
     if (ViewIsGone())
         co_return;
     PlaySound("PlayerThrowCard");

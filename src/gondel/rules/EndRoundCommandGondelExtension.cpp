@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelEndRoundCommandDTO.h"
 #include "gondel/rules/RecordRollback.h"
@@ -30,4 +31,22 @@ std::shared_ptr<DTO> EndRoundCommandGondelExtension::CreateDTO(const MMessage& m
     auto record = std::make_shared<GondelEndRoundCommandDTO>(*base, std::move(scores));
     rollback.Dismiss();
     return Keep(std::move(record));
+}
+
+std::string EndRoundCommandGondelExtension::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelEndRoundCommandDTO&>(*Dto);
+    std::string refusal = MatchMessageGuard::FirstOf(
+        EndRoundCommand::CheckRecord(guard),
+        MatchMessageGuard::Count(static_cast<int64_t>(record.RoundScoreData.size()), 0,
+                                 MatchMessageGuard::MaxSeats, "number of seat scores"));
+    for (std::size_t i = 0; i < record.RoundScoreData.size() && refusal.empty(); ++i) {
+        const GondelRoundScoreData& seat = record.RoundScoreData[i];
+        refusal = MatchMessageGuard::FirstOf(
+            MatchMessageGuard::Seat(seat.Position, "scored seat"),
+            MatchMessageGuard::Count(seat.NumberOfPhases, 0, MatchMessageGuard::MaxPhases,
+                                     "number of phases"),
+            MatchMessageGuard::Count(seat.CurrentPhase, 0, MatchMessageGuard::MaxPhases,
+                                     "current phase"));
+    }
+    return refusal;
 }

@@ -9,6 +9,7 @@
 #include "cardgame/TaskUtils.h"
 #include "engine/tasks/Waits.h"
 #include "gondel/rules/GondelClickableCardsStatusDTO.h"
+#include "platform/socket/QuarloSocketServerCommandManager.h"
 
 GondelChangeColorSpecialCard::~GondelChangeColorSpecialCard() {
     StopListening();
@@ -91,6 +92,8 @@ engine::Task<void> GondelChangeColorSpecialCard::WaitForPlayerChosenColor() {
     std::function<bool()> picked = [this, weak] {
         return weak.expired() || m_stopped || !CardUsageData.empty();
     };
+    // The player's time to pick is not a stuck Game queue.
+    QuarloSocketServerCommandManager::PlayerInputWait waiting;
     engine::Task<bool> wait = engine::WaitUntil(std::move(picked));
     co_await TaskUtils::DoTask(std::move(wait), "WaitForPlayerChosenColor", TaskType::General);
 }

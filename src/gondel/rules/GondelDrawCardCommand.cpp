@@ -1,6 +1,7 @@
 #include "gondel/rules/GondelDrawCardCommand.h"
 
 #include "cardgame/DrawCardCommandEvents.h"
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelDrawCardCommandDTO.h"
 #include "gondel/rules/GondelShortAnswerStatus.h"
@@ -31,4 +32,15 @@ void GondelDrawCardCommand::OnCommandArrivedCorrectly() {
 
 void GondelDrawCardCommand::HandleBadStatus(const MMessage& /*message*/, int32_t status) {
     GondelShortAnswerStatus::RequestReconnectFor(status);
+}
+
+std::string GondelDrawCardCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelDrawCardCommandDTO&>(*Dto);
+    // Each drawn card is animated one by one: the count is bounded by the
+    // deck, not only the cards listed.
+    return MatchMessageGuard::FirstOf(
+        guard.Game(record.GameID), MatchMessageGuard::Seat(record.Position, "drawing seat"),
+        MatchMessageGuard::Count(record.DrawCardData.NumberOfCardsDrawn, 1,
+                                 MatchMessageGuard::MaxCards, "number of cards drawn"),
+        MatchMessageGuard::Cards(record.DrawCardData.Hand, "drawn cards"));
 }

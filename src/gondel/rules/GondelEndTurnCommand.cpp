@@ -1,5 +1,6 @@
 #include "gondel/rules/GondelEndTurnCommand.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "engine/core/WorldScoped.h"
 #include "gondel/rules/GondelEndTurnCommandDTO.h"
@@ -30,4 +31,10 @@ void GondelEndTurnCommand::OnCommandArrivedCorrectly() {
 
 void GondelEndTurnCommand::HandleBadStatus(const MMessage& /*message*/, int32_t status) {
     GondelShortAnswerStatus::RequestReconnectFor(status);
+}
+
+std::string GondelEndTurnCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelEndTurnCommandDTO&>(*Dto);
+    return MatchMessageGuard::FirstOf(guard.Game(record.GameID),
+                                      MatchMessageGuard::Seat(record.Position, "seat"));
 }

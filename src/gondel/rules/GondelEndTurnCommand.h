@@ -17,6 +17,7 @@ public:
 protected:
     bool ValidateCommand(const MMessage& message) override;
     std::shared_ptr<DTO> CreateDTO(const MMessage& message) override;
+    std::string CheckRecord(const MatchMessageGuard& guard) const override;
     void OnCommandArrivedCorrectly() override;
     // Statuses 1 and 2 ask for a reconnect; others only drop the answer.
     virtual void HandleBadStatus(const MMessage& message, int32_t status);

@@ -381,7 +381,9 @@ void GondelPlayCard::TryReportLastCard(IPlayer* player) {
 void GondelPlayCard::HideLastCardButton() {
     if (_playerDirector == nullptr || _playerDirector->GetClientPlayer() == nullptr)
         return;
-    if (auto* seat = dynamic_cast<GondelPlayer*>(_currentPlayer))
+    // The win button is the client seat's; the seat that played last may be
+    // gone with a rejoin, the director's client seat is the one on the table.
+    if (auto* seat = dynamic_cast<GondelPlayer*>(_playerDirector->GetClientPlayer()))
         seat->ShowHidePlayerWinButton(false);
 }
 

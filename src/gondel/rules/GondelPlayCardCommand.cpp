@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelParamReader.h"
 #include "gondel/rules/GondelPlayCardCommandDTO.h"
@@ -40,4 +41,15 @@ std::shared_ptr<DTO> GondelPlayCardCommand::CreateDTO(const MMessage& message) {
 void GondelPlayCardCommand::HandleBadStatus(const MMessage& /*message*/, int32_t status) {
     QuarloLogger::ErrorFormat("Play card Invalid Move with status {0}", status);
     GondelShortAnswerStatus::RequestReconnectFor(status);
+}
+
+std::string GondelPlayCardCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelPlayCardCommandDTO&>(*Dto);
+    GondelHand played;
+    played.Cards = record.PlayedCardData.PlayedCardData;
+    return MatchMessageGuard::FirstOf(
+        guard.Game(record.GameID), MatchMessageGuard::Seat(record.Position, "playing seat"),
+        MatchMessageGuard::Seat(record.NextPositionToPlay, "next seat"),
+        MatchMessageGuard::Cards(played, "played cards"),
+        MatchMessageGuard::Cards(record.PlayedCardData.PlayableCards, "playable cards"));
 }

@@ -16,6 +16,7 @@ class GondelPlayCardCommand : public PlayCardCommand {
 protected:
     bool ValidateCommand(const MMessage& message) override;
     std::shared_ptr<DTO> CreateDTO(const MMessage& message) override;
+    std::string CheckRecord(const MatchMessageGuard& guard) const override;
     // Logs "Play card Invalid Move with status {0}" (Error); statuses 1 and 2
     // then ask for a reconnect (OnBadCommandReconnectRequest).
     void HandleBadStatus(const MMessage& message, int32_t status) override;

@@ -5,6 +5,7 @@
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/DebugLogUtils.h"
 #include "cardgame/IPlayer.h"
+#include "cardgame/MatchMessageGuard.h"
 #include "engine/events/ExceptionText.h"
 #include "gondel/rules/GondelChangeColorSpecialCard.h"
 #include "gondel/rules/GondelChangeColorSpecialCardOpponent.h"
@@ -56,6 +57,8 @@ std::shared_ptr<GondelSpecialCard> MakeOpponentChangeColor() {
 void GondelSpecialCardTypeFactory::RegisterCardType(const std::string& cardType,
                                                     CardCreator cardCreator) {
     cardCreators[cardType] = std::move(cardCreator);
+    // A kind the table can play is a card the server may send.
+    MatchMessageGuard::KnowCardValue(cardType);
 }
 
 void GondelSpecialCardTypeFactory::RegisterClientCards() {

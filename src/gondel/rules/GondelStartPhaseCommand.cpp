@@ -1,5 +1,6 @@
 #include "gondel/rules/GondelStartPhaseCommand.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "engine/core/WorldScoped.h"
 #include "gondel/rules/GondelStartPhaseCommandDTO.h"
@@ -24,4 +25,16 @@ std::shared_ptr<DTO> GondelStartPhaseCommand::CreateDTO(const MMessage& message)
 
 void GondelStartPhaseCommand::OnCommandArrivedCorrectly() {
     ActionUtilities::SafeInvoke(StartPhaseReceivedFromServer(), Dto);
+}
+
+std::string GondelStartPhaseCommand::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelStartPhaseCommandDTO&>(*Dto);
+    return MatchMessageGuard::FirstOf(
+        guard.Game(record.GameID), MatchMessageGuard::Seat(record.Position, "seat"),
+        MatchMessageGuard::Seat(record.NextPlayingPosition, "next seat"),
+        MatchMessageGuard::Count(record.PhaseNumber, 1, MatchMessageGuard::MaxPhases, "phase"),
+        MatchMessageGuard::Count(record.NewPhaseData.NumberOfCards, 0, MatchMessageGuard::MaxCards,
+                                 "number of cards"),
+        MatchMessageGuard::Cards(record.NewPhaseData.NewHand, "new hand"),
+        MatchMessageGuard::Cards(record.NewPhaseData.PlayableCards, "playable cards"));
 }

@@ -17,5 +17,6 @@ public:
 protected:
     bool ValidateCommand(const MMessage& message) override;
     std::shared_ptr<DTO> CreateDTO(const MMessage& message) override;
+    std::string CheckRecord(const MatchMessageGuard& guard) const override;
     void OnCommandArrivedCorrectly() override;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelParamReader.h"
 #include "gondel/rules/GondelReconnectCommandDTO.h"
@@ -69,4 +70,23 @@ std::shared_ptr<DTO> ReconnectCommandGondelExtension::CreateDTO(const MMessage& 
         record->FreezeCardsData = std::make_shared<GondelFreezeCardsData>(freeze);
     rollback.Dismiss();
     return Keep(std::move(record));
+}
+
+std::string ReconnectCommandGondelExtension::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelReconnectCommandDTO&>(*Dto);
+    if (record.Status != 0)
+        return {};
+    constexpr int32_t kCards = MatchMessageGuard::MaxCards;
+    return MatchMessageGuard::FirstOf(
+        ReconnectCommand::CheckRecord(guard), MatchMessageGuard::Cards(record.Hand, "hand"),
+        MatchMessageGuard::Cards(record.PlayableCards, "playable cards"),
+        MatchMessageGuard::Cards(record.DiscardPile, "discard pile"),
+        MatchMessageGuard::Cards(record.PlayableDrawnCard, "playable drawn card"),
+        MatchMessageGuard::Count(record.PlayerHandSize, 0, kCards, "hand size"),
+        MatchMessageGuard::Count(record.OpponentHandSize, 0, kCards, "opponent's hand size"),
+        MatchMessageGuard::Count(record.AccumulatedDraw, -1, kCards, "accumulated draw"),
+        record.PhaseDataModel
+            ? MatchMessageGuard::Count(record.PhaseDataModel->NumberOfPhases, 1,
+                                       MatchMessageGuard::MaxPhases, "number of phases")
+            : std::string());
 }

@@ -11,4 +11,5 @@ class ReconnectCommandGondelExtension : public ReconnectCommand {
 protected:
     bool ValidateCommand(const MMessage& message) override;
     std::shared_ptr<DTO> CreateDTO(const MMessage& message) override;
+    std::string CheckRecord(const MatchMessageGuard& guard) const override;
 };

@@ -1,5 +1,6 @@
 #include "gondel/rules/StartGameCommandGondelExtension.h"
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelStartGameCommandDTO.h"
 #include "gondel/rules/RecordRollback.h"
@@ -19,4 +20,14 @@ std::shared_ptr<DTO> StartGameCommandGondelExtension::CreateDTO(const MMessage& 
         std::make_shared<GondelStartGameCommandDTO>(*base, R::ReadInt(p, 5), R::ReadInt(p, 6));
     rollback.Dismiss();
     return Keep(std::move(record));
+}
+
+std::string StartGameCommandGondelExtension::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelStartGameCommandDTO&>(*Dto);
+    return MatchMessageGuard::FirstOf(
+        StartGameCommand::CheckRecord(guard),
+        record.PhaseDataModel
+            ? MatchMessageGuard::Count(record.PhaseDataModel->NumberOfPhases, 1,
+                                       MatchMessageGuard::MaxPhases, "number of phases")
+            : std::string());
 }

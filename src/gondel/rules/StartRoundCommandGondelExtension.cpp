@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelStartRoundCommandDTO.h"
 #include "gondel/rules/RecordRollback.h"
@@ -22,4 +23,11 @@ std::shared_ptr<DTO> StartRoundCommandGondelExtension::CreateDTO(const MMessage&
         *base, hand != nullptr ? R::ReadText(hand->Params(), 0) : std::string(), R::ReadText(p, 4));
     rollback.Dismiss();
     return Keep(std::move(record));
+}
+
+std::string StartRoundCommandGondelExtension::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelStartRoundCommandDTO&>(*Dto);
+    return MatchMessageGuard::FirstOf(
+        StartRoundCommand::CheckRecord(guard), MatchMessageGuard::Cards(record.Hand, "hand"),
+        MatchMessageGuard::Cards(record.DiscardPileTopCard, "discard top"));
 }

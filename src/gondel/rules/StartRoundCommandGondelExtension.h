@@ -12,4 +12,5 @@ class StartRoundCommandGondelExtension : public StartRoundCommand {
 protected:
     bool ValidateCommand(const MMessage& message) override;
     std::shared_ptr<DTO> CreateDTO(const MMessage& message) override;
+    std::string CheckRecord(const MatchMessageGuard& guard) const override;
 };

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/MatchParamReader.h"
 #include "gondel/rules/GondelParamReader.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
@@ -54,4 +55,20 @@ std::shared_ptr<DTO> StartTurnCommandGondelExtension::CreateDTO(const MMessage& 
         record->InGameInstantBoosterPlayableFlag = GondelParamReader::Split(flags, ',');
     rollback.Dismiss();
     return Keep(std::move(record));
+}
+
+std::string StartTurnCommandGondelExtension::CheckRecord(const MatchMessageGuard& guard) const {
+    const auto& record = static_cast<const GondelStartTurnCommandDTO&>(*Dto);
+    std::string refusal = MatchMessageGuard::FirstOf(
+        StartTurnCommand::CheckRecord(guard),
+        MatchMessageGuard::Cards(record.PlayableCards, "playable cards"),
+        MatchMessageGuard::Count(record.AccumulatedDraw, -1, MatchMessageGuard::MaxCards,
+                                 "accumulated draw"),
+        MatchMessageGuard::Count(static_cast<int64_t>(record.PlayersHandSize.size()), 0,
+                                 MatchMessageGuard::MaxSeats, "number of hand sizes"));
+    for (auto size = record.PlayersHandSize.begin();
+         size != record.PlayersHandSize.end() && refusal.empty(); ++size)
+        refusal =
+            MatchMessageGuard::Count(size->second, 0, MatchMessageGuard::MaxCards, "hand size");
+    return refusal;
 }

@@ -13,4 +13,5 @@ class StartTurnCommandGondelExtension : public StartTurnCommand {
 protected:
     bool ValidateCommand(const MMessage& message) override;
     std::shared_ptr<DTO> CreateDTO(const MMessage& message) override;
+    std::string CheckRecord(const MatchMessageGuard& guard) const override;
 };

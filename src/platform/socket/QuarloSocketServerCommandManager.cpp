@@ -93,15 +93,21 @@ void QuarloSocketServerCommandManager::ExecuteCommand(MMessage message) {
 
 void QuarloSocketServerCommandManager::LockQueue(QueueTypes kind, float seconds,
                                                  const MMessage& message) {
-    CancelLockTimer(kind);
-    auto& source = QueueCancellationTokens[Index(kind)];
-    source.emplace();
-    const engine::CancellationToken token = source->Token();
     shouldProcessCommands[Index(kind)] = false;
     if (QuarloLogger::IsEnabled(LoggingLevel::Debug)) {
         QuarloLogger::Debug(std::string(QueueTypesName(kind)) + " queue locked by command: " +
                             engine::PeerText::ForLog(message.ToString()));
     }
+    StartLockTimer(kind, seconds);
+}
+
+void QuarloSocketServerCommandManager::StartLockTimer(QueueTypes kind, float seconds) {
+    CancelLockTimer(kind);
+    if (m_playerInputs[Index(kind)] > 0)
+        return;
+    auto& source = QueueCancellationTokens[Index(kind)];
+    source.emplace();
+    const engine::CancellationToken token = source->Token();
     engine::Forget(RunLockTimer(kind, seconds, token),
                    "QuarloSocketServerCommandManager.LockQueue");
 }
@@ -117,8 +123,9 @@ engine::Task<void> QuarloSocketServerCommandManager::RunLockTimer(QueueTypes kin
     const std::string description = std::string(QueueTypesName(kind)) +
                                     " Queue Lock release timer executed after " +
                                     SecondsText(seconds) + " seconds!";
-    if (BugReporter)
+    if (BugReporter && !m_timeoutReported[Index(kind)])
         BugReporter(title, title, description);
+    m_timeoutReported[Index(kind)] = true;
     QuarloLogger::Debug(description);
     EnableCommandsQueue(kind, "LockQueue");
 }
@@ -164,4 +171,37 @@ void QuarloSocketServerCommandManager::ClearCommandsQueues() {
         commandsQueues[Index(kind)].clear();
         shouldProcessCommands[Index(kind)] = true;
     }
+}
+
+void QuarloSocketServerCommandManager::AllowLockTimeoutReport() {
+    m_timeoutReported.fill(false);
+}
+
+void QuarloSocketServerCommandManager::BeginPlayerInput(QueueTypes kind) {
+    if (kind != QueueTypes::Game && kind != QueueTypes::Other)
+        return;
+    if (m_playerInputs[Index(kind)]++ == 0)
+        CancelLockTimer(kind);
+}
+
+void QuarloSocketServerCommandManager::EndPlayerInput(QueueTypes kind) {
+    if ((kind != QueueTypes::Game && kind != QueueTypes::Other) || m_playerInputs[Index(kind)] == 0)
+        return;
+    if (--m_playerInputs[Index(kind)] == 0 && !shouldProcessCommands[Index(kind)])
+        StartLockTimer(kind, LockQueueTime);
+}
+
+bool QuarloSocketServerCommandManager::IsWaitingOnPlayer(QueueTypes kind) const {
+    return IsValid(kind) && m_playerInputs[Index(kind)] > 0;
+}
+
+QuarloSocketServerCommandManager::PlayerInputWait::PlayerInputWait() : m_manager(&Instance()) {
+    m_manager->BeginPlayerInput(QueueTypes::Game);
+}
+
+QuarloSocketServerCommandManager::PlayerInputWait::~PlayerInputWait() {
+    // The world may have ended (and its manager with it) while the wait
+    // was open.
+    if (engine::WorldScoped<QuarloSocketServerCommandManager>::Get() == m_manager)
+        m_manager->EndPlayerInput(QueueTypes::Game);
 }

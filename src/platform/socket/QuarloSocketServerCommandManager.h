@@ -24,9 +24,13 @@
 // table can animate them. A command of the Game or Other kind locks its kind
 // while it runs; later messages of that kind wait in arrival order until the
 // game flow releases the kind (EnableCommandsQueue) or the lock timer gives
-// up after LockQueueTime seconds of real time, which files a bug report and
-// releases it. Game and Other are independent; None messages always run at
-// once. One release runs at most one waiting message.
+// up after LockQueueTime seconds of real time, which releases it and files a
+// bug report (one per kind until AllowLockTimeoutReport: a server or flow
+// that sticks every lock must not post reports in a loop). While the flow
+// waits on the player (a choice only a person can make), the lock's timer
+// does not run: a person's thinking is not a stuck queue. Game and Other are
+// independent; None messages always run at once. One release runs at most
+// one waiting message.
 //
 // A message whose code has no handler is logged and dropped; a handler that
 // throws is logged with the message code and its message dropped (its lock
@@ -77,6 +81,33 @@ public:
     // waiting messages and opens the kind. Registered commands stay.
     void ClearCommandsQueues();
 
+    // The next lock time-out of each kind files its bug report again; the
+    // match framework calls it when a match starts.
+    void AllowLockTimeoutReport();
+
+    // The flow waits on the player's input while kind may be locked: its
+    // lock timer stops until every such wait has ended, and then starts
+    // afresh with LockQueueTime when the kind is still locked. Waits nest;
+    // an end without a begin is ignored. PlayerInputWait pairs them.
+    void BeginPlayerInput(QueueTypes kind);
+    void EndPlayerInput(QueueTypes kind);
+    // True while a wait on the player holds kind's timer.
+    bool IsWaitingOnPlayer(QueueTypes kind) const;
+
+    // One wait on the player's input for the Game queue, for its lifetime
+    // (a coroutine holds it across its await). It ends on the manager of
+    // the world it began in only: after that world ended it does nothing.
+    class PlayerInputWait {
+    public:
+        PlayerInputWait();
+        ~PlayerInputWait();
+        PlayerInputWait(const PlayerInputWait&) = delete;
+        PlayerInputWait& operator=(const PlayerInputWait&) = delete;
+
+    private:
+        QuarloSocketServerCommandManager* m_manager;
+    };
+
 private:
     static std::size_t Index(QueueTypes kind) { return static_cast<std::size_t>(kind); }
     static bool IsValid(QueueTypes kind);
@@ -86,10 +117,18 @@ private:
     engine::Task<void> RunLockTimer(QueueTypes kind, float seconds,
                                     engine::CancellationToken token);
     void CancelLockTimer(QueueTypes kind);
+    // Starts kind's lock timer of seconds anew, unless a wait on the player
+    // holds it.
+    void StartLockTimer(QueueTypes kind, float seconds);
 
     std::unordered_map<std::string, std::shared_ptr<Command>> commandsPool;
     std::array<std::deque<MMessage>, 3> commandsQueues;
     // The running lock timer of Game and Other (None never has one).
     std::array<std::optional<engine::CancellationTokenSource>, 3> QueueCancellationTokens;
     std::array<bool, 3> shouldProcessCommands{true, true, true};
+    // Whether the kind's time-out has filed its report since the last
+    // AllowLockTimeoutReport.
+    std::array<bool, 3> m_timeoutReported{false, false, false};
+    // Open waits on the player, per kind.
+    std::array<int32_t, 3> m_playerInputs{0, 0, 0};
 };

@@ -30,6 +30,20 @@ TEST(PeerTextTest, ControlCharactersAndIllFormedBytesAreEscaped) {
         {"overlong slash", "\xC0\xAF", "\\xC0\\xAF"},
         {"encoded surrogate", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+        {"line and paragraph separators",
+         "a\xE2\x80\xA8"
+         "b\xE2\x80\xA9"
+         "c",
+         "a\\u2028b\\u2029c"},
+        {"bidirectional embeddings and overrides",
+         "\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD\xE2\x80\xAE",
+         "\\u202A\\u202B\\u202C\\u202D\\u202E"},
+        {"bidirectional isolates",
+         "\xE2\x81\xA6"
+         "x\xE2\x81\xA7\xE2\x81\xA8\xE2\x81\xA9",
+         "\\u2066x\\u2067\\u2068\\u2069"},
+        {"their neighbours stay", "\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
+         "\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PeerText::ForLog(c.in), c.out) << c.name;

@@ -149,11 +149,59 @@ TEST_F(SocketCommandManagerTest, AnUnreleasedLockTimesOutWithABugReport) {
     EXPECT_TRUE(Logs().Contains("Game Queue Lock release timer executed after 5 seconds!"));
     EXPECT_TRUE(Logs().Contains("releasing queue: Game by: LockQueue"));
     EXPECT_EQ(ran, (std::vector<std::string>{"G1:a", "G1:b"}));
-    // b holds a lock of its own, with a fresh timer.
-    StepSeconds(4.9);
+    // b holds a lock of its own, with a fresh timer: it is released as the
+    // first was, but files no second report.
+    Manager().ExecuteCommand(Msg("G1", "c"));
+    StepSeconds(5);
+    EXPECT_EQ(ran, (std::vector<std::string>{"G1:a", "G1:b", "G1:c"}));
+    EXPECT_EQ(Logs().CountContaining("Game Queue Lock release timer executed after 5 seconds!"),
+              2u);
     EXPECT_EQ(reports.size(), 1u);
-    StepSeconds(0.1);
+    StepSeconds(5);
+    EXPECT_EQ(reports.size(), 1u) << "every stuck lock of the match is released, one reported";
+    // The next match reports again.
+    Manager().AllowLockTimeoutReport();
+    Manager().ExecuteCommand(Msg("G1", "d"));
+    StepSeconds(5);
     EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(SocketCommandManagerTest, AWaitOnThePlayerHoldsTheLockTimerUntilTheInputIsGiven) {
+    Register("G1", QueueTypes::Game);
+    Manager().ExecuteCommand(Msg("G1", "a"));
+    Manager().ExecuteCommand(Msg("G1", "b"));
+    StepSeconds(3);
+    {
+        QuarloSocketServerCommandManager::PlayerInputWait choice;
+        EXPECT_TRUE(Manager().IsWaitingOnPlayer(QueueTypes::Game));
+        {
+            // A popup over the choice: still one wait.
+            QuarloSocketServerCommandManager::PlayerInputWait popup;
+        }
+        StepSeconds(60);
+        EXPECT_TRUE(reports.empty());
+        EXPECT_EQ(ran.size(), 1u) << "the lock holds while the player thinks";
+    }
+    EXPECT_FALSE(Manager().IsWaitingOnPlayer(QueueTypes::Game));
+    // The timer runs afresh from the input.
+    StepSeconds(4.9);
+    EXPECT_TRUE(reports.empty());
+    StepSeconds(0.1);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].description, "Game Queue Lock release timer executed after 5 seconds!");
+    EXPECT_EQ(ran, (std::vector<std::string>{"G1:a", "G1:b"}));
+
+    // A wait that ends after the release leaves the open queue alone, and
+    // an end without a begin is ignored.
+    Manager().EnableCommandsQueue(QueueTypes::Game, "x");
+    Manager().BeginPlayerInput(QueueTypes::Game);
+    Manager().EndPlayerInput(QueueTypes::Game);
+    Manager().EndPlayerInput(QueueTypes::Game);
+    EXPECT_FALSE(Manager().IsWaitingOnPlayer(QueueTypes::Game));
+    Manager().AllowLockTimeoutReport();
+    Manager().ExecuteCommand(Msg("G1", "c"));
+    StepSeconds(5);
+    EXPECT_EQ(reports.size(), 2u) << "a lock taken after the waits times out as before";
 }
 
 TEST_F(SocketCommandManagerTest, AReleaseInTimeFilesNoReport) {
