@@ -265,9 +265,11 @@ void PlainCardMatchScript::EndOfRound(int32_t winner, std::vector<std::string>& 
         return;
     }
     m_ended = true;
+    // 10 experience: a new player's whole first level, so the end-game
+    // trail's avatar walks to the level's end.
     frames.push_back("G5{" + std::to_string(kGameId) + ",N,{" + std::to_string(winner) +
                      "},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)~ (\"gTe\": \"X\"~ \"id\": 0~ "
-                     "\"quy\": 20)],[]},{" +
+                     "\"quy\": 10)],[]},{" +
                      std::to_string(winner == kClientSeat ? 1 : 0) + ",1}}");
     M::EndMatch end;
     end.gameId = kGameId;
