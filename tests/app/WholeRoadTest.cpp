@@ -6,13 +6,21 @@
 // online road below: the same end against the loopback peers, one level up.
 #include "OfflineMatchFixture.h"
 
+#include <cmath>
+
 #include "cardgame/EndMatchCommandEvents.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "gondel/lobby/journey/AntTrailDrawerView.h"
+#include "gondel/lobby/journey/AntTrailProgressionView.h"
 #include "gondel/lobby/pregame/GondelLobbyPlayEnergyButtonView.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
+#include "gondel/presentation/screens/GondelEndGameView.h"
 #include "gondel/presentation/table/GondelPlayerPresenter.h"
+#include "gondel/presentation/table/GondelPlayerView.h"
 #include "lobby/model/LobbyModels.h"
 #include "lobby/views/BonusAwardedPopupView.h"
+#include "lobby/views/FlatAvatarView.h"
 #include "support/fake_server/PlainCardMatchScript.h"
 #include "ui/QuarloPopupsManager.h"
 
@@ -48,11 +56,13 @@ TEST_F(WholeRoadOfflineTest, TheCannedMatchEndsOnTheLastPanelAndGoesBackToTheLob
 
 // The online road, on loopback peers set up as gondel-peer sets itself up:
 // the Lobby's main play button for a level-1 player (no pre-game popup),
-// the search, the table with both seats, the client's turns through both
-// rounds to its win, "G5" and an "F2" one level up whose level-up bonus of
-// coins is claimed at the game server and shown in "GondelClaimBonusPopup";
-// collect, continue, the last panel, back to lobby: the Lobby again with the
-// user at the new level and experience.
+// the search, the table with both seats and their avatars, the client's
+// turns through both rounds to its win, "G5" with the level's whole
+// experience, which the end-game screen's trail walks to the level's end, and
+// an "F2" one level up whose level-up bonus of coins is claimed at the game
+// server and shown in "GondelClaimBonusPopup", after which the trail hops
+// onto the new level; collect, continue, the last panel, back to lobby: the
+// Lobby again with the user at the new level and experience.
 namespace {
 
 using offline_match::Loaded;
@@ -159,6 +169,41 @@ protected:
                 10s));
         }
     }
+    // The avatar view of a seat's own side, once its sprite has loaded.
+    static FlatAvatarView* ShownAvatar(GondelPlayerPresenter& seat) {
+        GondelPlayerView* view = seat.GondelView();
+        if (view == nullptr)
+            return nullptr;
+        auto* avatar =
+            dynamic_cast<FlatAvatarView*>(view->IsClient() ? view->_clientFlatAvatarView.Get()
+                                                           : view->_opponentFlatAvatarView.Get());
+        return avatar != nullptr && avatar->FlatAvatarImage() != nullptr &&
+                       avatar->FlatAvatarImage()->Sprite() != nullptr
+                   ? avatar
+                   : nullptr;
+    }
+    // The end-game screen's trail, once its avatar stands; each step it
+    // stands on after another goes to trailSteps.
+    AntTrailProgressionView* FollowTrail() {
+        const auto screens = engine::FindObjectsOfType<GondelEndGameView>();
+        auto* trail = screens.size() == 1 ? dynamic_cast<AntTrailProgressionView*>(
+                                                screens.front()->_trailProgressionView.Get())
+                                          : nullptr;
+        if (trail == nullptr || !trail->DidFinishInit())
+            return nullptr;
+        if (trailSteps.empty() || trailSteps.back() != trail->LastStep())
+            trailSteps.push_back(trail->LastStep());
+        return trail;
+    }
+    // The trail's avatar stands on step (within a pixel).
+    static bool StandsOn(AntTrailProgressionView& trail, int32_t step) {
+        AntTrailDrawerView* drawer = trail.TrailDrawer();
+        if (drawer == nullptr || !trail._avatarHolder)
+            return false;
+        const engine::Vector3 at = trail._avatarHolder->Position();
+        const engine::Vector3 slot = drawer->GetStepPosition(step);
+        return std::abs(at.x - slot.x) < 1 && std::abs(at.y - slot.y) < 1;
+    }
     static BonusAwardedPopupView* LevelUpPopup() {
         QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
         if (popups == nullptr)
@@ -187,6 +232,7 @@ protected:
     std::shared_ptr<GondelStartTurnCommandDTO> current;
     int32_t levelBefore = 0;
     int gameEnds = 0, matchEnds = 0, throws = 0, drawnPlays = 0, winPresses = 0;
+    std::vector<int64_t> trailSteps;
 };
 
 TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNewLevel) {
@@ -218,11 +264,31 @@ TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNew
         },
         30s))
         << "both seats on the table";
+    // Each seat shows its player's avatar of "G1" through the app's hook.
+    for (GondelPlayerPresenter* seat : engine::FindObjectsOfType<GondelPlayerPresenter>()) {
+        const bool client = seat->GondelView() != nullptr && seat->GondelView()->IsClient();
+        SCOPED_TRACE(client ? "client" : "opponent");
+        FlatAvatarView* avatar = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (avatar = ShownAvatar(*seat)) != nullptr; }, 5s));
+        EXPECT_EQ(avatar->AvatarData().value_or(""), client ? "Avatar_M_2" : "Avatar_F_3");
+    }
 
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
     ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
     EXPECT_TRUE(script->Ended());
     EXPECT_GE(throws, 1);
+    // The screen's trail: the avatar on the player's experience of the
+    // level (none), then one hop to the level's end with the match's 10.
+    AntTrailProgressionView* trail = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            trail = FollowTrail();
+            return trail != nullptr && trail->LastStep() == 10 && StandsOn(*trail, 10);
+        },
+        30s))
+        << "the trail's steps: " << ::testing::PrintToString(trailSteps);
+    EXPECT_EQ(trailSteps, (std::vector<int64_t>{0, 10}));
+    EXPECT_TRUE(engine::FindObjectsOfType<GondelEndGameView>().front()->IsTrailShown());
 
     // The level-up bonus is claimed once and its coins shown over the screen.
     ASSERT_TRUE(PumpUntil([&] { return LevelUpClaims() == 1; }, 30s));
@@ -248,6 +314,19 @@ TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNew
     Snapshot("level-up.png");
     finger.Click(popup->button->GameObject());
     ASSERT_TRUE(PumpUntil([] { return LevelUpPopup() == nullptr; }, 20s));
+    // The level-up hop: the new level's trail, and the avatar from its end
+    // onto its first step.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            trail = FollowTrail();
+            return trail != nullptr && trail->LastStep() == 0 && StandsOn(*trail, 0);
+        },
+        10s))
+        << "the trail's steps: " << ::testing::PrintToString(trailSteps);
+    EXPECT_EQ(trailSteps, (std::vector<int64_t>{0, 10, 0}));
+    EXPECT_EQ(trail->TotalSteps(), kThreshold);
+    StepFor(500ms);
+    Snapshot("end-game-trail.png");
 
     // Collect let the back-to-lobby on; continue shows the last panel.
     ASSERT_NE(ScreenButton("BackToLobby"), nullptr);

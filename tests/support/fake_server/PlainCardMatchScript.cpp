@@ -84,9 +84,10 @@ int64_t PlainCardMatchScript::Now() const {
         .count();
 }
 
+// Avatars the shipped atlas holds.
 std::string PlainCardMatchScript::Users() const {
     return "{{" + std::to_string(m_userId) + "," + std::to_string(kClientSeat) +
-           ",1,(\"gEr\": \"M\"~ \"id\": 12),Me,5000,10,12,55,40},{" + std::to_string(kOpponentId) +
+           ",1,(\"gEr\": \"M\"~ \"id\": 2),Me,5000,10,12,55,40},{" + std::to_string(kOpponentId) +
            "," + std::to_string(kOpponentSeat) +
            ",1,(\"gEr\": \"F\"~ \"id\": 3),Opp,3000,10,9,40,20}}";
 }

@@ -50,8 +50,8 @@ void GondelEndGameHooks::AddTrail(engine::GameObject& screen) {
                            ": it shows no experience trail");
         return;
     }
-    engine::GameObject* trail = engine::GameObject::Attach(engine::Templates::Build(END_GAME_TRAIL),
-                                                           slot);
+    engine::GameObject* trail =
+        engine::GameObject::Attach(engine::Templates::Build(END_GAME_TRAIL), slot);
     if (trail == nullptr)
         return;  // The build said why.
     view->_antTrailViewHandler = engine::Ref<engine::Component>(
