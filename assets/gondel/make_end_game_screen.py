@@ -18,7 +18,9 @@ multiplication's clip has barely begun: it goes straight to the trail. So
 the trail shows when it is asked for either way, and the last panel when
 that is. "Skip01To03" ends the declaration early ("Declared": the
 leaderboard and the trail follow as after a multiplication) and "SkipToLast"
-jumps from anywhere to the last panel. A second layer opens and closes the
+jumps from anywhere to the last panel. The trail's stage shows the continue
+button too: after a level-up the popup's phase waits on it before the last
+panel. A second layer opens and closes the
 video button's information ("OpenInfo", "CloseInfo"), showing and hiding its
 tooltip. The trail's slot holds no trail of its own: the trail's room puts
 the end-game trail ("GondelEndGameAntTrail") into "Elements/Trail/Slot"
@@ -286,7 +288,9 @@ def screen_template(bets=False):
                 point_gap(),
             ], active=False),
         ], active=False),
-        node("Elements", rect((0, -760), (1000, 180)), [], [
+        # Over the point gap, which the trail's stage hides: the continue
+        # button below shows with the trail.
+        node("Elements", rect((0, -560), (1000, 180)), [], [
             node("Trail", rect((0, 0), (1000, 180)), [image("#3A0CA3FF")],
                  [node("Slot", dict(rect((0, 0), (480, 110)), scale=[1.9, 1.9, 1]))],
                  active=False),
@@ -371,10 +375,13 @@ def animator():
             # Keeps the panel of the result on: it touches only the multiplier.
             clip("Declaration_Multiplication",
                  [pulse("Declaration/Rewards/Multiplier", CLIPS["Declaration_Multiplication"])]),
-            # The multiplier's pulse may have been cut short on the way here.
-            clip("Trail_In", [{"path": "Elements/Trail", "property": "active",
-                               "keys": [[0, 1]]},
-                              {"path": "Declaration/Rewards/Multiplier",
+            # The continue button comes with the trail: a level-up's popup
+            # phase waits on it before the last panel. The multiplier's pulse
+            # may have been cut short on the way here.
+            clip("Trail_In", [{"path": p, "property": "active", "keys": [[0, v]]}
+                              for p, v in (("Elements/Trail", 1), ("EndGame", 1),
+                                           ("Declaration/Rewards/PointGap", 0))] +
+                             [{"path": "Declaration/Rewards/Multiplier",
                                "property": "localScale", "keys": [[0, [1, 1, 1]]]}]),
             clip("Info_Open", [{"path": VIDEO + "/Tooltip", "property": "active",
                                 "keys": [[0, 1]]}]),
@@ -384,6 +391,7 @@ def animator():
                              for p, v in (("WinCall/Win", 0), ("WinCall/Lose", 0),
                                           ("Declaration", 1), ("Declaration/Rewards", 1),
                                           ("Elements/Trail", 0),
+                                          ("Declaration/Rewards/PointGap", 1),
                                           ("EndGame", 1))]),
         ],
         "layers": [

@@ -1,6 +1,7 @@
 #include "gondel/lobby/root/GondelEndGameHooks.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
