@@ -20,9 +20,8 @@ that is. "Skip01To03" ends the declaration early ("Declared": the
 leaderboard and the trail follow as after a multiplication) and "SkipToLast"
 jumps from anywhere to the last panel. The trail's stage shows the continue
 button too: after a level-up the popup's phase waits on it before the last
-panel. A second layer opens and closes the
-video button's information ("OpenInfo", "CloseInfo"), showing and hiding its
-tooltip. The trail's slot holds no trail of its own: the trail's room puts
+panel. A second layer opens and closes the video button's information
+("OpenInfo", "CloseInfo"), showing and hiding its tooltip. The trail's slot holds no trail of its own: the trail's room puts
 the end-game trail ("GondelEndGameAntTrail") into "Elements/Trail/Slot"
 when the screen is built. The video button, hidden until a won match's win
 call sets it up, offers the video of the zone at "RV1"."""

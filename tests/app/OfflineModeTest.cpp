@@ -3,10 +3,19 @@
 // offline" button (pressed by the pointer) opens the table scene on the
 // offline mock, and the scripted match runs with the real scenes, steps,
 // seats, cards and commands to the end of the game; a quit through the nav
-// bar goes back to the Lobby. The game server and the socket peer the
-// configuration points at record nothing. A snapshot of the client's first
-// turn is written to build/.
+// bar goes back to the Lobby; the table shows its seats with their avatars,
+// the turn timer and the turn arrow. The game server and the socket peer the
+// configuration points at record nothing. Snapshots of the client's first
+// turn and of the table's seats are written to build/.
 #include "OfflineMatchFixture.h"
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "gondel/presentation/table/GondelPlayerPresenter.h"
+#include "gondel/presentation/table/GondelPlayerView.h"
+#include "gondel/presentation/table/GondelTurnIndicatorView.h"
+#include "lobby/views/FlatAvatarView.h"
 
 namespace {
 
@@ -83,6 +92,12 @@ TEST_F(OfflineModeTest, TheTableShowsBothSeatsWithAvatarsTheTurnTimerAndTheArrow
     ASSERT_NE(arrow, nullptr) << "the turn arrow";
     EXPECT_TRUE(arrow->GameObject().ActiveInHierarchy());
     EXPECT_GT(engine::CanvasGroup::CombinedAlpha(arrow->GameObject()), 0.99f);
+    // On the table, drawn over the table's background.
+    const engine::Transform* table = arrow->Transform().Parent();
+    ASSERT_NE(table, nullptr);
+    const engine::Transform* background = table->FindChild("BG");
+    ASSERT_NE(background, nullptr);
+    EXPECT_GT(arrow->Transform().SiblingIndex(), background->SiblingIndex());
     if (renderer != nullptr) {
         EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
                                        "offline-table-seats.png"));

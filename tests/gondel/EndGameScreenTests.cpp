@@ -98,6 +98,8 @@ TEST_F(EndGameScreenTest, AWonMatchRunsItsStagesInTheStepsOrderUpToTheContinueGa
 
     // The update-elements phase: leaderboard, then the trail and its steps.
     ASSERT_TRUE(Finish(presenter->ShowLeaderBoard(true)));
+    // The update-elements phase waits a frame before the trail.
+    Step();
     ASSERT_TRUE(Finish(presenter->ShowTrail(3, false)));
     EXPECT_EQ(trailSteps, std::vector<int32_t>{3});
     // The last phase: the last panel, then the gate until continue.
@@ -150,6 +152,8 @@ TEST_F(EndGameScreenTest, WithoutTheWinCallALossStillShowsItsDeclarationAndTheLa
     EXPECT_TRUE(view->_userLoseLevelText->GameObject().ActiveInHierarchy());
     ASSERT_TRUE(Finish(declaration));
     ASSERT_TRUE(Finish(presenter->ShowLeaderBoard(true)));
+    // The update-elements phase waits a frame before the trail.
+    Step();
     ASSERT_TRUE(Finish(presenter->ShowTrail(0, true)));
     ASSERT_TRUE(Finish(presenter->ShowLastPanel(nullptr)));
     StepFrames(3);
