@@ -325,7 +325,7 @@ TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNew
         << "the trail's steps: " << ::testing::PrintToString(trailSteps);
     EXPECT_EQ(trailSteps, (std::vector<int64_t>{0, 10, 0}));
     EXPECT_EQ(trail->TotalSteps(), kThreshold);
-    StepFor(500ms);
+    // Now: the last panel, which hides the trail, follows within frames.
     Snapshot("end-game-trail.png");
 
     // Collect let the back-to-lobby on; continue shows the last panel.
