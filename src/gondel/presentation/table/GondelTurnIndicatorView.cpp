@@ -21,13 +21,13 @@ engine::RectTransform* ArrowRect(engine::ClipPlayer* arrow) {
     return nullptr;
 }
 
-// Where the arrow goes among the table's children: first, below everything
-// on the table, but above the table's own background ("BG", which the
-// throws shake with the panel), which would hide it.
+// Where the arrow goes among the table's children: below everything on the
+// table, but just above the table's own background ("BG", which the throws
+// shake with the panel), which would hide it; first without one.
 int BelowEverythingButTheBackground(const engine::Transform& table) {
     const engine::Transform* background =
         table.FindChild(GondelTurnIndicatorView::TABLE_BACKGROUND);
-    return background != nullptr && background->SiblingIndex() == 0 ? 1 : 0;
+    return background != nullptr ? background->SiblingIndex() + 1 : 0;
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ public:
     static constexpr const char* ENTRY_ANIMATION_NAME = "Entry_TurnIndicationArrow";
     static constexpr const char* IDLE_ANIMATION_NAME = "Idle_TurnIndicationArrow";
     static constexpr const char* EXIT_ANIMATION_NAME = "Exit_TurnIndicationArrow";
-    // The table's first child of that name is its background, kept below the
+    // The table's child of that name is its background, kept below the
     // arrows.
     static constexpr const char* TABLE_BACKGROUND = "BG";
 
