@@ -313,20 +313,20 @@ TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNew
     StepFor(500ms);
     Snapshot("level-up.png");
     finger.Click(popup->button->GameObject());
-    ASSERT_TRUE(PumpUntil([] { return LevelUpPopup() == nullptr; }, 20s));
-    // The level-up hop: the new level's trail, and the avatar from its end
-    // onto its first step.
+    // The level-up hop once the popup has closed: the new level's trail, and
+    // the avatar from its end onto its first step. The last panel, which
+    // hides the trail, follows within frames.
     ASSERT_TRUE(PumpUntil(
         [&] {
             trail = FollowTrail();
             return trail != nullptr && trail->LastStep() == 0 && StandsOn(*trail, 0);
         },
-        10s))
+        20s))
         << "the trail's steps: " << ::testing::PrintToString(trailSteps);
+    Snapshot("end-game-trail.png");
     EXPECT_EQ(trailSteps, (std::vector<int64_t>{0, 10, 0}));
     EXPECT_EQ(trail->TotalSteps(), kThreshold);
-    // Now: the last panel, which hides the trail, follows within frames.
-    Snapshot("end-game-trail.png");
+    ASSERT_TRUE(PumpUntil([] { return LevelUpPopup() == nullptr; }, 20s));
 
     // Collect let the back-to-lobby on; continue shows the last panel.
     ASSERT_NE(ScreenButton("BackToLobby"), nullptr);
