@@ -289,6 +289,7 @@ TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNew
         << "the trail's steps: " << ::testing::PrintToString(trailSteps);
     EXPECT_EQ(trailSteps, (std::vector<int64_t>{0, 10}));
     EXPECT_TRUE(engine::FindObjectsOfType<GondelEndGameView>().front()->IsTrailShown());
+    Snapshot("end-game-trail.png");
 
     // The level-up bonus is claimed once and its coins shown over the screen.
     ASSERT_TRUE(PumpUntil([&] { return LevelUpClaims() == 1; }, 30s));
@@ -314,8 +315,7 @@ TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNew
     Snapshot("level-up.png");
     finger.Click(popup->button->GameObject());
     // The level-up hop once the popup has closed: the new level's trail, and
-    // the avatar from its end onto its first step. The last panel, which
-    // hides the trail, follows within frames.
+    // the avatar from its end onto its first step.
     ASSERT_TRUE(PumpUntil(
         [&] {
             trail = FollowTrail();
@@ -323,7 +323,6 @@ TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNew
         },
         20s))
         << "the trail's steps: " << ::testing::PrintToString(trailSteps);
-    Snapshot("end-game-trail.png");
     EXPECT_EQ(trailSteps, (std::vector<int64_t>{0, 10, 0}));
     EXPECT_EQ(trail->TotalSteps(), kThreshold);
     ASSERT_TRUE(PumpUntil([] { return LevelUpPopup() == nullptr; }, 20s));
