@@ -8,15 +8,23 @@ output is committed.
 
 The animator: the win call by "WinTieLose" (0 a win, 2 otherwise), then
 "NextStep" through the declaration (from the start for a result without a
-win call, whose "WinTieLose" nobody sets), the multiplication (which runs on into
-the trail by itself), the trail and the last panel (the leaderboard is
-skipped in the same frame as the trail is asked for, so one "NextStep"
-serves both; a "NextStep" more at the end stays unused on the last panel);
-"Skip01To03" jumps from the declaration to the trail and "SkipToLast" from
-anywhere to the last panel. A second layer opens and closes the video
-button's information ("OpenInfo", "CloseInfo"), showing and hiding its
-tooltip. The video button, hidden until a won match's win call sets it up,
-offers the video of the zone at "RV1"."""
+win call, whose "WinTieLose" nobody sets), the multiplication, the
+leaderboard (skipped at once), the trail and the last panel. The first
+"NextStep" after the declaration is the bet multiplication's when bets are
+on: its clip runs out into "Declared", and the leaderboard's and the trail's
+"NextStep" follow from there. Without bets that first "NextStep" is the
+leaderboard's, and the trail's comes a frame later, while the
+multiplication's clip has barely begun: it goes straight to the trail. So
+the trail shows when it is asked for either way, and the last panel when
+that is. "Skip01To03" ends the declaration early ("Declared": the
+leaderboard and the trail follow as after a multiplication) and "SkipToLast"
+jumps from anywhere to the last panel. The trail's stage shows the continue
+button too: after a level-up the popup's phase waits on it before the last
+panel. A second layer opens and closes the video button's information
+("OpenInfo", "CloseInfo"), showing and hiding its tooltip. The trail's slot holds no trail of its own: the trail's room puts
+the end-game trail ("GondelEndGameAntTrail") into "Elements/Trail/Slot"
+when the screen is built. The video button, hidden until a won match's win
+call sets it up, offers the video of the zone at "RV1"."""
 import math
 import os
 import sys
@@ -279,9 +287,12 @@ def screen_template(bets=False):
                 point_gap(),
             ], active=False),
         ], active=False),
-        node("Elements", rect((0, -760), (1000, 180)), [], [
+        # Over the point gap, which the trail's stage hides: the continue
+        # button below shows with the trail.
+        node("Elements", rect((0, -560), (1000, 180)), [], [
             node("Trail", rect((0, 0), (1000, 180)), [image("#3A0CA3FF")],
-                 [label("Label", "EXPERIENCE TRAIL", 48, box=(1000, 180))], active=False),
+                 [node("Slot", dict(rect((0, 0), (480, 110)), scale=[1.9, 1.9, 1]))],
+                 active=False),
         ]),
         node("EndGame", rect((0, -780), (1000, 220)), [], [
             node("Collect", rect((-240, 0), (440, 160)),
@@ -342,7 +353,7 @@ def animator():
                 "conditions": [{"param": "WinTieLose", "op": "eq", "value": value}]}
 
     states = ["Start", "KelmoWin", "KelmoLose", "DeclarationWin", "DeclarationLose",
-              "Multiplication", "Trail", "Last"]
+              "Multiplication", "Declared", "Leaderboard", "Trail", "Last"]
     clips_of = {"KelmoWin": "Kelmo_Win", "KelmoLose": "Kelmo_Lose",
                 "DeclarationWin": "Declaration_Win", "DeclarationLose": "Declaration_Lose",
                 "Multiplication": "Declaration_Multiplication", "Trail": "Trail_In",
@@ -363,8 +374,14 @@ def animator():
             # Keeps the panel of the result on: it touches only the multiplier.
             clip("Declaration_Multiplication",
                  [pulse("Declaration/Rewards/Multiplier", CLIPS["Declaration_Multiplication"])]),
-            clip("Trail_In", [{"path": "Elements/Trail", "property": "active",
-                               "keys": [[0, 1]]}]),
+            # The continue button comes with the trail: a level-up's popup
+            # phase waits on it before the last panel. The multiplier's pulse
+            # may have been cut short on the way here.
+            clip("Trail_In", [{"path": p, "property": "active", "keys": [[0, v]]}
+                              for p, v in (("Elements/Trail", 1), ("EndGame", 1),
+                                           ("Declaration/Rewards/PointGap", 0))] +
+                             [{"path": "Declaration/Rewards/Multiplier",
+                               "property": "localScale", "keys": [[0, [1, 1, 1]]]}]),
             clip("Info_Open", [{"path": VIDEO + "/Tooltip", "property": "active",
                                 "keys": [[0, 1]]}]),
             clip("Info_Closed", [{"path": VIDEO + "/Tooltip", "property": "active",
@@ -373,6 +390,7 @@ def animator():
                              for p, v in (("WinCall/Win", 0), ("WinCall/Lose", 0),
                                           ("Declaration", 1), ("Declaration/Rewards", 1),
                                           ("Elements/Trail", 0),
+                                          ("Declaration/Rewards/PointGap", 1),
                                           ("EndGame", 1))]),
         ],
         "layers": [
@@ -386,13 +404,16 @@ def animator():
                  on("NextStep", "Start", "DeclarationLose"),
                  on("NextStep", "KelmoWin", "DeclarationWin"),
                  on("NextStep", "KelmoLose", "DeclarationLose"),
-                 on("Skip01To03", "DeclarationWin", "Trail"),
-                 on("Skip01To03", "DeclarationLose", "Trail"),
-                 on("Skip01To03", "Multiplication", "Trail"),
+                 on("Skip01To03", "DeclarationWin", "Declared"),
+                 on("Skip01To03", "DeclarationLose", "Declared"),
                  on("NextStep", "DeclarationWin", "Multiplication"),
                  on("NextStep", "DeclarationLose", "Multiplication"),
-                 {"from": "Multiplication", "to": "Trail", "exitTime": 1.0, "duration": 0},
+                 # Before the clip's end: without bets the trail's "NextStep"
+                 # comes a frame into the multiplication.
                  on("NextStep", "Multiplication", "Trail"),
+                 {"from": "Multiplication", "to": "Declared", "exitTime": 1.0, "duration": 0},
+                 on("NextStep", "Declared", "Leaderboard"),
+                 on("NextStep", "Leaderboard", "Trail"),
                  on("NextStep", "Trail", "Last"),
              ]},
             {"name": "Info", "default": "Closed",

@@ -2,7 +2,8 @@
 """Writes the revive screens and the experience trail with placeholder art:
 their sprites in revive/ (a star, the trail's flag and its ant), the animator controllers of the
 screens and of one phase star (../anim/), the templates of the two
-about-to-lose screens, a star, a star's shadow, the trail and its step slots
+about-to-lose screens, a star, a star's shadow, the trail (the lobby's and the end-game
+screen's) and its step slots
 (../templates/gondel/), and their catalogue entries (merged into
 ../catalog.json: entries already listed keep their place, new ones go at the
 end). The shapes, rectangles and PNG writer are the booster button's. Run it
@@ -200,7 +201,11 @@ def step_template(name, graphic):
     return {"format": "gondel-template/1", "root": root}
 
 
-def trail_template():
+def trail_template(name, mediator=True):
+    """The experience trail: its handler on the root, the progression view on
+    "Trail" with the drawer's step slots and the avatar. In the lobby the
+    progression view fades with the lobby's mediator on its own object; the
+    end-game screen's trail has none, so it shows once the avatar stands."""
     slots = ["Step%d" % i for i in range(10)] + ["LastStep"]
     drawer = node("Drawer", rect((0, -10), (460, 90)), [
         row(2),
@@ -211,15 +216,16 @@ def trail_template():
         [{"instance": "AntTrailLastStep", "name": "LastStep"}])
     avatar = node("Avatar", rect((0, 0), (52, 52), pivot=(0.5, -0.15)), [
         image("#FFFFFFFF", "AntTrail/Ant", preserveAspect=True)])
-    trail = node("Trail", rect((0, 0), (480, 110)), [
-        {"type": "engine.CanvasGroup", "fields": {"alpha": 0}},
-        {"type": "GondelLobbyAnimMediator"},
-        {"type": "AntTrailProgressionView", "fields": {
-            "_avatarHolder": ref("Trail/Avatar"), "_fadeInDuration": 0.1,
-            "_jumpHeight": 40, "_jumpTime": 0.3, "_pathType": "CatmullRom"}}], [
+    components = [{"type": "engine.CanvasGroup", "fields": {"alpha": 0}}]
+    if mediator:
+        components.append({"type": "GondelLobbyAnimMediator"})
+    components.append({"type": "AntTrailProgressionView", "fields": {
+        "_avatarHolder": ref("Trail/Avatar"), "_fadeInDuration": 0.1,
+        "_jumpHeight": 40, "_jumpTime": 0.3, "_pathType": "CatmullRom"}})
+    trail = node("Trail", rect((0, 0), (480, 110)), components, [
         node("Backdrop", rect((0, -10), (480, 70)), [image("#0B1A2C99")]),
         drawer, avatar])
-    root = {"name": "AntTrail", "id": "root", "rect": rect((0, 0), (480, 110)),
+    root = {"name": name, "id": "root", "rect": rect((0, 0), (480, 110)),
             "components": [{"type": "AntTrailViewHandler", "fields": {
                 "_antTrailProgressionView": ref("Trail", "AntTrailProgressionView"),
                 "_antTrailKey": "AntTrail"}}],
@@ -277,7 +283,8 @@ def main():
             ("ReviveAboutToLoseScreenWithAvatar", screen_with_avatar()),
             ("AntTrailStep", step_template("AntTrailStep", dot)),
             ("AntTrailLastStep", step_template("AntTrailLastStep", last)),
-            ("AntTrail", trail_template())):
+            ("AntTrail", trail_template("AntTrail")),
+            ("GondelEndGameAntTrail", trail_template("GondelEndGameAntTrail", mediator=False))):
         write_json(os.path.join(ASSETS, "templates", "gondel", name + ".tpl.json"), document)
         entries.append({"key": name, "type": "Template",
                         "file": "templates/gondel/%s.tpl.json" % name})

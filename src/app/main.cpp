@@ -15,7 +15,6 @@
 
 #include "app/types/OfflineWiring.h"
 #include "app/types/RegisterAppTypes.h"
-#include "cardgame/PlayerView.h"
 #include "crafting/wiring/CraftingWiring.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -35,7 +34,6 @@
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
-#include "lobby/views/FlatAvatarView.h"
 #include "platform/config/QuarloConfigManager.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/logging/QuarloLogConsole.h"
@@ -284,17 +282,12 @@ int main(int argc, char** argv) {
     QuarloLogger::RouteEngineLog(true);
     if (o.verbose)
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
-    // Types first: the catalogue's templates and scenes name them.
+    // Types first: the catalogue's templates and scenes name them (and the
+    // seats' avatar hook).
     RegisterAppTypes();
     // Before the start-up's first state: its crafting set-up and the user's
     // balances reach the crafting module through these seams.
     CraftingWiring::Install();
-    // The seats' avatar images are the lobby's avatar views, which the match
-    // framework does not link.
-    PlayerView::SetAvatarHook([](engine::Component& avatarView, const std::string& id) {
-        if (auto* flat = dynamic_cast<FlatAvatarView*>(&avatarView))
-            flat->UpdateView(id);
-    });
     engine::Assets::ReadCatalog();
     // A scene that does not exist is never reached: say so now, not after
     // the bound (or never, without one).

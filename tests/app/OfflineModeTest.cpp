@@ -3,13 +3,21 @@
 // offline" button (pressed by the pointer) opens the table scene on the
 // offline mock, and the scripted match runs with the real scenes, steps,
 // seats, cards and commands to the end of the game; a quit through the nav
-// bar goes back to the Lobby. The game server and the socket peer the
-// configuration points at record nothing. A snapshot of the client's first
-// turn is written to build/.
+// bar goes back to the Lobby; the table shows its seats with their avatars,
+// the turn timer and the turn arrow. The game server and the socket peer the
+// configuration points at record nothing. Snapshots of the client's first
+// turn and of the table's seats are written to build/.
 #include "OfflineMatchFixture.h"
 
 #include <string>
 
+#include "engine/anim/ClipPlayer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "gondel/presentation/table/GondelPlayerPresenter.h"
+#include "gondel/presentation/table/GondelPlayerView.h"
+#include "gondel/presentation/table/GondelTurnIndicatorView.h"
+#include "lobby/views/FlatAvatarView.h"
 #include "lobby/views/LobbyPlayButtonBaseView.h"
 
 namespace {
@@ -58,6 +66,64 @@ TEST_F(OfflineModeTest, TheLobbyOffersOnlyWhatPlaysOfflineAndNothingWarns) {
         EXPECT_EQ(Logs().CountContaining(std::string("Offline: ") + feature + " not offered"), 1u)
             << feature;
     ExpectNothingSent();
+}
+
+// The demo lobby opens the table without the matchmaking screen: the seats
+// still show, as after the screen's reveal online, with the names and the
+// avatars of the canned start record, the client's turn timer and the turn
+// arrow.
+TEST_F(OfflineModeTest, TheTableShowsBothSeatsWithAvatarsTheTurnTimerAndTheArrow) {
+    ASSERT_NO_FATAL_FAILURE(ToFirstTurn());
+    const auto seats = engine::FindObjectsOfType<GondelPlayerPresenter>();
+    ASSERT_EQ(seats.size(), 2u);
+    struct Expected {
+        const char* nickname;
+        const char* avatar;
+    };
+    for (GondelPlayerPresenter* seat : seats) {
+        GondelPlayerView* view = seat->GondelView();
+        ASSERT_NE(view, nullptr);
+        const bool client = view->IsClient();
+        const Expected expected =
+            client ? Expected{"Offline Player", "Avatar_M_2"} : Expected{"Vosk", "Avatar_F_3"};
+        SCOPED_TRACE(expected.nickname);
+        std::string shownName;
+        for (const auto& text : view->_nicknameTexts)
+            if (text && text->GameObject().ActiveInHierarchy() &&
+                engine::CanvasGroup::CombinedAlpha(text->GameObject()) > 0.99f)
+                shownName = text->GetText();
+        EXPECT_EQ(shownName, expected.nickname);
+        auto* avatar = dynamic_cast<FlatAvatarView*>(client ? view->_clientFlatAvatarView.Get()
+                                                            : view->_opponentFlatAvatarView.Get());
+        ASSERT_NE(avatar, nullptr) << "the seat's avatar view";
+        EXPECT_EQ(avatar->AvatarData().value_or(""), expected.avatar);
+        ASSERT_NE(avatar->FlatAvatarImage(), nullptr);
+        EXPECT_NE(avatar->FlatAvatarImage()->Sprite(), nullptr) << "the atlas's sprite";
+        EXPECT_GT(engine::CanvasGroup::CombinedAlpha(avatar->GameObject()), 0.99f);
+        if (client) {
+            engine::Image* ring = view->_playerTimerIndication.Get();
+            ASSERT_NE(ring, nullptr);
+            EXPECT_TRUE(ring->GameObject().ActiveInHierarchy()) << "the turn timer runs";
+            EXPECT_GT(engine::CanvasGroup::CombinedAlpha(ring->GameObject()), 0.99f);
+            EXPECT_LT(ring->FillAmount(), 1.0f) << "and counts down";
+        }
+    }
+    const auto arrows = engine::FindObjectsOfType<GondelTurnIndicatorView>();
+    ASSERT_EQ(arrows.size(), 1u);
+    engine::ClipPlayer* arrow = arrows.front()->CurrentAnimation();
+    ASSERT_NE(arrow, nullptr) << "the turn arrow";
+    EXPECT_TRUE(arrow->GameObject().ActiveInHierarchy());
+    EXPECT_GT(engine::CanvasGroup::CombinedAlpha(arrow->GameObject()), 0.99f);
+    // On the table, drawn over the table's background.
+    const engine::Transform* table = arrow->Transform().Parent();
+    ASSERT_NE(table, nullptr);
+    const engine::Transform* background = table->FindChild("BG");
+    ASSERT_NE(background, nullptr);
+    EXPECT_GT(arrow->Transform().SiblingIndex(), background->SiblingIndex());
+    if (renderer != nullptr) {
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                       "offline-table-seats.png"));
+    }
 }
 
 // The nav bar's quit sends "G7", which the mock answers with the Lobby.

@@ -8,13 +8,21 @@
 // the app.
 #include "OfflineMatchFixture.h"
 
+#include <cmath>
+
 #include "cardgame/EndMatchCommandEvents.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "gondel/lobby/journey/AntTrailDrawerView.h"
+#include "gondel/lobby/journey/AntTrailProgressionView.h"
 #include "gondel/lobby/pregame/GondelLobbyPlayEnergyButtonView.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
+#include "gondel/presentation/screens/GondelEndGameView.h"
 #include "gondel/presentation/table/GondelPlayerPresenter.h"
+#include "gondel/presentation/table/GondelPlayerView.h"
 #include "lobby/model/LobbyModels.h"
 #include "lobby/views/BonusAwardedPopupView.h"
+#include "lobby/views/FlatAvatarView.h"
 #include "support/fake_server/PlainCardMatchScript.h"
 #include "ui/QuarloPopupsManager.h"
 
@@ -159,6 +167,41 @@ protected:
                 10s));
         }
     }
+    // The avatar view of a seat's own side, once its sprite has loaded.
+    static FlatAvatarView* ShownAvatar(GondelPlayerPresenter& seat) {
+        GondelPlayerView* view = seat.GondelView();
+        if (view == nullptr)
+            return nullptr;
+        auto* avatar =
+            dynamic_cast<FlatAvatarView*>(view->IsClient() ? view->_clientFlatAvatarView.Get()
+                                                           : view->_opponentFlatAvatarView.Get());
+        return avatar != nullptr && avatar->FlatAvatarImage() != nullptr &&
+                       avatar->FlatAvatarImage()->Sprite() != nullptr
+                   ? avatar
+                   : nullptr;
+    }
+    // The end-game screen's trail, once its avatar stands; each step it
+    // stands on after another goes to trailSteps.
+    AntTrailProgressionView* FollowTrail() {
+        const auto screens = engine::FindObjectsOfType<GondelEndGameView>();
+        auto* trail = screens.size() == 1 ? dynamic_cast<AntTrailProgressionView*>(
+                                                screens.front()->_trailProgressionView.Get())
+                                          : nullptr;
+        if (trail == nullptr || !trail->DidFinishInit())
+            return nullptr;
+        if (trailSteps.empty() || trailSteps.back() != trail->LastStep())
+            trailSteps.push_back(trail->LastStep());
+        return trail;
+    }
+    // The trail's avatar stands on step (within a pixel).
+    static bool StandsOn(AntTrailProgressionView& trail, int32_t step) {
+        AntTrailDrawerView* drawer = trail.TrailDrawer();
+        if (drawer == nullptr || !trail._avatarHolder)
+            return false;
+        const engine::Vector3 at = trail._avatarHolder->Position();
+        const engine::Vector3 slot = drawer->GetStepPosition(step);
+        return std::abs(at.x - slot.x) < 1 && std::abs(at.y - slot.y) < 1;
+    }
     static BonusAwardedPopupView* LevelUpPopup() {
         QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
         if (popups == nullptr)
@@ -187,6 +230,7 @@ protected:
     std::shared_ptr<GondelStartTurnCommandDTO> current;
     int32_t levelBefore = 0;
     int gameEnds = 0, matchEnds = 0, throws = 0, drawnPlays = 0, winPresses = 0;
+    std::vector<int64_t> trailSteps;
 };
 
 }  // namespace online_match

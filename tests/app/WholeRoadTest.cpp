@@ -38,11 +38,13 @@ TEST_F(WholeRoadOfflineTest, TheCannedMatchEndsOnTheLastPanelAndGoesBackToTheLob
 
 // The online road, on loopback peers set up as gondel-peer sets itself up:
 // the Lobby's main play button for a level-1 player (no pre-game popup),
-// the search, the table with both seats, the client's turns through both
-// rounds to its win, "G5" and an "F2" one level up whose level-up bonus of
-// coins is claimed at the game server and shown in "GondelClaimBonusPopup";
-// collect, continue, the last panel, back to lobby: the Lobby again with the
-// user at the new level and experience.
+// the search, the table with both seats and their avatars, the client's
+// turns through both rounds to its win, "G5" with the level's whole
+// experience, which the end-game screen's trail walks to the level's end, and
+// an "F2" one level up whose level-up bonus of coins is claimed at the game
+// server and shown in "GondelClaimBonusPopup", after which the trail hops
+// onto the new level; collect, continue, the last panel, back to lobby: the
+// Lobby again with the user at the new level and experience.
 namespace {
 
 using WholeRoadOnlineTest = online_match::OnlineMatchRoadFixture;
@@ -50,11 +52,32 @@ using namespace online_match;
 
 TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNewLevel) {
     ASSERT_NO_FATAL_FAILURE(ToTheTable());
+    // Each seat shows its player's avatar of "G1" through the app's hook.
+    for (GondelPlayerPresenter* seat : engine::FindObjectsOfType<GondelPlayerPresenter>()) {
+        const bool client = seat->GondelView() != nullptr && seat->GondelView()->IsClient();
+        SCOPED_TRACE(client ? "client" : "opponent");
+        FlatAvatarView* avatar = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (avatar = ShownAvatar(*seat)) != nullptr; }, 5s));
+        EXPECT_EQ(avatar->AvatarData().value_or(""), client ? "Avatar_M_2" : "Avatar_F_3");
+    }
 
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
     ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
     EXPECT_TRUE(script->Ended());
     EXPECT_GE(throws, 1);
+    // The screen's trail: the avatar on the player's experience of the
+    // level (none), then one hop to the level's end with the match's 10.
+    AntTrailProgressionView* trail = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            trail = FollowTrail();
+            return trail != nullptr && trail->LastStep() == 10 && StandsOn(*trail, 10);
+        },
+        30s))
+        << "the trail's steps: " << ::testing::PrintToString(trailSteps);
+    EXPECT_EQ(trailSteps, (std::vector<int64_t>{0, 10}));
+    EXPECT_TRUE(engine::FindObjectsOfType<GondelEndGameView>().front()->IsTrailShown());
+    Snapshot("end-game-trail.png");
 
     // The level-up bonus is claimed once and its coins shown over the screen.
     ASSERT_TRUE(PumpUntil([&] { return LevelUpClaims() == 1; }, 30s));
@@ -79,6 +102,17 @@ TEST_F(WholeRoadOnlineTest, TheMatchEndsOneLevelUpAndTheLobbyComesBackWithTheNew
     StepFor(500ms);
     Snapshot("level-up.png");
     finger.Click(popup->button->GameObject());
+    // The level-up hop once the popup has closed: the new level's trail, and
+    // the avatar from its end onto its first step.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            trail = FollowTrail();
+            return trail != nullptr && trail->LastStep() == 0 && StandsOn(*trail, 0);
+        },
+        20s))
+        << "the trail's steps: " << ::testing::PrintToString(trailSteps);
+    EXPECT_EQ(trailSteps, (std::vector<int64_t>{0, 10, 0}));
+    EXPECT_EQ(trail->TotalSteps(), kThreshold);
     ASSERT_TRUE(PumpUntil([] { return LevelUpPopup() == nullptr; }, 20s));
 
     // Collect let the back-to-lobby on; continue shows the last panel.

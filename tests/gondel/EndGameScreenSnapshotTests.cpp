@@ -53,6 +53,10 @@ TEST_F(EndGameScreenSnapshotTest, AWonMatchFromTheWinCallToTheLastPanel) {
     ASSERT_TRUE(Finish(declaration));
 
     ASSERT_TRUE(Finish(presenter->ShowLeaderBoard(true)));
+
+    // The update-elements phase waits a frame before the trail.
+
+    Step();
     ASSERT_TRUE(Finish(presenter->ShowTrail(3, false)));
     ASSERT_TRUE(Finish(presenter->ShowLastPanel(nullptr)));
     StepFrames(10);

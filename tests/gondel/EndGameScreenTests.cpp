@@ -98,6 +98,8 @@ TEST_F(EndGameScreenTest, AWonMatchRunsItsStagesInTheStepsOrderUpToTheContinueGa
 
     // The update-elements phase: leaderboard, then the trail and its steps.
     ASSERT_TRUE(Finish(presenter->ShowLeaderBoard(true)));
+    // The update-elements phase waits a frame before the trail.
+    Step();
     ASSERT_TRUE(Finish(presenter->ShowTrail(3, false)));
     EXPECT_EQ(trailSteps, std::vector<int32_t>{3});
     // The last phase: the last panel, then the gate until continue.
@@ -150,6 +152,8 @@ TEST_F(EndGameScreenTest, WithoutTheWinCallALossStillShowsItsDeclarationAndTheLa
     EXPECT_TRUE(view->_userLoseLevelText->GameObject().ActiveInHierarchy());
     ASSERT_TRUE(Finish(declaration));
     ASSERT_TRUE(Finish(presenter->ShowLeaderBoard(true)));
+    // The update-elements phase waits a frame before the trail.
+    Step();
     ASSERT_TRUE(Finish(presenter->ShowTrail(0, true)));
     ASSERT_TRUE(Finish(presenter->ShowLastPanel(nullptr)));
     StepFrames(3);
@@ -211,12 +215,15 @@ TEST_F(EndGameScreenTest, SkippingTheDeclarationJumpsToTheTrailAFrameLaterAndEnd
     EXPECT_TRUE(view->_skipContainerText->ActiveSelf());
     presenter->SkipRequested();
     EXPECT_FALSE(view->_skipContainer->ActiveSelf());
-    // The jump comes a frame later.
+    // The jump comes a frame later, past the multiplication: the
+    // leaderboard and the trail follow when asked for.
     EXPECT_FALSE(Anim().GetTriggerSet(GondelEndGameView::Skip01To03));
     EXPECT_TRUE(InState("DeclarationWin"));
     Step();
-    EXPECT_TRUE(InState("Trail"));
+    EXPECT_TRUE(InState("Declared"));
     EXPECT_TRUE(declaration.Completed());
+    ASSERT_TRUE(Finish(presenter->ShowLeaderBoard(false)));
+    Step();
     // The source stays cancelled: the trail's wait ends at once, the steps
     // still move, and later skips do nothing.
     EXPECT_LT(TimeToFinish(presenter->ShowTrail(2, false)), 0.1);
@@ -259,6 +266,68 @@ TEST_F(EndGameScreenTest, WithBetsOnTheDeclarationAlsoWaitsTheMultiplication) {
         EXPECT_EQ(played, c.haptics);
         engine::Destroy(&presenter->GameObject());
         Step();
+    }
+}
+
+// The phases' calls with their frames between them, as the end-game step
+// makes them: with bets the multiplication comes between the declaration and
+// the leaderboard, and still the trail shows while its stage runs and the
+// last panel comes last; a skipped declaration leads to the same.
+TEST_F(EndGameScreenTest, TheStagesComeInTheirOrderWithBetsWithoutAndAfterASkip) {
+    struct Case {
+        const char* name;
+        bool bets;
+        bool skip;
+    };
+    const Case cases[] = {
+        {"no bets", false, false}, {"bets", true, false}, {"skipped, bets", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogIn(1, c.bets);
+        Load(EndGameResultType::Win);
+        std::vector<std::string> stages;
+        const auto note = [&](const char* stage) {
+            if (InState(stage))
+                stages.push_back(stage);
+        };
+        const QuarloGoodsList payout = Goods({{"C", 100}});
+        ASSERT_TRUE(Finish(presenter->ShowEndGameKelmoState(&payout)));
+        Step();
+        presenter->SetDeclarationData(&payout, 2, &payout, nullptr);
+        engine::Task<void> declaration = presenter->ShowEndGameDeclaration();
+        Step();
+        note("DeclarationWin");
+        if (c.skip) {
+            StepFor(engine::Milliseconds(600));
+            presenter->SkipRequested();
+        } else if (c.bets) {
+            StepFor(engine::Milliseconds(1300));
+            note("Multiplication");
+        }
+        ASSERT_TRUE(Finish(declaration));
+        Step();
+        ASSERT_TRUE(Finish(presenter->ShowLeaderBoard(true)));
+        Step();
+        engine::Task<void> trail = presenter->ShowTrail(3, false);
+        Step();
+        note("Trail");
+        const engine::Transform* slot = view->_elementsContainer->Transform().FindByPath("Trail");
+        ASSERT_NE(slot, nullptr);
+        EXPECT_TRUE(slot->GameObject().ActiveInHierarchy()) << "the trail during its stage";
+        ASSERT_TRUE(Finish(trail));
+        EXPECT_EQ(trailSteps, std::vector<int32_t>{3});
+        Step();
+        ASSERT_TRUE(Finish(presenter->ShowLastPanel(nullptr)));
+        Step();
+        note("Last");
+        const std::vector<std::string> expected =
+            c.bets && !c.skip
+                ? std::vector<std::string>{"DeclarationWin", "Multiplication", "Trail", "Last"}
+                : std::vector<std::string>{"DeclarationWin", "Trail", "Last"};
+        EXPECT_EQ(stages, expected);
+        engine::Destroy(&presenter->GameObject());
+        Step();
+        trailSteps.clear();
     }
 }
 

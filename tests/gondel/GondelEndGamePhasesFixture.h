@@ -9,6 +9,7 @@
 #include "GondelEndGameStepFixture.h"
 #include "cardgame/EndGamePhase.h"
 #include "engine/core/GameObject.h"
+#include "engine/tasks/Waits.h"
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/QuarloIMSController.h"
 #include "platform/locator/QuarloModels.h"
@@ -65,6 +66,13 @@ protected:
     }
     static engine::Task<void> StartOn(EndGamePhase& phase, EndGamePresenter* on) {
         return phase.StartPhase(std::any(on));
+    }
+    // StartOn from the tasks of the next frame, where the end-game step
+    // starts its phases.
+    static engine::Task<void> StartInAFrame(EndGamePhase& phase, EndGamePresenter* on) {
+        co_await engine::NextFrame();
+        engine::Task<void> started = phase.StartPhase(std::any(on));
+        co_await started;
     }
 
     // A banner at location in the in-app-message model.

@@ -14,6 +14,7 @@
 #include "cardgame/StartGameCommand.h"
 #include "cardgame/StartRoundCommand.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "gondel/flow/GondelLoadPlayersGameStep.h"
 #include "gondel/flow/GondelMatchmakingStep.h"
@@ -192,6 +193,28 @@ TEST_F(GondelFlowStepsTest, TheSeatsShowOnlyAfterTheScreenEndedAndTheirSetUp) {
     StepFrames(2);
     EXPECT_EQ(seats.calls, (std::vector<std::string>{"SetupPlayers", "Show"}));
     // Shown once: the step no longer listens.
+    GondelMatchMakingPresenter::OnMatchMakingEnded().Invoke();
+    StepFrames(2);
+    EXPECT_EQ(seats.calls, (std::vector<std::string>{"SetupPlayers", "Show"}));
+}
+
+// A table opened without the matchmaking screen (the offline demo lobby):
+// no reveal will come, so the matchmaking step's done shows the seats once
+// they stand, and only once.
+TEST_F(GondelFlowStepsTest, WithoutTheScreenTheSeatsShowWhenMatchmakingIsDone) {
+    ExpectErrors({"client player is null, cant update coins"});
+    ASSERT_FALSE(engine::SceneManager::IsLoaded(GondelMatchMakingPresenter::MATCH_MAKING_SCENE));
+    auto& step = MakeStep<GondelLoadPlayersGameStep>();
+    GondelMatchmakingStep::OnMatchmakingStepDone().Invoke();
+    const engine::Task<void> started = step.StartStep(provider.get());
+    StepFrames(3);
+    EXPECT_EQ(seats.calls, std::vector<std::string>{"SetupPlayers"})
+        << "the seats do not stand yet";
+    seats.ready.TrySetResult();
+    ASSERT_TRUE(StepUntil([&] { return started.Completed(); }, 1s));
+    StepFrames(2);
+    EXPECT_EQ(seats.calls, (std::vector<std::string>{"SetupPlayers", "Show"}));
+    GondelMatchmakingStep::OnMatchmakingStepDone().Invoke();
     GondelMatchMakingPresenter::OnMatchMakingEnded().Invoke();
     StepFrames(2);
     EXPECT_EQ(seats.calls, (std::vector<std::string>{"SetupPlayers", "Show"}));

@@ -310,7 +310,9 @@ TEST_F(LevelUpSnapshotTest, TheClaimPopupOverTheScreenThenTheLastPanel) {
     // The start-up screen went long before a match ends.
     GlobalUIView::Instance()->ToggleStartupScreen(false, false);
     auto& elements = MakePhase<GondelEndGameUpdateElementsPhase>();
-    ASSERT_TRUE(Finish(StartOn(elements, &screen), 10));
+    // Started in a frame's tasks, as the end-game step starts it: the
+    // leaderboard's stage and the trail's come a frame apart.
+    ASSERT_TRUE(Finish(StartInAFrame(elements, &screen), 10));
     auto& phase = MakePhase<GondelEndGameLevelUpPopUpPhase>();
     engine::Task<void> started = StartOn(phase, &screen);
     ASSERT_TRUE(PumpUntil([&] { return Popup() != nullptr; }, 20s));

@@ -1,6 +1,7 @@
 #include "app/types/RegisterAppTypes.h"
 
 #include "battlepass/RegisterBattlePassTypes.h"
+#include "cardgame/PlayerView.h"
 #include "cardgame/RegisterCardgameTypes.h"
 #include "cardgame/views/RegisterCardgameViewTypes.h"
 #include "crafting/RegisterCraftingTypes.h"
@@ -11,6 +12,7 @@
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/manager/RegisterLobbyManagerTypes.h"
 #include "lobby/tabs/RegisterLobbyTabsTypes.h"
+#include "lobby/views/FlatAvatarView.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
 #include "messaging/platform/RegisterMessagingTypes.h"
 #include "messaging/views/RegisterMessagingViewTypes.h"
@@ -48,4 +50,10 @@ void RegisterAppTypes() {
     RegisterPurchasingViewTypes(types);
     RegisterMessagingViewTypes(types);
     RegisterPlatformPopupTypes(types);
+    // The seats' avatar images are the lobby's avatar views, which the match
+    // framework does not link.
+    PlayerView::SetAvatarHook([](engine::Component& avatarView, const std::string& id) {
+        if (auto* flat = dynamic_cast<FlatAvatarView*>(&avatarView))
+            flat->UpdateView(id);
+    });
 }

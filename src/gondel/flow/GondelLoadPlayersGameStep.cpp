@@ -4,18 +4,36 @@
 
 #include "cardgame/IPlayerDirector.h"
 #include "cardgame/TaskUtils.h"
+#include "engine/core/SceneManager.h"
 #include "engine/tasks/Forget.h"
+#include "gondel/flow/GondelMatchmakingStep.h"
 #include "gondel/presentation/GondelMatchMakingPresenter.h"
 
 void GondelLoadPlayersGameStep::InitStep(IGameDataProvider* context) {
     LoadPlayersGameStep::InitStep(context);
     GondelMatchMakingPresenter::OnMatchMakingEnded().Add(this,
                                                          &GondelLoadPlayersGameStep::ShowPlayers);
+    GondelMatchmakingStep::OnMatchmakingStepDone().Add(
+        this, &GondelLoadPlayersGameStep::MatchmakingStepDone);
+}
+
+void GondelLoadPlayersGameStep::MatchmakingStepDone() {
+    GondelMatchmakingStep::OnMatchmakingStepDone().Remove(
+        this, &GondelLoadPlayersGameStep::MatchmakingStepDone);
+    if (engine::SceneManager::GetSceneByName(GondelMatchMakingPresenter::MATCH_MAKING_SCENE) ==
+        nullptr)
+        ShowPlayers();
+}
+
+void GondelLoadPlayersGameStep::StopListening() {
+    GondelMatchMakingPresenter::OnMatchMakingEnded().Remove(
+        this, &GondelLoadPlayersGameStep::ShowPlayers);
+    GondelMatchmakingStep::OnMatchmakingStepDone().Remove(
+        this, &GondelLoadPlayersGameStep::MatchmakingStepDone);
 }
 
 void GondelLoadPlayersGameStep::ShowPlayers() {
-    GondelMatchMakingPresenter::OnMatchMakingEnded().Remove(
-        this, &GondelLoadPlayersGameStep::ShowPlayers);
+    StopListening();
     engine::Forget(Run(&GondelLoadPlayersGameStep::ShowPlayersBody, this),
                    "GondelLoadPlayersGameStep.ShowPlayers");
 }
@@ -29,13 +47,11 @@ engine::Task<void> GondelLoadPlayersGameStep::ShowPlayersBody() {
 }
 
 engine::Task<void> GondelLoadPlayersGameStep::Reconnect(std::shared_ptr<ReconnectCommandDTO> dto) {
-    GondelMatchMakingPresenter::OnMatchMakingEnded().Remove(
-        this, &GondelLoadPlayersGameStep::ShowPlayers);
+    StopListening();
     return LoadPlayersGameStep::Reconnect(std::move(dto));
 }
 
 void GondelLoadPlayersGameStep::Destroyed() {
-    GondelMatchMakingPresenter::OnMatchMakingEnded().Remove(
-        this, &GondelLoadPlayersGameStep::ShowPlayers);
+    StopListening();
     LoadPlayersGameStep::Destroyed();
 }

@@ -9,8 +9,10 @@ class IGameDataProvider;
 // The Gondel seats: the framework builds them from "G1"; this step shows
 // them only once the matchmaking screen ended its players-found animation
 // (GondelMatchMakingPresenter::OnMatchMakingEnded) and the seats stand. A
-// reconnect before that leaves the seats to the framework's reconnect and
-// stops listening. Main thread only.
+// table opened without that screen (the offline demo lobby loads the table
+// scene by itself) shows them when the matchmaking step is done instead,
+// since no reveal will come. A reconnect before that leaves the seats to the
+// framework's reconnect and stops listening. Main thread only.
 class GondelLoadPlayersGameStep : public LoadPlayersGameStep {
 public:
     // The framework's, then ShowPlayers on the end of matchmaking.
@@ -26,5 +28,9 @@ protected:
     void Destroyed() override;
 
 private:
+    // The matchmaking step's done: ShowPlayers when no "MatchMaking" scene
+    // is there to reveal the players; else the screen's end does it.
+    void MatchmakingStepDone();
+    void StopListening();
     engine::Task<void> ShowPlayersBody();
 };

@@ -849,6 +849,8 @@ void RegisterGondelTypes(engine::Types& types) {
     RegisterFreezeTypes(types);
     RegisterSeatWidgetTypes(types);
     RegisterSeatTypes(types);
+    // The seats' avatars are the lobby's avatar views.
+    RegisterLobbyViewTypes(types);
 
     StringToCardThrowAnimationDataSerializeableDictionary::RegisterType(
         types, "StringToCardThrowAnimationDataSerializeableDictionary");

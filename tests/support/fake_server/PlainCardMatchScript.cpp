@@ -84,9 +84,10 @@ int64_t PlainCardMatchScript::Now() const {
         .count();
 }
 
+// Avatars the shipped atlas holds.
 std::string PlainCardMatchScript::Users() const {
     return "{{" + std::to_string(m_userId) + "," + std::to_string(kClientSeat) +
-           ",1,(\"gEr\": \"M\"~ \"id\": 12),Me,5000,10,12,55,40},{" + std::to_string(kOpponentId) +
+           ",1,(\"gEr\": \"M\"~ \"id\": 2),Me,5000,10,12,55,40},{" + std::to_string(kOpponentId) +
            "," + std::to_string(kOpponentSeat) +
            ",1,(\"gEr\": \"F\"~ \"id\": 3),Opp,3000,10,9,40,20}}";
 }
@@ -265,9 +266,11 @@ void PlainCardMatchScript::EndOfRound(int32_t winner, std::vector<std::string>& 
         return;
     }
     m_ended = true;
+    // 10 experience: a new player's whole first level, so the end-game
+    // trail's avatar walks to the level's end.
     frames.push_back("G5{" + std::to_string(kGameId) + ",N,{" + std::to_string(winner) +
                      "},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)~ (\"gTe\": \"X\"~ \"id\": 0~ "
-                     "\"quy\": 20)],[]},{" +
+                     "\"quy\": 10)],[]},{" +
                      std::to_string(winner == kClientSeat ? 1 : 0) + ",1}}");
     M::EndMatch end;
     end.gameId = kGameId;

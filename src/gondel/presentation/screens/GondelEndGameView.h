@@ -157,6 +157,9 @@ public:
     // Waits for the trail to be active and a frame, then moves the avatar by
     // stepsForTrail when the trail is shown and stepsForTrail >= 0.
     engine::Task<void> UpdateAntTrailView(int32_t stepsForTrail);
+    // Whether the screen's trail is shown: its handler is bound and says so
+    // through the hook.
+    bool IsTrailShown();
     // "NextStep"; completes at once.
     engine::Task<void> ShowLastScreen();
     void SkipLeaderboard();
@@ -212,7 +215,6 @@ private:
     void PlayRewardsMultiplicationHaptic();
 
     void SetUpVideoButton(const QuarloGoodsList* goodsList);
-    bool IsTrailShown();
     void SetTrigger(int32_t hash);
     static const EndGameAnimationsData* Entry(
         const SerializedDictionary<EndGameResultType, EndGameAnimationsData>& map,

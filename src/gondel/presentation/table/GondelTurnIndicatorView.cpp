@@ -21,6 +21,15 @@ engine::RectTransform* ArrowRect(engine::ClipPlayer* arrow) {
     return nullptr;
 }
 
+// Where the arrow goes among the table's children: below everything on the
+// table, but just above the table's own background ("BG", which the throws
+// shake with the panel), which would hide it; first without one.
+int BelowEverythingButTheBackground(const engine::Transform& table) {
+    const engine::Transform* background =
+        table.FindChild(GondelTurnIndicatorView::TABLE_BACKGROUND);
+    return background != nullptr ? background->SiblingIndex() + 1 : 0;
+}
+
 }  // namespace
 
 void GondelTurnIndicatorView::StartTurnIndication(IPlayer* player, IViewDirector* viewDirector) {
@@ -38,7 +47,7 @@ void GondelTurnIndicatorView::StartTurnIndication(IPlayer* player, IViewDirector
         return;
     }
     rect->SetParent(table, engine::KeepWorld::Yes);
-    rect->SetAsFirstSibling();
+    rect->SetSiblingIndex(BelowEverythingButTheBackground(*table));
     engine::Vector3 world = rect->Position();
     world.z = 0;
     rect->SetPosition(world);

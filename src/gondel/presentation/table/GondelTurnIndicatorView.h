@@ -9,13 +9,17 @@ class IPlayer;
 class IViewDirector;
 
 // The arrow on the table that points at the seat whose turn it is. Each
-// arrow lies on the table itself while shown, below everything else there,
-// and returns under this view on a reconnect. Main thread only.
+// arrow lies on the table itself while shown, below everything else there
+// but the table's background, and returns under this view on a reconnect.
+// Main thread only.
 class GondelTurnIndicatorView : public engine::Component {
 public:
     static constexpr const char* ENTRY_ANIMATION_NAME = "Entry_TurnIndicationArrow";
     static constexpr const char* IDLE_ANIMATION_NAME = "Idle_TurnIndicationArrow";
     static constexpr const char* EXIT_ANIMATION_NAME = "Exit_TurnIndicationArrow";
+    // The table's child of that name is its background, kept below the
+    // arrows.
+    static constexpr const char* TABLE_BACKGROUND = "BG";
 
     // Set in the template.
     engine::Ref<engine::ClipPlayer> _playerTurnIndicationAnimation;
