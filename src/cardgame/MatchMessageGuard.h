@@ -38,8 +38,10 @@ public:
     static constexpr int32_t MaxCards = 108;
     // The phases a match can have.
     static constexpr int32_t MaxPhases = 20;
-    // The boosters the in-game bar shows.
-    static constexpr int32_t MaxBoosters = 3;
+    // The booster records of one status: the bar shows three, and records of
+    // boosters it has no button for are skipped, so a status may list the
+    // game's other boosters too; past this it is no status of a real bar.
+    static constexpr int32_t MaxBoosters = 16;
 
     static MatchMessageGuard& Instance();
 

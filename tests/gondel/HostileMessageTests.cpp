@@ -204,6 +204,10 @@ TEST_F(HostileMessageTest, ImpossibleMessagesAreRefusedOnceEachAndTheMatchGoesOn
     unknownCard.position = 0;
     unknownCard.playedCards = "R77";
     const std::string endGameSeatNine = EndOfGame(9);
+    std::string tooManyBoosters = "B4{777,1,{";
+    for (int i = 1; i <= MatchMessageGuard::MaxBoosters + 1; ++i)
+        tooManyBoosters += (i > 1 ? ",{P" : "{P") + std::to_string(i) + ",2,0,10,0,{}}";
+    tooManyBoosters += "}}";
     M::StartPhase phaseZero;
     phaseZero.phaseNumber = 0;
     M::EndTurn otherGame;
@@ -227,9 +231,7 @@ TEST_F(HostileMessageTest, ImpossibleMessagesAreRefusedOnceEachAndTheMatchGoesOn
         {"a phase 0", M::Frame(phaseZero), "phase 0 is outside"},
         {"an end of turn of another game", M::Frame(otherGame), "game 778"},
         {"an end of turn for seat 5", M::Frame(seatFive), "seat 5 names no seat"},
-        {"more boosters than the bar",
-         "B4{777,1,{{P1,2,0,10,0,{}},{P2,2,0,10,0,{}},{P3,2,0,10,0,{}},{P4,2,0,10,0,{}}}}",
-         "number of boosters 4"},
+        {"more boosters than any bar lists", tooManyBoosters, "number of boosters 17"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

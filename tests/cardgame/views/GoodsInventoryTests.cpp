@@ -14,9 +14,11 @@
 #include "cardgame/GameDataProvider.h"
 #include "cardgame/InGameInventoryCommand.h"
 #include "cardgame/InGameInventoryCommandDTO.h"
+#include "cardgame/MatchMessageGuard.h"
 #include "cardgame/PlayerSuperCubeBoosterGameStep.h"
 #include "cardgame/views/GoodsInventoryGameStep.h"
 #include "engine/core/Find.h"
+#include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
 #include "goods/views/QuarloGoodsListTooltipView.h"
 
@@ -189,6 +191,8 @@ protected:
     }
     void DeliverEndOfGame() {
         const int before = endGames;
+        // Each end of game here is a match's own: the last one is forgotten.
+        engine::WorldScoped<MatchMessageGuard>::Set(nullptr);
         ASSERT_TRUE(DeliverUntil(kEndOfGame, endRounds + before + 1));
         StepFrames(2);
     }

@@ -12,9 +12,11 @@
 
 #include "NavBarFixture.h"
 #include "cardgame/GameDataProvider.h"
+#include "cardgame/MatchMessageGuard.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Find.h"
+#include "engine/core/WorldScoped.h"
 #include "platform/contract/IPopupGameAdapter.h"
 
 namespace {
@@ -251,6 +253,8 @@ TEST_F(NavBarStepTest, TheRoundClosesTheBarAndTheFirstEndOfGameRemovesIt) {
     engine::Task<void> again = step->StartStep(&record);
     ASSERT_TRUE(PumpUntil([&] { return again.Completed(); }, std::chrono::seconds(5)));
     ASSERT_NE(step->NavBarObject(), nullptr);
+    // The next end of game is another match's: the last one is forgotten.
+    engine::WorldScoped<MatchMessageGuard>::Set(nullptr);
     DeliverAll({kEndOfGame});
     EXPECT_EQ(endGames, 2);
     Step();
