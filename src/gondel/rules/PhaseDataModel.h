@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "cardgame/DTO.h"
+#include "engine/core/Ref.h"
 
-class IPlayer;
+#include "cardgame/IPlayer.h"
 
 // How far each player is through the match's phases. Present in the
 // start-game and reconnect records of a match with 2 or more phases; the
@@ -16,7 +17,8 @@ public:
 
     // The seat that completed a phase most recently; set by the phase step,
     // never by a message. The seat belongs to the match's player director.
-    IPlayer* LastAdvancingPlayer = nullptr;
+    // Weak: the seats are rebuilt on a reconnect.
+    engine::Ref<IPlayer> LastAdvancingPlayer;
     int32_t NumberOfPhases = 0;
 
     // From 1; NumberOfPhases + 1 means every phase is done.

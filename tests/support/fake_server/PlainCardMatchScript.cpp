@@ -19,6 +19,15 @@ std::string PlayedCard(const std::string& frame) {
     return frame.substr(from, to - from);
 }
 
+// "S1{{LC,B}}": the usage data (the chosen colour) is the second text.
+std::string PlayedUsage(const std::string& frame) {
+    const std::size_t comma = frame.find(',');
+    if (comma == std::string::npos)
+        return {};
+    const std::size_t to = frame.find_first_of(",}", comma + 1);
+    return to == std::string::npos ? std::string() : frame.substr(comma + 1, to - comma - 1);
+}
+
 }  // namespace
 
 PlainCardMatchScript::PlainCardMatchScript(int64_t userId, std::string loginToken, uint32_t seed,
@@ -74,6 +83,11 @@ std::vector<std::string> PlainCardMatchScript::PhaseStarts() const {
 void PlainCardMatchScript::SetReconnectGameState(int32_t gameState) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_reconnectGameState = gameState;
+}
+
+void PlainCardMatchScript::SetRejoinStartsMatch(bool on) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_rejoinStartsMatch = on;
 }
 
 int64_t PlainCardMatchScript::Now() const {
@@ -142,7 +156,7 @@ std::vector<std::string> PlainCardMatchScript::AnswerPlay(const std::string& fra
     if (!m_ended && m_seatInTurn == kClientSeat && m_owedBooster && card == *m_owedBooster)
         return AnswerBoosterPlay();
     if (m_ended || m_seatInTurn != kClientSeat || (m_pendingDraw && *m_pendingDraw != card) ||
-        !m_game.Play(kClientSeat, card))
+        !m_game.Play(kClientSeat, card, PlayedUsage(frame)))
         return {};
     m_pendingDraw.reset();
     M::PlayCard play;
@@ -285,6 +299,12 @@ std::vector<std::string> PlainCardMatchScript::AnswerReconnect(const std::string
     if (frame != request)
         return {};
     std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_started && m_rejoinStartsMatch) {
+        m_started = true;
+        m_seatInTurn = kClientSeat;
+        m_turnNumber = 1;
+        m_turnStart = Now();
+    }
     if (!m_started || m_ended)
         return {};
     M::Reconnect answer;
@@ -321,6 +341,11 @@ void PlainCardMatchScript::SetEndMatchLevelData(engine::Json levelData) {
 void PlainCardMatchScript::SetInGameBoosterFrames(bool on) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_inGameBoosterFrames = on;
+}
+
+void PlainCardMatchScript::GiveClientColourCard() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_game.GiveColourCard(kClientSeat);
 }
 
 void PlainCardMatchScript::SetBoosterBarFrames(bool on) {

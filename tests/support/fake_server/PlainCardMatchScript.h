@@ -69,6 +69,11 @@ public:
     std::vector<std::string> PhaseStarts() const;
     // The game state that the reconnect answer "G8" reports from now on.
     void SetReconnectGameState(int32_t gameState);
+    // Off by default. On: a "G8" of the user and token for game 777 that
+    // comes before any "L1" (a server started again while the client was
+    // in the match) takes the match up at the client's first turn and
+    // answers with it, as a server that kept the match would.
+    void SetRejoinStartsMatch(bool on);
     // The "lDa" of the match's "F2" from now on: empty (the default) for a
     // match without a level-up.
     void SetEndMatchLevelData(engine::Json levelData);
@@ -86,6 +91,10 @@ public:
     // in no hand and never on the discard pile. The client's next "S1" of a
     // booster card answered as played is taken as the client's move.
     void SetBoosterBarFrames(bool on);
+    // The client's first hand holds the change-colour card
+    // PlainCardGame::kColourCard; its "S1" carries the chosen colour. Call
+    // before the match starts.
+    void GiveClientColourCard();
 
     static constexpr const char* kInGameBoosters =
         "B4{777,1,{{LD4,2,5,10,3,{{C,500,0}}},{LFR,0,1,10,0,{}}}}";
@@ -136,6 +145,7 @@ private:
     int32_t m_round = 1;
     int32_t m_phases[2] = {1, 1};
     int32_t m_reconnectGameState = 0;
+    bool m_rejoinStartsMatch = false;
     std::vector<std::string> m_phaseStarts;
     bool m_started = false;
     bool m_ended = false;
