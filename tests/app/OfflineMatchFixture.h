@@ -118,6 +118,36 @@ protected:
         finger.Up(to);
         Step();
     }
+    // The shown button of the quit question whose caption reads "Quit".
+    static engine::GameObject* QuitButton() {
+        for (GondelQuitQuestionPopup* popup : engine::FindObjectsOfType<GondelQuitQuestionPopup>())
+            for (engine::Text* text : popup->GameObject().GetComponentsInChildren<engine::Text>()) {
+                if (text->GetText() != "Quit" || !text->GameObject().ActiveInHierarchy())
+                    continue;
+                for (engine::Transform* at = &text->Transform(); at != nullptr; at = at->Parent())
+                    if (at->GameObject().GetComponent<engine::Button>() != nullptr)
+                        return &at->GameObject();
+            }
+        return nullptr;
+    }
+
+    // The nav bar's resign, then "Quit" on each screen of the question
+    // until the player has quit.
+    void Resign() {
+        engine::GameObject* resign = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (resign = Named("Resign")) != nullptr; }, 5s));
+        int quits = 0;
+        auto hook = InitNavBarGameStep::QuitRequested().AddScoped([&quits] { ++quits; });
+        finger.Click(*resign);
+        for (int press = 0; press < 5 && quits == 0; ++press) {
+            engine::GameObject* quit = nullptr;
+            ASSERT_TRUE(PumpUntil([&] { return (quit = QuitButton()) != nullptr; }, 5s));
+            StepFor(1s);
+            finger.Click(*quit);
+            StepFor(1s);
+        }
+        ASSERT_EQ(quits, 1);
+    }
     // The end-game screen's button of that name, once shown and interactable.
     engine::GameObject* ScreenButton(const std::string& name) {
         engine::GameObject* found = nullptr;
@@ -197,19 +227,6 @@ protected:
                 afterTurn(i);
         }
     }
-    // The shown button of the quit question whose caption reads "Quit".
-    static engine::GameObject* QuitButton() {
-        for (GondelQuitQuestionPopup* popup : engine::FindObjectsOfType<GondelQuitQuestionPopup>())
-            for (engine::Text* text : popup->GameObject().GetComponentsInChildren<engine::Text>()) {
-                if (text->GetText() != "Quit" || !text->GameObject().ActiveInHierarchy())
-                    continue;
-                for (engine::Transform* at = &text->Transform(); at != nullptr; at = at->Parent())
-                    if (at->GameObject().GetComponent<engine::Button>() != nullptr)
-                        return &at->GameObject();
-            }
-        return nullptr;
-    }
-
     const std::vector<std::string> kHand{"R5", "R7", "B7", "B2", "G2"};
     engine::SdlRenderer* renderer = nullptr;
     std::vector<engine::ScopedSubscription> hooks;
@@ -421,10 +438,20 @@ protected:
     void ToTheTable() {
         Boot();
         ASSERT_TRUE(ReachLobby());
+        FollowTheMatch();
+        ASSERT_NO_FATAL_FAILURE(PlayAMatch());
+    }
+    // From the Lobby, a match of a new script: the play button pressed, the
+    // matchmaking, both seats shown.
+    void PlayAMatch() {
+        // The handlers are replaced before the earlier script goes.
+        std::unique_ptr<PlainCardMatchScript> earlier = std::move(script);
         ASSERT_NO_FATAL_FAILURE(PlayTheScript());
+        earlier.reset();
         if (beforeTheMatch)
             beforeTheMatch(*script);
-        FollowTheMatch();
+        current.reset();
+        gameEnds = matchEnds = 0;
         GondelLobbyPlayEnergyButtonView* play = nullptr;
         ASSERT_TRUE(PumpUntil([&] { return (play = PlayButton()) != nullptr; }, 10s));
         // The start-up screen fades out over the Lobby first.

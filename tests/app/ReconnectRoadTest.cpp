@@ -3,7 +3,8 @@
 // turn, during the opponent's turn, during the change-colour card's choice
 // and during the end game. The client shows the reconnect overlay, rejoins
 // with "G8" when the socket is back, rebuilds the table from the answer and
-// plays on to "G5" and back to the Lobby.
+// plays on to "G5" and back to the Lobby. And a match left during that
+// choice leaves nothing that holds the next match of the process back.
 #include "OfflineMatchFixture.h"
 
 #include "gondel/rules/GondelPlayCard.h"
@@ -51,6 +52,19 @@ protected:
     void AwaitTheFirstTurn() {
         ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 30s)) << "the client's first turn";
         StepFor(1s);
+    }
+    // The match with the change-colour card in the client's first hand,
+    // thrown on the first turn: its colour choice is on screen.
+    void ToTheColourChoice() {
+        ASSERT_NO_FATAL_FAILURE(ToTheTable());
+        ASSERT_NO_FATAL_FAILURE(AwaitTheFirstTurn());
+        GondelPlayer* client = Client();
+        ASSERT_NE(client, nullptr);
+        BaseCardPresenter* colourCard = CardOf(*client, PlainCardGame::kColourCard);
+        ASSERT_NE(colourCard, nullptr);
+        Throw(*colourCard);
+        ASSERT_TRUE(PumpUntil([] { return ColourButton("B") != nullptr; }, 10s))
+            << "the colour choice";
     }
     // The rest of the match to "G5" and out of the end-game screen.
     void PlayOnToTheLobby() {
@@ -108,21 +122,14 @@ TEST_F(ReconnectRoadTest, ALossDuringTheOpponentsTurnRejoinsAndPlaysOn) {
 
 TEST_F(ReconnectRoadTest, ALossDuringTheColourChoiceRejoinsWithTheCardInHandAndPlaysOn) {
     beforeTheMatch = [](PlainCardMatchScript& match) { match.GiveClientColourCard(); };
-    ASSERT_NO_FATAL_FAILURE(ToTheTable());
-    ASSERT_NO_FATAL_FAILURE(AwaitTheFirstTurn());
-    GondelPlayer* client = Client();
-    ASSERT_NE(client, nullptr);
-    BaseCardPresenter* colourCard = CardOf(*client, PlainCardGame::kColourCard);
-    ASSERT_NE(colourCard, nullptr);
-    Throw(*colourCard);
-    ASSERT_TRUE(PumpUntil([] { return ColourButton("B") != nullptr; }, 10s)) << "the colour choice";
+    ASSERT_NO_FATAL_FAILURE(ToTheColourChoice());
     ASSERT_TRUE(GondelPlayCard::IsCardsAnimating);
     DropTheConnection();
     ASSERT_NO_FATAL_FAILURE(AwaitTheRejoin());
     // Nothing was played: the card is in the rebuilt hand again, the
     // choice is gone and the turn is not held back.
     EXPECT_TRUE(tcp.Received("S1").empty());
-    client = Client();
+    GondelPlayer* client = Client();
     ASSERT_NE(client, nullptr);
     EXPECT_NE(CardOf(*client, PlainCardGame::kColourCard), nullptr);
     EXPECT_EQ(ColourButton("B"), nullptr);
@@ -130,16 +137,44 @@ TEST_F(ReconnectRoadTest, ALossDuringTheColourChoiceRejoinsWithTheCardInHandAndP
     ASSERT_NO_FATAL_FAILURE(PlayOnToTheLobby());
 }
 
-TEST_F(ReconnectRoadTest, ALossDuringTheEndGameLeavesTheScreenToTheLobby) {
+TEST_F(ReconnectRoadTest, ALossDuringTheEndGamePlaysTheEndOutAndGoesBackToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(ToTheTable());
-    hooks.push_back(EndGameCommand::EndGameReceivedFromServer().AddScoped(
-        [this](std::shared_ptr<DTO>) { DropTheConnection(); }));
+    // The last round's end: "G5" and "F2" came with it; the match is over
+    // at the server, which answers no rejoin of it.
+    bool dropped = false;
+    hooks.push_back(
+        EndRoundCommand::EndRoundReceivedFromServer().AddScoped([&](std::shared_ptr<DTO>) {
+            if (!dropped && script->Ended()) {
+                dropped = true;
+                DropTheConnection();
+            }
+        }));
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
-    // The socket comes back meanwhile; the match is over.
-    StepFor(5s);
+    ASSERT_TRUE(dropped);
+    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 30s));
     ASSERT_NO_FATAL_FAILURE(LeaveTheEndGame());
     EXPECT_FALSE(GondelPlayCard::IsCardsAnimating);
+}
+
+TEST_F(ReconnectRoadTest, AMatchLeftDuringTheColourChoiceHoldsNoTurnOfTheNextMatch) {
+    beforeTheMatch = [this](PlainCardMatchScript& match) {
+        match.GiveClientColourCard();
+        match.InstallQuit(tcp);
+    };
+    ASSERT_NO_FATAL_FAILURE(ToTheColourChoice());
+    ASSERT_NO_FATAL_FAILURE(Resign());
+    ASSERT_EQ(tcp.Received("G7").size(), 1u);
+    // The server ends the match it was left: its end-game screen, then
+    // the Lobby.
+    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
+    ASSERT_NO_FATAL_FAILURE(LeaveTheEndGame());
+
+    // The second match of the process: its first turn is the client's to
+    // play, and it plays to its end.
+    beforeTheMatch = [this](PlainCardMatchScript& match) { match.InstallQuit(tcp); };
+    ASSERT_NO_FATAL_FAILURE(PlayAMatch());
+    ASSERT_NO_FATAL_FAILURE(AwaitTheFirstTurn());
+    ASSERT_NO_FATAL_FAILURE(PlayOnToTheLobby());
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ void PlainCardMatchScript::Install(TestTcpPeer& peer) {
     peer.OnCode("B5", [this](const std::string& frame) { return AnswerInGameBooster(frame); });
 }
 
+void PlainCardMatchScript::InstallQuit(TestTcpPeer& peer) {
+    peer.OnCode("G7", [this](const std::string&) { return AnswerQuit(); });
+}
+
 std::vector<std::string> PlainCardMatchScript::Hand(int32_t seat) const {
     std::lock_guard<std::mutex> lock(m_lock);
     return m_game.Hand(seat);
@@ -278,6 +282,10 @@ void PlainCardMatchScript::EndOfRound(int32_t winner, std::vector<std::string>& 
         TurnOf(kClientSeat, frames);
         return;
     }
+    EndOfMatch(winner, frames);
+}
+
+void PlainCardMatchScript::EndOfMatch(int32_t winner, std::vector<std::string>& frames) {
     m_ended = true;
     frames.push_back("G5{" + std::to_string(kGameId) + ",N,{" + std::to_string(winner) +
                      "},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)~ (\"gTe\": \"X\"~ \"id\": 0~ "
@@ -291,6 +299,14 @@ void PlainCardMatchScript::EndOfRound(int32_t winner, std::vector<std::string>& 
                     {"bos", m_endMatchBonuses},
                     {"eny", engine::Json::object()}};
     frames.push_back(M::Frame(end));
+}
+
+std::vector<std::string> PlainCardMatchScript::AnswerQuit() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    std::vector<std::string> frames{"G7{0}"};
+    if (m_started && !m_ended)
+        EndOfMatch(kOpponentSeat, frames);
+    return frames;
 }
 
 std::vector<std::string> PlainCardMatchScript::AnswerReconnect(const std::string& frame) {

@@ -57,6 +57,10 @@ public:
     // Puts the answers on peer, replacing its "L1", "G8", "S1", "S3", "S4" and
     // "XX" handlers. The script must outlive the peer's use of them.
     void Install(TestTcpPeer& peer);
+    // Also answers the quit request "G7": "G7{0}", then the match's end won
+    // by the opponent ("G5" and "F2"), as the server ends a match that its
+    // player left.
+    void InstallQuit(TestTcpPeer& peer);
 
     // The state as the server has it now.
     std::vector<std::string> Hand(int32_t seat) const;
@@ -121,6 +125,9 @@ private:
     std::vector<std::string> AnswerDraw();
     std::vector<std::string> AnswerEndTurn();
     std::vector<std::string> AnswerReconnect(const std::string& frame);
+    std::vector<std::string> AnswerQuit();
+    // "G5" of that winner and "F2". Locked.
+    void EndOfMatch(int32_t winner, std::vector<std::string>& frames);
     // The opponent's turn, then the client's or the end. Locked.
     void OpponentTurnThenNext(std::vector<std::string>& frames);
     void TurnOf(int32_t seat, std::vector<std::string>& frames);
