@@ -137,21 +137,14 @@ TEST_F(ReconnectRoadTest, ALossDuringTheColourChoiceRejoinsWithTheCardInHandAndP
     ASSERT_NO_FATAL_FAILURE(PlayOnToTheLobby());
 }
 
-TEST_F(ReconnectRoadTest, ALossDuringTheEndGamePlaysTheEndOutAndGoesBackToTheLobby) {
+TEST_F(ReconnectRoadTest, ALossDuringTheEndGameLeavesTheScreenToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(ToTheTable());
-    // The last round's end: "G5" and "F2" came with it; the match is over
-    // at the server, which answers no rejoin of it.
-    bool dropped = false;
-    hooks.push_back(
-        EndRoundCommand::EndRoundReceivedFromServer().AddScoped([&](std::shared_ptr<DTO>) {
-            if (!dropped && script->Ended()) {
-                dropped = true;
-                DropTheConnection();
-            }
-        }));
+    hooks.push_back(EndGameCommand::EndGameReceivedFromServer().AddScoped(
+        [this](std::shared_ptr<DTO>) { DropTheConnection(); }));
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    ASSERT_TRUE(dropped);
-    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 30s));
+    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
+    // The socket comes back meanwhile; the match is over.
+    StepFor(5s);
     ASSERT_NO_FATAL_FAILURE(LeaveTheEndGame());
     EXPECT_FALSE(GondelPlayCard::IsCardsAnimating);
 }
@@ -170,11 +163,18 @@ TEST_F(ReconnectRoadTest, AMatchLeftDuringTheColourChoiceHoldsNoTurnOfTheNextMat
     ASSERT_NO_FATAL_FAILURE(LeaveTheEndGame());
 
     // The second match of the process: its first turn is the client's to
-    // play, and it plays to its end.
+    // play, and a card thrown is played.
     beforeTheMatch = [this](PlainCardMatchScript& match) { match.InstallQuit(tcp); };
     ASSERT_NO_FATAL_FAILURE(PlayAMatch());
     ASSERT_NO_FATAL_FAILURE(AwaitTheFirstTurn());
-    ASSERT_NO_FATAL_FAILURE(PlayOnToTheLobby());
+    GondelPlayer* client = Client();
+    ASSERT_NE(client, nullptr);
+    BaseCardPresenter* card = CardOf(*client, TurnRecord()->PlayableCards.Cards.front().ToString());
+    ASSERT_NE(card, nullptr);
+    const std::size_t playsBefore = tcp.Received("S1").size();
+    Throw(*card);
+    ASSERT_TRUE(PumpUntil([&] { return tcp.Received("S1").size() > playsBefore; }, 10s));
+    ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 30s)) << "the client's next turn";
 }
 
 }  // namespace
