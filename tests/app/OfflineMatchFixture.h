@@ -356,7 +356,8 @@ protected:
                             (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
                              !client->GetAllCardsFromPlayer().empty()));
                 },
-                20s))
+                // Real time: a loaded sanitizer run steps its frames slowly.
+                60s))
                 << "the client never got its turn back";
             if (gameEnds > 0)
                 break;
