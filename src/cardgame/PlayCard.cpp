@@ -71,13 +71,15 @@ engine::Task<void> PlayCard::StartPlayCardLogic(IPlayer* player,
 
 engine::Task<void> PlayCard::PlayOfTheTurn(std::shared_ptr<bool> alive, IPlayer* player,
                                            std::shared_ptr<StartTurnCommandDTO> turnDto) {
-    // The seat may be rebuilt (a reconnect) while the first await runs.
+    // The seat may be rebuilt (a reconnect) while the first await runs (a
+    // seat that is no engine object is kept as given).
+    IPlayer* const given = player;
     const engine::Ref<IPlayer> seat(player);
     const bool playedLastCard =
         co_await TaskUtils::DoTask(TryLastCard(player), "Try Last Card", TaskType::Core);
     if (!*alive)
         co_return;
-    player = seat.Get();
+    player = seat.Life() != nullptr ? seat.Get() : given;
     if (playedLastCard) {
         DebugLogUtils::Log("Auto play last card", LoggingLevel::Debug);
     } else if (player != nullptr && player->IsClient()) {

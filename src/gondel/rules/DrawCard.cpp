@@ -404,17 +404,19 @@ engine::Task<void> DrawCard::AnimateOpponent(std::shared_ptr<GondelDrawCardComma
                                              IPlayer* drawer, int32_t numberOfCards) {
     if (drawer == nullptr || !record)
         co_return;
-    // Weak across the waits: a reconnect rebuilds the seats meanwhile.
-    const engine::Ref<IPlayer> seat(drawer);
+    // Weak across the waits: a reconnect rebuilds the seats meanwhile (a
+    // seat that is no engine object is kept as given).
+    const engine::Ref<IPlayer> weak(drawer);
+    const auto seat = [weak, drawer] { return weak.Life() != nullptr ? weak.Get() : drawer; };
     const DrawAnimationController::OnCardDone arrived = [seat](GondelCardPresenter* card) {
-        IPlayer* owner = seat.Get();
+        IPlayer* owner = seat();
         if (owner == nullptr)
             return;
         owner->ReceiveTableObject(static_cast<BaseCardPresenter*>(card));
         owner->RevealPlayerDeck(false, true, false);
     };
     for (int32_t i = 0; i < numberOfCards; ++i) {
-        IPlayer* player = seat.Get();
+        IPlayer* player = seat();
         if (player == nullptr)
             co_return;
         const Card card = DrawnCard(*record, i);

@@ -365,7 +365,7 @@ engine::Task<void> GondelPlayCard::ApplyAnswer(std::shared_ptr<bool> alive,
     if (extraPlay) {
         const bool allowed =
             co_await handler->AllowExtraCardPlay(answer, _shouldResetsAccumulated, this, player);
-        if (!*alive || seat.Get() == nullptr)
+        if (!*alive || (seat.Life() != nullptr && seat.Get() == nullptr))
             co_return;
         if (allowed) {
             QuarloSocketServerCommandManager::Instance().EnableCommandsQueue(QueueTypes::Game,

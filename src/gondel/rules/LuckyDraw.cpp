@@ -53,7 +53,9 @@ engine::Task<void> LuckyDraw::OpenLuckyDraw(IPlayer* player, std::vector<Card> c
 
 engine::Task<void> LuckyDraw::Open(std::shared_ptr<State> state, IPlayer* player,
                                    std::vector<Card> cards, ILuckyDrawHandler* luckyDrawHandler) {
-    // Weak across the waits: a reconnect rebuilds the seats meanwhile.
+    // Weak across the waits: a reconnect rebuilds the seats meanwhile (a
+    // seat that is no engine object is kept as given).
+    IPlayer* const given = player;
     const engine::Ref<IPlayer> seat(player);
     co_await engine::NextFrame();
     CancelReveal(*state);
@@ -66,7 +68,7 @@ engine::Task<void> LuckyDraw::Open(std::shared_ptr<State> state, IPlayer* player
     state->revealRunning = false;
     if (!state->_go)
         co_await Load(state);
-    player = seat.Get();
+    player = seat.Life() != nullptr ? seat.Get() : given;
     if (player == nullptr)
         co_return;
     if (IsOpen(*state)) {

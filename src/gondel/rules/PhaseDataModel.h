@@ -3,9 +3,8 @@
 #include <cstdint>
 
 #include "cardgame/DTO.h"
-#include "engine/core/Ref.h"
 
-#include "cardgame/IPlayer.h"
+class IPlayer;
 
 // How far each player is through the match's phases. Present in the
 // start-game and reconnect records of a match with 2 or more phases; the
@@ -17,8 +16,7 @@ public:
 
     // The seat that completed a phase most recently; set by the phase step,
     // never by a message. The seat belongs to the match's player director.
-    // Weak: the seats are rebuilt on a reconnect.
-    engine::Ref<IPlayer> LastAdvancingPlayer;
+    IPlayer* LastAdvancingPlayer = nullptr;
     int32_t NumberOfPhases = 0;
 
     // From 1; NumberOfPhases + 1 means every phase is done.

@@ -115,14 +115,16 @@ engine::Task<void> DrawAndPlayView::MoveCardToDeck(IPlayer& player) {
 
 engine::Task<void> DrawAndPlayView::SendToHand(IPlayer* receiver) {
     ToggleVisuals(false);
-    // Weak across the waits: a reconnect rebuilds the seats meanwhile.
-    const engine::Ref<IPlayer> seat(receiver);
+    // Weak across the waits: a reconnect rebuilds the seats meanwhile (a
+    // seat that is no engine object is kept as given).
+    const engine::Ref<IPlayer> weak(receiver);
+    const auto seat = [weak, receiver] { return weak.Life() != nullptr ? weak.Get() : receiver; };
     while (!_idleCards.empty()) {
         engine::Ref<BaseCardPresenter> next = _idleCards.front();
         _idleCards.pop_front();
         auto* card = dynamic_cast<GondelCardPresenter*>(next.Get());
         DrawAnimationController* controller = _drawAnimationController.Get();
-        IPlayer* player = seat.Get();
+        IPlayer* player = seat();
         if (player == nullptr)
             break;
         if (card == nullptr || controller == nullptr)
@@ -133,7 +135,7 @@ engine::Task<void> DrawAndPlayView::SendToHand(IPlayer* receiver) {
         if (player->IsClient())
             std::tie(position, rotation) = player->GetObjectSortedPosition(card);
         auto onComplete = [seat](GondelCardPresenter* arrived) {
-            IPlayer* owner = seat.Get();
+            IPlayer* owner = seat();
             if (owner == nullptr)
                 return;
             owner->ReceiveTableObject(static_cast<BaseCardPresenter*>(arrived));

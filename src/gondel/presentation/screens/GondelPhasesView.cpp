@@ -80,7 +80,7 @@ engine::Task<void> GondelPhasesView::Draw(std::shared_ptr<PhaseDataModel> data) 
         celebration->starLanded = true;
         view->OnPhaseAnimationStarCometDone.Invoke();
         // The advancing row plays its entry clip on the slot just filled.
-        view->Redraw(*data, data->LastAdvancingPlayer.Get());
+        view->Redraw(*data, data->LastAdvancingPlayer);
     };
     auto onComplete = [self, celebration] {
         GondelPhasesView* view = self.Get();
