@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr const char* QUIT_QUESTION_POPUP = "QuitGameQuestionPopup";
-
 struct QuitRequestedTag {};
 struct BoosterInfoTag {};
 struct QuitLogTag {};

@@ -32,6 +32,9 @@ class NavBarPresenter;
 // again; after an accept it stays disarmed. Main thread only.
 class InitNavBarGameStep : public GameStep {
 public:
+    // The quit question's popup, by key.
+    static constexpr const char* QUIT_QUESTION_POPUP = "QuitGameQuestionPopup";
+
     // World-scoped, class-wide: the player confirmed quitting; raised
     // before "G7" is sent.
     static engine::Event<>& QuitRequested();

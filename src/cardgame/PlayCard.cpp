@@ -71,10 +71,15 @@ engine::Task<void> PlayCard::StartPlayCardLogic(IPlayer* player,
 
 engine::Task<void> PlayCard::PlayOfTheTurn(std::shared_ptr<bool> alive, IPlayer* player,
                                            std::shared_ptr<StartTurnCommandDTO> turnDto) {
+    // The seat may be rebuilt (a reconnect) while the first await runs (a
+    // seat that is no engine object is kept as given).
+    IPlayer* const given = player;
+    const engine::Ref<IPlayer> seat(player);
     const bool playedLastCard =
         co_await TaskUtils::DoTask(TryLastCard(player), "Try Last Card", TaskType::Core);
     if (!*alive)
         co_return;
+    player = seat.Life() != nullptr ? seat.Get() : given;
     if (playedLastCard) {
         DebugLogUtils::Log("Auto play last card", LoggingLevel::Debug);
     } else if (player != nullptr && player->IsClient()) {
@@ -164,7 +169,7 @@ void PlayCard::PlayChosenCard(BaseCardPresenter* cardPresenter) {
     StartPlayChosenCard().Invoke();
     // A copy: the hand gives the presenter back with its model's card.
     const Card card = cardPresenter->Card() != nullptr ? *cardPresenter->Card() : Card();
-    IPlayer* player = _currentPlayer;
+    IPlayer* player = _currentPlayer.Get();
     if (player != nullptr) {
         if (const ::Card* own = cardPresenter->Card())
             player->UseTableObject(*own);
@@ -221,8 +226,8 @@ engine::Task<bool> PlayCard::TryLastCard(IPlayer* player) {
 }
 
 void PlayCard::EndPlayCard(std::shared_ptr<DTO> /*dto*/) {
-    if (_currentPlayer != nullptr)
-        _currentPlayer->PlayerEndTurn();
+    if (IPlayer* player = _currentPlayer.Get())
+        player->PlayerEndTurn();
     OnCardPlayed.Invoke();
     ReleaseSubscriptions();
 }

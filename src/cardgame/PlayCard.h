@@ -8,6 +8,7 @@
 #include "cardgame/DTO.h"
 #include "cardgame/IPlayCard.h"
 #include "cardgame/StartTurnCommandDTO.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 #include "platform/socket/MMessage.h"
@@ -114,7 +115,8 @@ public:
     virtual void ReleaseSubscriptions();
 
 protected:
-    IPlayer* _currentPlayer = nullptr;
+    // Weak: the seats are rebuilt on a reconnect while a play may wait.
+    engine::Ref<IPlayer> _currentPlayer;
     IViewDirector* _viewDirector = nullptr;
     IPlayerDirector* _playerDirector = nullptr;
     std::shared_ptr<StartTurnCommandDTO> _turnDto;

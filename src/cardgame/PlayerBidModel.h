@@ -1,11 +1,12 @@
 #pragma once
 
 #include "cardgame/AbstractModel.h"
+#include "engine/core/Ref.h"
 
-class IPlayer;
+#include "cardgame/IPlayer.h"
 
-// The model of a seat's bid: the bidding seat (not owned), or null.
+// The model of a seat's bid: the bidding seat (held weakly), or null.
 class PlayerBidModel : public AbstractModel {
 public:
-    IPlayer* CurrentPlayer = nullptr;
+    engine::Ref<IPlayer> CurrentPlayer;
 };

@@ -31,7 +31,7 @@ engine::Task<void> PlayerBidPresenter::OnBidBody(int32_t bid) {
         co_await TaskUtils::DoTask(view->PostBidViewUpdate(), "View.PostBidViewUpdate()",
                                    TaskType::General);
     }
-    ActionUtilities::SafeInvoke(OnBidSelected, bid, Model->CurrentPlayer);
+    ActionUtilities::SafeInvoke(OnBidSelected, bid, Model->CurrentPlayer.Get());
 }
 
 void PlayerBidPresenter::Destroyed() {

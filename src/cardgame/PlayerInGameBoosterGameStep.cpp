@@ -267,8 +267,8 @@ void PlayerInGameBoosterGameStep::HandleInGameBoosterClicked(
     IPlayerDirector* players =
         _gameDataProvider != nullptr ? _gameDataProvider->PlayerDirector() : nullptr;
     _clientPlayer = players != nullptr ? players->GetClientPlayer() : nullptr;
-    if (_clientPlayer != nullptr)
-        _clientPlayer->DisablePlayableDeck();
+    if (IPlayer* client = _clientPlayer.Get())
+        client->DisablePlayableDeck();
     OnInGameBoostersPlay().Invoke();
     LockButtonRequested();
     ServiceProvider* services = ServiceProvider::Instance();

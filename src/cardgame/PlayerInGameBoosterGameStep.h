@@ -118,7 +118,7 @@ protected:
     bool _didCreateBoostersMvp = false;
     IPlayerInGameBoosterPresenter* _playerInGameBoosterPresenter = nullptr;
     engine::Ref<engine::GameObject> _inGameBoosterGo;
-    IPlayer* _clientPlayer = nullptr;
+    engine::Ref<IPlayer> _clientPlayer;
 
 private:
     // A refused "B5": nothing applied, the turn's cards and the buttons given

@@ -73,6 +73,8 @@ engine::Task<void> Turn::TogglePlayerTurnPause(bool shouldPause, int32_t adType)
 
 void Turn::InitTurn(IGameDataProvider* gameDataProvider) {
     _gameDataProvider = gameDataProvider;
+    // Class-wide: a match left during a turn may have left it set.
+    IsPlaying() = false;
     onPlayerTurnPauseRequested().Add(this, &Turn::StopClientTurn);
 }
 
@@ -90,6 +92,10 @@ void Turn::SubscribeTurnHandlers() {
 engine::Task<void> Turn::StartTurn(std::shared_ptr<StartTurnCommandDTO> /*dto*/) {
     SubscribeTurnHandlers();
     co_return;
+}
+
+void Turn::Destroyed() {
+    IsPlaying() = false;
 }
 
 void Turn::ResetTurn() {

@@ -69,6 +69,8 @@ public:
     virtual engine::Task<void> Reconnect(std::shared_ptr<ReconnectCommandDTO> dto);
     // Removes the banner.
     virtual void SetEndRound();
+    // The table goes: no turn is being played any more.
+    void Destroyed() override;
     void CardPlayed() override {}
     virtual void SetIsReconnecting(bool isReconnecting) { _isReconnecting = isReconnecting; }
     // Nothing here.
@@ -76,7 +78,7 @@ public:
     virtual void PlayerStatusReceived(std::shared_ptr<DTO> dto);
 
     void SetFirstTurnInRoundAsSeen() { _isFirstTurn = false; }
-    IPlayer* CurrentPlayingPlayer() const { return _currentPlayingPlayer; }
+    IPlayer* CurrentPlayingPlayer() const { return _currentPlayingPlayer.Get(); }
     // The shown banner, or null.
     engine::GameObject* RoundNumberObject() const { return _roundNumberObject.Get(); }
 
@@ -96,7 +98,8 @@ protected:
     engine::Task<void> InitStartRoundView(const std::any& context,
                                           std::shared_ptr<StartTurnCommandDTO> turnDto);
 
-    IPlayer* _currentPlayingPlayer = nullptr;
+    // Weak: the seats are rebuilt on a reconnect.
+    engine::Ref<IPlayer> _currentPlayingPlayer;
     IGameDataProvider* _gameDataProvider = nullptr;
     bool _isFirstTurn = true;
     bool _isReconnecting = false;

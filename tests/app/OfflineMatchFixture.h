@@ -1,9 +1,10 @@
 #pragma once
 
-// The offline mode's whole-app fixture: the start-up with the offline
-// wiring to the Lobby, its "Play offline" button, the client's seat, hand
-// and turn, a finger that throws a card, and the recording of the match's
-// commands. Shared by the offline tests of the app.
+// The whole-app fixtures of a match: the offline mode's (the start-up with
+// the offline wiring to the Lobby, its "Play offline" button, the client's
+// seat, hand and turn, a finger that throws a card, and the recording of the
+// match's commands) and the online road's on the loopback peers. Shared by
+// the match tests of the app.
 #include "AppStartupFixture.h"
 
 #include <chrono>
@@ -16,7 +17,10 @@
 #include "app/types/OfflineWiring.h"
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/EndGameCommand.h"
+#include "cardgame/EndMatchCommandEvents.h"
 #include "cardgame/EndRoundCommand.h"
+#include "cardgame/GameDirector.h"
+#include "cardgame/IGameDataProvider.h"
 #include "cardgame/InitNavBarGameStep.h"
 #include "cardgame/PlayCardCommand.h"
 #include "cardgame/ServiceProvider.h"
@@ -30,13 +34,23 @@
 #include "engine/core/World.h"
 #include "engine/net/OfflineMode.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Button.h"
+#include "gondel/lobby/pregame/GondelLobbyPlayEnergyButtonView.h"
+#include "gondel/presentation/animations/DrawAndPlayView.h"
+#include "gondel/presentation/animations/SpecialCardChangeColorPresenter.h"
 #include "gondel/presentation/screens/GondelQuitQuestionPopup.h"
+#include "gondel/presentation/table/GondelPlayerPresenter.h"
 #include "gondel/rules/ConsumeCard.h"
 #include "gondel/rules/GondelPlayCard.h"
 #include "gondel/rules/GondelPlayer.h"
 #include "gondel/rules/GondelStartTurnCommandDTO.h"
 #include "gondel/rules/GondelTurn.h"
+#include "lobby/model/LobbyModels.h"
+#include "lobby/views/BonusAwardedPopupView.h"
 #include "support/UiTestHelpers.h"
+#include "support/fake_server/PlainCardGame.h"
+#include "support/fake_server/PlainCardMatchScript.h"
+#include "ui/QuarloPopupsManager.h"
 
 namespace offline_match {
 
@@ -103,6 +117,36 @@ protected:
         StepFor(800ms);
         finger.Up(to);
         Step();
+    }
+    // The shown button of the quit question whose caption reads "Quit".
+    static engine::GameObject* QuitButton() {
+        for (GondelQuitQuestionPopup* popup : engine::FindObjectsOfType<GondelQuitQuestionPopup>())
+            for (engine::Text* text : popup->GameObject().GetComponentsInChildren<engine::Text>()) {
+                if (text->GetText() != "Quit" || !text->GameObject().ActiveInHierarchy())
+                    continue;
+                for (engine::Transform* at = &text->Transform(); at != nullptr; at = at->Parent())
+                    if (at->GameObject().GetComponent<engine::Button>() != nullptr)
+                        return &at->GameObject();
+            }
+        return nullptr;
+    }
+
+    // The nav bar's resign, then "Quit" on each screen of the question
+    // until the player has quit.
+    void Resign() {
+        engine::GameObject* resign = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (resign = Named("Resign")) != nullptr; }, 5s));
+        int quits = 0;
+        auto hook = InitNavBarGameStep::QuitRequested().AddScoped([&quits] { ++quits; });
+        finger.Click(*resign);
+        for (int press = 0; press < 5 && quits == 0; ++press) {
+            engine::GameObject* quit = nullptr;
+            ASSERT_TRUE(PumpUntil([&] { return (quit = QuitButton()) != nullptr; }, 5s));
+            StepFor(1s);
+            finger.Click(*quit);
+            StepFor(1s);
+        }
+        ASSERT_EQ(quits, 1);
     }
     // The end-game screen's button of that name, once shown and interactable.
     engine::GameObject* ScreenButton(const std::string& name) {
@@ -179,19 +223,6 @@ protected:
                 afterTurn(i);
         }
     }
-    // The shown button of the quit question whose caption reads "Quit".
-    static engine::GameObject* QuitButton() {
-        for (GondelQuitQuestionPopup* popup : engine::FindObjectsOfType<GondelQuitQuestionPopup>())
-            for (engine::Text* text : popup->GameObject().GetComponentsInChildren<engine::Text>()) {
-                if (text->GetText() != "Quit" || !text->GameObject().ActiveInHierarchy())
-                    continue;
-                for (engine::Transform* at = &text->Transform(); at != nullptr; at = at->Parent())
-                    if (at->GameObject().GetComponent<engine::Button>() != nullptr)
-                        return &at->GameObject();
-            }
-        return nullptr;
-    }
-
     const std::vector<std::string> kHand{"R5", "R7", "B7", "B2", "G2"};
     engine::SdlRenderer* renderer = nullptr;
     std::vector<engine::ScopedSubscription> hooks;
@@ -243,5 +274,262 @@ inline void OfflineModeTest::ToFirstTurn() {
         << "turns " << turns << ", rounds " << rounds;
     StepFor(1s);
 }
+
+// The online road's fixture, on loopback peers set up as gondel-peer sets
+// itself up: the script of a plain-card match ending one level up, the
+// Lobby's play button, the client's moves to "G5", and the way out of the
+// end-game screen.
+class OnlineMatchFixture : public MatchRoadFixture {
+protected:
+    static constexpr int64_t kLevelUpCoins = 500;
+    static constexpr int64_t kXpAfter = 3;
+    static constexpr int64_t kThreshold = 10;
+
+    void SetUp() override {
+        AppStartupFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        renderer = UseOffscreenRenderer(540, 960);
+        server.SetLevelUpClaimCoins(kLevelUpCoins);
+        // gondel-peer's in-app-message document, at login and on the refetch
+        // at the end of the match.
+        const engine::Json sample =
+            FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+        ASSERT_TRUE(sample.is_object());
+        server.SetLoginIms(sample);
+        server.SetImsReply(sample);
+    }
+    void TearDown() override {
+        // The peer's thread calls the script's handlers: stop it first.
+        tcp.Stop();
+        script.reset();
+        AppStartupFixture::TearDown();
+    }
+
+    // The script for the signed-in user and token, ending one level up.
+    void PlayTheScript() {
+        const QuarloPlatformUserModel* user = QO::M().User();
+        ASSERT_NE(user, nullptr);
+        levelBefore = user->GetLevel();
+        script = std::make_unique<PlainCardMatchScript>(
+            user->GetID(), QuarloRestClient::LoginToken().value_or(""));
+        script->Install(tcp);
+        script->SetEndMatchLevelUp(levelBefore + 1, kXpAfter, kThreshold, kLevelUpCoins, 0);
+    }
+    static GondelLobbyPlayEnergyButtonView* PlayButton() {
+        const auto found = engine::FindObjectsOfType<GondelLobbyPlayEnergyButtonView>();
+        return found.size() == 1 && found.front()->_tableModel != nullptr ? found.front() : nullptr;
+    }
+    // Once the client's turn record has come.
+    bool ClientMayMove() const { return current != nullptr && MatchRoadFixture::ClientMayMove(); }
+    static DrawAndPlayView* WaitingDrawAndPlay() {
+        for (DrawAndPlayView* view : engine::FindObjectsOfType<DrawAndPlayView>())
+            if (view->_playButton && view->_playButton->GameObject().ActiveInHierarchy())
+                return view;
+        return nullptr;
+    }
+    static engine::GameObject* WinButton() {
+        GondelPlayer* client = Client();
+        PlayerPresenter* presenter = client != nullptr ? client->Presenter() : nullptr;
+        engine::Transform* found =
+            presenter != nullptr ? presenter->Transform().FindByPath("Client/WinButton") : nullptr;
+        return found != nullptr && found->GameObject().ActiveInHierarchy() ? &found->GameObject()
+                                                                           : nullptr;
+    }
+    // The client's moves until "G5": a playable card thrown onto the pile,
+    // the drawn card played, the win button pressed; a turn with nothing to
+    // play draws by itself.
+    void PlayToTheEnd() {
+        for (int move = 0; move < 400 && gameEnds == 0; ++move) {
+            SCOPED_TRACE("move " + std::to_string(move));
+            const std::size_t drawsBefore = tcp.Received("S3").size();
+            GondelPlayer* client = nullptr;
+            ASSERT_TRUE(PumpUntil(
+                [&] {
+                    client = Client();
+                    return gameEnds > 0 ||
+                           (ClientMayMove() &&
+                            (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
+                             !client->GetAllCardsFromPlayer().empty()));
+                },
+                // Real time: a loaded sanitizer run steps its frames slowly.
+                60s))
+                << "the client never got its turn back";
+            if (gameEnds > 0)
+                break;
+            StepFor(1s);
+            if (gameEnds > 0)
+                break;
+            if (DrawAndPlayView* view = WaitingDrawAndPlay()) {
+                finger.Click(view->_playButton->GameObject());
+                ++drawnPlays;
+            } else if (engine::GameObject* button = WinButton()) {
+                finger.Click(*button);
+                ++winPresses;
+            } else if (TurnRecord()->PlayableCards.IsEmpty()) {
+                ASSERT_TRUE(PumpUntil(
+                    [&] { return gameEnds > 0 || tcp.Received("S3").size() > drawsBefore; }, 5s));
+            } else {
+                const std::string text = TurnRecord()->PlayableCards.Cards.front().ToString();
+                BaseCardPresenter* card = CardOf(*client, text);
+                ASSERT_NE(card, nullptr) << text;
+                const std::size_t playsBefore = tcp.Received("S1").size();
+                Throw(*card);
+                ++throws;
+                if (text == PlainCardGame::kColourCard)
+                    ASSERT_NO_FATAL_FAILURE(PickColour("R", playsBefore));
+            }
+            ASSERT_TRUE(PumpUntil(
+                [&] { return gameEnds > 0 || !ClientMayMove() || WaitingDrawAndPlay() != nullptr; },
+                10s));
+        }
+    }
+    // The match's director, while the table stands.
+    static GameDirector* Director() {
+        const auto found = engine::FindObjectsOfType<GameDirector>();
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+    // The turn record the table plays by: the match's own (a rejoin rebuilds
+    // it from the reconnect answer), else the last "G3".
+    std::shared_ptr<GondelStartTurnCommandDTO> TurnRecord() const {
+        if (GameDirector* director = Director())
+            if (IGameDataProvider* provider = director->GameDataProvider())
+                if (auto turn = std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(
+                        provider->CurrentTurnData()))
+                    return turn;
+        return current;
+    }
+    // The change-colour card's choice on screen, and its button of that
+    // colour letter once it may be pressed.
+    static engine::GameObject* ColourButton(const std::string& colour) {
+        static const char* names[][2] = {{"G", "Button_Green"},
+                                         {"R", "Button_Red"},
+                                         {"Y", "Button_Yellow"},
+                                         {"B", "Button_Blue"}};
+        for (SpecialCardChangeColorPresenter* effect :
+             engine::FindObjectsOfType<SpecialCardChangeColorPresenter>())
+            for (const auto& name : names) {
+                if (colour != name[0])
+                    continue;
+                engine::Transform* found =
+                    effect->Transform().FindByPath(std::string("Buttons/") + name[1]);
+                auto* button =
+                    found != nullptr ? found->GameObject().GetComponent<engine::Button>() : nullptr;
+                if (button != nullptr && button->IsInteractable() &&
+                    found->GameObject().ActiveInHierarchy())
+                    return &found->GameObject();
+            }
+        return nullptr;
+    }
+    // The colour chosen once the choice shows; then "S1" goes out.
+    void PickColour(const std::string& colour, std::size_t playsBefore) {
+        engine::GameObject* button = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (button = ColourButton(colour)) != nullptr; }, 10s))
+            << "the colour choice";
+        StepFor(500ms);
+        finger.Click(*button);
+        ASSERT_TRUE(PumpUntil([&] { return tcp.Received("S1").size() > playsBefore; }, 5s));
+    }
+    // From the Lobby to the table: the script set up, the play button
+    // pressed, the matchmaking, both seats shown.
+    void ToTheTable() {
+        Boot();
+        ASSERT_TRUE(ReachLobby());
+        FollowTheMatch();
+        ASSERT_NO_FATAL_FAILURE(PlayAMatch());
+    }
+    // From the Lobby, a match of a new script: the play button pressed, the
+    // matchmaking, both seats shown.
+    void PlayAMatch() {
+        // The handlers are replaced before the earlier script goes.
+        std::unique_ptr<PlainCardMatchScript> earlier = std::move(script);
+        ASSERT_NO_FATAL_FAILURE(PlayTheScript());
+        earlier.reset();
+        if (beforeTheMatch)
+            beforeTheMatch(*script);
+        current.reset();
+        gameEnds = matchEnds = 0;
+        GondelLobbyPlayEnergyButtonView* play = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (play = PlayButton()) != nullptr; }, 10s));
+        // The start-up screen fades out over the Lobby first.
+        StepFor(2s);
+        finger.Click(play->GameObject());
+        ASSERT_TRUE(PumpUntil([] { return Loaded("GameScene") && !Loaded("Lobby"); }, 20s));
+        ASSERT_TRUE(PumpUntil(
+            [] {
+                return !Loaded("MatchMaking") &&
+                       engine::FindObjectsOfType<GondelPlayerPresenter>().size() == 2;
+            },
+            30s))
+            << "both seats on the table";
+    }
+    void FollowTheMatch() {
+        hooks.push_back(StartTurnCommand::StartTurnReceivedFromServer().AddScoped(
+            [this](std::shared_ptr<DTO> dto) {
+                current = std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(dto);
+            }));
+        hooks.push_back(EndGameCommand::EndGameReceivedFromServer().AddScoped(
+            [this](std::shared_ptr<DTO>) { ++gameEnds; }));
+        hooks.push_back(EndMatchCommandEvents::EndMatchReceivedFromServer().AddScoped(
+            [this](std::shared_ptr<DTO>) { ++matchEnds; }));
+    }
+    // After "G5": the level-up popup's claim, the screen's collect and
+    // continue, back to lobby: the Lobby again.
+    void LeaveTheEndGame() {
+        BonusAwardedPopupView* popup = nullptr;
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                popup = LevelUpPopup();
+                return popup != nullptr && !popup->IsAnimating() && popup->button &&
+                       popup->button->IsInteractable();
+            },
+            30s))
+            << "the level-up popup";
+        StepFor(500ms);
+        finger.Click(popup->button->GameObject());
+        ASSERT_TRUE(PumpUntil([] { return LevelUpPopup() == nullptr; }, 20s));
+        ASSERT_NE(ScreenButton("BackToLobby"), nullptr);
+        engine::GameObject* next = ScreenButton("Collect");
+        ASSERT_NE(next, nullptr) << "the continue";
+        StepFor(1s);
+        finger.Click(*next);
+        engine::GameObject* back = ScreenButton("BackToLobby");
+        ASSERT_NE(back, nullptr);
+        StepFor(1s);
+        finger.Click(*back);
+        ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 20s));
+        ASSERT_TRUE(ReachLobby());
+    }
+    static BonusAwardedPopupView* LevelUpPopup() {
+        QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+        if (popups == nullptr)
+            return nullptr;
+        for (engine::GameObject* popup : popups->Queue())
+            if (popup != nullptr && popup->Name() == "GondelClaimBonusPopup")
+                return popup->GetComponent<BonusAwardedPopupView>();
+        return nullptr;
+    }
+    void Snapshot(const char* file) {
+        if (renderer != nullptr) {
+            EXPECT_TRUE(
+                renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / file));
+        }
+    }
+    std::size_t LevelUpClaims() const {
+        std::size_t n = 0;
+        for (const auto& body : server.Received("claimBonusPrize"))
+            n += body.is_object() && body.value("bTe", engine::Json(0)) == 3 ? 1 : 0;
+        return n;
+    }
+
+    engine::SdlRenderer* renderer = nullptr;
+    std::unique_ptr<PlainCardMatchScript> script;
+    // Called on the script before the match starts.
+    std::function<void(PlainCardMatchScript&)> beforeTheMatch;
+    std::vector<engine::ScopedSubscription> hooks;
+    std::shared_ptr<GondelStartTurnCommandDTO> current;
+    int32_t levelBefore = 0;
+    int gameEnds = 0, matchEnds = 0, throws = 0, drawnPlays = 0, winPresses = 0;
+};
 
 }  // namespace offline_match

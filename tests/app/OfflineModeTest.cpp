@@ -129,21 +129,9 @@ TEST_F(OfflineModeTest, TheTableShowsBothSeatsWithAvatarsTheTurnTimerAndTheArrow
 // The nav bar's quit sends "G7", which the mock answers with the Lobby.
 TEST_F(OfflineModeTest, AQuitThroughTheNavBarGoesBackToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(ToFirstTurn());
-    engine::GameObject* resign = Named("Resign");
-    ASSERT_NE(resign, nullptr);
-    int quits = 0;
-    hooks.push_back(InitNavBarGameStep::QuitRequested().AddScoped([&quits] { ++quits; }));
-    finger.Click(*resign);
     // The question walks its screens: each "Quit" shows the next, the one
     // past the last quits.
-    for (int press = 0; press < 5 && quits == 0; ++press) {
-        engine::GameObject* quit = nullptr;
-        ASSERT_TRUE(PumpUntil([&] { return (quit = QuitButton()) != nullptr; }, 5s));
-        StepFor(1s);
-        finger.Click(*quit);
-        StepFor(1s);
-    }
-    ASSERT_EQ(quits, 1);
+    ASSERT_NO_FATAL_FAILURE(Resign());
     ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 10s));
     EXPECT_NE(PlayOffline(), nullptr) << "the Lobby shows the button again";
     ExpectNothingSent();

@@ -109,3 +109,90 @@ run_gondel --until-scene Lobby --frames 1800 --snapshot "$work/lobby.png" \
 [ -s "$work/lobby.png" ] || fail "server back: no snapshot"
 stop_peer
 echo "peer_faults: server back: the Lobby was reached"
+
+# 4. The server killed while a match runs and started again on its ports:
+#    the client shows the reconnect overlay, rejoins the running match with
+#    "G8" once the server listens again, takes the rebuilt turn up and plays
+#    on. Needs a display for a press on the Lobby's play button: an Xvfb of
+#    its own, pressed through the XTEST extension (skipped without them).
+if ! command -v Xvfb > /dev/null || ! python3 -c 'import ctypes.util, sys
+sys.exit(ctypes.util.find_library("Xtst") is None)' 2> /dev/null; then
+  echo "peer_faults: kill during a turn: SKIPPED (no Xvfb or XTEST)"
+  exit 0
+fi
+# press X Y: a left click at the window's pixel (the window is the screen's
+# top left: it is as large as the screen).
+press() {
+  DISPLAY=$display python3 - "$1" "$2" << 'PY'
+import ctypes, ctypes.util, sys, time
+x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = ctypes.c_void_p(x11.XOpenDisplay(None))
+if not display:
+    sys.exit("no display")
+x, y = int(sys.argv[1]), int(sys.argv[2])
+xtst.XTestFakeMotionEvent(display, -1, x, y, 0)
+x11.XFlush(display)
+time.sleep(0.3)
+for down in (1, 0):
+    xtst.XTestFakeButtonEvent(display, 1, down, 0)
+    x11.XFlush(display)
+    time.sleep(0.2)
+x11.XCloseDisplay(display)
+PY
+}
+# count TEXT FILE: the lines of FILE holding TEXT.
+count() { grep -cF -- "$1" "$2" 2> /dev/null || true; }
+exec 9> "$work/display"
+Xvfb -displayfd 9 -screen 0 1280x720x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb=$!
+cleanup_xvfb() { kill -TERM "$xvfb" 2> /dev/null || true; cleanup; }
+trap cleanup_xvfb EXIT
+deadline=$((SECONDS + 10))
+until [ -s "$work/display" ]; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  sleep 0.1
+done
+display=":$(head -n 1 "$work/display")"
+# A match's requests are signed: a key for this run only, as scripts/run.sh
+# makes one, for both processes; never printed.
+GONDEL_REST_SIGNING_KEY=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+export GONDEL_REST_SIGNING_KEY
+start_peer
+DISPLAY=$display "$gondel" --window --env Local --config "$work/config.json" --data "$work/data" \
+  --verbose > "$work/client.out" 2> "$work/client.err" &
+client=$!
+wait_for "Lobby features initialized." "$work/client.err" 60 || fail "match: the Lobby was not reached"
+# The start-up screen fades out over the Lobby first.
+sleep 3
+turn="EvaluateTurn its player turn: Client"
+# The Lobby's "Play" of the level-1 table, in the 1280 x 720 window.
+for attempt in 1 2 3; do
+  press 812 533
+  wait_for "$turn" "$work/client.err" 30 && break
+done
+grep -qF -- "$turn" "$work/client.err" || fail "match: the client's first turn did not come"
+kill -KILL "$peer"
+wait "$peer" 2> /dev/null || true
+peer=""
+wait_for "Reconnecting... showing overlay" "$work/client.err" 20 ||
+  fail "match: no reconnect overlay while the server was away"
+start_peer
+wait_for "Reconnecting... hiding overlay" "$work/client.err" 40 ||
+  fail "match: the client did not rejoin the match"
+deadline=$((SECONDS + 20))
+until [ "$(count "$turn" "$work/client.err")" -ge 2 ]; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "match: the rebuilt turn was not taken up"
+  sleep 0.2
+done
+sleep 2
+kill -0 "$client" 2> /dev/null || fail "match: the client ended after the rejoin"
+grep -q "ERROR: AddressSanitizer\|runtime error:" "$work/client.err" && fail "match: a sanitizer report"
+kill -TERM "$client"
+status=0
+wait "$client" || status=$?
+client=""
+[ "$status" -eq 0 ] || fail "match: stopped client: status $status, expected 0"
+stop_peer
+echo "peer_faults: server killed during a turn: the client rejoined and plays on"

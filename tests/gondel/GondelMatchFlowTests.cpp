@@ -46,6 +46,8 @@ class GondelMatchFlowTest
                                   GondelStartGameStep> {
 protected:
     void SetUp() override {
+        // The shipped catalogue holds the reconnect overlay.
+        withOverlay = false;
         MatchDirectorFixture::SetUp();
         if (HasFatalFailure())
             return;

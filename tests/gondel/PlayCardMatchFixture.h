@@ -81,7 +81,6 @@ protected:
     static constexpr const char* kSpecial = "BX";
 
     void SetUp() override {
-        GondelPlayCard::IsCardsAnimating = false;
         DrawMatchFixture::SetUp();
         if (HasFatalFailure())
             return;
@@ -108,7 +107,6 @@ protected:
     }
     void TearDown() override {
         step.reset();
-        GondelPlayCard::IsCardsAnimating = false;
         DrawMatchFixture::TearDown();
     }
 

@@ -278,6 +278,19 @@ TEST_F(PlusKingColorTest, AReconnectDuringTheChoiceCancelsItAndSendsNothing) {
     EXPECT_FALSE(GondelPlayCard::IsCardsAnimating);
 }
 
+// The table goes while the choice waits (a match left): the flag that would
+// hold every turn of the next match back goes with its step.
+TEST_F(PlusKingColorTest, AStepGoneDuringTheChoiceLeavesTheNextTurnsFree) {
+    DealTo(Client(), {"LC", "R5"});
+    StartPlay(Client(), "LC|R5");
+    ReleaseAt(*CardOf(Client(), "LC"), 0.6f);
+    ASSERT_TRUE(StepUntil([&] { return Effect<SpecialCardChangeColorPresenter>() != nullptr; },
+                          engine::Seconds(2)));
+    ASSERT_TRUE(GondelPlayCard::IsCardsAnimating);
+    step.reset();
+    EXPECT_FALSE(GondelPlayCard::IsCardsAnimating);
+}
+
 // A colour card whose effect is not in the catalogue.
 class ColourCardWithoutEffect : public GondelChangeColorSpecialCard {
 public:

@@ -4,7 +4,8 @@
 // of tests/support/fake_server, with its race commands), the socket's
 // keep-alive, the find-game request "L1" of the signed-in user (a whole plain-card match of two
 // rounds of three phases: the script of tests/support/fake_server/PlainCardMatchScript, with its
-// reconnect "G8" and its in-game booster frames "B4" and "B5"), the quit
+// reconnect "G8", which a peer started again takes up, and its in-game booster frames "B4" and
+// "B5"), the quit
 // request "G7", the turn-timer pause and resume requests "GD" and "GE", and the answers to the
 // match cheats of development builds. With the environment variable GONDEL_REST_SIGNING_KEY set, it
 // checks the signature of every signed request against that key, as the game server does, and
@@ -128,6 +129,9 @@ int main(int argc, char** argv) {
     // The in-game booster row: "B4" before the client's second turn, "B5" answered.
     match.SetInGameBoosterFrames(true);
     match.Install(tcp);
+    // Started again while a client plays, the peer knows no match: the
+    // client's rejoin takes the match up, so that the client plays on.
+    match.SetRejoinStartsMatch(true);
     // The booster bar's views stand behind its frames.
     match.SetBoosterBarFrames(true);
 

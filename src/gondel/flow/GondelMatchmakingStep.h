@@ -9,6 +9,7 @@
 #include "cardgame/DTO.h"
 #include "cardgame/MatchmakingStep.h"
 #include "engine/anim/ClipInfo.h"
+#include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 
@@ -56,7 +57,7 @@ public:
     // after the first "G2". Without a name there is no wait (Warn line).
     engine::ClipInfo _oppFoundMatchmakingClip;
     // The screen's presenter when it is the game's; else null.
-    GondelMatchMakingPresenter* _gondelMatchMakingPresenter = nullptr;
+    engine::Ref<GondelMatchMakingPresenter> _gondelMatchMakingPresenter;
 
     // The framework's subscriptions, then "G1" and "G2".
     void InitStep(IGameDataProvider* context) override;

@@ -406,14 +406,24 @@ engine::Task<void> DrawCard::AnimateOpponentDrawCards(
 }
 
 engine::Task<void> DrawCard::AnimateOpponent(std::shared_ptr<GondelDrawCardCommandDTO> record,
-                                             IPlayer* player, int32_t numberOfCards) {
-    if (player == nullptr || !record)
+                                             IPlayer* drawer, int32_t numberOfCards) {
+    if (drawer == nullptr || !record)
         co_return;
-    const DrawAnimationController::OnCardDone arrived = [player](GondelCardPresenter* card) {
-        player->ReceiveTableObject(static_cast<BaseCardPresenter*>(card));
-        player->RevealPlayerDeck(false, true, false);
+    // Weak across the waits: a reconnect rebuilds the seats meanwhile (a
+    // seat that is no engine object is kept as given).
+    const engine::Ref<IPlayer> weak(drawer);
+    const auto seat = [weak, drawer] { return weak.Life() != nullptr ? weak.Get() : drawer; };
+    const DrawAnimationController::OnCardDone arrived = [seat](GondelCardPresenter* card) {
+        IPlayer* owner = seat();
+        if (owner == nullptr)
+            return;
+        owner->ReceiveTableObject(static_cast<BaseCardPresenter*>(card));
+        owner->RevealPlayerDeck(false, true, false);
     };
     for (int32_t i = 0; i < numberOfCards; ++i) {
+        IPlayer* player = seat();
+        if (player == nullptr)
+            co_return;
         const Card card = DrawnCard(*record, i);
         BaseCardPresenter* presenter = ViewIsGone() ? nullptr : TakePileCard();
         auto* gondel = dynamic_cast<GondelCardPresenter*>(presenter);

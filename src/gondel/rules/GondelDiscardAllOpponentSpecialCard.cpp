@@ -71,7 +71,7 @@ engine::Task<void> GondelDiscardAllOpponentSpecialCard::RemoveAllCardsFromPlayer
 }
 
 void GondelDiscardAllOpponentSpecialCard::ThrowCardToTable(const Card& card, int32_t count) {
-    auto* seat = dynamic_cast<GondelPlayer*>(DataContainer.Player);
+    auto* seat = dynamic_cast<GondelPlayer*>(DataContainer.Player.Get());
     BaseCardPresenter* thrown = seat != nullptr ? seat->UseTableObject() : nullptr;
     if (thrown == nullptr)
         return;

@@ -84,7 +84,7 @@ bool GondelDiscardAllSpecialCard::CheckParameters(BaseCardPresenter*& playCard,
         return true;
     }
     playCard = DataContainer.Card.Get();
-    gondelPlayer = dynamic_cast<GondelPlayer*>(DataContainer.Player);
+    gondelPlayer = dynamic_cast<GondelPlayer*>(DataContainer.Player.Get());
     viewDirector = director;
     if (playCard == nullptr || playCard->Card() == nullptr || gondelPlayer == nullptr) {
         DebugLogUtils::Log("Corrupt PlayCardDto or gondelPlayer", LoggingLevel::Debug);

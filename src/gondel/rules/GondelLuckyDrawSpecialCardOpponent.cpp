@@ -36,8 +36,8 @@ engine::Task<void> GondelLuckyDrawSpecialCardOpponent::ActivateCardFunctionPostC
     IGameDataProvider* provider = DataContainer.GameDataProvider;
     IViewDirector* director = provider != nullptr ? provider->ViewDirector() : nullptr;
     if (director != nullptr)
-        engine::Forget(
-            director->PlaceTableObject(std::any(placement), DataContainer.Player, true, nullptr),
-            "PlaceTableObject");
+        engine::Forget(director->PlaceTableObject(std::any(placement), DataContainer.Player.Get(),
+                                                  true, nullptr),
+                       "PlaceTableObject");
     co_return;
 }

@@ -70,12 +70,18 @@ engine::Event<>& GondelPlayCard::NoCardsForExtraPlay() {
     return engine::WorldScoped<engine::Event<>, NoCardsForExtraPlayTag>::GetOrCreate();
 }
 
+// The flag is class-wide and the turn makes one play-card step per match: a
+// match left while a play was held (its task dropped with the table's) never
+// cleared it, and the next match's turns would wait on it for ever.
 GondelPlayCard::GondelPlayCard()
     : _playerCardHandler(std::make_unique<GondelPlayerPlayCardHandler>()),
-      _opponentCardHandler(std::make_unique<GondelOpponentPlayCardHandler>()) {}
+      _opponentCardHandler(std::make_unique<GondelOpponentPlayCardHandler>()) {
+    IsCardsAnimating = false;
+}
 
 GondelPlayCard::~GondelPlayCard() {
     *m_alive = false;
+    IsCardsAnimating = false;
     RemoveStepSubscriptions();
     GondelPhase::OnCardsPlayableAfterNewPhase().Remove(this,
                                                        &GondelPlayCard::CardsPlayableAfterNewPhase);
@@ -123,8 +129,8 @@ void GondelPlayCard::ReleasePlayCard() {
     UnRegisterDrawAndPlay();
     SetRelease(true);
     HideLastCardButton();
-    if (_currentPlayer != nullptr)
-        _currentPlayer->DisablePlayableDeck();
+    if (IPlayer* player = _currentPlayer.Get())
+        player->DisablePlayableDeck();
 }
 
 void GondelPlayCard::ReleaseSubscriptions() {
@@ -186,8 +192,9 @@ void GondelPlayCard::PlayChosenCard(BaseCardPresenter* cardPresenter) {
     StartPlayChosenCard().Invoke();
     if (_currentPlayCardHandler == nullptr)
         return;
-    _currentPlayCardHandler->TryPlayChosenCard(
-        _gameDataProvider, static_cast<IGondelPlayCard*>(this), _currentPlayer, cardPresenter);
+    _currentPlayCardHandler->TryPlayChosenCard(_gameDataProvider,
+                                               static_cast<IGondelPlayCard*>(this),
+                                               _currentPlayer.Get(), cardPresenter);
 }
 
 void GondelPlayCard::ForcePlayCard(BaseCardPresenter* cardPresenter) {
@@ -205,9 +212,10 @@ void GondelPlayCard::LuckyDrawSelected(BaseCardPresenter* cardPresenter) {
 
 void GondelPlayCard::PlayLastCard() {
     GondelPlayerPresenter::OnWinButtonPressed().Remove(this, &GondelPlayCard::PlayLastCard);
-    if (_currentPlayer == nullptr)
+    IPlayer* player = _currentPlayer.Get();
+    if (player == nullptr)
         return;
-    BaseCardPresenter* last = _currentPlayer->GetLastObject();
+    BaseCardPresenter* last = player->GetLastObject();
     if (last == nullptr)
         return;
     HideLastCardButton();
@@ -332,7 +340,10 @@ engine::Task<void> GondelPlayCard::ApplyAnswer(std::shared_ptr<bool> alive,
         co_return;
     }
     _shouldResetsAccumulated = false;
-    IPlayer* player = _currentPlayer;
+    // Held weakly across the awaits: a reconnect meanwhile rebuilds the
+    // seats, and the play with them.
+    const engine::Ref<IPlayer> seat = _currentPlayer;
+    IPlayer* player = seat.Get();
     const bool extraPlay = player != nullptr &&
                            player->GetPosition() == answer->NextPositionToPlay &&
                            !DidFinishNotLastPhase(player);
@@ -340,6 +351,11 @@ engine::Task<void> GondelPlayCard::ApplyAnswer(std::shared_ptr<bool> alive,
         provider, player, static_cast<IGondelPlayCard*>(this), answer, _turnDto, previous);
     if (!*alive)
         co_return;
+    player = seat.Get();
+    if (player == nullptr && seat.Life() != nullptr) {
+        DebugLogUtils::Log("Play card answer ends: its seat was rebuilt", LoggingLevel::Debug);
+        co_return;
+    }
     if (!applied && !extraPlay)
         co_return;
     if (auto* seat = dynamic_cast<GondelPlayer*>(player); seat != nullptr && seat->IsDeckEmpty()) {
@@ -349,7 +365,7 @@ engine::Task<void> GondelPlayCard::ApplyAnswer(std::shared_ptr<bool> alive,
     if (extraPlay) {
         const bool allowed =
             co_await handler->AllowExtraCardPlay(answer, _shouldResetsAccumulated, this, player);
-        if (!*alive)
+        if (!*alive || (seat.Life() != nullptr && seat.Get() == nullptr))
             co_return;
         if (allowed) {
             QuarloSocketServerCommandManager::Instance().EnableCommandsQueue(QueueTypes::Game,
@@ -381,9 +397,7 @@ void GondelPlayCard::TryReportLastCard(IPlayer* player) {
 void GondelPlayCard::HideLastCardButton() {
     if (_playerDirector == nullptr || _playerDirector->GetClientPlayer() == nullptr)
         return;
-    // The win button is the client seat's; the seat that played last may be
-    // gone with a rejoin, the director's client seat is the one on the table.
-    if (auto* seat = dynamic_cast<GondelPlayer*>(_playerDirector->GetClientPlayer()))
+    if (auto* seat = dynamic_cast<GondelPlayer*>(_currentPlayer.Get()))
         seat->ShowHidePlayerWinButton(false);
 }
 
@@ -470,7 +484,7 @@ void GondelPlayCard::PlayableBoosterReceived(GondelHand playableCards) {
     if (turn == nullptr)
         return;
     turn->UpdatePlayableCards(std::move(playableCards));
-    engine::Forget(TryLastCard(_currentPlayer), "TryLastCard");
+    engine::Forget(TryLastCard(_currentPlayer.Get()), "TryLastCard");
 }
 
 void GondelPlayCard::CardsPlayableAfterNewPhase() {

@@ -41,7 +41,8 @@ public:
     static constexpr float PLAY_CARD_YELLOW_DRAG_ZONE_THRESHOLD = 0.40f;
 
     // A played card is being thrown or its answer applied; the next turn
-    // waits while it is set.
+    // waits while it is set. Cleared when a match's step is made and when
+    // it goes.
     static inline bool IsCardsAnimating = false;
     // The server allowed an extra play but no card of the hand may be
     // played; the turn draws. Per world.

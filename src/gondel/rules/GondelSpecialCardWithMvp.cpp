@@ -48,7 +48,7 @@ engine::Task<void> GondelSpecialCardWithMvp::PlaceOnTable(std::any obj) {
     IViewDirector* director = provider != nullptr ? provider->ViewDirector() : nullptr;
     if (director == nullptr)
         co_return;
-    co_await director->PlaceTableObject(obj, DataContainer.Player, true, nullptr);
+    co_await director->PlaceTableObject(obj, DataContainer.Player.Get(), true, nullptr);
 }
 
 void GondelSpecialCardWithMvp::ShowCardOnTable(std::any obj) {
@@ -107,7 +107,7 @@ engine::Task<bool> GondelSpecialCardWithMvp::Init() {
 }
 
 bool GondelSpecialCardWithMvp::IsPhaseLastCard() const {
-    auto* player = dynamic_cast<GondelPlayer*>(DataContainer.Player);
+    auto* player = dynamic_cast<GondelPlayer*>(DataContainer.Player.Get());
     return player != nullptr && player->IsDeckEmpty();
 }
 

@@ -344,7 +344,7 @@ void GondelTurn::DrawCardRequest() {
         return;
     }
     DrawCard* draw = _drawCard.Get();
-    if (draw == nullptr || !draw->DrawCardRequest(_currentPlayingPlayer, _cardPlayed))
+    if (draw == nullptr || !draw->DrawCardRequest(_currentPlayingPlayer.Get(), _cardPlayed))
         return;
     CancelHints();
     ReleaseGameQueue("DrawCardRequest");

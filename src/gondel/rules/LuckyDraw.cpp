@@ -5,6 +5,7 @@
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/CameraService.h"
 #include "cardgame/DebugLogUtils.h"
+#include "cardgame/IPlayer.h"
 #include "cardgame/KeyedAssetsUtils.h"
 #include "cardgame/TaskUtils.h"
 #include "engine/core/Destroy.h"
@@ -52,6 +53,10 @@ engine::Task<void> LuckyDraw::OpenLuckyDraw(IPlayer* player, std::vector<Card> c
 
 engine::Task<void> LuckyDraw::Open(std::shared_ptr<State> state, IPlayer* player,
                                    std::vector<Card> cards, ILuckyDrawHandler* luckyDrawHandler) {
+    // Weak across the waits: a reconnect rebuilds the seats meanwhile (a
+    // seat that is no engine object is kept as given).
+    IPlayer* const given = player;
+    const engine::Ref<IPlayer> seat(player);
     co_await engine::NextFrame();
     CancelReveal(*state);
     if (state->revealRunning && IsOpen(*state)) {
@@ -63,6 +68,7 @@ engine::Task<void> LuckyDraw::Open(std::shared_ptr<State> state, IPlayer* player
     state->revealRunning = false;
     if (!state->_go)
         co_await Load(state);
+    player = seat.Life() != nullptr ? seat.Get() : given;
     if (player == nullptr)
         co_return;
     if (IsOpen(*state)) {

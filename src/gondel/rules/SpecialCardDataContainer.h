@@ -11,11 +11,11 @@
 #include "gondel/rules/CardTablePlacementData.h"
 
 class IGameDataProvider;
-class IPlayer;
+#include "cardgame/IPlayer.h"
 
-// What a special-card behaviour knows of its play. The provider and the
-// seat belong to the match and outlive the behaviour; the card is held
-// weakly.
+// What a special-card behaviour knows of its play. The provider belongs to
+// the match and outlives the behaviour; the seat and the card are held
+// weakly (a reconnect rebuilds them).
 struct SpecialCardDataContainer {
     SpecialCardDataContainer() = default;
     SpecialCardDataContainer(IGameDataProvider* gameDataProvider,
@@ -33,7 +33,8 @@ struct SpecialCardDataContainer {
     IGameDataProvider* GameDataProvider = nullptr;
     // The server's answer to the play; null on the player's side until it came.
     std::shared_ptr<PlayCardCommandDTO> PlayCardCommandDto;
-    IPlayer* Player = nullptr;
+    // Weak: the seats are rebuilt on a reconnect while a behaviour may wait.
+    engine::Ref<IPlayer> Player;
     bool ResetsAccumulated = false;
     // How the player's card was thrown; set before the player's pre step.
     std::optional<CardTablePlacementData> TablePlacementData;

@@ -33,6 +33,10 @@ PlainCardGame::PlainCardGame(uint32_t seed, int32_t handSize) {
 }
 
 bool PlainCardGame::IsPlayable(const std::string& card) const {
+    if (card == kColourCard)
+        return true;
+    if (m_top == kColourCard)
+        return card.size() >= 2 && card.substr(0, 1) == m_topColour;
     return card.size() >= 2 && m_top.size() >= 2 &&
            (card[0] == m_top[0] || card.substr(1) == m_top.substr(1));
 }
@@ -45,14 +49,21 @@ std::vector<std::string> PlainCardGame::Playable(int32_t seat) const {
     return playable;
 }
 
-bool PlainCardGame::Play(int32_t seat, const std::string& card) {
+bool PlainCardGame::Play(int32_t seat, const std::string& card, const std::string& colour) {
     std::vector<std::string>& hand = m_hands[Index(seat)];
     const auto held = std::find(hand.begin(), hand.end(), card);
     if (held == hand.end() || !IsPlayable(card))
         return false;
     hand.erase(held);
-    m_discards.push_back(std::exchange(m_top, card));
+    std::string covered = std::exchange(m_top, card);
+    if (covered != kColourCard)
+        m_discards.push_back(std::move(covered));
+    m_topColour = card == kColourCard ? (colour.empty() ? "R" : colour) : "";
     return true;
+}
+
+void PlainCardGame::GiveColourCard(int32_t seat) {
+    m_hands[Index(seat)].push_back(kColourCard);
 }
 
 std::optional<std::string> PlainCardGame::Draw(int32_t seat) {
@@ -87,7 +98,7 @@ std::optional<int32_t> PlainCardGame::Winner() const {
 int32_t PlainCardGame::HandPoints(int32_t seat) const {
     int32_t points = 0;
     for (const std::string& card : Hand(seat))
-        points += card.size() >= 2 ? std::stoi(card.substr(1)) : 0;
+        points += card.size() >= 2 && card != kColourCard ? std::stoi(card.substr(1)) : 0;
     return points;
 }
 

@@ -13,9 +13,15 @@
 // is playable when it matches the top's colour or value. A seat that
 // empties its hand wins. The drawn pile is refilled from the discards under
 // the top when it runs out. Not thread-safe: its owner locks.
+//
+// One special card may be given to a seat: the change-colour card
+// kColourCard, playable on any top; played with a colour, that colour is
+// the one to match next. It leaves the game once covered and counts no
+// points.
 class PlainCardGame {
 public:
     static constexpr int32_t kHandSize = 7;
+    static constexpr const char* kColourCard = "LC";
 
     explicit PlainCardGame(uint32_t seed, int32_t handSize = kHandSize);
 
@@ -25,8 +31,11 @@ public:
     // The seat's playable cards in hand order.
     std::vector<std::string> Playable(int32_t seat) const;
     // Puts the seat's card on the discard pile; false when the seat does not
-    // hold it or it is not playable (nothing changes).
-    bool Play(int32_t seat, const std::string& card);
+    // hold it or it is not playable (nothing changes). colour is the one
+    // chosen for kColourCard ("R" when blank), unused for other cards.
+    bool Play(int32_t seat, const std::string& card, const std::string& colour = "");
+    // Adds kColourCard to the seat's hand.
+    void GiveColourCard(int32_t seat);
     // The drawn card, now in the seat's hand; none when no card is left.
     std::optional<std::string> Draw(int32_t seat);
     // Deals count cards from the pile into the seat's hand (fewer when the
@@ -47,4 +56,6 @@ private:
     std::vector<std::string> m_deck;
     std::vector<std::string> m_discards;
     std::string m_top;
+    // The colour chosen for kColourCard while it is the top.
+    std::string m_topColour;
 };

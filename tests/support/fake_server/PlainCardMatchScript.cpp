@@ -19,6 +19,15 @@ std::string PlayedCard(const std::string& frame) {
     return frame.substr(from, to - from);
 }
 
+// "S1{{LC,B}}": the usage data (the chosen colour) is the second text.
+std::string PlayedUsage(const std::string& frame) {
+    const std::size_t comma = frame.find(',');
+    if (comma == std::string::npos)
+        return {};
+    const std::size_t to = frame.find_first_of(",}", comma + 1);
+    return to == std::string::npos ? std::string() : frame.substr(comma + 1, to - comma - 1);
+}
+
 }  // namespace
 
 PlainCardMatchScript::PlainCardMatchScript(int64_t userId, std::string loginToken, uint32_t seed,
@@ -39,6 +48,10 @@ void PlainCardMatchScript::Install(TestTcpPeer& peer) {
     peer.OnCode("B2", [this](const std::string& frame) { return AnswerChooseBooster(frame); });
     peer.OnCode("B3", [this](const std::string&) { return AnswerThrowBooster(); });
     peer.OnCode("B5", [this](const std::string& frame) { return AnswerInGameBooster(frame); });
+}
+
+void PlainCardMatchScript::InstallQuit(TestTcpPeer& peer) {
+    peer.OnCode("G7", [this](const std::string&) { return AnswerQuit(); });
 }
 
 std::vector<std::string> PlainCardMatchScript::Hand(int32_t seat) const {
@@ -74,6 +87,11 @@ std::vector<std::string> PlainCardMatchScript::PhaseStarts() const {
 void PlainCardMatchScript::SetReconnectGameState(int32_t gameState) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_reconnectGameState = gameState;
+}
+
+void PlainCardMatchScript::SetRejoinStartsMatch(bool on) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_rejoinStartsMatch = on;
 }
 
 int64_t PlainCardMatchScript::Now() const {
@@ -143,7 +161,7 @@ std::vector<std::string> PlainCardMatchScript::AnswerPlay(const std::string& fra
     if (!m_ended && m_seatInTurn == kClientSeat && m_owedBooster && card == *m_owedBooster)
         return AnswerBoosterPlay();
     if (m_ended || m_seatInTurn != kClientSeat || (m_pendingDraw && *m_pendingDraw != card) ||
-        !m_game.Play(kClientSeat, card))
+        !m_game.Play(kClientSeat, card, PlayedUsage(frame)))
         return {};
     m_pendingDraw.reset();
     M::PlayCard play;
@@ -265,6 +283,10 @@ void PlainCardMatchScript::EndOfRound(int32_t winner, std::vector<std::string>& 
         TurnOf(kClientSeat, frames);
         return;
     }
+    EndOfMatch(winner, frames);
+}
+
+void PlainCardMatchScript::EndOfMatch(int32_t winner, std::vector<std::string>& frames) {
     m_ended = true;
     // 10 experience: a new player's whole first level, so the end-game
     // trail's avatar walks to the level's end.
@@ -282,12 +304,26 @@ void PlainCardMatchScript::EndOfRound(int32_t winner, std::vector<std::string>& 
     frames.push_back(M::Frame(end));
 }
 
+std::vector<std::string> PlainCardMatchScript::AnswerQuit() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    std::vector<std::string> frames{"G7{0}"};
+    if (m_started && !m_ended)
+        EndOfMatch(kOpponentSeat, frames);
+    return frames;
+}
+
 std::vector<std::string> PlainCardMatchScript::AnswerReconnect(const std::string& frame) {
     const std::string request =
         "G8{" + std::to_string(kGameId) + "," + std::to_string(m_userId) + "," + m_loginToken + "}";
     if (frame != request)
         return {};
     std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_started && m_rejoinStartsMatch) {
+        m_started = true;
+        m_seatInTurn = kClientSeat;
+        m_turnNumber = 1;
+        m_turnStart = Now();
+    }
     if (!m_started || m_ended)
         return {};
     M::Reconnect answer;
@@ -324,6 +360,11 @@ void PlainCardMatchScript::SetEndMatchLevelData(engine::Json levelData) {
 void PlainCardMatchScript::SetInGameBoosterFrames(bool on) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_inGameBoosterFrames = on;
+}
+
+void PlainCardMatchScript::GiveClientColourCard() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_game.GiveColourCard(kClientSeat);
 }
 
 void PlainCardMatchScript::SetBoosterBarFrames(bool on) {

@@ -57,6 +57,10 @@ public:
     // Puts the answers on peer, replacing its "L1", "G8", "S1", "S3", "S4" and
     // "XX" handlers. The script must outlive the peer's use of them.
     void Install(TestTcpPeer& peer);
+    // Also answers the quit request "G7": "G7{0}", then the match's end won
+    // by the opponent ("G5" and "F2"), as the server ends a match that its
+    // player left.
+    void InstallQuit(TestTcpPeer& peer);
 
     // The state as the server has it now.
     std::vector<std::string> Hand(int32_t seat) const;
@@ -69,6 +73,11 @@ public:
     std::vector<std::string> PhaseStarts() const;
     // The game state that the reconnect answer "G8" reports from now on.
     void SetReconnectGameState(int32_t gameState);
+    // Off by default. On: a "G8" of the user and token for game 777 that
+    // comes before any "L1" (a server started again while the client was
+    // in the match) takes the match up at the client's first turn and
+    // answers with it, as a server that kept the match would.
+    void SetRejoinStartsMatch(bool on);
     // The "lDa" of the match's "F2" from now on: empty (the default) for a
     // match without a level-up.
     void SetEndMatchLevelData(engine::Json levelData);
@@ -86,6 +95,10 @@ public:
     // in no hand and never on the discard pile. The client's next "S1" of a
     // booster card answered as played is taken as the client's move.
     void SetBoosterBarFrames(bool on);
+    // The client's first hand holds the change-colour card
+    // PlainCardGame::kColourCard; its "S1" carries the chosen colour. Call
+    // before the match starts.
+    void GiveClientColourCard();
 
     static constexpr const char* kInGameBoosters =
         "B4{777,1,{{LD4,2,5,10,3,{{C,500,0}}},{LFR,0,1,10,0,{}}}}";
@@ -112,6 +125,9 @@ private:
     std::vector<std::string> AnswerDraw();
     std::vector<std::string> AnswerEndTurn();
     std::vector<std::string> AnswerReconnect(const std::string& frame);
+    std::vector<std::string> AnswerQuit();
+    // "G5" of that winner and "F2". Locked.
+    void EndOfMatch(int32_t winner, std::vector<std::string>& frames);
     // The opponent's turn, then the client's or the end. Locked.
     void OpponentTurnThenNext(std::vector<std::string>& frames);
     void TurnOf(int32_t seat, std::vector<std::string>& frames);
@@ -136,6 +152,7 @@ private:
     int32_t m_round = 1;
     int32_t m_phases[2] = {1, 1};
     int32_t m_reconnectGameState = 0;
+    bool m_rejoinStartsMatch = false;
     std::vector<std::string> m_phaseStarts;
     bool m_started = false;
     bool m_ended = false;

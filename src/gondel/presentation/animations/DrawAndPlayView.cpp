@@ -113,13 +113,20 @@ engine::Task<void> DrawAndPlayView::MoveCardToDeck(IPlayer& player) {
     return Run(&DrawAndPlayView::SendToHand, this, &player);
 }
 
-engine::Task<void> DrawAndPlayView::SendToHand(IPlayer* player) {
+engine::Task<void> DrawAndPlayView::SendToHand(IPlayer* receiver) {
     ToggleVisuals(false);
+    // Weak across the waits: a reconnect rebuilds the seats meanwhile (a
+    // seat that is no engine object is kept as given).
+    const engine::Ref<IPlayer> weak(receiver);
+    const auto seat = [weak, receiver] { return weak.Life() != nullptr ? weak.Get() : receiver; };
     while (!_idleCards.empty()) {
         engine::Ref<BaseCardPresenter> next = _idleCards.front();
         _idleCards.pop_front();
         auto* card = dynamic_cast<GondelCardPresenter*>(next.Get());
         DrawAnimationController* controller = _drawAnimationController.Get();
+        IPlayer* player = seat();
+        if (player == nullptr)
+            break;
         if (card == nullptr || controller == nullptr)
             continue;
         engine::RectTransform* deck = player->GetDeckRect();
@@ -127,9 +134,12 @@ engine::Task<void> DrawAndPlayView::SendToHand(IPlayer* player) {
         engine::Vector3 rotation{0, 0, 0};
         if (player->IsClient())
             std::tie(position, rotation) = player->GetObjectSortedPosition(card);
-        auto onComplete = [player](GondelCardPresenter* arrived) {
-            player->ReceiveTableObject(static_cast<BaseCardPresenter*>(arrived));
-            player->RevealPlayerDeck(true, true, false);
+        auto onComplete = [seat](GondelCardPresenter* arrived) {
+            IPlayer* owner = seat();
+            if (owner == nullptr)
+                return;
+            owner->ReceiveTableObject(static_cast<BaseCardPresenter*>(arrived));
+            owner->RevealPlayerDeck(true, true, false);
         };
         if (!_idleCards.empty()) {
             engine::Forget(controller->DrawToHand(card, deck, position, rotation, onComplete),
