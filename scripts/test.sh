@@ -98,7 +98,7 @@ awk -v elapsed="$elapsed" -v logfile="$log" '
     total++
     if (result ~ /^Passed /) {
       passed[p]++
-    } else if (result ~ /^Skipped /) {
+    } else if (result ~ /^Skipped / || result ~ /^Not Run \(Disabled\)/) {
       skipped[p]++
     } else {
       failed[p]++
