@@ -201,6 +201,20 @@ protected:
     static std::vector<MessagePopupView*> Popups() {
         return engine::FindObjectsOfType<MessagePopupView>();
     }
+    // Steps until a message popup whose button reads buttonText is shown
+    // (within a minute of real time); null when none came.
+    MessagePopupView* AwaitPopupWithButton(const std::string& buttonText) {
+        MessagePopupView* popup = nullptr;
+        PumpUntil(
+            [&] {
+                for (MessagePopupView* shown : Popups())
+                    if (shown->buttonText->GetText() == buttonText)
+                        popup = shown;
+                return popup != nullptr;
+            },
+            std::chrono::seconds(60));
+        return popup;
+    }
     // The first popup of the manager's queue that carries a View.
     template <typename View>
     static View* QueuedPopup() {

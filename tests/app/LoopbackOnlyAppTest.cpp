@@ -77,15 +77,8 @@ TEST_F(LoopbackOnlyApp, TheProductionEnvironmentShowsTheConnectionLostPopupReach
     engine::Forget(SelectProd(selected), "SelectProd");
     ASSERT_NE(engine::SceneManager::LoadScene("Loader"), nullptr);
 
-    MessagePopupView* popup = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            for (MessagePopupView* shown : Popups())
-                if (shown->buttonText->GetText() == "Try again")
-                    popup = shown;
-            return popup != nullptr;
-        },
-        60s));
+    MessagePopupView* popup = AwaitPopupWithButton("Try again");
+    ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(selected);
     EXPECT_EQ(popup->title->GetText(), "Connection Lost");
     EXPECT_EQ(Count("Login:Has_failed"), 1);

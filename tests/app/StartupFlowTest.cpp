@@ -272,15 +272,8 @@ TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLob
     });
     ExpectErrors({"Bootstrapper flow interrupted: 28/29", "login"});
     Boot();
-    MessagePopupView* popup = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            for (MessagePopupView* shown : Popups())
-                if (shown->buttonText->GetText() == "Try again")
-                    popup = shown;
-            return popup != nullptr;
-        },
-        60s));
+    MessagePopupView* popup = AwaitPopupWithButton("Try again");
+    ASSERT_NE(popup, nullptr);
     // Three attempts of a login with three retries each (the REST client
     // may send a dropped request twice).
     EXPECT_GE(LinesWith("Network Exception was raised during request, command: login").size(), 12u);
