@@ -14,6 +14,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..")
 KEY = "GondelClaimBonusPopup"
 TITLE = "Level up!"
+# The panel sits below the end-game result's panel (its lower edge is 265
+# units above the centre) so that the result stays readable under the popup.
+PANEL_POS = [0, -80, 0]
 SOURCE = os.path.join(ASSETS, "templates", "lobby", "BonusAwardedPopup.tpl.json")
 
 
@@ -32,6 +35,9 @@ def main():
         document = copy.deepcopy(json.load(f))
     document["root"]["name"] = KEY
     retitle(document["root"])
+    for child in document["root"].get("children", []):
+        if child["name"] == "Panel":
+            child["rect"]["pos"] = PANEL_POS
     merge_into_catalog(write_templates([(KEY, document)]))
 
 

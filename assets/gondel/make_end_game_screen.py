@@ -132,9 +132,15 @@ def clip_map(entries):
     return {"keys": keys, "values": values}
 
 
-def goods_panel(name, pos, size, grid):
+def goods_panel(name, pos, size, grid, scale=1):
+    """A goods panel of size (what it shows, in the screen's units) whose
+    good views are drawn scale times their own size: its grid is laid out
+    in size / scale and the whole panel scaled up."""
     path = "Declaration/Rewards/" + name
-    return node(name, rect(pos, size), [
+    r = rect(pos, (size[0] / scale, size[1] / scale))
+    if scale != 1:
+        r["scale"] = [scale, scale, 1]
+    return node(name, r, [
         {"type": "QuarloGoodsListView", "fields": {"config": {"gridDimensions": {
             "x": grid[0], "y": grid[1]}}}},
         {"type": "GoodsPanelGroupView", "fields": {
@@ -166,13 +172,18 @@ def point_gap():
             "_toolTip": ref("Declaration/Rewards/PointGap/ToolTip")}}], [
         node("WinnerSpot", rect((-300, 0), (240, 100))),
         node("LoserSpot", rect((300, 0), (240, 100))),
+        # Each value says whose it is, above it; the labels move with
+        # their boxes when the scores change places.
         node("Client", rect((-300, 0), (240, 100)), [image("#1D3557FF")],
-             [label("Score", "0", 56, box=(240, 100))]),
+             [label("Score", "0", 56, box=(240, 100)),
+              label("Label", "YOU", 36, (0, 80), (240, 50))]),
         node("Opponent", rect((300, 0), (240, 100)), [image("#6C757DFF")],
-             [label("Score", "0", 56, box=(240, 100))]),
+             [label("Score", "0", 56, box=(240, 100)),
+              label("Label", "OPPONENT", 36, (0, 80), (240, 50))]),
         node("Gap", rect((0, 0), (120, 120)),
              [image("#FFFFFFFF", sprite={"asset": SPRITE_PREFIX + "GapPositive"})],
-             [label("Value", "0", 48, box=(120, 120))]),
+             [label("Value", "0", 48, box=(120, 120)),
+              label("Label", "GAP", 36, (0, 90), (200, 50))]),
         node("ToolTip", rect((0, 130), (600, 90)), [image("#000000CC")],
              [label("Text", "POINTS AHEAD OF YOUR OPPONENT", 32, box=(600, 90))],
              active=False),
@@ -280,7 +291,8 @@ def screen_template(bets=False):
             result_panel("LosePanel", "YOU LOST", "#6C757DFF", "loseLevel"),
             # What the result brings, shown with the result's panel.
             node("Rewards", rect((0, 0), (1080, 1920)), [], [
-                goods_panel("Goods", (0, 40), (900, 300), (4, 1)),
+                # The rewards at twice their views' size, to be read at a glance.
+                goods_panel("Goods", (0, 40), (900, 300), (4, 1), scale=2),
                 goods_panel("PreMultiplication", (0, -200), (600, 140), (4, 1)),
                 node("Multiplier", rect((0, -340), (220, 100)), [image("#E63946FF")],
                      [label("Value", "x1", 60, box=(220, 100))]),

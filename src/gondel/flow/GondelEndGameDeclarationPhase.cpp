@@ -11,9 +11,6 @@
 #include "gondel/flow/GondelEndGameRecords.h"
 #include "gondel/flow/GondelEndGameStep.h"
 #include "gondel/presentation/screens/GondelEndGamePresenter.h"
-#include "platform/locator/QO.h"
-#include "platform/locator/QuarloModels.h"
-#include "platform/user/QuarloPlatformUserModel.h"
 
 engine::Task<void> GondelEndGameDeclarationPhase::SkipPhase(std::any /*context*/) {
     if (EndGamePresenter* presenter = _endGamePresenter.Get())
@@ -54,8 +51,8 @@ engine::Task<void> GondelEndGameDeclarationPhase::DeclarationBody() {
         if (record && EndGameResultTypeProvider::DidPlayerWin(record->PlayerEndGameResultType))
             goodsListForRv = GetAccumulatedGoodsList(true);
         const QuarloGoodsList goodsPreMultiplication = GetAccumulatedGoodsList(false);
-        const QuarloPlatformUserModel* user = QO::M().User();
-        presenter->SetDeclarationData(goodsList, user != nullptr ? user->GetLevel() : 0,
+        presenter->SetDeclarationData(goodsList,
+                                      GondelEndGameRecords::LevelAfterMatch(_gameDataProvider),
                                       &goodsListForRv, &goodsPreMultiplication);
     }
     co_await TaskUtils::DoTask(EndGameDeclarationPhase::StartDeclarationPhase(),

@@ -6,6 +6,9 @@
 #include "gondel/flow/GondelAwardsDirector.h"
 #include "gondel/rules/EndMatchCommandDTO.h"
 #include "gondel/rules/GondelStartGameCommandDTO.h"
+#include "platform/locator/QO.h"
+#include "platform/locator/QuarloModels.h"
+#include "platform/user/QuarloPlatformUserModel.h"
 
 std::shared_ptr<EndMatchCommandDTO> GondelEndGameRecords::EndMatch(IGameDataProvider* provider) {
     auto* data = dynamic_cast<GameDataProvider*>(provider);
@@ -16,6 +19,15 @@ std::shared_ptr<EndMatchCommandDTO> GondelEndGameRecords::EndMatch(IGameDataProv
 bool GondelEndGameRecords::DidLevelUp(IGameDataProvider* provider) {
     const auto endMatch = EndMatch(provider);
     return endMatch && endMatch->GondelEndMatchDataParsed.DidLevelUp;
+}
+
+int32_t GondelEndGameRecords::LevelAfterMatch(IGameDataProvider* provider) {
+    const auto endMatch = EndMatch(provider);
+    if (endMatch && endMatch->GondelEndMatchDataParsed.DidLevelUp &&
+        endMatch->GondelEndMatchDataParsed.EndMatchLevelData)
+        return endMatch->GondelEndMatchDataParsed.EndMatchLevelData->Level;
+    const QuarloPlatformUserModel* user = QO::M().User();
+    return user != nullptr ? user->GetLevel() : 0;
 }
 
 QuarloGoodsList GondelEndGameRecords::AccumulatedGoods(IGameDataProvider* provider,

@@ -18,6 +18,11 @@ public:
     static std::shared_ptr<EndMatchCommandDTO> EndMatch(IGameDataProvider* provider);
     // Whether that record says the player levelled up.
     static bool DidLevelUp(IGameDataProvider* provider);
+    // The level the player has once the match is over, for the result's
+    // panel: the "F2" record's new level after a level-up (the level-up
+    // phase writes it into the user model only later), else the user's
+    // level; 0 without a user.
+    static int32_t LevelAfterMatch(IGameDataProvider* provider);
     // The "G5" payout's rewarded-video list (postMultiplication) or its list
     // before the multiplier, stacked with the match's awarded tokens (won
     // phases, progression, the win-in-a-row tokens) multiplied by

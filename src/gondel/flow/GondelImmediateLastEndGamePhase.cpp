@@ -9,9 +9,6 @@
 #include "engine/tasks/Forget.h"
 #include "gondel/flow/GondelEndGameRecords.h"
 #include "gondel/presentation/screens/GondelEndGamePresenter.h"
-#include "platform/locator/QO.h"
-#include "platform/locator/QuarloModels.h"
-#include "platform/user/QuarloPlatformUserModel.h"
 
 engine::Task<void> GondelImmediateLastEndGamePhase::StartPhase(std::any context) {
     return Run(&GondelImmediateLastEndGamePhase::StartBody, this, std::move(context));
@@ -28,9 +25,9 @@ engine::Task<void> GondelImmediateLastEndGamePhase::StartBody(std::any context) 
     QuarloGoodsList goodsForRv;
     if (EndGameResultTypeProvider::DidPlayerWin(record->PlayerEndGameResultType))
         goodsForRv = GetAccumulatedGoodsList();
-    const QuarloPlatformUserModel* user = QO::M().User();
     presenter->SetDeclarationData(&record->PayoutDataFromServer().GoodsList,
-                                  user != nullptr ? user->GetLevel() : 0, &goodsForRv, nullptr);
+                                  GondelEndGameRecords::LevelAfterMatch(_gameDataProvider),
+                                  &goodsForRv, nullptr);
     presenter->SkipAnimations();
     co_await presenter->ShowLeaderBoard(false);
 }

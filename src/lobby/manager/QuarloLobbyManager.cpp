@@ -7,6 +7,8 @@
 
 #include "battlepass/QuarloBattlePassController.h"
 #include "crafting/controllers/QuarloCraftingController.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/net/OfflineMode.h"
@@ -34,6 +36,7 @@
 #include "platform/config/RemoteConfigProvider.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
+#include "platform/widgets/CurrencyBalanceView.h"
 #include "race/QuarloRaceController.h"
 #include "ui/GlobalUIView.h"
 #include "ui/QuarloPopupsManager.h"
@@ -262,6 +265,13 @@ engine::Task<void> QuarloLobbyManager::InitializeRace(const engine::Json&) {
 
 // --- the end of the start-up ------------------------------------------------------
 
+void QuarloLobbyManager::UpdateBalances() {
+    // Energy keeps its own recharge flow.
+    for (CurrencyBalanceView* view : engine::FindObjectsOfType<CurrencyBalanceView>())
+        if (view->CurrencyType != "EG" && view->GameObject().ActiveInHierarchy())
+            view->UpdateBalance();
+}
+
 void QuarloLobbyManager::DoneLobbyInitialization() {
     if (GlobalUIView* globalUI = GlobalUIView::Instance()) {
         globalUI->ToggleStartupScreen(false, true);
@@ -269,6 +279,8 @@ void QuarloLobbyManager::DoneLobbyInitialization() {
                        "QuarloLobbyManager.HideSceneTransitionTemplate");
     }
     TrackOnce(START_SCENE_LOADED_EVENT, _startSceneLoadedDependencyEvents, {});
+    if (State() == LobbyManagerState::ReturnToLobby)
+        UpdateBalances();
     LobbyManager::DoneLobbyInitialization();
     if (!IsShowingPopups())
         OnLastPopupClosed();

@@ -93,6 +93,10 @@ protected:
     // Asks for tracking event 4 when its rules would send it.
     virtual void SendTrackingLobbyIsInteractable();
 
+    // Back from a match (its tabs built): every shown balance view but
+    // energy's rolls from the balance the player last saw to the current
+    // one, so that what the match and its end game paid shows.
+    virtual void UpdateBalances();
     // A first entry after login or reload (not a return from a match).
     static bool IsFirstEntry();
     // Makes "Lobby" the active scene and places the village in it; leaving

@@ -329,6 +329,7 @@ engine::Task<void> GondelEndGameView::ShowTrail(int32_t stepsForTrail, bool avoi
 }
 
 engine::Task<void> GondelEndGameView::TrailBody(int32_t stepsForTrail, bool avoidUpdatingSteps) {
+    _leaderboardStagePassed = true;
     SetTrigger(NextStep);
     const bool shown = IsTrailShown();
     if (const EndGameAnimationsData* entry =
@@ -369,11 +370,14 @@ engine::Task<void> GondelEndGameView::TrailMove(int32_t stepsForTrail) {
 // --- the last stages and the buttons ------------------------------------------------
 
 engine::Task<void> GondelEndGameView::ShowLastScreen() {
+    _leaderboardStagePassed = true;
     SetTrigger(NextStep);
     return engine::CompletedTask();
 }
 
 void GondelEndGameView::SkipLeaderboard() {
+    if (_leaderboardStagePassed)
+        return;
     SetTrigger(NextStep);
 }
 
@@ -382,6 +386,7 @@ void GondelEndGameView::CallNextAnimationStep() {
 }
 
 void GondelEndGameView::SkipAnimations() {
+    _leaderboardStagePassed = true;
     SetTrigger(LastStep);
 }
 

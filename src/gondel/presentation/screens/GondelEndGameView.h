@@ -162,6 +162,10 @@ public:
     bool IsTrailShown();
     // "NextStep"; completes at once.
     engine::Task<void> ShowLastScreen();
+    // "NextStep" while the leaderboard's stage is still to come; once the
+    // trail or the last stage was asked for it is behind, and a later skip
+    // (the level-up bonus's coins refresh it) must not move the screen off
+    // the trail the player is watching.
     void SkipLeaderboard();
     // "SkipToLast".
     void SkipAnimations();
@@ -234,4 +238,6 @@ private:
     QuarloGoodsList _endgameAwardedGoods;
     bool _didInitLeaderBoard = false;
     bool _leaderboardAnimationFinished = false;
+    // The trail's or the last stage was asked for: the leaderboard's is past.
+    bool _leaderboardStagePassed = false;
 };
