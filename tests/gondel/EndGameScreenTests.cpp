@@ -404,6 +404,33 @@ TEST_F(EndGameScreenTest, AVideoPaidBeforeTheDeclarationKeepsItsGoodsInTheList) 
     EXPECT_TRUE(credits[1].updateModel);
 }
 
+// After a level-up whose bonus holds coins, the popup's close refreshes the
+// leaderboard once more and then moves the trail: the screen stays on the
+// trail for that move, and the last panel still follows on its own call.
+TEST_F(EndGameScreenTest, ALeaderboardRefreshAfterTheTrailKeepsTheTrailOnScreen) {
+    Load(EndGameResultType::Lose);
+    const QuarloGoodsList payout = Goods({{"C", 100}});
+    presenter->SetDeclarationData(&payout, 4, &payout, &payout);
+    ASSERT_TRUE(Finish(presenter->ShowEndGameDeclaration()));
+    ASSERT_TRUE(Finish(presenter->ShowLeaderBoard(true)));
+    Step();
+    ASSERT_TRUE(Finish(presenter->ShowTrail(3, false)));
+    StepFrames(3);
+    ASSERT_TRUE(InState("Trail"));
+
+    ASSERT_TRUE(Finish(presenter->ShowLeaderBoard(true)));
+    StepFrames(3);
+    EXPECT_TRUE(InState("Trail"));
+    ASSERT_TRUE(Finish(presenter->UpdateTrail(7)));
+    EXPECT_TRUE(InState("Trail"));
+    EXPECT_TRUE(view->_antTrailViewHandler->GameObject().ActiveInHierarchy());
+    EXPECT_EQ(trailSteps, (std::vector<int32_t>{3, 7}));
+
+    ASSERT_TRUE(Finish(presenter->ShowLastPanel(nullptr)));
+    StepFrames(3);
+    EXPECT_TRUE(InState("Last"));
+}
+
 TEST_F(EndGameScreenTest, TheContinueGateAndTheLeaderboardCallsChangeNothingTwice) {
     Load(EndGameResultType::Win);
     engine::Task<void> gate = presenter->GetCompletionButtonCTS().Task();
