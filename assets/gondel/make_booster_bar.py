@@ -212,11 +212,15 @@ def ftue_template():
             {"type": "engine.Animator", "fields": {"controller": {"asset": "Anim/BoostersFtue"}}},
             {"type": "BoostersFtueView", "fields": {"_animator": ref("#root", "engine.Animator")}}],
         "children": [
-            node("Panel", rect((-250, 330), (460, 150)), [image("#FFFFFFFF", raycastTarget=False)], [
-                node("Text", rect((0, 0), (430, 130)), [
-                    quiet(text("Your booster is ready!\nTap the super cube to use it.", 30,
+            # Left of the cube and below the client's hand, which the tip
+            # must leave in sight: between the hand and the client's seat.
+            node("Panel", rect((-340, -30), (400, 130)),
+                 [image("#FFFFFFFF", raycastTarget=False)], [
+                node("Text", rect((0, 0), (380, 116)), [
+                    quiet(text("Your booster is ready!\nTap the super cube to use it.", 25,
                                "#14213DFF"))]),
-                node("Pointer", rect((190, -110), (60, 60)), [
+                # At the panel's right end, towards the cube.
+                node("Pointer", rect((215, 0), (40, 40)), [
                     image("#FFB703FF", "Disc", raycastTarget=False)])], active=False)]}
     return {"format": "gondel-template/1", "root": root}
 

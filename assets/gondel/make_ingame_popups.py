@@ -24,6 +24,11 @@ ASSETS = os.path.join(HERE, "..")
 DISC = "SuperCube/Disc"
 CARD = "SuperCube/CardBack"
 RING = "SuperCube/Ring"
+# Opaque: the table's cards must not show through a popup's frame.
+FRAME_COLOR = "#14213DFF"
+# The popups manager's darkening (its strength of 100/255 over black).
+DIMMER_COLOR = "#00000064"
+DIMMER_SIZE = 10000
 
 # The meta features the pages show, by page (1-based), as the lobby names
 # them; each gets a tile with a lock that its "Unlock_{feature}" bool hides.
@@ -148,7 +153,12 @@ def pages_animator(count, entries, features=()):
 def how_to_play(name, component, animator, pages):
     fields = {"darken": True, "block": True, "_animator": ref("#root", "engine.Animator")}
     children = [
-        node("Frame", rect((0, 0), (1100, 820)), [image("#14213DF5")]),
+        # The match opens these pages without the popups manager's darkening,
+        # so the popup brings its own: far larger than any screen, under the
+        # frame, as dark as the manager's.
+        node("Dimmer", rect((0, 0), (DIMMER_SIZE, DIMMER_SIZE)),
+             [image(DIMMER_COLOR, raycastTarget=False)]),
+        node("Frame", rect((0, 0), (1100, 820)), [image(FRAME_COLOR)]),
         node("Pages", rect((0, 20), (1000, 640)), [], pages),
         dots(len(pages)),
         # Over the pages and under the buttons: a drag anywhere but on a
@@ -229,7 +239,7 @@ def quit_popup():
     message = line("", (0, -230), 40, box=(900, 70), name="Message")
     message["id"] = "message"
     children = [
-        node("Frame", rect((0, 0), (1000, 1040)), [image("#14213DF5")]),
+        node("Frame", rect((0, 0), (1000, 1040)), [image(FRAME_COLOR)]),
         title,
         node("UniqueLevel", rect((0, 310), (600, 160))),
         node("Screens", rect((0, 0), (900, 420)), [], screens),

@@ -44,6 +44,10 @@ void ConsumeCard::AddCard(BaseCardPresenter* obj) {
     CardDeck* deck = _cardDeck.Get();
     if (obj == nullptr || deck == nullptr)
         return;
+    // Only the server knows what the pile holds: every card lies face down.
+    if (BaseCardView* view = obj->View.Get())
+        if (engine::Image* back = view->_backImage.Get())
+            back->GameObject().SetActive(true);
     obj->HandleShadow(true, true);
     // A pile card only reports a press; the hand that takes it sets its own
     // state again.
@@ -72,11 +76,6 @@ void ConsumeCard::MitigateDeckSize() {
             object != nullptr ? object->GetComponentInChildren<GondelCardPresenter>() : nullptr;
         if (card == nullptr)
             return;
-        // Only the server knows the card: it lies face down.
-        if (BaseCardView* view = card->View.Get())
-            if (engine::Image* back = view->_backImage.Get())
-                back->GameObject().SetActive(true);
-        card->HandleShadow(true, true);
         AddCard(card);
     }
 }
