@@ -24,6 +24,7 @@
 #include "engine/render/ColorBytes.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/ImageGeometry.h"
+#include "engine/render/PlainTriangles.h"
 #include "engine/render/RectMapping.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Camera.h"
@@ -1488,8 +1489,57 @@ void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Textu
         ++m_drawCalls;
         return;
     }
+    if (!texture && CanMovePixels()) {
+        DrawPlainTriangles(mesh.indices);
+        return;
+    }
     Submit(texture, m_vertices.data(), static_cast<int>(m_vertices.size()), mesh.indices.data(),
            static_cast<int>(mesh.indices.size()));
+}
+
+void UiPainter::DrawPlainTriangles(const std::vector<int>& indices) {
+    // SDL blends an untextured triangle through a scratch surface it makes
+    // for that one triangle (a turned card's plain face costs two a frame);
+    // m_plain keeps one. Triangles SDL may pair into an upright rectangle
+    // stay with SDL, which fills those in place.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(m_renderer, &mode);
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer) == SDL_TRUE;
+    const int count = static_cast<int>(m_vertices.size());
+    int base = -1;  // where m_vertices begin in the image batch, once added
+    bool blended = false;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || ia >= count || ib >= count || ic >= count)
+            continue;
+        const SDL_Vertex& a = m_vertices[static_cast<std::size_t>(ia)];
+        const SDL_Vertex& b = m_vertices[static_cast<std::size_t>(ib)];
+        const SDL_Vertex& c = m_vertices[static_cast<std::size_t>(ic)];
+        if (mode == SDL_BLENDMODE_BLEND && !PlainTriangles::MayFormRectangle(a, b, c)) {
+            // What SDL still holds goes first, in order.
+            FlushImages();
+            SDL_RenderFlush(m_renderer);
+            base = -1;
+            if (m_plain.Blend(m_movable, clipped ? &clip : nullptr, a, b, c)) {
+                blended = true;
+                continue;
+            }
+        }
+        if (m_imageBatch.texture != nullptr)
+            FlushImages();
+        if (m_imageBatch.vertices.empty())
+            base = -1;
+        if (base < 0) {
+            base = static_cast<int>(m_imageBatch.vertices.size());
+            m_imageBatch.vertices.insert(m_imageBatch.vertices.end(), m_vertices.begin(),
+                                         m_vertices.end());
+        }
+        m_imageBatch.indices.insert(m_imageBatch.indices.end(), {base + ia, base + ib, base + ic});
+    }
+    if (blended)
+        ++m_drawCalls;
 }
 
 bool UiPainter::ComputeClip(const DrawItem& item, const Camera* camera, Clip& clip) const {

@@ -14,6 +14,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PlainTriangles.h"
 #include "engine/render/RectMapping.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Text.h"
@@ -337,6 +338,10 @@ private:
     float Ascent(TTF_Font* handle, float size, const RectMapping& mapping);
     void DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Texture* texture, Color color,
                   Vector2 uvOffset = {0, 0}, Vector2 uvScale = {1, 1});
+    // Draws the untextured triangles of m_vertices by `indices` onto the
+    // movable surface (see CanMovePixels), through m_plain where SDL would
+    // blend them one scratch surface each.
+    void DrawPlainTriangles(const std::vector<int>& indices);
     // The clip of the masks on and above the item; false when nothing of it
     // can show.
     bool ComputeClip(const DrawItem& item, const Camera* camera, Clip& clip) const;
@@ -373,6 +378,7 @@ private:
         std::vector<int> indices;
     };
     ImageBatch m_imageBatch;
+    PlainTriangles m_plain;
     std::vector<int> m_particleIndices;
     // Per item of m_items, what the screen showed of it after the last
     // Paint, and what it shows now.
