@@ -26,6 +26,7 @@
 #include "engine/render/ImageGeometry.h"
 #include "engine/render/PlainTriangles.h"
 #include "engine/render/RectMapping.h"
+#include "engine/render/ShapeDamage.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -170,6 +171,22 @@ bool UiPainter::ItemState::SameDrawing(const ItemState& other) const {
            mapping == other.mapping && rect == other.rect && color == other.color &&
            clip.active == other.clip.active &&
            (!clip.active || SDL_RectEquals(&clip.rect, &other.clip.rect));
+}
+
+bool UiPainter::ItemState::ReshapedFrom(const ItemState& other) const {
+    return drawable && other.drawable && !moving && !other.moving && after == other.after &&
+           version != other.version && camera == other.camera && mapping == other.mapping &&
+           rect == other.rect && color == other.color && clip.active == other.clip.active &&
+           (!clip.active || SDL_RectEquals(&clip.rect, &other.clip.rect));
+}
+
+void UiPainter::KeepShape(const CachedMesh& cached, const RectMapping& mapping,
+                          std::vector<Vector2>& points) {
+    points.clear();
+    for (const MeshVertex& v : cached.mesh.vertices)
+        points.push_back(mapping.Map(v.position));
+    if (&points == &m_shapeBefore)
+        m_shapeBeforeIndices.assign(cached.mesh.indices.begin(), cached.mesh.indices.end());
 }
 
 bool UiPainter::ItemState::MovedFrom(const ItemState& other, int& dx, int& dy) const {
@@ -396,12 +413,29 @@ bool UiPainter::Prepare(bool rebuilt) {
                 continue;
             }
             m_changed[i] = 1;
+            // A plain image that only changed its shape damages where the
+            // shapes differ: its last drawn mesh is kept for the comparison.
+            const bool reshaped = old && old->shown && !old->facts.textured && !old->facts.fill &&
+                                  m_items[i].mesh && m_items[i].graphic &&
+                                  m_items[i].graphic->Kind() == Graphic::GraphicKind::Image &&
+                                  next.ReshapedFrom(*old);
+            if (reshaped)
+                KeepShape(*m_items[i].mesh, next.mapping, m_shapeBefore);
             if (next.drawable) {
                 m_measuring = true;
                 StartBounds();
                 PaintItem(m_items[i], next, nullptr);
                 m_measuring = false;
                 FinishBounds(next);
+            }
+            if (reshaped && next.shown && !next.facts.textured && !next.facts.fill) {
+                KeepShape(*m_items[i].mesh, next.mapping, m_shapeAfter);
+                if (ShapeDamage::Between(m_shapeBefore, m_shapeBeforeIndices, m_shapeAfter,
+                                         m_items[i].mesh->mesh.indices, m_damage)) {
+                    if (m_damage.size() > kMaxPieces)
+                        return false;
+                    continue;
+                }
             }
             // Whether a move of its pixels serves is known once every item
             // was seen.

@@ -209,6 +209,9 @@ private:
         // Whether `other` draws what this does, moved by a whole number of
         // target pixels (dx, dy), nothing else changed.
         bool MovedFrom(const ItemState& other, int& dx, int& dy) const;
+        // Whether this draws `other`'s graphic in the same place, colour and
+        // clip with only its own drawing changed (a fill's amount, a sprite).
+        bool ReshapedFrom(const ItemState& other) const;
     };
     // What every frame reads comes first, so that it shares two cache lines.
     struct CachedMesh {
@@ -256,6 +259,10 @@ private:
     bool CanMovePixels() const;
     // Moves m_shift's pixels on the movable surface.
     void MovePixels();
+    // Notes the target positions of a kept mesh's vertices through
+    // `mapping` (and, into m_shapeBefore, its indices).
+    void KeepShape(const CachedMesh& cached, const RectMapping& mapping,
+                   std::vector<Vector2>& points);
     void PaintParticles(const ParticleSystem& system, const ItemState& state);
     static Box VertexBox(const SDL_Vertex* vertices, std::size_t count);
     // Starts measuring one item's drawing; FinishBounds sets the item's
@@ -371,6 +378,9 @@ private:
     SDL_Surface* m_movable = nullptr;
     std::vector<Moved> m_moved;
     std::vector<char> m_changed;  // per item: its drawing changed this frame
+    // A reshaped image's mesh before and after its change, in target pixels.
+    std::vector<Vector2> m_shapeBefore, m_shapeAfter;
+    std::vector<int> m_shapeBeforeIndices;
     // The image and particle triangles waiting for one call.
     struct ImageBatch {
         SDL_Texture* texture = nullptr;

@@ -43,7 +43,8 @@ struct Target {
     bool SamePixels(const Target& other) const {
         for (int y = 0; y < kHeight; ++y) {
             const auto* a = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-            const auto* b = static_cast<const Uint8*>(other.surface->pixels) + y * other.surface->pitch;
+            const auto* b =
+                static_cast<const Uint8*>(other.surface->pixels) + y * other.surface->pitch;
             if (std::memcmp(a, b, kWidth * 4) != 0)
                 return false;
         }
@@ -74,8 +75,8 @@ void DrawBoth(const std::vector<Triangle>& triangles, const SDL_Rect* clip, Targ
 }
 
 // Two triangles of a quad turned by `degrees` about (cx, cy).
-std::vector<Triangle> TurnedQuad(float cx, float cy, float w, float h, float degrees,
-                                 SDL_Color top, SDL_Color bottom) {
+std::vector<Triangle> TurnedQuad(float cx, float cy, float w, float h, float degrees, SDL_Color top,
+                                 SDL_Color bottom) {
     const float r = degrees * 3.14159265f / 180;
     const float c = std::cos(r), s = std::sin(r);
     const auto at = [&](float x, float y, SDL_Color colour) {
@@ -143,7 +144,8 @@ TEST(PlainTrianglesTest, ManyRandomTrianglesUnderRandomClipsBlendAsSdlBlendsThem
                 t.v[1].color = t.v[2].color = t.v[0].color;
             triangles.push_back(t);
         }
-        const SDL_Rect clip{edge(random), edge(random) / 2, 20 + edge(random), 20 + edge(random) / 2};
+        const SDL_Rect clip{edge(random), edge(random) / 2, 20 + edge(random),
+                            20 + edge(random) / 2};
         DrawBoth(triangles, round % 3 == 0 ? nullptr : &clip, bySdl, kept, plain, declined);
         ASSERT_TRUE(kept.SamePixels(bySdl)) << "round " << round;
     }
