@@ -313,6 +313,8 @@ void CardDeck::SortCards(const Presenters& allCardsToSort, Presenters& sorted) {
 
 CardDeck::Presenters CardDeck::SortCards(const Presenters& allCardsToSort) {
     Presenters sorted;
+    // One allocation for the whole hand rather than one per doubling.
+    sorted.reserve(allCardsToSort.size());
     SortCards(allCardsToSort, sorted);
     return sorted;
 }

@@ -24,7 +24,9 @@
 #include "engine/render/ColorBytes.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/ImageGeometry.h"
+#include "engine/render/PlainTriangles.h"
 #include "engine/render/RectMapping.h"
+#include "engine/render/ShapeDamage.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -169,6 +171,22 @@ bool UiPainter::ItemState::SameDrawing(const ItemState& other) const {
            mapping == other.mapping && rect == other.rect && color == other.color &&
            clip.active == other.clip.active &&
            (!clip.active || SDL_RectEquals(&clip.rect, &other.clip.rect));
+}
+
+bool UiPainter::ItemState::ReshapedFrom(const ItemState& other) const {
+    return drawable && other.drawable && !moving && !other.moving && after == other.after &&
+           version != other.version && camera == other.camera && mapping == other.mapping &&
+           rect == other.rect && color == other.color && clip.active == other.clip.active &&
+           (!clip.active || SDL_RectEquals(&clip.rect, &other.clip.rect));
+}
+
+void UiPainter::KeepShape(const CachedMesh& cached, const RectMapping& mapping,
+                          std::vector<Vector2>& points) {
+    points.clear();
+    for (const MeshVertex& v : cached.mesh.vertices)
+        points.push_back(mapping.Map(v.position));
+    if (&points == &m_shapeBefore)
+        m_shapeBeforeIndices.assign(cached.mesh.indices.begin(), cached.mesh.indices.end());
 }
 
 bool UiPainter::ItemState::MovedFrom(const ItemState& other, int& dx, int& dy) const {
@@ -395,12 +413,29 @@ bool UiPainter::Prepare(bool rebuilt) {
                 continue;
             }
             m_changed[i] = 1;
+            // A plain image that only changed its shape damages where the
+            // shapes differ: its last drawn mesh is kept for the comparison.
+            const bool reshaped = old && old->shown && !old->facts.textured && !old->facts.fill &&
+                                  m_items[i].mesh && m_items[i].graphic &&
+                                  m_items[i].graphic->Kind() == Graphic::GraphicKind::Image &&
+                                  next.ReshapedFrom(*old);
+            if (reshaped)
+                KeepShape(*m_items[i].mesh, next.mapping, m_shapeBefore);
             if (next.drawable) {
                 m_measuring = true;
                 StartBounds();
                 PaintItem(m_items[i], next, nullptr);
                 m_measuring = false;
                 FinishBounds(next);
+            }
+            if (reshaped && next.shown && !next.facts.textured && !next.facts.fill) {
+                KeepShape(*m_items[i].mesh, next.mapping, m_shapeAfter);
+                if (ShapeDamage::Between(m_shapeBefore, m_shapeBeforeIndices, m_shapeAfter,
+                                         m_items[i].mesh->mesh.indices, m_damage)) {
+                    if (m_damage.size() > kMaxPieces)
+                        return false;
+                    continue;
+                }
             }
             // Whether a move of its pixels serves is known once every item
             // was seen.
@@ -1488,8 +1523,57 @@ void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Textu
         ++m_drawCalls;
         return;
     }
+    if (!texture && CanMovePixels()) {
+        DrawPlainTriangles(mesh.indices);
+        return;
+    }
     Submit(texture, m_vertices.data(), static_cast<int>(m_vertices.size()), mesh.indices.data(),
            static_cast<int>(mesh.indices.size()));
+}
+
+void UiPainter::DrawPlainTriangles(const std::vector<int>& indices) {
+    // SDL blends an untextured triangle through a scratch surface it makes
+    // for that one triangle (a turned card's plain face costs two a frame);
+    // m_plain keeps one. Triangles SDL may pair into an upright rectangle
+    // stay with SDL, which fills those in place.
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(m_renderer, &mode);
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer) == SDL_TRUE;
+    const int count = static_cast<int>(m_vertices.size());
+    int base = -1;  // where m_vertices begin in the image batch, once added
+    bool blended = false;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const int ia = indices[i], ib = indices[i + 1], ic = indices[i + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || ia >= count || ib >= count || ic >= count)
+            continue;
+        const SDL_Vertex& a = m_vertices[static_cast<std::size_t>(ia)];
+        const SDL_Vertex& b = m_vertices[static_cast<std::size_t>(ib)];
+        const SDL_Vertex& c = m_vertices[static_cast<std::size_t>(ic)];
+        if (mode == SDL_BLENDMODE_BLEND && !PlainTriangles::MayFormRectangle(a, b, c)) {
+            // What SDL still holds goes first, in order.
+            FlushImages();
+            SDL_RenderFlush(m_renderer);
+            base = -1;
+            if (m_plain.Blend(m_movable, clipped ? &clip : nullptr, a, b, c)) {
+                blended = true;
+                continue;
+            }
+        }
+        if (m_imageBatch.texture != nullptr)
+            FlushImages();
+        if (m_imageBatch.vertices.empty())
+            base = -1;
+        if (base < 0) {
+            base = static_cast<int>(m_imageBatch.vertices.size());
+            m_imageBatch.vertices.insert(m_imageBatch.vertices.end(), m_vertices.begin(),
+                                         m_vertices.end());
+        }
+        m_imageBatch.indices.insert(m_imageBatch.indices.end(), {base + ia, base + ib, base + ic});
+    }
+    if (blended)
+        ++m_drawCalls;
 }
 
 bool UiPainter::ComputeClip(const DrawItem& item, const Camera* camera, Clip& clip) const {

@@ -14,6 +14,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PlainTriangles.h"
 #include "engine/render/RectMapping.h"
 #include "engine/render/TextureCache.h"
 #include "engine/ui/Text.h"
@@ -208,6 +209,9 @@ private:
         // Whether `other` draws what this does, moved by a whole number of
         // target pixels (dx, dy), nothing else changed.
         bool MovedFrom(const ItemState& other, int& dx, int& dy) const;
+        // Whether this draws `other`'s graphic in the same place, colour and
+        // clip with only its own drawing changed (a fill's amount, a sprite).
+        bool ReshapedFrom(const ItemState& other) const;
     };
     // What every frame reads comes first, so that it shares two cache lines.
     struct CachedMesh {
@@ -255,6 +259,10 @@ private:
     bool CanMovePixels() const;
     // Moves m_shift's pixels on the movable surface.
     void MovePixels();
+    // Notes the target positions of a kept mesh's vertices through
+    // `mapping` (and, into m_shapeBefore, its indices).
+    void KeepShape(const CachedMesh& cached, const RectMapping& mapping,
+                   std::vector<Vector2>& points);
     void PaintParticles(const ParticleSystem& system, const ItemState& state);
     static Box VertexBox(const SDL_Vertex* vertices, std::size_t count);
     // Starts measuring one item's drawing; FinishBounds sets the item's
@@ -337,6 +345,10 @@ private:
     float Ascent(TTF_Font* handle, float size, const RectMapping& mapping);
     void DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Texture* texture, Color color,
                   Vector2 uvOffset = {0, 0}, Vector2 uvScale = {1, 1});
+    // Draws the untextured triangles of m_vertices by `indices` onto the
+    // movable surface (see CanMovePixels), through m_plain where SDL would
+    // blend them one scratch surface each.
+    void DrawPlainTriangles(const std::vector<int>& indices);
     // The clip of the masks on and above the item; false when nothing of it
     // can show.
     bool ComputeClip(const DrawItem& item, const Camera* camera, Clip& clip) const;
@@ -366,6 +378,9 @@ private:
     SDL_Surface* m_movable = nullptr;
     std::vector<Moved> m_moved;
     std::vector<char> m_changed;  // per item: its drawing changed this frame
+    // A reshaped image's mesh before and after its change, in target pixels.
+    std::vector<Vector2> m_shapeBefore, m_shapeAfter;
+    std::vector<int> m_shapeBeforeIndices;
     // The image and particle triangles waiting for one call.
     struct ImageBatch {
         SDL_Texture* texture = nullptr;
@@ -373,6 +388,7 @@ private:
         std::vector<int> indices;
     };
     ImageBatch m_imageBatch;
+    PlainTriangles m_plain;
     std::vector<int> m_particleIndices;
     // Per item of m_items, what the screen showed of it after the last
     // Paint, and what it shows now.

@@ -186,6 +186,53 @@ TEST_F(DamageTest, AFrameRedrawsOnlyItsDamageAndMatchesAWholeRedraw) {
     }
 }
 
+// A plain radial fill counting down under turned cards (a seat's timer
+// ring under its hand): each step of the fill redraws a thin wedge of it,
+// not its box, and the picture stays the one a whole redraw draws.
+TEST_F(DamageTest, ARadialFillCountingDownRedrawsAWedgeAndMatchesAWholeRedraw) {
+    engine::Transform& root = *m_card->Transform().Parent();
+    engine::Image& ring = MakeImage(root, "Ring", {60, 10, 96, 96});
+    ring.SetColor({0.95f, 0.7f, 0.2f, 1});
+    ring.SetType(engine::Image::ImageType::Filled);
+    ring.SetFillMethod(engine::Image::FillMethod::Radial360);
+    ring.SetFillOrigin(2);
+    ring.SetFillClockwise(true);
+    ring.SetFillAmount(0.97f);
+    const std::shared_ptr<engine::Sprite> face = MakeSprite("face", 9, 13);
+    for (int i = 0; i < 4; ++i) {
+        engine::Image& card =
+            MakeImage(root, "Turned" + std::to_string(i), {70.0f + 14 * i, 30.0f + 3 * i, 30, 44});
+        card.RectTransform()->SetLocalEulerAngles({0, 0, -20.0f + 13 * i});
+        if (i % 2 == 0)
+            card.SetSprite(face);
+        else
+            card.SetColor({0.9f, 0.9f, 0.85f, 0.9f});
+    }
+    Step();
+    Step();
+    const int64_t ringBox = int64_t{98} * 98;
+    struct FillStep {
+        const char* name;
+        float amount;
+    };
+    // Small steps (as a long timer makes every frame), a step past a
+    // corner, and steps on the far side of the ring.
+    const std::vector<FillStep> steps = {
+        {"a little", 0.9693f}, {"a little more", 0.9681f},           {"past a corner", 0.86f},
+        {"half way", 0.5004f}, {"a little less than half", 0.4991f}, {"almost none", 0.02f}};
+    for (const FillStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        ring.SetFillAmount(step.amount);
+        Step();
+        const std::vector<SDL_Rect> damage = m_renderer->LastDamage();
+        EXPECT_FALSE(damage.empty()) << "drawn whole, not its damage";
+        if (std::string(step.name).find("little") != std::string::npos)
+            EXPECT_LT(Area(damage) * 4, ringBox) << "more than the wedge redrawn";
+        const FrameImage shown = Shown();
+        EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
+    }
+}
+
 // A scrolling list over the scene: a masked view with an opaque plain
 // background, rows of a plain image, a two-colour sprite and a text, and an
 // overlay drawn over part of it.

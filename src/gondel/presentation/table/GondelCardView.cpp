@@ -198,11 +198,13 @@ void GondelCardView::OnBeginDrag(engine::PointerEventData& data) {
         if (_isInteractable &&
             Has(AvailableBaseCardGesturesFlag, AvailableCardGesturesFlag::Click)) {
             InputService::OnPointerUp().Resubscribe(this, &GondelCardView::OnGlobalPointerUp);
+            m_listeningToPointerUp = true;
             m_awaitingClickRelease = true;
         }
         return;
     }
     InputService::OnPointerUp().Resubscribe(this, &GondelCardView::OnGlobalPointerUp);
+    m_listeningToPointerUp = true;
     m_following = false;
     BaseCardView::OnBeginDrag(data);
     // Until the card lifts, a swipe is measured from where the finger began.
@@ -256,6 +258,11 @@ void GondelCardView::OnEndDrag(engine::PointerEventData& data) {
 
 void GondelCardView::StopListeningToPointerUp() {
     m_awaitingClickRelease = false;
+    // The hand's every spread makes each card static again: a removal that
+    // finds nothing still costs the event's search keys on the heap.
+    if (!m_listeningToPointerUp)
+        return;
+    m_listeningToPointerUp = false;
     InputService::OnPointerUp().Remove(this, &GondelCardView::OnGlobalPointerUp);
 }
 

@@ -124,5 +124,7 @@ private:
     // Listening to the global release for a click on a card that takes no
     // drag.
     bool m_awaitingClickRelease = false;
+    // Subscribed to the global release (since the last removal).
+    bool m_listeningToPointerUp = false;
     engine::Tween m_fade;
 };
