@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -374,33 +376,68 @@ void DecodeAll(const Decoder& decoder, const std::vector<std::string>& texts) {
     }
 }
 
+void ParseAllAsJson(const std::vector<std::string>& texts) {
+    for (const auto& text : texts)
+        benchmark::DoNotOptimize(nlohmann::json::parse(text).size());
+}
+
+// The three take turns inside every iteration, a batch of sets each, so that
+// a change of the machine's load falls on all of them alike (a baseline timed
+// once before the loop moved the ratios by a factor of two on a busy
+// machine); a batch lasts long enough that reading the clock is no part of
+// the figure. The ratios are the totals' over the whole run.
 void BM_DecodeAgainstBaselines(benchmark::State& state, const Corpus& (*corpus)()) {
+    using Clock = std::chrono::steady_clock;
     const Corpus& c = corpus();
     const Decoder decoder('{', '}', ',');
-    const double json = bench::MeanNanoseconds([&] {
-        for (const auto& text : c.json)
-            benchmark::DoNotOptimize(nlohmann::json::parse(text).size());
-    });
-    const double memchr =
+    const double memchrSet =
         bench::MeanNanoseconds([&] { benchmark::DoNotOptimize(MemchrPass(c.wire)); });
-    const int64_t before = bench::Allocations();
-    {
-        bench::Ratio againstJson(state, "x_nlohmann", json);
-        bench::Ratio againstMemchr(state, "x_memchr", memchr);
-        for (auto _ : state)
+    const int batch = std::max(1, static_cast<int>(20000.0 / std::max(memchrSet, 1.0)));
+    Clock::duration decodeTime{}, memchrTime{}, jsonTime{};
+    int64_t allocations = 0;
+    for (auto _ : state) {
+        const int64_t before = bench::Allocations();
+        const auto start = Clock::now();
+        for (int k = 0; k < batch; ++k)
             DecodeAll(decoder, c.wire);
+        const auto decoded = Clock::now();
+        allocations += bench::Allocations() - before;
+        for (int k = 0; k < batch; ++k)
+            benchmark::DoNotOptimize(MemchrPass(c.wire));
+        const auto scanned = Clock::now();
+        for (int k = 0; k < batch; ++k)
+            ParseAllAsJson(c.json);
+        const auto parsed = Clock::now();
+        decodeTime += decoded - start;
+        memchrTime += scanned - decoded;
+        jsonTime += parsed - scanned;
+        state.SetIterationTime(std::chrono::duration<double>(decoded - start).count());
     }
-    Report(state, c.wire, before);
+    const auto decodeNs = static_cast<double>(decodeTime.count());
+    if (memchrTime.count() > 0 && jsonTime.count() > 0) {
+        state.counters["x_memchr"] = decodeNs / static_cast<double>(memchrTime.count());
+        state.counters["x_nlohmann"] = decodeNs / static_cast<double>(jsonTime.count());
+    }
+    const int64_t sets = state.iterations() * batch;
+    const int64_t messages = sets * static_cast<int64_t>(c.wire.size());
+    state.SetItemsProcessed(messages);
+    state.SetBytesProcessed(sets * TotalBytes(c.wire));
+    state.counters["allocs_per_msg"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(messages, 1));
     state.counters["bytes_per_msg"] =
         static_cast<double>(TotalBytes(c.wire)) / static_cast<double>(c.wire.size());
+    state.counters["sets_per_iteration"] = batch;
 }
-BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Short_Ascii, ShortAscii);
-BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Short_Utf8, ShortUtf8);
-BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Match_Ascii, MatchAscii);
-BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Match_Utf8, MatchUtf8);
+// Time is the decode's, per iteration of sets_per_iteration sets.
+BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Short_Ascii, ShortAscii)->UseManualTime();
+BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Short_Utf8, ShortUtf8)->UseManualTime();
+BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Match_Ascii, MatchAscii)->UseManualTime();
+BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Match_Utf8, MatchUtf8)->UseManualTime();
 BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Ranking1MB_Ascii, RankingAscii)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_DecodeAgainstBaselines, Ranking1MB_Utf8, RankingUtf8)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // A frame's drain of 10,000 match messages that arrived at once: each is

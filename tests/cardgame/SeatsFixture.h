@@ -106,7 +106,10 @@ protected:
         server.SetPlayer("uId", kUserId);
         const auto login =
             users.Login(0, users.BuildOptionalLoginDataModel(true), std::nullopt, {});
-        ASSERT_TRUE(PumpUntil([&] { return login.Completed(); }, std::chrono::seconds(20)));
+        // Bounded by frames of game time, which a loaded machine makes slower
+        // but not fewer, far above the login's need (its retries wait 500 ms
+        // of the clock each); the fixture's wall-time guard catches a hang.
+        ASSERT_TRUE(PumpForGameTime([&] { return login.Completed(); }, std::chrono::minutes(2)));
         ASSERT_TRUE(login.Result() && login.Result()->Success());
         ASSERT_NE(QO::M().User(), nullptr);
         ASSERT_EQ(QO::M().User()->GetID(), kUserId);

@@ -59,47 +59,22 @@ std::size_t WellFormedLength(const unsigned char* s, std::size_t left) {
     return more + 1;
 }
 
-// Whether text is well-formed UTF-8; ASCII runs go sixteen bytes at a time.
-bool IsWellFormed(std::string_view text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    while (i < size) {
-#if defined(__SSE2__)
-        if (size - i >= 16) {
-            const int high =
-                _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
-            if (high == 0) {
-                i += 16;
-                continue;
-            }
-            i += static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(high)));
-        }
-#endif
-        if (s[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const std::size_t length = WellFormedLength(s + i, size - i);
-        if (length == 0)
-            return false;
-        i += length;
-    }
-    return true;
-}
-
 // The bytes read past the end of a text by Separators, which the arena's copy
 // of the text carries, filled with a byte that is not a separator.
 constexpr std::size_t kScanPadding = 64;
 
 // The positions of the separators of a text in order, found sixty-four bytes
 // at a time as a bit mask, so that a short value costs a bit scan rather than
-// a pass of its own. The text must be followed by kScanPadding bytes that are
-// not separators.
+// a pass of its own. The same pass checks the text as UTF-8: a block of ASCII
+// costs one more mask, and only its non-ASCII bytes are read one by one. The
+// text must be followed by kScanPadding ASCII bytes that are not separators.
 class Separators {
 public:
+    // Next's answer at an ill-formed UTF-8 sequence.
+    static constexpr std::size_t IllFormed = std::string_view::npos;
+
     Separators(std::string_view text, std::size_t from, const char (&separators)[3])
-        : m_text(text.data()), m_size(text.size()), m_base(from) {
+        : m_text(text.data()), m_size(text.size()), m_base(from), m_checkedTo(from) {
 #if defined(__SSE2__)
         for (int k = 0; k < 3; ++k)
             m_match[k] = _mm_set1_epi8(separators[k]);
@@ -107,25 +82,32 @@ public:
         for (const char c : separators)
             m_isSeparator[static_cast<unsigned char>(c)] = true;
 #endif
-        m_mask = m_base < m_size ? MaskAt(m_base) : 0;
+        m_mask = m_base < m_size ? Load(m_base) : 0;
     }
 
-    // The next separator's position; the text's size when there is none.
+    // The next separator's position; the text's size when there is none;
+    // IllFormed when the text up to there holds an ill-formed sequence.
     std::size_t Next() {
         while (m_mask == 0) {
             m_base += 64;
             if (m_base >= m_size)
                 return m_size;
-            m_mask = MaskAt(m_base);
+            m_mask = Load(m_base);
         }
+        if (m_illFormed)
+            return IllFormed;
         const std::size_t at = m_base + static_cast<std::size_t>(__builtin_ctzll(m_mask));
         m_mask &= m_mask - 1;
         return at < m_size ? at : m_size;
     }
 
 private:
-    uint64_t MaskAt(std::size_t at) const {
+    // The separators of the 64 bytes at `at`, after checking their non-ASCII
+    // bytes; all bits set once the text is found ill-formed, so that Next
+    // stops at once.
+    uint64_t Load(std::size_t at) {
         uint64_t mask = 0;
+        uint64_t high = 0;
 #if defined(__SSE2__)
         for (int part = 0; part < 4; ++part) {
             const __m128i chunk =
@@ -135,20 +117,48 @@ private:
                 _mm_cmpeq_epi8(chunk, m_match[2]));
             mask |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(hits)))
                     << (16 * part);
+            high |= static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(chunk)))
+                    << (16 * part);
         }
 #else
         for (std::size_t k = 0; k < 64; ++k) {
-            if (m_isSeparator[static_cast<unsigned char>(m_text[at + k])])
+            const auto c = static_cast<unsigned char>(m_text[at + k]);
+            if (m_isSeparator[c])
                 mask |= uint64_t{1} << k;
+            if (c >= 0x80)
+                high |= uint64_t{1} << k;
         }
 #endif
+        if (high != 0 && !Check(at, high)) {
+            m_illFormed = true;
+            return ~uint64_t{0};
+        }
         return mask;
+    }
+
+    // Checks the sequences that start at the non-ASCII bytes of the block at
+    // `at` (bits of high), skipping the continuation bytes of a sequence
+    // already checked; a sequence may run into the next block.
+    bool Check(std::size_t at, uint64_t high) {
+        const auto* s = reinterpret_cast<const unsigned char*>(m_text);
+        for (; high != 0; high &= high - 1) {
+            const std::size_t i = at + static_cast<std::size_t>(__builtin_ctzll(high));
+            if (i < m_checkedTo)
+                continue;
+            const std::size_t length = WellFormedLength(s + i, m_size - i);
+            if (length == 0)
+                return false;
+            m_checkedTo = i + length;
+        }
+        return true;
     }
 
     const char* m_text;
     std::size_t m_size;
-    std::size_t m_base;   // where the bits of m_mask start
-    uint64_t m_mask = 0;  // separators from m_base not yet returned
+    std::size_t m_base;       // where the bits of m_mask start
+    std::size_t m_checkedTo;  // the end of the last sequence checked
+    uint64_t m_mask = 0;      // separators from m_base not yet returned
+    bool m_illFormed = false;
 #if defined(__SSE2__)
     __m128i m_match[3];
 #else
@@ -157,29 +167,47 @@ private:
 };
 
 // One open block while scanning: where its children start on the shared
-// child stack, the composite they go to (null for the outer block, whose
-// children become the message's), and whether the last thing read in it was
-// a nested block.
+// child stack, and the composite they go to (null for the outer block, whose
+// children become the message's).
 struct OpenBlock {
-    std::size_t firstChild = 0;
-    CompositeParam* composite = nullptr;
-    bool afterBlock = false;
+    std::size_t firstChild;
+    CompositeParam* composite;
 };
 
-// Scratch space reused by every decode on this thread, so that a drain of
-// many messages allocates only what the messages keep. It holds plain
-// pointers into the message's arena, never ownership.
-struct Scratch {
-    std::vector<Param*> children;
-    std::vector<OpenBlock> blocks;
+// The children of the open blocks, innermost last, as plain pointers into
+// the message's arena, never ownership. Its storage is the thread's and kept
+// from one decode to the next, so a drain of many messages allocates only
+// what the messages keep; the cursor lives in the decode's own frame (the
+// arena's writes cannot move it).
+class ChildStack {
+public:
+    ChildStack() : m_data(t_storage.data()), m_capacity(t_storage.size()) {}
+    ChildStack(const ChildStack&) = delete;
+    ChildStack& operator=(const ChildStack&) = delete;
 
-    void Clear() {
-        children.clear();
-        blocks.clear();
+    void Push(Param* child) {
+        if (m_size == m_capacity)
+            Grow();
+        m_data[m_size++] = child;
     }
+    std::size_t Size() const { return m_size; }
+    Param* const* From(std::size_t i) const { return m_data + i; }
+    void Drop(std::size_t size) { m_size = size; }
+
+private:
+    void Grow() {
+        t_storage.resize(std::max<std::size_t>(64, t_storage.size() * 2));
+        m_data = t_storage.data();
+        m_capacity = t_storage.size();
+    }
+
+    static thread_local std::vector<Param*> t_storage;
+    Param** m_data;
+    std::size_t m_capacity;
+    std::size_t m_size = 0;
 };
 
-thread_local Scratch t_scratch;
+thread_local std::vector<Param*> ChildStack::t_storage;
 
 // The arena of the last message this thread decoded. Once nothing of that
 // message is in use (this is the last reference), the next message is
@@ -200,13 +228,6 @@ std::shared_ptr<ParamArena> TakeArena(std::size_t sizeHint) {
     last = std::make_shared<ParamArena>(sizeHint);
     return last;
 }
-
-// Clears the scratch on every way out, so that no pointer into a message
-// stays behind it.
-struct ScratchGuard {
-    Scratch& scratch;
-    ~ScratchGuard() { scratch.Clear(); }
-};
 
 }  // namespace
 
@@ -295,14 +316,12 @@ Decoder::Outcome Decoder::DecodeRest(std::string_view rest, MMessage& out) const
     if (rest.empty())
         return Outcome::Decoded;
 
-    const std::size_t open = NextSeparator(rest, 0);
+    // Every real message opens its block at once.
+    const std::size_t open = rest[0] == m_startSeperator ? 0 : NextSeparator(rest, 0);
     if (open == std::string_view::npos)
         return Outcome::IllFormed;
     if (open == rest.size() || rest[open] != m_startSeperator)
         return Outcome::Refused;
-
-    if (!IsWellFormed(rest.substr(open + 1)))
-        return Outcome::IllFormed;
 
     // The message's list takes this reference over once the outer block
     // closes, so a message costs one count of the arena.
@@ -316,60 +335,63 @@ Decoder::Outcome Decoder::DecodeRest(std::string_view rest, MMessage& out) const
         ++fill;
     rest = arena->KeepText(rest, kScanPadding, fill);
     Separators next(rest, open + 1, separators);
-    Scratch& scratch = t_scratch;
-    scratch.Clear();
-    ScratchGuard guard{scratch};
+    ChildStack children;
+
+    // The open blocks, innermost last; whether the last thing read in the
+    // innermost one was a nested block (after which a separator adds no
+    // empty value) needs no stack: it is known again when that block closes.
+    OpenBlock blocks[MaxDepth];
+    int32_t depth = 0;
+    bool afterBlock = false;
 
     auto addValue = [&](std::size_t from, std::size_t to) {
-        scratch.children.push_back(&arena->AddValue(rest.substr(from, to - from)));
+        children.Push(&arena->AddValue(rest.substr(from, to - from)));
     };
     // Gives the innermost open block its children, which lie on top of the
     // child stack.
     auto closeBlock = [&] {
-        const OpenBlock block = scratch.blocks.back();
-        scratch.blocks.pop_back();
-        Param* const* first = scratch.children.data() + block.firstChild;
-        const std::size_t count = scratch.children.size() - block.firstChild;
+        const OpenBlock block = blocks[--depth];
+        Param* const* first = children.From(block.firstChild);
+        const std::size_t count = children.Size() - block.firstChild;
         if (block.composite != nullptr)
             arena->FillList(block.composite->Params(), first, count, nullptr);
         else
             arena->FillList(out.Params, first, count, std::move(keep));  // closed last
-        scratch.children.resize(block.firstChild);
+        children.Drop(block.firstChild);
     };
 
-    scratch.blocks.push_back(OpenBlock{0, nullptr, false});
+    blocks[depth++] = OpenBlock{0, nullptr};
     std::size_t start = open + 1;
-    while (!scratch.blocks.empty()) {
+    while (depth > 0) {
         const std::size_t p = next.Next();
         if (p == rest.size())
             break;  // unterminated: what was completed stays
-        OpenBlock& top = scratch.blocks.back();
+        if (p == Separators::IllFormed)
+            return Outcome::IllFormed;  // read again repaired; the arena is reset then
         const char c = rest[p];
         if (c == m_paramSeperator) {
-            if (!top.afterBlock)
+            if (!afterBlock)
                 addValue(start, p);
-            top.afterBlock = false;
+            afterBlock = false;
         } else if (c == m_startSeperator) {
-            if (scratch.blocks.size() >= static_cast<std::size_t>(MaxDepth)) {
-                out.Params = ParamList();
+            if (depth >= MaxDepth)
                 return Outcome::Refused;
-            }
             // Text between the last separator and the "{" is dropped.
             CompositeParam& composite = arena->AddComposite();
-            scratch.children.push_back(&composite);
-            scratch.blocks.push_back(OpenBlock{scratch.children.size(), &composite, false});
+            children.Push(&composite);
+            blocks[depth++] = OpenBlock{children.Size(), &composite};
+            afterBlock = false;
         } else {
-            if (!top.afterBlock)
+            if (!afterBlock)
                 addValue(start, p);
             closeBlock();
-            if (!scratch.blocks.empty())
-                scratch.blocks.back().afterBlock = true;
+            afterBlock = true;
         }
         start = p + 1;
     }
     // The outer block's closing brace ends the message (the rest is ignored);
     // at the end of the text, blocks still open keep what they completed.
-    while (!scratch.blocks.empty())
+    while (depth > 0)
         closeBlock();
     return Outcome::Decoded;
 }

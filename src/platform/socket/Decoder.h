@@ -22,14 +22,14 @@
 //   - anything after the outer block, and text before its "{", is ignored.
 // Bytes that are not UTF-8 read as U+FFFD.
 //
-// The text is copied into the message's arena (ParamArena), checked as UTF-8
-// (only a frame with an ill-formed sequence is repaired and read again), and
-// its separators found sixty-four bytes at a time; the values are views into
-// the arena's copy. Decoding allocates one or two blocks per message, never
-// per value or per character, and the bytes need not outlive the call; a
-// thread decodes into the arena of its last message again once nothing of
-// that message is in use, allocating nothing. Stateless apart from the
-// separators and that arena (one per thread); any thread.
+// The text is copied into the message's arena (ParamArena) and read in one
+// pass, sixty-four bytes at a time, that finds its separators and checks it
+// as UTF-8 (only a frame with an ill-formed sequence is repaired and read
+// again); the values are views into the arena's copy. Decoding allocates one or two blocks per
+// message, never per value or per character, and the bytes need not outlive the call; a thread
+// decodes into the arena of its last message again once nothing of that message is in use,
+// allocating nothing. Stateless apart from the separators and that arena (one per thread); any
+// thread.
 class Decoder {
 public:
     // Deeper nesting than this is refused: no real message comes near it, and

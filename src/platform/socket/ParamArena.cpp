@@ -172,7 +172,9 @@ std::string_view ParamArena::KeepText(std::string_view text, std::size_t padding
 
 CompositeParam& ParamArena::AddComposite() {
     auto* node = static_cast<Node*>(Allocate(RoundUp(sizeof(Node)) + sizeof(CompositeParam)));
-    auto* composite = new (Payload<CompositeParam>(node)) CompositeParam();
+    // Default-initialised: every member has its initialiser, and zeroing the
+    // object first would cost more than the rest of the composite.
+    auto* composite = new (Payload<CompositeParam>(node)) CompositeParam;
     static_cast<Param*>(composite)->m_arena = this;
     *node = Node{m_lastNode, &Destroy<CompositeParam>, 1};
     m_lastNode = node;

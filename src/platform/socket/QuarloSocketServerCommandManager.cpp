@@ -3,11 +3,11 @@
 #include <charconv>
 
 #include "engine/core/Duration.h"
+#include "engine/core/World.h"
 #include "engine/core/WorldScoped.h"
+#include "engine/core/WorldSystem.h"
 #include "engine/events/ExceptionText.h"
 #include "engine/net/PeerText.h"
-#include "engine/tasks/Forget.h"
-#include "engine/tasks/Waits.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/socket/QuarloSocketSettings.h"
@@ -20,7 +20,26 @@ std::string SecondsText(float seconds) {
     return std::string(buffer, result.ptr);
 }
 
+// Real time since the world started, read from the clock now (not the
+// frame's sample), as a real-time delay reads it.
+engine::Duration LiveRealtime() {
+    const engine::World& world = engine::World::Current();
+    return world.Clocks().Monotonic() - world.StartMonotonic();
+}
+
 }  // namespace
+
+// Holds no pointer to the manager: the manager ends with the world after the
+// world's systems, and a frame may run before any manager exists.
+class QuarloSocketServerCommandManager::LockTimerSystem : public engine::WorldSystem {
+public:
+    void OnPhase(engine::FramePhase phase) override {
+        if (phase != engine::FramePhase::Tasks)
+            return;
+        if (auto* manager = engine::WorldScoped<QuarloSocketServerCommandManager>::Get())
+            manager->RunDueLockTimers();
+    }
+};
 
 QuarloSocketServerCommandManager& QuarloSocketServerCommandManager::Instance() {
     engine::ResetWithWorld<QuarloSocketServerCommandManager>([] { LockQueueTime = 20; });
@@ -105,20 +124,28 @@ void QuarloSocketServerCommandManager::StartLockTimer(QueueTypes kind, float sec
     CancelLockTimer(kind);
     if (m_playerInputs[Index(kind)] > 0)
         return;
-    auto& source = QueueCancellationTokens[Index(kind)];
-    source.emplace();
-    const engine::CancellationToken token = source->Token();
-    engine::Forget(RunLockTimer(kind, seconds, token),
-                   "QuarloSocketServerCommandManager.LockQueue");
+    engine::World& world = engine::World::Current();
+    world.System<LockTimerSystem>();
+    LockTimer& timer = m_lockTimers[Index(kind)];
+    timer.running = true;
+    timer.seconds = seconds;
+    timer.startFrame = world.Times().frameCount;
+    timer.startRealtime = LiveRealtime();
+    timer.limit = engine::Milliseconds(GeneralUtilities::ToMiliseconds(seconds));
 }
 
-engine::Task<void> QuarloSocketServerCommandManager::RunLockTimer(QueueTypes kind, float seconds,
-                                                                  engine::CancellationToken token) {
-    const int32_t milliseconds = GeneralUtilities::ToMiliseconds(seconds);
-    const bool ranOut = co_await engine::Delay(engine::Milliseconds(milliseconds), token,
-                                               engine::TimeSource::Realtime);
-    if (!ranOut || token.IsCancellationRequested())
-        co_return;
+void QuarloSocketServerCommandManager::RunDueLockTimers() {
+    for (QueueTypes kind : {QueueTypes::Game, QueueTypes::Other}) {
+        LockTimer& timer = m_lockTimers[Index(kind)];
+        if (!timer.running || engine::World::Current().Times().frameCount <= timer.startFrame ||
+            LiveRealtime() - timer.startRealtime < timer.limit)
+            continue;
+        timer.running = false;
+        LockTimedOut(kind, timer.seconds);
+    }
+}
+
+void QuarloSocketServerCommandManager::LockTimedOut(QueueTypes kind, float seconds) {
     const std::string title = "Release Queue Lock Timeout";
     const std::string description = std::string(QueueTypesName(kind)) +
                                     " Queue Lock release timer executed after " +
@@ -131,9 +158,7 @@ engine::Task<void> QuarloSocketServerCommandManager::RunLockTimer(QueueTypes kin
 }
 
 void QuarloSocketServerCommandManager::CancelLockTimer(QueueTypes kind) {
-    auto& source = QueueCancellationTokens[Index(kind)];
-    if (source)
-        source->Cancel();
+    m_lockTimers[Index(kind)].running = false;
 }
 
 void QuarloSocketServerCommandManager::EnableCommandsQueue(QueueTypes kind,

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/Duration.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
@@ -109,22 +110,37 @@ public:
     };
 
 private:
+    // Runs the due lock timers in the tasks phase of every frame.
+    class LockTimerSystem;
+
+    // A lock's timer: a deadline in real time, checked every frame, so that
+    // locking and releasing a queue allocate nothing. It counts from the
+    // frame after it started, as a real-time delay does.
+    struct LockTimer {
+        bool running = false;
+        float seconds = 0;
+        int64_t startFrame = 0;
+        engine::Duration startRealtime{0};
+        engine::Duration limit{0};
+    };
+
     static std::size_t Index(QueueTypes kind) { return static_cast<std::size_t>(kind); }
     static bool IsValid(QueueTypes kind);
 
-    // Locks kind at once and starts its timer of seconds (not awaited).
+    // Locks kind at once and starts its timer of seconds.
     void LockQueue(QueueTypes kind, float seconds, const MMessage& message);
-    engine::Task<void> RunLockTimer(QueueTypes kind, float seconds,
-                                    engine::CancellationToken token);
     void CancelLockTimer(QueueTypes kind);
     // Starts kind's lock timer of seconds anew, unless a wait on the player
     // holds it.
     void StartLockTimer(QueueTypes kind, float seconds);
+    // Releases every kind whose timer ran out, filing its report.
+    void RunDueLockTimers();
+    void LockTimedOut(QueueTypes kind, float seconds);
 
     std::unordered_map<std::string, std::shared_ptr<Command>> commandsPool;
     std::array<std::deque<MMessage>, 3> commandsQueues;
-    // The running lock timer of Game and Other (None never has one).
-    std::array<std::optional<engine::CancellationTokenSource>, 3> QueueCancellationTokens;
+    // The lock timer of Game and Other (None never has one).
+    std::array<LockTimer, 3> m_lockTimers{};
     std::array<bool, 3> shouldProcessCommands{true, true, true};
     // Whether the kind's time-out has filed its report since the last
     // AllowLockTimeoutReport.

@@ -283,6 +283,37 @@ TEST(DecoderTest, IllFormedBytesReadAsTheRepairedFrame) {
     }
 }
 
+// The frame is checked block by block as its separators are found: a
+// character may straddle two blocks, and a bad sequence may lie in any block,
+// however far in; each reads as the repaired frame would, and a good one
+// keeps its bytes.
+TEST(DecoderTest, CharactersAcrossTheScansBlocksReadWhole) {
+    const std::string kinds[][2] = {
+        {"\xC3\xA9", ""},                 // two bytes
+        {"\xE6\x97\xA5", ""},             // three
+        {"\xF0\x9F\x98\x80", ""},         // four
+        {"\xC3", "bad"},                  // cut by the separator
+        {"\xE6\x97", "bad"},              // cut by the separator
+        {"\xF0\x9F\x98\xC3\xA9", "bad"},  // cut by the next character
+        {"\xBF", "bad"},                  // a stray continuation byte
+    };
+    for (std::size_t pad = 50; pad <= 200; ++pad) {
+        for (const auto& kind : kinds) {
+            const std::string value = std::string(pad, 'a') + kind[0];
+            for (const std::string& wire :
+                 {"M1{" + value + ",b}", "M1{{x,{" + value + "}},b}", "M1{a,b,{c," + value + "}"}) {
+                MMessage read;
+                MMessage repaired;
+                ASSERT_TRUE(kDecoder.Decode(wire, read)) << pad;
+                ASSERT_TRUE(kDecoder.Decode(engine::Utf8Sanitize(wire), repaired)) << pad;
+                ASSERT_EQ(Describe(read.Params), Describe(repaired.Params)) << pad << " " << wire;
+                if (kind[1].empty())
+                    ASSERT_NE(Describe(read.Params).find(value), std::string::npos) << pad;
+            }
+        }
+    }
+}
+
 TEST(DecoderTest, ReplacesWhatTheMessageHeld) {
     MMessage m;
     ASSERT_TRUE(kDecoder.Decode("A1{1,2,3}", m));
