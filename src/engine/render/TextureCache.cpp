@@ -60,7 +60,9 @@ TextureCache::~TextureCache() {
 const TextureCache::Entry* TextureCache::Get(const std::filesystem::path& file) {
     if (file.empty())
         return nullptr;
-    const std::string key = file.string();
+    // The path's own text: a copy per lookup is an allocation per drawn
+    // sprite per frame.
+    const std::string& key = file.native();
     if (auto it = m_entries.find(key); it != m_entries.end())
         return it->second.texture ? &it->second : nullptr;
     Entry entry;
