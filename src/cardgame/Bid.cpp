@@ -1,4 +1,5 @@
 #include "cardgame/Bid.h"
+#include "cardgame/Held.h"
 
 #include <utility>
 
@@ -65,8 +66,11 @@ engine::Task<void> Bid::HandleClientBid(IPlayer* player,
                                         std::shared_ptr<StartRoundCommandDTO> roundDto,
                                         int32_t bidTime, int32_t remainingTime) {
     DestroyCurrentObject();
+    // The seat across the load: a reconnect may rebuild it meanwhile.
+    const Held<IPlayer> seat(player);
     engine::GameObject* picker = co_await TaskUtils::DoTask(GetBidObject(_playerBidAsset),
                                                             "GetBidObject", TaskType::General);
+    player = seat.Get();
     _currentBidGameItem = engine::Ref<engine::GameObject>(picker);
     PlayerBidPresenter* presenter =
         picker != nullptr ? picker->GetComponentInChildren<PlayerBidPresenter>() : nullptr;

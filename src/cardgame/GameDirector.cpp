@@ -34,6 +34,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/OperationCanceled.h"
+#include "engine/tasks/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "platform/analytics/QuarloPlatformAnalytics.h"
 #include "platform/analytics/QuarloRestTrackingController.h"
@@ -158,6 +159,7 @@ void GameDirector::ReleaseEvents() {
 }
 
 void GameDirector::Destroyed() {
+    StopAwaitingReconnectAnswer();
     ReleaseEvents();
     SetScreenSleep(device::ScreenSleep::System);
     DestroyReconnectPopup();
@@ -174,6 +176,7 @@ void GameDirector::ClearGame() {
 }
 
 void GameDirector::BackToLobby(bool removeAllPopups) {
+    StopAwaitingReconnectAnswer();
     ClearGame();
     if (removeAllPopups)
         if (IPopupGameAdapter* popups = IPopupGameAdapter::Host())
@@ -233,6 +236,28 @@ void GameDirector::SendReconnect(int32_t gameId) {
     if (SocketCommunicationService* socket = Socket())
         socket->SendReconnectCommand(std::to_string(gameId));
     QO::C().Analytics().SendEvent(ReconnectCoreGameAnalyticsEvent().GetAnalyticsEvent(), false);
+    StopAwaitingReconnectAnswer();
+    engine::Forget(Run(&GameDirector::AwaitReconnectAnswer, this, m_reconnectAnswerWait.Token()),
+                   "GameDirector.AwaitReconnectAnswer");
+}
+
+engine::Task<void> GameDirector::AwaitReconnectAnswer(engine::CancellationToken token) {
+    engine::Task<bool> waited =
+        engine::Delay(RECONNECT_ANSWER_TIMEOUT, token, engine::TimeSource::Realtime);
+    if (!co_await waited || !m_reconnectRequested || _isReconnecting)
+        co_return;
+    // The server has no match to give back (or no longer answers): the
+    // overlay would otherwise stay over a table that never moves again.
+    QuarloLogger::ErrorFormat("Reconnect answer did not come within {0} s: going back to lobby",
+                              static_cast<int>(engine::ToSeconds(RECONNECT_ANSWER_TIMEOUT)));
+    m_reconnectRequested = false;
+    DestroyReconnectPopup();
+    BackToLobby(true);
+}
+
+void GameDirector::StopAwaitingReconnectAnswer() {
+    m_reconnectAnswerWait.Cancel();
+    m_reconnectAnswerWait = engine::CancellationTokenSource();
 }
 
 void GameDirector::ReconnectReceived(std::shared_ptr<DTO> dto) {
@@ -242,6 +267,7 @@ void GameDirector::ReconnectReceived(std::shared_ptr<DTO> dto) {
 
 engine::Task<void> GameDirector::ReconnectBody(std::shared_ptr<DTO> dto) {
     m_reconnectRequested = false;
+    StopAwaitingReconnectAnswer();
     if (_isReconnecting) {
         DebugLogUtils::Log("Reconnect answer dropped: a reconnect is being applied",
                            LoggingLevel::Debug);
@@ -294,6 +320,12 @@ void GameDirector::ReturnFromBackground(bool timeout, engine::Duration /*offline
 
 void GameDirector::OnSocketLostConnection() {
     m_reconnectRequested = false;
+    StopAwaitingReconnectAnswer();
+    // After "G5" nothing rejoins the game and nothing would hide the
+    // overlay again: it would lie over the end-game screen and take its
+    // presses.
+    if (_gameDataProvider && _gameDataProvider->EndGameData())
+        return;
     ShowReconnectPopup();
 }
 

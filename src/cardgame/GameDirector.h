@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Duration.h"
 #include "engine/core/Ref.h"
+#include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
 
 class AwardsDirector;
@@ -33,7 +34,10 @@ class ViewDirector;
 // id, login token] goes out behind the overlay, and an accepted answer is
 // applied by every step before the overlay goes. A pass always ends with
 // the overlay hidden; a step that fails it sends the match to the lobby.
-// A socket that gives up its reconnect series clears the match.
+// A socket that gives up its reconnect series clears the match, and so does
+// a "G8" that no answer follows within RECONNECT_ANSWER_TIMEOUT (a server
+// that lost the match), on the way to the lobby. Once the game has ended
+// there is nothing to rejoin: a lost socket shows no overlay then.
 //
 // Destroying it releases the events, gives the screen's sleep back to the
 // system and destroys the overlay. Main thread only.
@@ -43,6 +47,8 @@ public:
     // The funnel tracking events of the match's socket connection.
     static constexpr int32_t MATCH_STARTING_SOCKET_CONNECTION = 101;
     static constexpr int32_t MATCH_SOCKET_CONNECTION_ESTABLISHESD = 102;
+    // How long a "G8" waits for its answer, in real time.
+    static constexpr engine::Duration RECONNECT_ANSWER_TIMEOUT = engine::Seconds(30);
 
     // Set in the match's template; the director never creates them. The
     // hint controller may be missing.
@@ -81,6 +87,10 @@ private:
     void SendReconnect(int32_t gameId);
     void ReconnectReceived(std::shared_ptr<DTO> dto);
     engine::Task<void> ReconnectBody(std::shared_ptr<DTO> dto);
+    // Back to the lobby when the answer to the "G8" sent has not come
+    // within RECONNECT_ANSWER_TIMEOUT; cancelled by token.
+    engine::Task<void> AwaitReconnectAnswer(engine::CancellationToken token);
+    void StopAwaitingReconnectAnswer();
     void ReturnFromBackground(bool timeout, engine::Duration offlineTime);
     void OnSocketLostConnection();
     void ShowReconnectPopup();
@@ -93,6 +103,8 @@ private:
     // "G8" went out since the socket was last lost and no answer came yet:
     // one request per reconnection, whoever notices the socket back first.
     bool m_reconnectRequested = false;
+    // Ends the wait for the answer of the "G8" sent last.
+    engine::CancellationTokenSource m_reconnectAnswerWait;
     std::shared_ptr<engine::Template> _reconnectOverlayGO;
     engine::Ref<engine::GameObject> _reconnectOverlay;
     // The background controller RegisterEvents followed.

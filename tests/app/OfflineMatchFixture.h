@@ -336,29 +336,30 @@ protected:
         return found != nullptr && found->GameObject().ActiveInHierarchy() ? &found->GameObject()
                                                                            : nullptr;
     }
-    // The client's moves until "G5": a playable card thrown onto the pile,
+    // "G5" has come, or the test's stopPlaying says so.
+    bool Over() const { return gameEnds > 0 || (stopPlaying && stopPlaying()); }
+    // The client's moves until Over(): a playable card thrown onto the pile,
     // the drawn card played, the win button pressed; a turn with nothing to
     // play draws by itself.
     void PlayToTheEnd() {
-        for (int move = 0; move < 400 && gameEnds == 0; ++move) {
+        for (int move = 0; move < 400 && !Over(); ++move) {
             SCOPED_TRACE("move " + std::to_string(move));
             const std::size_t drawsBefore = tcp.Received("S3").size();
             GondelPlayer* client = nullptr;
             ASSERT_TRUE(PumpUntil(
                 [&] {
                     client = Client();
-                    return gameEnds > 0 ||
-                           (ClientMayMove() &&
-                            (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
-                             !client->GetAllCardsFromPlayer().empty()));
+                    return Over() || (ClientMayMove() &&
+                                      (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
+                                       !client->GetAllCardsFromPlayer().empty()));
                 },
                 // Real time: a loaded sanitizer run steps its frames slowly.
                 60s))
                 << "the client never got its turn back";
-            if (gameEnds > 0)
+            if (Over())
                 break;
             StepFor(1s);
-            if (gameEnds > 0)
+            if (Over())
                 break;
             if (DrawAndPlayView* view = WaitingDrawAndPlay()) {
                 finger.Click(view->_playButton->GameObject());
@@ -368,7 +369,7 @@ protected:
                 ++winPresses;
             } else if (TurnRecord()->PlayableCards.IsEmpty()) {
                 ASSERT_TRUE(PumpUntil(
-                    [&] { return gameEnds > 0 || tcp.Received("S3").size() > drawsBefore; }, 5s));
+                    [&] { return Over() || tcp.Received("S3").size() > drawsBefore; }, 5s));
             } else {
                 const std::string text = TurnRecord()->PlayableCards.Cards.front().ToString();
                 BaseCardPresenter* card = CardOf(*client, text);
@@ -380,7 +381,7 @@ protected:
                     ASSERT_NO_FATAL_FAILURE(PickColour("R", playsBefore));
             }
             ASSERT_TRUE(PumpUntil(
-                [&] { return gameEnds > 0 || !ClientMayMove() || WaitingDrawAndPlay() != nullptr; },
+                [&] { return Over() || !ClientMayMove() || WaitingDrawAndPlay() != nullptr; },
                 10s));
         }
     }
@@ -526,6 +527,8 @@ protected:
     std::unique_ptr<PlainCardMatchScript> script;
     // Called on the script before the match starts.
     std::function<void(PlainCardMatchScript&)> beforeTheMatch;
+    // Ends PlayToTheEnd before "G5" when it holds.
+    std::function<bool()> stopPlaying;
     std::vector<engine::ScopedSubscription> hooks;
     std::shared_ptr<GondelStartTurnCommandDTO> current;
     int32_t levelBefore = 0;

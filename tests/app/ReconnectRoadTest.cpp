@@ -137,9 +137,9 @@ TEST_F(ReconnectRoadTest, ALossDuringTheColourChoiceRejoinsWithTheCardInHandAndP
     ASSERT_NO_FATAL_FAILURE(PlayOnToTheLobby());
 }
 
-// Off until the road out of the end-game screen after a connection lost at
-// "G5" is mended: the back-to-lobby press does not reach the Lobby.
-TEST_F(ReconnectRoadTest, DISABLED_ALossDuringTheEndGameLeavesTheScreenToTheLobby) {
+// After "G5" there is nothing to rejoin: no overlay lies over the end-game
+// screen, whose way out stays open.
+TEST_F(ReconnectRoadTest, ALossDuringTheEndGameLeavesTheScreenToTheLobby) {
     ASSERT_NO_FATAL_FAILURE(ToTheTable());
     hooks.push_back(EndGameCommand::EndGameReceivedFromServer().AddScoped(
         [this](std::shared_ptr<DTO>) { DropTheConnection(); }));
@@ -147,8 +147,56 @@ TEST_F(ReconnectRoadTest, DISABLED_ALossDuringTheEndGameLeavesTheScreenToTheLobb
     ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
     // The socket comes back meanwhile; the match is over.
     StepFor(5s);
+    EXPECT_EQ(ShownOverlay(), nullptr);
     ASSERT_NO_FATAL_FAILURE(LeaveTheEndGame());
+    EXPECT_EQ(tcp.Received("G8").size(), 0u);
     EXPECT_FALSE(GondelPlayCard::IsCardsAnimating);
+}
+
+// The socket lost as the last round ends: "G5" was on its way and is gone
+// with the connection; the server answers the rejoin with the match over,
+// and the client goes to the Lobby instead of waiting on the overlay.
+TEST_F(ReconnectRoadTest, ALossAtTheLastRoundsEndMeetsTheMatchOverAndGoesToTheLobby) {
+    // A refused answer is a message that is not applied.
+    ExpectErrors(
+        {"Corrupt command Arrived, check previous logs for more info [Message: code=G8, "
+         "params=2,777]"});
+    ASSERT_NO_FATAL_FAILURE(ToTheTable());
+    bool dropped = false;
+    hooks.push_back(
+        EndRoundCommand::EndRoundReceivedFromServer().AddScoped([&](std::shared_ptr<DTO>) {
+            if (!dropped && script->Ended()) {
+                dropped = true;
+                DropTheConnection();
+            }
+        }));
+    stopPlaying = [&] { return dropped; };
+    ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
+    ASSERT_TRUE(PumpUntil([&] { return tcp.Received("G8").size() > rejoinsBefore; }, 30s))
+        << "the rejoin";
+    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 30s));
+    ASSERT_TRUE(ReachLobby());
+    EXPECT_EQ(Logs().CountContaining("Reconnect answer did not come"), 0u);
+}
+
+// A rejoin that no answer follows: after a bounded wait the Lobby, never an
+// overlay that stays for ever.
+TEST_F(ReconnectRoadTest, ARejoinThatNoAnswerFollowsGoesToTheLobby) {
+    ASSERT_NO_FATAL_FAILURE(ToTheTable());
+    ASSERT_NO_FATAL_FAILURE(AwaitTheFirstTurn());
+    ExpectErrors({"Reconnect answer did not come within 30 s: going back to lobby"});
+    tcp.OnCode("G8", [](const std::string&) { return std::vector<std::string>{}; });
+    DropTheConnection();
+    ASSERT_TRUE(PumpUntil([] { return ShownOverlay() != nullptr; }, 20s));
+    ASSERT_TRUE(PumpUntil([&] { return tcp.Received("G8").size() > rejoinsBefore; }, 30s))
+        << "the rejoin";
+    // Not before the wait is out.
+    StepFor(20s);
+    EXPECT_TRUE(Loaded("GameScene"));
+    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 30s));
+    ASSERT_TRUE(ReachLobby());
+    EXPECT_EQ(Logs().CountContaining("Reconnect answer did not come within 30 s"), 1u);
+    EXPECT_EQ(tcp.Received("G8").size(), rejoinsBefore + 1);
 }
 
 TEST_F(ReconnectRoadTest, AMatchLeftDuringTheColourChoiceHoldsNoTurnOfTheNextMatch) {
@@ -164,19 +212,12 @@ TEST_F(ReconnectRoadTest, AMatchLeftDuringTheColourChoiceHoldsNoTurnOfTheNextMat
     ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
     ASSERT_NO_FATAL_FAILURE(LeaveTheEndGame());
 
-    // The second match of the process: its first turn is the client's to
-    // play, and a card thrown is played.
+    // The second match of the process plays to its end.
     beforeTheMatch = [this](PlainCardMatchScript& match) { match.InstallQuit(tcp); };
     ASSERT_NO_FATAL_FAILURE(PlayAMatch());
     ASSERT_NO_FATAL_FAILURE(AwaitTheFirstTurn());
-    GondelPlayer* client = Client();
-    ASSERT_NE(client, nullptr);
-    BaseCardPresenter* card = CardOf(*client, TurnRecord()->PlayableCards.Cards.front().ToString());
-    ASSERT_NE(card, nullptr);
-    const std::size_t playsBefore = tcp.Received("S1").size();
-    Throw(*card);
-    ASSERT_TRUE(PumpUntil([&] { return tcp.Received("S1").size() > playsBefore; }, 10s));
-    ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 30s)) << "the client's next turn";
+    ASSERT_NO_FATAL_FAILURE(PlayOnToTheLobby());
+    EXPECT_GE(script->PhaseStarts().size(), 1u);
 }
 
 }  // namespace

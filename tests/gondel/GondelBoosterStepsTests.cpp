@@ -129,6 +129,21 @@ TEST_F(GondelBoosterStepsTest, TheOverlayHidesTheOpponentUntil1200MsAfterTheLast
     EXPECT_EQ(socketPeer.Received("B3").size(), 0u);
 }
 
+// A rejoin rebuilds the seats while a close waits to bring the opponent
+// back: the wait ends on the seat that is gone, not on freed memory.
+TEST_F(GondelBoosterStepsTest, SeatsRebuiltWhileACloseWaitsAreNotTouchedWhenItEnds) {
+    GondelPlayerSuperCubeBoosterGameStep& bar = StartedBarStep(kOverlayBar);
+    Ask(bar, true);
+    StepFor(300ms);
+    Ask(bar, false);
+    StepFor(300ms);
+    director->DestroyPlayers();
+    StepFrames(2);
+    ASSERT_EQ(director->GetNumberOfPlayers(), 0);
+    StepFor(1500ms);
+    EXPECT_EQ(socketPeer.Received("B3").size(), 0u);
+}
+
 TEST_F(GondelBoosterStepsTest, ACloseAfterAB1TurnedTheBarToThrowSendsNothingTheNextPressThrows) {
     GondelPlayerSuperCubeBoosterGameStep& bar = StartedBarStep(kOverlayBar);
     Ask(bar, true);

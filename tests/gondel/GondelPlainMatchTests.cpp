@@ -1190,7 +1190,7 @@ TEST_P(GondelPhaseTableTest, TheNewPhaseAnimatesThenDecidesTheDeckAndTheQueue) {
 
     EXPECT_EQ(clientAdvances ? Phases()->ClientPhase() : Phases()->OpponentPhase(), 2)
         << "the advancing side gained its star";
-    EXPECT_EQ(Phases()->LastAdvancingPlayer, &seat);
+    EXPECT_EQ(Phases()->LastAdvancingPlayer.Get(), &seat);
     if (row.handLeft) {
         EXPECT_EQ(flying, 0u) << "a hand that is not empty gets no flying cards";
         EXPECT_EQ(HandTexts(seat).size(), handBefore);
@@ -1319,7 +1319,7 @@ TEST_P(GondelPhaseEndOfGameTest, TheOverlayGoesWhenTheLastPhaseIsDoneOrAtOnce) {
         EXPECT_TRUE(StepUntil([&] { return phase->PhasesObject() == nullptr; }, 10s));
         EXPECT_EQ(Phases()->ClientPhase(), 4) << "G4 sets each side's phase";
         EXPECT_EQ(Phases()->OpponentPhase(), 2);
-        EXPECT_EQ(Phases()->LastAdvancingPlayer, &Client());
+        EXPECT_EQ(Phases()->LastAdvancingPlayer.Get(), &Client());
     }
     StepFor(100ms);
     EXPECT_EQ(phase->PhasesObject(), nullptr);

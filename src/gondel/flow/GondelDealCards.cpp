@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cardgame/DebugLogUtils.h"
+#include "cardgame/Held.h"
 #include "cardgame/IGameDataProvider.h"
 #include "cardgame/IPlayer.h"
 #include "cardgame/IPlayerDirector.h"
@@ -107,6 +108,10 @@ engine::Task<void> GondelDealCards::StartDealCardsBody(std::any context, bool fr
         co_return;
     }
     IPlayer* opponent = _playerDirector->GetPlayerByPosition((client->GetPosition() + 1) % players);
+    // A reconnect during the deal's waits rebuilds the seats and deals the
+    // table again: this deal stops when its seats are gone.
+    const Held<IPlayer> heldClient(client);
+    const Held<IPlayer> heldOpponent(opponent);
 
     // The client's cards: the booster ones wait for the reveal, the others
     // go at once in hand order.
@@ -141,6 +146,9 @@ engine::Task<void> GondelDealCards::StartDealCardsBody(std::any context, bool fr
     } else {
         co_await TaskUtils::DoTask(VisualDealCards(client, opponent), "StartDealCards: Deal Cards",
                                    TaskType::Animation);
+        if ((client = heldClient.Get()) == nullptr)
+            co_return;
+        opponent = heldOpponent.Get();
     }
     CreateDrawDeck();
 
@@ -151,6 +159,9 @@ engine::Task<void> GondelDealCards::StartDealCardsBody(std::any context, bool fr
     else
         co_await TaskUtils::DoTask(client->AnimateCardReveal(), "Reveal player hand after deal",
                                    TaskType::Animation);
+    if ((client = heldClient.Get()) == nullptr)
+        co_return;
+    opponent = heldOpponent.Get();
     if (opponent != nullptr)
         opponent->RevealPlayerDeck(fromReconnect, true, false);
     client->RevealPlayerDeck(fromReconnect, true, false);
@@ -174,16 +185,18 @@ engine::Task<void> GondelDealCards::DealBoosterCards(IPlayer* clientPlayer,
                                                      std::shared_ptr<std::vector<Card>> boosters,
                                                      bool fromReconnect) {
     engine::Ref<GondelDealCards> self(this);
-    std::function<void()> arrived = [self, clientPlayer, boosters, fromReconnect] {
+    const Held<IPlayer> seat(clientPlayer);
+    std::function<void()> arrived = [self, seat, boosters, fromReconnect] {
         if (GondelDealCards* deal = self.Get())
-            deal->AddBoosterCardToHand(clientPlayer, *boosters, fromReconnect);
+            deal->AddBoosterCardToHand(seat.Get(), *boosters, fromReconnect);
     };
     co_await CreateDealBoostersObject(clientPlayer, *boosters, std::move(arrived));
     DestroyObject(_dealBoosterCardsObject);
     // Without a view, or one that stopped early, the rest go in directly:
-    // the hand holds every card of the round.
-    while (!boosters->empty())
-        AddBoosterCardToHand(clientPlayer, *boosters, fromReconnect);
+    // the hand holds every card of the round (a seat rebuilt meanwhile was
+    // dealt by the reconnect).
+    while (!boosters->empty() && seat.Get() != nullptr)
+        AddBoosterCardToHand(seat.Get(), *boosters, fromReconnect);
 }
 
 std::vector<Card> GondelDealCards::GetBoosterCardsFromHand(
@@ -212,7 +225,10 @@ engine::Task<bool> GondelDealCards::CreateDealBoostersObject(
 engine::Task<bool> GondelDealCards::CreateDealBoostersObjectBody(
     IPlayer* clientPlayer, std::vector<Card> boostersCards,
     std::function<void()> onCardArrivedToHand) {
+    const Held<IPlayer> seat(clientPlayer);
     std::shared_ptr<engine::Template> asset = co_await LoadTemplate(_dealBoosterCardsReference);
+    if ((clientPlayer = seat.Get()) == nullptr)
+        co_return false;
     if (!asset) {
         DebugLogUtils::Log("Could not find deal boosters object", LoggingLevel::Error);
         co_return false;
@@ -270,7 +286,11 @@ engine::Task<void> GondelDealCards::VisualDealCards(IPlayer* clientPlayer,
 
 engine::Task<void> GondelDealCards::VisualDealCardsBody(IPlayer* clientPlayer,
                                                         IPlayer* opponentPlayer) {
+    const Held<IPlayer> client(clientPlayer);
+    const Held<IPlayer> opponent(opponentPlayer);
     std::shared_ptr<engine::Template> asset = co_await LoadTemplate(_dealCardsReference);
+    clientPlayer = client.Get();
+    opponentPlayer = opponent.Get();
     if (!asset) {
         DebugLogUtils::Log("Couldn't Animate Card", LoggingLevel::Error);
         co_return;

@@ -8,6 +8,7 @@
 #include "cardgame/BoosterActivationType.h"
 #include "cardgame/BoosterBarStatusCommandDTO.h"
 #include "cardgame/DebugLogUtils.h"
+#include "cardgame/Held.h"
 #include "cardgame/IGameDataProvider.h"
 #include "cardgame/IPlayer.h"
 #include "cardgame/IPlayerDirector.h"
@@ -207,7 +208,10 @@ engine::Task<void> GondelPlayerSuperCubeBoosterGameStep::CloseOverlayBody(IPlaye
     _showOppCancellationTokenSource = pending;
     if (clientPlayer != nullptr)
         clientPlayer->SetCardsAvailableGestures(kAllGestures);
+    // The opponent's seat across the wait: a reconnect may rebuild it.
+    const Held<IPlayer> opponent(opponentPlayer);
     co_await engine::Delay(engine::Milliseconds(DELAY_BEFORE_OPP_FADEOUT), pending->Token());
+    opponentPlayer = opponent.Get();
     if (pending->IsCancellationRequested()) {
         pending->Dispose();
         if (_showOppCancellationTokenSource == pending)

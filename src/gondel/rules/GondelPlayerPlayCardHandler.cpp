@@ -6,6 +6,7 @@
 
 #include "cardgame/BaseCardPresenter.h"
 #include "cardgame/DebugLogUtils.h"
+#include "cardgame/Held.h"
 #include "cardgame/IGameDataProvider.h"
 #include "cardgame/IPlayer.h"
 #include "cardgame/ITurn.h"
@@ -89,7 +90,14 @@ engine::Task<void> GondelPlayerPlayCardHandler::PlayChosenCard(IGameDataProvider
         ThrowCard(gameDataProvider, player, placement, "PlayerThrowCard");
         if (isLastCard) {
             TrySpecialCardLastCardBehaviorPreThrow(playCard);
+            // The seat across the delay: a reconnect meanwhile rebuilds it
+            // and takes the play up from the server's state.
+            const Held<IPlayer> held(player);
             co_await LastCardDelay();
+            if ((player = held.Get()) == nullptr) {
+                GondelPlayCard::IsCardsAnimating = false;
+                co_return;
+            }
         }
         if (specialCard == nullptr) {
             playCard->CallPlayCardCommand(card, true);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "cardgame/DTO.h"
+#include "cardgame/Held.h"
 
 class IPlayer;
 
@@ -15,8 +16,9 @@ public:
     explicit PhaseDataModel(int32_t numberOfPhases) : NumberOfPhases(numberOfPhases) {}
 
     // The seat that completed a phase most recently; set by the phase step,
-    // never by a message. The seat belongs to the match's player director.
-    IPlayer* LastAdvancingPlayer = nullptr;
+    // never by a message. The seat belongs to the match's player director,
+    // and the model outlives a rebuild of the seats: null once it is gone.
+    Held<IPlayer> LastAdvancingPlayer;
     int32_t NumberOfPhases = 0;
 
     // From 1; NumberOfPhases + 1 means every phase is done.

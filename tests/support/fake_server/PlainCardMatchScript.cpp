@@ -324,8 +324,11 @@ std::vector<std::string> PlainCardMatchScript::AnswerReconnect(const std::string
         m_turnNumber = 1;
         m_turnStart = Now();
     }
-    if (!m_started || m_ended)
+    if (!m_started)
         return {};
+    // The match is over: there is nothing to give back.
+    if (m_ended)
+        return {"G8{" + std::to_string(kReconnectGameOver) + "," + std::to_string(kGameId) + "}"};
     M::Reconnect answer;
     answer.gameId = kGameId;
     answer.users = Users();

@@ -32,7 +32,8 @@
 // its turn. After each move the opponent plays its turn at once (its first
 // playable card, or a draw of one hidden card), then the client's "G3"
 // follows, or the phase, round or match ends as above.
-// "G8" [777, user, token] is answered with the running state; "XX" is
+// "G8" [777, user, token] is answered with the running state, or once the
+// match has ended with the status kReconnectGameOver alone; "XX" is
 // echoed. Anything else of the client's, or of another user or token, gets
 // no answer. The turns' start times come from `nowMs`. Thread-safe: the
 // peer's thread answers while a test reads the state.
@@ -50,6 +51,8 @@ public:
     static constexpr int32_t kPhaseHandSize = 2;
     static constexpr int32_t kLaterRoundHandSize = 3;
     static constexpr uint32_t kSeed = 74;
+    // The reconnect answer's status for a match that has ended.
+    static constexpr int32_t kReconnectGameOver = 2;
 
     PlainCardMatchScript(int64_t userId, std::string loginToken, uint32_t seed = kSeed,
                          std::function<int64_t()> nowMs = {});

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cardgame/BaseCardPresenter.h"
+#include "cardgame/Held.h"
 #include "cardgame/IPlayer.h"
 #include "cardgame/KeyedAssetsUtils.h"
 #include "cardgame/TaskUtils.h"
@@ -45,6 +46,8 @@ engine::Task<void> BoosterCardDealView::InitCards(IPlayer* clientPlayer, std::ve
 
 engine::Task<void> BoosterCardDealView::InitCardsBody(IPlayer* clientPlayer,
                                                       std::vector<Card> cards) {
+    // The seat across the waits: a reconnect may rebuild it meanwhile.
+    const Held<IPlayer> seat(clientPlayer);
     try {
         for (std::size_t i = 0; i < cards.size(); ++i) {
             engine::Transform* slot = i < _cardsHolder.size() ? _cardsHolder[i].Get() : nullptr;
@@ -71,7 +74,7 @@ engine::Task<void> BoosterCardDealView::InitCardsBody(IPlayer* clientPlayer,
             presenter->InitView(cards[i]);
             presenter->RevealCard();
         }
-        co_await StartAnimFlow(clientPlayer);
+        co_await StartAnimFlow(seat.Get());
     } catch (...) {
         HandOverTheRest();
         throw;
@@ -84,8 +87,9 @@ engine::Task<void> BoosterCardDealView::StartAnimFlow(IPlayer* clientPlayer) {
 }
 
 engine::Task<void> BoosterCardDealView::StartAnimFlowBody(IPlayer* clientPlayer) {
+    const Held<IPlayer> seat(clientPlayer);
     co_await PlayEntryAnim();
-    co_await PlayMoveCardToHand(clientPlayer);
+    co_await PlayMoveCardToHand(seat.Get());
 }
 
 engine::Task<void> BoosterCardDealView::PlayEntryAnim() {
@@ -109,11 +113,15 @@ engine::Task<void> BoosterCardDealView::PlayMoveCardToHand(IPlayer* clientPlayer
 }
 
 engine::Task<void> BoosterCardDealView::PlayMoveCardToHandBody(IPlayer* clientPlayer) {
-    if (clientPlayer == nullptr)
-        co_return;
-    engine::RectTransform* parent = clientPlayer->GetDeckRect();
+    const Held<IPlayer> seat(clientPlayer);
     std::vector<engine::Task<void>> flights;
     for (const engine::Ref<engine::Transform>& slotRef : _cardsHolder) {
+        // Re-read after each wait: a seat rebuilt meanwhile ends the flights
+        // (the reconnect deals its hand again).
+        clientPlayer = seat.Get();
+        if (clientPlayer == nullptr)
+            break;
+        engine::RectTransform* parent = clientPlayer->GetDeckRect();
         engine::Transform* slot = slotRef.Get();
         BaseCardPresenter* card =
             slot != nullptr ? slot->GameObject().GetComponentInChildren<BaseCardPresenter>(

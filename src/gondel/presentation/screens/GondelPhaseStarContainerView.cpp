@@ -43,7 +43,7 @@ engine::Task<void> GondelPhaseStarContainerView::Celebrate(
     std::function<void()> onCompleteDelegate) {
     const PhaseDataModel& data = *phasesData;
     const bool isClient =
-        data.LastAdvancingPlayer != nullptr && data.LastAdvancingPlayer->IsClient();
+        data.LastAdvancingPlayer.Get() != nullptr && data.LastAdvancingPlayer.Get()->IsClient();
     engine::Transform* container = (isClient ? _clientStarContainer : _opponentStarContainer).Get();
     const int32_t stepCount = isClient ? data.ClientPhase() : data.OpponentPhase();
     const engine::Ref<engine::GameObject> overlay =

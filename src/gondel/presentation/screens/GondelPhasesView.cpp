@@ -64,7 +64,7 @@ void GondelPhasesView::Redraw(const PhaseDataModel& data, IPlayer* advancing) {
 engine::Task<void> GondelPhasesView::Draw(std::shared_ptr<PhaseDataModel> data) {
     while (GondelPlayCard::IsCardsAnimating)
         co_await engine::NextFrame();
-    if (data->LastAdvancingPlayer == nullptr ||
+    if (data->LastAdvancingPlayer.Get() == nullptr ||
         (data->ClientPhase() < 2 && data->OpponentPhase() < 2)) {
         Redraw(*data, nullptr);
         co_return;
@@ -80,7 +80,7 @@ engine::Task<void> GondelPhasesView::Draw(std::shared_ptr<PhaseDataModel> data) 
         celebration->starLanded = true;
         view->OnPhaseAnimationStarCometDone.Invoke();
         // The advancing row plays its entry clip on the slot just filled.
-        view->Redraw(*data, data->LastAdvancingPlayer);
+        view->Redraw(*data, data->LastAdvancingPlayer.Get());
     };
     auto onComplete = [self, celebration] {
         GondelPhasesView* view = self.Get();
