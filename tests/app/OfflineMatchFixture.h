@@ -460,6 +460,7 @@ protected:
         current.reset();
         gameEnds = matchEnds = 0;
         searchLines = {};
+        searchFrames = 0;
         GondelLobbyPlayEnergyButtonView* play = nullptr;
         ASSERT_TRUE(PumpUntil([&] { return (play = PlayButton()) != nullptr; }, 10s));
         // The start-up screen fades out over the Lobby first.
@@ -475,8 +476,9 @@ protected:
             30s))
             << "both seats on the table";
     }
-    // The searching screen's lines of the client, once written; the first
-    // sight of them to searchSnapshot when set (once).
+    // The searching screen's lines of the client, once written; to
+    // searchSnapshot when set (once), some frames later, once the panels
+    // have slid in.
     void KeepSearchLines() {
         for (GondelMatchMakingView* view : engine::FindObjectsOfType<GondelMatchMakingView>()) {
             if (!view->_clientPlayerLevel || !view->_clientPlayerWinRate ||
@@ -484,7 +486,7 @@ protected:
                 continue;
             searchLines = {view->_clientPlayerLevel->GetText(),
                            view->_clientPlayerWinRate->GetText()};
-            if (searchSnapshot != nullptr)
+            if (searchSnapshot != nullptr && ++searchFrames == 30)
                 Snapshot(std::exchange(searchSnapshot, nullptr));
         }
     }
@@ -568,6 +570,7 @@ protected:
     // The searching screen's level and win-rate lines of the last match.
     std::pair<std::string, std::string> searchLines;
     const char* searchSnapshot = nullptr;
+    int searchFrames = 0;
     std::vector<engine::ScopedSubscription> hooks;
     std::shared_ptr<GondelStartTurnCommandDTO> current;
     int32_t levelBefore = 0;

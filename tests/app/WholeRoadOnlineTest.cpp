@@ -100,6 +100,11 @@ TEST_F(WholeRoadOnlineTest, TwoMatchesInARowEachEndOneLevelUpAndTheLobbyComesBac
     ASSERT_NO_FATAL_FAILURE(PlayTheNextMatch());
     EXPECT_EQ(tcp.Received("L1").size(), 2u);
     EXPECT_EQ(searchLines, SearchLines("2", "100%")) << "one game played, won";
+    // Each search reported late by the time-out the settings give.
+    EXPECT_EQ(Logs().CountContaining(
+                  "Created report timer for 'MatchmakingTimeout', wait time is 60 seconds"),
+              2u);
+    EXPECT_EQ(Logs().CountContaining("Canceled report timer MatchmakingTimeout"), 2u);
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
     ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
     EXPECT_TRUE(script->Ended());
