@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/types/OfflineWiring.h"
@@ -38,6 +39,7 @@
 #include "gondel/lobby/pregame/GondelLobbyPlayEnergyButtonView.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
 #include "gondel/presentation/animations/SpecialCardChangeColorPresenter.h"
+#include "gondel/presentation/screens/GondelMatchMakingView.h"
 #include "gondel/presentation/screens/GondelQuitQuestionPopup.h"
 #include "gondel/presentation/table/GondelPlayerPresenter.h"
 #include "gondel/rules/ConsumeCard.h"
@@ -315,6 +317,7 @@ protected:
             user->GetID(), QuarloRestClient::LoginToken().value_or(""));
         script->Install(tcp);
         script->SetEndMatchLevelUp(levelBefore + 1, kXpAfter, kThreshold, kLevelUpCoins, 0);
+        script->SetOnMatchEnded([this](bool clientWon) { server.CountGame(clientWon); });
     }
     static GondelLobbyPlayEnergyButtonView* PlayButton() {
         const auto found = engine::FindObjectsOfType<GondelLobbyPlayEnergyButtonView>();
@@ -340,8 +343,9 @@ protected:
     bool Over() const { return gameEnds > 0 || (stopPlaying && stopPlaying()); }
     // The client's moves until Over(): a playable card thrown onto the pile,
     // the drawn card played, the win button pressed; a turn with nothing to
-    // play draws by itself.
-    void PlayToTheEnd() {
+    // play draws by itself. With stopAt, the moves stop early at the
+    // client's first turn where stopAt() holds.
+    void PlayToTheEnd(const std::function<bool()>& stopAt = {}) {
         for (int move = 0; move < 400 && !Over(); ++move) {
             SCOPED_TRACE("move " + std::to_string(move));
             const std::size_t drawsBefore = tcp.Received("S3").size();
@@ -359,7 +363,7 @@ protected:
             if (Over())
                 break;
             StepFor(1s);
-            if (Over())
+            if (Over() || (stopAt && stopAt()))
                 break;
             if (DrawAndPlayView* view = WaitingDrawAndPlay()) {
                 finger.Click(view->_playButton->GameObject());
@@ -448,8 +452,16 @@ protected:
         earlier.reset();
         if (beforeTheMatch)
             beforeTheMatch(*script);
+        ASSERT_NO_FATAL_FAILURE(PlayTheNextMatch());
+    }
+    // From the Lobby, the next match of the script that runs, as gondel-peer
+    // serves one after another: the play button pressed, the searching
+    // screen (its client lines kept in searchLines), both seats shown.
+    void PlayTheNextMatch() {
         current.reset();
         gameEnds = matchEnds = 0;
+        searchLines = {};
+        searchFrames = 0;
         GondelLobbyPlayEnergyButtonView* play = nullptr;
         ASSERT_TRUE(PumpUntil([&] { return (play = PlayButton()) != nullptr; }, 10s));
         // The start-up screen fades out over the Lobby first.
@@ -457,12 +469,27 @@ protected:
         finger.Click(play->GameObject());
         ASSERT_TRUE(PumpUntil([] { return Loaded("GameScene") && !Loaded("Lobby"); }, 20s));
         ASSERT_TRUE(PumpUntil(
-            [] {
+            [this] {
+                KeepSearchLines();
                 return !Loaded("MatchMaking") &&
                        engine::FindObjectsOfType<GondelPlayerPresenter>().size() == 2;
             },
             30s))
             << "both seats on the table";
+    }
+    // The searching screen's lines of the client, once written; to
+    // searchSnapshot when set (once), some frames later, once the panels
+    // have slid in.
+    void KeepSearchLines() {
+        for (GondelMatchMakingView* view : engine::FindObjectsOfType<GondelMatchMakingView>()) {
+            if (!view->_clientPlayerLevel || !view->_clientPlayerWinRate ||
+                view->_clientPlayerLevel->GetText().empty())
+                continue;
+            searchLines = {view->_clientPlayerLevel->GetText(),
+                           view->_clientPlayerWinRate->GetText()};
+            if (searchSnapshot != nullptr && ++searchFrames == 30)
+                Snapshot(std::exchange(searchSnapshot, nullptr));
+        }
     }
     void FollowTheMatch() {
         hooks.push_back(StartTurnCommand::StartTurnReceivedFromServer().AddScoped(
@@ -477,6 +504,12 @@ protected:
     // After "G5": the level-up popup's claim, the screen's collect and
     // continue, back to lobby: the Lobby again.
     void LeaveTheEndGame() {
+        ASSERT_NO_FATAL_FAILURE(ClaimTheLevelUp());
+        ASSERT_NO_FATAL_FAILURE(LeaveTheScreen());
+    }
+    // The level-up popup once it may be pressed, looked at by beforeThePress,
+    // pressed, and gone.
+    void ClaimTheLevelUp(const std::function<void(BonusAwardedPopupView&)>& beforeThePress = {}) {
         BonusAwardedPopupView* popup = nullptr;
         ASSERT_TRUE(PumpUntil(
             [&] {
@@ -487,8 +520,14 @@ protected:
             30s))
             << "the level-up popup";
         StepFor(500ms);
+        if (beforeThePress)
+            beforeThePress(*popup);
         finger.Click(popup->button->GameObject());
         ASSERT_TRUE(PumpUntil([] { return LevelUpPopup() == nullptr; }, 20s));
+    }
+    // The claim done: the screen's collect and continue, the last panel
+    // (snapshot to lastPanel when given), back to lobby: the Lobby again.
+    void LeaveTheScreen(const char* lastPanel = nullptr) {
         ASSERT_NE(ScreenButton("BackToLobby"), nullptr);
         engine::GameObject* next = ScreenButton("Collect");
         ASSERT_NE(next, nullptr) << "the continue";
@@ -497,6 +536,8 @@ protected:
         engine::GameObject* back = ScreenButton("BackToLobby");
         ASSERT_NE(back, nullptr);
         StepFor(1s);
+        if (lastPanel != nullptr)
+            Snapshot(lastPanel);
         finger.Click(*back);
         ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 20s));
         ASSERT_TRUE(ReachLobby());
@@ -529,6 +570,10 @@ protected:
     std::function<void(PlainCardMatchScript&)> beforeTheMatch;
     // Ends PlayToTheEnd before "G5" when it holds.
     std::function<bool()> stopPlaying;
+    // The searching screen's level and win-rate lines of the last match.
+    std::pair<std::string, std::string> searchLines;
+    const char* searchSnapshot = nullptr;
+    int searchFrames = 0;
     std::vector<engine::ScopedSubscription> hooks;
     std::shared_ptr<GondelStartTurnCommandDTO> current;
     int32_t levelBefore = 0;

@@ -1,7 +1,8 @@
-// The booster frames of the whole-match script on the loopback peer, as a
-// client on a raw socket meets them with either switch set: when they come,
-// what each booster request is answered with, and that a booster card just
-// answered may be played once while the plain-card game stays as it was.
+// The whole-match script on the loopback peer as a client on a raw socket
+// meets it: the booster frames with either switch set (when they come, what
+// each booster request is answered with, a booster card swapped into the
+// hand on both sides and each booster card played once), and a match after
+// a match.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -124,7 +125,8 @@ TEST(BoosterMatchScriptTest, EachSwitchBringsItsFramesFromTheSecondTurnAndAnswer
         EXPECT_EQ(ended.back().substr(0, 2), "G3") << "the frames come before the client's turn";
         EXPECT_TRUE(BoosterFrames(Ask("S4{}")).empty()) << "once a match";
 
-        const std::string card = script.Hand(PlainCardMatchScript::kClientSeat).front();
+        const std::vector<std::string> before = script.Hand(PlainCardMatchScript::kClientSeat);
+        const std::string card = before.front();
         const std::vector<std::string> chosen = Ask("B2{" + card + "}");
         const std::vector<std::string> thrown = Ask("B3");
         if (c.bar) {
@@ -133,20 +135,32 @@ TEST(BoosterMatchScriptTest, EachSwitchBringsItsFramesFromTheSecondTurnAndAnswer
             EXPECT_EQ(chosen[0].substr(chosen[0].size() - 12), "|LDA},-1,{}}") << chosen[0];
             EXPECT_EQ(chosen[1], PlainCardMatchScript::kThrowBar);
             EXPECT_EQ(thrown, std::vector<std::string>{"B3{777,0,1,{LDA,,},-1,{}}"});
+            // The server swapped as the client does: the card out, the
+            // booster in.
+            std::vector<std::string> swapped(before.begin() + 1, before.end());
+            swapped.push_back("LDA");
+            EXPECT_EQ(script.Hand(PlainCardMatchScript::kClientSeat), swapped);
+            EXPECT_TRUE(Ask("B2{" + before[1] + "}").empty()) << "one booster at a time";
         } else {
             EXPECT_TRUE(chosen.empty());
             EXPECT_TRUE(thrown.empty());
         }
         EXPECT_TRUE(Ask("B2{Y99}").empty()) << "a card the client does not hold";
 
-        // The booster card just answered is the client's move, once; the
-        // plain game keeps its hands and its top.
-        const std::vector<std::string> hand = script.Hand(PlainCardMatchScript::kClientSeat);
+        // The booster card thrown is the client's move, once; the plain
+        // game keeps its hands and its top.
+        std::vector<std::string> hand = script.Hand(PlainCardMatchScript::kClientSeat);
         const std::vector<std::string> played = Ask("S1{{LDA,}}");
         if (c.bar) {
             ASSERT_FALSE(played.empty());
             EXPECT_EQ(played[0].rfind("S1{777,0,1,0,{LDA,", 0), 0u) << played[0];
             EXPECT_EQ(played.back().substr(0, 2), "G3");
+            EXPECT_EQ(script.Hand(PlainCardMatchScript::kClientSeat), hand);
+            // Then the one swapped into the hand, once.
+            const std::vector<std::string> held = Ask("S1{{LDA,}}");
+            ASSERT_FALSE(held.empty());
+            EXPECT_EQ(held[0].rfind("S1{777,0,1,0,{LDA,", 0), 0u) << held[0];
+            hand.pop_back();
             EXPECT_EQ(script.Hand(PlainCardMatchScript::kClientSeat), hand);
         } else {
             EXPECT_TRUE(played.empty());
@@ -167,6 +181,29 @@ TEST(BoosterMatchScriptTest, EachSwitchBringsItsFramesFromTheSecondTurnAndAnswer
         }
         EXPECT_TRUE(Ask("B5{LFR}").empty()) << "a hidden booster";
     }
+}
+
+TEST(BoosterMatchScriptTest, AFindGameAfterTheEndStartsTheNextMatchAndNoneWhileOneRuns) {
+    Session session;
+    session.script.InstallQuit(session.peer);
+    const std::string findGame = "L1{" + std::to_string(kUser) + "," + kToken + ",7,{}}";
+    const std::vector<std::string> first = session.Ask(findGame);
+    ASSERT_EQ(Codes(first), (std::vector<std::string>{"L1", "G1", "G2", "G3"}));
+    const std::vector<std::string> hand = session.script.Hand(PlainCardMatchScript::kClientSeat);
+    session.Ask("S4{}");
+    EXPECT_TRUE(session.Ask(findGame).empty()) << "a match runs";
+
+    // Left: the server ends it; the next find game is the next match, from
+    // the first deal and the first turn.
+    EXPECT_EQ(Codes(session.Ask("G7{}")), (std::vector<std::string>{"G7", "G5", "F2"}));
+    ASSERT_TRUE(session.script.Ended());
+    const std::vector<std::string> second = session.Ask(findGame);
+    ASSERT_EQ(Codes(second), (std::vector<std::string>{"L1", "G1", "G2", "G3"}));
+    EXPECT_FALSE(session.script.Ended());
+    EXPECT_EQ(second[2], first[2]) << "the same deal";
+    EXPECT_EQ(second[3].substr(0, 8), first[3].substr(0, 8)) << "the first turn again";
+    EXPECT_EQ(session.script.Hand(PlainCardMatchScript::kClientSeat), hand);
+    EXPECT_EQ(session.script.Round(), 1);
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // folder over HTTP, answers the game server's REST commands (the fake server
 // of tests/support/fake_server, with its race commands), the socket's
 // keep-alive, the find-game request "L1" of the signed-in user (a whole plain-card match of two
-// rounds of three phases: the script of tests/support/fake_server/PlainCardMatchScript, with its
-// reconnect "G8", which a peer started again takes up, and its in-game booster frames "B4" and
-// "B5"), the quit
+// rounds of three phases, and another at each "L1" after the last ended: the script of
+// tests/support/fake_server/PlainCardMatchScript, with its reconnect "G8", which a peer started
+// again takes up, its in-game booster frames "B4" and "B5" and its booster bar's swap), the quit
 // request "G7", the turn-timer pause and resume requests "GD" and "GE", and the answers to the
 // match cheats of development builds. With the environment variable GONDEL_REST_SIGNING_KEY set, it
 // checks the signature of every signed request against that key, as the game server does, and
@@ -134,6 +134,9 @@ int main(int argc, char** argv) {
     match.SetRejoinStartsMatch(true);
     // The booster bar's views stand behind its frames.
     match.SetBoosterBarFrames(true);
+    // Each match counts in the statistics the Lobby and the searching
+    // screen read.
+    match.SetOnMatchEnded([&server](bool clientWon) { server.CountGame(clientWon); });
 
     // The match ends one level up, with a level-up bonus of coins that the
     // bonus claim then awards.

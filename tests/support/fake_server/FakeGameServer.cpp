@@ -19,10 +19,11 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
             SetPlayer("avr", {{"id", body["avr"]["id"]}, {"gEr", body["avr"]["gEr"]}});
         return Success();
     });
-    const auto stats = [](const TestHttpPeer::Request&, const Body&) {
+    const auto stats = [this](const TestHttpPeer::Request&, const Body&) {
+        std::lock_guard lock(m_mutex);
         return Success({{"lFGs", engine::Json::array()},
-                        {"nGs", 0},
-                        {"wGs", 0},
+                        {"nGs", m_gamesPlayed},
+                        {"wGs", m_gamesWon},
                         {"mPGp", 0},
                         {"lWSk", 0},
                         {"cWSk", 0}});
@@ -328,4 +329,10 @@ engine::Json FakeGameServer::DefaultPreGameData() {
 void FakeGameServer::SetLevelUpClaimCoins(int64_t coins) {
     std::lock_guard lock(m_mutex);
     m_levelUpClaimCoins = coins;
+}
+
+void FakeGameServer::CountGame(bool won) {
+    std::lock_guard lock(m_mutex);
+    ++m_gamesPlayed;
+    m_gamesWon += won ? 1 : 0;
 }

@@ -135,6 +135,10 @@ public:
     // a coins good of coins, with "cBe" the login's coins plus them (0: the
     // default claim again). The level-up of a match's "F2" holds the same.
     void SetLevelUpClaimCoins(int64_t coins);
+    // A match played (won or not) counts in the statistics "getPlayerStats"
+    // answers from now on ("nGs" games, "wGs" won), as the game server
+    // keeps them. Thread-safe: a match script calls it from its peer's thread.
+    void CountGame(bool won);
 
 private:
     // The request's body (null when it is not JSON), recorded under path.
@@ -154,4 +158,6 @@ private:
     int m_imsErrorNumber = 1;
     std::unique_ptr<FakePurchaseServer> m_purchases;
     int64_t m_levelUpClaimCoins = 0;
+    int32_t m_gamesPlayed = 0;
+    int32_t m_gamesWon = 0;
 };

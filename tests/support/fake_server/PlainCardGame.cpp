@@ -66,6 +66,17 @@ void PlainCardGame::GiveColourCard(int32_t seat) {
     m_hands[Index(seat)].push_back(kColourCard);
 }
 
+bool PlainCardGame::GiveBack(int32_t seat, const std::string& card) {
+    std::vector<std::string>& hand = m_hands[Index(seat)];
+    const auto held = std::find(hand.begin(), hand.end(), card);
+    if (held == hand.end())
+        return false;
+    hand.erase(held);
+    if (card != kColourCard)
+        m_discards.push_back(card);
+    return true;
+}
+
 std::optional<std::string> PlainCardGame::Draw(int32_t seat) {
     if (m_deck.empty()) {
         std::reverse(m_discards.begin(), m_discards.end());

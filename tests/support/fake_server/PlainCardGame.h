@@ -36,6 +36,10 @@ public:
     bool Play(int32_t seat, const std::string& card, const std::string& colour = "");
     // Adds kColourCard to the seat's hand.
     void GiveColourCard(int32_t seat);
+    // Takes the card out of the seat's hand onto the discards under the top
+    // (a card swapped away: it comes back with a refill); false when the
+    // seat does not hold it (nothing changes).
+    bool GiveBack(int32_t seat, const std::string& card);
     // The drawn card, now in the seat's hand; none when no card is left.
     std::optional<std::string> Draw(int32_t seat);
     // Deals count cards from the pile into the seat's hand (fewer when the

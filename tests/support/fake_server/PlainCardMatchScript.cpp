@@ -56,7 +56,7 @@ void PlainCardMatchScript::InstallQuit(TestTcpPeer& peer) {
 
 std::vector<std::string> PlainCardMatchScript::Hand(int32_t seat) const {
     std::lock_guard<std::mutex> lock(m_lock);
-    return m_game.Hand(seat);
+    return seat == kClientSeat ? ClientHand() : m_game.Hand(seat);
 }
 
 std::string PlainCardMatchScript::Top() const {
@@ -116,7 +116,9 @@ std::vector<std::string> PlainCardMatchScript::AnswerFindGame(const std::string&
     if (frame.rfind(caller, 0) != 0)
         return {};
     std::lock_guard<std::mutex> lock(m_lock);
-    if (m_started)
+    if (m_started && m_ended)
+        StartAnotherMatch();
+    else if (m_started)
         return {};
     m_started = true;
     M::StartGame game;
@@ -147,19 +149,29 @@ void PlainCardMatchScript::TurnOf(int32_t seat, std::vector<std::string>& frames
     turn.turnNumber = ++m_turnNumber;
     turn.currentPlayingPosition = seat;
     turn.startPlayingTime = m_turnStart;
-    turn.playableCards =
-        seat == kClientSeat ? PlainCardGame::Joined(m_game.Playable(kClientSeat)) : "";
+    turn.playableCards = seat == kClientSeat ? PlainCardGame::Joined(ClientPlayable()) : "";
+    // The bar's button takes a press on the client's turns from the bar's
+    // first status on until its booster was taken.
+    turn.boosterPlayable =
+        seat == kClientSeat && m_boosterBarFrames && m_boosterFramesSent && !m_barBoosterTaken;
     turn.remainingGlobalTime = kGlobalTime;
-    turn.handSizes = {static_cast<int32_t>(m_game.Hand(0).size()),
-                      static_cast<int32_t>(m_game.Hand(1).size())};
+    turn.handSizes = {static_cast<int32_t>(m_game.Hand(kOpponentSeat).size()),
+                      static_cast<int32_t>(ClientHand().size())};
     frames.push_back(M::Frame(turn));
 }
 
 std::vector<std::string> PlainCardMatchScript::AnswerPlay(const std::string& frame) {
     const std::string card = PlayedCard(frame);
     std::lock_guard<std::mutex> lock(m_lock);
-    if (!m_ended && m_seatInTurn == kClientSeat && m_owedBooster && card == *m_owedBooster)
-        return AnswerBoosterPlay();
+    const bool clientMoves = !m_ended && m_seatInTurn == kClientSeat;
+    if (clientMoves && m_owedBooster && card == *m_owedBooster) {
+        m_owedBooster.reset();
+        return AnswerBoosterPlay(card);
+    }
+    if (clientMoves && !m_pendingDraw && m_heldBooster && card == *m_heldBooster) {
+        m_heldBooster.reset();
+        return AnswerBoosterPlay(card);
+    }
     if (m_ended || m_seatInTurn != kClientSeat || (m_pendingDraw && *m_pendingDraw != card) ||
         !m_game.Play(kClientSeat, card, PlayedUsage(frame)))
         return {};
@@ -170,7 +182,7 @@ std::vector<std::string> PlainCardMatchScript::AnswerPlay(const std::string& fra
     play.nextPositionToPlay = kOpponentSeat;
     play.playedCards = card;
     std::vector<std::string> frames{M::Frame(play)};
-    if (m_game.Hand(kClientSeat).empty() && EndOfPhase(kClientSeat, frames))
+    if (ClientHandEmpty() && EndOfPhase(kClientSeat, frames))
         return frames;
     OpponentTurnThenNext(frames);
     return frames;
@@ -247,8 +259,7 @@ bool PlainCardMatchScript::EndOfPhase(int32_t seat, std::vector<std::string>& fr
     start.position = seat;
     start.numberOfCards = static_cast<int32_t>(dealt.size());
     start.newHand = seat == kClientSeat ? PlainCardGame::Joined(dealt) : "";
-    start.playableCards =
-        seat == kClientSeat ? PlainCardGame::Joined(m_game.Playable(kClientSeat)) : "";
+    start.playableCards = seat == kClientSeat ? PlainCardGame::Joined(ClientPlayable()) : "";
     start.nextPlayingPosition = seat == kClientSeat ? kOpponentSeat : kClientSeat;
     frames.push_back(M::Frame(start));
     m_phaseStarts.push_back(frames.back());
@@ -274,6 +285,8 @@ void PlainCardMatchScript::EndOfRound(int32_t winner, std::vector<std::string>& 
         m_game = PlainCardGame(m_seed + static_cast<uint32_t>(m_round), kLaterRoundHandSize);
         m_phases[0] = m_phases[1] = 1;
         m_pendingDraw.reset();
+        // The round's new hand replaces the whole hand, a booster held too.
+        m_heldBooster.reset();
         M::StartRound next;
         next.gameId = kGameId;
         next.roundNumber = m_round;
@@ -288,6 +301,8 @@ void PlainCardMatchScript::EndOfRound(int32_t winner, std::vector<std::string>& 
 
 void PlainCardMatchScript::EndOfMatch(int32_t winner, std::vector<std::string>& frames) {
     m_ended = true;
+    if (m_onMatchEnded)
+        m_onMatchEnded(winner == kClientSeat);
     // 10 experience: a new player's whole first level, so the end-game
     // trail's avatar walks to the level's end.
     frames.push_back("G5{" + std::to_string(kGameId) + ",N,{" + std::to_string(winner) +
@@ -342,12 +357,12 @@ std::vector<std::string> PlainCardMatchScript::AnswerReconnect(const std::string
     answer.currentPlayingTime =
         static_cast<int32_t>(std::max<int64_t>(0, kTurnTime - std::max<int64_t>(0, elapsed)));
     answer.globalTime = kGlobalTime;
-    answer.hand = PlainCardGame::Joined(m_game.Hand(kClientSeat));
+    answer.hand = PlainCardGame::Joined(ClientHand());
     answer.playableCards = m_seatInTurn == kClientSeat && !m_pendingDraw
-                               ? PlainCardGame::Joined(m_game.Playable(kClientSeat))
+                               ? PlainCardGame::Joined(ClientPlayable())
                                : "";
     answer.discardPile = m_game.Top();
-    answer.handSizes = {static_cast<int32_t>(m_game.Hand(kClientSeat).size()),
+    answer.handSizes = {static_cast<int32_t>(ClientHand().size()),
                         static_cast<int32_t>(m_game.Hand(kOpponentSeat).size())};
     answer.playableDrawnCard = m_pendingDraw.value_or("");
     answer.phases = kPhases;
@@ -392,13 +407,13 @@ void PlainCardMatchScript::BoosterFramesBeforeTurn(std::vector<std::string>& fra
 std::vector<std::string> PlainCardMatchScript::AnswerChooseBooster(const std::string& frame) {
     const std::string card = PlayedCard(frame);
     std::lock_guard<std::mutex> lock(m_lock);
-    const std::vector<std::string>& hand = m_game.Hand(kClientSeat);
-    if (!m_boosterBarFrames || m_ended || m_seatInTurn != kClientSeat ||
-        std::find(hand.begin(), hand.end(), card) == hand.end())
+    // One booster at a time in the hand: the swap gives the card back for it.
+    if (!m_boosterBarFrames || m_ended || m_seatInTurn != kClientSeat || m_heldBooster ||
+        !m_game.GiveBack(kClientSeat, card))
         return {};
-    std::string playable = PlainCardGame::Joined(m_game.Playable(kClientSeat));
-    playable += (playable.empty() ? "" : "|") + std::string(kBarBooster);
-    m_owedBooster = kBarBooster;
+    m_heldBooster = kBarBooster;
+    m_barBoosterTaken = true;
+    const std::string playable = PlainCardGame::Joined(ClientPlayable());
     return {"B2{" + std::to_string(kGameId) + ",0," + std::to_string(kClientSeat) + ",{" +
                 kBarBooster + "," + card + "," + playable + "},-1,{}}",
             kThrowBar};
@@ -409,6 +424,7 @@ std::vector<std::string> PlainCardMatchScript::AnswerThrowBooster() {
     if (!m_boosterBarFrames || m_ended || m_seatInTurn != kClientSeat)
         return {};
     m_owedBooster = kBarBooster;
+    m_barBoosterTaken = true;
     return {"B3{" + std::to_string(kGameId) + ",0," + std::to_string(kClientSeat) + ",{" +
             kBarBooster + ",,},-1,{}}"};
 }
@@ -426,16 +442,15 @@ std::vector<std::string> PlainCardMatchScript::AnswerInGameBooster(const std::st
             std::to_string(m_inGameBoosterStock) + ",120,{}}"};
 }
 
-std::vector<std::string> PlainCardMatchScript::AnswerBoosterPlay() {
+std::vector<std::string> PlainCardMatchScript::AnswerBoosterPlay(const std::string& booster) {
     M::PlayCard play;
     play.gameId = kGameId;
     play.position = kClientSeat;
     play.nextPositionToPlay = kOpponentSeat;
-    play.playedCards = *m_owedBooster;
-    m_owedBooster.reset();
+    play.playedCards = booster;
     m_pendingDraw.reset();
     std::vector<std::string> frames{M::Frame(play)};
-    if (m_game.Hand(kClientSeat).empty() && EndOfPhase(kClientSeat, frames))
+    if (ClientHandEmpty() && EndOfPhase(kClientSeat, frames))
         return frames;
     OpponentTurnThenNext(frames);
     return frames;
@@ -467,4 +482,47 @@ void PlainCardMatchScript::SetEndMatchLevelUp(int32_t level, int64_t xp, int64_t
     engine::Json bonuses = engine::Json::array();
     bonuses.push_back(LevelUpBonus(coins, bonusXp));
     SetEndMatchBonuses(std::move(bonuses));
+}
+
+std::vector<std::string> PlainCardMatchScript::ClientHand() const {
+    std::vector<std::string> hand = m_game.Hand(kClientSeat);
+    if (m_heldBooster)
+        hand.push_back(*m_heldBooster);
+    return hand;
+}
+
+std::vector<std::string> PlainCardMatchScript::ClientPlayable() const {
+    std::vector<std::string> playable = m_game.Playable(kClientSeat);
+    // A booster card is playable on any top.
+    if (m_heldBooster)
+        playable.push_back(*m_heldBooster);
+    return playable;
+}
+
+bool PlainCardMatchScript::ClientHandEmpty() const {
+    return m_game.Hand(kClientSeat).empty() && !m_heldBooster;
+}
+
+void PlainCardMatchScript::StartAnotherMatch() {
+    m_game = PlainCardGame(m_seed);
+    m_turnNumber = 0;
+    m_seatInTurn = kClientSeat;
+    m_turnStart = 0;
+    m_pendingDraw.reset();
+    m_round = 1;
+    m_phases[0] = m_phases[1] = 1;
+    m_ended = false;
+    // Each match brings its booster frames before the client's second turn;
+    // the in-game booster stock is the player's and carries over.
+    m_boosterFramesSent = false;
+    m_barBoosterTaken = false;
+    m_owedBooster.reset();
+    m_heldBooster.reset();
+    if (m_endMatchLevelData.contains("lel") && m_endMatchLevelData["lel"].is_number_integer())
+        m_endMatchLevelData["lel"] = m_endMatchLevelData["lel"].get<int32_t>() + 1;
+}
+
+void PlainCardMatchScript::SetOnMatchEnded(std::function<void(bool clientWon)> ended) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_onMatchEnded = std::move(ended);
 }

@@ -32,6 +32,9 @@
 // its turn. After each move the opponent plays its turn at once (its first
 // playable card, or a draw of one hidden card), then the client's "G3"
 // follows, or the phase, round or match ends as above.
+// An "L1" once a match has ended starts the next one, from the same deal
+// (the server serves any number of matches in a row); one while a match
+// runs gets no answer.
 // "G8" [777, user, token] is answered with the running state, or once the
 // match has ended with the status kReconnectGameOver alone; "XX" is
 // echoed. Anything else of the client's, or of another user or token, gets
@@ -65,7 +68,8 @@ public:
     // player left.
     void InstallQuit(TestTcpPeer& peer);
 
-    // The state as the server has it now.
+    // The state as the server has it now; the client's hand holds a booster
+    // card swapped in by "B2" until it is played.
     std::vector<std::string> Hand(int32_t seat) const;
     std::string Top() const;
     bool Ended() const;
@@ -94,9 +98,16 @@ public:
     // hand is answered with kBarBooster replacing it (the playable cards,
     // then kBarBooster) and followed by the throw-type "B1" (kThrowBar), and
     // "B3" with kBarBooster thrown.
-    // Either way the plain-card game stays as it was: the booster cards are
-    // in no hand and never on the discard pile. The client's next "S1" of a
-    // booster card answered as played is taken as the client's move.
+    // From the bar's first status on, the client's turns let the bar's
+    // button be pressed ("G3" booster playable) until its booster is taken
+    // ("B2" or "B3" answered). The swap happens on the server's side too, as on the
+    // client's: the
+    // card leaves the client's hand and kBarBooster is in it, counted in its
+    // hand size and among its playable cards, until an "S1" of it during the
+    // client's turn plays it (the last card of a phase ends the phase). The
+    // booster cards never reach the plain-card game's discard pile. The
+    // client's next "S1" of a booster card thrown by "B3" or "B5" is taken
+    // as the client's move.
     void SetBoosterBarFrames(bool on);
     // The client's first hand holds the change-colour card
     // PlainCardGame::kColourCard; its "S1" carries the chosen colour. Call
@@ -118,9 +129,16 @@ public:
     // when 0).
     static engine::Json LevelUpData(int32_t level, int64_t xp, int64_t threshold);
     static engine::Json LevelUpBonus(int64_t coins, int32_t bonusXp);
-    // Both of one level-up at once.
+    // Both of one level-up at once. Each later match of the script ends one
+    // level above the last ("lel" one higher), as a server levels the
+    // player up from where the last match left them.
     void SetEndMatchLevelUp(int32_t level, int64_t xp, int64_t threshold, int64_t coins,
                             int32_t bonusXp);
+    // Called at each match's end, before its "G5" goes, with whether the
+    // client won: where the game server's statistics count the match. Set
+    // before the match starts; called on the peer's thread, under the
+    // script's lock (it must not call the script).
+    void SetOnMatchEnded(std::function<void(bool clientWon)> ended);
 
 private:
     std::vector<std::string> AnswerFindGame(const std::string& frame);
@@ -166,14 +184,25 @@ private:
     std::vector<std::string> AnswerChooseBooster(const std::string& frame);
     std::vector<std::string> AnswerThrowBooster();
     std::vector<std::string> AnswerInGameBooster(const std::string& frame);
-    // The client's "S1" of the booster card answered last. Locked.
-    std::vector<std::string> AnswerBoosterPlay();
+    // The client's "S1" of a booster card (thrown or held) as played. Locked.
+    std::vector<std::string> AnswerBoosterPlay(const std::string& booster);
     bool m_inGameBoosterFrames = false;
     bool m_boosterBarFrames = false;
     bool m_boosterFramesSent = false;
     int64_t m_inGameBoosterStock = 3;
-    // A booster card answered as activated: the client plays it next.
+    // A booster card answered as thrown: the client plays it next.
     std::optional<std::string> m_owedBooster;
+    // The booster card swapped into the client's hand by "B2", until played.
+    std::optional<std::string> m_heldBooster;
+    bool m_barBoosterTaken = false;
+    // The client's hand, its playable cards and whether it is empty, with
+    // the swapped-in booster. Locked.
+    std::vector<std::string> ClientHand() const;
+    std::vector<std::string> ClientPlayable() const;
+    bool ClientHandEmpty() const;
+    // The state of a new match after the last one ended. Locked.
+    void StartAnotherMatch();
 
     engine::Json m_endMatchBonuses = engine::Json::array();
+    std::function<void(bool)> m_onMatchEnded;
 };
