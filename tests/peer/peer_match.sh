@@ -2,9 +2,9 @@
 # gondel-peer plays a plain-card match on its socket port: the find-game
 # request "L1" of its login document's user and token is answered with the
 # game, the start of a three-phase game (the client's gems those of the
-# login), the client's hand and the client's
-# first turn in the game server's forms, the reconnect request "G8" with the
-# running match, and a request with another token gets no answer.
+# login), the client's hand and the client's first turn in the game server's
+# forms, the reconnect request "G8" with the running match, and a request
+# with another token gets no answer.
 #   tests/peer/peer_match.sh GONDEL_PEER
 # Needs python3 for the framed socket client; without it the test is
 # skipped (status 77).
