@@ -8,12 +8,15 @@
 #include "AppStartupFixture.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Text.h"
 #include "gondel/lobby/pregame/GondelLobbyPlayEnergyButtonView.h"
 #include "gondel/lobby/pregame/MomentumInfoPopupView.h"
 #include "gondel/lobby/pregame/PreGameBoosterPanelView.h"
@@ -22,6 +25,7 @@
 #include "gondel/presentation/GondelMatchMakingPresenter.h"
 #include "gondel/presentation/table/GondelPlayerPresenter.h"
 #include "lobby/model/LobbyModels.h"
+#include "support/UiTestHelpers.h"
 #include "support/fake_server/PlainCardMatchScript.h"
 #include "ui/QuarloPopupsManager.h"
 
@@ -149,3 +153,56 @@ TEST_F(PlayButtonMatchTest, TheBoostersChosenBeforeTheMatchReachTheFindGameReque
     ASSERT_TRUE(PumpUntil([&] { return tcp.Received("L1").size() == 1; }, 20s));
     EXPECT_EQ(tcp.Received("L1"), std::vector<std::string>{FindGameRequest("1,3")});
 }
+
+// The Lobby's price names the currency a match takes: the icon beside the
+// cost is the buy-in's, whatever the economy (the energy economy here).
+struct BuyInCurrency {
+    const char* name;
+    const char* typeCode;
+    // Which of the button's icons shows: "coin", "gem" or "energy".
+    std::string icon;
+};
+
+class LobbyPlayPriceTest : public PlayButtonMatchTest,
+                           public ::testing::WithParamInterface<BuyInCurrency> {};
+
+TEST_P(LobbyPlayPriceTest, TheIconBesideTheCostIsTheBuyInsCurrency) {
+    const BuyInCurrency& currency = GetParam();
+    server.AnswerWith(
+        "getLevelData",
+        FakeGameServer::Success(
+            {{"lvl", "N"},
+             {"bgl", engine::Json::array({{{"gTe", currency.typeCode}, {"id", 0}, {"quy", 100}}})},
+             {"mpr", 1},
+             {"strs", 0}}),
+        "game/levels");
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    GondelLobbyPlayEnergyButtonView* play = PlayButton();
+    ASSERT_NE(play, nullptr);
+    // A level-1 player pays at the press: the cost shows.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return play->_energyObject->ActiveSelf() && play->_entryCostText->GetText() == "100";
+        },
+        10s));
+    EXPECT_EQ(play->_coinIcon->ActiveSelf(), currency.icon == "coin");
+    EXPECT_EQ(play->_gemIcon->ActiveSelf(), currency.icon == "gem");
+    EXPECT_EQ(play->_energyIcon->ActiveSelf(), currency.icon == "energy");
+
+    if (renderer == nullptr || currency.icon != "coin")
+        return;
+    // The start-up screen fades out over the Lobby first.
+    StepFor(engine::Seconds(2));
+    const auto build = std::filesystem::path(GONDEL_SOURCE_DIR) / "build";
+    EXPECT_TRUE(renderer->Snapshot(build / "lobby-play-price.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Currencies, LobbyPlayPriceTest,
+                         ::testing::Values(BuyInCurrency{"Coins", "C", "coin"},
+                                           BuyInCurrency{"Gems", "G", "gem"},
+                                           BuyInCurrency{"Energy", "EG", "energy"}),
+                         [](const ::testing::TestParamInfo<BuyInCurrency>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -1,17 +1,30 @@
 #include "AppStartupFixture.h"
 
-#include "gondel/lobby/StartupScreenView.h"
-
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/ui/UiRaycaster.h"
+#include "gondel/lobby/StartupScreenView.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 using StartupFlowTest = AppStartupFixture;
+
+// Whether the object lies under the global canvas's start-up screen.
+bool UnderTheGlobalStartupScreen(const engine::Component& component) {
+    const GlobalUIView* globalUI = GlobalUIView::Instance();
+    if (globalUI == nullptr || !globalUI->startupScreen)
+        return false;
+    for (const engine::Transform* t = &component.Transform(); t != nullptr; t = t->Parent())
+        if (t == &globalUI->startupScreen->Transform())
+            return true;
+    return false;
+}
 TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     // The document holds the login event, with nothing to show.
     engine::Json document = ImsFixture("server_order.json");
@@ -300,6 +313,51 @@ TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLob
     EXPECT_EQ(TopBar("Coins"), "10,000");
 }
 
+// The game's start-up screen lives under the global canvas's start-up
+// screen, so it is still there when the login cannot reach the server: its
+// support button shows after the wait and, pressed while the login tries
+// again, files the report and opens the support page.
+TEST_F(StartupFlowTest, WithoutTheServerTheStartupScreenOffersContactUs) {
+    peer.On("POST", FakeGameServer::PathOf("login"), [](const TestHttpPeer::Request&) {
+        TestHttpPeer::Reply reply;
+        reply.closeWithoutAnswer = true;
+        return reply;
+    });
+    ExpectErrors({"Bootstrapper flow interrupted: 28/29", "login"});
+    Boot();
+    MessagePopupView* popup = AwaitPopupWithButton("Try again");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(engine::SceneManager::ActiveScene()->Name(), "Bootstrapper");
+    const auto screens = engine::FindObjectsOfType<StartupScreenView>();
+    ASSERT_EQ(screens.size(), 1u);
+    StartupScreenView* startup = screens.front();
+    EXPECT_TRUE(UnderTheGlobalStartupScreen(*startup));
+    ASSERT_TRUE(startup->_supportButton);
+    ASSERT_TRUE(StepUntil([&] { return startup->_supportButton->ActiveInHierarchy(); },
+                          engine::Seconds(StartupScreenView::TIME_TO_WAIT_SECONDS + 1)));
+    engine::Text* label = startup->_supportButton->GetComponentInChildren<engine::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "Contact Us");
+
+    // "Try again" closes the popup while the login is tried again.
+    finger.Click(popup->button->GameObject());
+    // Pressable once the popup's dimmer has gone.
+    const engine::Vector2 button = PointerInjector::ScreenCenterOf(*startup->_supportButton);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return engine::UiRaycaster::Raycast(button) == startup->_supportButton.Get(); }, 5s));
+    finger.Click(*startup->_supportButton);
+    const auto contactUsReport = [&]() -> std::optional<engine::Json> {
+        for (const engine::Json& report : server.Received("saveLog"))
+            if (report["tId"] == StartupScreenView::REPORT_TITLE)
+                return report;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return contactUsReport().has_value(); }, 5s));
+    EXPECT_EQ((*contactUsReport())["msg"], StartupScreenView::REPORT_MESSAGE);
+    ASSERT_EQ(device.OpenedUrls().size(), 1u);
+    EXPECT_NE(device.OpenedUrls().front().find("/support.html?euid="), std::string::npos);
+}
+
 TEST_F(StartupFlowTest, AMaintenanceAnswerShowsOnlyTheMaintenancePopup) {
     server.EditLogin([](engine::Json& login) { login["mae"] = 1; });
     ExpectErrors({"Bootstrapper flow interrupted: 28/29"});
@@ -346,6 +404,14 @@ TEST_F(StartupFlowTest, AReloadFromTheLobbyRunsEveryStateAgainWithoutFunnelOrSec
 
     QO::C().Get<QuarloReloadController>().Reload("Session Timeout");
     ASSERT_TRUE(PumpUntil([&] { return Count("Bootstrapper:Done") == 2; }, 30s));
+    // The second start-up keeps the one game start-up screen.
+    EXPECT_EQ(GlobalUIView::Instance()
+                  ->startupScreen->GameObject()
+                  .GetComponentsInChildren<StartupScreenView>(engine::IncludeInactive::Yes)
+                  .size(),
+              1u);
+    for (const StartupScreenView* screen : engine::FindObjectsOfType<StartupScreenView>())
+        EXPECT_TRUE(UnderTheGlobalStartupScreen(*screen));
     ASSERT_TRUE(ReachLobby());
     EXPECT_EQ(lobbiesDone, 2);
     EXPECT_EQ(FinishedStates(), 58);

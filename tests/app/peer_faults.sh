@@ -76,7 +76,51 @@ grep -q "command: login, exception: Cannot connect to destination host" "$work/c
 grep -q "gondel --until-scene Lobby: not reached; the active scene is" "$work/client.err" ||
   fail "no server: no line names the scene the run ended in"
 [ -s "$work/no-server.png" ] || fail "no server: no snapshot of what the player saw"
-echo "peer_faults: no server: login failed, status 1, snapshot written"
+# The game's start-up screen stays under the popup, its "Contact Us" button
+# shown in the top right corner (after its 10 s wait): the button's orange,
+# dimmed by the popup, not the screen's dark blue.
+contact_us() {
+  python3 - "$1" << 'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+assert data[:8] == b"\x89PNG\r\n\x1a\n"
+pos, idat = 8, b""
+while pos < len(data):
+    length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+    body = data[pos + 8:pos + 8 + length]
+    if kind == b"IHDR":
+        width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+    elif kind == b"IDAT":
+        idat += body
+    pos += 12 + length
+assert depth == 8 and colour in (2, 6), "an 8-bit RGB or RGBA snapshot"
+bpp = 3 if colour == 2 else 4
+raw, stride = zlib.decompress(idat), width * bpp
+rows, prev = [], bytearray(stride)
+for y in range(height):
+    kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+    for i in range(stride):
+        a = line[i - bpp] if i >= bpp else 0
+        b, c = prev[i], prev[i - bpp] if i >= bpp else 0
+        if kind == 1: line[i] = (line[i] + a) & 255
+        elif kind == 2: line[i] = (line[i] + b) & 255
+        elif kind == 3: line[i] = (line[i] + (a + b) // 2) & 255
+        elif kind == 4:
+            p = a + b - c
+            pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+            line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+    rows.append(line)
+    prev = line
+# The button's centre: 40 px in from the corner of a 1920 x 1080 canvas,
+# 260 x 90 px large, scaled with the snapshot.
+scale = width / 1920
+x, y = int(width - (40 + 130) * scale), int((40 + 45) * scale)
+r, g, b = rows[y][x * bpp:x * bpp + 3]
+sys.exit(0 if r > 100 and r > 2 * b else 1)
+PY
+}
+contact_us "$work/no-server.png" || fail "no server: no Contact Us button on the start-up screen"
+echo "peer_faults: no server: login failed, status 1, the start-up screen offers Contact Us"
 
 # 2. The server goes away while the Lobby is shown (the Lobby links no
 #    socket; a match does): the client keeps running, and SIGTERM still ends

@@ -126,6 +126,8 @@ int main(int argc, char** argv) {
     // The user and token of the login document, which the script checks.
     const engine::Json player = FakeGameServer::DefaultLogin().value("plr", engine::Json::object());
     PlainCardMatchScript match(player.value("uId", int64_t{0}), player.value("lTn", std::string()));
+    // The match reports the account's gems, which no match start spends.
+    match.SetClientGems(player.value("gBe", int64_t{0}));
     // The in-game booster row: "B4" before the client's second turn, "B5" answered.
     match.SetInGameBoosterFrames(true);
     match.Install(tcp);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # gondel-peer plays a plain-card match on its socket port: the find-game
 # request "L1" of its login document's user and token is answered with the
-# game, the start of a three-phase game, the client's hand and the client's
-# first turn in the game server's forms, the reconnect request "G8" with the
-# running match, and a request with another token gets no answer.
+# game, the start of a three-phase game (the client's gems those of the
+# login), the client's hand and the client's first turn in the game server's
+# forms, the reconnect request "G8" with the running match, and a request
+# with another token gets no answer.
 #   tests/peer/peer_match.sh GONDEL_PEER
 # Needs python3 for the framed socket client; without it the test is
 # skipped (status 77).
@@ -53,7 +54,8 @@ except socket.timeout:
 card = r"[YBRG][1-9]"
 forms = {
     "L1": r"L1\{0,\{0,777,7\}\}",
-    "G1": r"G1\{777,\{\{1000001,1,[^{}]*\([^()]*\)[^{}]*\},\{2002,0,[^{}]*\([^()]*\)[^{}]*\}\},0,1,20,120,3\}",
+    # The client's record ends with the login's gems: a match start spends none.
+    "G1": r"G1\{777,\{\{1000001,1,[^{}]*\([^()]*\)[^{}]*,50\},\{2002,0,[^{}]*\([^()]*\)[^{}]*\}\},0,1,20,120,3\}",
     "G2": r"G2\{777,1,0,\{" + card + r"(\|" + card + r"){6}\}," + card + r"\}",
     "G3": r"G3\{777,1,1,\d{13},(" + card + r"(\|" + card + r")*)?,120,0,\{7,7\},0,,\}",
 }

@@ -427,7 +427,10 @@ TEST_F(PreGamePopupViewsTest, TheMainButtonStartsAtOnceOrOpensThePopup) {
         if (c.costShown) {
             EXPECT_EQ(TextOf(button->_entryCostText), "250");
         }
-        EXPECT_TRUE(button->_energyIcon->ActiveSelf()) << "the default economy's icon";
+        // The buy-in takes coins: the price shows their icon, not the
+        // (energy) economy's.
+        EXPECT_TRUE(button->_coinIcon->ActiveSelf()) << "the buy-in's currency icon";
+        EXPECT_FALSE(button->_energyIcon->ActiveSelf());
         finger.Click(button->GameObject());
         StepFrames(3);
         if (c.popup) {

@@ -76,10 +76,15 @@ protected:
     // The loader's parts: the global canvas, the shipped loader view and the
     // controller, which loads "Elsewhere" at the end.
     QuarloLoaderSceneController& MakeLoader() {
-        engine::Templates::Instantiate(GlobalUIView::TEMPLATE_KEY, nullptr);
+        engine::GameObject* global =
+            engine::Templates::Instantiate(GlobalUIView::TEMPLATE_KEY, nullptr);
         view = engine::Templates::Instantiate("LoaderSceneView", nullptr)
                    ->GetComponent<QuarloLoaderSceneView>();
         EXPECT_NE(view, nullptr);
+        // As the scene "Loader" places it: under the global start-up screen.
+        container = global->Transform().FindByPath("StartupScreen/GameStartupScreen");
+        EXPECT_NE(container, nullptr);
+        view->startupScreenContainer = engine::Ref<engine::Transform>(container);
         auto* object = engine::GameObject::Create("LoaderScene");
         auto& controller = object->AddComponent<QuarloLoaderSceneController>();
         controller.view = engine::Ref<QuarloLoaderSceneView>(view);
@@ -95,6 +100,7 @@ protected:
 
     std::vector<std::string> funnel;
     QuarloLoaderSceneView* view = nullptr;
+    engine::Transform* container = nullptr;
 };
 
 TEST_F(LoaderSceneTest, AConfigurationAfterTheIntroDelaysTheEndUntilTheScreenIsInPlace) {
@@ -129,6 +135,7 @@ TEST_F(LoaderSceneTest, TheStartupScreenOfTheKeyReplacesTheDefault) {
     ASSERT_TRUE(StepUntil([&] { return Sent("LD:103_Default_Startup_Screen_Loaded"); }, 10s));
     ASSERT_NE(view->InstantiatedStartupScreen(), nullptr);
     EXPECT_EQ(view->InstantiatedStartupScreen()->Name().rfind("StartupScreen", 0), 0u);
+    EXPECT_EQ(view->InstantiatedStartupScreen()->Transform().Parent(), container);
     ASSERT_TRUE(LoadedElsewhere());
 }
 

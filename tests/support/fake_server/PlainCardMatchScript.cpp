@@ -102,11 +102,16 @@ int64_t PlainCardMatchScript::Now() const {
         .count();
 }
 
-// Avatars the shipped atlas holds.
+void PlainCardMatchScript::SetClientGems(int64_t gems) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_clientGems = gems;
+}
+
+// Avatars the shipped atlas holds. Locked.
 std::string PlainCardMatchScript::Users() const {
     return "{{" + std::to_string(m_userId) + "," + std::to_string(kClientSeat) +
-           ",1,(\"gEr\": \"M\"~ \"id\": 2),Me,5000,10,12,55,40},{" + std::to_string(kOpponentId) +
-           "," + std::to_string(kOpponentSeat) +
+           ",1,(\"gEr\": \"M\"~ \"id\": 2),Me,5000,10,12,55," + std::to_string(m_clientGems) +
+           "},{" + std::to_string(kOpponentId) + "," + std::to_string(kOpponentSeat) +
            ",1,(\"gEr\": \"F\"~ \"id\": 3),Opp,3000,10,9,40,20}}";
 }
 

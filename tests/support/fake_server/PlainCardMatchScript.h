@@ -109,6 +109,9 @@ public:
     // client's next "S1" of a booster card thrown by "B3" or "B5" is taken
     // as the client's move.
     void SetBoosterBarFrames(bool on);
+    // The client's gem balance in "G1" and "G8" from now on (40 by default),
+    // as the server reports the account's: the client takes it as its own.
+    void SetClientGems(int64_t gems);
     // The client's first hand holds the change-colour card
     // PlainCardGame::kColourCard; its "S1" carries the chosen colour. Call
     // before the match starts.
@@ -174,6 +177,7 @@ private:
     int32_t m_phases[2] = {1, 1};
     int32_t m_reconnectGameState = 0;
     bool m_rejoinStartsMatch = false;
+    int64_t m_clientGems = 40;
     std::vector<std::string> m_phaseStarts;
     bool m_started = false;
     bool m_ended = false;

@@ -1,6 +1,8 @@
 #include "gondel/lobby/pregame/GondelLobbyPlayEnergyButtonView.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/RectTransform.h"
 #include "engine/tasks/Forget.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "gondel/lobby/pregame/PreGameController.h"
 #include "gondel/lobby/root/GondelManager.h"
+#include "goods/QuarloGood.h"
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloModels.h"
 #include "platform/user/QuarloPlatformUserModel.h"
@@ -44,8 +47,33 @@ void GondelLobbyPlayEnergyButtonView::UpdateLevelText() {
     text->SetText(TranslationOr(LEVEL, "Level") + " " + std::to_string(gamesWon + 1));
 }
 
+namespace {
+
+// The economy whose icon stands for a buy-in of this currency; none for a
+// good that is no entry currency.
+std::optional<EconomyType> EconomyOfBuyIn(std::string_view typeCode) {
+    if (typeCode == "C")
+        return EconomyType::CoinsEconomy;
+    if (typeCode == "G")
+        return EconomyType::GemsEconomy;
+    if (typeCode == "EG")
+        return EconomyType::EnergyEconomy;
+    if (typeCode == "CK")
+        return EconomyType::CraftingTokenEconomy;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void GondelLobbyPlayEnergyButtonView::UpdateEntryCostText() {
     GondelPreGamePopupEnergyButtonView::UpdateEntryCostText();
+    // The price shows the currency the match takes, which is the buy-in's
+    // (the economy's icon stays when the buy-in is unknown).
+    const QuarloGood* buyIn = CurrentBuyInGood();
+    const std::optional<EconomyType> economy =
+        buyIn != nullptr ? EconomyOfBuyIn(buyIn->TypeCode()) : std::nullopt;
+    if (economy)
+        ShowEconomyIcon(*economy, _energyIcon.Get(), _gemIcon.Get(), _coinIcon.Get());
     if (engine::RectTransform* layout = _buyInLayoutGroupRectTransform.Get())
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*layout);
 }

@@ -13,7 +13,8 @@ class Text;
 }  // namespace engine
 
 // The lobby's main play button: the player's level ("Level 10" for 9 games
-// won), the currency icon of the economy, and the entry cost only when
+// won), the currency icon of the economy (of the buy-in once it is known:
+// the price names what the match takes), and the entry cost only when
 // pressing it pays and starts at once (the player gets no pre-game popup).
 // A press reports the lobby's play analytics, then opens the pre-game popup
 // for its table, or starts the match directly without a pre-game

@@ -88,15 +88,13 @@ void GondelPreGamePopupEnergyButtonView::UpdateEntryCostText() {
         QuarloLogger::Info("Entry cost is disabled");
         return;
     }
-    const std::shared_ptr<const UniqueLevelModel> model =
-        UniqueLevelController::Instance().GetUniqueLevelModel();
-    if (model == nullptr) {
+    if (UniqueLevelController::Instance().GetUniqueLevelModel() == nullptr) {
         // Not a fault: the level data is asked for after the lobby loads.
         HideBuyIn();
         return;
     }
-    const auto& goods = model->BuyInQuarloGoodsList.Goods;
-    const int64_t cost = goods.empty() || goods.front() == nullptr ? 0 : goods.front()->Quantity;
+    const QuarloGood* buyIn = CurrentBuyInGood();
+    const int64_t cost = buyIn != nullptr ? buyIn->Quantity : 0;
     if (cost <= 0) {
         HideBuyIn();
         QuarloLogger::Error(NO_ENTRY_COST_LINE);
@@ -106,6 +104,14 @@ void GondelPreGamePopupEnergyButtonView::UpdateEntryCostText() {
         group->SetActive(true);
     if (engine::Text* text = _entryCostText.Get())
         text->SetText(QuarloNumericFormattingExtensions::FormatAbbreviation(cost));
+}
+
+const QuarloGood* GondelPreGamePopupEnergyButtonView::CurrentBuyInGood() {
+    const std::shared_ptr<const UniqueLevelModel> model =
+        UniqueLevelController::Instance().GetUniqueLevelModel();
+    if (model == nullptr || model->BuyInQuarloGoodsList.Goods.empty())
+        return nullptr;
+    return model->BuyInQuarloGoodsList.Goods.front().get();
 }
 
 void GondelPreGamePopupEnergyButtonView::HideBuyIn() {

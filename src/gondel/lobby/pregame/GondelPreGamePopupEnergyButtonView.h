@@ -13,6 +13,7 @@
 namespace engine {
 class Text;
 }
+class QuarloGood;
 
 // The pre-game popup's enter button, and the base of the lobby's main play
 // button: the play text, the entry cost of the current unique level (its
@@ -71,6 +72,9 @@ public:
 protected:
     void Start() override;
     void Destroyed() override;
+    // The first good of the current unique level's buy-in: what a match
+    // takes to enter; null before the first model or with an empty list.
+    static const QuarloGood* CurrentBuyInGood();
 
 private:
     void OnUniqueLevelModelUpdated();
