@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "platform/app/QuarloAndroidBackButtonListener.h"
 #include "platform/app/QuarloReloadController.h"
 #include "platform/app/QuarloWebExternalController.h"
 #include "platform/common/ActionUtilities.h"
@@ -105,7 +106,41 @@ void QuarloPopupsManager::Start() {
     });
 }
 
+void QuarloPopupsManager::Update() {
+    if (!IsRegistered() || m_backListener)
+        return;
+    auto* listener = QO::C().Find<QuarloAndroidBackButtonListener>();
+    if (listener == nullptr)
+        return;
+    listener->BackButtonClicked.Add(this, &QuarloPopupsManager::OnBackButtonClicked);
+    m_backListener = engine::Ref<QuarloAndroidBackButtonListener>(listener);
+}
+
+void QuarloPopupsManager::OnBackButtonClicked() {
+    if (shownPopups.empty() || !shownPopups.front())
+        return;
+    engine::GameObject* head = shownPopups.front().Get();
+    auto* popup = head->GetComponent<PopupView>();
+    if (popup == nullptr || popup->IsClosing())
+        return;
+    // What a template binds a popup's close button to.
+    static constexpr std::string_view kCloseMethods[] = {"CloseButtonPressed",
+                                                         "CloseButtonClicked"};
+    for (engine::Button* button : head->GetComponentsInChildren<engine::Button>()) {
+        if (!button->GameObject().ActiveInHierarchy() || !button->IsInteractable())
+            continue;
+        for (std::string_view method : kCloseMethods) {
+            if (button->OnClick().IsBoundTo(*popup, method)) {
+                button->Click();
+                return;
+            }
+        }
+    }
+}
+
 void QuarloPopupsManager::Destroyed() {
+    if (QuarloAndroidBackButtonListener* listener = m_backListener.Get())
+        listener->BackButtonClicked.Remove(this, &QuarloPopupsManager::OnBackButtonClicked);
     if (!m_subscribed)
         return;
     QO::C().Get<QuarloReloadController>().OnReload.Remove(this,

@@ -27,6 +27,7 @@ class Transform;
 }  // namespace engine
 class BanMessagePopupView;
 class ButtonDoubleClickProtection;
+class QuarloAndroidBackButtonListener;
 class IPopupView;
 class MessagePopupView;
 class PopupView;
@@ -36,7 +37,10 @@ class PopupView;
 // popup, the others are hidden unless the one in front of them shows the
 // one below. The darken panel behind the head fades in or out by the head's
 // Darken, catches input by its Block, and turns a press into the head's close
-// when it closes on an outside press. The first manager claims the locator's
+// when it closes on an outside press. The device's back key (the registered
+// QuarloAndroidBackButtonListener) presses the visible popup's close button,
+// when it shows one that may be pressed; a popup without one stays. The
+// first manager claims the locator's
 // slot (QO::C().Find<QuarloPopupsManager>()); a later one destroys its
 // object. Lives on the global canvas. Main thread only.
 class QuarloPopupsManager : public QuarloConfigComponentAwaiter {
@@ -93,6 +97,10 @@ public:
     virtual void RemoveAllPopups();
     virtual void RemoveAllPopupsOfType(const std::string& key);
     void OnBlockClicked(PopupView* popup);
+    // The back key: clicks the visible popup's close button (an active,
+    // interactable button in it whose click its template binds to the
+    // popup's close), as a press of it would; nothing when it has none.
+    void OnBackButtonClicked();
     virtual void ShowCloseAllButton();
     virtual void HideCloseAllButton();
 
@@ -188,6 +196,9 @@ protected:
     void OnQuarloConfigLoaded() override;
     void Created() override;
     void Destroyed() override;
+    // Listens to the back key's listener once one is registered (it comes
+    // and goes with the loader scene).
+    void Update() override;
 
     void ShowDarkenBackground();
     void HideDarkenBackground();
@@ -235,6 +246,7 @@ private:
         popupKeyedAssetHandles;
     std::vector<engine::Ref<engine::GameObject>> shownPopups;
     bool m_subscribed = false;
+    engine::Ref<QuarloAndroidBackButtonListener> m_backListener;
 };
 
 template <typename T>

@@ -10,6 +10,8 @@
 
 #include "GondelCardFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace {
@@ -196,6 +198,43 @@ TEST_F(GondelCardViewTest, ACardDestroyedWithItsParentMidDragHearsNoLaterRelease
     EXPECT_EQ(PointerUpSubscribers(), 0u);
     pointer.Up({540, 960});
     StepFrames(2);
+}
+
+// A mouse passing over a playable card with its button up neither browses it
+// nor begins its drag: moving on above the card and clicking there plays
+// nothing.
+TEST_F(GondelCardViewTest, AMousePassingOverACardWithItsButtonUpLeavesItAlone) {
+    GondelCardPresenter& card = MakeGondelCard("G4");
+    card.SetCardInteraction(true);
+    Counter counter;
+    Count(ViewOf(card), counter);
+    int dragsDone = 0;
+    ViewOf(card)._onDragDone.AddListener([&] { ++dragsDone; });
+    const engine::Vector3 rest = card.Transform().Position();
+    auto mouse = [](engine::InputEvent::Kind kind, engine::Vector2 at) {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.isMouse = true;
+        e.position = at;
+        engine::Input::Enqueue(e);
+    };
+    using Kind = engine::InputEvent::Kind;
+    const engine::Vector2 at = CentreOf(card);
+    mouse(Kind::PointerMove, at);
+    Step();
+    EXPECT_EQ(counter.presses, 0);
+    EXPECT_FALSE(ViewOf(card).IsDragging);
+    EXPECT_EQ(PointerUpSubscribers(), 0u);
+    mouse(Kind::PointerMove, at + engine::Vector2{0, 400});
+    StepFrames(10);
+    mouse(Kind::PointerDown, at + engine::Vector2{0, 400});
+    Step(milliseconds(300));
+    mouse(Kind::PointerUp, at + engine::Vector2{0, 400});
+    StepFrames(3);
+    EXPECT_EQ(dragsDone, 0);
+    EXPECT_EQ(counter.clicks, 0);
+    EXPECT_FALSE(ViewOf(card).HasSwipe);
+    EXPECT_EQ(card.Transform().Position(), rest);
 }
 
 }  // namespace

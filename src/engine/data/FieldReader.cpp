@@ -492,6 +492,7 @@ bool FieldReader::ResolveListener(const nlohmann::json& entry, UiEventBinding& b
         }
     }
     binding.target = bound;
+    binding.method = m->name;
     // The call is made from the target's type, so that a copy of the
     // target binds it to itself.
     if (info->kind == TypeKind::Component) {

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -20,6 +22,8 @@ struct UiEventBinding {
     Object* target = nullptr;
     // The call on `target`; empty when `target` is not of the bound type.
     std::function<std::function<void()>(Object& target)> bindTo;
+    // The registered method's name, when a template bound it.
+    std::string method;
 };
 
 // The event list of a UI control (a button's click, a toggle's change): two
@@ -110,13 +114,25 @@ public:
         for (const auto& [life, binding] : from.m_bindings) {
             if (life && !life->alive)
                 continue;
-            AddPersistentListener(UiEventBinding{mapTarget(binding.target), binding.bindTo});
+            AddPersistentListener(
+                UiEventBinding{mapTarget(binding.target), binding.bindTo, binding.method});
         }
     }
     // Drops the persistent listeners (a template override rebinding the list).
     void RemoveAllPersistentListeners() {
         m_persistent.Clear();
         m_bindings.clear();
+    }
+
+    // Whether a template bound `method` of `target` here (and the target
+    // lives): how a caller tells what a control does, e.g. a popup's close
+    // button.
+    bool IsBoundTo(const Object& target, std::string_view method) const {
+        for (const auto& [life, binding] : m_bindings) {
+            if (binding.target == &target && binding.method == method && (!life || life->alive))
+                return true;
+        }
+        return false;
     }
 
     // Live persistent listeners (bound by a template).

@@ -134,6 +134,47 @@ bool EventSystem::MultiTouchAllowsDown(int32_t pointerId) const {
     return true;
 }
 
+bool EventSystem::CapturePointer(int32_t pointerId, engine::GameObject& object) {
+    auto it = m_pointers.find(pointerId);
+    if (it == m_pointers.end() || !it->second.pressed)
+        return false;
+    PointerEventData& d = it->second.data;
+    engine::GameObject* former = d.PointerCapture.Get();
+    if (former == &object)
+        return true;
+    d.PointerCapture = &object;
+    engine::GameObject* drag = d.PointerDrag.Get();
+    if (drag != &object) {
+        if (d.Dragging && drag) {
+            ExecuteEvents::Execute<IEndDragHandler>(drag, "OnEndDrag",
+                                                    [&](IEndDragHandler& h) { h.OnEndDrag(d); });
+        }
+        d.PointerDrag = &object;
+        if (d.Dragging) {
+            ExecuteEvents::Execute<IBeginDragHandler>(
+                &object, "OnBeginDrag", [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
+        }
+    }
+    if (former)
+        ExitFormerHolder(d, former);
+    return true;
+}
+
+void EventSystem::ExitFormerHolder(PointerEventData& d, engine::GameObject* holder) {
+    if (holder == d.PointerCapture.Get())
+        return;
+    if (engine::GameObject* over = d.PointerEnter.Get(); over && IsSelfOrAncestor(*holder, *over))
+        return;
+    auto hovered =
+        std::find_if(d.Hovered.begin(), d.Hovered.end(),
+                     [&](const Ref<engine::GameObject>& h) { return h.Get() == holder; });
+    if (hovered == d.Hovered.end())
+        return;
+    d.Hovered.erase(hovered);
+    ExecuteEvents::Execute<IPointerExitHandler>(
+        holder, "OnPointerExit", [&](IPointerExitHandler& h) { h.OnPointerExit(d); });
+}
+
 const PointerEventData* EventSystem::PointerData(int32_t pointerId) const {
     auto it = m_pointers.find(pointerId);
     return it == m_pointers.end() ? nullptr : &it->second.data;
@@ -215,6 +256,8 @@ void EventSystem::ClearSelectionUnlessPressedOn(engine::GameObject* hit) {
 void EventSystem::HandleDown(Pointer& p, Vector2 position) {
     PointerEventData& d = p.data;
     p.pressed = true;
+    d.IsPressed = true;
+    d.PointerCapture = nullptr;
     d.Delta = position - d.Position;
     d.Position = position;
     d.PressPosition = position;
@@ -241,7 +284,9 @@ void EventSystem::HandleDown(Pointer& p, Vector2 position) {
 
     d.PointerPress = pressed;
     d.RawPointerPress = hit;
-    d.PointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    // An object that took the pointer in its enter or down keeps it.
+    if (!d.PointerCapture)
+        d.PointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     ExecuteEvents::Execute<IInitializePotentialDragHandler>(
         d.PointerDrag.Get(), "OnInitializePotentialDrag",
         [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
@@ -268,6 +313,10 @@ void EventSystem::HandleDrag(Pointer& p) {
         ExecuteEvents::Execute<IBeginDragHandler>(drag, "OnBeginDrag",
                                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         d.Dragging = true;
+        // The drag's object holds the pointer from now on, unless one
+        // already does.
+        if (!d.PointerCapture && d.PointerDrag)
+            d.PointerCapture = d.PointerDrag;
     }
     if (!d.Dragging)
         return;
@@ -307,13 +356,18 @@ void EventSystem::HandleUp(Pointer& p, Vector2 position, bool canceled) {
     }
 
     p.pressed = false;
+    d.IsPressed = false;
     d.EligibleForClick = false;
     d.PointerPress = nullptr;
     d.RawPointerPress = nullptr;
     d.PointerDrag = nullptr;
     d.Dragging = false;
+    engine::GameObject* holder = d.PointerCapture.Get();
+    d.PointerCapture = nullptr;
 
     if (d.IsMouse) {
+        if (holder)
+            ExitFormerHolder(d, holder);
         if (hit != d.PointerEnter.Get())
             HandleEnterExit(d, hit);
     } else {
@@ -332,6 +386,13 @@ void EventSystem::HandleEnterExit(PointerEventData& d, engine::GameObject* newEn
             object, "OnPointerEnter", [&](IPointerEnterHandler& h) { h.OnPointerEnter(d); });
     };
 
+    // The object holding the pointer stays hovered until the release.
+    engine::GameObject* holder = d.PointerCapture.Get();
+    auto isHovered = [&](const engine::GameObject* object) {
+        return std::any_of(d.Hovered.begin(), d.Hovered.end(),
+                           [&](const Ref<engine::GameObject>& h) { return h.Get() == object; });
+    };
+
     if (!newEnter || !d.PointerEnter) {
         std::vector<Ref<engine::GameObject>> hovered = std::move(d.Hovered);
         d.Hovered.clear();
@@ -339,8 +400,12 @@ void EventSystem::HandleEnterExit(PointerEventData& d, engine::GameObject* newEn
         std::stable_sort(hovered.begin(), hovered.end(), [](const auto& a, const auto& b) {
             return Depth(a.Get()) > Depth(b.Get());
         });
-        for (const Ref<engine::GameObject>& h : hovered)
-            exit(h.Get());
+        for (const Ref<engine::GameObject>& h : hovered) {
+            if (holder && h.Get() == holder)
+                d.Hovered.push_back(h);
+            else
+                exit(h.Get());
+        }
         if (!newEnter) {
             d.PointerEnter = nullptr;
             return;
@@ -356,6 +421,8 @@ void EventSystem::HandleEnterExit(PointerEventData& d, engine::GameObject* newEn
             engine::GameObject* object = &t->GameObject();
             if (object == common)
                 break;
+            if (object == holder)
+                continue;
             exit(object);
             std::erase_if(d.Hovered,
                           [&](const Ref<engine::GameObject>& h) { return h.Get() == object; });
@@ -369,7 +436,7 @@ void EventSystem::HandleEnterExit(PointerEventData& d, engine::GameObject* newEn
         chain.push_back(&t->GameObject());
     }
     for (engine::GameObject* object : chain) {
-        if (!object->IsAlive())
+        if (!object->IsAlive() || isHovered(object))
             continue;
         enter(object);
         d.Hovered.emplace_back(object);

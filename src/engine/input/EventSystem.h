@@ -34,6 +34,11 @@ namespace engine {
 // - Enter and exit: a touch enters at its press and exits after its release;
 //   the mouse hovers. They go to the objects that the old and new hit chains
 //   do not share.
+// - Capture: a pressed pointer is held by one object until its release,
+//   wherever it goes: the drag target once its drag begins, or whichever
+//   object takes it (CapturePointer). The holder gets the pointer's drag
+//   events and no exit before the release (then it gets the exit when the
+//   pointer is off it); the objects the pointer passes still get theirs.
 // "Nearest X handler" means the hit object or its nearest ancestor with an
 // enabled component implementing X; every such component on that one
 // object gets the event. Each handler call is guarded.
@@ -59,6 +64,14 @@ public:
     engine::GameObject* CurrentSelectedGameObject() const;
     void SetSelectedGameObject(engine::GameObject* object);
 
+    // Gives the pressed pointer to object until its release: from now on its
+    // drag events go to object (a drag already running ends on the object
+    // that had it, OnEndDrag, and begins on object, OnBeginDrag), and object
+    // hears no exit before the release. The object that held the pointer
+    // before hears its withheld exit now when the pointer is off it. False,
+    // and nothing changes, when the pointer is not pressed.
+    bool CapturePointer(int32_t pointerId, engine::GameObject& object);
+
     // The state of a pointer the system has seen, or nullptr.
     const PointerEventData* PointerData(int32_t pointerId) const;
 
@@ -82,6 +95,8 @@ private:
     void HandleUp(Pointer& p, Vector2 position, bool canceled);
     void HandleDrag(Pointer& p);
     void HandleEnterExit(PointerEventData& data, engine::GameObject* newEnter);
+    // The exit withheld from a former holder, when the pointer is off it.
+    void ExitFormerHolder(PointerEventData& data, engine::GameObject* holder);
     void ClearSelectionUnlessPressedOn(engine::GameObject* hit);
     // Without multi-touch a finger is routed only while no other is down.
     bool MultiTouchAllowsDown(int32_t pointerId) const;

@@ -25,8 +25,13 @@ struct PointerEventData {
     // The object that took the press (handled the down, or else the nearest
     // click handler); cleared when a drag by another object begins.
     Ref<GameObject> PointerPress;
-    // The nearest drag handler at the press.
+    // The object the pointer's drag events go to: the nearest drag handler at
+    // the press, or the object that took the pointer since.
     Ref<GameObject> PointerDrag;
+    // The object that holds this pressed pointer until its release
+    // (EventSystem::CapturePointer; a drag target takes it when its drag
+    // begins): it hears no exit before the release.
+    Ref<GameObject> PointerCapture;
     // The object the pointer is over (the hit object).
     Ref<GameObject> PointerEnter;
     bool Dragging = false;
@@ -44,6 +49,9 @@ struct PointerEventData {
     std::vector<Ref<GameObject>> Hovered;
     // Whether this is the mouse (it hovers while up) rather than a touch.
     bool IsMouse = false;
+    // Whether the pointer is down now: a touch from its press to its release,
+    // the mouse while its button is held (a hovering mouse is not).
+    bool IsPressed = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
@@ -68,6 +70,23 @@ class HoverProbe : public engine::Component,
 public:
     void OnPointerEnter(PointerEventData&) override { Note(*this, "enter"); }
     void OnPointerExit(PointerEventData&) override { Note(*this, "exit"); }
+};
+
+// A card that also notes the pointer coming and going.
+class HoverCardProbe : public CardProbe,
+                       public engine::IPointerEnterHandler,
+                       public engine::IPointerExitHandler {
+public:
+    void OnPointerEnter(PointerEventData& data) override {
+        Note(*this, "enter");
+        // Like a hand card under a finger: it takes the pressed pointer.
+        if (takesThePointer && data.IsPressed)
+            Note(*this, engine::EventSystem::Current()->CapturePointer(data.PointerId, GameObject())
+                            ? "took"
+                            : "refused");
+    }
+    void OnPointerExit(PointerEventData&) override { Note(*this, "exit"); }
+    bool takesThePointer = false;
 };
 
 class RoutingTest : public EngineFixture {
@@ -353,6 +372,111 @@ TEST_F(RoutingTest, IsPointerOverUIFollowsThePress) {
     pointer.Up({500, 500});
     Step();
     EXPECT_FALSE(ui.eventSystem->IsPointerOverUI());
+}
+
+// A drag keeps the pointer on the object that took it wherever the pointer
+// goes: no exit before the release, while what the pointer passes still
+// hears it come and go.
+TEST_F(RoutingTest, ADragHoldsThePointerUntilItsRelease) {
+    engine::Image& image = MakeImage(*ui.rect, "Card", {500, 500, 100, 100});
+    auto& card = image.GameObject().AddComponent<HoverCardProbe>();
+    MakeImage(*ui.rect, "Other", {500, 700, 100, 100}).GameObject().AddComponent<HoverProbe>();
+
+    // Up in small steps, off the card, over the other object and past it.
+    pointer.Down({550, 550});
+    Step();
+    for (int y = 555; y <= 850; y += 5) {
+        pointer.Move({550, static_cast<float>(y)});
+        Step();
+    }
+    EXPECT_EQ(journal, (Lines{"Card:enter", "Card:down", "Card:potential", "Card:begin",
+                              "Other:enter", "Other:exit"}));
+    EXPECT_EQ(card.drags, 58);  // from 565 on, past the threshold
+    journal.clear();
+    pointer.Up({550, 850});
+    Step();
+    EXPECT_EQ(journal, (Lines{"Card:up", "Card:end", "Card:exit"}));
+
+    // Back on the card before the release: no second enter, a click, and one
+    // exit after.
+    journal.clear();
+    pointer.Down({550, 550});
+    Step();
+    pointer.Move({550, 570});
+    Step();
+    pointer.Move({550, 680});
+    Step();
+    pointer.Move({550, 560});
+    Step();
+    pointer.Up({550, 560});
+    Step();
+    EXPECT_EQ(journal, (Lines{"Card:enter", "Card:down", "Card:potential", "Card:begin", "Card:up",
+                              "Card:click", "Card:end", "Card:exit"}));
+}
+
+// The mouse hovers: the object that held it hears its exit at the release
+// only when the mouse is off it then.
+TEST_F(RoutingTest, TheMouseLeavesTheHolderAtTheReleaseOnlyWhenItIsOffIt) {
+    engine::Image& image = MakeImage(*ui.rect, "Card", {500, 500, 100, 100});
+    image.GameObject().AddComponent<HoverCardProbe>();
+    auto mouse = [](engine::InputEvent::Kind kind, Vector2 at) {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.isMouse = true;
+        e.position = at;
+        engine::Input::Enqueue(e);
+    };
+    using Kind = engine::InputEvent::Kind;
+    for (const float releaseY : {560.0f, 800.0f}) {
+        SCOPED_TRACE(releaseY);
+        journal.clear();
+        mouse(Kind::PointerMove, {550, 550});
+        mouse(Kind::PointerDown, {550, 550});
+        mouse(Kind::PointerMove, {550, 570});
+        mouse(Kind::PointerMove, {550, 800});
+        mouse(Kind::PointerMove, {550, releaseY});
+        mouse(Kind::PointerUp, {550, releaseY});
+        Step();
+        const Lines expected =
+            releaseY < 600 ? Lines{"Card:enter", "Card:down",  "Card:potential", "Card:begin",
+                                   "Card:up",    "Card:click", "Card:end"}
+                           : Lines{"Card:enter", "Card:down", "Card:potential", "Card:begin",
+                                   "Card:up",    "Card:end",  "Card:exit"};
+        EXPECT_EQ(journal, expected);
+        mouse(Kind::PointerMove, {50, 50});
+        Step();
+    }
+}
+
+// An object that takes a pressed pointer gets its drag from then on; the
+// one that had it ends its drag and hears its withheld exit. A pointer that
+// is not pressed cannot be taken.
+TEST_F(RoutingTest, AnObjectTakesThePointerAndItsDragFromTheOneThatHadIt) {
+    engine::Image& left = MakeImage(*ui.rect, "A", {100, 100, 100, 100});
+    auto& a = left.GameObject().AddComponent<HoverCardProbe>();
+    engine::Image& right = MakeImage(*ui.rect, "B", {200, 100, 100, 100});
+    auto& b = right.GameObject().AddComponent<HoverCardProbe>();
+    b.takesThePointer = true;
+
+    EXPECT_FALSE(ui.eventSystem->CapturePointer(0, right.GameObject()));
+    pointer.Down({150, 150});
+    Step();
+    pointer.Move({165, 150});  // A's drag begins
+    Step();
+    pointer.Move({250, 150});  // onto B, which takes the pointer
+    Step();
+    EXPECT_EQ(journal, (Lines{"A:enter", "A:down", "A:potential", "A:begin", "B:enter", "A:end",
+                              "B:begin", "A:exit", "B:took", "A:up"}));
+    journal.clear();
+    const int draggedOnA = a.drags;
+    pointer.Move({250, 600});  // off B and up: B keeps it
+    Step();
+    pointer.Up({250, 600});
+    Step();
+    EXPECT_EQ(draggedOnA, 1);
+    EXPECT_EQ(a.drags, draggedOnA);
+    EXPECT_EQ(b.drags, 2);
+    EXPECT_EQ(journal, (Lines{"B:end", "B:exit"}));
 }
 
 TEST_F(RoutingTest, ThrowingHandlerIsLoggedAndRoutingGoesOn) {

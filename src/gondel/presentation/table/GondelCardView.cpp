@@ -6,7 +6,9 @@
 #include "cardgame/InputService.h"
 #include "cardgame/ServiceProvider.h"
 #include "engine/core/World.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiTweens.h"
 #include "gondel/flow/GondelAssetResponseData.h"
@@ -127,10 +129,16 @@ void GondelCardView::OnPointerDown(engine::PointerEventData& data) {
     OnPointerEnter(data);
 }
 
-void GondelCardView::OnPointerEnter(engine::PointerEventData&) {
-    if (IsStatic || IsPointerOn)
+void GondelCardView::OnPointerEnter(engine::PointerEventData& data) {
+    // A mouse passing over the card presses nothing: only a pointer that is
+    // down browses it and begins its drag.
+    if (IsStatic || IsPointerOn || !data.IsPressed)
         return;
     IsPointerOn = true;
+    // The card under the finger holds the pointer until it is lifted: a
+    // finger rising above the card toward the drag line must not leave it.
+    if (engine::EventSystem* events = engine::EventSystem::Current())
+        events->CapturePointer(data.PointerId, GameObject());
     CardUnderPointer();
 }
 
@@ -229,7 +237,12 @@ bool GondelCardView::CheckDragCondition() {
     if (ServiceProvider* provider = ServiceProvider::Instance())
         if (CameraService* cameras = provider->CameraService.Get())
             restY = cameras->WorldToScreenPoint(RenderModeType::Back, OriginalPosition).y;
-    return engine::Input::PrimaryPointer().Position.y > restY + _draggableScreenPortion;
+    // The line is in the canvas's units, so it scales with the window as the
+    // card does.
+    float scale = 1;
+    if (const engine::Canvas* canvas = engine::Canvas::Enclosing(GameObject()))
+        scale = canvas->RootCanvas().ScaleFactor();
+    return engine::Input::PrimaryPointer().Position.y > restY + _draggableScreenPortion * scale;
 }
 
 void GondelCardView::CardClicked() {

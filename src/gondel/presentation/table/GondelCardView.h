@@ -18,9 +18,13 @@
 // an optional effect object per card value), an outline while it may be
 // played, a not-playable overlay, a fade, and the hand card's gestures. A
 // press or a finger sliding onto the card browses it (OnCardPointerDown) and,
-// when it may be played, begins a drag at once; the card only lifts out of
-// the hand once the pointer rises _draggableScreenPortion screen pixels above
-// its rest place (seen through the Back camera), and falls back when the
+// when it may be played, begins a drag at once; the card under the finger
+// holds the pointer until it is lifted (EventSystem::CapturePointer), so a
+// finger rising off the card keeps its drag. A mouse passing over the card
+// without its button does nothing. The card only lifts out of the hand once
+// the pointer rises _draggableScreenPortion above its rest place (seen
+// through the Back camera), in the units of the card's canvas, so that the
+// line scales with the window as the card does; it falls back when the
 // pointer drops below that line. The release comes from the table's global
 // InputService::OnPointerUp, subscribed only while a drag is begun; a release
 // within _clickMillisecondsThreshold of the press is a click, reported like a
