@@ -1778,10 +1778,11 @@ protected:
     std::unique_ptr<Recorder> tutorials;
 };
 
-// Off until this fixture's client follows the booster swap the server now
-// makes in its copy of the hand: after the pick, the throw during the next
-// turn leaves the client's turn unplayable here (the app's whole road plays
-// the swapped booster card).
+// Off until this fixture follows the booster swap: the server now swaps the
+// picked card for the booster card in its copy of the client's hand, while
+// this fixture's recording bar stub leaves the client's hand as it was, so
+// InStep() never sees the two hands alike again (the app's whole road, with
+// the real bar, plays the swapped booster card).
 TEST_F(GondelBoosterMatchTest, DISABLED_WithTheBoosterFramesAMatchPicksOnceThrowsOnceAndStillEnds) {
     match->SetInGameBoosterFrames(true);
     match->SetBoosterBarFrames(true);
