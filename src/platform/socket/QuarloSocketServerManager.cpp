@@ -161,6 +161,10 @@ engine::Task<bool> QuarloSocketServerManager::Connect() {
 engine::Task<bool> QuarloSocketServerManager::Disconnect() {
     QuarloLogger::Debug("Socket disconnecting...");
     isManualDisconnected = true;
+    // A link already lost reports no second change, so the keep-alive left
+    // running by the loss would reconnect a client that asked to leave.
+    if (!IsConnected())
+        EndKeepalive();
     if (!connector) {
         QuarloLogger::Error("QuarloSocketServerManager failed to disconnect.");
         co_return false;

@@ -271,6 +271,19 @@ TEST_F(SocketServerManagerTest, ADisconnectAskedForEndsTheKeepAliveWithoutReconn
     EXPECT_EQ(ran, (std::vector<std::string>{"G1:a"}));
 }
 
+TEST_F(SocketServerManagerTest, ADisconnectAskedForAfterALossAlsoEndsTheKeepAlive) {
+    ConnectNow();
+    peer.CloseConnection();
+    ASSERT_TRUE(Settle([&] { return disconnects.size() == 1; }));
+    engine::Task<bool> disconnecting = Manager().Disconnect();
+    ASSERT_TRUE(Settle([&] { return disconnecting.Completed(); }));
+    // Past the echo's deadline: no reconnection series starts.
+    PumpFor(15s);
+    EXPECT_EQ(connects.size(), 1u);
+    EXPECT_EQ(attempts.size(), 1u);
+    EXPECT_EQ(peer.AcceptedCount(), 1);
+}
+
 TEST_F(SocketServerManagerTest, BackgroundStopsTheKeepAliveAndTheReturnStartsItAfresh) {
     Register("N1", QueueTypes::None);
     ConnectNow();
