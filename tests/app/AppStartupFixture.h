@@ -201,6 +201,24 @@ protected:
     static std::vector<MessagePopupView*> Popups() {
         return engine::FindObjectsOfType<MessagePopupView>();
     }
+    // Every login request is dropped unanswered: the server is out of reach.
+    void DropEveryLogin() {
+        peer.On("POST", FakeGameServer::PathOf("login"), [](const TestHttpPeer::Request&) {
+            TestHttpPeer::Reply reply;
+            reply.closeWithoutAnswer = true;
+            return reply;
+        });
+    }
+    // Steps until a tap at `at` reaches the object named `name` (nothing
+    // over it any more), within 5 s of real time.
+    bool AwaitTapsReaching(engine::Vector2 at, const std::string& name) {
+        return PumpUntil(
+            [&] {
+                const engine::GameObject* hit = PointerInjector::Hit(at);
+                return hit != nullptr && hit->Name() == name;
+            },
+            std::chrono::seconds(5));
+    }
     // Steps until a message popup whose button reads buttonText is shown
     // (within a minute of real time); null when none came.
     MessagePopupView* AwaitPopupWithButton(const std::string& buttonText) {

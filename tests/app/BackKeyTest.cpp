@@ -41,12 +41,7 @@ protected:
         const auto views = engine::FindObjectsOfType<UserAvatarView>();
         ASSERT_EQ(views.size(), 1u);
         const engine::Vector2 centre = PointerInjector::ScreenCenterOf(views.front()->GameObject());
-        ASSERT_TRUE(PumpUntil(
-            [&] {
-                const engine::GameObject* hit = PointerInjector::Hit(centre);
-                return hit != nullptr && hit->Name() == "AvatarPanel";
-            },
-            5s));
+        ASSERT_TRUE(AwaitTapsReaching(centre, "AvatarPanel"));
         finger.Click(centre);
         ASSERT_TRUE(PumpUntil(
             [] {

@@ -98,14 +98,8 @@ TEST_F(EndGameOnlineTest, TheResultShowsTheNewLevelThenThePopupAndTheHopOnTheSho
     // The result's level is the level the match ended on.
     EXPECT_EQ(ScreenText("Declaration/WinPanel/Level"), "LEVEL " + std::to_string(levelBefore + 1));
 
-    BonusAwardedPopupView* popup = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            popup = LevelUpPopup();
-            return popup != nullptr && !popup->IsAnimating() && popup->button &&
-                   popup->button->IsInteractable();
-        },
-        20s));
+    BonusAwardedPopupView* popup = AwaitTheLevelUpPopup(20s);
+    ASSERT_NE(popup, nullptr);
     StepFor(500ms);
     // The popup lies beside the result, not over it.
     const auto screens = engine::FindObjectsOfType<GondelEndGameView>();

@@ -69,12 +69,7 @@ TEST_F(LobbyProfileFlowTest, TheTopBarShowsThePlayerAndItsProfileChangesThePictu
     // Once the start-up screen has gone, a tap on the picture opens the
     // profile, the first time on its avatar page.
     const engine::Vector2 centre = PointerInjector::ScreenCenterOf(panel.GameObject());
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            const engine::GameObject* hit = PointerInjector::Hit(centre);
-            return hit != nullptr && hit->Name() == "AvatarPanel";
-        },
-        5s));
+    ASSERT_TRUE(AwaitTapsReaching(centre, "AvatarPanel"));
     finger.Click(centre);
     ASSERT_TRUE(PumpUntil([] { return Profile() != nullptr; }, 10s));
     StepFor(engine::Seconds(1));

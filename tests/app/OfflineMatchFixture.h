@@ -507,18 +507,24 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ClaimTheLevelUp());
         ASSERT_NO_FATAL_FAILURE(LeaveTheScreen());
     }
-    // The level-up popup once it may be pressed, looked at by beforeThePress,
-    // pressed, and gone.
-    void ClaimTheLevelUp(const std::function<void(BonusAwardedPopupView&)>& beforeThePress = {}) {
+    // Steps until the level-up popup may be pressed (settled, its button
+    // interactable); null when it did not within `within`.
+    BonusAwardedPopupView* AwaitTheLevelUpPopup(std::chrono::seconds within) {
         BonusAwardedPopupView* popup = nullptr;
-        ASSERT_TRUE(PumpUntil(
+        const bool ready = PumpUntil(
             [&] {
                 popup = LevelUpPopup();
                 return popup != nullptr && !popup->IsAnimating() && popup->button &&
                        popup->button->IsInteractable();
             },
-            30s))
-            << "the level-up popup";
+            within);
+        return ready ? popup : nullptr;
+    }
+    // The level-up popup once it may be pressed, looked at by beforeThePress,
+    // pressed, and gone.
+    void ClaimTheLevelUp(const std::function<void(BonusAwardedPopupView&)>& beforeThePress = {}) {
+        BonusAwardedPopupView* popup = AwaitTheLevelUpPopup(30s);
+        ASSERT_NE(popup, nullptr) << "the level-up popup";
         StepFor(500ms);
         if (beforeThePress)
             beforeThePress(*popup);

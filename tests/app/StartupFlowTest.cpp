@@ -278,11 +278,7 @@ TEST_F(StartupFlowTest, AContentHostThatNeverAnswersStallsTheTranslationsOut) {
 }
 
 TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLobbyOnce) {
-    peer.On("POST", FakeGameServer::PathOf("login"), [](const TestHttpPeer::Request&) {
-        TestHttpPeer::Reply reply;
-        reply.closeWithoutAnswer = true;
-        return reply;
-    });
+    DropEveryLogin();
     ExpectErrors({"Bootstrapper flow interrupted: 28/29", "login"});
     Boot();
     MessagePopupView* popup = AwaitPopupWithButton("Try again");
@@ -318,11 +314,7 @@ TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLob
 // support button shows after the wait and, pressed while the login tries
 // again, files the report and opens the support page.
 TEST_F(StartupFlowTest, WithoutTheServerTheStartupScreenOffersContactUs) {
-    peer.On("POST", FakeGameServer::PathOf("login"), [](const TestHttpPeer::Request&) {
-        TestHttpPeer::Reply reply;
-        reply.closeWithoutAnswer = true;
-        return reply;
-    });
+    DropEveryLogin();
     ExpectErrors({"Bootstrapper flow interrupted: 28/29", "login"});
     Boot();
     MessagePopupView* popup = AwaitPopupWithButton("Try again");
