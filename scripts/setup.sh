@@ -23,7 +23,7 @@ PACKAGES=(
   libcpp-httplib-dev libcli11-dev fonts-dejavu-core
   libarchive-dev
   xvfb
-  clang libclang-rt-14-dev clang-format
+  clang libclang-rt-14-dev clang-format lld
   ccache
 )
 
