@@ -1,5 +1,6 @@
 #include "cardgame/GondelHand.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "cardgame/MatchMessageGuard.h"
@@ -9,6 +10,9 @@ GondelHand::GondelHand(const std::string& handText) {
     // One card past the deck is enough to tell an impossible list; the rest
     // of an overlong text is never read.
     constexpr std::size_t most = MatchMessageGuard::MaxCards + 1;
+    if (!rest.empty())
+        Cards.reserve(std::min<std::size_t>(
+            static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '|')) + 1, most));
     while (!rest.empty() && Cards.size() < most) {
         const std::size_t at = rest.find('|');
         const std::string_view piece = rest.substr(0, at);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "cardgame/GameFlatAvatarData.h"
 #include "platform/socket/CompositeParam.h"
@@ -40,5 +41,5 @@ struct UserData {
     // read, or gives a gender that is not one ASCII letter or a number that
     // is not a whole 32-bit number, gives CommonConstants::DefaultAvatarData
     // with a log line.
-    static GameFlatAvatarData ReadAvatar(const std::string& avatarText);
+    static GameFlatAvatarData ReadAvatar(std::string_view avatarText);
 };

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "cardgame/CommonConstants.h"
 #include "cardgame/UsersData.h"
+#include "engine/data/Json.h"
+#include "engine/net/PeerText.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/socket/CompositeParam.h"
 #include "platform/socket/Decoder.h"
 #include "platform/socket/MMessage.h"
 #include "platform/socket/SimpleParam.h"
+#include "platform/socket/SocketCommUtils.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -130,6 +134,63 @@ TEST_F(UserDataTest, ReadsTheTenValuesAndFallsBackToTheDefaultAvatar) {
         if (!row.logged.empty()) {
             EXPECT_EQ(LinesWith(row.logged), 1u);
         }
+    }
+}
+
+// The avatar is read from the JSON text as it is parsed: what counts is the
+// whole text as one JSON object, its own members only, and the last of a key
+// given twice.
+TEST_F(UserDataTest, TheAvatarIsTheWholeTextsObjectWithTheLastOfAKeyGivenTwice) {
+    struct Row {
+        const char* avatar;
+        const char* read;  // gender and number, or "" for the default avatar
+    };
+    const std::vector<Row> rows = {
+        {"{\"gEr\": \"F\", \"gEr\": \"M\", \"id\": 12}", "M12"},
+        {"{\"gEr\": \"M\", \"id\": 3, \"id\": 12}", "M12"},
+        {"{\"gEr\": \"M\", \"gEr\": 5, \"id\": 12}", ""},
+        {"{\"gEr\": \"M\", \"id\": 12, \"id\": \"x\"}", ""},
+        {"{\"gEr\": \"M\", \"id\": \"x\", \"id\": 12}", "M12"},
+        {"{\"gEr\": \"M\", \"id\": 12, \"x\": {\"gEr\": \"Q\", \"id\": 99}}", "M12"},
+        {"{\"gEr\": \"M\", \"id\": 12, \"x\": [\"gEr\", {\"id\": 99}]}", "M12"},
+        {"{\"gEr\": {\"gEr\": \"M\"}, \"id\": 12}", ""},
+        {"{\"gEr\": \"M\", \"id\": [12]}", ""},
+        {"{\"gEr\": \"M\", \"id\": 12.0}", ""},
+        {"{\"gEr\": \"M\", \"id\": 4294967308}", ""},
+        {"{\"gEr\": null, \"id\": 12}", ""},
+        {"{\"gEr\": \"M\", \"id\": 12} {}", ""},
+        {"[{\"gEr\": \"M\", \"id\": 12}]", ""},
+        {"\"M12\"", ""},
+        {"", ""},
+        {"{\"id\": 12}", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.avatar);
+        const GameFlatAvatarData read = UserData::ReadAvatar(row.avatar);
+        if (*row.read == '\0') {
+            EXPECT_EQ(read.gEr, CommonConstants::DefaultAvatarData.gEr);
+            EXPECT_EQ(read.id, CommonConstants::DefaultAvatarData.id);
+        } else {
+            EXPECT_EQ(read.gEr + std::to_string(read.id), row.read);
+        }
+    }
+}
+
+// A text that is not JSON is logged with the parser's own account of it.
+TEST_F(UserDataTest, AnAvatarThatIsNotJsonIsLoggedWithTheParsersReason) {
+    for (const std::string avatar : {"(\"gEr\": M)", "(\"gEr\": \"M\"~ \"id\": 12", "(~)"}) {
+        SCOPED_TRACE(avatar);
+        std::string reason;
+        try {
+            static_cast<void>(
+                engine::Json::parse(SocketCommUtils::ConvertSocketJsonToActualJson(avatar)));
+        } catch (const std::exception& failure) {
+            reason = failure.what();
+        }
+        ASSERT_FALSE(reason.empty());
+        Logs().Clear();
+        UserData::ReadAvatar(avatar);
+        EXPECT_EQ(LinesWith("Avatar pharse failed " + engine::PeerText::ForLog(reason)), 1u);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/ImageGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -37,10 +38,12 @@ Vector2 BoundaryFrom(Vector2 from, double degrees) {
 
 // A fan around `pivot` (fractions of the rectangle) from `start` degrees
 // turning `sweep` degrees (direction -1 clockwise), with a point at every
-// corner of the rectangle it passes.
-Mesh Fan(Rect rect, Vector2 pivot, double start, double direction, double sweep) {
-    Mesh mesh;
-    std::vector<double> turns{0};
+// corner of the rectangle it passes, added to mesh.
+void AddFan(Mesh& mesh, Rect rect, Vector2 pivot, double start, double direction, double sweep) {
+    // The start, the corners passed (at most four) and the end.
+    std::array<double, 6> turns{};
+    std::size_t count = 0;
+    turns[count++] = 0;
     const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
     for (const Vector2& c : corners) {
         const double dx = c.x - pivot.x;
@@ -52,18 +55,18 @@ Mesh Fan(Rect rect, Vector2 pivot, double start, double direction, double sweep)
         if (turn < 0)
             turn += 360;
         if (turn > 1e-6 && turn < sweep - 1e-6)
-            turns.push_back(turn);
+            turns[count++] = turn;
     }
-    std::sort(turns.begin(), turns.end());
-    turns.push_back(sweep);
+    std::sort(turns.begin(), turns.begin() + static_cast<std::ptrdiff_t>(count));
+    turns[count++] = sweep;
+    const int centre = static_cast<int>(mesh.vertices.size());
     mesh.vertices.push_back(At(rect, pivot.x, pivot.y));
-    for (double x : turns) {
-        const Vector2 p = BoundaryFrom(pivot, start + direction * x);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector2 p = BoundaryFrom(pivot, start + direction * turns[i]);
         mesh.vertices.push_back(At(rect, p.x, p.y));
     }
-    for (int i = 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i)
-        mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
-    return mesh;
+    for (int i = centre + 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i)
+        mesh.indices.insert(mesh.indices.end(), {centre, i, i + 1});
 }
 
 // Where the ray from the centre at `degrees` leaves the unit square.
@@ -75,49 +78,59 @@ Vector2 Boundary(double degrees) {
     return {static_cast<float>(0.5 + 0.5 * dx / m), static_cast<float>(0.5 + 0.5 * dy / m)};
 }
 
+void AddSimple(Mesh& mesh, Rect rect) {
+    if (rect.width > 0 && rect.height > 0)
+        mesh.AddQuad(At(rect, 0, 0), At(rect, 0, 1), At(rect, 1, 1), At(rect, 1, 0));
+}
+
 }  // namespace
 
-Mesh ImageGeometry::Build(const Image& image, std::optional<Vector2> spritePixels) {
+void ImageGeometry::Build(const Image& image, std::optional<Vector2> spritePixels, Mesh& mesh) {
+    mesh.Clear();
     const engine::RectTransform* transform = image.RectTransform();
     if (!transform)
-        return {};
+        return;
     const Rect rect = transform->Rect();
-    if (const auto* warp = dynamic_cast<const WarpImage*>(&image))
-        return Grid(rect, warp->Columns(), warp->Rows(), warp->Points());
+    if (const auto* warp = dynamic_cast<const WarpImage*>(&image)) {
+        mesh = Grid(rect, warp->Columns(), warp->Rows(), warp->Points());
+        return;
+    }
     const auto& sprite = image.ActiveSprite();
     switch (image.Type()) {
         case Image::ImageType::Simple:
             if (image.PreserveAspect() && spritePixels && spritePixels->y > 0)
-                return Simple(FitAspect(rect, spritePixels->x / spritePixels->y));
-            return Simple(rect);
+                return AddSimple(mesh, FitAspect(rect, spritePixels->x / spritePixels->y));
+            return AddSimple(mesh, rect);
         case Image::ImageType::Sliced: {
             if (!sprite || !spritePixels)
-                return Simple(rect);
+                return AddSimple(mesh, rect);
             const std::array<float, 4> pixels = sprite->Border();
             const float perUnit = image.PixelsPerUnit() > 0 ? image.PixelsPerUnit() : 1;
             std::array<float, 4> units{};
             for (std::size_t i = 0; i < 4; ++i)
                 units[i] = std::max(pixels[i], 0.0f) / perUnit;
-            return Sliced(rect, *spritePixels, pixels, units);
+            mesh = Sliced(rect, *spritePixels, pixels, units);
+            return;
         }
         case Image::ImageType::Filled:
-            return Filled(rect, image.GetFillMethod(), image.FillOrigin(), image.FillClockwise(),
-                          image.FillAmount());
+            // A fill that counts down changes every frame: it keeps the
+            // mesh's buffers.
+            return AddFilled(mesh, rect, image.GetFillMethod(), image.FillOrigin(),
+                             image.FillClockwise(), image.FillAmount());
         case Image::ImageType::Tiled: {
             if (!sprite || !spritePixels)
-                return Simple(rect);
+                return AddSimple(mesh, rect);
             const float perUnit = image.PixelsPerUnit() > 0 ? image.PixelsPerUnit() : 1;
-            return Tiled(rect, *spritePixels * (1 / perUnit));
+            mesh = Tiled(rect, *spritePixels * (1 / perUnit));
+            return;
         }
     }
-    return Simple(rect);
+    AddSimple(mesh, rect);
 }
 
 Mesh ImageGeometry::Simple(Rect rect) {
     Mesh mesh;
-    if (rect.width <= 0 || rect.height <= 0)
-        return mesh;
-    mesh.AddQuad(At(rect, 0, 0), At(rect, 0, 1), At(rect, 1, 1), At(rect, 1, 0));
+    AddSimple(mesh, rect);
     return mesh;
 }
 
@@ -224,69 +237,78 @@ Mesh ImageGeometry::Sliced(Rect rect, Vector2 spritePixels, std::array<float, 4>
 
 Mesh ImageGeometry::Filled(Rect rect, Image::FillMethod method, int origin, bool clockwise,
                            float amount) {
-    amount = std::clamp(amount, 0.0f, 1.0f);
     Mesh mesh;
+    AddFilled(mesh, rect, method, origin, clockwise, amount);
+    return mesh;
+}
+
+void ImageGeometry::AddFilled(Mesh& mesh, Rect rect, Image::FillMethod method, int origin,
+                              bool clockwise, float amount) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0 || rect.width <= 0 || rect.height <= 0)
-        return mesh;
+        return;
     switch (method) {
         case Image::FillMethod::Horizontal: {
             const float s0 = origin == 1 ? 1 - amount : 0;
             const float s1 = origin == 1 ? 1 : amount;
             mesh.AddQuad(At(rect, s0, 0), At(rect, s0, 1), At(rect, s1, 1), At(rect, s1, 0));
-            return mesh;
+            return;
         }
         case Image::FillMethod::Vertical: {
             const float t0 = origin == 1 ? 1 - amount : 0;
             const float t1 = origin == 1 ? 1 : amount;
             mesh.AddQuad(At(rect, 0, t0), At(rect, 0, t1), At(rect, 1, t1), At(rect, 1, t0));
-            return mesh;
+            return;
         }
         case Image::FillMethod::Radial90: {
             if (amount >= 1)
-                return Simple(rect);
+                return AddSimple(mesh, rect);
             // Corners and the angle a clockwise fill starts from.
             static constexpr Vector2 kPivot[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
             static constexpr double kStart[4] = {90, 0, -90, 180};
             const int o = std::clamp(origin, 0, 3);
-            return Fan(rect, kPivot[o], clockwise ? kStart[o] : kStart[o] - 90, clockwise ? -1 : 1,
-                       amount * 90.0);
+            return AddFan(mesh, rect, kPivot[o], clockwise ? kStart[o] : kStart[o] - 90,
+                          clockwise ? -1 : 1, amount * 90.0);
         }
         case Image::FillMethod::Radial180: {
             if (amount >= 1)
-                return Simple(rect);
+                return AddSimple(mesh, rect);
             static constexpr Vector2 kPivot[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
             static constexpr double kStart[4] = {180, 90, 0, -90};
             const int o = std::clamp(origin, 0, 3);
-            return Fan(rect, kPivot[o], clockwise ? kStart[o] : kStart[o] - 180, clockwise ? -1 : 1,
-                       amount * 180.0);
+            return AddFan(mesh, rect, kPivot[o], clockwise ? kStart[o] : kStart[o] - 180,
+                          clockwise ? -1 : 1, amount * 180.0);
         }
         case Image::FillMethod::Radial360:
             break;
     }
     if (amount >= 1)
-        return Simple(rect);
+        return AddSimple(mesh, rect);
     // Origins 0..3 start at the bottom, right, top and left edge's middle.
     static constexpr double kStart[4] = {-90, 0, 90, 180};
     const double start = kStart[std::clamp(origin, 0, 3)];
     const double direction = clockwise ? -1 : 1;
     const double sweep = amount * 360.0;
-    std::vector<double> turns{0};
     // The fan needs a point at every corner the sweep passes (corners lie
-    // at 45 degrees plus multiples of 90).
+    // at 45 degrees plus multiples of 90): the start, at most four corners
+    // and the end.
+    std::array<double, 6> turns{};
+    std::size_t count = 0;
+    turns[count++] = 0;
     double first = std::fmod(direction * (45 - start), 90.0);
     if (first <= 0)
         first += 90;
-    for (double x = first; x < sweep; x += 90)
-        turns.push_back(x);
-    turns.push_back(sweep);
+    for (double x = first; x < sweep && count + 1 < turns.size(); x += 90)
+        turns[count++] = x;
+    turns[count++] = sweep;
+    const int centre = static_cast<int>(mesh.vertices.size());
     mesh.vertices.push_back(At(rect, 0.5f, 0.5f));
-    for (double x : turns) {
-        const Vector2 p = Boundary(start + direction * x);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector2 p = Boundary(start + direction * turns[i]);
         mesh.vertices.push_back(At(rect, p.x, p.y));
     }
-    for (int i = 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i)
-        mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
-    return mesh;
+    for (int i = centre + 1; i + 1 < static_cast<int>(mesh.vertices.size()); ++i)
+        mesh.indices.insert(mesh.indices.end(), {centre, i, i + 1});
 }
 
 }  // namespace engine

@@ -32,10 +32,11 @@ namespace engine {
 // An empty mesh means nothing to draw (zero area, zero fill).
 class ImageGeometry {
 public:
-    // The mesh of `image` as it is now. spritePixels is the size of the
-    // active sprite's image, or nullopt when it has none or it cannot be read
-    // (then Sliced and PreserveAspect act as Simple).
-    static Mesh Build(const Image& image, std::optional<Vector2> spritePixels);
+    // Makes mesh the mesh of `image` as it is now, keeping its buffers
+    // where it can (a fill redone each frame allocates nothing). spritePixels
+    // is the size of the active sprite's image, or nullopt when it has none
+    // or it cannot be read (then Sliced and PreserveAspect act as Simple).
+    static void Build(const Image& image, std::optional<Vector2> spritePixels, Mesh& mesh);
 
     static Mesh Simple(Rect rect);
     // borderPixels and borderUnits are left, bottom, right, top.
@@ -43,6 +44,9 @@ public:
                        std::array<float, 4> borderUnits);
     static Mesh Filled(Rect rect, Image::FillMethod method, int origin, bool clockwise,
                        float amount);
+    // The same, added to mesh.
+    static void AddFilled(Mesh& mesh, Rect rect, Image::FillMethod method, int origin,
+                          bool clockwise, float amount);
     // The largest rectangle of aspect (width / height) centred in rect.
     static Rect FitAspect(Rect rect, float aspect);
     // Copies of a tile of tileUnits from the bottom-left corner; the last

@@ -28,6 +28,11 @@ struct Mesh {
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     bool Empty() const { return indices.empty(); }
+    // Empties it, keeping its buffers.
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+    }
 };
 
 }  // namespace engine

@@ -1208,8 +1208,9 @@ void UiPainter::PaintImage(const Image& image, CachedMesh& cached, Rect rect, Co
         if (placeholder)
             cached.mesh = PlaceholderMesh(rect);
         else
-            cached.mesh = ImageGeometry::Build(
-                image, resolved ? std::optional<Vector2>(resolved->pixels) : std::nullopt);
+            ImageGeometry::Build(image,
+                                 resolved ? std::optional<Vector2>(resolved->pixels) : std::nullopt,
+                                 cached.mesh);
     }
     m_hot.runs[1] = {reinterpret_cast<const char*>(cached.mesh.vertices.data()),
                      cached.mesh.vertices.size() * sizeof(MeshVertex)};

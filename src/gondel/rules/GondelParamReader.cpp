@@ -1,9 +1,10 @@
 #include "gondel/rules/GondelParamReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
-#include "cardgame/MatchParamReader.h"
+#include "platform/socket/MessageReadExtensions.h"
 #include "platform/socket/SocketCommUtils.h"
 
 bool GondelParamReader::IsBlank(std::string_view text) {
@@ -15,6 +16,7 @@ bool GondelParamReader::IsBlank(std::string_view text) {
 
 std::vector<std::string> GondelParamReader::Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
+    pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     std::size_t start = 0;
     while (true) {
         const std::size_t at = text.find(separator, start);
@@ -28,9 +30,11 @@ std::vector<std::string> GondelParamReader::Split(std::string_view text, char se
 }
 
 engine::Json GondelParamReader::ReadSocketJson(const ParamList& list, int32_t i) {
-    engine::Json json = engine::Json::parse(
-        SocketCommUtils::ConvertSocketJsonToActualJson(MatchParamReader::ReadText(list, i)),
-        nullptr, false);
+    // Parsed from the parameter's own text, turned as it is read.
+    const std::string_view text = MessageReadExtensions::GetString(list, i);
+    engine::Json json =
+        engine::Json::parse(SocketCommUtils::SocketJsonIterator(text.begin()),
+                            SocketCommUtils::SocketJsonIterator(text.end()), nullptr, false);
     if (json.is_discarded())
         throw std::invalid_argument("Param " + std::to_string(i) + " is not socket JSON");
     return json;

@@ -5,15 +5,12 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Duration.h"
 #include "engine/events/Event.h"
-#include "engine/tasks/CancellationTokenSource.h"
-#include "engine/tasks/Task.h"
 #include "platform/socket/Command.h"
 #include "platform/socket/MMessage.h"
 #include "platform/socket/QueueTypes.h"

@@ -2,13 +2,7 @@
 
 std::string SocketCommUtils::ConvertSocketJsonToActualJson(std::string_view text) {
     std::string json(text);
-    for (char& c : json) {
-        if (c == '~')
-            c = ',';
-        else if (c == '(')
-            c = '{';
-        else if (c == ')')
-            c = '}';
-    }
+    for (char& c : json)
+        c = Turned(c);
     return json;
 }

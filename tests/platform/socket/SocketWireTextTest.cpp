@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <iterator>
 #include <memory>
 #include <string>
@@ -413,6 +415,27 @@ TEST(SocketCommUtilsTest, RestoresJsonCarriedInAParameter) {
     // No escaping exists, so a parenthesis inside a string value turns too.
     EXPECT_EQ(SocketCommUtils::ConvertSocketJsonToActualJson("(\"n\":\"a (b)\")"),
               "{\"n\":\"a {b}\"}");
+}
+
+// Read through the turning iterator, a parser sees what it sees in the
+// restored copy: the same document, or the same complaint at the same place.
+TEST(SocketCommUtilsTest, TheTurningIteratorReadsAsTheRestoredCopy) {
+    for (const std::string text : {"(\"a\":1~\"b\":(\"c\":[2~3]))", "(\"n\":\"a (b)\")", "[1~2]",
+                                   "(\"a\": x)", "(\"a\":1", "((", "", "(\"a\":1) )"}) {
+        SCOPED_TRACE(text);
+        const auto parse = [](auto first, auto last) {
+            try {
+                return nlohmann::json::parse(first, last).dump();
+            } catch (const std::exception& failure) {
+                return std::string("failed: ") + failure.what();
+            }
+        };
+        const std::string restored = SocketCommUtils::ConvertSocketJsonToActualJson(text);
+        const std::string_view view = text;
+        EXPECT_EQ(parse(SocketCommUtils::SocketJsonIterator(view.begin()),
+                        SocketCommUtils::SocketJsonIterator(view.end())),
+                  parse(restored.begin(), restored.end()));
+    }
 }
 
 }  // namespace
