@@ -87,6 +87,15 @@ public:
         }
         return nullptr;
     }
+    // Calls `visit` with each component that is a T, in order, until it
+    // returns false; builds no list, for walks that run every frame.
+    template <typename T, typename Visit>
+    void VisitComponents(Visit&& visit) const {
+        for (const auto& c : m_components) {
+            if (auto* match = dynamic_cast<T*>(c.get()); match != nullptr && !visit(*match))
+                return;
+        }
+    }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;

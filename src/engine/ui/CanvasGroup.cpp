@@ -31,14 +31,18 @@ template <typename Visit>
 void VisitGroups(const GameObject& object, Visit&& visit) {
     for (const Transform* t = &object.Transform(); t; t = t->Parent()) {
         bool stop = false;
-        for (CanvasGroup* group : t->GameObject().GetComponents<CanvasGroup>()) {
-            if (!group->IsEnabled())
-                continue;
-            if (!visit(*group))
-                return;
-            stop = stop || group->IgnoreParentGroups();
-        }
-        if (stop)
+        bool ended = false;
+        t->GameObject().VisitComponents<CanvasGroup>([&](CanvasGroup& group) {
+            if (!group.IsEnabled())
+                return true;
+            if (!visit(group)) {
+                ended = true;
+                return false;
+            }
+            stop = stop || group.IgnoreParentGroups();
+            return true;
+        });
+        if (ended || stop)
             return;
     }
 }
