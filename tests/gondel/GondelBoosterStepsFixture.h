@@ -1,26 +1,108 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "GondelTurnFixture.h"
+#include "cardgame/ActivateBoosterCommandDTO.h"
 #include "cardgame/BoosterActivationType.h"
 #include "cardgame/BoosterBarStatusCommand.h"
 #include "cardgame/BoosterStepsFixture.h"
+#include "cardgame/GondelHand.h"
+#include "cardgame/IPlayerDirector.h"
 #include "cardgame/InGameBoosterStatusCommand.h"
 #include "cardgame/PlayCard.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Destroy.h"
+#include "engine/tasks/Waits.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gondel/flow/GondelPlayerInGameBoosterGameStep.h"
 #include "gondel/flow/GondelPlayerSuperCubeBoosterGameStep.h"
 #include "gondel/rules/GondelFtueStatusCommand.h"
+#include "gondel/rules/GondelPlayer.h"
+
+// The recording bar that also makes the swap in the client's hand as the
+// game's bar does once "B2" is answered: the replaced card leaves the hand
+// and the activated booster card joins it, playable as the answer says. A
+// whole match needs it, since the server swaps its copy of the hand too.
+class SwappingBoosterBar : public RecordingBoosterBar {
+public:
+    void SetGameDataInMvp(IGameDataProvider* dataProvider,
+                          PlayerSuperCubeBoosterGameStep* parentStep) override {
+        provider = dataProvider;
+        RecordingBoosterBar::SetGameDataInMvp(dataProvider, parentStep);
+    }
+    engine::Task<void> ShowBoosterChosen(std::shared_ptr<ActivateBoosterCommandDTO> dto) override {
+        co_await RecordingBoosterBar::ShowBoosterChosen(dto);
+        GondelPlayer* client = Client();
+        if (client == nullptr)
+            co_return;
+        const ::ActivateBoosterData& swap = dto->ActivateBoosterData;
+        for (BaseCardPresenter* card : client->GetAllCardsFromPlayer()) {
+            if (card->Card() != nullptr && card->Card()->ToString() == swap.ReplacedCard) {
+                client->UseTableObject(*card->Card());
+                engine::Destroy(&card->GameObject());
+                break;
+            }
+        }
+        // Sorted once the card is there, as the game's bar sorts the hand
+        // once its card has moved in.
+        co_await Given(*client, swap.ActivatedBooster);
+        client->RevealPlayerDeck(true, true, false);
+        client->EnablePlayableDeck(std::any(swap.PlayableCards));
+        client->RevealPlayerDeck(false, true, true);
+    }
+
+    // The booster thrown straight onto the table, as the game's bar throws
+    // it: a card of its own, played at once.
+    engine::Task<void> ThrowCardStraightAwayRequested(std::string activatedBooster) override {
+        co_await RecordingBoosterBar::ThrowCardStraightAwayRequested(activatedBooster);
+        GondelPlayer* client = Client();
+        if (client == nullptr)
+            co_return;
+        BaseCardPresenter* card = co_await Given(*client, activatedBooster);
+        card->SetCardInteraction(true);
+        card->ForceSwipe();
+        card->OnCardMoved();
+        card->SetCardInteraction(false);
+    }
+
+    IGameDataProvider* provider = nullptr;
+
+private:
+    GondelPlayer* Client() const {
+        IPlayerDirector* players = provider != nullptr ? provider->PlayerDirector() : nullptr;
+        return dynamic_cast<GondelPlayer*>(players != nullptr ? players->GetClientPlayer()
+                                                              : nullptr);
+    }
+    // The seat makes the card from its template: the card once it is in
+    // the hand.
+    static engine::Task<BaseCardPresenter*> Given(GondelPlayer& client, std::string text) {
+        const std::vector<BaseCardPresenter*> before = client.GetAllCardsFromPlayer();
+        client.ReceiveTableObject(GondelHand::GetCardFromValue(text));
+        BaseCardPresenter* given = nullptr;
+        const auto arrived = [&] {
+            for (BaseCardPresenter* card : client.GetAllCardsFromPlayer())
+                if (card->Card() != nullptr && card->Card()->ToString() == text &&
+                    std::find(before.begin(), before.end(), card) == before.end())
+                    given = card;
+            return given != nullptr;
+        };
+        if (!co_await engine::WaitUntil(arrived, {}, engine::Seconds(5)))
+            throw std::runtime_error("the card " + text + " did not come into the hand");
+        co_return given;
+    }
+};
 
 // The templates of the framework's recording doubles of the booster bar
 // and row, and the tutorial's, for the Gondel booster steps; registered
 // once per process (code templates are process-wide).
 struct GondelBoosterDoubles {
     static constexpr const char* kBar = "GondelBoosterTest/Bar";
+    static constexpr const char* kSwappingBar = "GondelBoosterTest/SwappingBar";
     static constexpr const char* kRow = "GondelBoosterTest/Row";
     static constexpr const char* kTutorial = "GondelBoosterTest/Tutorial";
 
@@ -32,6 +114,11 @@ struct GondelBoosterDoubles {
         add(kBar, [] {
             auto root = engine::GameObject::CreateDetached("Bar", true);
             root->AddComponent<RecordingBoosterBar>();
+            return root;
+        });
+        add(kSwappingBar, [] {
+            auto root = engine::GameObject::CreateDetached("Bar", true);
+            root->AddComponent<SwappingBoosterBar>();
             return root;
         });
         add(kRow, [] {

@@ -1661,7 +1661,8 @@ TEST_F(GondelPlainMatchTest, TheBattlePassEndOfGameRecordGoesToTheRootOrIsDroppe
 
 // The whole match with the match template's two booster steps beside the
 // round, the script's booster frames switched on or off; the bar and the row
-// are the framework's recording doubles.
+// are the framework's recording doubles, the bar making the swap in the
+// client's hand as the server makes it in its copy.
 class GondelBoosterMatchTest : public GondelPlainMatchTest {
 protected:
     void SetUp() override {
@@ -1676,7 +1677,8 @@ protected:
         rowStep->_inGameBoostersViewAssetRef =
             engine::AssetRef<engine::Template>(GondelBoosterDoubles::kRow);
         barStep = &boosters->AddComponent<GondelPlayerSuperCubeBoosterGameStep>();
-        barStep->_gameBoosters = engine::AssetRef<engine::Template>(GondelBoosterDoubles::kBar);
+        barStep->_gameBoosters =
+            engine::AssetRef<engine::Template>(GondelBoosterDoubles::kSwappingBar);
         barStep->_boostersFtueViewAssetRef =
             engine::AssetRef<engine::Template>(GondelBoosterDoubles::kTutorial);
         rowStep->InitStep(provider.get());
@@ -1778,11 +1780,10 @@ protected:
     std::unique_ptr<Recorder> tutorials;
 };
 
-// Off until this fixture follows the booster swap: the server now swaps the
-// picked card for the booster card in its copy of the client's hand, while
-// this fixture's recording bar stub leaves the client's hand as it was, so
-// InStep() never sees the two hands alike again (the app's whole road, with
-// the real bar, plays the swapped booster card).
+// Off: the bar double now follows the swap and the throw, and the match
+// plays past both, but a throw pressed in the opponent's turn is answered at
+// the client's next turn; when that turn has nothing to play the client also
+// draws, and the two hands part after the draw and the thrown play.
 TEST_F(GondelBoosterMatchTest, DISABLED_WithTheBoosterFramesAMatchPicksOnceThrowsOnceAndStillEnds) {
     match->SetInGameBoosterFrames(true);
     match->SetBoosterBarFrames(true);
@@ -1813,12 +1814,20 @@ TEST_F(GondelBoosterMatchTest, DISABLED_WithTheBoosterFramesAMatchPicksOnceThrow
         EXPECT_EQ(current->PlayableCards.Cards.back().ToString(),
                   PlainCardMatchScript::kBarBooster);
         ASSERT_TRUE(PumpForGameTime([&] { return BarType() == BoosterActivationType::Throw; }, 5s));
+        const std::vector<std::string> hand = HandTexts(Client());
+        EXPECT_EQ(std::count(hand.begin(), hand.end(), PlainCardMatchScript::kBarBooster), 1)
+            << "the booster card took the picked card's place";
+        // The booster card has come into the hand before the move.
+        ASSERT_TRUE(PumpForGameTime([&] { return ClientMayMove(); }, 5s));
     };
-    // Once the client has moved, while the opponent's turn is on the table,
-    // the player presses the bar that now throws.
+    // Once the client has moved and played the booster card it picked,
+    // while the opponent's turn is on the table, the player presses the bar
+    // that now throws.
     const auto throwBooster = [&] {
         RecordingBoosterBar* bar = Bar();
-        if (!picked || thrown || bar == nullptr || BarType() != BoosterActivationType::Throw)
+        const std::vector<std::string> hand = HandTexts(Client());
+        if (!picked || thrown || bar == nullptr || BarType() != BoosterActivationType::Throw ||
+            std::count(hand.begin(), hand.end(), PlainCardMatchScript::kBarBooster) != 0)
             return;
         const auto opponentsTurn = [&] {
             auto current = provider->CurrentTurnData();
@@ -1829,8 +1838,17 @@ TEST_F(GondelBoosterMatchTest, DISABLED_WithTheBoosterFramesAMatchPicksOnceThrow
             !opponentsTurn())
             return;
         thrown = true;
+        const auto boosterPlays = [&] {
+            const std::vector<std::string> plays = socketPeer.Received("S1");
+            return std::count_if(plays.begin(), plays.end(), [](const std::string& play) {
+                return play.find(PlainCardMatchScript::kBarBooster) != std::string::npos;
+            });
+        };
+        const auto playedBefore = boosterPlays();
         bar->overlay.Invoke(true);
         ASSERT_TRUE(PumpForGameTime([&] { return Shown("throw LDA") == 1; }, 10s));
+        // The thrown booster is the client's move of its next turn.
+        ASSERT_TRUE(PumpForGameTime([&] { return boosterPlays() == playedBefore + 1; }, 10s));
     };
     ASSERT_NO_FATAL_FAILURE(PlayMatch(pick, throwBooster));
 
