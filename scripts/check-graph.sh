@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
-# Checks the link graph of the project's own targets against two rules:
+# Checks the link graph of the project's own targets against these rules:
 #   - it has no loop (CMake accepts loops between static libraries, so nothing
 #     else refuses one);
 #   - the README's room list names every room of CMakeLists.txt with its
 #     folder and exactly the rooms it links, each listed above it;
-#   - the match framework (cardgame) reaches no view room and no game folder.
+#   - the match framework reaches no room that holds views and no game folder
+#     (gondel/), directly or through another room. The framework is the room
+#     `cardgame` with what it links, its test program and its fuzz target
+#     (FRAMEWORK below).
+# A room holds views when it is the UI base `ui`, is named `*_views` or lies
+# in a views/ folder, links `ui`, or links both the widget room
+# `platform_widgets` and the engine's UI `engine_ui` (it builds views of its
+# own). The widget room alone is no view room: the remote asset manager links
+# it for the material refresher only.
 # Prints every fault found and exits 1 when there is one.
 #   scripts/check-graph.sh BUILD_DIR                 the configured build's graph
 #   scripts/check-graph.sh DOT README CMAKELISTS     a given graph (`cmake --graphviz` output)
@@ -14,6 +22,13 @@
 # or, linking no room, "- `folder/` (`target`): ...", between the lines
 # "<!-- rooms -->" and "<!-- end of rooms -->".
 set -euo pipefail
+
+# The framework's targets: the room, its test program, its fuzz target.
+FRAMEWORK="cardgame cardgame_tests match_command_fuzz"
+# Known framework links into view or game rooms, printed but not refused:
+# cleared when the match rooms land.
+ALLOWED_LINKS="cardgame_tests platform_adapter
+match_command_fuzz gondel_game"
 
 if [ $# -eq 1 ]; then
   root=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,7 +67,7 @@ fi
 rooms=$(sed -n 's|^gondel_library( *\([A-Za-z0-9_]*\) *src/\([^ )]*\).*|\1 \2|p' "$cmakelists" |
   grep -v ' engine/\| engine$\| device$\| device/' || true)
 
-awk -v rooms="$rooms" -v edges="$edges" '
+awk -v rooms="$rooms" -v edges="$edges" -v framework="$FRAMEWORK" -v allowed_links="$ALLOWED_LINKS" '
   BEGIN {
     n = split(rooms, r, "\n")
     for (i = 1; i <= n; i++) {
@@ -67,6 +82,16 @@ awk -v rooms="$rooms" -v edges="$edges" '
         links[f[1]] = links[f[1]] " " f[2]
         linked[f[1] SUBSEP f[2]] = 1
       }
+      # The links of every target, test programs and fuzz targets included.
+      if (f[1] != f[2]) {
+        all_links[f[1]] = all_links[f[1]] " " f[2]
+        any_link[f[1] SUBSEP f[2]] = 1
+      }
+    }
+    a = split(allowed_links, al, "\n")
+    for (i = 1; i <= a; i++) {
+      split(al[i], f, " ")
+      allowed[f[1] SUBSEP f[2]] = 1
     }
   }
   function fault(text) { print "check-graph: README: " text; faults++ }
@@ -107,23 +132,42 @@ awk -v rooms="$rooms" -v edges="$edges" '
     if (!seen) fault("no room list between \"<!-- rooms -->\" and \"<!-- end of rooms -->\"")
     for (t in isroom)
       if (!(t in listed)) fault("the room `" t "` (`" folder[t] "`) is not listed")
-    # The match framework reaches no view room (ui/, a views/ folder) and no
-    # game folder (gondel/), directly or through another room.
-    if ("cardgame" in isroom) {
-      reach["cardgame"] = 1; queue[1] = "cardgame"; queued = 1
+    # The framework reaches no view room and no game folder. A known link is
+    # printed and not followed, so what lies behind it is not refused twice.
+    for (t in isroom) {
+      d = folder[t]
+      if (t == "ui" || t ~ /_views$/ || d ~ /(^|\/)views\/$/ || ((t SUBSEP "ui") in linked) ||
+          (((t SUBSEP "platform_widgets") in linked) && ((t SUBSEP "engine_ui") in any_link)))
+        holds_views[t] = 1
+    }
+    nf = split(framework, fw, " ")
+    for (s = 1; s <= nf; s++) {
+      start = fw[s]
+      # The fuzz targets exist only in a fuzzing build.
+      if (!(start in all_links)) continue
+      delete reach; delete queue
+      reach[start] = start; queue[1] = start; queued = 1
       for (q = 1; q <= queued; q++) {
-        w = split(links[queue[q]], next_rooms, " ")
+        w = split(all_links[queue[q]], next_rooms, " ")
         for (i = 1; i <= w; i++) {
-          if (next_rooms[i] in reach) continue
-          reach[next_rooms[i]] = queue[q]
-          queue[++queued] = next_rooms[i]
-          d = folder[next_rooms[i]]
-          if (d == "ui/" || d ~ /(^|\/)views\/$/ || d ~ /^gondel\//) {
-            path = next_rooms[i]
-            for (via = queue[q]; via != "cardgame"; via = reach[via]) path = via " -> " path
-            print "check-graph: `cardgame` reaches the view or game room `" next_rooms[i] "`: cardgame -> " path
-            faults++
+          to = next_rooms[i]
+          if (to in reach) continue
+          if (!(to in holds_views) && !(folder[to] ~ /^gondel\//)) {
+            reach[to] = queue[q]; queue[++queued] = to
+            continue
           }
+          path = to
+          for (via = queue[q]; via != start; via = reach[via]) path = via " -> " path
+          path = start " -> " path
+          kind = (to in holds_views) ? "view" : "game"
+          if ((queue[q] SUBSEP to) in allowed) {
+            print "check-graph: known until the match rooms land: `" start "` reaches the " kind " room `" to "`: " path
+            reach[to] = queue[q]
+            continue
+          }
+          reach[to] = queue[q]
+          print "check-graph: the framework target `" start "` reaches the " kind " room `" to "`: " path
+          faults++
         }
       }
     }

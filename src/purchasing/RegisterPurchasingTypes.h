@@ -4,6 +4,6 @@ namespace engine {
 class Types;
 }
 
-// Registers the purchasing module's data kinds and components (the content
-// container, the result popups and the buy pages).
+// Registers the purchasing module's data kinds (the content container); its
+// views register through RegisterPurchasingPopupTypes.
 void RegisterPurchasingTypes(engine::Types& types);

@@ -27,6 +27,7 @@
 #include "engine/data/Types.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/ProgramFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -105,6 +106,8 @@ protected:
         // The content host: translation files and remote settings.
         peer.ServeFolder("/cdn",
                          std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");
+        // The bundles the build packs into its own tree.
+        peer.ServeFolder("/cdn", engine::ProgramFolder() / "peer" / "cdn");
         crafting.SetAnswer(FakeCraftingServer::PROGRESS, FakeCraftingServer::PeerProgress());
         const engine::Json sampleMissions = FakeMissionsServer::SampleMissions(3 * 24 * 3600);
         missions.SetLoginMissions(sampleMissions);

@@ -20,7 +20,7 @@
 #include "messaging/IMSUtilities.h"
 #include "platform/popups/QuarloPurchaseFailedPopupView.h"
 #include "platform/popups/QuarloPurchaseSuccessfulPopupView.h"
-#include "purchasing/IMSBuyPage.h"
+#include "purchasing/views/IMSBuyPage.h"
 #include "support/UiTestHelpers.h"
 #include "ui/GlobalUIView.h"
 #include "ui/QuarloLoadingOverlay.h"

@@ -8,6 +8,7 @@
 
 #include "crafting/controllers/QuarloCraftingEvergreenController.h"
 #include "engine/core/WorldScoped.h"
+#include "engine/storage/ProgramFolder.h"
 #include "goods/kinds/GoodCoins.h"
 #include "platform/audio/IQuarloHapticsController.h"
 #include "platform/audio/QuarloHapticPattern.h"
@@ -512,6 +513,7 @@ namespace {
 TEST_F(EvergreenControllerTest, TheLobbysOrderPlacesThePeersVillage) {
     peer.ServeFolder("/peer-cdn",
                      std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");
+    peer.ServeFolder("/peer-cdn", engine::ProgramFolder() / "peer" / "cdn");
     shortGeneral.cdn = peer.BaseUrl() + "/peer-cdn";
     crafting.SetAnswer(Crafting::PROGRESS, Crafting::PeerProgress());
     QuarloCraftingEvergreenController& controller = MakeEvergreen();

@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/storage/ProgramFolder.h"
 #include "support/PauseTimerAnswer.h"
 #include "support/QuitGameAnswer.h"
 #include "support/TestHttpPeer.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
 
     TestHttpPeer http;
     http.ServeFolder("/cdn", cdn);
+    // The bundles the build packs, in its own tree beside this program.
+    http.ServeFolder("/cdn", engine::ProgramFolder() / "peer" / "cdn");
     // Stopped with http below, before it goes.
     FakeGameServer server(http);
     // The race commands on the "Race" host: one plan with a running race.

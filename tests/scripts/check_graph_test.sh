@@ -2,7 +2,8 @@
 # scripts/check-graph.sh on a small graph of three rooms: a sound graph and
 # room list pass, and each fault (a loop, a link the list leaves out or
 # invents, a room listed under another, an order that puts a link below its
-# room, a room not listed, the match framework reaching a view room) fails
+# room, a room not listed, the match framework or its test program reaching a room
+# that holds views) fails
 # with its line.
 #   tests/scripts/check_graph_test.sh SCRIPT
 set -euo pipefail
@@ -122,7 +123,46 @@ shop shop_views
 cardgame base
 cardgame shop'
 write_readme "${framework_list/links \`base\`): the framework/links \`base\`, \`shop\`): the framework}"
-expect "the framework reaching a view room" 1 '`cardgame` reaches the view or game room `shop_views`: cardgame -> shop -> shop_views'
+expect "the framework reaching a view room" 1 'the framework target `cardgame` reaches the view room `shop_views`: cardgame -> shop -> shop_views'
+
+# A room holds views by what it links: the widget room with the engine's UI,
+# or the UI base; the widget room alone holds none. The framework's test
+# program is held to the same rule as the framework.
+cat > "$work/CMakeLists.txt" <<'EOF'
+gondel_library(engine_ui        src/engine/ui)
+gondel_library(platform_widgets src/platform/widgets DEPS engine_ui)
+gondel_library(remote           src/remote DEPS platform_widgets)
+gondel_library(shop             src/shop  DEPS platform_widgets engine_ui)
+gondel_library(ui               src/ui    DEPS platform_widgets engine_ui)
+gondel_library(adapter          src/adapter DEPS ui)
+gondel_library(cardgame         src/cardgame DEPS remote)
+EOF
+kinds_list='- `platform/widgets/` (`platform_widgets`): widgets;
+- `remote/` (`remote`; links `platform_widgets`): the asset manager;
+- `shop/` (`shop`; links `platform_widgets`): logic with its popups;
+- `ui/` (`ui`; links `platform_widgets`): the UI base;
+- `adapter/` (`adapter`; links `ui`): the adapter;
+- `cardgame/` (`cardgame`; links `remote`): the framework.'
+kinds_edges='platform_widgets engine_ui
+remote platform_widgets
+shop platform_widgets
+shop engine_ui
+ui platform_widgets
+ui engine_ui
+adapter ui
+cardgame remote
+cardgame_tests cardgame'
+write_readme "$kinds_list"
+write_dot <<< "$kinds_edges"
+expect "the framework reaching the widget room alone" 0 "no loop"
+write_dot <<< "$kinds_edges
+remote shop"
+write_readme "${kinds_list/links \`platform_widgets\`): the asset/links \`platform_widgets\`, \`shop\`): the asset}"
+expect "a logic room holding popups" 1 'the framework target `cardgame` reaches the view room `shop`: cardgame -> remote -> shop'
+write_dot <<< "$kinds_edges
+cardgame_tests adapter"
+write_readme "$kinds_list"
+expect "the test program reaching a room that links the UI base" 1 'the framework target `cardgame_tests` reaches the view room `adapter`: cardgame_tests -> adapter'
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo "all cases passed"

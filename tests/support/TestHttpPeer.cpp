@@ -254,14 +254,19 @@ TestHttpPeer::Reply TestHttpPeer::Route(const Request& request) {
         if (route != m_routes.end()) {
             handler = route->second;
         } else if (request.method == "GET") {
+            // The first folder of the prefix that holds the file serves it.
             for (const auto& [prefix, dir] : m_folders) {
                 if (request.path.rfind(prefix + "/", 0) != 0)
                     continue;
                 const auto relative = SafeRelative(request.path.substr(prefix.size() + 1));
                 if (!relative)
                     return Bytes(400, "bad path");
-                file = dir / *relative;
-                break;
+                std::error_code ec;
+                const bool held = std::filesystem::is_regular_file(dir / *relative, ec);
+                if (!file || held)
+                    file = dir / *relative;
+                if (held)
+                    break;
             }
         }
     }

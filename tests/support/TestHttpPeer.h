@@ -86,7 +86,8 @@ public:
     // empty) get status with an empty body, before any route is asked.
     void FailTimes(int n, int status, const std::string& pathPrefix = "");
     // Answers GET requests under urlPrefix with the files below dir (404 for
-    // a missing file; ".." and other escapes are refused with 400).
+    // a missing file; ".." and other escapes are refused with 400). Folders
+    // given for one prefix are asked in turn: the first holding the file serves.
     void ServeFolder(const std::string& urlPrefix, const std::filesystem::path& dir);
 
     // The recorded requests for that path (all paths when empty), oldest first.

@@ -297,10 +297,16 @@ bool AssetCatalog::RegisterTemplateFile(const Entry& entry, std::string_view sou
 void AssetCatalog::RegisterScene(const CatalogFile::Scene& scene, std::string_view source) {
     auto& files = SceneFiles();
     if (auto known = files.find(scene.name); known != files.end()) {
-        if (known->second != scene.file)
-            Log::Error(std::string(source) + ": scene '" + scene.name + "' is already the file " +
-                       known->second.string() + "; keeping it");
-        return;
+        if (!SceneManager::IsRegistered(scene.name)) {
+            // Registered in an earlier world, which took it along: registered
+            // afresh below.
+            files.erase(known);
+        } else {
+            if (known->second != scene.file)
+                Log::Error(std::string(source) + ": scene '" + scene.name +
+                           "' is already the file " + known->second.string() + "; keeping it");
+            return;
+        }
     }
     if (SceneManager::IsRegistered(scene.name)) {
         Log::Error(std::string(source) + ": scene '" + scene.name +

@@ -34,15 +34,15 @@ class GameObject;
 // catalogue file, then code registrations; code templates fill keys nobody
 // else named). Main thread only.
 //
-// Reading a catalogue file also registers, process-wide, what other modules
-// look up by name: each Template entry with a file becomes a data template
-// of its key (Templates::RegisterFile, so nested instances and
-// Templates::Instantiate find it), and each listed scene a scene of its name
+// Reading a catalogue file also registers what other modules look up by name:
+// each Template entry with a file a data template of its key, process-wide
+// (Templates::RegisterFile, so nested instances and Templates::Instantiate
+// find it), and each listed scene a scene of its name in this world
 // (SceneManager::Register of SceneFile::FromFile), in listed order, which
 // gives their build indexes. A later world reading the same catalogue finds
-// them registered already; a key or scene name registered otherwise (by
-// code, or by another catalogue with another file) keeps its first
-// registration, and the catalogue's entry is refused with an Error line.
+// the templates registered already and registers the scenes again; a name
+// registered otherwise (by code, or by another catalogue with another file)
+// keeps its first registration; the entry is refused with an Error line.
 class AssetCatalog : public WorldSystem {
 public:
     // Builds an asset of a type that a module above this one defines (the

@@ -12,6 +12,7 @@
 #include "engine/core/SceneList.h"
 #include "engine/core/SceneOperations.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldSystem.h"
 #include "engine/tasks/CancellationTokenRegistration.h"
 #include "engine/tasks/TaskState.h"
 
@@ -24,9 +25,15 @@ struct Registration {
     SceneFactory factory;
 };
 
+// The scenes registered in one world: a test's code scenes and the scenes of
+// the catalogue it read end with its world, so no later test finds them.
+class SceneRegistry : public WorldSystem {
+public:
+    std::vector<Registration> registrations;
+};
+
 std::vector<Registration>& Registry() {
-    static std::vector<Registration> registry;
-    return registry;
+    return World::Current().System<SceneRegistry>().registrations;
 }
 
 int FindRegistration(std::string_view name) {

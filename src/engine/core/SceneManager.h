@@ -17,9 +17,9 @@ namespace engine {
 class Scene;
 class GameObject;
 
-// Scenes by name. Registrations are process-wide (they outlive worlds; the
-// build index is the registration order); loaded scenes, the active scene and
-// the events belong to the current world. Main thread only.
+// Scenes by name. Registrations belong to the current world and end with it
+// (the build index is the registration order in that world); so do loaded
+// scenes, the active scene and the events. Main thread only.
 //
 // A Single load first unloads every scene except the persistent one (their
 // objects go through the destroy rules), then builds the new scene, runs the

@@ -33,8 +33,8 @@ struct FrameTimes {
 };
 
 // All engine state of one running program (objects, scenes, systems, clocks).
-// The app makes one; tests make a fresh one per test. Process-wide registries
-// (component types, scene and template registrations) outlive worlds.
+// The app makes one; tests make one per test, scene registrations with it.
+// Process-wide registries (component types, template registrations) outlive it.
 //
 // Destroying a world frees every object without running component hooks
 // (systems still hear OnDestroying; use Loop::Shutdown for the orderly end of

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "purchasing/IMSPOPopup.h"
+#include "purchasing/views/IMSPOPopup.h"
 
 // The platform's purchase-offer popup component.
 class QuarloIMSPOPopup : public IMSPOPopup {};

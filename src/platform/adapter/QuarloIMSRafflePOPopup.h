@@ -1,6 +1,6 @@
 #pragma once
 
-#include "purchasing/IMSRafflePOPopup.h"
+#include "purchasing/views/IMSRafflePOPopup.h"
 
 // The platform's raffle purchase-offer popup component.
 class QuarloIMSRafflePOPopup : public IMSRafflePOPopup {};

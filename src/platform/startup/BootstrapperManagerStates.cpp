@@ -19,6 +19,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/ProgramFolder.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/WhenAll.h"
@@ -203,11 +204,15 @@ engine::Task<bool> BootstrapperManager::StateLoadLocalBundle() {
             co_return true;
     }
     // The name is joined under the read-only folder only as a plain file
-    // name: configuration text never reaches outside that folder.
+    // name: configuration text never reaches outside that folder. The build
+    // packs the installed bundle into its own tree, beside the program.
     const std::filesystem::path file = std::filesystem::path(name).filename();
     std::optional<engine::Files::Bytes> bytes;
-    if (file.string() == name)
+    if (file.string() == name) {
         bytes = co_await engine::Files::ReadAsync(engine::Paths::ReadOnlyAssets() / file);
+        if (!bytes && !engine::ProgramFolder().empty())
+            bytes = co_await engine::Files::ReadAsync(engine::ProgramFolder() / "assets" / file);
+    }
     bool loaded = false;
     if (bytes) {
         loaded = engine::Bundles::LoadFromMemory(*bytes, name).Succeeded();

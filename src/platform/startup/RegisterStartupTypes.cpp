@@ -15,6 +15,7 @@
 #include "platform/startup/QuarloLoaderSceneController.h"
 #include "platform/startup/SendLogPatternController.h"
 #include "purchasing/RegisterPurchasingTypes.h"
+#include "purchasing/views/RegisterPurchasingPopupTypes.h"
 #include "ui/QuarloLoaderSceneView.h"
 #include "ui/RegisterUiBaseTypes.h"
 
@@ -22,6 +23,7 @@ void RegisterStartupTypes(engine::Types& types) {
     RegisterUiBaseTypes(types);
     RegisterLocalisationTypes(types);
     RegisterPurchasingTypes(types);
+    RegisterPurchasingPopupTypes(types);
     // The purchasing content container's result templates hold these views.
     RegisterPlatformPopupTypes(types);
     types.Component<BootstrapperManager>("BootstrapperManager");

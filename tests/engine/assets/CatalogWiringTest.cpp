@@ -145,6 +145,30 @@ TEST_F(CatalogWiringTest, ScenesAreRegisteredInListedOrderAndLoadFromTheirFiles)
     EXPECT_EQ(scene->GetRootGameObjects()[1]->GetComponent<EventSystem>()->DragThreshold(), 12);
 }
 
+// What one test registers, from the catalogue or by code, ends with its world:
+// the next test finds the scene of that name as it registers it itself.
+TEST_F(CatalogWiringTest, SceneRegistrationsEndWithTheirWorld) {
+    Assets::ReadCatalog();
+    ASSERT_GE(SceneManager::BuildIndexOf("Fixture/Loader"), 0);
+
+    Restart();
+    EXPECT_FALSE(SceneManager::IsRegistered("Fixture/Loader"));
+    EXPECT_TRUE(
+        SceneManager::Register("Fixture/Loader", [](Scene&) { GameObject::Create("CodeLoader"); }));
+    Scene* code = SceneManager::LoadScene("Fixture/Loader");
+    ASSERT_NE(code, nullptr);
+    ASSERT_EQ(code->RootCount(), 1);
+    EXPECT_EQ(code->GetRootGameObjects()[0]->Name(), "CodeLoader");
+
+    Restart();
+    Assets::ReadCatalog();
+    Scene* file = SceneManager::LoadScene("Fixture/Loader");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->RootCount(), 2) << "the catalogue's file, not the earlier world's code scene";
+    EXPECT_EQ(SceneManager::BuildIndexOf("Fixture/Lobby"),
+              SceneManager::BuildIndexOf("Fixture/Loader") + 1);
+}
+
 TEST_F(CatalogWiringTest, AnAnimatorControllerEntryLoadsTheParsedController) {
     AssetHandle<AnimatorController> controller = Load<AnimatorController>("Anim/FixturePopup");
     ASSERT_EQ(controller.Status(), AssetStatus::Succeeded);

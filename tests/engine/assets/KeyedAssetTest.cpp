@@ -28,14 +28,16 @@ struct Tuning {
     int speed = 3;
 };
 
+// Templates outlive worlds and are registered once; scenes end with their
+// world and are registered in each.
 void RegisterOnce() {
     static const bool done = [] {
         Templates::Register("Test/Popup", [] { return GameObject::CreateDetached("Popup"); });
-        SceneManager::Register("AssetsSceneA", [](Scene&) {});
-        SceneManager::Register("AssetsSceneB", [](Scene&) {});
         return true;
     }();
     (void)done;
+    SceneManager::Register("AssetsSceneA", [](Scene&) {});
+    SceneManager::Register("AssetsSceneB", [](Scene&) {});
 }
 
 class KeyedAssetTest : public EngineFixture {

@@ -17,6 +17,9 @@ namespace {
 class TemplatePostBuildTest : public EngineFixture {};
 
 TEST_F(TemplatePostBuildTest, TheHookRunsOnEveryInstanceBeforeTheKeysHooksAndOnlyOnce) {
+    // Template registrations outlive the world: the scope takes this test's
+    // along, so a repeated run neither registers twice nor keeps old hooks.
+    const engine::TemplateRegistrationScope scope;
     std::vector<std::string> order;
     Templates::Extend("PostBuild/Card",
                       [&](GameObject& root) { order.push_back("extend " + root.Name()); });

@@ -19,18 +19,14 @@ using namespace engine;
 
 namespace {
 
-// Registrations outlive worlds, so they are made once for the process.
-void RegisterScenesOnce() {
-    static const bool done = [] {
-        SceneManager::Register("AsyncLobby", [](Scene&) {
-            GameObject::Create("LobbyRoot")->AddComponent<HookRecorder>();
-        });
-        SceneManager::Register("AsyncMatchMaking", [](Scene&) {
-            GameObject::Create("MatchMakingRoot")->AddComponent<HookRecorder>();
-        });
-        return true;
-    }();
-    (void)done;
+// Registrations end with their world, so each test's world makes them.
+void RegisterScenes() {
+    SceneManager::Register("AsyncLobby", [](Scene&) {
+        GameObject::Create("LobbyRoot")->AddComponent<HookRecorder>();
+    });
+    SceneManager::Register("AsyncMatchMaking", [](Scene&) {
+        GameObject::Create("MatchMakingRoot")->AddComponent<HookRecorder>();
+    });
 }
 
 // The shape of the game's scene-manager wrapper: await the engine's load,
@@ -47,7 +43,7 @@ class SceneAsyncTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        RegisterScenesOnce();
+        RegisterScenes();
         HookRecorder::Events().clear();
         loaded = SceneManager::SceneLoaded().AddScoped([](Scene& s, LoadMode) {
             HookRecorder::Events().push_back("SceneLoaded:" + s.Name());

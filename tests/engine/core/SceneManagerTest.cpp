@@ -37,23 +37,19 @@ protected:
     }
 };
 
-// Registrations outlive worlds, so they are made once for the process.
+// Registrations end with their world, so each test's world makes them.
 void RegisterScenes() {
-    static bool done = [] {
-        SceneManager::Register("SceneTest.Menu", [](Scene&) {
-            GameObject::Create("MenuRoot")->AddComponent<HookRecorder>();
-        });
-        SceneManager::Register("SceneTest.Table", [](Scene&) {
-            GameObject* root = GameObject::Create("TableRoot");
-            root->AddComponent<HookRecorder>();
-            GameObject::Create("Seat", &root->Transform())->AddComponent<HookRecorder>();
-        });
-        SceneManager::Register("SceneTest.Boot", [](Scene&) {
-            GameObject::Create("Manager")->AddComponent<SceneTestManager>();
-        });
-        return true;
-    }();
-    (void)done;
+    SceneManager::Register("SceneTest.Menu", [](Scene&) {
+        GameObject::Create("MenuRoot")->AddComponent<HookRecorder>();
+    });
+    SceneManager::Register("SceneTest.Table", [](Scene&) {
+        GameObject* root = GameObject::Create("TableRoot");
+        root->AddComponent<HookRecorder>();
+        GameObject::Create("Seat", &root->Transform())->AddComponent<HookRecorder>();
+    });
+    SceneManager::Register("SceneTest.Boot", [](Scene&) {
+        GameObject::Create("Manager")->AddComponent<SceneTestManager>();
+    });
 }
 
 class SceneManagerTest : public EngineFixture {

@@ -19,6 +19,7 @@
 #include "platform/adapter/QuarloPlatformPurchasingController.h"
 #include "purchasing/QuarloMobilePurchaser.h"
 #include "purchasing/RegisterPurchasingTypes.h"
+#include "purchasing/views/RegisterPurchasingPopupTypes.h"
 #include "support/TestZones.h"
 #include "support/fake_server/FakePurchaseServer.h"
 
@@ -46,6 +47,7 @@ protected:
             return;
         // As the app's start-up registers them.
         RegisterPurchasingTypes(engine::Types::Global());
+        RegisterPurchasingPopupTypes(engine::Types::Global());
         FetchShared();
         server.Purchases().SetDocument(ShopDocument());
         Purchasing();

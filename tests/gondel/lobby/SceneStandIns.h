@@ -5,9 +5,9 @@
 #include "engine/core/SceneManager.h"
 
 // Empty stand-ins for the scenes a lobby test moves to. Scene registrations
-// are process-wide and the first one stays, so where an earlier test of the
-// binary read the shipped catalogue the real scenes load instead: the real
-// "MatchMaking" goes on into the shipped table scene, whose socket the
+// belong to the test's world and the first one stays, so where the test
+// itself read the shipped catalogue first the real scenes load instead: the
+// real "MatchMaking" goes on into the shipped table scene, whose socket the
 // tests' environment does not describe. Such tests allow its Error line.
 inline constexpr const char* kTableSceneWithoutSocketLine =
     "QuarloSocketServerManager cannot be created";

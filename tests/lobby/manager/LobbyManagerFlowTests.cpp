@@ -12,6 +12,7 @@
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Destroy.h"
+#include "engine/storage/ProgramFolder.h"
 #include "lobby/LobbyManagerFixture.h"
 #include "lobby/manager/LobbyAnimationController.h"
 #include "lobby/tabs/TabsPanelView.h"
@@ -316,8 +317,9 @@ TEST_F(LobbyManagerFlowTest, PopupsPlayTheInterfaceAnimationsUnlessTheVillageIsS
 // line; the next Lobby starts up as a return.
 TEST_F(LobbyManagerFlowTest, LeavingTheLobbyWhileTheVillageLoadsCancelsTheLoad) {
     const std::string village = "/cdn/crafting/village_3.tar.gz";
-    const std::filesystem::path file = std::filesystem::path(GONDEL_SOURCE_DIR) /
-                                       "tests/fixtures/peer/cdn/crafting/village_3.tar.gz";
+    // Packed by the build into its own tree.
+    const std::filesystem::path file =
+        engine::ProgramFolder() / "peer" / "cdn" / "crafting" / "village_3.tar.gz";
     // The village arrives late, so that the lobby is left meanwhile.
     peer.On("GET", village, [file](const TestHttpPeer::Request&) {
         TestHttpPeer::Reply reply;

@@ -24,37 +24,33 @@ struct NotAContainer {
 
 // An adapter at the root of the first scene, one in a later scene, one
 // under a parent, and one whose list holds a document of no container kind.
-void RegisterScenesOnce() {
-    static const bool done = [] {
-        auto scene = [](const std::string& name, const std::string& roots) {
-            auto source = engine::SceneFile::FromText(R"({ "format": "gondel-scene/1", "name": ")" +
-                                                          name + R"(", "roots": )" + roots + " }",
-                                                      name + ".scene.json");
-            EXPECT_TRUE(source.has_value());
-            engine::SceneManager::Register(name, std::move(*source));
-        };
-        scene("ContractTest/First", R"([ { "name": "FirstAdapter", "components": [
-            { "type": "GameAdapter", "fields": { "contentContainers": [
-                { "asset": "ContractTest/B" }, { "asset": "ContractTest/A1" },
-                { "asset": "ContractTest/A2" } ] } } ] } ])");
-        scene("ContractTest/Later",
-              R"([ { "name": "LaterAdapter", "components": [ { "type": "GameAdapter" } ] } ])");
-        scene("ContractTest/Parented", R"([ { "name": "Host", "children": [
-            { "name": "ChildAdapter", "components": [ { "type": "GameAdapter" } ] } ] } ])");
-        scene("ContractTest/Empty", R"([ { "name": "Nothing" } ])");
-        scene("ContractTest/Mixed", R"([ { "name": "Adapter", "components": [
-            { "type": "GameAdapter", "fields": { "contentContainers": [
-                { "asset": "ContractTest/NotAContainer" }, { "asset": "ContractTest/A2" } ] } } ] } ])");
-        return true;
-    }();
-    (void)done;
+void RegisterScenes() {
+    auto scene = [](const std::string& name, const std::string& roots) {
+        auto source = engine::SceneFile::FromText(
+            R"({ "format": "gondel-scene/1", "name": ")" + name + R"(", "roots": )" + roots + " }",
+            name + ".scene.json");
+        EXPECT_TRUE(source.has_value());
+        engine::SceneManager::Register(name, std::move(*source));
+    };
+    scene("ContractTest/First", R"([ { "name": "FirstAdapter", "components": [
+        { "type": "GameAdapter", "fields": { "contentContainers": [
+            { "asset": "ContractTest/B" }, { "asset": "ContractTest/A1" },
+            { "asset": "ContractTest/A2" } ] } } ] } ])");
+    scene("ContractTest/Later",
+          R"([ { "name": "LaterAdapter", "components": [ { "type": "GameAdapter" } ] } ])");
+    scene("ContractTest/Parented", R"([ { "name": "Host", "children": [
+        { "name": "ChildAdapter", "components": [ { "type": "GameAdapter" } ] } ] } ])");
+    scene("ContractTest/Empty", R"([ { "name": "Nothing" } ])");
+    scene("ContractTest/Mixed", R"([ { "name": "Adapter", "components": [
+        { "type": "GameAdapter", "fields": { "contentContainers": [
+            { "asset": "ContractTest/NotAContainer" }, { "asset": "ContractTest/A2" } ] } } ] } ])");
 }
 
 class GameAdapterTest : public ContractFixture {
 protected:
     void SetUp() override {
         ContractFixture::SetUp();
-        RegisterScenesOnce();
+        RegisterScenes();
         PutContainer("ContractTest/B", ContainerB::TypeName, 10);
         PutContainer("ContractTest/A1", ContainerA::TypeName, 1);
         PutContainer("ContractTest/A2", ContainerA::TypeName, 2);

@@ -113,6 +113,9 @@ TEST_F(SharedContentContainerTest, AWrapperWithoutAPopupHandleViewGivesNoneWithA
 }
 
 TEST_F(SharedContentContainerTest, ItsDataAssetLoadsByKeyWithItsFourTemplates) {
+    // Template registrations outlive the world: the scope takes this test's
+    // file template along, so a repeated run reads its own file.
+    const engine::TemplateRegistrationScope scope;
     // A catalogue of the app's own: the container's document, and the
     // overlay wrapper as a template file; the other templates are code ones.
     const std::filesystem::path assets = PersistentDir() / "assets";

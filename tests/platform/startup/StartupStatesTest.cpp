@@ -16,6 +16,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/ProgramFolder.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
 #include "offers/EndlessOffersController.h"
 #include "offers/IncrementalOffersController.h"
@@ -148,6 +149,7 @@ TEST_F(StartupStatesTest, AStoredLanguageWinsOverTheConfiguredDefault) {
         std::string expected;
     };
     peer.ServeFolder("/cdn", std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");
+    peer.ServeFolder("/cdn", engine::ProgramFolder() / "peer" / "cdn");
     for (const Case& c : std::vector<Case>{{"", "en"}, {"Spanish", "Spanish"}}) {
         SCOPED_TRACE(c.stored);
         if (c.stored.empty())

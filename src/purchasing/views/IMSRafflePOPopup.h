@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "purchasing/IMSPOPopup.h"
+#include "purchasing/views/IMSPOPopup.h"
 
 class IIMSGameAdapter;
 class IAdsGameAdapter;

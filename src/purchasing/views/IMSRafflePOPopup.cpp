@@ -1,4 +1,4 @@
-#include "purchasing/IMSRafflePOPopup.h"
+#include "purchasing/views/IMSRafflePOPopup.h"
 
 void IMSRafflePOPopup::UpdateView(IQuarloPopupRef* popupRef,
                                   std::shared_ptr<IMSInteractionZone> zone,

@@ -1,4 +1,4 @@
-#include "purchasing/PurchaseFailedPopup.h"
+#include "purchasing/views/PurchaseFailedPopup.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Forget.h"

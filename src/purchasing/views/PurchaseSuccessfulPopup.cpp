@@ -1,4 +1,4 @@
-#include "purchasing/PurchaseSuccessfulPopup.h"
+#include "purchasing/views/PurchaseSuccessfulPopup.h"
 
 #include "messaging/QuarloIMSController.h"
 #include "platform/contract/IGoodsGameAdapter.h"

@@ -1,4 +1,4 @@
-#include "purchasing/IMSBuyPage.h"
+#include "purchasing/views/IMSBuyPage.h"
 
 #include <array>
 #include <charconv>

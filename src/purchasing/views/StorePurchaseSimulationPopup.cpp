@@ -1,4 +1,4 @@
-#include "purchasing/StorePurchaseSimulationPopup.h"
+#include "purchasing/views/StorePurchaseSimulationPopup.h"
 
 #include <array>
 

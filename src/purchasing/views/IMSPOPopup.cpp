@@ -1,4 +1,4 @@
-#include "purchasing/IMSPOPopup.h"
+#include "purchasing/views/IMSPOPopup.h"
 
 void IMSPOPopup::UpdateView(IQuarloPopupRef* popupRef, std::shared_ptr<IMSInteractionZone> zone) {
     m_popupRef = engine::Ref<IQuarloPopupRef>(popupRef);
