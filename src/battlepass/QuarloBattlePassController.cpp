@@ -158,8 +158,8 @@ engine::Task<bool> QuarloBattlePassController::RunInitBattlePass() {
 engine::Task<bool> QuarloBattlePassController::GetContentContainers() {
     if (ContentContainer)
         co_return true;
-    ContentContainer =
-        co_await GetContentContainer<BattlePassContentContainer>(CONTENT_CONTAINER_TIMEOUT_SECONDS);
+    ContentContainer = co_await FetchContentContainer<BattlePassContentContainer>(
+        m_contentContainerGameAdapter, CONTENT_CONTAINER_TIMEOUT_SECONDS);
     if (!ContentContainer) {
         QuarloLogger::Error(
             "Unable to get SharedContentContainer. Make sure your IContentContainerGameAdapter "

@@ -104,10 +104,6 @@ public:
     engine::Task<bool> InitBattlePass();
     // True once the content container is held, fetching it (15 s) when not.
     engine::Task<bool> GetContentContainers();
-    // The adapter's container of kind T, or null when none came within
-    // timeoutSeconds of real time (a late one is dropped).
-    template <typename T>
-    engine::Task<std::shared_ptr<const T>> GetContentContainer(float timeoutSeconds);
     engine::Task<void> GetSkinBundles();
     engine::Task<void> GetLobbyPanelSkinBundle();
     engine::Task<void> GetPopupSkinBundle();
@@ -284,13 +280,3 @@ private:
     int32_t m_timerEndedPlanId = -1;
     int64_t m_timerEndedEndDate = 0;
 };
-
-template <typename T>
-engine::Task<std::shared_ptr<const T>> QuarloBattlePassController::GetContentContainer(
-    float timeoutSeconds) {
-    if (m_contentContainerGameAdapter == nullptr)
-        co_return nullptr;
-    co_return co_await FetchContentContainer<T>(
-        *m_contentContainerGameAdapter,
-        std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)));
-}

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/data/JsonText.h"
 #include "engine/storage/Prefs.h"
 
@@ -101,16 +102,6 @@ double PriceOf(const std::string& text) {
     double price = 0;
     std::from_chars(text.data(), text.data() + text.size(), price);
     return price;
-}
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (uint8_t b : bytes) {
-        text += digits[b >> 4];
-        text += digits[b & 15];
-    }
-    return text;
 }
 
 // The receipt as mobile stores wrap it: the purchase's JSON text inside a
@@ -388,8 +379,9 @@ std::optional<Product> SimulatedStore::Charge(const Product& product) {
     const int32_t number = store.GetInt(Key("LastTransaction")) + 1;
     store.SetInt(Key("LastTransaction"), number);
     Product paid = product;
-    paid.TransactionId = "SIM." + std::to_string(number) + "." + Hex(*token).substr(0, 8);
-    paid.Receipt = Receipt(paid.TransactionId, paid.Id, Hex(*token));
+    paid.TransactionId =
+        "SIM." + std::to_string(number) + "." + engine::LowerHex(*token).substr(0, 8);
+    paid.Receipt = Receipt(paid.TransactionId, paid.Id, engine::LowerHex(*token));
     WriteJson(PendingKey(paid.Id),
               {{"transactionId", paid.TransactionId}, {"receipt", paid.Receipt}});
     // A real store keeps the payment on its side: it must survive a crash.

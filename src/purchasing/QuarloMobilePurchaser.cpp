@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "device/Services.h"
+#include "engine/core/Text.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/tasks/Waits.h"
@@ -52,14 +53,9 @@ std::string WithoutControlCharacters(const std::string& text) {
     return clean;
 }
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 // The object that text holds; none when it is blank, not JSON or no object.
 std::optional<engine::Json> ObjectIn(const std::string& text) {
-    if (IsBlank(text))
+    if (engine::IsBlank(text))
         return std::nullopt;
     engine::Json parsed = engine::Json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object())
@@ -716,7 +712,7 @@ void QuarloMobilePurchaser::ConfirmPurchase(const device::Product& product) {
 }
 
 std::optional<std::string> QuarloMobilePurchaser::GetToken(const device::Product& product) {
-    if (IsBlank(product.Receipt))
+    if (engine::IsBlank(product.Receipt))
         return std::nullopt;
     std::optional<engine::Json> receipt = ObjectIn(product.Receipt);
     if (!receipt) {
@@ -725,7 +721,7 @@ std::optional<std::string> QuarloMobilePurchaser::GetToken(const device::Product
         return std::nullopt;
     }
     const std::string payload = TextOf(*receipt, "Payload");
-    if (!IsBlank(payload)) {
+    if (!engine::IsBlank(payload)) {
         receipt = ObjectIn(payload);
         if (!receipt)
             return std::nullopt;

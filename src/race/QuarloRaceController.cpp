@@ -306,8 +306,8 @@ engine::Task<std::shared_ptr<const RaceContentContainer>>
 QuarloRaceController::GetRaceContentContainer() {
     if (m_contentContainer)
         co_return m_contentContainer;
-    m_contentContainer =
-        co_await GetContentContainer<RaceContentContainer>(CONTENT_CONTAINER_TIMEOUT_SECONDS);
+    m_contentContainer = co_await FetchContentContainer<RaceContentContainer>(
+        m_contentContainerGameAdapter, CONTENT_CONTAINER_TIMEOUT_SECONDS);
     if (!m_contentContainer)
         QuarloLogger::Error(
             "Unable to get RaceContentContainer. Make sure your IContentContainerGameAdapter "

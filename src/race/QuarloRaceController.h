@@ -160,10 +160,6 @@ public:
     // within 15 s of real time (cached); null after an Error line, asked
     // again on the next call.
     engine::Task<std::shared_ptr<const RaceContentContainer>> GetRaceContentContainer();
-    // The adapter's container of kind T, or null when none came within
-    // timeoutSeconds of real time.
-    template <typename T>
-    engine::Task<std::shared_ptr<const T>> GetContentContainer(float timeoutSeconds);
 
     // A null clip logs a Warn line and plays nothing.
     void PlaySound(std::shared_ptr<engine::AudioClip> clip, bool loop = false);
@@ -202,13 +198,3 @@ private:
     std::vector<FlowViewTask> m_flowViewTasks;
     std::map<std::string, RaceMetaParams> m_lastSeenStates;
 };
-
-template <typename T>
-engine::Task<std::shared_ptr<const T>> QuarloRaceController::GetContentContainer(
-    float timeoutSeconds) {
-    if (m_contentContainerGameAdapter == nullptr)
-        co_return nullptr;
-    co_return co_await FetchContentContainer<T>(
-        *m_contentContainerGameAdapter,
-        std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)));
-}

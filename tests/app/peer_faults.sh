@@ -9,23 +9,9 @@ gondel=$1
 peer_bin=$2
 . "$(dirname "$0")/../support/peer_process.sh"
 cd "$(dirname "$0")/../.."
-work=$(mktemp -d)
-peer=""
-client=""
-cleanup() {
-  [ -n "$client" ] && kill -KILL "$client" 2> /dev/null || true
-  [ -n "$peer" ] && kill -KILL "$peer" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+peer_test peer_faults
 # System libraries' leaks only (see scripts/lsan-system.supp).
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-system.supp:print_suppressions=0}"
-
-fail() {
-  echo "peer_faults: FAILED: $*" >&2
-  [ -f "$work/client.err" ] && tail -n 30 "$work/client.err" >&2
-  exit 1
-}
 
 start_peer() { try_peer || fail "gondel-peer did not start: $(cat "$work/peer.out")"; }
 stop_peer() {
@@ -191,7 +177,7 @@ count() { grep -cF -- "$1" "$2" 2> /dev/null || true; }
 exec 9> "$work/display"
 Xvfb -displayfd 9 -screen 0 1280x720x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 xvfb=$!
-cleanup_xvfb() { kill -TERM "$xvfb" 2> /dev/null || true; cleanup; }
+cleanup_xvfb() { kill -TERM "$xvfb" 2> /dev/null || true; peer_test_cleanup; }
 trap cleanup_xvfb EXIT
 deadline=$((SECONDS + 10))
 until [ -s "$work/display" ]; do

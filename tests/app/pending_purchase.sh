@@ -10,25 +10,9 @@ peer_bin=$2
 app_tests=$3
 . "$(dirname "$0")/../support/peer_process.sh"
 cd "$(dirname "$0")/../.."
-work=$(mktemp -d)
-peer=""
-cleanup() {
-  if [ -n "$peer" ]; then
-    kill -TERM "$peer" 2> /dev/null || true
-    wait "$peer" 2> /dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+peer_test pending_purchase
 # System libraries' leaks only (see scripts/lsan-system.supp).
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-system.supp:print_suppressions=0}"
-
-fail() {
-  echo "pending_purchase: FAILED: $*" >&2
-  [ -f "$work/client.err" ] && tail -n 30 "$work/client.err" >&2
-  [ -f "$work/peer.out" ] && cat "$work/peer.out" >&2
-  exit 1
-}
 store() {
   GONDEL_PENDING_PURCHASE_DATA="$work/data" "$app_tests" --gtest_filter="PendingPurchaseStore.$1" \
     > "$work/store.out" 2>&1 || { cat "$work/store.out" >&2; fail "the store helper $1 failed"; }

@@ -28,6 +28,7 @@
 #include "platform/rest/QuarloRestClient.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/SimpleParam.h"
+#include "support/TableSocketLink.h"
 #include "support/fake_server/FakeCheatAnswers.h"
 
 namespace {
@@ -60,10 +61,8 @@ protected:
                 socket = &services.AddComponent<SocketCommunicationService>();
                 table.SocketCommunicationService = engine::Ref<SocketCommunicationService>(socket);
             });
-        const engine::Task<bool> connecting = socket->Connect();
-        ASSERT_TRUE(PumpUntil([&] { return connecting.Completed(); }, 10s));
-        ASSERT_TRUE(connecting.Result());
-        ASSERT_TRUE(socketPeer.AcceptOne(2s));
+        ASSERT_TRUE(table_socket::ConnectToPeer(
+            *socket, socketPeer, [this](const auto& done) { return PumpUntil(done, 10s); }));
         Register<ChangeColorCheatCommand>("C1");
         Register<GetCardsCheatCommand>("C2");
         Register<SetHandCheatCommand>("C3");

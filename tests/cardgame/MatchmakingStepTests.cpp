@@ -49,6 +49,7 @@
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "support/FindGameAnswers.h"
 #include "support/RecordingProvider.h"
+#include "support/TableSocketLink.h"
 #include "support/TestTcpPeer.h"
 #include "support/fake_server/FakeServerFixture.h"
 
@@ -159,10 +160,9 @@ protected:
         provider.CameraService = engine::Ref<CameraService>(&camera);
         provider.MockConfiguration = std::make_shared<MockConfiguration>();
         services->SetActive(true);
-        engine::Task<bool> connect = socket.Connect();
-        ASSERT_TRUE(PumpUntil([&] { return connect.Completed(); }, engine::Seconds(10)));
-        ASSERT_TRUE(connect.Result());
-        ASSERT_TRUE(socketPeer.AcceptOne(2000ms));
+        ASSERT_TRUE(table_socket::ConnectToPeer(socket, socketPeer, [this](const auto& done) {
+            return PumpUntil(done, engine::Seconds(10));
+        }));
     }
 
     TestStep& MakeStep(const std::string& screenKey = kScreen) {

@@ -25,6 +25,7 @@
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/SocketTestSupport.h"
 #include "support/RecordingProvider.h"
+#include "support/TableSocketLink.h"
 #include "support/TestTcpPeer.h"
 
 namespace {
@@ -68,10 +69,8 @@ protected:
     }
 
     void Connect(SocketCommunicationService& socket) {
-        engine::Task<bool> connect = socket.Connect();
-        ASSERT_TRUE(StepUntil([&] { return connect.Completed(); }));
-        ASSERT_TRUE(connect.Result());
-        ASSERT_TRUE(peer.AcceptOne(2000ms));
+        ASSERT_TRUE(table_socket::ConnectToPeer(
+            socket, peer, [this](const std::function<bool()>& done) { return StepUntil(done); }));
         StepFrames(2);
     }
 

@@ -22,6 +22,7 @@
 #include "platform/socket/SocketTestSupport.h"
 #include "support/PauseTimerAnswer.h"
 #include "support/RecordingAudio.h"
+#include "support/TableSocketLink.h"
 
 // A turn whose test plays the game's part: who plays and whether a turn is
 // being played, and the banner's call at the start of a turn.
@@ -76,10 +77,9 @@ protected:
         ServiceProvider::Instance()->SocketCommunicationService =
             engine::Ref<SocketCommunicationService>(socket);
         socket->Register();
-        engine::Task<bool> connect = socket->Connect();
-        ASSERT_TRUE(PumpUntil([&] { return connect.Completed(); }, std::chrono::seconds(10)));
-        ASSERT_TRUE(connect.Result());
-        ASSERT_TRUE(socketPeer.AcceptOne(std::chrono::seconds(2)));
+        ASSERT_TRUE(table_socket::ConnectToPeer(*socket, socketPeer, [this](const auto& done) {
+            return PumpUntil(done, std::chrono::seconds(10));
+        }));
 
         NewMatch();
         SendGame(TwoPlayers());

@@ -10,9 +10,9 @@
 
 #include "GondelCardFixture.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/ui/PointerEventData.h"
+#include "support/PointerInjector.h"
 
 namespace {
 
@@ -211,25 +211,18 @@ TEST_F(GondelCardViewTest, AMousePassingOverACardWithItsButtonUpLeavesItAlone) {
     int dragsDone = 0;
     ViewOf(card)._onDragDone.AddListener([&] { ++dragsDone; });
     const engine::Vector3 rest = card.Transform().Position();
-    auto mouse = [](engine::InputEvent::Kind kind, engine::Vector2 at) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.isMouse = true;
-        e.position = at;
-        engine::Input::Enqueue(e);
-    };
     using Kind = engine::InputEvent::Kind;
     const engine::Vector2 at = CentreOf(card);
-    mouse(Kind::PointerMove, at);
+    PointerInjector::Mouse(Kind::PointerMove, at);
     Step();
     EXPECT_EQ(counter.presses, 0);
     EXPECT_FALSE(ViewOf(card).IsDragging);
     EXPECT_EQ(PointerUpSubscribers(), 0u);
-    mouse(Kind::PointerMove, at + engine::Vector2{0, 400});
+    PointerInjector::Mouse(Kind::PointerMove, at + engine::Vector2{0, 400});
     StepFrames(10);
-    mouse(Kind::PointerDown, at + engine::Vector2{0, 400});
+    PointerInjector::Mouse(Kind::PointerDown, at + engine::Vector2{0, 400});
     Step(milliseconds(300));
-    mouse(Kind::PointerUp, at + engine::Vector2{0, 400});
+    PointerInjector::Mouse(Kind::PointerUp, at + engine::Vector2{0, 400});
     StepFrames(3);
     EXPECT_EQ(dragsDone, 0);
     EXPECT_EQ(counter.clicks, 0);

@@ -25,6 +25,7 @@
 #include "platform/socket/SocketTestSupport.h"
 #include "support/PauseTimerAnswer.h"
 #include "support/RecordingAudio.h"
+#include "support/TableSocketLink.h"
 #include "support/fake_server/FakeTurnMessages.h"
 
 // The two Gondel seats of a match as the table meets them: user 1001 signed
@@ -69,10 +70,9 @@ protected:
         socket = &table->GameObject().AddComponent<SocketCommunicationService>();
         table->SocketCommunicationService = engine::Ref<SocketCommunicationService>(socket);
         socket->Register();
-        engine::Task<bool> connect = socket->Connect();
-        ASSERT_TRUE(PumpUntil([&] { return connect.Completed(); }, std::chrono::seconds(10)));
-        ASSERT_TRUE(connect.Result());
-        ASSERT_TRUE(socketPeer.AcceptOne(std::chrono::seconds(2)));
+        ASSERT_TRUE(table_socket::ConnectToPeer(*socket, socketPeer, [this](const auto& done) {
+            return PumpUntil(done, std::chrono::seconds(10));
+        }));
     }
     void TearDown() override {
         QuarloSocketSettings::Current = nullptr;

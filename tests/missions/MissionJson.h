@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/data/Json.h"
+#include "support/GoodsJson.h"
 
 // Server objects of the missions commands for tests: a challenge and a
 // mission with every needed key, which a test then edits.
@@ -12,9 +13,7 @@ namespace MissionJson {
 
 using json = engine::Json;
 
-inline json Coins(int64_t quantity) {
-    return {{"gTe", "C"}, {"id", 1}, {"quy", quantity}};
-}
+using goods_json::Coins;
 
 // A challenge of kind tId at order oId: Active, 3 steps, 1 done, 100 coins.
 inline json Challenge(int32_t order, int32_t kind = 1, const std::string& status = "I",

@@ -12,19 +12,7 @@ set -euo pipefail
 peer_bin=$1
 . "$(dirname "$0")/../support/peer_process.sh"
 command -v python3 > /dev/null || { echo "peer_match: SKIPPED: no python3"; exit 77; }
-work=$(mktemp -d)
-peer=""
-cleanup() {
-  [ -n "$peer" ] && kill -KILL "$peer" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "peer_match: FAILED: $*" >&2
-  cat "$work/peer.out" >&2 || true
-  exit 1
-}
+peer_test peer_match
 
 start_peer_on_free_ports -u GONDEL_REST_SIGNING_KEY || fail "gondel-peer did not start"
 

@@ -9,19 +9,7 @@ set -euo pipefail
 peer_bin=$1
 . "$(dirname "$0")/../support/peer_process.sh"
 command -v curl > /dev/null || { echo "peer_purchase: SKIPPED: no curl"; exit 77; }
-work=$(mktemp -d)
-peer=""
-cleanup() {
-  [ -n "$peer" ] && kill -KILL "$peer" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "peer_purchase: FAILED: $*" >&2
-  cat "$work/peer.out" >&2 || true
-  exit 1
-}
+peer_test peer_purchase
 
 # Ports of its own (the peer checks no signatures here); another try when
 # they are taken.

@@ -11,19 +11,7 @@ peer_bin=$1
 for tool in curl openssl; do
   command -v "$tool" > /dev/null || { echo "peer_signatures: SKIPPED: no $tool"; exit 77; }
 done
-work=$(mktemp -d)
-peer=""
-cleanup() {
-  [ -n "$peer" ] && kill -KILL "$peer" 2> /dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "peer_signatures: FAILED: $*" >&2
-  cat "$work/peer.out" >&2 || true
-  exit 1
-}
+peer_test peer_signatures
 
 key=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
 start_peer_on_free_ports GONDEL_REST_SIGNING_KEY="$key" || fail "gondel-peer did not start"

@@ -11,6 +11,7 @@
 #include "engine/net/Sha1.h"
 #include "goods/kinds/GoodCoins.h"
 #include "platform/contract/ICommsGameAdapter.h"
+#include "support/GoodsJson.h"
 #include "support/fake_server/FakeRaceServer.h"
 #include "support/fake_server/FakeServerFixture.h"
 
@@ -37,9 +38,7 @@ int64_t CoinsOf(const QuarloGoodsList& goods) {
     return coins != nullptr ? coins->Quantity : -1;
 }
 
-json Coins(int64_t quantity) {
-    return {{"gTe", "C"}, {"id", 1}, {"quy", quantity}};
-}
+using goods_json::Coins;
 
 class RaceRestImplTest : public FakeServerFixture {
 protected:

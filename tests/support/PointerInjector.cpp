@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/TestInputBackend.h"
 #include "engine/ui/Canvas.h"
@@ -36,6 +37,14 @@ void PointerInjector::Move(Vector2 screen, int32_t pointerId) {
 void PointerInjector::Up(Vector2 screen, int32_t pointerId) {
     m_held.erase(pointerId);
     TestInputBackend::PointerUp(pointerId, screen);
+}
+
+void PointerInjector::Mouse(engine::InputEvent::Kind kind, Vector2 screen) {
+    engine::InputEvent e;
+    e.kind = kind;
+    e.isMouse = true;
+    e.position = screen;
+    engine::Input::Enqueue(e);
 }
 
 Vector2 PointerInjector::ScreenCenterOf(const engine::GameObject& target) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Vector2.h"
+#include "engine/input/InputEvent.h"
 
 namespace engine {
 class GameObject;
@@ -26,6 +27,9 @@ public:
     void Down(engine::Vector2 screen, int32_t pointerId = 0);
     void Move(engine::Vector2 screen, int32_t pointerId = 0);
     void Up(engine::Vector2 screen, int32_t pointerId = 0);
+    // A mouse event of that kind at the point (a move with no button held
+    // hovers), queued like the raw actions above.
+    static void Mouse(engine::InputEvent::Kind kind, engine::Vector2 screen);
 
     // Presses and releases at the centre of the target's rectangle.
     void Click(const engine::GameObject& target);

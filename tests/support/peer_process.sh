@@ -1,7 +1,8 @@
 # Sourced by the process tests that run gondel-peer on loopback ports of
-# their own. The caller sets peer_bin (the peer's program) and work (a
-# folder for its output, $work/peer.out); these set peer (its pid),
-# http_port and tcp_port.
+# their own. The caller sets peer_bin (the peer's program) and calls
+# peer_test (below) for its scratch folder $work (the peer writes
+# $work/peer.out); the start functions set peer (its pid), http_port and
+# tcp_port.
 
 # try_peer [ENV ARGUMENTS...]: starts the peer on $http_port and $tcp_port,
 # under `env` with those arguments (e.g. -u NAME); false, with the peer
@@ -34,4 +35,33 @@ start_peer_on_free_ports() {
     try_peer "$@" && return 0
   done
   return 1
+}
+
+# peer_test NAME: the test's scratch folder ($work), an exit trap that kills
+# the peer and the client under test (their pids in $peer and $client, empty
+# when not running) and removes the folder, and `fail MESSAGE...`, which
+# prints "NAME: FAILED: MESSAGE", the end of the client's errors and the
+# peer's output, and exits 1. A script with more to stop calls
+# peer_test_cleanup from its own trap.
+peer_test() {
+  test_name=$1
+  work=$(mktemp -d)
+  peer=""
+  client=""
+  trap peer_test_cleanup EXIT
+}
+
+peer_test_cleanup() {
+  local pid
+  for pid in "$client" "$peer"; do
+    [ -n "$pid" ] && kill -KILL "$pid" 2> /dev/null || true
+  done
+  rm -rf "$work"
+}
+
+fail() {
+  echo "$test_name: FAILED: $*" >&2
+  [ -f "$work/client.err" ] && tail -n 30 "$work/client.err" >&2
+  [ -f "$work/peer.out" ] && cat "$work/peer.out" >&2
+  exit 1
 }

@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Text.h"
 #include "engine/data/DataTemplate.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/SceneFile.h"
@@ -31,11 +32,6 @@
 namespace engine {
 
 namespace {
-
-bool IsBlank(std::string_view s) {
-    return std::all_of(s.begin(), s.end(),
-                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
 
 template <std::size_t N>
 std::array<float, N> FloatsOr(const nlohmann::json& fields, const char* name,

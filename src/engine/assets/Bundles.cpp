@@ -17,6 +17,7 @@
 #include "engine/assets/Texture.h"
 #include "engine/core/Duration.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/data/DataTemplate.h"
 #include "engine/data/JsonText.h"
@@ -28,10 +29,6 @@ namespace {
 
 constexpr const char* kFormat = "gondel-bundle/1";
 constexpr const char* kManifest = "bundle.json";
-
-bool IsBlank(std::string_view s) {
-    return s.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
 
 bool IsCarriedType(std::string_view type) {
     return type == Template::TypeName || type == Sprite::TypeName || type == Texture::TypeName ||

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/data/JsonText.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
@@ -19,11 +20,6 @@ constexpr std::array<std::string_view, 11> kTypes = {
     "AnimatorController", "Font",      "SpriteSet", "SpriteAtlas", "TextSpriteSet"};
 
 constexpr const char* kFormat = "gondel-catalog/1";
-
-bool IsBlank(std::string_view s) {
-    return std::all_of(s.begin(), s.end(),
-                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-}
 
 class Reader {
 public:

@@ -6,6 +6,7 @@
 #include "engine/assets/BundleLimits.h"
 #include "engine/assets/Bundles.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/net/HttpClient.h"
@@ -46,16 +47,6 @@ std::string_view UrlPath(std::string_view url) {
     return url.empty() ? std::string_view("/") : url;
 }
 
-std::string Hex(const Sha1Digest& digest) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : digest) {
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 15]);
-    }
-    return out;
-}
-
 bool IsDuplicate(const BundleResult& result) {
     return result.ErrorMessage.rfind(Bundles::kDuplicate, 0) == 0;
 }
@@ -94,7 +85,7 @@ std::filesystem::path CacheFolder(std::string_view url) {
     auto digest = Sha1(UrlPath(url));
     if (!digest)
         return {};
-    return Paths::PersistentData() / "bundle-cache" / Hex(*digest);
+    return Paths::PersistentData() / "bundle-cache" / LowerHex(*digest);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,5 +38,17 @@ bool IsWhiteSpace(char32_t codePoint);
 // Whether text is empty or holds only white space (as IsWhiteSpace) once
 // decoded from UTF-8.
 bool IsEmptyOrWhiteSpace(std::string_view text);
+
+// Whether text is empty or holds only ASCII white space: space, \t, \n, \v,
+// \f and \r, whatever the locale. For keys, names and wire fields, where a
+// byte above 0x7F is never white space.
+bool IsBlank(std::string_view text);
+
+// The bytes as lower-case hex digits, two a byte ("" for none).
+std::string LowerHex(std::span<const uint8_t> bytes);
+
+// "True" or "False", as .NET writes a bool: log lines and values that
+// peers read keep that spelling.
+const char* BoolText(bool value);
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "cardgame/StartGameCommand.h"
 #include "cardgame/StartGameCommandDTO.h"
 #include "cardgame/TableObjectPlacementController.h"
+#include "engine/core/Text.h"
 #include "engine/data/Json.h"
 #include "engine/storage/Prefs.h"
 #include "gondel/presentation/animations/SpecialCardChangeColorPresenter.h"
@@ -86,10 +87,6 @@ std::unique_ptr<GoodMissionToken> TokenFromJson(const engine::Json& item) {
         return nullptr;
     return std::make_unique<GoodMissionToken>(quantity->get<int64_t>(), id->get<int32_t>(),
                                               *challenge);
-}
-
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 }  // namespace
@@ -330,7 +327,7 @@ QuarloGoodsList GondelAwardsDirector::GetAwardedGoodsProgression() {
     if (!key || !store.HasKey(*key))
         return stored;
     const std::string value = store.GetString(*key);
-    if (IsBlank(value))
+    if (engine::IsBlank(value))
         return stored;
     const std::size_t split = value.find(VALUE_DELIMITER);
     if (split == std::string::npos || value.find(VALUE_DELIMITER, split + 1) != std::string::npos) {
@@ -347,7 +344,7 @@ QuarloGoodsList GondelAwardsDirector::GetAwardedGoodsProgression() {
         store.DeleteKey(*key);
         return stored;
     }
-    if (IsBlank(json)) {
+    if (engine::IsBlank(json)) {
         QuarloLogger::WarnFormat("Stored awards value is corrupted: {0}", value);
         return stored;
     }

@@ -4,14 +4,12 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "engine/core/Text.h"
 #include "platform/socket/MessageReadExtensions.h"
 #include "platform/socket/SocketCommUtils.h"
 
 bool GondelParamReader::IsBlank(std::string_view text) {
-    for (const char c : text)
-        if (std::isspace(static_cast<unsigned char>(c)) == 0)
-            return false;
-    return true;
+    return engine::IsBlank(text);
 }
 
 std::vector<std::string> GondelParamReader::Split(std::string_view text, char separator) {

@@ -18,6 +18,7 @@
 #include "cardgame/ServiceProvider.h"
 #include "cardgame/TaskUtils.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Text.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tween/Tweens.h"
@@ -45,11 +46,6 @@ namespace {
 
 struct NoCardsForExtraPlayTag {};
 
-bool IsBlank(const std::optional<std::string>& text) {
-    return !text || std::all_of(text->begin(), text->end(),
-                                [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
 std::string Format(std::string pattern, const std::vector<std::string>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string key = "{" + std::to_string(i) + "}";
@@ -58,10 +54,6 @@ std::string Format(std::string pattern, const std::vector<std::string>& values) 
             pattern.replace(at, key.size(), values[i]);
     }
     return pattern;
-}
-
-std::string Flag(bool value) {
-    return value ? "True" : "False";
 }
 
 }  // namespace
@@ -262,7 +254,8 @@ engine::Task<bool> GondelPlayCard::TryLastCard(IPlayer* player) {
     if (_gameDataProvider != nullptr)
         if (auto current = std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(
                 _gameDataProvider->CurrentTurnData()))
-            boosterPending = !IsBlank(current->BoosterPlayedCard);
+            boosterPending =
+                current->BoosterPlayedCard && !engine::IsBlank(*current->BoosterPlayedCard);
     if (boosterPending || !hasPlayableCards || !player->IsClient() || !player->IsLastObject() ||
         IsInNotLastPhase(player->GetPosition()))
         co_return false;
@@ -323,7 +316,8 @@ engine::Task<void> GondelPlayCard::ApplyAnswer(std::shared_ptr<bool> alive,
         Format("{0} Position={1}, Played Card={2} ",
                {who, std::to_string(answer->Position), first ? first->ToString() : ""}) +
             Format(" next position to play={0} isBoosterPlayable={1}",
-                   {std::to_string(answer->NextPositionToPlay), Flag(answer->BoosterPlayable)}));
+                   {std::to_string(answer->NextPositionToPlay),
+                    engine::BoolText(answer->BoosterPlayable)}));
 
     // An answer for a seat the match does not have cannot be shown.
     if (_playerDirector != nullptr &&

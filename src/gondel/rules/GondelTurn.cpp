@@ -28,6 +28,7 @@
 #include "cardgame/TaskType.h"
 #include "cardgame/TaskUtils.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Text.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/tasks/Waits.h"
@@ -57,10 +58,6 @@
 namespace {
 
 constexpr const char* kPlayerStatusReport = "Player status received";
-
-const char* TrueFalse(bool value) {
-    return value ? "True" : "False";
-}
 
 void ReleaseGameQueue(const char* reason) {
     QuarloSocketServerCommandManager::Instance().EnableCommandsQueue(QueueTypes::Game, reason);
@@ -149,7 +146,7 @@ engine::Task<void> GondelTurn::StartTurnBody(std::shared_ptr<StartTurnCommandDTO
             "Current playing position=" + std::to_string(position) + "," + " Hand size=" +
             std::to_string(size != turnDto->PlayersHandSize.end() ? size->second : 0) +
             ",Playable cards= " + playable +
-            ",isBoosterPlayable=" + TrueFalse(turnDto->IsBoosterPlayable) +
+            ",isBoosterPlayable=" + engine::BoolText(turnDto->IsBoosterPlayable) +
             ",First Discard= " + DataProviderLoggerExtension::FirstDiscardCard(_gameDataProvider));
     IPlayer* seat = SeatAt(position);
     if (seat != nullptr && !seat->IsClient() && size != turnDto->PlayersHandSize.end())
@@ -269,7 +266,7 @@ engine::Task<void> GondelTurn::EvaluateTurnBody(std::shared_ptr<GondelStartTurnC
     if (_isReconnecting)
         co_return;
     IsPlaying() = false;
-    DebugLogUtils::Log(std::string("IsPlaying ") + TrueFalse(IsPlaying()) + " 3",
+    DebugLogUtils::Log(std::string("IsPlaying ") + engine::BoolText(IsPlaying()) + " 3",
                        LoggingLevel::Debug);
     UnsubscribeDrawRequest();
     if (GondelTurnIndicatorView* arrows = _turnIndicatorView.Get())

@@ -9,6 +9,7 @@
 #include "engine/assets/BundleAssetResolver.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tasks/Forget.h"
@@ -33,11 +34,6 @@ struct ControllerSlot {
 };
 
 using Slot = engine::WorldScoped<ControllerSlot>;
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 }  // namespace
 
@@ -291,7 +287,7 @@ std::shared_ptr<MissionMetaParams> QuarloMissionController::GetLastViewedChallen
     if (const auto found = _missionMetaParamsDict.find(missionType);
         found != _missionMetaParamsDict.end())
         record = found->second;
-    if (!IsBlank(missionId)) {
+    if (!engine::IsBlank(missionId)) {
         if (record && !record->IsEmpty())
             return record;
         const std::string key = MetaKey(missionId, missionType);
@@ -450,8 +446,8 @@ engine::Task<bool> QuarloMissionController::GetContentContainers() {
     auto self = shared_from_this();
     if (MissionsContentContainer)
         co_return true;
-    MissionsContentContainer =
-        co_await GetContentContainer<::MissionsContentContainer>(CONTENT_CONTAINER_TIMEOUT_SECONDS);
+    MissionsContentContainer = co_await FetchContentContainer<::MissionsContentContainer>(
+        ContentContainerGameAdapter, CONTENT_CONTAINER_TIMEOUT_SECONDS);
     if (!MissionsContentContainer) {
         QuarloLogger::Error(
             "Unable to get MissionsContentContainer. Make sure your IContentContainerGameAdapter "
@@ -477,7 +473,7 @@ engine::Task<void> QuarloMissionController::LoadMissionsAssets() {
 engine::Task<void> QuarloMissionController::TrySetCustomMissionTokenAssets(
     std::shared_ptr<QuarloMissionModel> missionModel) {
     auto self = shared_from_this();
-    if (!missionModel || IsBlank(missionModel->MissionAssets()))
+    if (!missionModel || engine::IsBlank(missionModel->MissionAssets()))
         co_return;
     const FetchResponse response =
         co_await _remoteAssetManager->LoadAssetBundle(missionModel->MissionAssets());
@@ -527,7 +523,7 @@ engine::Task<std::shared_ptr<const engine::Sprite>> QuarloMissionController::Get
     if (!mission) {
         QuarloLogger::Warn("Can't get mission model for mission type " +
                            std::to_string(missionTypes));
-    } else if (!IsBlank(mission->MissionAssets())) {
+    } else if (!engine::IsBlank(mission->MissionAssets())) {
         if (!mission->HasChallengeAssets())
             co_await TrySetCustomMissionTokenAssets(mission);
         image = mission->GetChallengeAsset(challengeType);
@@ -540,7 +536,7 @@ engine::Task<std::shared_ptr<const engine::Sprite>> QuarloMissionController::Get
 engine::Task<std::shared_ptr<const engine::Sprite>>
 QuarloMissionController::GetDefaultChallengeAsset(ChallengeTypes challengeType) {
     auto self = shared_from_this();
-    const auto container =
-        co_await GetContentContainer<::MissionsContentContainer>(CONTENT_CONTAINER_TIMEOUT_SECONDS);
+    const auto container = co_await FetchContentContainer<::MissionsContentContainer>(
+        ContentContainerGameAdapter, CONTENT_CONTAINER_TIMEOUT_SECONDS);
     co_return container ? container->GetChallengeDefaultAsset(challengeType) : nullptr;
 }

@@ -173,10 +173,6 @@ public:
     // True once the content container is held, fetching it (15 s) when not;
     // false with an Error line when it cannot be had.
     engine::Task<bool> GetContentContainers();
-    // The content-container adapter's container of kind T, or null when none
-    // came within timeoutSeconds of real time (a late answer is dropped).
-    template <typename T>
-    engine::Task<std::shared_ptr<const T>> GetContentContainer(float timeoutSeconds);
     // Loads every mission's custom token images when the remote setting
     // LoadCustomMissionTokensOnInit is on.
     engine::Task<void> LoadMissionsAssets();
@@ -293,13 +289,3 @@ private:
     // still lists an ended mission must not bring a refetch loop.
     std::set<std::string> _endedMissionIds;
 };
-
-template <typename T>
-engine::Task<std::shared_ptr<const T>> QuarloMissionController::GetContentContainer(
-    float timeoutSeconds) {
-    if (ContentContainerGameAdapter == nullptr)
-        co_return nullptr;
-    co_return co_await FetchContentContainer<T>(
-        *ContentContainerGameAdapter,
-        std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)));
-}

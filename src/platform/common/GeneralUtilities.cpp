@@ -35,5 +35,5 @@ bool GeneralUtilities::IsMissingOrWhiteSpace(const std::optional<std::string>& t
 }
 
 bool GeneralUtilities::IsEmptyOrAsciiWhiteSpace(std::string_view text) {
-    return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+    return engine::IsBlank(text);
 }

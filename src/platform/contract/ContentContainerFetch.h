@@ -10,6 +10,7 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tasks/WhenAny.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/contract/IContentContainerGameAdapter.h"
 
 // The container of kind T from the adapter, or null when the adapter gives
@@ -37,4 +38,15 @@ engine::Task<std::shared_ptr<const T>> FetchContentContainer(
     const std::size_t first = co_await engine::WhenAny(answered.Task(), expired);
     stopTimer.Cancel();
     co_return first == 0 ? *fetched : nullptr;
+}
+
+// The same for a controller whose adapter may not be set (null then), with
+// the time limit in seconds as its settings give it.
+template <typename T>
+engine::Task<std::shared_ptr<const T>> FetchContentContainer(IContentContainerGameAdapter* adapter,
+                                                             float timeoutSeconds) {
+    if (adapter == nullptr)
+        co_return nullptr;
+    co_return co_await FetchContentContainer<T>(
+        *adapter, std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(timeoutSeconds)));
 }

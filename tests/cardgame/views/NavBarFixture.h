@@ -42,6 +42,7 @@
 #include "platform/socket/SocketTestSupport.h"
 #include "support/QuitGameAnswer.h"
 #include "support/RecordingProvider.h"
+#include "support/TableSocketLink.h"
 #include "support/TestTcpPeer.h"
 
 // The switch look of the game's toggle widget, as the nav-bar entries set it.
@@ -163,10 +164,9 @@ protected:
         // The game's socket service registers the end of a round.
         QuarloSocketServerCommandManager::Instance().RegisterCommand(
             "G4", std::make_shared<EndRoundCommand>());
-        engine::Task<bool> connect = socket.Connect();
-        ASSERT_TRUE(PumpUntil([&] { return connect.Completed(); }, std::chrono::seconds(10)));
-        ASSERT_TRUE(connect.Result());
-        ASSERT_TRUE(socketPeer.AcceptOne(std::chrono::seconds(2)));
+        ASSERT_TRUE(table_socket::ConnectToPeer(socket, socketPeer, [this](const auto& done) {
+            return PumpUntil(done, std::chrono::seconds(10));
+        }));
     }
 
     // A step on its own object, given the bar's template, initialised with

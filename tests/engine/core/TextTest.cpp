@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
+using engine::BoolText;
+using engine::IsBlank;
+using engine::IsEmptyOrWhiteSpace;
 using engine::IsWhiteSpace;
+using engine::LowerHex;
 using engine::Utf16Length;
 using engine::Utf16Substr;
 using engine::Utf8Decode;
@@ -127,6 +133,36 @@ TEST(TextTest, IsWhiteSpaceMatchesTheUnicodeSet) {
     for (char32_t c = 0; c <= 0x10FFFF; ++c)
         count += IsWhiteSpace(c) ? 1 : 0;
     EXPECT_EQ(count, 25);
+}
+
+// IsBlank is the ASCII set only: text with a non-breaking space is not blank
+// (IsEmptyOrWhiteSpace reads it as white space), nor is one with a NUL byte.
+TEST(TextTest, IsBlankReadsOnlyAsciiWhiteSpace) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"", true},
+        {" ", true},
+        {" \t\n\v\f\r", true},
+        {"\r\n", true},
+        {" a ", false},
+        {"\xC2\xA0", false},
+        {std::string("\0", 1), false},
+        {std::string(" \0 ", 3), false},
+        {"\x1F", false},
+    };
+    for (const auto& [text, blank] : cases)
+        EXPECT_EQ(IsBlank(text), blank) << '"' << text << '"';
+    EXPECT_TRUE(IsEmptyOrWhiteSpace("\xC2\xA0"));
+}
+
+TEST(TextTest, LowerHexWritesTwoDigitsAByte) {
+    const std::vector<uint8_t> bytes = {0x00, 0x0F, 0xA0, 0xFF, 0x7B};
+    EXPECT_EQ(LowerHex(bytes), "000fa0ff7b");
+    EXPECT_EQ(LowerHex({}), "");
+}
+
+TEST(TextTest, BoolTextIsCapitalised) {
+    EXPECT_STREQ(BoolText(true), "True");
+    EXPECT_STREQ(BoolText(false), "False");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -419,23 +418,16 @@ TEST_F(RoutingTest, ADragHoldsThePointerUntilItsRelease) {
 TEST_F(RoutingTest, TheMouseLeavesTheHolderAtTheReleaseOnlyWhenItIsOffIt) {
     engine::Image& image = MakeImage(*ui.rect, "Card", {500, 500, 100, 100});
     image.GameObject().AddComponent<HoverCardProbe>();
-    auto mouse = [](engine::InputEvent::Kind kind, Vector2 at) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.isMouse = true;
-        e.position = at;
-        engine::Input::Enqueue(e);
-    };
     using Kind = engine::InputEvent::Kind;
     for (const float releaseY : {560.0f, 800.0f}) {
         SCOPED_TRACE(releaseY);
         journal.clear();
-        mouse(Kind::PointerMove, {550, 550});
-        mouse(Kind::PointerDown, {550, 550});
-        mouse(Kind::PointerMove, {550, 570});
-        mouse(Kind::PointerMove, {550, 800});
-        mouse(Kind::PointerMove, {550, releaseY});
-        mouse(Kind::PointerUp, {550, releaseY});
+        PointerInjector::Mouse(Kind::PointerMove, {550, 550});
+        PointerInjector::Mouse(Kind::PointerDown, {550, 550});
+        PointerInjector::Mouse(Kind::PointerMove, {550, 570});
+        PointerInjector::Mouse(Kind::PointerMove, {550, 800});
+        PointerInjector::Mouse(Kind::PointerMove, {550, releaseY});
+        PointerInjector::Mouse(Kind::PointerUp, {550, releaseY});
         Step();
         const Lines expected =
             releaseY < 600 ? Lines{"Card:enter", "Card:down",  "Card:potential", "Card:begin",
@@ -443,7 +435,7 @@ TEST_F(RoutingTest, TheMouseLeavesTheHolderAtTheReleaseOnlyWhenItIsOffIt) {
                            : Lines{"Card:enter", "Card:down", "Card:potential", "Card:begin",
                                    "Card:up",    "Card:end",  "Card:exit"};
         EXPECT_EQ(journal, expected);
-        mouse(Kind::PointerMove, {50, 50});
+        PointerInjector::Mouse(Kind::PointerMove, {50, 50});
         Step();
     }
 }

@@ -29,6 +29,7 @@
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/socket/SocketTestSupport.h"
 #include "support/PauseTimerAnswer.h"
+#include "support/TableSocketLink.h"
 #include "ui/QuarloPopupsManager.h"
 
 // What the revive popup called back, as "Revive/RV" entries.
@@ -78,10 +79,9 @@ protected:
         socket = &table.GameObject().AddComponent<GondelSocketCommunicationService>();
         table.SocketCommunicationService = engine::Ref<SocketCommunicationService>(socket);
         socket->Register();
-        engine::Task<bool> connect = socket->Connect();
-        ASSERT_TRUE(PumpUntil([&] { return connect.Completed(); }, std::chrono::seconds(10)));
-        ASSERT_TRUE(connect.Result());
-        ASSERT_TRUE(socketPeer.AcceptOne(std::chrono::seconds(2)));
+        ASSERT_TRUE(table_socket::ConnectToPeer(*socket, socketPeer, [this](const auto& done) {
+            return PumpUntil(done, std::chrono::seconds(10));
+        }));
         parent = &engine::GameObject::Create("Round")->AddComponent<GameStep>();
         match = Match(StartRecord(3), Offer(3, {Good("G", 10)}));
         match->ReviveModel()->ReviveUserAttempts = 0;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <utility>
 
+#include "support/GoodsJson.h"
+
 namespace {
 
 constexpr int64_t kYear = 365LL * 24 * 3600;
@@ -67,7 +69,7 @@ engine::Json FakeBattlePassServer::Answer(const std::string& command) const {
 }
 
 engine::Json FakeBattlePassServer::Coins(int64_t quantity) {
-    return {{"gTe", "C"}, {"id", 0}, {"quy", quantity}};
+    return goods_json::Coins(quantity, 0);
 }
 
 engine::Json FakeBattlePassServer::Stage(int id, const std::string& status, int64_t coins,

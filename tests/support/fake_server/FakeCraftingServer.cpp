@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "support/GoodsJson.h"
+
 FakeCraftingServer::FakeCraftingServer(FakeGameServer& server) {
     for (const std::string& command : Commands())
         m_answers[command] = FakeGameServer::Success();
@@ -45,7 +47,7 @@ std::string FakeCraftingServer::PrefixOf(const std::string& command) {
 }
 
 engine::Json FakeCraftingServer::Coins(int64_t quantity) {
-    return {{"gTe", "C"}, {"id", 1}, {"quy", quantity}};
+    return goods_json::Coins(quantity);
 }
 
 engine::Json FakeCraftingServer::Structure(int level, int maxLevel, int64_t cost,

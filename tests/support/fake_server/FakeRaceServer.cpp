@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "support/GoodsJson.h"
+
 namespace {
 
 // 2100-01-01: far enough that a local run can always join.
 constexpr int64_t FAR_END_SEC = 4102444800;
 
-engine::Json Coins(int64_t quantity) {
-    return {{"gTe", "C"}, {"id", 1}, {"quy", quantity}};
-}
+using goods_json::Coins;
 
 engine::Json RaceFailure(int errorNumber, const std::string& message) {
     return {{"sts", "F"}, {"eNr", errorNumber}, {"eMe", message}};
