@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "cardgame/DebugLogUtils.h"
+#include "cardgame/IGameDataProvider.h"
+#include "cardgame/IPlayerDirector.h"
 #include "cardgame/IViewDirector.h"
 #include "cardgame/KeyedAssetsUtils.h"
 #include "cardgame/TaskUtils.h"
@@ -11,6 +13,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "gondel/rules/GondelEndRoundCommandDTO.h"
+#include "gondel/rules/GondelPlayer.h"
 
 namespace {
 
@@ -47,11 +50,24 @@ engine::Task<void> GondelEndRound::StartEndRoundBody(std::shared_ptr<DTO> dto,
         DebugLogUtils::Log("Dark screen is null", LoggingLevel::Error);
     else
         background->Transform().SetAsFirstSibling();
-    if (!std::dynamic_pointer_cast<GondelEndRoundCommandDTO>(dto))
+    if (auto record = std::dynamic_pointer_cast<GondelEndRoundCommandDTO>(dto))
+        ShowRoundPoints(*record);
+    else
         DebugLogUtils::Log("GondelEndRound is null", LoggingLevel::Error);
     co_await TaskUtils::DoTask(EndRound::StartEndRound(std::move(dto), viewDirector),
                                "base.StartEndRound", TaskType::General);
     co_await KeyedAssetsUtils::ReleaseKeyedAssetRef(_endRoundObject);
+}
+
+void GondelEndRound::ShowRoundPoints(const GondelEndRoundCommandDTO& record) {
+    IPlayerDirector* players =
+        _gameDataProvider != nullptr ? _gameDataProvider->PlayerDirector() : nullptr;
+    if (players == nullptr)
+        return;
+    // A position the table has no Gondel seat for shows nothing.
+    for (const GondelRoundScoreData& score : record.RoundScoreData)
+        if (auto* seat = dynamic_cast<GondelPlayer*>(players->GetPlayerByPosition(score.Position)))
+            seat->PointsPlayerUpdate(true, score.RoundPoints);
 }
 
 engine::Task<engine::GameObject*> GondelEndRound::GetDarkBackGroundObject(

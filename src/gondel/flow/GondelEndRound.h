@@ -10,9 +10,11 @@
 namespace engine {
 class GameObject;
 }  // namespace engine
+struct GondelEndRoundCommandDTO;
 
 // The end of a Gondel round "G4": a dark background is laid behind the
-// seats for the pause between rounds, the framework's end of round resets
+// seats for the pause between rounds, each seat shows the points the record
+// gives it for the round, the framework's end of round resets
 // the table and the seats and waits for the next round, and the background
 // is removed again. The background is optional: without it (or with a
 // record that is not the Gondel form, which is logged) the reset and the
@@ -32,6 +34,8 @@ public:
         engine::AssetRef<engine::Template> targetAsset, IViewDirector* viewDirector);
 
 private:
+    // Writes each score's round points on the seat at its position.
+    void ShowRoundPoints(const GondelEndRoundCommandDTO& record);
     engine::Task<void> StartEndRoundBody(std::shared_ptr<DTO> dto, IViewDirector* viewDirector);
     engine::Task<engine::GameObject*> GetDarkBackGroundObjectBody(
         engine::AssetRef<engine::Template> targetAsset, IViewDirector* viewDirector);
