@@ -51,13 +51,21 @@ struct RoundResultWatch {
         }
         EXPECT_GT(total, 0) << "the round's winner scored";
     }
-    // The background behind the seats: first among the seats' siblings.
+    // The background over the table's felt and under both seats, among
+    // the seats' siblings.
     static void ExpectBackgroundBehindTheSeats() {
         engine::GameObject* background = Named("EndRoundDarkBackground");
         ASSERT_NE(background, nullptr) << "the dark background is on screen";
-        engine::Transform* seats = background->Transform().Parent();
-        ASSERT_NE(seats, nullptr);
-        EXPECT_EQ(seats->GetChild(0), &background->Transform());
+        engine::Transform* table = background->Transform().Parent();
+        ASSERT_NE(table, nullptr);
+        const int at = background->Transform().SiblingIndex();
+        for (int i = 0; i < table->ChildCount(); ++i) {
+            const std::string& name = table->GetChild(i)->GameObject().Name();
+            if (name == "BG")
+                EXPECT_LT(i, at) << "the felt is under the background";
+            if (name == "PlayerSeat" || name == "OpponentSeat")
+                EXPECT_GT(i, at) << name << " is over the background";
+        }
     }
 };
 

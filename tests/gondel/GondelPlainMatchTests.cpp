@@ -299,6 +299,23 @@ protected:
                         : 0;
         return left;
     }
+    // The dark background lies over the table's felt and under both seats,
+    // so that it shows.
+    bool BackgroundBehindTheSeats() const {
+        engine::RectTransform* client = viewDirector->GetPlayerPosition();
+        engine::RectTransform* opponent = viewDirector->GetOtherPlayerPosition(0);
+        engine::Transform* seats = client->Parent();
+        int background = -1, felt = -1;
+        for (int i = 0; i < seats->ChildCount(); ++i) {
+            const engine::GameObject& child = seats->GetChild(i)->GameObject();
+            if (child.Name() == "EndRoundDarkBackground" && !child.IsDestroyRequested())
+                background = i;
+            if (child.Name() == "BG")
+                felt = i;
+        }
+        return background >= 0 && background > felt && background < client->SiblingIndex() &&
+               (opponent == nullptr || background < opponent->SiblingIndex());
+    }
     // The round points each seat shows are the last "G4"'s, and one seat
     // (the round's winner) has some.
     bool RoundPointsShownMatch() {
@@ -432,7 +449,7 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
         if (Clock().Monotonic() - endRoundTimes.front() < 2500ms)
             return;
         dealtEarly = dealtEarly || !HandTexts(Client()).empty();
-        if (BackgroundsLeft() == 1 && RoundPointsShownMatch()) {
+        if (BackgroundsLeft() == 1 && BackgroundBehindTheSeats() && RoundPointsShownMatch()) {
             if (renderer != nullptr && !resultShownLate)
                 Snapshot("gondel-round-result.png");
             resultShownLate = true;
@@ -1020,9 +1037,7 @@ TEST_P(GondelEndRoundTableTest, TheTableAndSeatsAreResetThenTheNextRoundWaits) {
         if (!resetAt && HandTexts(Client()).empty() && HandTexts(Opponent()).empty() &&
             table->Cards().empty())
             resetAt = now;
-        engine::Transform* seats = viewDirector->GetPlayerPosition()->Parent();
-        if (BackgroundsLeft() == 1 && seats->ChildCount() > 0 &&
-            seats->GetChild(0)->GameObject().Name() == "EndRoundDarkBackground")
+        if (BackgroundsLeft() == 1 && BackgroundBehindTheSeats())
             backgroundBehindSeats = true;
     }
     ASSERT_TRUE(ended.Completed());

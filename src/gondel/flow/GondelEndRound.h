@@ -9,6 +9,7 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }  // namespace engine
 struct GondelEndRoundCommandDTO;
 
@@ -34,6 +35,9 @@ public:
         engine::AssetRef<engine::Template> targetAsset, IViewDirector* viewDirector);
 
 private:
+    // Just before the first seat among its siblings; first of all without
+    // a seat there.
+    static void PlaceBehindTheSeats(engine::Transform& background, IViewDirector* viewDirector);
     // Writes each score's round points on the seat at its position.
     void ShowRoundPoints(const GondelEndRoundCommandDTO& record);
     engine::Task<void> StartEndRoundBody(std::shared_ptr<DTO> dto, IViewDirector* viewDirector);
