@@ -23,6 +23,7 @@
 #include "cardgame/StartTurnCommand.h"
 #include "engine/core/Clock.h"
 #include "gondel/rules/EndRoundCommandGondelExtension.h"
+#include "gondel/rules/GondelEndRoundCommandDTO.h"
 #include "gondel/rules/GondelPlayCardCommand.h"
 #include "gondel/rules/GondelPlayCardCommandDTO.h"
 #include "gondel/rules/GondelQuarloSocketServerManagerMock.h"
@@ -259,9 +260,17 @@ TEST_F(GondelOfflineMockTest, PlaysAreAnsweredUntilTheLastCardEndsTheRoundAndThe
     }
     arrivals.clear();
     socket->Send(PlayOf("G2"));
-    Advance(1500ms);
-    ASSERT_EQ(arrivals.size(), 2u);
+    // The round's result stays for the pause its end gives, before the end
+    // of the game follows.
+    ASSERT_EQ(arrivals.size(), 1u);
     EXPECT_EQ(arrivals[0].code, "G4");
+    const auto* endRound = Last<GondelEndRoundCommandDTO>("G4");
+    ASSERT_NE(endRound, nullptr);
+    EXPECT_EQ(endRound->StartRoundTime, 3);
+    Advance(2990ms);
+    EXPECT_EQ(arrivals.size(), 1u) << "no end of the game during the pause";
+    Advance(20ms);
+    ASSERT_EQ(arrivals.size(), 2u);
     EXPECT_EQ(arrivals[1].code, "G5");
     EXPECT_TRUE(Mock().PlayerCurrentCards().IsEmpty());
 }

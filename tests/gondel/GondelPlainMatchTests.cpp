@@ -33,11 +33,13 @@
 #include "cardgame/MomentumState.h"
 #include "cardgame/ReconnectCommand.h"
 #include "cardgame/RoundFixture.h"
+#include "cardgame/StartRoundCommand.h"
 #include "cardgame/StartRoundCommandDTO.h"
 #include "cardgame/TableObjectPlacementController.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "gondel/flow/GondelDealCards.h"
 #include "gondel/flow/GondelDealCardsData.h"
 #include "gondel/flow/GondelEndGameDeclarationPhase.h"
@@ -186,8 +188,13 @@ protected:
         Register<GondelStartPhaseCommand>("S2");
         subscriptions.push_back(EndMatchCommand::EndMatchReceivedFromServer().AddScoped(
             [this](std::shared_ptr<DTO>) { ++matchEndsReceived; }));
-        subscriptions.push_back(EndRoundCommand::EndRoundReceivedFromServer().AddScoped(
-            [this](std::shared_ptr<DTO>) { ++endRoundsArrived; }));
+        subscriptions.push_back(
+            EndRoundCommand::EndRoundReceivedFromServer().AddScoped([this](std::shared_ptr<DTO>) {
+                ++endRoundsArrived;
+                endRoundTimes.push_back(Clock().Monotonic());
+            }));
+        subscriptions.push_back(StartRoundCommand::OnCommandReceived().AddScoped(
+            [this](std::shared_ptr<DTO>) { roundStartTimes.push_back(Clock().Monotonic()); }));
     }
     // The game's command reads "G1".
     void RegisterStartGameCommand() override { Register<StartGameCommandGondelExtension>("G1"); }
@@ -292,6 +299,42 @@ protected:
                         : 0;
         return left;
     }
+    // The dark background lies over the table's felt and under both seats,
+    // so that it shows.
+    bool BackgroundBehindTheSeats() const {
+        engine::RectTransform* client = viewDirector->GetPlayerPosition();
+        engine::RectTransform* opponent = viewDirector->GetOtherPlayerPosition(0);
+        engine::Transform* seats = client->Parent();
+        int background = -1, felt = -1;
+        for (int i = 0; i < seats->ChildCount(); ++i) {
+            const engine::GameObject& child = seats->GetChild(i)->GameObject();
+            if (child.Name() == "EndRoundDarkBackground" && !child.IsDestroyRequested())
+                background = i;
+            if (child.Name() == "BG")
+                felt = i;
+        }
+        return background >= 0 && background > felt && background < client->SiblingIndex() &&
+               (opponent == nullptr || background < opponent->SiblingIndex());
+    }
+    // The round points each seat shows are the last "G4"'s, and one seat
+    // (the round's winner) has some.
+    bool RoundPointsShownMatch() {
+        auto record = std::dynamic_pointer_cast<GondelEndRoundCommandDTO>(provider->EndRoundData());
+        if (!record || record->RoundScoreData.size() != 2)
+            return false;
+        int32_t total = 0;
+        for (const GondelRoundScoreData& score : record->RoundScoreData) {
+            const bool client = score.Position == PlainCardMatchScript::kClientSeat;
+            engine::GameObject* points = Part(
+                client ? static_cast<Player&>(Client()) : Opponent(),
+                client ? "Client/PointsBadge/RoundPoints" : "Opponent/PointsBadge/RoundPoints");
+            engine::Text* text = points != nullptr ? points->GetComponent<engine::Text>() : nullptr;
+            if (text == nullptr || text->GetText() != std::to_string(score.RoundPoints))
+                return false;
+            total += score.RoundPoints;
+        }
+        return total > 0;
+    }
     // Whether the card shows its face (its back is hidden).
     static bool FaceUp(const BaseCardPresenter& card) {
         engine::Transform* back = card.Transform().FindByPath("CardView/Holder/Card_Back");
@@ -302,6 +345,8 @@ protected:
     engine::Task<void> roundStep;
     int matchEndsReceived = 0;
     int endRoundsArrived = 0;
+    // The game time at which each "G4" and each "G2" reached their commands.
+    std::vector<engine::Duration> endRoundTimes, roundStartTimes;
     BoosterDealLog boosterLog;
 
     // The end-game step after the round as the match template sets it up
@@ -393,9 +438,27 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     const auto firstRound = Dealt();
     ASSERT_NE(firstRound, nullptr);
     EXPECT_GT(firstRound->RoundStartTime, 0.0f) << "the round stamped its start";
+    // From round 1's "G4" to round 2's "G2": when each came, and whether,
+    // late in the pause, the round's result was still on screen (the dark
+    // background behind the seats, each seat's points of the round) with
+    // no card of round 2 in the client's hand.
+    bool resultShownLate = false, dealtEarly = false;
+    auto watchPause = [&] {
+        if (endRoundTimes.size() != 1 || roundStartTimes.size() != 1)
+            return;
+        if (Clock().Monotonic() - endRoundTimes.front() < 2500ms)
+            return;
+        dealtEarly = dealtEarly || !HandTexts(Client()).empty();
+        if (BackgroundsLeft() == 1 && BackgroundBehindTheSeats() && RoundPointsShownMatch()) {
+            if (renderer != nullptr && !resultShownLate)
+                Snapshot("gondel-round-result.png");
+            resultShownLate = true;
+        }
+    };
     bool flightShot = false, starShot = false, betweenShot = false;
     // What a player sees of the phases and rounds, once each.
     auto shoot = [&] {
+        watchPause();
         if (renderer == nullptr)
             return;
         if (!flightShot && phase->AnimatingCardCount() > 0) {
@@ -430,7 +493,12 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
         StepFor(1s);
         // A turn with nothing to play draws by itself, and the peer's state
         // moves before its answer reaches the client.
-        ASSERT_TRUE(PumpForGameTime([&] { return InStep(); }, 5s))
+        ASSERT_TRUE(PumpForGameTime(
+            [&] {
+                watchPause();
+                return InStep();
+            },
+            5s))
             << "both hands and the discard top match the server's";
         if (renderer != nullptr && move == 0)
             Snapshot("gondel-match-first-turn.png");
@@ -460,6 +528,7 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
         }
         ASSERT_TRUE(PumpForGameTime(
             [&] {
+                watchPause();
                 return roundStep.Completed() ||
                        (!ClientMayMove() || WaitingDrawAndPlay() != nullptr);
             },
@@ -470,6 +539,14 @@ TEST_F(GondelPlainMatchTest, APlainCardMatchRunsFromTheFindGameToTheEndOfTheGame
     ASSERT_NE(provider->EndGameData(), nullptr);
     EXPECT_TRUE(match->Ended());
     EXPECT_EQ(endRoundsArrived, PlainCardMatchScript::kRounds);
+    // Round 2 came only after the pause that round 1's end gave, and the
+    // result stayed on screen through it.
+    ASSERT_EQ(endRoundTimes.size(), 2u);
+    ASSERT_EQ(roundStartTimes.size(), 2u) << "the first round's and the second's";
+    EXPECT_GE(roundStartTimes[1] - endRoundTimes[0],
+              engine::Duration(std::chrono::seconds(PlainCardMatchScript::kStartRoundTime)));
+    EXPECT_TRUE(resultShownLate) << "the background and the seats' round points";
+    EXPECT_FALSE(dealtEarly) << "a card of round 2 came during the pause";
     // Each end of a round laid its background behind the seats and took
     // it away again before the Game queue went on.
     EXPECT_EQ(Logs().CountContaining("releasing queue: Game by: EndRound"),
@@ -960,9 +1037,7 @@ TEST_P(GondelEndRoundTableTest, TheTableAndSeatsAreResetThenTheNextRoundWaits) {
         if (!resetAt && HandTexts(Client()).empty() && HandTexts(Opponent()).empty() &&
             table->Cards().empty())
             resetAt = now;
-        engine::Transform* seats = viewDirector->GetPlayerPosition()->Parent();
-        if (BackgroundsLeft() == 1 && seats->ChildCount() > 0 &&
-            seats->GetChild(0)->GameObject().Name() == "EndRoundDarkBackground")
+        if (BackgroundsLeft() == 1 && BackgroundBehindTheSeats())
             backgroundBehindSeats = true;
     }
     ASSERT_TRUE(ended.Completed());

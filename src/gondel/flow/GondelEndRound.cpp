@@ -1,8 +1,11 @@
 #include "gondel/flow/GondelEndRound.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cardgame/DebugLogUtils.h"
+#include "cardgame/IGameDataProvider.h"
+#include "cardgame/IPlayerDirector.h"
 #include "cardgame/IViewDirector.h"
 #include "cardgame/KeyedAssetsUtils.h"
 #include "cardgame/TaskUtils.h"
@@ -11,6 +14,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "gondel/rules/GondelEndRoundCommandDTO.h"
+#include "gondel/rules/GondelPlayer.h"
 
 namespace {
 
@@ -46,12 +50,50 @@ engine::Task<void> GondelEndRound::StartEndRoundBody(std::shared_ptr<DTO> dto,
     if (background == nullptr)
         DebugLogUtils::Log("Dark screen is null", LoggingLevel::Error);
     else
-        background->Transform().SetAsFirstSibling();
-    if (!std::dynamic_pointer_cast<GondelEndRoundCommandDTO>(dto))
+        PlaceBehindTheSeats(background->Transform(), viewDirector);
+    if (auto record = std::dynamic_pointer_cast<GondelEndRoundCommandDTO>(dto))
+        ShowRoundPoints(*record);
+    else
         DebugLogUtils::Log("GondelEndRound is null", LoggingLevel::Error);
     co_await TaskUtils::DoTask(EndRound::StartEndRound(std::move(dto), viewDirector),
                                "base.StartEndRound", TaskType::General);
     co_await KeyedAssetsUtils::ReleaseKeyedAssetRef(_endRoundObject);
+}
+
+void GondelEndRound::PlaceBehindTheSeats(engine::Transform& background,
+                                         IViewDirector* viewDirector) {
+    // Drawn first of all it would lie under the table's own felt, a sibling
+    // of the seats, and not be seen: it goes just before the first seat.
+    engine::Transform* parent = background.Parent();
+    int index = 0;
+    if (parent != nullptr && viewDirector != nullptr) {
+        int first = parent->ChildCount();
+        auto consider = [&](engine::Transform* seat) {
+            if (seat != nullptr && seat->Parent() == parent)
+                first = std::min(first, seat->SiblingIndex());
+        };
+        consider(viewDirector->GetPlayerPosition());
+        for (int32_t other = 0; other < parent->ChildCount(); ++other) {
+            engine::RectTransform* seat = viewDirector->GetOtherPlayerPosition(other);
+            if (seat == nullptr)
+                break;
+            consider(seat);
+        }
+        if (first < parent->ChildCount())
+            index = first;
+    }
+    background.SetSiblingIndex(index);
+}
+
+void GondelEndRound::ShowRoundPoints(const GondelEndRoundCommandDTO& record) {
+    IPlayerDirector* players =
+        _gameDataProvider != nullptr ? _gameDataProvider->PlayerDirector() : nullptr;
+    if (players == nullptr)
+        return;
+    // A position the table has no Gondel seat for shows nothing.
+    for (const GondelRoundScoreData& score : record.RoundScoreData)
+        if (auto* seat = dynamic_cast<GondelPlayer*>(players->GetPlayerByPosition(score.Position)))
+            seat->PointsPlayerUpdate(true, score.RoundPoints);
 }
 
 engine::Task<engine::GameObject*> GondelEndRound::GetDarkBackGroundObject(

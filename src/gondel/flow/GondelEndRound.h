@@ -9,10 +9,13 @@
 
 namespace engine {
 class GameObject;
+class Transform;
 }  // namespace engine
+struct GondelEndRoundCommandDTO;
 
 // The end of a Gondel round "G4": a dark background is laid behind the
-// seats for the pause between rounds, the framework's end of round resets
+// seats for the pause between rounds, each seat shows the points the record
+// gives it for the round, the framework's end of round resets
 // the table and the seats and waits for the next round, and the background
 // is removed again. The background is optional: without it (or with a
 // record that is not the Gondel form, which is logged) the reset and the
@@ -32,6 +35,11 @@ public:
         engine::AssetRef<engine::Template> targetAsset, IViewDirector* viewDirector);
 
 private:
+    // Just before the first seat among its siblings; first of all without
+    // a seat there.
+    static void PlaceBehindTheSeats(engine::Transform& background, IViewDirector* viewDirector);
+    // Writes each score's round points on the seat at its position.
+    void ShowRoundPoints(const GondelEndRoundCommandDTO& record);
     engine::Task<void> StartEndRoundBody(std::shared_ptr<DTO> dto, IViewDirector* viewDirector);
     engine::Task<engine::GameObject*> GetDarkBackGroundObjectBody(
         engine::AssetRef<engine::Template> targetAsset, IViewDirector* viewDirector);

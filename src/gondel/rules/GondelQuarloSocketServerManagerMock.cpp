@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cardgame/EndGameCommand.h"
+#include "cardgame/EndRound.h"
 #include "cardgame/FindGameCommand.h"
 #include "cardgame/MockConfiguration.h"
 #include "cardgame/PlayCardCommand.h"
@@ -168,10 +169,13 @@ void GondelQuarloSocketServerManagerMock::PlayCardCommendSent(const MMessage& me
     }
     cards.erase(held);
     if (cards.empty()) {
-        if (std::optional<MMessage> endRound = GetMMessageForSocketMockCommand("G4"))
+        int32_t startRoundTime = 0;
+        if (std::optional<MMessage> endRound = GetMMessageForSocketMockCommand("G4")) {
+            startRoundTime = IntAt(endRound->Params, 1, 0);
             ExecuteWith<EndRoundCommandGondelExtension>(*endRound);
-        if (std::optional<MMessage> endGame = GetMMessageForSocketMockCommand("G5"))
-            ExecuteWith<EndGameCommand>(*endGame);
+        }
+        engine::Forget(EndGame(m_script, startRoundTime),
+                       "GondelQuarloSocketServerManagerMock::EndGame");
         return;
     }
     PlayCardCommand::OnPlayCardCommandReturned().Resubscribe(
@@ -190,6 +194,19 @@ engine::Task<void> GondelQuarloSocketServerManagerMock::NextTurn(int32_t script)
     if (script != m_script)
         co_return;
     ExecuteWith<StartTurnCommandGondelExtension>(BasicStartTurnCommandReturn(_playerCurrentCards));
+}
+
+engine::Task<void> GondelQuarloSocketServerManagerMock::EndGame(int32_t script,
+                                                                int32_t startRoundTime) {
+    // As a server does, the end of the game follows the round's result
+    // after the pause the end of the round gave; the commands here run
+    // without the Game queue that would otherwise hold it back.
+    co_await engine::Delay(
+        engine::Milliseconds(EndRound::NextRoundDelayMilliseconds(startRoundTime)));
+    if (script != m_script)
+        co_return;
+    if (std::optional<MMessage> endGame = GetMMessageForSocketMockCommand("G5"))
+        ExecuteWith<EndGameCommand>(*endGame);
 }
 
 std::optional<MMessage> GondelQuarloSocketServerManagerMock::GetMMessageForSocketMockCommand(

@@ -63,6 +63,8 @@ private:
     // script (a new find game, or a quit).
     engine::Task<void> RunScript(int32_t script);
     engine::Task<void> NextTurn(int32_t script);
+    // "G5" once the wait of the round's end (its StartRoundTime) is over.
+    engine::Task<void> EndGame(int32_t script, int32_t startRoundTime);
     // The table's canned messages, or null with an Error line.
     SocketMockMMessageDataHolder* Holder() const;
     // The client's and the opponent's seats as "G1Return" names them.

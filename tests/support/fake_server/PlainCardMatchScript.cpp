@@ -276,7 +276,7 @@ void PlainCardMatchScript::EndOfRound(int32_t winner, std::vector<std::string>& 
     const int32_t points = m_game.HandPoints(loser);
     M::EndRound round;
     round.gameId = kGameId;
-    round.startRoundTime = 1;
+    round.startRoundTime = kStartRoundTime;
     const int32_t clientPoints = winner == kClientSeat ? points : 0;
     const int32_t opponentPoints = winner == kOpponentSeat ? points : 0;
     // Each seat's phase as it played it; the winner completed its last one.

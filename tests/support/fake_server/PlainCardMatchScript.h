@@ -49,6 +49,9 @@ public:
     static constexpr int32_t kOpponentSeat = 0;
     static constexpr int32_t kTurnTime = 20;
     static constexpr int32_t kGlobalTime = 120;
+    // Seconds between a round's end and the next deal, as the server gives
+    // the players the time to read the round's result.
+    static constexpr int32_t kStartRoundTime = 3;
     static constexpr int32_t kPhases = 3;
     static constexpr int32_t kRounds = 2;
     static constexpr int32_t kPhaseHandSize = 2;
