@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cardgame/BaseCardView.h"
-#include "cardgame/CameraService.h"
-#include "cardgame/ServiceProvider.h"
+#include "cardgame/cards/BaseCardView.h"
+#include "cardgame/services/CameraService.h"
+#include "cardgame/services/ServiceProvider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"

@@ -3,14 +3,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "cardgame/RegisterCardgameTypes.h"
+#include "cardgame/table/RegisterCardgameTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/World.h"
 #include "engine/data/Types.h"
 #include "engine/storage/Paths.h"
-#include "gondel/flow/RegisterGondelTypes.h"
+#include "gondel/flow/match/RegisterGondelTypes.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace bench {

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WarpImage.h"
-#include "gondel/flow/GondelThrowCardAnimationData.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationData.h"
 #include "gondel/presentation/animations/GondelLastCardThrowCardsAnimation.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "platform/logging/QuarloLogger.h"

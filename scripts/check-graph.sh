@@ -26,9 +26,9 @@ set -euo pipefail
 # The framework's targets: the room, its test program, its fuzz target.
 FRAMEWORK="cardgame cardgame_tests match_command_fuzz"
 # Known framework links into view or game rooms, printed but not refused:
-# cleared when the match rooms land.
-ALLOWED_LINKS="cardgame_tests platform_adapter
-match_command_fuzz gondel_game"
+# the match-command fuzzer also feeds the game's own commands, whose records
+# still lie in the game room; it goes when those have a messages room.
+ALLOWED_LINKS="match_command_fuzz gondel_game"
 
 if [ $# -eq 1 ]; then
   root=$(cd "$(dirname "$0")/.." && pwd)
@@ -161,7 +161,7 @@ awk -v rooms="$rooms" -v edges="$edges" -v framework="$FRAMEWORK" -v allowed_lin
           path = start " -> " path
           kind = (to in holds_views) ? "view" : "game"
           if ((queue[q] SUBSEP to) in allowed) {
-            print "check-graph: known until the match rooms land: `" start "` reaches the " kind " room `" to "`: " path
+            print "check-graph: known: `" start "` reaches the " kind " room `" to "`: " path
             reach[to] = queue[q]
             continue
           }

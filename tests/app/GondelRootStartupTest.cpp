@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/CoreManager.h"
+#include "cardgame/services/CoreManager.h"
 #include "gondel/lobby/root/GondelManager.h"
 
 namespace {

@@ -6,12 +6,12 @@
 
 #include <memory>
 
-#include "cardgame/MomentumStatusCommandDTO.h"
+#include "cardgame/records/MomentumStatusCommandDTO.h"
 #include "engine/core/GameObject.h"
-#include "gondel/flow/GondelMomentumFlow.h"
+#include "gondel/flow/match/GondelMomentumFlow.h"
 #include "gondel/lobby/pregame/PreGameController.h"
 #include "gondel/lobby/root/GondelManager.h"
-#include "gondel/rules/MomentumModel.h"
+#include "gondel/rules/phases/MomentumModel.h"
 
 namespace {
 

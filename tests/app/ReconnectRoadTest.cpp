@@ -7,7 +7,7 @@
 // choice leaves nothing that holds the next match of the process back.
 #include "OfflineMatchFixture.h"
 
-#include "gondel/rules/GondelPlayCard.h"
+#include "gondel/rules/cards/GondelPlayCard.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "OnlineMatchFixture.h"
-#include "cardgame/EndRoundCommand.h"
-#include "cardgame/StartRoundCommand.h"
+#include "cardgame/messages/EndRoundCommand.h"
+#include "cardgame/messages/StartRoundCommand.h"
 #include "engine/ui/Text.h"
-#include "gondel/rules/GondelEndRoundCommandDTO.h"
+#include "gondel/rules/messages/GondelEndRoundCommandDTO.h"
 
 namespace {
 

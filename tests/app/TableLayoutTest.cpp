@@ -18,11 +18,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "gondel/flow/GondelCardDeck.h"
+#include "gondel/flow/cards/GondelCardDeck.h"
 #include "gondel/lobby/boosters/BoostersFtueView.h"
 #include "gondel/presentation/screens/GondelPhasesProgressView.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
-#include "gondel/rules/ConsumeCard.h"
+#include "gondel/rules/cards/ConsumeCard.h"
 #include "ui/PopupView.h"
 
 namespace {

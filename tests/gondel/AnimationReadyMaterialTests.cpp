@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "GondelFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
+#include "gondel/flow/match/GondelFixture.h"
 #include "gondel/presentation/table/AnimationReadyMaterial.h"
 #include "support/UiTestHelpers.h"
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "GondelDeckFixture.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationEventDispatcher.h"
 #include "engine/core/Destroy.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gondel/flow/cards/GondelDeckFixture.h"
 #include "gondel/presentation/animations/DiscardAllSpecialCardMVPAnimation.h"
 #include "gondel/presentation/table/TapReleaseEffect.h"
 #include "gondel/presentation/table/TriggerAnimationSoundView.h"

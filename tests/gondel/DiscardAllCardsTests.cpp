@@ -17,9 +17,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "gondel/presentation/animations/SpecialCardDiscardAllPresenter.h"
 #include "gondel/presentation/table/GondelFreezeCardView.h"
-#include "gondel/rules/GondelChooseDualDiscardSpecialCard.h"
-#include "gondel/rules/GondelDiscardAllSpecialCard.h"
-#include "gondel/rules/GondelPlayerPlayCardHandler.h"
+#include "gondel/rules/cards/GondelPlayerPlayCardHandler.h"
+#include "gondel/rules/specialcards/GondelChooseDualDiscardSpecialCard.h"
+#include "gondel/rules/specialcards/GondelDiscardAllSpecialCard.h"
 
 namespace {
 

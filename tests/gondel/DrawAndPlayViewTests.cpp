@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "OverlayFixture.h"
+#include "gondel/flow/cards/OverlayFixture.h"
 #include "gondel/presentation/animations/DrawAndPlayView.h"
 
 namespace {

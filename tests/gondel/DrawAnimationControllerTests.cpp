@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "GondelDeckFixture.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "gondel/flow/cards/GondelDeckFixture.h"
 #include "gondel/presentation/animations/DrawAnimationController.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "GondelCardFixture.h"
 #include "RecordingVideoButton.h"
-#include "cardgame/MockConfiguration.h"
-#include "cardgame/TaskService.h"
+#include "cardgame/mock/MockConfiguration.h"
+#include "cardgame/services/TaskService.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"

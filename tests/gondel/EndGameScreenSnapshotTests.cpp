@@ -8,7 +8,7 @@
 
 #include "EndGameScreenFixture.h"
 #include "FeltSnapshot.h"
-#include "cardgame/CoreManager.h"
+#include "cardgame/services/CoreManager.h"
 #include "lobby/model/LobbyModels.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "cardgame/CameraService.h"
+#include "cardgame/services/CameraService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/SdlRenderer.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "OverlayFixture.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "gondel/flow/cards/OverlayFixture.h"
 #include "gondel/presentation/animations/GondelFreezeComet.h"
 #include "gondel/presentation/animations/GondelPlayerFreezeView.h"
 #include "gondel/presentation/animations/SpecialCardFreezePresenter.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "FeltSnapshot.h"
-#include "OverlayFixture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
+#include "gondel/flow/cards/OverlayFixture.h"
 #include "gondel/presentation/animations/GondelFreezeComet.h"
 #include "gondel/presentation/animations/GondelPlayerFreezeView.h"
 #include "gondel/presentation/animations/SpecialCardFreezePresenter.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "gondel/presentation/animations/GondelPlayerFreezeView.h"
 #include "gondel/presentation/table/GondelPlayerView.h"
-#include "gondel/rules/GondelFreezeTurn.h"
+#include "gondel/rules/phases/GondelFreezeTurn.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "GondelFixture.h"
-#include "cardgame/AssetsService.h"
-#include "cardgame/CardTableFixture.h"
-#include "cardgame/InputService.h"
+#include "cardgame/cards/CardTableFixture.h"
+#include "cardgame/services/AssetsService.h"
+#include "cardgame/services/InputService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Templates.h"
 #include "engine/data/AssetResolver.h"
+#include "gondel/flow/match/GondelFixture.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "gondel/presentation/table/GondelCardView.h"
 #include "support/RecordingAudio.h"

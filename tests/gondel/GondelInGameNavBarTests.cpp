@@ -11,15 +11,15 @@
 #include <utility>
 #include <vector>
 
-#include "UniqueLevelFixture.h"
-#include "cardgame/CoreManager.h"
-#include "cardgame/CoreTableController.h"
-#include "cardgame/HapticFeedbackWrapperService.h"
-#include "cardgame/ServiceProvider.h"
+#include "cardgame/services/CoreManager.h"
+#include "cardgame/services/HapticFeedbackWrapperService.h"
+#include "cardgame/services/ServiceProvider.h"
+#include "cardgame/table/CoreTableController.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Text.h"
+#include "gondel/flow/match/UniqueLevelFixture.h"
 #include "gondel/presentation/screens/GondelEndGameAnalyticsEventsFactory.h"
 #include "gondel/presentation/table/GondelInGameNavBarPresenter.h"
 #include "gondel/presentation/table/GondelInGameNavBarView.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "GondelDeckFixture.h"
-#include "cardgame/Card.h"
-#include "cardgame/TimerService.h"
-#include "cardgame/UserData.h"
+#include "cardgame/records/Card.h"
+#include "cardgame/records/UserData.h"
+#include "cardgame/services/TimerService.h"
 #include "engine/core/Templates.h"
+#include "gondel/flow/cards/GondelDeckFixture.h"
 #include "gondel/presentation/table/GondelPlayerPresenter.h"
 #include "gondel/presentation/table/GondelPlayerView.h"
-#include "gondel/rules/GondelPlayerModel.h"
+#include "gondel/rules/players/GondelPlayerModel.h"
 #include "platform/socket/CompositeParam.h"
 
 // Gondel seats from the shipped seat template ("GondelPlayerSeat") on the

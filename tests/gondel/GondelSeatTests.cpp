@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "GondelSeatFixture.h"
-#include "cardgame/CardDeckType.h"
+#include "cardgame/cards/CardDeckType.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Destroy.h"
 #include "engine/ui/Button.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "FeltSnapshot.h"
-#include "GondelDeckFixture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Image.h"
+#include "gondel/flow/cards/GondelDeckFixture.h"
 #include "gondel/presentation/animations/DrawAnimationController.h"
 #include "support/UiTestHelpers.h"
 

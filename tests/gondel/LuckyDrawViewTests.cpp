@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "OverlayFixture.h"
+#include "gondel/flow/cards/OverlayFixture.h"
 #include "gondel/presentation/animations/LuckyDrawView.h"
-#include "gondel/rules/ILuckyDrawHandler.h"
+#include "gondel/rules/specialcards/ILuckyDrawHandler.h"
 
 namespace {
 

@@ -8,13 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "UniqueLevelFixture.h"
-#include "cardgame/GAMEMatchMakingPresenter.h"
-#include "cardgame/GameDirector.h"
-#include "cardgame/GameStateService.h"
 #include "cardgame/RecordingPopupHost.h"
-#include "cardgame/SceneService.h"
-#include "cardgame/ServiceProvider.h"
+#include "cardgame/matchmaking/GAMEMatchMakingPresenter.h"
+#include "cardgame/services/GameStateService.h"
+#include "cardgame/services/SceneService.h"
+#include "cardgame/services/ServiceProvider.h"
+#include "cardgame/table/GameDirector.h"
 #include "cardgame/views/RegisterCardgameViewTypes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Find.h"
@@ -22,7 +21,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/data/Types.h"
 #include "engine/render/SdlRenderer.h"
-#include "gondel/flow/GondelMatchmakingStep.h"
+#include "gondel/flow/match/UniqueLevelFixture.h"
+#include "gondel/flow/steps/GondelMatchmakingStep.h"
 #include "gondel/presentation/GondelMatchMakingPresenter.h"
 #include "gondel/presentation/screens/GondelMatchMakingView.h"
 #include "goods/views/RegisterGoodsViewTypes.h"

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "GondelSeatsMatchFixture.h"
-#include "cardgame/TaskService.h"
+#include "cardgame/services/TaskService.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
-#include "gondel/flow/GondelMomentumFlow.h"
+#include "gondel/flow/match/GondelMomentumFlow.h"
 #include "gondel/presentation/MomentumInGameView.h"
 #include "gondel/presentation/table/GondelPlayerView.h"
-#include "gondel/rules/MomentumModel.h"
+#include "gondel/rules/phases/MomentumModel.h"
 
 // The momentum reward on a match's two real Gondel seats, placed as the
 // shipped table places them: a flow made on the shipped view template, the

@@ -14,14 +14,14 @@
 #include <vector>
 
 #include "MomentumFixture.h"
-#include "cardgame/CameraService.h"
-#include "cardgame/MomentumStatusCommand.h"
-#include "cardgame/MomentumStatusCommandDTO.h"
+#include "cardgame/messages/MomentumStatusCommand.h"
+#include "cardgame/records/MomentumStatusCommandDTO.h"
+#include "cardgame/services/CameraService.h"
 #include "engine/anim/Animator.h"
-#include "gondel/flow/GondelMomentumFlow.h"
+#include "gondel/flow/match/GondelMomentumFlow.h"
 #include "gondel/presentation/GondelMomentumInGameView.h"
 #include "gondel/presentation/MomentumInGameView.h"
-#include "gondel/rules/MomentumModel.h"
+#include "gondel/rules/phases/MomentumModel.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "GondelDeckFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "gondel/flow/cards/GondelDeckFixture.h"
 #include "gondel/presentation/animations/GondelConsumeCardAnimation.h"
 
 // The shipped penalty template in the middle of the Default canvas, with

@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "OverlayFixture.h"
-#include "cardgame/GameDataProvider.h"
+#include "cardgame/table/GameDataProvider.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
+#include "gondel/flow/cards/OverlayFixture.h"
 #include "gondel/presentation/screens/GondelPhaseStarContainerView.h"
 #include "gondel/presentation/screens/GondelPhasesPresenter.h"
 #include "gondel/presentation/screens/GondelPhasesProgressView.h"
 #include "gondel/presentation/screens/GondelPhasesView.h"
 #include "gondel/presentation/screens/PhasesStarView.h"
-#include "gondel/rules/GondelPlayCard.h"
-#include "gondel/rules/GondelStartGameCommandDTO.h"
-#include "gondel/rules/PhaseDataModel.h"
+#include "gondel/rules/cards/GondelPlayCard.h"
+#include "gondel/rules/messages/GondelStartGameCommandDTO.h"
+#include "gondel/rules/phases/PhaseDataModel.h"
 
 // The phases overlay from its shipped template "GondelPhasesOverlay",
 // instantiated as the phase step does: under the table's phases spot (620

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "FeltSnapshot.h"
-#include "PlayCardMatchFixture.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "gondel/presentation/table/GondelCardView.h"
+#include "gondel/rules/cards/PlayCardMatchFixture.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "FeltSnapshot.h"
 #include "GondelSeatFixture.h"
-#include "OverlayFixture.h"
 #include "TableRectDirector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gondel/flow/cards/OverlayFixture.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "OverlayFixture.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/ui/Text.h"
-#include "gondel/flow/AnimationQueueHandler.h"
+#include "gondel/flow/cards/AnimationQueueHandler.h"
+#include "gondel/flow/cards/OverlayFixture.h"
 #include "gondel/presentation/table/GondelEndRoundPlayerView.h"
 #include "gondel/presentation/table/GondelFloatingDeckPresenter.h"
 #include "gondel/presentation/table/GondelGlobalTimerView.h"

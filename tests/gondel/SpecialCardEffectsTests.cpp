@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "OverlayFixture.h"
+#include "gondel/flow/cards/OverlayFixture.h"
 #include "gondel/presentation/animations/SpecialCardChangeColorPresenter.h"
 #include "gondel/presentation/animations/SpecialCardChangeDualColorPresenter.h"
 #include "gondel/presentation/animations/SpecialCardDiscardAllPresenter.h"

@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "PlayCardMatchFixture.h"
-#include "cardgame/AnimationUtils.h"
+#include "cardgame/animations/AnimationUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,6 +13,7 @@
 #include "gondel/presentation/animations/SpecialCardPlusView.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "gondel/presentation/table/GondelCardView.h"
+#include "gondel/rules/cards/PlayCardMatchFixture.h"
 
 // Special cards played in a match (PlayCardMatchFixture) with the shipped
 // behaviours of the handlers' factories and the shipped effect templates of

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "DrawPileFixture.h"
-#include "OverlayFixture.h"
-#include "cardgame/GameDataProvider.h"
-#include "cardgame/ViewDirector.h"
+#include "cardgame/table/GameDataProvider.h"
+#include "cardgame/table/ViewDirector.h"
+#include "gondel/flow/cards/OverlayFixture.h"
 #include "gondel/presentation/table/GondelTableObjectPlacementController.h"
-#include "gondel/rules/GondelConsumeCard.h"
+#include "gondel/rules/cards/DrawPileFixture.h"
+#include "gondel/rules/cards/GondelConsumeCard.h"
 
 // A seat whose hand text the test sets.
 class HandPlayer : public TablePlayer {

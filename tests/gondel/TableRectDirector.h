@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "cardgame/IViewDirector.h"
+#include "cardgame/table/IViewDirector.h"
 #include "engine/core/RectTransform.h"
 
 // Only the table rect is asked for.

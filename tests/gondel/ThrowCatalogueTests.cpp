@@ -12,8 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ThrowTableFixture.h"
-#include "gondel/flow/GondelThrowCardAnimationDictionary.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationDictionary.h"
+#include "gondel/flow/cards/ThrowTableFixture.h"
 #include "gondel/presentation/animations/GondelDiscardAllReturnOnTableCardsAnimation.h"
 #include "gondel/presentation/animations/GondelDiscardAllThrowCardsAnimation.h"
 #include "gondel/presentation/animations/GondelDiscardedThrowCardsAnimation.h"

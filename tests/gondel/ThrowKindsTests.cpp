@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "ThrowTableFixture.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WarpImage.h"
+#include "gondel/flow/cards/ThrowTableFixture.h"
 #include "gondel/presentation/animations/GondelDiscardAllReturnOnTableCardsAnimation.h"
 #include "gondel/presentation/animations/GondelDiscardAllThrowCardsAnimation.h"
 #include "gondel/presentation/animations/GondelDiscardedThrowCardsAnimation.h"

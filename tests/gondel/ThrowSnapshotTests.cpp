@@ -9,11 +9,11 @@
 #include <memory>
 
 #include "FeltSnapshot.h"
-#include "ThrowTableFixture.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/assets/Texture.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/WarpImage.h"
+#include "gondel/flow/cards/ThrowTableFixture.h"
 #include "gondel/presentation/animations/GondelKingThrowCardsAnimation.h"
 #include "gondel/presentation/animations/GondelLastCardThrowCardsAnimation.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "OverlayFixture.h"
 #include "engine/assets/Sprite.h"
+#include "gondel/flow/cards/OverlayFixture.h"
 #include "gondel/presentation/animations/TrumpIndicatorComponent.h"
 #include "gondel/presentation/animations/TrumpSelectPresenter.h"
 

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "OverlayFixture.h"
 #include "TableRectDirector.h"
-#include "cardgame/IViewDirector.h"
+#include "cardgame/table/IViewDirector.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/RectTransform.h"
+#include "gondel/flow/cards/OverlayFixture.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
 
 namespace {

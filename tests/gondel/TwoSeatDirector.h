@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cardgame/IPlayerDirector.h"
+#include "cardgame/players/IPlayerDirector.h"
 
 // A player director over two test seats (either may be null, e.g. a table
 // without a client seat), found by their `position` member.

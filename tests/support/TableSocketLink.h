@@ -8,7 +8,7 @@
 #include <chrono>
 #include <functional>
 
-#include "cardgame/SocketCommunicationService.h"
+#include "cardgame/services/SocketCommunicationService.h"
 #include "engine/tasks/Task.h"
 #include "support/TestTcpPeer.h"
 

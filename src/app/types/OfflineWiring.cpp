@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "cardgame/MockConfiguration.h"
+#include "cardgame/mock/MockConfiguration.h"
 #include "engine/data/AssetResolver.h"
 #include "engine/net/OfflineMode.h"
 #include "platform/startup/QuarloStartupWiring.h"

@@ -1,7 +1,7 @@
 #include "cardgame/views/BaseQuestionPopupView.h"
 
-#include "cardgame/HapticFeedbackWrapperService.h"
-#include "cardgame/ServiceProvider.h"
+#include "cardgame/services/HapticFeedbackWrapperService.h"
+#include "cardgame/services/ServiceProvider.h"
 #include "engine/tasks/Forget.h"
 #include "engine/ui/Text.h"
 #include "platform/audio/QuarloAudioController.h"

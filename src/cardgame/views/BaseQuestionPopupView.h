@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cardgame/IQuestionPopup.h"
+#include "cardgame/table/IQuestionPopup.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "ui/PopupView.h"

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "cardgame/CameraService.h"
-#include "cardgame/EndGameCommand.h"
-#include "cardgame/GameDataProvider.h"
-#include "cardgame/InGameInventoryCommand.h"
-#include "cardgame/InGameInventoryCommandDTO.h"
-#include "cardgame/KeyedAssetsUtils.h"
-#include "cardgame/PlayerSuperCubeBoosterGameStep.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/boosters/PlayerSuperCubeBoosterGameStep.h"
+#include "cardgame/messages/EndGameCommand.h"
+#include "cardgame/messages/InGameInventoryCommand.h"
+#include "cardgame/records/InGameInventoryCommandDTO.h"
+#include "cardgame/services/CameraService.h"
+#include "cardgame/services/KeyedAssetsUtils.h"
+#include "cardgame/services/TaskUtils.h"
+#include "cardgame/table/GameDataProvider.h"
 #include "cardgame/views/GoodsInventoryView.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Forget.h"

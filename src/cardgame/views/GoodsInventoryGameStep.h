@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "cardgame/DTO.h"
-#include "cardgame/GameStep.h"
+#include "cardgame/records/DTO.h"
+#include "cardgame/steps/GameStep.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"

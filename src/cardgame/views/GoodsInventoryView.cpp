@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "cardgame/InGameInventoryCommandDTO.h"
+#include "cardgame/records/InGameInventoryCommandDTO.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tasks/Forget.h"

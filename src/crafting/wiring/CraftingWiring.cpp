@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "cardgame/LoadTableGameStep.h"
+#include "cardgame/steps/LoadTableGameStep.h"
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "engine/core/WorldScoped.h"

@@ -1,6 +1,6 @@
 #include "gondel/lobby/LobbyService.h"
 
-#include "cardgame/AssetsService.h"
+#include "cardgame/services/AssetsService.h"
 #include "engine/core/WorldScoped.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "gondel/lobby/RegisterGondelLobbyTypes.h"
 
-#include "cardgame/AssetsService.h"
+#include "cardgame/services/AssetsService.h"
 #include "engine/data/Types.h"
 #include "gondel/lobby/DestroyOnRun.h"
 #include "gondel/lobby/GondelLobbyAnimMediator.h"

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <utility>
 
-#include "cardgame/BaseCardPresenter.h"
-#include "cardgame/BaseCardView.h"
-#include "cardgame/Card.h"
-#include "cardgame/DebugLogUtils.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/cards/BaseCardPresenter.h"
+#include "cardgame/cards/BaseCardView.h"
+#include "cardgame/messages/DebugLogUtils.h"
+#include "cardgame/records/Card.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "cardgame/CameraService.h"
-#include "cardgame/DebugLogUtils.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/messages/DebugLogUtils.h"
+#include "cardgame/services/CameraService.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

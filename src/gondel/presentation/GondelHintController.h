@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "cardgame/DTO.h"
-#include "cardgame/HintController.h"
+#include "cardgame/cards/HintController.h"
+#include "cardgame/records/DTO.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"

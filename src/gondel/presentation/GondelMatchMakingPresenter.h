@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/DTO.h"
-#include "cardgame/GAMEMatchMakingPresenter.h"
+#include "cardgame/matchmaking/GAMEMatchMakingPresenter.h"
+#include "cardgame/records/DTO.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/CancellationTokenSource.h"

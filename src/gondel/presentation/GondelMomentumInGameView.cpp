@@ -1,6 +1,6 @@
 #include "gondel/presentation/GondelMomentumInGameView.h"
 
-#include "gondel/rules/GondelPlayer.h"
+#include "gondel/rules/players/GondelPlayer.h"
 #include "platform/audio/QuarloHapticsController.h"
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloControllers.h"

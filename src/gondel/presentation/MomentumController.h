@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "cardgame/MomentumState.h"
-#include "gondel/rules/MomentumModel.h"
+#include "cardgame/records/MomentumState.h"
+#include "gondel/rules/phases/MomentumModel.h"
 
 // The pre-game flow's holder of the momentum (win-streak bonus) model: the
 // pre-game controller makes one, fills it from each pre-game answer and

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <utility>
 
-#include "cardgame/IPlayer.h"
+#include "cardgame/players/IPlayer.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "cardgame/DebugLogUtils.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/messages/DebugLogUtils.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "cardgame/IToggleButton.h"
+#include "cardgame/navbar/IToggleButton.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

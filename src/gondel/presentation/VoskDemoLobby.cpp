@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "cardgame/CoreManager.h"
-#include "cardgame/MockConfiguration.h"
+#include "cardgame/mock/MockConfiguration.h"
+#include "cardgame/services/CoreManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/AssetResolver.h"
 #include "engine/net/OfflineMode.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "NavBarFixture.h"
-#include "cardgame/MatchMessageFixture.h"
+#include "cardgame/messages/MatchMessageFixture.h"
 #include "cardgame/views/GoodsInventoryView.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"

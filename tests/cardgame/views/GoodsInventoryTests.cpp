@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "GoodsBagFixture.h"
-#include "cardgame/GameDataProvider.h"
-#include "cardgame/InGameInventoryCommand.h"
-#include "cardgame/InGameInventoryCommandDTO.h"
-#include "cardgame/MatchMessageGuard.h"
-#include "cardgame/PlayerSuperCubeBoosterGameStep.h"
+#include "cardgame/boosters/PlayerSuperCubeBoosterGameStep.h"
+#include "cardgame/messages/InGameInventoryCommand.h"
+#include "cardgame/messages/MatchMessageGuard.h"
+#include "cardgame/records/InGameInventoryCommandDTO.h"
+#include "cardgame/table/GameDataProvider.h"
 #include "cardgame/views/GoodsInventoryGameStep.h"
 #include "engine/core/Find.h"
 #include "engine/core/WorldScoped.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "NavBarFixture.h"
-#include "cardgame/GameDataProvider.h"
+#include "cardgame/table/GameDataProvider.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/Prefs.h"

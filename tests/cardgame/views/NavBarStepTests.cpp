@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "NavBarFixture.h"
-#include "cardgame/GameDataProvider.h"
-#include "cardgame/MatchMessageGuard.h"
+#include "cardgame/messages/MatchMessageGuard.h"
+#include "cardgame/table/GameDataProvider.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Find.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/HapticFeedbackWrapperService.h"
-#include "cardgame/MockConfiguration.h"
-#include "cardgame/ServiceProvider.h"
+#include "cardgame/mock/MockConfiguration.h"
+#include "cardgame/services/HapticFeedbackWrapperService.h"
+#include "cardgame/services/ServiceProvider.h"
 #include "cardgame/views/BaseQuestionPopupView.h"
 #include "cardgame/views/CoreGameGenericPopup.h"
 #include "cardgame/views/RegisterCardgameViewTypes.h"

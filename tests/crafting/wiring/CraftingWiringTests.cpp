@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/LoadTableGameStep.h"
+#include "cardgame/steps/LoadTableGameStep.h"
 #include "crafting/controllers/QuarloCraftingEvergreenController.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/wiring/CraftingWiring.h"

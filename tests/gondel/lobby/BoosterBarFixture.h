@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "BoosterButtonFixture.h"
-#include "cardgame/BoosterBarStatusCommandDTO.h"
-#include "cardgame/CameraService.h"
-#include "cardgame/DarkeningService.h"
-#include "cardgame/GameDataProvider.h"
-#include "cardgame/PlayerSuperCubeBoosterGameStep.h"
+#include "cardgame/boosters/PlayerSuperCubeBoosterGameStep.h"
+#include "cardgame/records/BoosterBarStatusCommandDTO.h"
+#include "cardgame/services/CameraService.h"
+#include "cardgame/services/DarkeningService.h"
+#include "cardgame/table/GameDataProvider.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Destroy.h"
 #include "engine/ui/Button.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "BoosterBarMatchFixture.h"
-#include "cardgame/ReconnectCommand.h"
-#include "cardgame/ReconnectCommandDTO.h"
+#include "cardgame/messages/ReconnectCommand.h"
+#include "cardgame/records/ReconnectCommandDTO.h"
 
 namespace {
 

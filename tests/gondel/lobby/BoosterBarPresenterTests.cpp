@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "BoosterBarFixture.h"
-#include "cardgame/InitNavBarGameStep.h"
-#include "cardgame/StartTurnCommandDTO.h"
+#include "cardgame/navbar/InitNavBarGameStep.h"
+#include "cardgame/records/StartTurnCommandDTO.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "support/fake_server/FakeBonusClaims.h"
 

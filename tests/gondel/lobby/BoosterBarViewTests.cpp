@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BoosterBarFixture.h"
-#include "cardgame/BaseCardPresenter.h"
+#include "cardgame/cards/BaseCardPresenter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "InGameBoosterMatchFixture.h"
-#include "cardgame/Card.h"
+#include "cardgame/records/Card.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/render/SdlRenderer.h"

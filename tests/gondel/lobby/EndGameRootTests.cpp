@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "PreGameFixture.h"
-#include "cardgame/RegisterCardgameTypes.h"
+#include "cardgame/table/RegisterCardgameTypes.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Types.h"
 #include "gondel/RecordingVideoButton.h"
-#include "gondel/flow/RegisterGondelTypes.h"
+#include "gondel/flow/match/RegisterGondelTypes.h"
 #include "gondel/lobby/RegisterGondelLobbyTypes.h"
 #include "gondel/lobby/root/GondelManager.h"
 #include "gondel/presentation/screens/GondelEndGamePresenter.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "cardgame/RegisterCardgameTypes.h"
-#include "gondel/flow/RegisterGondelTypes.h"
+#include "cardgame/table/RegisterCardgameTypes.h"
+#include "gondel/flow/match/RegisterGondelTypes.h"
 #include "gondel/presentation/FakeOpenPopup.h"
 #include "platform/adapter/AdapterFixture.h"
 #include "platform/analytics/QuarloPellixAdManager.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/RegisterCardgameTypes.h"
+#include "cardgame/table/RegisterCardgameTypes.h"
 #include "engine/data/Types.h"
-#include "gondel/flow/RegisterGondelTypes.h"
+#include "gondel/flow/match/RegisterGondelTypes.h"
 #include "gondel/presentation/screens/VoskFlatAvatarSelectionPopup.h"
 #include "lobby/views/AvatarViewsFixture.h"
 #include "lobby/views/QuarloSelectableFlatAvatarView.h"

@@ -7,16 +7,16 @@
 #include <functional>
 #include <memory>
 
-#include "cardgame/GameDataProvider.h"
-#include "cardgame/PreGameBoostersCommand.h"
+#include "cardgame/messages/PreGameBoostersCommand.h"
+#include "cardgame/table/GameDataProvider.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
-#include "gondel/UniqueLevelFixture.h"
-#include "gondel/flow/GondelDealCards.h"
-#include "gondel/flow/GondelPlayerSuperCubeBoosterGameStep.h"
-#include "gondel/flow/GondelRound.h"
+#include "gondel/flow/cards/GondelDealCards.h"
+#include "gondel/flow/match/GondelRound.h"
+#include "gondel/flow/match/UniqueLevelFixture.h"
+#include "gondel/flow/steps/GondelPlayerSuperCubeBoosterGameStep.h"
 #include "gondel/lobby/root/GondelManager.h"
-#include "gondel/rules/BattlePassEndGameCommandDTO.h"
+#include "gondel/rules/messages/BattlePassEndGameCommandDTO.h"
 #include "platform/locator/QuarloModels.h"
 #include "platform/socket/Decoder.h"
 #include "platform/socket/MMessage.h"

@@ -7,9 +7,9 @@
 
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
-#include "gondel/UniqueLevelFixture.h"
-#include "gondel/flow/GondelMatchmakingStep.h"
-#include "gondel/flow/GondelTableController.h"
+#include "gondel/flow/match/GondelTableController.h"
+#include "gondel/flow/match/UniqueLevelFixture.h"
+#include "gondel/flow/steps/GondelMatchmakingStep.h"
 #include "gondel/lobby/root/GondelManager.h"
 #include "lobby/model/LobbyModels.h"
 #include "platform/locator/QuarloModels.h"

@@ -18,7 +18,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/Files.h"
-#include "gondel/flow/GondelNotificationTexts.h"
+#include "gondel/flow/match/GondelNotificationTexts.h"
 #include "gondel/lobby/root/GondelBattlePassController.h"
 #include "gondel/lobby/root/GondelBattlePassNotificationController.h"
 #include "gondel/lobby/root/GondelNotifications.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "InGameBoosterRowFixture.h"
-#include "cardgame/InGameBoostersDirectExchangeEvents.h"
+#include "cardgame/boosters/InGameBoostersDirectExchangeEvents.h"
 #include "engine/anim/Animator.h"
 #include "goods/QuarloGoodsJsonParser.h"
 #include "messaging/IMSInteractionZone.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/AssetsService.h"
-#include "cardgame/BoosterStepsFixture.h"
-#include "cardgame/GameAssetsProvider.h"
-#include "cardgame/ServiceProvider.h"
+#include "cardgame/boosters/BoosterStepsFixture.h"
+#include "cardgame/services/AssetsService.h"
+#include "cardgame/services/GameAssetsProvider.h"
+#include "cardgame/services/ServiceProvider.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/data/AssetResolver.h"
-#include "gondel/flow/RegisterGondelTypes.h"
+#include "gondel/flow/match/RegisterGondelTypes.h"
 #include "gondel/lobby/RegisterGondelLobbyTypes.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 

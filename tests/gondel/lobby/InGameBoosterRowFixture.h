@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "LobbyPlatformFixture.h"
-#include "cardgame/InGameBoosterItemView.h"
-#include "cardgame/InGameBoostersData.h"
+#include "cardgame/boosters/InGameBoosterItemView.h"
+#include "cardgame/records/InGameBoostersData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Text.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "InGameBoosterMatchFixture.h"
-#include "cardgame/InGameBoosterItemView.h"
+#include "cardgame/boosters/InGameBoosterItemView.h"
 #include "engine/anim/Animator.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "gondel/lobby/boosters/BoostersThrowCard.h"

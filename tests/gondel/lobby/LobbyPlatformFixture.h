@@ -5,16 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "cardgame/AssetsService.h"
-#include "cardgame/GameAssetsProvider.h"
-#include "cardgame/RegisterCardgameTypes.h"
+#include "cardgame/services/AssetsService.h"
+#include "cardgame/services/GameAssetsProvider.h"
+#include "cardgame/table/RegisterCardgameTypes.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextSpriteSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/AssetResolver.h"
 #include "engine/data/Types.h"
-#include "gondel/flow/RegisterGondelTypes.h"
+#include "gondel/flow/match/RegisterGondelTypes.h"
 #include "gondel/lobby/RegisterGondelLobbyTypes.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/adapter/GoodsFlowFixture.h"

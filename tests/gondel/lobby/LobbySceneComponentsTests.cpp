@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/AssetsService.h"
+#include "cardgame/services/AssetsService.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

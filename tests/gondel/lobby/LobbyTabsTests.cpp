@@ -16,7 +16,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Types.h"
-#include "gondel/UniqueLevelFixture.h"
+#include "gondel/flow/match/UniqueLevelFixture.h"
 #include "gondel/lobby/GondelZadadazuvBuyPageView.h"
 #include "gondel/lobby/RegisterGondelLobbyTypes.h"
 #include "gondel/lobby/manager/FakeLeaderboardTabStatus.h"

@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/MomentumState.h"
+#include "cardgame/records/MomentumState.h"
 #include "cardgame/views/NavBarFixture.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "gondel/flow/GondelMomentumFlow.h"
-#include "gondel/flow/ReviveScreenView.h"
-#include "gondel/flow/UniqueLevelController.h"
-#include "gondel/flow/UniqueLevelModel.h"
+#include "gondel/flow/endgame/UniqueLevelController.h"
+#include "gondel/flow/endgame/UniqueLevelModel.h"
+#include "gondel/flow/match/GondelMomentumFlow.h"
+#include "gondel/flow/revive/ReviveScreenView.h"
 #include "gondel/presentation/screens/GondelQuitQuestionPopup.h"
-#include "gondel/rules/MomentumModel.h"
+#include "gondel/rules/phases/MomentumModel.h"
 #include "support/PointerInjector.h"
 #include "support/UiTestHelpers.h"
 

@@ -12,7 +12,7 @@
 #include "RevivePopupFixture.h"
 #include "ReviveShop.h"
 #include "device/SimulatedStore.h"
-#include "gondel/flow/PreEndGamePurchasingHandler.h"
+#include "gondel/flow/endgame/PreEndGamePurchasingHandler.h"
 #include "goods/QuarloGoodsJsonParser.h"
 #include "platform/adapter/QuarloPlatformPurchasingController.h"
 #include "purchasing/QuarloMobilePurchaser.h"

@@ -3,11 +3,11 @@
 #include <exception>
 #include <utility>
 
-#include "cardgame/BaseCardPresenter.h"
-#include "cardgame/Held.h"
-#include "cardgame/IPlayer.h"
-#include "cardgame/KeyedAssetsUtils.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/cards/BaseCardPresenter.h"
+#include "cardgame/players/Held.h"
+#include "cardgame/players/IPlayer.h"
+#include "cardgame/services/KeyedAssetsUtils.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Duration.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "cardgame/Card.h"
+#include "cardgame/records/Card.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Component.h"

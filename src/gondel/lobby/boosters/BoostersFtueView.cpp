@@ -1,9 +1,9 @@
 #include "gondel/lobby/boosters/BoostersFtueView.h"
 
-#include "cardgame/CameraService.h"
-#include "cardgame/DarkeningService.h"
-#include "cardgame/ServiceProvider.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/services/CameraService.h"
+#include "cardgame/services/DarkeningService.h"
+#include "cardgame/services/ServiceProvider.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/DestroyTokens.h"

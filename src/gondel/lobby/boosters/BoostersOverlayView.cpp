@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "cardgame/BaseCardPresenter.h"
-#include "cardgame/GondelHand.h"
+#include "cardgame/cards/BaseCardPresenter.h"
+#include "cardgame/records/GondelHand.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "cardgame/BoosterBarData.h"
-#include "cardgame/Card.h"
+#include "cardgame/records/BoosterBarData.h"
+#include "cardgame/records/Card.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "cardgame/BaseCardPresenter.h"
-#include "cardgame/Card.h"
-#include "cardgame/GondelHand.h"
+#include "cardgame/cards/BaseCardPresenter.h"
+#include "cardgame/records/Card.h"
+#include "cardgame/records/GondelHand.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Duration.h"

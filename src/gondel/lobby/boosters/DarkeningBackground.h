@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardgame/IDarkeningBackground.h"
+#include "cardgame/services/IDarkeningBackground.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "cardgame/InGameBoosterViewStatus.h"
+#include "cardgame/records/InGameBoosterViewStatus.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SetShown.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "cardgame/IInGameBoosterInventoryView.h"
-#include "cardgame/InGameBoosterData.h"
+#include "cardgame/boosters/IInGameBoosterInventoryView.h"
+#include "cardgame/records/InGameBoosterData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "cardgame/InGameBoostersDirectExchangeEvents.h"
+#include "cardgame/boosters/InGameBoostersDirectExchangeEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SetShown.h"
 #include "engine/tasks/Forget.h"

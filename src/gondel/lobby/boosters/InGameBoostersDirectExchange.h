@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "cardgame/InGameBoosterData.h"
+#include "cardgame/records/InGameBoosterData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"

@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-#include "cardgame/Card.h"
+#include "cardgame/records/Card.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
-#include "gondel/flow/IBoosterCardsDealView.h"
+#include "gondel/flow/cards/IBoosterCardsDealView.h"
 
 class BoosterCardDealView;
 class IPlayer;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "cardgame/BoostersInGameStatusCommandDTO.h"
+#include "cardgame/records/BoostersInGameStatusCommandDTO.h"
 
 void PlayerInGameBoosterModel::InitModel(const std::any& context) {
     std::shared_ptr<BoostersInGameStatusCommandDTO> status;

@@ -3,8 +3,8 @@
 #include <any>
 #include <memory>
 
-#include "cardgame/AbstractModel.h"
-#include "cardgame/InGameBoostersData.h"
+#include "cardgame/mvp/AbstractModel.h"
+#include "cardgame/records/InGameBoostersData.h"
 
 // The model of the in-game booster row: the booster list on show, replaced as
 // a whole. Every change raises ModelChanged, on which the presenter redraws.

@@ -3,11 +3,11 @@
 #include <exception>
 #include <utility>
 
-#include "cardgame/BaseCardPresenter.h"
-#include "cardgame/IGameDataProvider.h"
-#include "cardgame/IPlayer.h"
-#include "cardgame/IPlayerDirector.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/cards/BaseCardPresenter.h"
+#include "cardgame/players/IPlayer.h"
+#include "cardgame/players/IPlayerDirector.h"
+#include "cardgame/services/TaskUtils.h"
+#include "cardgame/table/IGameDataProvider.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/OperationCanceled.h"

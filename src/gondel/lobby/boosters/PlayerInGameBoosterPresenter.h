@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "cardgame/AbstractPresenter.h"
-#include "cardgame/IPlayerInGameBoosterPresenter.h"
+#include "cardgame/boosters/IPlayerInGameBoosterPresenter.h"
+#include "cardgame/mvp/AbstractPresenter.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "gondel/lobby/boosters/PlayerInGameBoosterModel.h"

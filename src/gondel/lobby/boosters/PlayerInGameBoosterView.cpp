@@ -5,10 +5,10 @@
 #include <exception>
 #include <utility>
 
-#include "cardgame/BaseCardPresenter.h"
-#include "cardgame/InGameBoosterItemView.h"
-#include "cardgame/InGameBoosterViewStatus.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/boosters/InGameBoosterItemView.h"
+#include "cardgame/cards/BaseCardPresenter.h"
+#include "cardgame/records/InGameBoosterViewStatus.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/OperationCanceled.h"

@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cardgame/AbstractView.h"
-#include "cardgame/InGameBoosterData.h"
-#include "cardgame/InGameBoostersData.h"
+#include "cardgame/mvp/AbstractView.h"
+#include "cardgame/records/InGameBoosterData.h"
+#include "cardgame/records/InGameBoostersData.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/CancellationToken.h"
 #include "engine/tasks/Task.h"

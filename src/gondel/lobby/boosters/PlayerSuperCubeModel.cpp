@@ -1,6 +1,6 @@
 #include "gondel/lobby/boosters/PlayerSuperCubeModel.h"
 
-#include "cardgame/BoosterBarStatusCommandDTO.h"
+#include "cardgame/records/BoosterBarStatusCommandDTO.h"
 
 void PlayerSuperCubeModel::InitModel(const std::any& context) {
     const auto* record = std::any_cast<std::shared_ptr<BoosterBarStatusCommandDTO>>(&context);

@@ -3,8 +3,8 @@
 #include <any>
 #include <memory>
 
-#include "cardgame/AbstractModel.h"
-#include "cardgame/BoosterBarData.h"
+#include "cardgame/mvp/AbstractModel.h"
+#include "cardgame/records/BoosterBarData.h"
 
 // The booster bar's statuses of one match: the first "B1" is kept for the
 // whole match, every later one replaces the last. The records are the match

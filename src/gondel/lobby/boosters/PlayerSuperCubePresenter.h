@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "cardgame/AbstractPresenter.h"
-#include "cardgame/IPlayerSuperCubePresenter.h"
+#include "cardgame/boosters/IPlayerSuperCubePresenter.h"
+#include "cardgame/mvp/AbstractPresenter.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "cardgame/BaseCardPresenter.h"
-#include "cardgame/DebugLogUtils.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/cards/BaseCardPresenter.h"
+#include "cardgame/messages/DebugLogUtils.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Destroy.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "cardgame/AbstractView.h"
-#include "cardgame/BoosterBarData.h"
-#include "cardgame/BoosterBarStatusCommandDTO.h"
+#include "cardgame/mvp/AbstractView.h"
+#include "cardgame/records/BoosterBarData.h"
+#include "cardgame/records/BoosterBarStatusCommandDTO.h"
 #include "engine/anim/AnimatorHash.h"
 #include "engine/anim/ClipInfo.h"
 #include "engine/core/Ref.h"

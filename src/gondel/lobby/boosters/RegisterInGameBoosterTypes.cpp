@@ -1,7 +1,7 @@
 #include "gondel/lobby/boosters/RegisterInGameBoosterTypes.h"
 
-#include "cardgame/BaseCardPresenter.h"
-#include "cardgame/InGameBoosterItemView.h"
+#include "cardgame/boosters/InGameBoosterItemView.h"
+#include "cardgame/cards/BaseCardPresenter.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"

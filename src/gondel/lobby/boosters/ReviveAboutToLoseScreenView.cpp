@@ -1,11 +1,11 @@
 #include "gondel/lobby/boosters/ReviveAboutToLoseScreenView.h"
 
-#include "cardgame/IGameDataProvider.h"
+#include "cardgame/table/IGameDataProvider.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "gondel/rules/GondelStartGameCommandDTO.h"
+#include "gondel/rules/messages/GondelStartGameCommandDTO.h"
 #include "platform/logging/CompositeFormat.h"
 
 bool ReviveAboutToLoseScreenView::HasStarParts() const {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "cardgame/IGameDataProvider.h"
+#include "cardgame/table/IGameDataProvider.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Duration.h"
 #include "engine/core/GameObject.h"
@@ -11,7 +11,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "gondel/rules/GondelStartGameCommandDTO.h"
+#include "gondel/rules/messages/GondelStartGameCommandDTO.h"
 #include "goods/QuarloGood.h"
 #include "goods/QuarloGoodsList.h"
 #include "goods/views/QuarloGoodsListView.h"

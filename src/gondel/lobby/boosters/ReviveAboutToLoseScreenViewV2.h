@@ -5,7 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/events/UiEvent.h"
 #include "engine/tasks/Task.h"
-#include "gondel/flow/IReviveAboutToLoseScreen.h"
+#include "gondel/flow/revive/IReviveAboutToLoseScreen.h"
 #include "gondel/lobby/boosters/ReviveAboutToLoseScreenView.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "cardgame/DebugLogUtils.h"
-#include "cardgame/IGameDataProvider.h"
+#include "cardgame/messages/DebugLogUtils.h"
+#include "cardgame/table/IGameDataProvider.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -4,11 +4,11 @@
 #include <limits>
 #include <utility>
 
-#include "cardgame/AssetsService.h"
-#include "cardgame/Card.h"
-#include "cardgame/GenericImageFillValue.h"
-#include "cardgame/GondelHand.h"
-#include "cardgame/ServiceProvider.h"
+#include "cardgame/animations/GenericImageFillValue.h"
+#include "cardgame/records/Card.h"
+#include "cardgame/records/GondelHand.h"
+#include "cardgame/services/AssetsService.h"
+#include "cardgame/services/ServiceProvider.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Destroy.h"
@@ -16,7 +16,7 @@
 #include "engine/tasks/Forget.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "gondel/flow/GondelAssetResponseData.h"
+#include "gondel/flow/match/GondelAssetResponseData.h"
 #include "gondel/lobby/boosters/SuperCubeCountdown.h"
 #include "goods/QuarloGoodsList.h"
 #include "goods/kinds/GoodGameItem.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "cardgame/BoosterBarData.h"
-#include "cardgame/BoosterBarStatusCommandDTO.h"
-#include "cardgame/ValueToAction.h"
+#include "cardgame/animations/ValueToAction.h"
+#include "cardgame/records/BoosterBarData.h"
+#include "cardgame/records/BoosterBarStatusCommandDTO.h"
 #include "engine/anim/AnimatorHash.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "cardgame/BoosterBarData.h"
+#include "cardgame/records/BoosterBarData.h"
 #include "engine/anim/ClipInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

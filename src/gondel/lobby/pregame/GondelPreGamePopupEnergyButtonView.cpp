@@ -5,8 +5,8 @@
 
 #include "engine/tasks/Forget.h"
 #include "engine/ui/Text.h"
-#include "gondel/flow/UniqueLevelController.h"
-#include "gondel/flow/UniqueLevelModel.h"
+#include "gondel/flow/endgame/UniqueLevelController.h"
+#include "gondel/flow/endgame/UniqueLevelModel.h"
 #include "gondel/lobby/GondelGameBootController.h"
 #include "lobby/model/LobbyModels.h"
 #include "platform/analytics/AnalyticsEvent.h"

@@ -4,7 +4,7 @@
 
 #include "engine/tasks/Forget.h"
 #include "engine/ui/Text.h"
-#include "gondel/flow/UniqueLevelController.h"
+#include "gondel/flow/endgame/UniqueLevelController.h"
 #include "gondel/lobby/GondelGameBootController.h"
 #include "gondel/lobby/pregame/PreGameController.h"
 #include "gondel/lobby/root/GondelManager.h"

@@ -1,6 +1,6 @@
 #include "gondel/lobby/pregame/MomentumPanelView.h"
 
-#include "cardgame/TaskUtils.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SetShown.h"
@@ -11,7 +11,7 @@
 #include "gondel/lobby/pregame/PreGameController.h"
 #include "gondel/lobby/pregame/PreGamePopupProgressBarView.h"
 #include "gondel/lobby/root/GondelManager.h"
-#include "gondel/rules/MomentumModel.h"
+#include "gondel/rules/phases/MomentumModel.h"
 #include "platform/audio/QuarloAudioController.h"
 #include "platform/audio/QuarloHapticsController.h"
 #include "platform/contract/QuarloPopupAddMode.h"

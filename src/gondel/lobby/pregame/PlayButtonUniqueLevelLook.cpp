@@ -5,9 +5,9 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Destroy.h"
-#include "gondel/flow/UniqueLevelController.h"
-#include "gondel/flow/UniqueLevelModel.h"
-#include "gondel/flow/UniqueLevelsLocation.h"
+#include "gondel/flow/endgame/UniqueLevelController.h"
+#include "gondel/flow/endgame/UniqueLevelModel.h"
+#include "gondel/flow/endgame/UniqueLevelsLocation.h"
 #include "platform/logging/QuarloLogger.h"
 
 PlayButtonUniqueLevelLook::PlayButtonUniqueLevelLook(std::string ownerName, bool missingArtIsError)

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
-#include "gondel/flow/UniqueLevels.h"
+#include "gondel/flow/endgame/UniqueLevels.h"
 
 // The difficulty background of a play button: follows the unique level's
 // model, loading the "PlayButton" art of a new difficulty under the button's

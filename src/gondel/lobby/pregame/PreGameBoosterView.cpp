@@ -3,9 +3,9 @@
 #include <any>
 #include <utility>
 
-#include "cardgame/AssetsService.h"
-#include "cardgame/Card.h"
-#include "cardgame/GondelHand.h"
+#include "cardgame/records/Card.h"
+#include "cardgame/records/GondelHand.h"
+#include "cardgame/services/AssetsService.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "gondel/flow/GondelAssetResponseData.h"
+#include "gondel/flow/match/GondelAssetResponseData.h"
 #include "gondel/lobby/LobbyService.h"
 #include "gondel/lobby/pregame/PreGameBoosterModel.h"
 #include "goods/QuarloGood.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "cardgame/TaskUtils.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/data/Json.h"
 #include "engine/tasks/Forget.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "cardgame/TaskUtils.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/core/GameObject.h"
 #include "gondel/lobby/pregame/PreGamePopupView.h"
 #include "platform/analytics/QuarloExperimentController.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskCompletionSource.h"
-#include "gondel/flow/UniqueLevelsLocation.h"
+#include "gondel/flow/endgame/UniqueLevelsLocation.h"
 #include "gondel/lobby/pregame/PreGamePopupViewData.h"
 #include "ui/PopupView.h"
 

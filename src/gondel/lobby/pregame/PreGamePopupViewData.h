@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "gondel/lobby/pregame/PreGameBoostersModel.h"
-#include "gondel/rules/MomentumModel.h"
+#include "gondel/rules/phases/MomentumModel.h"
 #include "lobby/model/LobbyModels.h"
 
 // What the pre-game popup shows of one pre-game answer.

@@ -6,7 +6,7 @@
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "gondel/flow/UniqueLevelsLocation.h"
+#include "gondel/flow/endgame/UniqueLevelsLocation.h"
 #include "gondel/lobby/pregame/GondelLobbyPlayEnergyButtonView.h"
 #include "gondel/lobby/pregame/GondelPreGamePopupEnergyButtonView.h"
 #include "gondel/lobby/pregame/LobbyPlayMomentumTableButtonView.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battlepass/model/BattlePassModel.h"
-#include "gondel/flow/GondelNotificationTexts.h"
+#include "gondel/flow/match/GondelNotificationTexts.h"
 #include "platform/audio/QuarloPlatformNotificationsController.h"
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloControllers.h"

@@ -1,6 +1,6 @@
 #include "gondel/lobby/root/GondelDealCardsHooks.h"
 
-#include "gondel/flow/GondelDealCards.h"
+#include "gondel/flow/cards/GondelDealCards.h"
 #include "gondel/lobby/root/GondelManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "gondel/lobby/root/GondelLevelUpHooks.h"
 
 #include "engine/tasks/Forget.h"
-#include "gondel/flow/GondelEndGameLevelUpPopUpPhase.h"
+#include "gondel/flow/endgame/GondelEndGameLevelUpPopUpPhase.h"
 #include "gondel/lobby/root/GondelBattlePassController.h"
 
 void GondelLevelUpHooks::Install() {

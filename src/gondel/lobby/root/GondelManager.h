@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "cardgame/CoreManager.h"
+#include "cardgame/services/CoreManager.h"
 #include "engine/events/Event.h"
 #include "gondel/lobby/root/EconomyType.h"
 #include "gondel/lobby/root/GondelEconomyAbTesting.h"

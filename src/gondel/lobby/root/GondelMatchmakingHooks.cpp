@@ -1,7 +1,7 @@
 #include "gondel/lobby/root/GondelMatchmakingHooks.h"
 
-#include "gondel/flow/GondelMatchmakingStep.h"
-#include "gondel/flow/GondelTableController.h"
+#include "gondel/flow/match/GondelTableController.h"
+#include "gondel/flow/steps/GondelMatchmakingStep.h"
 #include "gondel/lobby/root/GondelManager.h"
 #include "gondel/lobby/root/GondelUserController.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tasks/Task.h"
-#include "gondel/flow/GondelNotificationTexts.h"
+#include "gondel/flow/match/GondelNotificationTexts.h"
 
 // Keeps a week of daily-login reminders ahead of the player: each start of
 // the component cancels the series (ids 1000 to 1006) and schedules it

@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
-#include "gondel/flow/GondelRound.h"
+#include "gondel/flow/match/GondelRound.h"
 #include "gondel/lobby/root/GondelManager.h"
-#include "gondel/rules/BattlePassEndGameCommandDTO.h"
+#include "gondel/rules/messages/BattlePassEndGameCommandDTO.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "cardgame/CoreUserController.h"
+#include "cardgame/players/CoreUserController.h"
 #include "gondel/lobby/root/GondelUser.h"
 
 // The game root's user controller: after every login it wraps the platform

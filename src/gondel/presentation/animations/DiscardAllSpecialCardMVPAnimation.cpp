@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "cardgame/TaskUtils.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Clone.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <tuple>
 
-#include "cardgame/DebugLogUtils.h"
-#include "cardgame/IPlayer.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/messages/DebugLogUtils.h"
+#include "cardgame/players/IPlayer.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/core/SetShown.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"

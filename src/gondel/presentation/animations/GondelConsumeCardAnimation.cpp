@@ -4,9 +4,9 @@
 #include <chrono>
 #include <string>
 
-#include "cardgame/BaseCardPresenter.h"
-#include "cardgame/TaskType.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/cards/BaseCardPresenter.h"
+#include "cardgame/services/TaskType.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Clone.h"

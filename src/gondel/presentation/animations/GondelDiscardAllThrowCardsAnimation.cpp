@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/tasks/Waits.h"
-#include "gondel/flow/GondelThrowCardAnimationData.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationData.h"
 #include "gondel/presentation/animations/GondelThrowSteps.h"
 
 void GondelDiscardAllThrowCardsAnimation::Init(engine::Ref<engine::ClipPlayer> clipPlayer) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationDataWithParams.h"
 #include "gondel/presentation/animations/GondelThrowCardsAnimationAbstract.h"
 
 // One card of the row that a discard-all throws away. Its place in the row

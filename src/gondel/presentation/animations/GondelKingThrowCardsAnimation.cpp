@@ -1,6 +1,6 @@
 #include "gondel/presentation/animations/GondelKingThrowCardsAnimation.h"
 
-#include "gondel/flow/GondelThrowCardAnimationData.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationData.h"
 #include "gondel/presentation/animations/GondelThrowSteps.h"
 
 void GondelKingThrowCardsAnimation::Init(engine::Ref<engine::ClipPlayer> clipPlayer) {

@@ -18,7 +18,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RenderTexture.h"
-#include "gondel/flow/GondelThrowCardAnimationData.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationData.h"
 #include "gondel/presentation/animations/GondelThrowSteps.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "platform/audio/QuarloAudioController.h"

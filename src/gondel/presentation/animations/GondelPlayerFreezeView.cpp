@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "cardgame/TaskUtils.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
 #include "platform/common/GeneralUtilities.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationDataWithParams.h"
 #include "gondel/presentation/animations/GondelThrowCardsAnimationAbstract.h"
 
 // The heavy landing of a plus-N card (inner turn, shaken panel), ending

@@ -1,6 +1,6 @@
 #include "gondel/presentation/animations/GondelRegularThrowCardsAnimation.h"
 
-#include "gondel/flow/GondelThrowCardAnimationData.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationData.h"
 #include "gondel/presentation/animations/GondelThrowSteps.h"
 
 void GondelRegularThrowCardsAnimation::Init(engine::Ref<engine::ClipPlayer> clipPlayer) {

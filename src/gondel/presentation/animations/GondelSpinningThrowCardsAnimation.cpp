@@ -1,6 +1,6 @@
 #include "gondel/presentation/animations/GondelSpinningThrowCardsAnimation.h"
 
-#include "gondel/flow/GondelThrowCardAnimationData.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationData.h"
 #include "gondel/presentation/animations/GondelThrowSteps.h"
 #include "platform/audio/QuarloAudioController.h"
 #include "platform/locator/QO.h"

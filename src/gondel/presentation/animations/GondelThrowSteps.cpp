@@ -9,8 +9,8 @@
 #include "engine/core/Random.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
-#include "gondel/flow/GondelThrowCardAnimationData.h"
-#include "gondel/flow/GondelThrowCardAnimationDataWithParams.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationData.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationDataWithParams.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "platform/common/GeneralUtilities.h"
 

@@ -4,15 +4,15 @@
 #include <chrono>
 #include <string>
 
-#include "cardgame/CameraService.h"
-#include "cardgame/DebugLogUtils.h"
-#include "cardgame/IPlayer.h"
+#include "cardgame/messages/DebugLogUtils.h"
+#include "cardgame/players/IPlayer.h"
+#include "cardgame/services/CameraService.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Random.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
 #include "gondel/presentation/table/GondelCardView.h"
-#include "gondel/rules/ILuckyDrawHandler.h"
+#include "gondel/rules/specialcards/ILuckyDrawHandler.h"
 #include "platform/audio/QuarloAudioController.h"
 #include "platform/audio/QuarloHapticsController.h"
 #include "platform/common/GeneralUtilities.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "cardgame/Card.h"
+#include "cardgame/records/Card.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Component.h"

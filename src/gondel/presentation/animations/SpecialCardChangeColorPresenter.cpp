@@ -3,8 +3,8 @@
 #include <chrono>
 #include <memory>
 
-#include "cardgame/AnimationUtils.h"
-#include "cardgame/BaseCardPresenter.h"
+#include "cardgame/animations/AnimationUtils.h"
+#include "cardgame/cards/BaseCardPresenter.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Waits.h"
 #include "platform/common/GeneralUtilities.h"

@@ -6,7 +6,7 @@
 #include "engine/tasks/Task.h"
 #include "gondel/presentation/animations/SpecialCardChangeColorView.h"
 #include "gondel/presentation/animations/SpecialCardPresenter.h"
-#include "gondel/rules/SpecialCardChangeColorModel.h"
+#include "gondel/rules/specialcards/SpecialCardChangeColorModel.h"
 
 class BaseCardPresenter;
 

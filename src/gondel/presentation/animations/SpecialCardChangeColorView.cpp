@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "cardgame/AnimationUtils.h"
+#include "cardgame/animations/AnimationUtils.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/tasks/Waits.h"
 #include "platform/common/GeneralUtilities.h"

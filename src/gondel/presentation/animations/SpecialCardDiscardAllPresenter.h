@@ -3,7 +3,7 @@
 #include "engine/tasks/Task.h"
 #include "gondel/presentation/animations/SpecialCardDiscardAllView.h"
 #include "gondel/presentation/animations/SpecialCardPresenter.h"
-#include "gondel/rules/SpecialCardDiscardAllModel.h"
+#include "gondel/rules/specialcards/SpecialCardDiscardAllModel.h"
 
 // The discard-all card's effect: counts the cards thrown away and closes
 // itself. Main thread only.

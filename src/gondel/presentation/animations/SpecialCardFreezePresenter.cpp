@@ -3,7 +3,7 @@
 #include <chrono>
 #include <utility>
 
-#include "cardgame/BaseCardPresenter.h"
+#include "cardgame/cards/BaseCardPresenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"

@@ -2,7 +2,7 @@
 
 #include "gondel/presentation/animations/SpecialCardKingView.h"
 #include "gondel/presentation/animations/SpecialCardPresenter.h"
-#include "gondel/rules/SpecialCardKingModel.h"
+#include "gondel/rules/specialcards/SpecialCardKingModel.h"
 
 // The king card's effect: its clip plays on its own; the king rule waits
 // GetAnimationLength before destroying the effect. Main thread only.

@@ -4,7 +4,7 @@
 
 #include "gondel/presentation/animations/SpecialCardPlusTwoView.h"
 #include "gondel/presentation/animations/SpecialCardPresenter.h"
-#include "gondel/rules/SpecialCardPlusTwoModel.h"
+#include "gondel/rules/specialcards/SpecialCardPlusTwoModel.h"
 
 // The plus-two card's effect: shows how many cards are to be drawn. It makes
 // no model. Main thread only.

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <functional>
 
-#include "cardgame/AnimationUtils.h"
+#include "cardgame/animations/AnimationUtils.h"
 #include "engine/tasks/Waits.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/logging/QuarloLogger.h"

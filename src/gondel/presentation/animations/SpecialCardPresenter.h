@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cardgame/AbstractPresenter.h"
+#include "cardgame/mvp/AbstractPresenter.h"
 #include "gondel/presentation/animations/SpecialCardView.h"
-#include "gondel/rules/SpecialCardModel.h"
+#include "gondel/rules/specialcards/SpecialCardModel.h"
 
 // Base of the special cards' effect presenters: one effect overlay that the
 // special-card rule loads by key when the card is played and destroys when

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "cardgame/AbstractView.h"
+#include "cardgame/mvp/AbstractView.h"
 #include "engine/audio/AudioClip.h"
 
 // Base of the special cards' effect views (change colour, discard all, king,

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "cardgame/TaskUtils.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
 #include "platform/common/GeneralUtilities.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardgame/AbstractModel.h"
+#include "cardgame/mvp/AbstractModel.h"
 
 // The trump selection's model: it holds nothing and never changes.
 class TrumpSelectModel : public AbstractModel {};

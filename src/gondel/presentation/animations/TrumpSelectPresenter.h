@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardgame/AbstractPresenter.h"
+#include "cardgame/mvp/AbstractPresenter.h"
 #include "gondel/presentation/animations/TrumpSelectData.h"
 #include "gondel/presentation/animations/TrumpSelectModel.h"
 #include "gondel/presentation/animations/TrumpSelectView.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "cardgame/DebugLogUtils.h"
+#include "cardgame/messages/DebugLogUtils.h"
 #include "gondel/presentation/animations/TrumpSelectData.h"
 #include "platform/audio/QuarloAudioController.h"
 #include "platform/locator/QO.h"

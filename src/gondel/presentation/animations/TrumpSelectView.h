@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "cardgame/AbstractView.h"
+#include "cardgame/mvp/AbstractView.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "gondel/flow/UniqueLevelController.h"
-#include "gondel/flow/UniqueLevelModel.h"
+#include "gondel/flow/endgame/UniqueLevelController.h"
+#include "gondel/flow/endgame/UniqueLevelModel.h"
 #include "goods/QuarloGood.h"
 #include "platform/locator/QO.h"
 #include "platform/locator/QuarloModels.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/EndGameResultType.h"
+#include "cardgame/records/EndGameResultType.h"
 #include "platform/analytics/AnalyticsEvent.h"
 
 // The analytics events of a match's end, in sending order: the first

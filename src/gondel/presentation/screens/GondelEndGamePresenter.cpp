@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "cardgame/TaskUtils.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cardgame/EndGamePresenter.h"
+#include "cardgame/endgame/EndGamePresenter.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"

@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "cardgame/AbstractView.h"
+#include "cardgame/mvp/AbstractView.h"
 
 // The view half of the end-game video presenter. Nothing drives it: its
 // operations throw std::logic_error.

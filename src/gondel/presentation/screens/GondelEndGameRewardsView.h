@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <map>
 
-#include "cardgame/EndGameAvatarData.h"
-#include "cardgame/GamePayoutData.h"
+#include "cardgame/endgame/EndGameAvatarData.h"
+#include "cardgame/records/GamePayoutData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "cardgame/AbstractPresenter.h"
+#include "cardgame/mvp/AbstractPresenter.h"
 #include "gondel/presentation/screens/GondelEndGameRVView.h"
 #include "gondel/presentation/screens/GondelEndgameRVModel.h"
 

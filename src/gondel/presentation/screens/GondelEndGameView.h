@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "cardgame/EndGameResultType.h"
-#include "cardgame/EndGameView.h"
+#include "cardgame/endgame/EndGameView.h"
+#include "cardgame/records/EndGameResultType.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/CancellationTokenSource.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardgame/AbstractModel.h"
+#include "cardgame/mvp/AbstractModel.h"
 
 // The end-game video presenter's own model; it carries nothing.
 class GondelEndgameRVModel : public AbstractModel {};

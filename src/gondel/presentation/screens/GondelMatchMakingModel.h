@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "cardgame/MatchMakingModel.h"
+#include "cardgame/matchmaking/MatchMakingModel.h"
 
 // The matchmaking screen's model: the client's level and win-rate lines.
 // InitModel takes them from a GondelMatchMakingModelDTO (any other context

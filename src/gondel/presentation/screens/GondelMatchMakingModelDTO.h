@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "cardgame/MatchMakingModelDTO.h"
+#include "cardgame/records/MatchMakingModelDTO.h"
 
 // One player's two lines on the matchmaking screen: the level and the win
 // rate (with its per-cent sign), as shown. The base's room name and number

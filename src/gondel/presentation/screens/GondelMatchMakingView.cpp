@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "cardgame/HapticFeedbackWrapperService.h"
-#include "cardgame/ServiceProvider.h"
-#include "cardgame/TaskService.h"
-#include "cardgame/TaskType.h"
+#include "cardgame/services/HapticFeedbackWrapperService.h"
+#include "cardgame/services/ServiceProvider.h"
+#include "cardgame/services/TaskService.h"
+#include "cardgame/services/TaskType.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/tasks/OperationCanceled.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cardgame/MatchMakingView.h"
+#include "cardgame/matchmaking/MatchMakingView.h"
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <utility>
 
-#include "cardgame/IPlayer.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/players/IPlayer.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Random.h"
 #include "engine/core/SetShown.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/Waits.h"
 #include "gondel/presentation/screens/PhasesStarView.h"
-#include "gondel/rules/PhaseDataModel.h"
+#include "gondel/rules/phases/PhaseDataModel.h"
 #include "platform/audio/QuarloAudioController.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/locator/QO.h"

@@ -3,8 +3,8 @@
 #include <any>
 #include <memory>
 
-#include "cardgame/AbstractModel.h"
-#include "gondel/rules/PhaseDataModel.h"
+#include "cardgame/mvp/AbstractModel.h"
+#include "gondel/rules/phases/PhaseDataModel.h"
 
 // The phases indicator's model: the match's phase record, shared with the
 // phase step, which changes it in place. Main thread only.

@@ -3,15 +3,15 @@
 #include <stdexcept>
 #include <utility>
 
-#include "cardgame/IGameDataProvider.h"
+#include "cardgame/table/IGameDataProvider.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/tasks/TaskCompletionSource.h"
-#include "gondel/rules/GondelReconnectCommandDTO.h"
-#include "gondel/rules/GondelStartGameCommandDTO.h"
-#include "gondel/rules/PhaseDataModel.h"
+#include "gondel/rules/messages/GondelReconnectCommandDTO.h"
+#include "gondel/rules/messages/GondelStartGameCommandDTO.h"
+#include "gondel/rules/phases/PhaseDataModel.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace {

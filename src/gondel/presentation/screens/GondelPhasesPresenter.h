@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "cardgame/AbstractPresenter.h"
+#include "cardgame/mvp/AbstractPresenter.h"
 #include "engine/tasks/Task.h"
 #include "gondel/presentation/screens/GondelPhasesModel.h"
 #include "gondel/presentation/screens/GondelPhasesView.h"

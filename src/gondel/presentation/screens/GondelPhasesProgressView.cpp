@@ -1,6 +1,6 @@
 #include "gondel/presentation/screens/GondelPhasesProgressView.h"
 
-#include "cardgame/IPlayer.h"
+#include "cardgame/players/IPlayer.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"

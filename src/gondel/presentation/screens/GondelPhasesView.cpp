@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "cardgame/TaskUtils.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/tasks/Waits.h"
-#include "gondel/rules/GondelPlayCard.h"
-#include "gondel/rules/PhaseDataModel.h"
+#include "gondel/rules/cards/GondelPlayCard.h"
+#include "gondel/rules/phases/PhaseDataModel.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace {

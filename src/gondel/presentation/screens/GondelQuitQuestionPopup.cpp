@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Forget.h"
-#include "gondel/flow/ReviveScreenView.h"
-#include "gondel/flow/UniqueLevelController.h"
-#include "gondel/flow/UniqueLevelsLocation.h"
+#include "gondel/flow/endgame/UniqueLevelController.h"
+#include "gondel/flow/endgame/UniqueLevelsLocation.h"
+#include "gondel/flow/revive/ReviveScreenView.h"
 
 void GondelQuitQuestionPopup::Created() {
     engine::Forget(ShowScreen(0), "GondelQuitQuestionPopup.ShowScreen");

@@ -1,7 +1,7 @@
 #include "gondel/presentation/screens/VoskFlatAvatarSelectionPopup.h"
 
-#include "cardgame/TaskType.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/services/TaskType.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/tasks/Forget.h"
 #include "ui/QuarloPopupsManager.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "cardgame/HapticFeedbackWrapperService.h"
-#include "cardgame/ServiceProvider.h"
+#include "cardgame/services/HapticFeedbackWrapperService.h"
+#include "cardgame/services/ServiceProvider.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tasks/Forget.h"

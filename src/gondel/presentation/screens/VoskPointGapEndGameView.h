@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "cardgame/EndGameAvatarData.h"
+#include "cardgame/endgame/EndGameAvatarData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tasks/CancellationTokenSource.h"

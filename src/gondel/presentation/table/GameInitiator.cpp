@@ -1,7 +1,7 @@
 #include "gondel/presentation/table/GameInitiator.h"
 
-#include "cardgame/GameStateService.h"
-#include "cardgame/ServiceProvider.h"
+#include "cardgame/services/GameStateService.h"
+#include "cardgame/services/ServiceProvider.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tasks/Forget.h"

@@ -2,11 +2,11 @@
 
 #include <chrono>
 
-#include "cardgame/TaskUtils.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tweens.h"
-#include "gondel/flow/GondelThrowCardAnimationData.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationData.h"
 #include "gondel/presentation/table/GondelCardView.h"
 #include "gondel/presentation/table/GondelFreezeCardView.h"
 #include "platform/common/GeneralUtilities.h"

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "cardgame/BaseCardPresenter.h"
-#include "cardgame/Card.h"
+#include "cardgame/cards/BaseCardPresenter.h"
+#include "cardgame/records/Card.h"
 #include "engine/anim/ClipInfo.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Ref.h"

@@ -1,17 +1,17 @@
 #include "gondel/presentation/table/GondelCardView.h"
 
-#include "cardgame/AssetsService.h"
-#include "cardgame/CameraService.h"
-#include "cardgame/HapticFeedbackWrapperService.h"
-#include "cardgame/InputService.h"
-#include "cardgame/ServiceProvider.h"
+#include "cardgame/services/AssetsService.h"
+#include "cardgame/services/CameraService.h"
+#include "cardgame/services/HapticFeedbackWrapperService.h"
+#include "cardgame/services/InputService.h"
+#include "cardgame/services/ServiceProvider.h"
 #include "engine/core/World.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiTweens.h"
-#include "gondel/flow/GondelAssetResponseData.h"
+#include "gondel/flow/match/GondelAssetResponseData.h"
 
 void GondelCardView::InitializeView(const std::any& context) {
     BaseCardView::InitializeView(context);

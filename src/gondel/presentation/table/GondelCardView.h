@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "cardgame/BaseCardView.h"
-#include "cardgame/Card.h"
+#include "cardgame/cards/BaseCardView.h"
+#include "cardgame/records/Card.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cardgame/AbstractModel.h"
+#include "cardgame/mvp/AbstractModel.h"
 
 // The number of cards the floating deck shows.
 class GondelFloatingDeckModel : public AbstractModel {

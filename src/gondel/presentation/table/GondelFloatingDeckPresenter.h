@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cardgame/AbstractPresenter.h"
+#include "cardgame/mvp/AbstractPresenter.h"
 #include "gondel/presentation/table/GondelFloatingDeckModel.h"
 #include "gondel/presentation/table/GondelFloatingDeckView.h"
 

@@ -3,7 +3,7 @@
 #include <any>
 #include <cstdint>
 
-#include "cardgame/AbstractView.h"
+#include "cardgame/mvp/AbstractView.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 

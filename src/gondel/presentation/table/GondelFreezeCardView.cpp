@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "cardgame/BaseCardPresenter.h"
+#include "cardgame/cards/BaseCardPresenter.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"

@@ -1,7 +1,7 @@
 #include "gondel/presentation/table/GondelInGameNavBarPresenter.h"
 
-#include "cardgame/HapticFeedbackWrapperService.h"
-#include "cardgame/ServiceProvider.h"
+#include "cardgame/services/HapticFeedbackWrapperService.h"
+#include "cardgame/services/ServiceProvider.h"
 #include "gondel/presentation/table/GondelInGameNavBarView.h"
 #include "platform/common/ActionUtilities.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cardgame/NavBarPresenter.h"
+#include "cardgame/navbar/NavBarPresenter.h"
 #include "engine/events/Event.h"
 
 class GondelInGameNavBarView;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardgame/GameNavBarView.h"
+#include "cardgame/navbar/GameNavBarView.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "cardgame/Card.h"
-#include "cardgame/GondelHand.h"
-#include "cardgame/PlayerPresenter.h"
+#include "cardgame/players/PlayerPresenter.h"
+#include "cardgame/records/Card.h"
+#include "cardgame/records/GondelHand.h"
 #include "engine/core/Vector3.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"

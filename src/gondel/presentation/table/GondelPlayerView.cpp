@@ -5,11 +5,11 @@
 #include <optional>
 #include <string_view>
 
-#include "cardgame/BaseCardPresenter.h"
-#include "cardgame/DebugLogUtils.h"
-#include "cardgame/KeyedAssetsUtils.h"
-#include "cardgame/TaskType.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/cards/BaseCardPresenter.h"
+#include "cardgame/messages/DebugLogUtils.h"
+#include "cardgame/services/KeyedAssetsUtils.h"
+#include "cardgame/services/TaskType.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
@@ -20,8 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "gondel/flow/AnimationQueueHandler.h"
-#include "gondel/flow/GondelCardDeck.h"
+#include "gondel/flow/cards/AnimationQueueHandler.h"
+#include "gondel/flow/cards/GondelCardDeck.h"
 #include "gondel/presentation/animations/GondelPlayerFreezeView.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "gondel/presentation/table/GondelGlobalTimerView.h"

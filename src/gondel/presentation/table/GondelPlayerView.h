@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "cardgame/Card.h"
-#include "cardgame/CardDeck.h"
-#include "cardgame/PlayerView.h"
+#include "cardgame/cards/CardDeck.h"
+#include "cardgame/players/PlayerView.h"
+#include "cardgame/records/Card.h"
 #include "engine/anim/ClipInfo.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/Template.h"

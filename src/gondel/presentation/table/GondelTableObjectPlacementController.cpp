@@ -4,22 +4,22 @@
 #include <unordered_map>
 #include <utility>
 
-#include "cardgame/CameraService.h"
-#include "cardgame/DebugLogUtils.h"
-#include "cardgame/IPlayer.h"
-#include "cardgame/TaskUtils.h"
+#include "cardgame/messages/DebugLogUtils.h"
+#include "cardgame/players/IPlayer.h"
+#include "cardgame/services/CameraService.h"
+#include "cardgame/services/TaskUtils.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tween/Tweens.h"
-#include "gondel/flow/GondelGameUtils.h"
-#include "gondel/flow/GondelThrowCardAnimationDictionary.h"
+#include "gondel/flow/cards/GondelThrowCardAnimationDictionary.h"
+#include "gondel/flow/match/GondelGameUtils.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "gondel/presentation/table/GondelCardView.h"
-#include "gondel/rules/DrawCardHighlightData.h"
-#include "gondel/rules/GondelConsumeCard.h"
-#include "gondel/rules/GondelReconnectCommandDTO.h"
+#include "gondel/rules/cards/DrawCardHighlightData.h"
+#include "gondel/rules/cards/GondelConsumeCard.h"
+#include "gondel/rules/messages/GondelReconnectCommandDTO.h"
 
 namespace {
 

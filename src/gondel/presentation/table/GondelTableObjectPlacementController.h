@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cardgame/TableObjectPlacementController.h"
+#include "cardgame/table/TableObjectPlacementController.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/Template.h"
@@ -16,8 +16,8 @@
 #include "engine/tasks/Task.h"
 #include "engine/tween/AnimationCurve.h"
 #include "gondel/presentation/table/SpecialCardIdToRectTransformDictionary.h"
-#include "gondel/rules/CardTablePlacementData.h"
-#include "gondel/rules/ConsumeCard.h"
+#include "gondel/rules/cards/CardTablePlacementData.h"
+#include "gondel/rules/cards/ConsumeCard.h"
 
 class GondelCardPresenter;
 class GondelThrowCardAnimationDictionary;

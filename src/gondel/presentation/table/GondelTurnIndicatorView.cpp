@@ -1,8 +1,8 @@
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
 
-#include "cardgame/DebugLogUtils.h"
-#include "cardgame/IPlayer.h"
-#include "cardgame/IViewDirector.h"
+#include "cardgame/messages/DebugLogUtils.h"
+#include "cardgame/players/IPlayer.h"
+#include "cardgame/table/IViewDirector.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 

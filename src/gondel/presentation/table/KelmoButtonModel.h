@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardgame/AbstractModel.h"
+#include "cardgame/mvp/AbstractModel.h"
 
 // The Kelmo button holds no data.
 class KelmoButtonModel : public AbstractModel {};

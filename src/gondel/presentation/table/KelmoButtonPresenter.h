@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardgame/AbstractPresenter.h"
+#include "cardgame/mvp/AbstractPresenter.h"
 #include "engine/events/Event.h"
 #include "gondel/presentation/table/KelmoButtonModel.h"
 #include "gondel/presentation/table/KelmoButtonView.h"

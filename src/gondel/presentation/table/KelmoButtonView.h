@@ -2,7 +2,7 @@
 
 #include <any>
 
-#include "cardgame/AbstractView.h"
+#include "cardgame/mvp/AbstractView.h"
 
 // The Kelmo button's view: the button itself is wired in the template.
 class KelmoButtonView : public AbstractView {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cardgame/SerializeableDictionaryPairs.h"
+#include "cardgame/mock/SerializeableDictionaryPairs.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cardgame/TargetBuyInNavBarComponent.h"
+#include "cardgame/navbar/TargetBuyInNavBarComponent.h"
 
 // The game's nav-bar table entry. The game's root is the framework's root
 // (its table controller derives the framework's), so the base's table, the

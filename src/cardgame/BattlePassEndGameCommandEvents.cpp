@@ -1,7 +1,0 @@
-#include "cardgame/BattlePassEndGameCommandEvents.h"
-
-#include "engine/core/WorldScoped.h"
-
-DTOEvent& BattlePassEndGameCommandEvents::OnCommandReceived() {
-    return engine::WorldScoped<DTOEvent, BattlePassEndGameCommandEvents>::GetOrCreate();
-}

@@ -1,7 +1,0 @@
-#include "cardgame/DrawCardCommandEvents.h"
-
-#include "engine/core/WorldScoped.h"
-
-DTOEvent& DrawCardCommandEvents::DrawCardReceivedFromServer() {
-    return engine::WorldScoped<DTOEvent, DrawCardCommandEvents>::GetOrCreate();
-}

@@ -1,6 +1,0 @@
-#pragma once
-
-#include "cardgame/NavBarPresenter.h"
-
-// The nav bar of the end-game screen: the match's bar as it is.
-class EndGameNavBarPresenter : public NavBarPresenter {};

@@ -1,5 +1,0 @@
-#include "cardgame/EndGameStarsPhase.h"
-
-engine::Task<void> EndGameStarsPhase::SkipPhase(std::any /*context*/) {
-    co_return;
-}

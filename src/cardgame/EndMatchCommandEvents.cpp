@@ -1,7 +1,0 @@
-#include "cardgame/EndMatchCommandEvents.h"
-
-#include "engine/core/WorldScoped.h"
-
-DTOEvent& EndMatchCommandEvents::EndMatchReceivedFromServer() {
-    return engine::WorldScoped<DTOEvent, EndMatchCommandEvents>::GetOrCreate();
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "cardgame/AbstractModel.h"
-
-// The model of the match's nav bar.
-class GameNavBarModel : public AbstractModel {
-public:
-    bool IsNavBarOpen = false;
-};

@@ -1,8 +1,0 @@
-#include "cardgame/InGameBoostersDirectExchangeEvents.h"
-
-#include "engine/core/WorldScoped.h"
-
-InGameBoostersDirectExchangeEvents::BoosterEvent&
-InGameBoostersDirectExchangeEvents::BoosterRequestedByDirectExchange() {
-    return engine::WorldScoped<BoosterEvent, InGameBoostersDirectExchangeEvents>::GetOrCreate();
-}

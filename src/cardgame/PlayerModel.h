@@ -1,6 +1,0 @@
-#pragma once
-
-#include "cardgame/AbstractModel.h"
-
-// The model of the framework's plain seat presenter; it holds nothing.
-class PlayerModel : public AbstractModel {};

@@ -1,7 +1,0 @@
-#include "cardgame/ResignNavBarComponent.h"
-
-#include "platform/logging/QuarloLogger.h"
-
-void ResignNavBarComponent::Init(const std::any& /*context*/) {
-    QuarloLogger::Debug("ResignNavBarComp");
-}

@@ -1,8 +1,0 @@
-#include "cardgame/SupportTextCardIndicator.h"
-
-void SupportTextCardIndicator::InitComponent(SupportTextsType supportType,
-                                             const std::string& /*notificationText*/) {
-    _supportType = supportType;
-}
-
-void SupportTextCardIndicator::PlayAnimation() {}

@@ -1,0 +1,17 @@
+#pragma once
+
+#ifdef GONDEL_DEV_TOOLS
+
+#include <cstdint>
+
+#include "cardgame/records/DTO.h"
+
+// The answer to the change-colour cheat "C1".
+struct ChangeColorCheatCommandDTO : DTO {
+    ChangeColorCheatCommandDTO(int32_t gameId, int32_t status) : GameId(gameId), Status(status) {}
+
+    int32_t GameId = 0;
+    int32_t Status = 0;
+};
+
+#endif  // GONDEL_DEV_TOOLS

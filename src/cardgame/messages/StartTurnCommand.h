@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "cardgame/messages/BasicCommand.h"
+
+// The start of a turn "G3": [0] game id, [1] turn number, [2] the seat in
+// turn, [3] the turn's start in Unix milliseconds; later parameters are the
+// game's.
+// Valid with at least 4 parameters; its event carries a StartTurnCommandDTO.
+class StartTurnCommand : public BasicCommand {
+public:
+    static DTOEvent& StartTurnReceivedFromServer();
+
+    QueueTypes QueueType() const override { return QueueTypes::Game; }
+
+protected:
+    bool ValidateCommand(const MMessage& message) override;
+    std::shared_ptr<DTO> CreateDTO(const MMessage& message) override;
+    std::string CheckRecord(const MatchMessageGuard& guard) const override;
+    void RecordAccepted(MatchMessageGuard& guard) const override;
+    void OnCommandArrivedCorrectly() override;
+};

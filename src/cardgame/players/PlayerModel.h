@@ -1,0 +1,6 @@
+#pragma once
+
+#include "cardgame/mvp/AbstractModel.h"
+
+// The model of the framework's plain seat presenter; it holds nothing.
+class PlayerModel : public AbstractModel {};

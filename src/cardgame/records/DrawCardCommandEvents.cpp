@@ -1,0 +1,7 @@
+#include "cardgame/records/DrawCardCommandEvents.h"
+
+#include "engine/core/WorldScoped.h"
+
+DTOEvent& DrawCardCommandEvents::DrawCardReceivedFromServer() {
+    return engine::WorldScoped<DTOEvent, DrawCardCommandEvents>::GetOrCreate();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "cardgame/mvp/AbstractModel.h"
+
+// The model of the table presenter; it holds nothing.
+class TableModel : public AbstractModel {};

@@ -1,6 +1,0 @@
-#include "gondel/flow/QuitAndRevivePopupUniqueLevelView.h"
-
-void QuitAndRevivePopupUniqueLevelView::UpdateTitleText(const std::string& text) {
-    if (titleText)
-        titleText->SetText(text);
-}

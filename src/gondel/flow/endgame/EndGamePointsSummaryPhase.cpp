@@ -1,0 +1,7 @@
+#include "gondel/flow/endgame/EndGamePointsSummaryPhase.h"
+
+#include "cardgame/records/EndGameCommandDTO.h"
+
+engine::Task<void> EndGamePointsSummaryPhase::SkipPhase(std::any /*context*/) {
+    co_return;
+}

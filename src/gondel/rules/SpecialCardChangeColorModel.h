@@ -1,9 +1,0 @@
-#pragma once
-
-#include "gondel/rules/SpecialCardModel.h"
-
-// The change-colour effect's model.
-class SpecialCardChangeColorModel : public SpecialCardModel {
-public:
-    static constexpr const char* ANIMATION_COLOR_PRESSED_NAME = "Blue_Pressed_ChangeColor";
-};

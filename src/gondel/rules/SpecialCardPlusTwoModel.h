@@ -1,6 +1,0 @@
-#pragma once
-
-#include "gondel/rules/SpecialCardModel.h"
-
-// The plus-two effect's model; it adds nothing.
-class SpecialCardPlusTwoModel : public SpecialCardModel {};
