@@ -11,7 +11,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRunner.h"
 #include "engine/render/ColorBytes.h"
-#include "engine/render/GlyphCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiPainterDetail.h"
 #include "engine/ui/Camera.h"

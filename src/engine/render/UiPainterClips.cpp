@@ -13,7 +13,7 @@
 #include "engine/render/RectMapping.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Material.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 
 namespace engine {

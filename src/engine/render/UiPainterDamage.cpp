@@ -12,8 +12,7 @@
 #include "engine/render/RectMapping.h"
 #include "engine/render/ShapeDamage.h"
 #include "engine/render/UiPainterDetail.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
