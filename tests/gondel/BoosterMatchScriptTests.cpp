@@ -80,6 +80,14 @@ std::vector<std::string> BoosterFrames(const std::vector<std::string>& frames) {
     return boosters;
 }
 
+// The "G3" flag [8] that lets the bar's button be pressed in that turn;
+// the hand sizes before it are the turn's first composite.
+bool BoosterPlayable(const std::string& turn) {
+    const std::size_t sizes = turn.find('{', 3);
+    const std::size_t end = sizes == std::string::npos ? sizes : turn.find('}', sizes);
+    return end != std::string::npos && turn.compare(end + 1, 2, ",1") == 0;
+}
+
 std::vector<std::string> Codes(const std::vector<std::string>& frames) {
     std::vector<std::string> codes;
     for (const std::string& frame : frames)
@@ -128,13 +136,12 @@ TEST(BoosterMatchScriptTest, EachSwitchBringsItsFramesFromTheSecondTurnAndAnswer
         const std::vector<std::string> before = script.Hand(PlainCardMatchScript::kClientSeat);
         const std::string card = before.front();
         const std::vector<std::string> chosen = Ask("B2{" + card + "}");
-        const std::vector<std::string> thrown = Ask("B3");
+        EXPECT_TRUE(Ask("B3").empty()) << "the bar was used in this turn";
         if (c.bar) {
             ASSERT_EQ(chosen.size(), 2u);
             EXPECT_EQ(chosen[0].rfind("B2{777,0,1,{LDA," + card + ",", 0), 0u) << chosen[0];
             EXPECT_EQ(chosen[0].substr(chosen[0].size() - 12), "|LDA},-1,{}}") << chosen[0];
             EXPECT_EQ(chosen[1], PlainCardMatchScript::kThrowBar);
-            EXPECT_EQ(thrown, std::vector<std::string>{"B3{777,0,1,{LDA,,},-1,{}}"});
             // The server swapped as the client does: the card out, the
             // booster in.
             std::vector<std::string> swapped(before.begin() + 1, before.end());
@@ -143,27 +150,39 @@ TEST(BoosterMatchScriptTest, EachSwitchBringsItsFramesFromTheSecondTurnAndAnswer
             EXPECT_TRUE(Ask("B2{" + before[1] + "}").empty()) << "one booster at a time";
         } else {
             EXPECT_TRUE(chosen.empty());
-            EXPECT_TRUE(thrown.empty());
         }
         EXPECT_TRUE(Ask("B2{Y99}").empty()) << "a card the client does not hold";
 
-        // The booster card thrown is the client's move, once; the plain
-        // game keeps its hands and its top.
+        // The booster card swapped into the hand is the client's move,
+        // once; the plain game keeps its hands and its top.
         std::vector<std::string> hand = script.Hand(PlainCardMatchScript::kClientSeat);
-        const std::vector<std::string> played = Ask("S1{{LDA,}}");
+        std::vector<std::string> played = Ask("S1{{LDA,}}");
         if (c.bar) {
             ASSERT_FALSE(played.empty());
             EXPECT_EQ(played[0].rfind("S1{777,0,1,0,{LDA,", 0), 0u) << played[0];
-            EXPECT_EQ(played.back().substr(0, 2), "G3");
-            EXPECT_EQ(script.Hand(PlainCardMatchScript::kClientSeat), hand);
-            // Then the one swapped into the hand, once.
-            const std::vector<std::string> held = Ask("S1{{LDA,}}");
-            ASSERT_FALSE(held.empty());
-            EXPECT_EQ(held[0].rfind("S1{777,0,1,0,{LDA,", 0), 0u) << held[0];
             hand.pop_back();
+            EXPECT_EQ(script.Hand(PlainCardMatchScript::kClientSeat), hand);
+            // Then the throw, in a turn of the client's that lets the bar
+            // throw; a turn that does not refuses it.
+            for (int turn = 0; turn < 20 && !BoosterPlayable(played.back()); ++turn) {
+                ASSERT_EQ(played.back().substr(0, 2), "G3");
+                EXPECT_TRUE(Ask("B3").empty()) << played.back();
+                played = Ask("S4{}");
+                ASSERT_FALSE(played.empty());
+            }
+            ASSERT_TRUE(BoosterPlayable(played.back())) << played.back();
+            EXPECT_EQ(Ask("B3"), std::vector<std::string>{"B3{777,0,1,{LDA,,},-1,{}}"});
+            EXPECT_TRUE(Ask("B3").empty()) << "thrown once";
+            hand = script.Hand(PlainCardMatchScript::kClientSeat);
+            const std::vector<std::string> thrown = Ask("S1{{LDA,}}");
+            ASSERT_FALSE(thrown.empty());
+            EXPECT_EQ(thrown[0].rfind("S1{777,0,1,0,{LDA,", 0), 0u) << thrown[0];
+            EXPECT_EQ(thrown.back().substr(0, 2), "G3");
+            EXPECT_FALSE(BoosterPlayable(thrown.back())) << "the bar is spent";
             EXPECT_EQ(script.Hand(PlainCardMatchScript::kClientSeat), hand);
         } else {
             EXPECT_TRUE(played.empty());
+            EXPECT_TRUE(Ask("B3").empty());
         }
         EXPECT_TRUE(Ask("S1{{LDA,}}").empty()) << "played once";
 

@@ -155,10 +155,8 @@ void PlainCardMatchScript::TurnOf(int32_t seat, std::vector<std::string>& frames
     turn.currentPlayingPosition = seat;
     turn.startPlayingTime = m_turnStart;
     turn.playableCards = seat == kClientSeat ? PlainCardGame::Joined(ClientPlayable()) : "";
-    // The bar's button takes a press on the client's turns from the bar's
-    // first status on until its booster was taken.
-    turn.boosterPlayable =
-        seat == kClientSeat && m_boosterBarFrames && m_boosterFramesSent && !m_barBoosterTaken;
+    turn.boosterPlayable = seat == kClientSeat && ClientBoosterPlayable();
+    m_turnBoosterPlayable = turn.boosterPlayable;
     turn.remainingGlobalTime = kGlobalTime;
     turn.handSizes = {static_cast<int32_t>(m_game.Hand(kOpponentSeat).size()),
                       static_cast<int32_t>(ClientHand().size())};
@@ -200,6 +198,8 @@ std::vector<std::string> PlainCardMatchScript::AnswerDraw() {
     const std::optional<std::string> card = m_game.Draw(kClientSeat);
     if (!card)
         return {};
+    // The draw is the turn's move: no booster after it.
+    m_turnBoosterPlayable = false;
     M::DrawCard draw;
     draw.gameId = kGameId;
     draw.position = kClientSeat;
@@ -370,6 +370,7 @@ std::vector<std::string> PlainCardMatchScript::AnswerReconnect(const std::string
     answer.handSizes = {static_cast<int32_t>(ClientHand().size()),
                         static_cast<int32_t>(m_game.Hand(kOpponentSeat).size())};
     answer.playableDrawnCard = m_pendingDraw.value_or("");
+    answer.boosterPlayable = m_seatInTurn == kClientSeat && !m_pendingDraw && m_turnBoosterPlayable;
     answer.phases = kPhases;
     answer.currentPhases = {m_phases[kClientSeat], m_phases[kOpponentSeat]};
     return {M::Frame(answer)};
@@ -418,6 +419,9 @@ std::vector<std::string> PlainCardMatchScript::AnswerChooseBooster(const std::st
         return {};
     m_heldBooster = kBarBooster;
     m_barBoosterTaken = true;
+    m_barThrowGranted = true;
+    // The bar was used in this turn.
+    m_turnBoosterPlayable = false;
     const std::string playable = PlainCardGame::Joined(ClientPlayable());
     return {"B2{" + std::to_string(kGameId) + ",0," + std::to_string(kClientSeat) + ",{" +
                 kBarBooster + "," + card + "," + playable + "},-1,{}}",
@@ -426,10 +430,13 @@ std::vector<std::string> PlainCardMatchScript::AnswerChooseBooster(const std::st
 
 std::vector<std::string> PlainCardMatchScript::AnswerThrowBooster() {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (!m_boosterBarFrames || m_ended || m_seatInTurn != kClientSeat)
+    // Only in a turn whose "G3" let the bar throw, before the turn's move.
+    if (!m_boosterBarFrames || m_ended || m_seatInTurn != kClientSeat || m_pendingDraw ||
+        !m_barThrowGranted || !m_turnBoosterPlayable)
         return {};
     m_owedBooster = kBarBooster;
-    m_barBoosterTaken = true;
+    m_barThrowGranted = false;
+    m_turnBoosterPlayable = false;
     return {"B3{" + std::to_string(kGameId) + ",0," + std::to_string(kClientSeat) + ",{" +
             kBarBooster + ",,},-1,{}}"};
 }
@@ -504,6 +511,15 @@ std::vector<std::string> PlainCardMatchScript::ClientPlayable() const {
     return playable;
 }
 
+bool PlainCardMatchScript::ClientBoosterPlayable() const {
+    if (!m_boosterBarFrames || !m_boosterFramesSent)
+        return false;
+    // The overlay until a card is swapped; then the throw, in the turns
+    // that also hold a card to play, so that a turn without one still
+    // draws by itself as the client does when no booster can be played.
+    return !m_barBoosterTaken || (m_barThrowGranted && !ClientPlayable().empty());
+}
+
 bool PlainCardMatchScript::ClientHandEmpty() const {
     return m_game.Hand(kClientSeat).empty() && !m_heldBooster;
 }
@@ -521,6 +537,8 @@ void PlainCardMatchScript::StartAnotherMatch() {
     // the in-game booster stock is the player's and carries over.
     m_boosterFramesSent = false;
     m_barBoosterTaken = false;
+    m_barThrowGranted = false;
+    m_turnBoosterPlayable = false;
     m_owedBooster.reset();
     m_heldBooster.reset();
     if (m_endMatchLevelData.contains("lel") && m_endMatchLevelData["lel"].is_number_integer())

@@ -99,12 +99,14 @@ public:
     // booster tutorial and the overlay-type "B1" (kOverlayBar) before the
     // client's second turn; during the client's turn "B2" with a card of its
     // hand is answered with kBarBooster replacing it (the playable cards,
-    // then kBarBooster) and followed by the throw-type "B1" (kThrowBar), and
-    // "B3" with kBarBooster thrown.
+    // then kBarBooster) and followed by the throw-type "B1" (kThrowBar).
     // From the bar's first status on, the client's turns let the bar's
-    // button be pressed ("G3" booster playable) until its booster is taken
-    // ("B2" or "B3" answered). The swap happens on the server's side too, as on the
-    // client's: the
+    // button be pressed ("G3" booster playable) until a card is swapped
+    // ("B2" answered); from then on the throw, in the client's turns that
+    // hold a playable card, until "B3" is answered with kBarBooster thrown.
+    // "B3" counts only in such a turn before its move (a draw, or the
+    // "B2" of the same turn, closes it). The swap happens on the server's
+    // side too, as on the client's: the
     // card leaves the client's hand and kBarBooster is in it, counted in its
     // hand size and among its playable cards, until an "S1" of it during the
     // client's turn plays it (the last card of a phase ends the phase). The
@@ -202,11 +204,18 @@ private:
     // The booster card swapped into the client's hand by "B2", until played.
     std::optional<std::string> m_heldBooster;
     bool m_barBoosterTaken = false;
+    // The throw-type bar sent after the swap, until its "B3".
+    bool m_barThrowGranted = false;
+    // What the client's running turn's "G3" said of the bar's button, until
+    // the turn's move.
+    bool m_turnBoosterPlayable = false;
     // The client's hand, its playable cards and whether it is empty, with
     // the swapped-in booster. Locked.
     std::vector<std::string> ClientHand() const;
     std::vector<std::string> ClientPlayable() const;
     bool ClientHandEmpty() const;
+    // Whether the bar's button may be pressed in the client's next turn.
+    bool ClientBoosterPlayable() const;
     // The state of a new match after the last one ended. Locked.
     void StartAnotherMatch();
 

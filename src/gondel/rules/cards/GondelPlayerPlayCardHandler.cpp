@@ -1,8 +1,10 @@
 #include "gondel/rules/cards/GondelPlayerPlayCardHandler.h"
 
+#include <algorithm>
 #include <any>
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "cardgame/cards/BaseCardPresenter.h"
 #include "cardgame/cards/PlayCard.h"
@@ -63,8 +65,14 @@ engine::Task<void> GondelPlayerPlayCardHandler::PlayChosenCard(IGameDataProvider
             turn->CardPlayed();
         playCard->SetCardAvailabilityStatus(nullptr);
         const Card card = *cardPresenter->Card();
-        player->UseTableObject(card);
         auto* seat = dynamic_cast<GondelPlayer*>(player);
+        // A booster thrown from the bar is a card of its own, never in the
+        // hand: taking one by its value would take a held card of that value.
+        // The hand gives up this very card (its own record finds it).
+        const std::vector<BaseCardPresenter*> held =
+            seat != nullptr ? seat->GetAllCardsFromPlayer() : std::vector<BaseCardPresenter*>{};
+        if (seat == nullptr || std::find(held.begin(), held.end(), cardPresenter) != held.end())
+            player->UseTableObject(*cardPresenter->Card());
         const bool isLastCard = seat != nullptr && seat->IsDeckEmpty() &&
                                 !playCard->IsInNotLastPhase(player->GetPosition());
         player->DisablePlayableDeck();

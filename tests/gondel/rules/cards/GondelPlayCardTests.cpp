@@ -122,6 +122,29 @@ TEST_F(PlayCardTest, ATappedPlainCardIsThrownSentOnceAndLandsOnThePile) {
     EXPECT_EQ(Plays().size(), 1u);
 }
 
+// A booster thrown from the bar is a card of its own, played through the
+// same release as a card of the hand: the hand keeps a card of the same
+// value, in its cards and in its record.
+TEST_F(PlayCardTest, ACardPlayedFromOutsideTheHandLeavesAHeldCardOfItsValue) {
+    DealTo(Client(), {"R5", "B7", "G2", "B7"});
+    BaseCardPresenter* outside = Client().UseTableObject(*CardOf(Client(), "B7")->Card());
+    ASSERT_NE(outside, nullptr);
+    const std::vector<std::string> hand = HandTexts(Client());
+    const std::string record = Client().GetPlayerHand();
+    ASSERT_EQ(std::count(hand.begin(), hand.end(), "B7"), 1);
+    StartPlay(Client(), "R5|B7|G2");
+    StepFor(engine::Seconds(1));
+    outside->SetCardInteraction(true);
+    outside->ForceSwipe();
+    outside->OnCardMoved();
+    outside->SetCardInteraction(false);
+    AwaitPlay(1);
+    EXPECT_EQ(Plays(), (std::vector<std::string>{"S1{{B7,}}"}));
+    ASSERT_TRUE(PlayEnds());
+    EXPECT_EQ(HandTexts(Client()), hand);
+    EXPECT_EQ(Client().GetPlayerHand(), record);
+}
+
 TEST_F(PlayCardTest, TheLastCardOfTheLastPhaseIsSentAfterTheLastCardDelay) {
     DealTo(Client(), {"R5"});
     script.SetPlaySilent(true);

@@ -1772,7 +1772,8 @@ protected:
 
     // The steps before the round, the bar step's start, the deal, then the
     // client's moves until the end of the game; `beforeMove` runs at each of
-    // the client's turns before its move, `afterMove` once the move left.
+    // the client's turns before its move (and makes the move itself when it
+    // sets `movedBeforeMove`), `afterMove` once the move left.
     void PlayMatch(const std::function<void()>& beforeMove,
                    const std::function<void()>& afterMove) {
         ASSERT_NO_FATAL_FAILURE(FindGameAndStart());
@@ -1793,12 +1794,15 @@ protected:
                 break;
             StepFor(1s);
             ASSERT_TRUE(PumpForGameTime([&] { return InStep(); }, 5s));
+            movedBeforeMove = false;
             if (beforeMove) {
                 ASSERT_NO_FATAL_FAILURE(beforeMove());
             }
             auto current =
                 std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(provider->CurrentTurnData());
-            if (DrawAndPlayView* view = WaitingDrawAndPlay()) {
+            if (movedBeforeMove) {
+                // The hook made the turn's move.
+            } else if (DrawAndPlayView* view = WaitingDrawAndPlay()) {
                 pointer.Click(view->_playButton->GameObject());
             } else if (engine::GameObject* button = WinButton()) {
                 pointer.Click(*button);
@@ -1850,16 +1854,13 @@ protected:
 
     GondelPlayerInGameBoosterGameStep* rowStep = nullptr;
     GondelPlayerSuperCubeBoosterGameStep* barStep = nullptr;
+    bool movedBeforeMove = false;
     std::unique_ptr<Recorder> barStatuses;
     std::unique_ptr<Recorder> rowStatuses;
     std::unique_ptr<Recorder> tutorials;
 };
 
-// Off: the bar double now follows the swap and the throw, and the match
-// plays past both, but a throw pressed in the opponent's turn is answered at
-// the client's next turn; when that turn has nothing to play the client also
-// draws, and the two hands part after the draw and the thrown play.
-TEST_F(GondelBoosterMatchTest, DISABLED_WithTheBoosterFramesAMatchPicksOnceThrowsOnceAndStillEnds) {
+TEST_F(GondelBoosterMatchTest, WithTheBoosterFramesAMatchPicksOnceThrowsOnceAndStillEnds) {
     match->SetInGameBoosterFrames(true);
     match->SetBoosterBarFrames(true);
     bool picked = false;
@@ -1895,37 +1896,39 @@ TEST_F(GondelBoosterMatchTest, DISABLED_WithTheBoosterFramesAMatchPicksOnceThrow
         // The booster card has come into the hand before the move.
         ASSERT_TRUE(PumpForGameTime([&] { return ClientMayMove(); }, 5s));
     };
-    // Once the client has moved and played the booster card it picked,
-    // while the opponent's turn is on the table, the player presses the bar
-    // that now throws.
+    // Once the booster card it picked was played, at a turn whose "G3" lets
+    // the bar throw (the button opens only then), the player presses the bar
+    // that now throws: the thrown booster is the turn's move.
     const auto throwBooster = [&] {
         RecordingBoosterBar* bar = Bar();
+        auto current =
+            std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(provider->CurrentTurnData());
         const std::vector<std::string> hand = HandTexts(Client());
         if (!picked || thrown || bar == nullptr || BarType() != BoosterActivationType::Throw ||
+            !current->IsBoosterPlayable || WaitingDrawAndPlay() != nullptr ||
+            WinButton() != nullptr ||
             std::count(hand.begin(), hand.end(), PlainCardMatchScript::kBarBooster) != 0)
             return;
-        const auto opponentsTurn = [&] {
-            auto current = provider->CurrentTurnData();
-            return current &&
-                   current->CurrentPlayingPosition == PlainCardMatchScript::kOpponentSeat;
-        };
-        if (!PumpForGameTime([&] { return roundStep.Completed() || opponentsTurn(); }, 5s) ||
-            !opponentsTurn())
-            return;
         thrown = true;
-        const auto boosterPlays = [&] {
-            const std::vector<std::string> plays = socketPeer.Received("S1");
-            return std::count_if(plays.begin(), plays.end(), [](const std::string& play) {
-                return play.find(PlainCardMatchScript::kBarBooster) != std::string::npos;
-            });
-        };
-        const auto playedBefore = boosterPlays();
+        const std::size_t playsBefore = socketPeer.Received("S1").size();
+        const std::size_t drawsBefore = socketPeer.Received("S3").size();
         bar->overlay.Invoke(true);
         ASSERT_TRUE(PumpForGameTime([&] { return Shown("throw LDA") == 1; }, 10s));
-        // The thrown booster is the client's move of its next turn.
-        ASSERT_TRUE(PumpForGameTime([&] { return boosterPlays() == playedBefore + 1; }, 10s));
+        ASSERT_TRUE(
+            PumpForGameTime([&] { return socketPeer.Received("S1").size() > playsBefore; }, 10s));
+        EXPECT_EQ(socketPeer.Received("S1").back().rfind(
+                      "S1{{" + std::string(PlainCardMatchScript::kBarBooster), 0),
+                  0u)
+            << socketPeer.Received("S1").back();
+        EXPECT_EQ(socketPeer.Received("S3").size(), drawsBefore) << "one move in the turn";
+        movedBeforeMove = true;
     };
-    ASSERT_NO_FATAL_FAILURE(PlayMatch(pick, throwBooster));
+    ASSERT_NO_FATAL_FAILURE(PlayMatch(
+        [&] {
+            ASSERT_NO_FATAL_FAILURE(pick());
+            ASSERT_NO_FATAL_FAILURE(throwBooster());
+        },
+        {}));
 
     EXPECT_TRUE(picked);
     EXPECT_TRUE(thrown);
