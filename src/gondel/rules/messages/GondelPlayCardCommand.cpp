@@ -45,11 +45,9 @@ void GondelPlayCardCommand::HandleBadStatus(const MMessage& /*message*/, int32_t
 
 std::string GondelPlayCardCommand::CheckRecord(const MatchMessageGuard& guard) const {
     const auto& record = static_cast<const GondelPlayCardCommandDTO&>(*Dto);
-    GondelHand played;
-    played.Cards = record.PlayedCardData.PlayedCardData;
     return MatchMessageGuard::FirstOf(
         guard.Game(record.GameID), MatchMessageGuard::Seat(record.Position, "playing seat"),
         MatchMessageGuard::Seat(record.NextPositionToPlay, "next seat"),
-        MatchMessageGuard::Cards(played, "played cards"),
+        MatchMessageGuard::Cards(record.PlayedCardData.PlayedCardData, "played cards"),
         MatchMessageGuard::Cards(record.PlayedCardData.PlayableCards, "playable cards"));
 }

@@ -62,12 +62,20 @@ std::shared_ptr<DTO> ReconnectCommandGondelExtension::CreateDTO(const MMessage& 
     if (!GondelParamReader::IsBlank(flags))
         record->InGameInstantBoosterPlayableFlag = GondelParamReader::Split(flags, ',');
     record->InGameInstantBoosterPlayedCard = R::ReadText(p, 24);
-    const engine::Json json = GondelParamReader::ReadSocketJson(p, 21);
-    if (const auto lucky = LenientJson::Text(&json, "lDc"))
-        record->LuckyDraw = std::make_shared<GondelHand>(*lucky);
-    if (const engine::Json* freeze = LenientJson::Member(&json, "fCd");
-        freeze != nullptr && GondelParamReader::HasContent(*freeze))
-        record->FreezeCardsData = std::make_shared<GondelFreezeCardsData>(freeze);
+    // Mostly a lucky draw's text, read without a document; a freeze state
+    // takes the document.
+    if (const auto plain = GondelParamReader::ReadPlainMembers(p, 21, {"lDc", "fCd"})) {
+        const auto& lucky = plain->Members[0];
+        if (lucky.Is == GondelParamReader::PlainMember::Kind::Text)
+            record->LuckyDraw = std::make_shared<GondelHand>(lucky.Text);
+    } else {
+        const engine::Json json = GondelParamReader::ReadSocketJson(p, 21);
+        if (const auto lucky = LenientJson::Text(&json, "lDc"))
+            record->LuckyDraw = std::make_shared<GondelHand>(*lucky);
+        if (const engine::Json* freeze = LenientJson::Member(&json, "fCd");
+            freeze != nullptr && GondelParamReader::HasContent(*freeze))
+            record->FreezeCardsData = std::make_shared<GondelFreezeCardsData>(freeze);
+    }
     rollback.Dismiss();
     return Keep(std::move(record));
 }
