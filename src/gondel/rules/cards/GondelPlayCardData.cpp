@@ -10,8 +10,8 @@ GondelPlayCardData::GondelPlayCardData(const CompositeParam& param) {
     const ParamList& p = param.Params();
     if (MessageReadExtensions::IsEmptyComp(p))
         return;
-    PlayedCardData = GondelHand(R::ReadText(p, 0)).Cards;
-    PlayableCards = GondelHand(R::ReadText(p, 2));
+    PlayedCardData = GondelHand(MessageReadExtensions::GetString(p, 0)).Cards;
+    PlayableCards = GondelHand(MessageReadExtensions::GetString(p, 2));
     // The result is mostly a few texts, read without a document; a freeze
     // state or a structured result takes the document.
     const auto plain = GondelParamReader::ReadPlainMembers(p, 3, {"cCr", "lDc", "fCd"});

@@ -9,6 +9,7 @@
 #include "gondel/rules/messages/GondelReconnectCommandDTO.h"
 #include "platform/common/LenientJson.h"
 #include "platform/logging/QuarloLogger.h"
+#include "platform/socket/MessageReadExtensions.h"
 
 using R = MatchParamReader;
 
@@ -32,9 +33,9 @@ std::shared_ptr<DTO> ReconnectCommandGondelExtension::CreateDTO(const MMessage& 
     auto record = std::make_shared<GondelReconnectCommandDTO>(*base);
     record->GlobalTime = R::ParseInt(p, 10);
     record->GameState = static_cast<GondelGameStateType>(R::ParseInt(p, 11));
-    record->Hand = GondelHand(R::ReadText(p, 12));
-    record->PlayableCards = GondelHand(R::ReadText(p, 13));
-    record->DiscardPile = GondelHand(R::ReadText(p, 14));
+    record->Hand = GondelHand(MessageReadExtensions::GetString(p, 12));
+    record->PlayableCards = GondelHand(MessageReadExtensions::GetString(p, 13));
+    record->DiscardPile = GondelHand(MessageReadExtensions::GetString(p, 14));
     const CompositeParam& sizes = R::ReadComposite(p, 15);
     if (sizes.Params().size() < 2) {
         // The server relies on the partial record: the match goes on with
@@ -46,7 +47,7 @@ std::shared_ptr<DTO> ReconnectCommandGondelExtension::CreateDTO(const MMessage& 
     record->PlayerHandSize = R::ParseInt(sizes.Params(), 0);
     record->OpponentHandSize = R::ParseInt(sizes.Params(), 1);
     record->AccumulatedDraw = R::ParseInt(p, 16);
-    record->PlayableDrawnCard = GondelHand(R::ReadText(p, 17));
+    record->PlayableDrawnCard = GondelHand(MessageReadExtensions::GetString(p, 17));
     record->IsBoosterPlayable = R::ParseInt(p, 18) == 1;
     const int32_t phases = R::ParseInt(p, 19);
     if (phases >= 2) {

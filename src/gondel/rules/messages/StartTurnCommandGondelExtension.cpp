@@ -18,8 +18,13 @@ namespace {
 // [9]: blank is no freeze state; otherwise a JSON object that must hold the
 // block under "fCd".
 std::shared_ptr<GondelFreezeCardsData> ReadFreeze(const ParamList& p) {
-    if (GondelParamReader::IsBlank(R::ReadText(p, 9)))
+    const std::string_view text = MessageReadExtensions::GetString(p, 9);
+    if (GondelParamReader::IsBlank(text))
         return std::make_shared<GondelFreezeCardsData>();
+    // Read without a document where it can be; the document otherwise, and
+    // for the refusals.
+    if (auto block = GondelFreezeCardsData::ReadSocketJsonBlock(text))
+        return block;
     const engine::Json json = GondelParamReader::ReadSocketJson(p, 9);
     const engine::Json* block = LenientJson::Member(&json, "fCd");
     if (block == nullptr)
@@ -39,7 +44,7 @@ std::shared_ptr<DTO> StartTurnCommandGondelExtension::CreateDTO(const MMessage& 
         std::static_pointer_cast<StartTurnCommandDTO>(StartTurnCommand::CreateDTO(message));
     const ParamList& p = message.Params;
     auto record = std::make_shared<GondelStartTurnCommandDTO>(*base);
-    record->PlayableCards = GondelHand(R::ReadText(p, 4));
+    record->PlayableCards = GondelHand(MessageReadExtensions::GetString(p, 4));
     record->RemainingGlobalTime = R::ReadInt(p, 5);
     record->AccumulatedDraw = R::ReadInt(p, 6);
     if (const CompositeParam* sizes = R::CompositeOrNull(p, 7);
