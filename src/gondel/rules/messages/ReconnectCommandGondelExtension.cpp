@@ -27,10 +27,9 @@ bool ReconnectCommandGondelExtension::ValidateCommand(const MMessage& message) {
 
 std::shared_ptr<DTO> ReconnectCommandGondelExtension::CreateDTO(const MMessage& message) {
     RecordRollback rollback(Dto);
-    const auto base =
-        std::static_pointer_cast<ReconnectCommandDTO>(ReconnectCommand::CreateDTO(message));
     const ParamList& p = message.Params;
-    auto record = std::make_shared<GondelReconnectCommandDTO>(*base);
+    auto record =
+        std::make_shared<GondelReconnectCommandDTO>(ReconnectCommand::ReadRecord(message));
     record->GlobalTime = R::ParseInt(p, 10);
     record->GameState = static_cast<GondelGameStateType>(R::ParseInt(p, 11));
     record->Hand = GondelHand(MessageReadExtensions::GetString(p, 12));

@@ -40,10 +40,9 @@ bool StartTurnCommandGondelExtension::ValidateCommand(const MMessage& message) {
 
 std::shared_ptr<DTO> StartTurnCommandGondelExtension::CreateDTO(const MMessage& message) {
     RecordRollback rollback(Dto);
-    const auto base =
-        std::static_pointer_cast<StartTurnCommandDTO>(StartTurnCommand::CreateDTO(message));
     const ParamList& p = message.Params;
-    auto record = std::make_shared<GondelStartTurnCommandDTO>(*base);
+    auto record =
+        std::make_shared<GondelStartTurnCommandDTO>(StartTurnCommand::ReadRecord(message));
     record->PlayableCards = GondelHand(MessageReadExtensions::GetString(p, 4));
     record->RemainingGlobalTime = R::ReadInt(p, 5);
     record->AccumulatedDraw = R::ReadInt(p, 6);
