@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "platform/socket/MessageReadExtensions.h"
 #include "platform/socket/SocketCommUtils.h"
+#include "platform/socket/SocketJsonReader.h"
 
 namespace {
 
@@ -136,8 +137,10 @@ std::optional<GondelParamReader::PlainMembers> GondelParamReader::ReadPlainMembe
         throw std::invalid_argument("More socket JSON members asked than can be kept");
     const std::string_view text = MessageReadExtensions::GetString(list, i);
     PlainMembersReader reader{keys, {}};
-    if (engine::Json::sax_parse(SocketCommUtils::SocketJsonIterator(text.begin()),
-                                SocketCommUtils::SocketJsonIterator(text.end()), &reader))
+    if (SocketJsonReader::ReadOr(text, reader, [&](PlainMembersReader& fresh) {
+            return engine::Json::sax_parse(SocketCommUtils::SocketJsonIterator(text.begin()),
+                                           SocketCommUtils::SocketJsonIterator(text.end()), &fresh);
+        }))
         return reader.read;
     if (reader.gaveUp)
         return std::nullopt;

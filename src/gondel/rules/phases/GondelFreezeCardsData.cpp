@@ -8,6 +8,7 @@
 #include "cardgame/records/GondelHand.h"
 #include "engine/data/JsonInteger.h"
 #include "platform/socket/SocketCommUtils.h"
+#include "platform/socket/SocketJsonReader.h"
 
 #include "engine/net/PeerText.h"
 #include "platform/common/LenientJson.h"
@@ -238,8 +239,12 @@ struct BlockReader {
 std::shared_ptr<GondelFreezeCardsData> GondelFreezeCardsData::ReadSocketJsonBlock(
     std::string_view text) {
     BlockReader reader;
-    if (!engine::Json::sax_parse(SocketCommUtils::SocketJsonIterator(text.begin()),
-                                 SocketCommUtils::SocketJsonIterator(text.end()), &reader) ||
+    if (!SocketJsonReader::ReadOr(text, reader,
+                                  [&](BlockReader& fresh) {
+                                      return engine::Json::sax_parse(
+                                          SocketCommUtils::SocketJsonIterator(text.begin()),
+                                          SocketCommUtils::SocketJsonIterator(text.end()), &fresh);
+                                  }) ||
         !reader.topIsObject)
         return nullptr;
     return reader.block;
