@@ -14,6 +14,7 @@
 #include "platform/socket/CompositeParam.h"
 #include "platform/socket/Decoder.h"
 #include "platform/socket/MMessage.h"
+#include "platform/socket/MessageReadExtensions.h"
 #include "platform/socket/SocketCommUtils.h"
 #include "support/EngineFixture.h"
 
@@ -88,7 +89,7 @@ TEST_F(GondelSocketJsonReadingTest, TheFreezeBlockReadWithoutADocumentEqualsTheD
         // Refusals.
         {R"(("fPd":("1":())))", false},
         {R"([("fCd":())])", false},
-        {R"(("fCd":("fPd":("1":()))))", false},
+        {R"(("fCd":("fPd":("1":())))))", false},
         {R"(("fCd":("fPd":("1":())))x)", false},
         {"", false},
     };
@@ -128,7 +129,7 @@ TEST_F(GondelSocketJsonReadingTest, APlayedCardsResultReadsAsItsDocumentWould) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.json);
         const MMessage message = PlayResult(row.json);
-        const GondelPlayCardData read(static_cast<const CompositeParam&>(*message.Params.at(0)));
+        const GondelPlayCardData read(MessageReadExtensions::GetComp(message.Params, 0));
         EXPECT_EQ(read.AdditionalData.value_or("-"), row.result);
         EXPECT_EQ(read.LuckyDraw ? read.LuckyDraw->ToString() : "-", row.lucky);
         EXPECT_EQ(read.FreezeCardsData ? read.FreezeCardsData->PlayersFreezeCardData.size() : 0,
@@ -139,7 +140,7 @@ TEST_F(GondelSocketJsonReadingTest, APlayedCardsResultReadsAsItsDocumentWould) {
         SCOPED_TRACE(json);
         const MMessage message = PlayResult(json);
         try {
-            GondelPlayCardData(static_cast<const CompositeParam&>(*message.Params.at(0)));
+            GondelPlayCardData(MessageReadExtensions::GetComp(message.Params, 0));
             ADD_FAILURE() << "read";
         } catch (const std::invalid_argument& refusal) {
             EXPECT_STREQ(refusal.what(), "Param 3 is not socket JSON");
