@@ -3,7 +3,9 @@
 // decode leaves no parameters, the readers never throw on a decoded tree
 // where they promise not to, and a decoded message encodes to text that
 // decodes to the same tree (an empty composite reads back as one empty
-// value, as the grammar says). No main: libFuzzer provides it.
+// value, as the grammar says). The bytes read as socket JSON by our own
+// reader give the library parser's events whenever it reads them at all.
+// No main: libFuzzer provides it.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,10 @@
 #include "platform/socket/Encoder.h"
 #include "platform/socket/MMessage.h"
 #include "platform/socket/MessageReadExtensions.h"
+#include "platform/socket/SocketCommUtils.h"
+#include "platform/socket/SocketJsonReader.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -42,6 +48,43 @@ void Canon(const ParamList& params, std::string& out) {
     out += ']';
 }
 
+// The SAX events in one text.
+struct Events {
+    std::string text;
+    bool Add(char kind, std::string_view value = {}) {
+        text += kind;
+        text += value;
+        text += '\0';
+        return true;
+    }
+    bool null() { return Add('n'); }
+    bool boolean(bool value) { return Add(value ? 't' : 'f'); }
+    bool number_integer(int64_t value) { return Add('i', std::to_string(value)); }
+    bool number_unsigned(uint64_t value) { return Add('u', std::to_string(value)); }
+    bool number_float(double, const std::string& value) { return Add('d', value); }
+    bool string(std::string& value) { return Add('s', value); }
+    bool binary(nlohmann::json::binary_t&) { return Add('b'); }
+    bool start_object(std::size_t) { return Add('{'); }
+    bool key(std::string& value) { return Add('k', value); }
+    bool end_object() { return Add('}'); }
+    bool start_array(std::size_t) { return Add('['); }
+    bool end_array() { return Add(']'); }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception&) {
+        return false;
+    }
+};
+
+void CheckSocketJson(std::string_view bytes) {
+    Events ours;
+    if (SocketJsonReader::Read(bytes, ours) != SocketJsonReader::Outcome::Read)
+        return;
+    Events library;
+    Check(nlohmann::json::sax_parse(SocketCommUtils::SocketJsonIterator(bytes.begin()),
+                                    SocketCommUtils::SocketJsonIterator(bytes.end()), &library));
+    Check(ours.text == library.text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -53,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const Decoder decoder('{', '}', ',');
     static const Encoder encoder('{', '}', ',');
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    CheckSocketJson(bytes);
 
     MMessage message;
     if (!decoder.Decode(bytes, message)) {

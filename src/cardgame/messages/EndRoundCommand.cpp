@@ -17,8 +17,12 @@ bool EndRoundCommand::ValidateCommand(const MMessage& message) {
 }
 
 std::shared_ptr<DTO> EndRoundCommand::CreateDTO(const MMessage& message) {
+    return Keep(std::make_shared<EndRoundCommandDTO>(ReadRecord(message)));
+}
+
+EndRoundCommandDTO EndRoundCommand::ReadRecord(const MMessage& message) {
     const ParamList& p = message.Params;
-    return Keep(std::make_shared<EndRoundCommandDTO>(R::ReadInt(p, 0), R::ReadInt(p, 1)));
+    return EndRoundCommandDTO(R::ReadInt(p, 0), R::ReadInt(p, 1));
 }
 
 void EndRoundCommand::OnCommandArrivedCorrectly() {

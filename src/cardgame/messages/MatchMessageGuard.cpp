@@ -67,9 +67,13 @@ void MatchMessageGuard::KnowCardValue(const std::string& value) {
 }
 
 std::string MatchMessageGuard::Cards(const GondelHand& hand, std::string_view field) {
-    if (hand.Cards.size() > static_cast<std::size_t>(MaxCards))
+    return Cards(hand.Cards, field);
+}
+
+std::string MatchMessageGuard::Cards(const std::vector<Card>& cards, std::string_view field) {
+    if (cards.size() > static_cast<std::size_t>(MaxCards))
         return std::string(field) + " holds more than " + std::to_string(MaxCards) + " cards";
-    for (const Card& card : hand.Cards) {
+    for (const Card& card : cards) {
         const std::string text = card.ToString();
         if (!IsKnownCard(text))
             return std::string(field) + " holds " + Quoted(text) + ", not a card of the deck";

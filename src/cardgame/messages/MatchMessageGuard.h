@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/socket/QueueTypes.h"
 
+class Card;
 class GondelHand;
 struct UsersData;
 
@@ -52,6 +54,7 @@ public:
     // the deck knows (Cards: a hand parsed from a longer text holds
     // MaxCards + 1 cards, so an overlong text is caught too).
     static std::string Cards(const GondelHand& hand, std::string_view field);
+    static std::string Cards(const std::vector<Card>& cards, std::string_view field);
     static bool IsKnownCard(std::string_view card);
     // A card value the deck knows from now on, besides the numbers and the
     // shipped special and booster codes: the special-card factory names each

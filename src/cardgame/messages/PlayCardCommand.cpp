@@ -22,9 +22,12 @@ bool PlayCardCommand::ValidateCommand(const MMessage& message) {
 }
 
 std::shared_ptr<DTO> PlayCardCommand::CreateDTO(const MMessage& message) {
+    return Keep(std::make_shared<PlayCardCommandDTO>(ReadRecord(message)));
+}
+
+PlayCardCommandDTO PlayCardCommand::ReadRecord(const MMessage& message) {
     const ParamList& p = message.Params;
-    return Keep(std::make_shared<PlayCardCommandDTO>(R::ParseInt(p, 0), R::ParseInt(p, 1),
-                                                     R::ParseInt(p, 2)));
+    return PlayCardCommandDTO(R::ParseInt(p, 0), R::ParseInt(p, 1), R::ParseInt(p, 2));
 }
 
 void PlayCardCommand::OnCommandArrivedCorrectly() {

@@ -34,11 +34,15 @@ bool ReconnectCommand::ValidateCommand(const MMessage& message) {
 }
 
 std::shared_ptr<DTO> ReconnectCommand::CreateDTO(const MMessage& message) {
+    return Keep(std::make_shared<ReconnectCommandDTO>(ReadRecord(message)));
+}
+
+ReconnectCommandDTO ReconnectCommand::ReadRecord(const MMessage& message) {
     const ParamList& p = message.Params;
-    return Keep(std::make_shared<ReconnectCommandDTO>(
-        R::ReadInt(p, 0), R::ReadInt(p, 1), UsersData(R::ReadComposite(p, 2)), R::ReadInt(p, 3),
-        R::ReadInt(p, 4), R::ReadInt(p, 5), R::ReadInt(p, 6), R::ReadInt(p, 7), R::ReadInt(p, 8),
-        R::ReadInt(p, 9)));
+    return ReconnectCommandDTO(R::ReadInt(p, 0), R::ReadInt(p, 1),
+                               UsersData(R::ReadComposite(p, 2)), R::ReadInt(p, 3),
+                               R::ReadInt(p, 4), R::ReadInt(p, 5), R::ReadInt(p, 6),
+                               R::ReadInt(p, 7), R::ReadInt(p, 8), R::ReadInt(p, 9));
 }
 
 void ReconnectCommand::OnCommandArrivedCorrectly() {

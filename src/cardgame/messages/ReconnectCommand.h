@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cardgame/messages/BasicCommand.h"
+#include "cardgame/records/ReconnectCommandDTO.h"
 #include "engine/events/Event.h"
 
 // The reconnect answer "G8" (runs at once): valid with status [0] 0 and at
@@ -23,6 +24,9 @@ public:
 protected:
     bool ValidateCommand(const MMessage& message) override;
     std::shared_ptr<DTO> CreateDTO(const MMessage& message) override;
+    // The framework's part of the record, for a game's record to build on
+    // without a record of its own; throws as CreateDTO does.
+    static ReconnectCommandDTO ReadRecord(const MMessage& message);
     std::string CheckRecord(const MatchMessageGuard& guard) const override;
     void RecordAccepted(MatchMessageGuard& guard) const override;
     void OnCommandArrivedCorrectly() override;

@@ -17,9 +17,13 @@ bool StartTurnCommand::ValidateCommand(const MMessage& message) {
 }
 
 std::shared_ptr<DTO> StartTurnCommand::CreateDTO(const MMessage& message) {
+    return Keep(std::make_shared<StartTurnCommandDTO>(ReadRecord(message)));
+}
+
+StartTurnCommandDTO StartTurnCommand::ReadRecord(const MMessage& message) {
     const ParamList& p = message.Params;
-    return Keep(std::make_shared<StartTurnCommandDTO>(R::ReadInt(p, 0), R::ReadInt(p, 1),
-                                                      R::ReadInt(p, 2), R::ReadLong(p, 3)));
+    return StartTurnCommandDTO(R::ReadInt(p, 0), R::ReadInt(p, 1), R::ReadInt(p, 2),
+                               R::ReadLong(p, 3));
 }
 
 void StartTurnCommand::OnCommandArrivedCorrectly() {

@@ -5,7 +5,7 @@
 
 #include "cardgame/messages/MatchMessageGuard.h"
 
-GondelHand::GondelHand(const std::string& handText) {
+GondelHand::GondelHand(std::string_view handText) {
     std::string_view rest = handText;
     // One card past the deck is enough to tell an impossible list; the rest
     // of an overlong text is never read.
@@ -17,7 +17,7 @@ GondelHand::GondelHand(const std::string& handText) {
         const std::size_t at = rest.find('|');
         const std::string_view piece = rest.substr(0, at);
         if (!piece.empty())
-            Cards.push_back(GetCardFromValue(std::string(piece)));
+            Cards.push_back(GetCardFromValue(piece));
         if (at == std::string_view::npos)
             break;
         rest.remove_prefix(at + 1);
@@ -34,8 +34,8 @@ std::string GondelHand::ToString() const {
     return text;
 }
 
-Card GondelHand::GetCardFromValue(const std::string& cardString) {
+Card GondelHand::GetCardFromValue(std::string_view cardString) {
     if (cardString.empty())
         return Card();
-    return Card(cardString.substr(1), cardString.substr(0, 1));
+    return Card(std::string(cardString.substr(1)), std::string(cardString.substr(0, 1)));
 }

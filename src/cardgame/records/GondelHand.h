@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cardgame/records/Card.h"
@@ -14,7 +15,7 @@
 class GondelHand {
 public:
     GondelHand() = default;
-    explicit GondelHand(const std::string& handText);
+    explicit GondelHand(std::string_view handText);
     explicit GondelHand(const Card& card) : Cards{card} {}
 
     // The cards in the order of the text.
@@ -27,5 +28,5 @@ public:
     // One card from one card string: the first character is the type, the
     // rest (possibly empty) the value. The empty text gives a card with an
     // empty type and value.
-    static Card GetCardFromValue(const std::string& cardString);
+    static Card GetCardFromValue(std::string_view cardString);
 };

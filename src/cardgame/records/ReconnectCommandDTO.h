@@ -24,6 +24,8 @@ struct ReconnectCommandDTO : DTO {
           TurnTime(turnTime),
           UsersData(std::move(usersData)) {}
     ReconnectCommandDTO(const ReconnectCommandDTO&) = default;
+    ReconnectCommandDTO(ReconnectCommandDTO&&) = default;
+    ReconnectCommandDTO& operator=(const ReconnectCommandDTO&) = default;
 
     // The seat whose turn is running.
     int32_t CurrentPlayingPosition = 0;

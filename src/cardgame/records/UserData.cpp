@@ -16,6 +16,7 @@
 #include "platform/logging/QuarloLogger.h"
 #include "platform/socket/MessageReadExtensions.h"
 #include "platform/socket/SocketCommUtils.h"
+#include "platform/socket/SocketJsonReader.h"
 
 namespace {
 
@@ -192,8 +193,11 @@ GameFlatAvatarData UserData::ReadAvatar(std::string_view avatarText) {
         if (avatarText.find("fAi") != std::string_view::npos)
             return ReadShortForm(avatarText);
         AvatarReader reader;
-        engine::Json::sax_parse(SocketCommUtils::SocketJsonIterator(avatarText.begin()),
-                                SocketCommUtils::SocketJsonIterator(avatarText.end()), &reader);
+        SocketJsonReader::ReadOr(avatarText, reader, [&](AvatarReader& fresh) {
+            return engine::Json::sax_parse(SocketCommUtils::SocketJsonIterator(avatarText.begin()),
+                                           SocketCommUtils::SocketJsonIterator(avatarText.end()),
+                                           &fresh);
+        });
         if (reader.top == AvatarReader::Top::Null) {
             DebugLogUtils::Log("Avatar data corrupted,inserting default avatar ",
                                LoggingLevel::Error);

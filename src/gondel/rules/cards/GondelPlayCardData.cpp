@@ -10,9 +10,25 @@ GondelPlayCardData::GondelPlayCardData(const CompositeParam& param) {
     const ParamList& p = param.Params();
     if (MessageReadExtensions::IsEmptyComp(p))
         return;
-    PlayedCardData = GondelHand(R::ReadText(p, 0)).Cards;
-    PlayableCards = GondelHand(R::ReadText(p, 2));
-    const engine::Json json = GondelParamReader::ReadSocketJson(p, 3);
+    PlayedCardData = GondelHand(MessageReadExtensions::GetString(p, 0)).Cards;
+    PlayableCards = GondelHand(MessageReadExtensions::GetString(p, 2));
+    // The result is mostly a few texts, read without a document; a freeze
+    // state or a structured result takes the document.
+    const auto plain = GondelParamReader::ReadPlainMembers(p, 3, {"cCr", "lDc", "fCd"});
+    if (!plain) {
+        ReadResult(GondelParamReader::ReadSocketJson(p, 3));
+        return;
+    }
+    using Kind = GondelParamReader::PlainMember::Kind;
+    const auto& result = plain->Members[0];
+    const auto& lucky = plain->Members[1];
+    if (result.Is == Kind::Text)
+        AdditionalData = result.Text;
+    if (lucky.Is != Kind::Absent)
+        LuckyDraw = std::make_shared<GondelHand>(lucky.Text);
+}
+
+void GondelPlayCardData::ReadResult(const engine::Json& json) {
     if (!json.is_object())
         return;
     for (const auto& [key, value] : json.items()) {

@@ -35,4 +35,8 @@ struct GondelPlayCardData {
     const Card* GetLastCardPlayed() const;
     // "Card Data -<card>" per played card, then the playable cards' text.
     std::string ToString() const;
+
+private:
+    // The members of the result JSON from its document.
+    void ReadResult(const engine::Json& json);
 };

@@ -16,8 +16,7 @@ bool EndRoundCommandGondelExtension::ValidateCommand(const MMessage& message) {
 
 std::shared_ptr<DTO> EndRoundCommandGondelExtension::CreateDTO(const MMessage& message) {
     RecordRollback rollback(Dto);
-    const auto base =
-        std::static_pointer_cast<EndRoundCommandDTO>(EndRoundCommand::CreateDTO(message));
+    const EndRoundCommandDTO base = EndRoundCommand::ReadRecord(message);
     const ParamList& p = message.Params;
     const CompositeParam* seats = R::CompositeOrNull(p, 2);
     if (seats == nullptr) {
@@ -26,9 +25,10 @@ std::shared_ptr<DTO> EndRoundCommandGondelExtension::CreateDTO(const MMessage& m
         return Keep(nullptr);
     }
     std::vector<GondelRoundScoreData> scores;
+    scores.reserve(seats->Params().size());
     for (std::size_t k = 0; k < seats->Params().size(); ++k)
         scores.emplace_back(R::ReadComposite(seats->Params(), static_cast<int32_t>(k)));
-    auto record = std::make_shared<GondelEndRoundCommandDTO>(*base, std::move(scores));
+    auto record = std::make_shared<GondelEndRoundCommandDTO>(base, std::move(scores));
     rollback.Dismiss();
     return Keep(std::move(record));
 }

@@ -22,8 +22,7 @@ bool GondelPlayCardCommand::ValidateCommand(const MMessage& message) {
 
 std::shared_ptr<DTO> GondelPlayCardCommand::CreateDTO(const MMessage& message) {
     RecordRollback rollback(Dto);
-    const auto base =
-        std::static_pointer_cast<PlayCardCommandDTO>(PlayCardCommand::CreateDTO(message));
+    const PlayCardCommandDTO base = PlayCardCommand::ReadRecord(message);
     const ParamList& p = message.Params;
     const int32_t next = R::ParseInt(p, 3);
     GondelPlayCardData played(R::ReadComposite(p, 4));
@@ -32,7 +31,7 @@ std::shared_ptr<DTO> GondelPlayCardCommand::CreateDTO(const MMessage& message) {
     std::optional<std::vector<std::string>> available;
     if (!GondelParamReader::IsBlank(boosters))
         available = GondelParamReader::Split(boosters, '|');
-    auto record = std::make_shared<GondelPlayCardCommandDTO>(*base, next, std::move(played),
+    auto record = std::make_shared<GondelPlayCardCommandDTO>(base, next, std::move(played),
                                                              boosterPlayable, std::move(available));
     rollback.Dismiss();
     return Keep(std::move(record));
@@ -45,11 +44,9 @@ void GondelPlayCardCommand::HandleBadStatus(const MMessage& /*message*/, int32_t
 
 std::string GondelPlayCardCommand::CheckRecord(const MatchMessageGuard& guard) const {
     const auto& record = static_cast<const GondelPlayCardCommandDTO&>(*Dto);
-    GondelHand played;
-    played.Cards = record.PlayedCardData.PlayedCardData;
     return MatchMessageGuard::FirstOf(
         guard.Game(record.GameID), MatchMessageGuard::Seat(record.Position, "playing seat"),
         MatchMessageGuard::Seat(record.NextPositionToPlay, "next seat"),
-        MatchMessageGuard::Cards(played, "played cards"),
+        MatchMessageGuard::Cards(record.PlayedCardData.PlayedCardData, "played cards"),
         MatchMessageGuard::Cards(record.PlayedCardData.PlayableCards, "playable cards"));
 }

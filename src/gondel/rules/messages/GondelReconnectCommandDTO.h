@@ -18,6 +18,8 @@
 struct GondelReconnectCommandDTO : ReconnectCommandDTO {
     explicit GondelReconnectCommandDTO(const ReconnectCommandDTO& base)
         : ReconnectCommandDTO(base) {}
+    explicit GondelReconnectCommandDTO(ReconnectCommandDTO&& base)
+        : ReconnectCommandDTO(std::move(base)) {}
 
     int32_t AccumulatedDraw = 0;
     // The super-cube booster card already played in this turn, or blank.

@@ -2,8 +2,18 @@
 
 #include <utility>
 
-GondelStartTurnCommandDTO::GondelStartTurnCommandDTO(const StartTurnCommandDTO& base)
-    : StartTurnCommandDTO(base) {}
+namespace {
+
+// The block itself, or an empty one: the record's block is never absent.
+std::shared_ptr<GondelFreezeCardsData> OrEmpty(std::shared_ptr<GondelFreezeCardsData> data) {
+    return data ? std::move(data) : std::make_shared<GondelFreezeCardsData>();
+}
+
+}  // namespace
+
+GondelStartTurnCommandDTO::GondelStartTurnCommandDTO(
+    const StartTurnCommandDTO& base, std::shared_ptr<GondelFreezeCardsData> freezeCardsData)
+    : StartTurnCommandDTO(base), m_freeze(OrEmpty(std::move(freezeCardsData))) {}
 
 GondelStartTurnCommandDTO::GondelStartTurnCommandDTO(
     int32_t gameId, int32_t turnNumber, int32_t currentPlayingPosition, int64_t startPlayingTime,
@@ -18,10 +28,9 @@ GondelStartTurnCommandDTO::GondelStartTurnCommandDTO(
       RemainingGlobalTime(remainingGlobalTime),
       BoosterPlayedCard(std::move(boosterPlayedCard)),
       InGameInstantBoosterPlayableFlag(
-          std::move(instantBoosterFlags).value_or(std::vector<std::string>{})) {
-    SetFreezeCardsData(std::move(freezeCardsData));
-}
+          std::move(instantBoosterFlags).value_or(std::vector<std::string>{})),
+      m_freeze(OrEmpty(std::move(freezeCardsData))) {}
 
 void GondelStartTurnCommandDTO::SetFreezeCardsData(std::shared_ptr<GondelFreezeCardsData> data) {
-    m_freeze = data ? std::move(data) : std::make_shared<GondelFreezeCardsData>();
+    m_freeze = OrEmpty(std::move(data));
 }

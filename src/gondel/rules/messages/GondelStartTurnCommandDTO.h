@@ -14,9 +14,10 @@
 // The Gondel start of a turn "G3": what the seat in turn may play and owes,
 // the hand sizes, the timers, the booster flags and the freeze state.
 struct GondelStartTurnCommandDTO : StartTurnCommandDTO {
-    // From the framework's record; the Gondel fields are filled by the
-    // command. The freeze data starts empty.
-    explicit GondelStartTurnCommandDTO(const StartTurnCommandDTO& base);
+    // From the framework's record and the freeze data (null: empty); the
+    // other Gondel fields are filled by the command.
+    explicit GondelStartTurnCommandDTO(const StartTurnCommandDTO& base,
+                                       std::shared_ptr<GondelFreezeCardsData> freezeCardsData = {});
     // Every value, as the turn and the phase step rebuild a turn;
     // PlayersHandSize stays empty and a missing flags list is an empty one.
     GondelStartTurnCommandDTO(int32_t gameId, int32_t turnNumber, int32_t currentPlayingPosition,

@@ -9,6 +9,7 @@
 #include "gondel/rules/messages/GondelReconnectCommandDTO.h"
 #include "platform/common/LenientJson.h"
 #include "platform/logging/QuarloLogger.h"
+#include "platform/socket/MessageReadExtensions.h"
 
 using R = MatchParamReader;
 
@@ -26,15 +27,14 @@ bool ReconnectCommandGondelExtension::ValidateCommand(const MMessage& message) {
 
 std::shared_ptr<DTO> ReconnectCommandGondelExtension::CreateDTO(const MMessage& message) {
     RecordRollback rollback(Dto);
-    const auto base =
-        std::static_pointer_cast<ReconnectCommandDTO>(ReconnectCommand::CreateDTO(message));
     const ParamList& p = message.Params;
-    auto record = std::make_shared<GondelReconnectCommandDTO>(*base);
+    auto record =
+        std::make_shared<GondelReconnectCommandDTO>(ReconnectCommand::ReadRecord(message));
     record->GlobalTime = R::ParseInt(p, 10);
     record->GameState = static_cast<GondelGameStateType>(R::ParseInt(p, 11));
-    record->Hand = GondelHand(R::ReadText(p, 12));
-    record->PlayableCards = GondelHand(R::ReadText(p, 13));
-    record->DiscardPile = GondelHand(R::ReadText(p, 14));
+    record->Hand = GondelHand(MessageReadExtensions::GetString(p, 12));
+    record->PlayableCards = GondelHand(MessageReadExtensions::GetString(p, 13));
+    record->DiscardPile = GondelHand(MessageReadExtensions::GetString(p, 14));
     const CompositeParam& sizes = R::ReadComposite(p, 15);
     if (sizes.Params().size() < 2) {
         // The server relies on the partial record: the match goes on with
@@ -46,7 +46,7 @@ std::shared_ptr<DTO> ReconnectCommandGondelExtension::CreateDTO(const MMessage& 
     record->PlayerHandSize = R::ParseInt(sizes.Params(), 0);
     record->OpponentHandSize = R::ParseInt(sizes.Params(), 1);
     record->AccumulatedDraw = R::ParseInt(p, 16);
-    record->PlayableDrawnCard = GondelHand(R::ReadText(p, 17));
+    record->PlayableDrawnCard = GondelHand(MessageReadExtensions::GetString(p, 17));
     record->IsBoosterPlayable = R::ParseInt(p, 18) == 1;
     const int32_t phases = R::ParseInt(p, 19);
     if (phases >= 2) {
@@ -62,12 +62,20 @@ std::shared_ptr<DTO> ReconnectCommandGondelExtension::CreateDTO(const MMessage& 
     if (!GondelParamReader::IsBlank(flags))
         record->InGameInstantBoosterPlayableFlag = GondelParamReader::Split(flags, ',');
     record->InGameInstantBoosterPlayedCard = R::ReadText(p, 24);
-    const engine::Json json = GondelParamReader::ReadSocketJson(p, 21);
-    if (const auto lucky = LenientJson::Text(&json, "lDc"))
-        record->LuckyDraw = std::make_shared<GondelHand>(*lucky);
-    if (const engine::Json* freeze = LenientJson::Member(&json, "fCd");
-        freeze != nullptr && GondelParamReader::HasContent(*freeze))
-        record->FreezeCardsData = std::make_shared<GondelFreezeCardsData>(freeze);
+    // Mostly a lucky draw's text, read without a document; a freeze state
+    // takes the document.
+    if (const auto plain = GondelParamReader::ReadPlainMembers(p, 21, {"lDc", "fCd"})) {
+        const auto& lucky = plain->Members[0];
+        if (lucky.Is == GondelParamReader::PlainMember::Kind::Text)
+            record->LuckyDraw = std::make_shared<GondelHand>(lucky.Text);
+    } else {
+        const engine::Json json = GondelParamReader::ReadSocketJson(p, 21);
+        if (const auto lucky = LenientJson::Text(&json, "lDc"))
+            record->LuckyDraw = std::make_shared<GondelHand>(*lucky);
+        if (const engine::Json* freeze = LenientJson::Member(&json, "fCd");
+            freeze != nullptr && GondelParamReader::HasContent(*freeze))
+            record->FreezeCardsData = std::make_shared<GondelFreezeCardsData>(freeze);
+    }
     rollback.Dismiss();
     return Keep(std::move(record));
 }

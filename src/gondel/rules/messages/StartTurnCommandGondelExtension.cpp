@@ -1,5 +1,6 @@
 #include "gondel/rules/messages/StartTurnCommandGondelExtension.h"
 
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -18,8 +19,13 @@ namespace {
 // [9]: blank is no freeze state; otherwise a JSON object that must hold the
 // block under "fCd".
 std::shared_ptr<GondelFreezeCardsData> ReadFreeze(const ParamList& p) {
-    if (GondelParamReader::IsBlank(R::ReadText(p, 9)))
+    const std::string_view text = MessageReadExtensions::GetString(p, 9);
+    if (GondelParamReader::IsBlank(text))
         return std::make_shared<GondelFreezeCardsData>();
+    // Read without a document where it can be; the document otherwise, and
+    // for the refusals.
+    if (auto block = GondelFreezeCardsData::ReadSocketJsonBlock(text))
+        return block;
     const engine::Json json = GondelParamReader::ReadSocketJson(p, 9);
     const engine::Json* block = LenientJson::Member(&json, "fCd");
     if (block == nullptr)
@@ -35,21 +41,27 @@ bool StartTurnCommandGondelExtension::ValidateCommand(const MMessage& message) {
 
 std::shared_ptr<DTO> StartTurnCommandGondelExtension::CreateDTO(const MMessage& message) {
     RecordRollback rollback(Dto);
-    const auto base =
-        std::static_pointer_cast<StartTurnCommandDTO>(StartTurnCommand::CreateDTO(message));
     const ParamList& p = message.Params;
-    auto record = std::make_shared<GondelStartTurnCommandDTO>(*base);
-    record->PlayableCards = GondelHand(R::ReadText(p, 4));
-    record->RemainingGlobalTime = R::ReadInt(p, 5);
-    record->AccumulatedDraw = R::ReadInt(p, 6);
+    // Read in the order of the message, so that the first faulty value is
+    // the one reported; the record is made with its freeze block.
+    const StartTurnCommandDTO base = StartTurnCommand::ReadRecord(message);
+    GondelHand playable(MessageReadExtensions::GetString(p, 4));
+    const int32_t remaining = R::ReadInt(p, 5);
+    const int32_t draw = R::ReadInt(p, 6);
+    std::map<int32_t, int32_t> handSizes;
     if (const CompositeParam* sizes = R::CompositeOrNull(p, 7);
         sizes != nullptr && !MessageReadExtensions::IsEmptyComp(*sizes)) {
         for (std::size_t seat = 0; seat < sizes->Params().size(); ++seat)
-            record->PlayersHandSize[static_cast<int32_t>(seat)] =
+            handSizes[static_cast<int32_t>(seat)] =
                 R::ParseInt(sizes->Params(), static_cast<int32_t>(seat));
     }
-    record->IsBoosterPlayable = R::ReadInt(p, 8) == 1;
-    record->SetFreezeCardsData(ReadFreeze(p));
+    const bool boosterPlayable = R::ReadInt(p, 8) == 1;
+    auto record = std::make_shared<GondelStartTurnCommandDTO>(base, ReadFreeze(p));
+    record->PlayableCards = std::move(playable);
+    record->RemainingGlobalTime = remaining;
+    record->AccumulatedDraw = draw;
+    record->PlayersHandSize = std::move(handSizes);
+    record->IsBoosterPlayable = boosterPlayable;
     const std::string flags = R::ReadText(p, 10);
     if (!GondelParamReader::IsBlank(flags))
         record->InGameInstantBoosterPlayableFlag = GondelParamReader::Split(flags, ',');
