@@ -8,13 +8,14 @@
 #include <array>
 
 #include "engine/core/RectTransform.h"
-#include "platform/widgets/CurrencyBalanceView.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using offline_match::Loaded;
 using offline_match::Named;
+using online_match::Digits;
+using online_match::LobbyCoins;
 
 // The text of the first active object at that path under the shown screen.
 std::string ScreenText(const std::string& path) {
@@ -41,28 +42,6 @@ void ExpectPointGapLabels() {
     EXPECT_EQ(ScreenText("Declaration/Rewards/PointGap/Gap/Label"), "GAP");
 }
 
-// The coins the Lobby's shown balance reads once its roll has ended.
-std::string LobbyCoins() {
-    const auto views = engine::FindObjectsOfType<CurrencyBalanceView>();
-    for (CurrencyBalanceView* view : views)
-        if (view->CurrencyType == "C" && view->HasDeferredRoll())
-            return "";
-    for (CurrencyBalanceView* view : views)
-        if (view->CurrencyType == "C" && view->GameObject().ActiveInHierarchy() &&
-            view->balanceText)
-            return view->balanceText->GetText();
-    return "";
-}
-
-// The digits of a shown number, without its group separators.
-std::string Digits(const std::string& shown) {
-    std::string digits;
-    for (char c : shown)
-        if (c >= '0' && c <= '9')
-            digits += c;
-    return digits;
-}
-
 // The screen rectangle of a shown object, in pixels.
 struct Box {
     float left, bottom, right, top;
@@ -79,6 +58,7 @@ Box ScreenBox(engine::GameObject& object) {
 using EndGameOnlineTest = online_match::OnlineMatchRoadFixture;
 
 TEST_F(EndGameOnlineTest, TheResultShowsTheNewLevelThenThePopupAndTheHopOnTheShownTrail) {
+    const int64_t coinsBefore = server.Login()["plr"]["cBe"].get<int64_t>();
     ASSERT_NO_FATAL_FAILURE(ToTheTable());
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
 
@@ -148,7 +128,7 @@ TEST_F(EndGameOnlineTest, TheResultShowsTheNewLevelThenThePopupAndTheHopOnTheSho
     ASSERT_TRUE(ReachLobby());
     // The level-up's coins, as the claim answered them, in the balance the
     // Lobby shows once its roll has ended.
-    const int64_t expected = server.Login()["plr"]["cBe"].get<int64_t>() + kLevelUpCoins;
+    const int64_t expected = coinsBefore + kLevelUpCoins;
     EXPECT_EQ(QO::M().User()->GetCoins(), expected);
     StepFor(3s);
     EXPECT_EQ(Digits(LobbyCoins()), std::to_string(expected));

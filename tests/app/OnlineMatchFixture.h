@@ -16,12 +16,35 @@
 #include "gondel/presentation/table/GondelPlayerPresenter.h"
 #include "gondel/presentation/table/GondelPlayerView.h"
 #include "lobby/views/FlatAvatarView.h"
+#include "platform/widgets/CurrencyBalanceView.h"
 
 namespace online_match {
 
 using namespace std::chrono_literals;
 using offline_match::Loaded;
 using offline_match::Named;
+
+// The coins the Lobby's shown balance reads once its roll has ended.
+inline std::string LobbyCoins() {
+    const auto views = engine::FindObjectsOfType<CurrencyBalanceView>();
+    for (CurrencyBalanceView* view : views)
+        if (view->CurrencyType == "C" && view->HasDeferredRoll())
+            return "";
+    for (CurrencyBalanceView* view : views)
+        if (view->CurrencyType == "C" && view->GameObject().ActiveInHierarchy() &&
+            view->balanceText)
+            return view->balanceText->GetText();
+    return "";
+}
+
+// The digits of a shown number, without its group separators.
+inline std::string Digits(const std::string& shown) {
+    std::string digits;
+    for (char c : shown)
+        if (c >= '0' && c <= '9')
+            digits += c;
+    return digits;
+}
 
 class OnlineMatchRoadFixture : public offline_match::OnlineMatchFixture {
 protected:

@@ -7,21 +7,50 @@
 // an "F2" one level up whose level-up bonus of coins is claimed at the game
 // server and shown in "GondelClaimBonusPopup", after which the trail hops
 // onto the new level; collect, continue, the last panel, back to lobby: the
-// Lobby again with the user at the new level and experience. Then the next
-// match of the same server, to its end. And a match whose booster bar swaps
-// a card of the hand for the booster card, which is played.
+// Lobby again with the user at the new level and experience, the coins in
+// its balance and the play button with its price. Then the next match of the
+// same server, to its end, whose continue, pressed before the level-up was
+// claimed, leads on only after the level-up popup; the Lobby with both
+// level-ups' coins, and at level 3 the play button that opens the pre-game
+// popup, whose enter button shows the price. And a match whose booster bar
+// swaps a card of the hand for the booster card, which is played.
 #include <algorithm>
 
 #include "OnlineMatchFixture.h"
 #include "gondel/lobby/boosters/PlayerSuperCubePresenter.h"
 #include "gondel/lobby/boosters/PlayerSuperCubeView.h"
 #include "gondel/lobby/boosters/SuperCubeButtonView.h"
+#include "gondel/lobby/pregame/PreGamePopupView.h"
+#include "gondel/presentation/screens/GondelEndGamePresenter.h"
 #include "gondel/presentation/screens/GondelMatchMakingView.h"
 
 namespace {
 
-using WholeRoadOnlineTest = online_match::OnlineMatchRoadFixture;
+using namespace std::chrono_literals;
+
+class WholeRoadOnlineTest : public online_match::OnlineMatchRoadFixture {
+protected:
+    // The Lobby's main play button once it shows the level line `level`
+    // and, with `price`, the entry cost of 100 coins with the coins icon (a
+    // player who gets the pre-game popup sees no cost: the popup's button
+    // shows it); null when it did not within 10 s.
+    GondelLobbyPlayEnergyButtonView* PlayButtonShowing(const std::string& level, bool price) {
+        GondelLobbyPlayEnergyButtonView* play = nullptr;
+        const auto shows = [&] {
+            play = PlayButton();
+            return play != nullptr && play->_levelText->GetText() == level &&
+                   play->_energyObject->ActiveSelf() == price &&
+                   (!price || play->_entryCostText->GetText() == "100");
+        };
+        if (!PumpUntil(shows, 10s))
+            return nullptr;
+        if (price)
+            EXPECT_TRUE(play->_coinIcon->ActiveSelf()) << "the cost is in coins";
+        return play;
+    }
+};
 using namespace online_match;
+using offline_match::Loaded;
 
 // The searching screen's client lines for that level and win rate.
 std::pair<std::string, std::string> SearchLines(const std::string& level,
@@ -30,7 +59,11 @@ std::pair<std::string, std::string> SearchLines(const std::string& level,
             winRate + GondelMatchMakingView::WIN_SUFFIX};
 }
 
+// The end-game phase of the last panel, as the end-game step logs its start.
+constexpr const char* kLastPanelPhase = "stating end game phase: GondelEndGameMetaWIthUIPhasePhase";
+
 TEST_F(WholeRoadOnlineTest, TwoMatchesInARowEachEndOneLevelUpAndTheLobbyComesBackBetween) {
+    const int64_t coinsBefore = server.Login()["plr"]["cBe"].get<int64_t>();
     ASSERT_NO_FATAL_FAILURE(ToTheTable());
     EXPECT_EQ(searchLines, SearchLines("1", "0%")) << "a player who never played";
     // Each seat shows its player's avatar of "G1" through the app's hook.
@@ -93,6 +126,11 @@ TEST_F(WholeRoadOnlineTest, TwoMatchesInARowEachEndOneLevelUpAndTheLobbyComesBac
     EXPECT_EQ(user->GetLevel(), levelBefore + 1);
     EXPECT_EQ(user->GetXPInLevel(), kXpAfter);
     EXPECT_EQ(user->GetLevelTotalXP(), kThreshold);
+    // The Lobby shows the level-up's coins, and a level-2 player's play
+    // button, which starts the match at once, with its price.
+    StepFor(3s);
+    EXPECT_EQ(Digits(LobbyCoins()), std::to_string(coinsBefore + kLevelUpCoins));
+    EXPECT_NE(PlayButtonShowing("Level 2", true), nullptr);
 
     // The next match of the same server: found, searched for with the
     // statistics of the match won, and played to its end one more level up.
@@ -108,8 +146,52 @@ TEST_F(WholeRoadOnlineTest, TwoMatchesInARowEachEndOneLevelUpAndTheLobbyComesBac
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
     ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
     EXPECT_TRUE(script->Ended());
-    ASSERT_NO_FATAL_FAILURE(LeaveTheEndGame());
+    // The continue pressed as soon as the result shows, before the level-up
+    // was claimed: the popup still comes over the result, and the last panel
+    // only once it has closed.
+    const std::size_t lastPanels = Logs().CountContaining(kLastPanelPhase);
+    engine::GameObject* next = ScreenButton("Collect");
+    ASSERT_NE(next, nullptr);
+    const auto screens = engine::FindObjectsOfType<GondelEndGamePresenter>();
+    ASSERT_EQ(screens.size(), 1u);
+    const engine::Task<void> continued = screens.front()->GetCompletionButtonCTS().Task();
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            finger.Click(*next);
+            return continued.Completed();
+        },
+        10s));
+    EXPECT_EQ(LevelUpClaims(), 1u) << "pressed before the second claim";
+    ASSERT_NO_FATAL_FAILURE(ClaimTheLevelUp([&](BonusAwardedPopupView&) {
+        EXPECT_EQ(Logs().CountContaining(kLastPanelPhase), lastPanels)
+            << "the last panel came under the popup";
+    }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return Logs().CountContaining(kLastPanelPhase) == lastPanels + 1; }, 20s))
+        << "the early continue leads on once the popup has closed";
+    engine::GameObject* back = ScreenButton("BackToLobby");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->GetComponent<engine::Button>()->IsInteractable());
+    StepFor(1s);
+    Snapshot("end-game-last-after-early-continue.png");
+    finger.Click(*back);
+    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 20s));
+    ASSERT_TRUE(ReachLobby());
     EXPECT_EQ(LevelUpClaims(), 2u);
+    // Both level-ups' coins, as the server keeps the balance across claims.
+    StepFor(3s);
+    EXPECT_EQ(Digits(LobbyCoins()), std::to_string(coinsBefore + 2 * kLevelUpCoins));
+    // At level 3 the player gets the pre-game popup: the Lobby's button
+    // leaves the price to the popup's enter button.
+    GondelLobbyPlayEnergyButtonView* play = PlayButtonShowing("Level 3", false);
+    ASSERT_NE(play, nullptr);
+    finger.Click(play->GameObject());
+    PreGamePopupView* preGame = AwaitSettledPopup<PreGamePopupView>();
+    ASSERT_NE(preGame, nullptr);
+    GondelPreGamePopupEnergyButtonView* enter = preGame->enterGameButton.Get();
+    ASSERT_NE(enter, nullptr);
+    EXPECT_TRUE(enter->_energyObject->ActiveInHierarchy());
+    EXPECT_EQ(enter->_entryCostText->GetText(), "100");
     user = QO::M().User();
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->GetLevel(), levelBefore + 2);

@@ -35,7 +35,7 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
         std::lock_guard lock(m_mutex);
         return Success({{"tTId", m_nextTransactionId++}});
     });
-    // The bonus claims award nothing and keep the coins of the login.
+    // The bonus claims award nothing and keep the player's coins.
     const auto claim = [this](const TestHttpPeer::Request&, const Body&) {
         const engine::Json coins = Login()["plr"].value("cBe", engine::Json(0));
         return Success({{"rGs", engine::Json::array()}, {"cBe", coins}});
@@ -49,12 +49,17 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
         const bool levelUp = body.is_object() && body.value("bTe", engine::Json(0)) == 3;
         if (!levelUp || levelUpCoins == 0)
             return claim(r, body);
-        const engine::Json plr = Login()["plr"];
-        const int64_t coins =
-            plr.value("cBe", engine::Json(0)).is_number_integer() ? plr["cBe"].get<int64_t>() : 0;
+        // The award goes into the player's balance, which the next claim and
+        // the next login start from, as the game server keeps it.
+        int64_t balance = 0;
+        EditLogin([&](engine::Json& login) {
+            engine::Json& coins = login["plr"]["cBe"];
+            balance = (coins.is_number_integer() ? coins.get<int64_t>() : 0) + levelUpCoins;
+            coins = balance;
+        });
         return Success(
             {{"rGs", engine::Json::array({{{"gTe", "C"}, {"id", 0}, {"quy", levelUpCoins}}})},
-             {"cBe", coins + levelUpCoins}});
+             {"cBe", balance}});
     });
     Handle("claimDynamicBonus", claim);
     // One recharge: an energy good of the login's "pos".

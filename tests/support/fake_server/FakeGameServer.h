@@ -44,8 +44,8 @@ public:
     // "saveAdsData", the bug report "saveLog", "getPlayerStats" (on the user host and under
     // "game/playerstats"), "getActiveGame" (under "game/status"),
     // "trackEvent" (a new "tTId" from FIRST_TRANSACTION_ID on) and the bonus
-    // claims "claimBonusPrize" and "claimDynamicBonus" (no goods, the login's
-    // coins as "cBe").
+    // claims "claimBonusPrize" and "claimDynamicBonus" (no goods, the
+    // player's coins, the login's, as "cBe").
     // Also the in-app-message command "ims" (see SetImsReply).
     // And the purchase commands (Purchases()), the pre-game popup's data
     // "getPreGamePopupData" (under "game/pregamepopup", DefaultPreGameData)
@@ -132,8 +132,10 @@ public:
     static engine::Json DefaultPreGameData();
 
     // From now on "claimBonusPrize" of the level-up bonus ("bTe" 3) awards
-    // a coins good of coins, with "cBe" the login's coins plus them (0: the
-    // default claim again). The level-up of a match's "F2" holds the same.
+    // a coins good of coins and adds them to the player's coins, the login's
+    // "cBe", which it answers as "cBe": each claim on the balance of the one
+    // before, and the next login with them (0: the default claim again). The
+    // level-up of a match's "F2" holds the same.
     void SetLevelUpClaimCoins(int64_t coins);
     // A match played (won or not) counts in the statistics "getPlayerStats"
     // answers from now on ("nGs" games, "wGs" won), as the game server

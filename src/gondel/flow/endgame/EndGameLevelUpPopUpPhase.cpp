@@ -133,11 +133,15 @@ void EndGameLevelUpPopUpPhase::PopupClosed() {
 }
 
 void EndGameLevelUpPopUpPhase::SubscribePopupClosed() {
-    if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
-        popups->OnLastPopupClosedFinish.Resubscribe(this, &EndGameLevelUpPopUpPhase::PopupClosed);
+    QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+    if (popups == nullptr)
+        return;
+    popups->OnLastPopupClosedFinish.Resubscribe(this, &EndGameLevelUpPopUpPhase::PopupClosed);
+    m_popupClosedSubscribed = true;
 }
 
 void EndGameLevelUpPopUpPhase::UnsubscribePopupClosed() {
+    m_popupClosedSubscribed = false;
     if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
         popups->OnLastPopupClosedFinish.Remove(this, &EndGameLevelUpPopUpPhase::PopupClosed);
 }

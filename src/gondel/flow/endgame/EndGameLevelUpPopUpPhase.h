@@ -59,6 +59,8 @@ protected:
 
     void SubscribePopupClosed();
     void UnsubscribePopupClosed();
+    // Whether PopupClosed is held by the popups manager's event.
+    bool PopupClosedSubscribed() const { return m_popupClosedSubscribed; }
     // The presenter's EnableButtons, when there is a presenter.
     void EnableEndGameButtons();
     // Whether the level-up popup is being made or is shown and not closing:
@@ -73,4 +75,5 @@ private:
     engine::Task<void> ShowPopupBody(QuarloGoodsList goods);
 
     bool m_popupPending = false;
+    bool m_popupClosedSubscribed = false;
 };

@@ -10,6 +10,7 @@
 #include "cardgame/table/GameDataProvider.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/tasks/Forget.h"
+#include "engine/tasks/Waits.h"
 #include "gondel/flow/endgame/GondelEndGameRecords.h"
 #include "gondel/presentation/screens/GondelEndGamePresenter.h"
 #include "gondel/rules/messages/EndMatchCommandDTO.h"
@@ -65,7 +66,17 @@ engine::Task<void> GondelEndGameLevelUpPopUpPhase::StartBody(std::any context) {
         co_return;
     }
     TryUpdateLevelData();
-    co_await presenter->GetCompletionButtonCTS().Task();
+    // The screen's continue is live from the result on, so it may have been
+    // pressed before the claim was answered: it takes effect once the
+    // level-up popup has come and its close has moved the trail and given
+    // the buttons back, never leaving the popup to open over the last panel
+    // (nor the trail's hop to wait on a trail the last panel hid). While the
+    // popup shows, it takes the pointer.
+    engine::Task<void> continued = presenter->GetCompletionButtonCTS().Task();
+    if (continued.Completed() && LevelUpPopupOpen())
+        while (!_isTimeout && (LevelUpPopupOpen() || PopupClosedSubscribed() || m_popupWorkRunning))
+            co_await engine::NextFrame();
+    co_await continued;
 }
 
 bool GondelEndGameLevelUpPopUpPhase::CheckForLevelUpGoodsFromServer() {
@@ -78,11 +89,17 @@ bool GondelEndGameLevelUpPopUpPhase::CheckForLevelUpGoodsFromServer() {
 void GondelEndGameLevelUpPopUpPhase::PopupClosed() {
     if (LevelUpPopupOpen())
         return;
+    m_popupWorkRunning = true;
     engine::Forget(Run(&GondelEndGameLevelUpPopUpPhase::PopupClosedBody, this),
                    "GondelEndGameLevelUpPopUpPhase.PopupClosed");
 }
 
 engine::Task<void> GondelEndGameLevelUpPopUpPhase::PopupClosedBody() {
+    // Ended however the body ends, a cancelled trail included.
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{m_popupWorkRunning};
     auto* presenter = dynamic_cast<GondelEndGamePresenter*>(_endGamePresenter.Get());
     if (presenter == nullptr || _gameDataProvider == nullptr || !_gameDataProvider->EndGameData()) {
         // Nothing more will close this phase's work: leave the event and

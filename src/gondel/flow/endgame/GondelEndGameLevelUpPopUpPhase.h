@@ -15,7 +15,8 @@ class GondelEndGamePresenter;
 // in-app-message event "2", writes the "F2" level into the signed-in user
 // (raising OnLevelUp), wakes the missions when the new level is the one
 // that unlocks them and the battle pass when it is unlocked but not yet
-// running, then waits for the screen's continue press. When the last popup
+// running, then waits for the screen's continue press (one pressed before
+// the popup came counts once the popup's close has been followed through). When the last popup
 // has closed it moves the trail by the level-up and match experience,
 // refreshes the leaderboard for a bonus with coins, and runs the
 // framework's popup-closed work. A return past the session time-out before
@@ -55,4 +56,7 @@ public:
 private:
     engine::Task<void> StartBody(std::any context);
     engine::Task<void> PopupClosedBody();
+
+    // The popup-closed work (trail, buttons, prize) has started and not ended.
+    bool m_popupWorkRunning = false;
 };

@@ -184,6 +184,30 @@ TEST_F(LevelUpPhaseTest, ABonusWithoutCoinsMovesTheTrailWithoutTheLeaderboard) {
     EXPECT_FALSE(trailSteps.empty()) << "the trail still moves";
 }
 
+// A continue pressed on the result before the level-up phase has claimed
+// (a lost match shows its continue at once): the popup still comes over the
+// result, and the phase, which the last panel follows, ends only once the
+// popup's close has moved the trail and given the buttons back.
+TEST_F(LevelUpPhaseTest, AContinuePressedBeforeTheClaimTakesEffectAfterThePopup) {
+    server.SetLevelUpClaimCoins(500);
+    SetEndGame(WinFrame());
+    SetLevelUp(500, 0);
+    GondelEndGamePresenter& screen = Screen();
+    screen.ContinueButtonClicked();
+    auto& phase = MakePhase<GondelEndGameLevelUpPopUpPhase>();
+    engine::Task<void> started = StartOn(phase, &screen);
+    ASSERT_TRUE(PumpUntil([&] { return Popup() != nullptr && !Popup()->IsAnimating(); }, 20s));
+    StepFrames(10);
+    EXPECT_FALSE(started.Completed()) << "not while the popup shows";
+    trailSteps.clear();
+    Popup()->OnButtonPress();
+    ASSERT_TRUE(Finish(started, 10)) << "the early continue counts once the popup closed";
+    // Its close was followed through first: the trail, then the buttons.
+    EXPECT_TRUE(ButtonsOn());
+    EXPECT_FALSE(trailSteps.empty());
+    EXPECT_EQ(Claims(), 1u);
+}
+
 // The battle pass: an uninitialised one is started once through the
 // root's hook; a running one is not started again; without the hook
 // nothing starts, with a Debug line.
