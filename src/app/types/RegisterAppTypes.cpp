@@ -5,6 +5,7 @@
 #include "cardgame/table/RegisterCardgameTypes.h"
 #include "cardgame/views/RegisterCardgameViewTypes.h"
 #include "crafting/RegisterCraftingTypes.h"
+#include "crafting/views/RegisterCraftingViewTypes.h"
 #include "engine/RegisterEngineTypes.h"
 #include "engine/data/Types.h"
 #include "gondel/flow/match/RegisterGondelTypes.h"
@@ -42,6 +43,7 @@ void RegisterAppTypes() {
     RegisterMissionsGoodKinds();
     RegisterMissionsViewTypes(types);
     RegisterCraftingTypes(types);
+    RegisterCraftingViewTypes(types);
     RegisterBattlePassTypes(types);
     RegisterRaceTypes(types);
     RegisterLobbyManagerTypes(types);

@@ -1,0 +1,5 @@
+#include "crafting/views/RegisterCraftingViewTypes.h"
+
+void RegisterCraftingViewTypes(engine::Types& types) {
+    (void)types;
+}
