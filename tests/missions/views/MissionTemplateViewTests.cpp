@@ -267,22 +267,26 @@ TEST_F(MissionTemplateViewTest, OnlyTheClaimThatAwardsTheLastChallengeShowsTheOv
     EXPECT_EQ(popup->closes, 1) << "closing the overlay closes the popup";
 }
 
-TEST_F(MissionTemplateViewTest, ADestroyedTemplateNoLongerFollowsItsMission) {
-    auto model = Load(Mission("35", PETS, json::array({ChallengeAt(1, "A", 3)})));
-    ASSERT_NE(model, nullptr);
+TEST_F(MissionTemplateViewTest, ATemplateFollowsOnlyTheMissionItIsBoundToAndNoneOnceDestroyed) {
+    auto first = Load(Mission("35", PETS, json::array({ChallengeAt(1, "A", 3)})));
+    ASSERT_NE(first, nullptr);
     root->SetActive(true);
-    view->Initialize(model, popup);
+    view->Initialize(first, popup);
+    auto second = Load(Mission("36", PETS, json::array({ChallengeAt(1, "A", 3)})));
+    ASSERT_NE(second, nullptr);
+    view->Initialize(second, popup);
     Step();
-    auto other = Load(Mission("36", DAILY, json::array({ChallengeAt(1, "A", 3)})));
-    view->Initialize(other, popup);
+    first->InvokeChallengeClaimedEvent(QuarloGoodsList());
+    EXPECT_EQ(view->claimViewsShown, 0) << "the mission it showed before";
+    second->InvokeChallengeClaimedEvent(QuarloGoodsList());
+    EXPECT_EQ(view->claimViewsShown, 1);
+
     engine::Destroy(root);
     Step();
     view = nullptr;
-    model->InvokeChallengeClaimedEvent(QuarloGoodsList());
-    other->InvokeChallengeClaimedEvent(QuarloGoodsList());
-    Step();
-    EXPECT_EQ(model->OnFinalChallengeClaimed.Count(), 0u);
-    EXPECT_EQ(other->OnFinalChallengeClaimed.Count(), 0u);
+    EXPECT_EQ(first->OnFinalChallengeClaimed.Count(), 0u);
+    EXPECT_EQ(second->OnFinalChallengeClaimed.Count(), 0u);
+    second->InvokeChallengeClaimedEvent(QuarloGoodsList());
 }
 
 TEST_F(MissionTemplateViewTest, ThePopupOfAMissionWeeksAwayStaysOpenUntilItsEnd) {
