@@ -187,7 +187,9 @@ def completion_animator():
                                    {"name": "Complete", "clip": None},
                                    {"name": "Completed", "clip": "MissionCompleted"}],
                         "transitions": [
-                            {"from": "Any", "to": to, "duration": 0,
+                            # To itself too, so that an idle set in its own state
+                            # is used up rather than left to fire later.
+                            {"from": "Any", "to": to, "duration": 0, "toSelf": True,
                              "conditions": [{"param": param, "op": "trigger"}]}
                             for param, to in (("Completed", "Completed"),
                                               ("CompleteIdle", "Complete"),

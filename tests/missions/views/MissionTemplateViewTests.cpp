@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/Paths.h"
@@ -23,6 +26,7 @@
 #include "missions/model/MissionMetaParams.h"
 #include "missions/views/ChallengeClaimView.h"
 #include "missions/views/ChallengeRewardView.h"
+#include "missions/views/GenericMissionCompletionView.h"
 #include "missions/views/MissionAvatarView.h"
 #include "missions/views/MissionFinalChallengeRewardsView.h"
 #include "missions/views/MissionRewardView.h"
@@ -425,6 +429,48 @@ TEST_F(MissionTemplateViewTest, TheAvatarIsBuiltFromTheContentContainerAndDresse
     ASSERT_EQ(holder->Transform().ChildCount(), 1) << "the old child is gone";
     EXPECT_EQ(avatarGeneral.avatars,
               std::vector<engine::GameObject*>{&holder->Transform().GetChild(0)->GameObject()});
+}
+
+TEST_F(MissionTemplateViewTest, TheCompletionWidgetIdlesInTheStateLastSeenAndPlaysTheCompletion) {
+    const auto loaded =
+        Await(engine::Assets::Load<engine::AnimatorController>("Anim/MissionCompletion"));
+    ASSERT_NE(loaded.Result(), nullptr);
+    auto& completion = AddWidget<GenericMissionCompletionView>("Completion");
+    auto& animator = completion.GameObject().AddComponent<engine::Animator>();
+    animator.SetController(loaded.Result());
+    completion.animator = engine::Ref<engine::Animator>(&animator);
+    completion.completedTrigger = "Completed";
+    completion.completeIdleTrigger = "CompleteIdle";
+    completion.incompleteIdleTrigger = "IncompleteIdle";
+    json mission =
+        Mission("43", DAILY, json::array({ChallengeAt(1, "A", 3), ChallengeAt(2, "C", 3)}));
+    mission["cCId"] = 2;
+    auto model = Load(mission);
+    ASSERT_NE(model, nullptr);
+    root->SetActive(true);
+    struct Case {
+        const char* name;
+        std::optional<std::pair<int32_t, int32_t>> seen;
+        const char* idle;
+    };
+    for (const Case& c : {Case{"never seen", std::nullopt, "Incomplete"},
+                          Case{"seen short of the end", std::make_pair(2, 2), "Incomplete"},
+                          Case{"seen at the end", std::make_pair(2, 3), "Complete"}}) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::Store().DeleteAll();
+        if (c.seen)
+            StoreSeen(*model, c.seen->first, c.seen->second);
+        MakeController();
+        completion.UpdateView(model);
+        Step();
+        EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName(c.idle));
+    }
+    completion.ShowComplete();
+    Step();
+    EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Completed"));
+    StepFor(engine::Seconds(1));
+    EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Complete"))
+        << "and stays there: no idle set before is left to fire";
 }
 
 }  // namespace
