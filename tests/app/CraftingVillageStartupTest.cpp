@@ -1,6 +1,7 @@
 #include "AppStartupFixture.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "crafting/views/CraftingVillageStructureInitializerView.h"
 #include "crafting/views/CraftingVillageStructureView.h"
 #include "device/Services.h"
+#include "engine/render/SdlRenderer.h"
 #include "support/RecordingHaptics.h"
+#include "support/UiTestHelpers.h"
 
 namespace {
 
@@ -53,6 +56,7 @@ protected:
 // server as "buildObject" and plays on the clicked structure only, ending
 // with the new level, the award sound and haptics.
 TEST_F(CraftingVillageStartupTest, TheLobbyPlacesThePeersVillageAndABuildPlaysOnIt) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
     Boot();
     ASSERT_TRUE(ReachLobby());
     QuarloCraftingController* controller = QuarloCraftingController::Instance();
@@ -79,6 +83,12 @@ TEST_F(CraftingVillageStartupTest, TheLobbyPlacesThePeersVillageAndABuildPlaysOn
     EXPECT_EQ(&BaseCraftingVillageCamera::Instance()->GameObject().Transform().Root().GameObject(),
               controller->VillageInstance());
     EXPECT_EQ(WarningsAndErrors(), std::vector<std::string>{});
+    // The village lies beneath the Lobby's screen until the village screen
+    // shows its camera's picture.
+    StepFor(engine::Seconds(3));
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                   "crafting-lobby-with-village.png"));
 
     // A build of structure 0: the server's reply takes it to level 2.
     haptics->Clear();

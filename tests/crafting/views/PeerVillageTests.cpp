@@ -66,6 +66,11 @@ protected:
         return views;
     }
 
+    // Where the snapshots go for a person to look at: build/ of the sources.
+    static std::filesystem::path SnapshotFile(const char* name) {
+        return std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / name;
+    }
+
     engine::SdlRenderer* renderer = nullptr;
 };
 
@@ -74,7 +79,7 @@ protected:
 // and the override controller on its bare animator; its camera published
 // with the sort by world y, so that of two overlapping structures the lower
 // one is drawn in front (written to crafting-structures.png in the build
-// folder).
+// folder of the sources).
 TEST_F(PeerVillageTest, ThePeersVillageShowsItsStructuresTheLowerInFront) {
     MakeController();
     SetLevels({1, 0, 2});
@@ -113,7 +118,7 @@ TEST_F(PeerVillageTest, ThePeersVillageShowsItsStructuresTheLowerInFront) {
         frame.At(static_cast<int>(480 + -1.8 * 54), static_cast<int>(270 + -0.9 * 54));
     EXPECT_EQ(plot.r, 150);
     EXPECT_EQ(plot.g, 115);
-    EXPECT_TRUE(renderer->Snapshot(engine::ProgramFolder() / "crafting-structures.png"));
+    EXPECT_TRUE(renderer->Snapshot(SnapshotFile("crafting-structures.png")));
 
     // A build shows its scaffold in front of the structure.
     TestCraftingController& controller =
@@ -123,7 +128,7 @@ TEST_F(PeerVillageTest, ThePeersVillageShowsItsStructuresTheLowerInFront) {
     EXPECT_TRUE(views[2]->BuildStructureAnimation()->GameObject().ActiveSelf());
     EXPECT_EQ(StateOf(views[2]->BuildStructureAnimation()), "buildStart");
     EXPECT_EQ(sounds->calls.size(), 1u);
-    EXPECT_TRUE(renderer->Snapshot(engine::ProgramFolder() / "crafting-structures-building.png"));
+    EXPECT_TRUE(renderer->Snapshot(SnapshotFile("crafting-structures-building.png")));
     engine::Destroy(village);
     Step();
     EXPECT_EQ(BaseCraftingVillageCamera::Instance(), nullptr);
