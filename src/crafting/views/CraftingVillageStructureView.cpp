@@ -80,7 +80,6 @@ engine::Task<void> CraftingVillageStructureView::SetUpBuildAnimation() {
         buildStructureAnimationComponent =
             made->GameObject().GetComponent<CraftingBuildingAnimation>();
     }
-    minBuildAnimTimeInSeconds = container->GetMinBuildAnimationTime();
     TryGetAnimationOverrides();
 }
 
@@ -246,7 +245,7 @@ engine::Task<void> CraftingVillageStructureView::EndTask(engine::CancellationTok
     }
     if (buildStructureAnimation->IsActiveAndEnabled()) {
         const engine::Task<bool> played =
-            PlayStateToEnd(*buildStructureAnimation, buildAnimationEndState, token);
+            PlayStateToEnd(buildStructureAnimation, buildAnimationEndState, token);
         if (!co_await played) {
             cancelled();
             co_return;
@@ -257,14 +256,11 @@ engine::Task<void> CraftingVillageStructureView::EndTask(engine::CancellationTok
         buildStructureAnimation->GameObject().SetActive(false);
 }
 
-engine::Task<bool> CraftingVillageStructureView::PlayStateToEnd(engine::Animator& animation,
-                                                                std::string state,
-                                                                engine::CancellationToken token) {
+engine::Task<bool> CraftingVillageStructureView::PlayStateToEnd(
+    engine::Ref<engine::Animator> animation, std::string state, engine::CancellationToken token) {
     auto done = std::make_shared<bool>(false);
     const engine::RoutineHandle routine = StartRoutine(
-        MarkWhenDone(AnimatorExtensions::PlaySingleState(engine::Ref<engine::Animator>(&animation),
-                                                         std::move(state), 0),
-                     done));
+        MarkWhenDone(AnimatorExtensions::PlaySingleState(animation, std::move(state), 0), done));
     const engine::Task<bool> finished = engine::WaitUntil([done] { return *done; }, token);
     const bool played = co_await finished;
     if (!played)

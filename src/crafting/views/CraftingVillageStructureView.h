@@ -122,7 +122,7 @@ private:
     // A hidden copy of animation under buildAnimationParent, or null.
     engine::Animator* MakeHidden(const std::shared_ptr<engine::Template>& animation);
     // Plays state on the animation and waits until it has played.
-    engine::Task<bool> PlayStateToEnd(engine::Animator& animation, std::string state,
+    engine::Task<bool> PlayStateToEnd(engine::Ref<engine::Animator> animation, std::string state,
                                       engine::CancellationToken token);
 
     engine::Ref<engine::Animator> buildStructureAnimation;

@@ -18,7 +18,8 @@ class Sprite;
 // camera whose CullingMask holds its Layer, at its object's transform (the
 // sprite's pivot at the object's position, one world unit per
 // PixelsPerUnit pixels of the sprite, scaled and turned with the object),
-// tinted by Color. Without a sprite it draws nothing.
+// tinted by Color. Without a sprite, or with one whose image cannot be
+// read, it draws nothing.
 //
 // Among the sprites one camera draws, a lower SortingOrder is drawn first
 // (behind); within one order the camera's transparency sort decides (see
