@@ -13,7 +13,6 @@
 #include "engine/tasks/Routine.h"
 #include "engine/tasks/Waits.h"
 #include "platform/common/AnimatorExtensions.h"
-#include "platform/common/GeneralUtilities.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace {
@@ -283,12 +282,7 @@ engine::Task<void> CraftingVillageStructureView::PlayAttack() {
         co_return;
     _attackStructureAnimation->GameObject().SetActive(true);
     _attackStructureAnimation->Play(attackAnimationStartState);
-    const engine::Task<void> frame = engine::NextFrame();
-    co_await frame;
-    if (!_attackStructureAnimation)
-        co_return;
-    const float length = _attackStructureAnimation->GetCurrentStateInfo(0).Length();
-    const engine::Task<bool> wait =
-        engine::Delay(engine::Milliseconds(GeneralUtilities::ToMiliseconds(length)));
-    co_await wait;
+    // The state applied now, a frame, then the state's length.
+    const engine::Task<void> played = AnimatorExtensions::AwaitAnimation(_attackStructureAnimation);
+    co_await played;
 }

@@ -128,6 +128,17 @@ TEST_F(CheatsPanelTest, TheAuthoredPanelSendsEachCheat) {
 
     panel.closeContainerButton->Click();
     EXPECT_FALSE(panel.cheatsContainer->ActiveSelf());
+
+    // SetButtonLogic leaves the button with the one action given (and the
+    // template's binding).
+    panel.OpenCheatsContainer();
+    engine::Button& reset = *panel.resetFtueButton;
+    std::vector<std::string> clicks;
+    panel.SetButtonLogic(reset, [&] { clicks.push_back("first"); });
+    panel.SetButtonLogic(reset, [&] { clicks.push_back("second"); });
+    ASSERT_TRUE(reset.Click());
+    EXPECT_EQ(clicks, std::vector<std::string>{"second"});
+    EXPECT_TRUE(Sent(Crafting::RESET_FTUE, 2));
 }
 
 // The cheats button is not usable from the click on a structure until the

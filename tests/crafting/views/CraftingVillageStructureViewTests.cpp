@@ -279,6 +279,49 @@ TEST_F(StructureViewTest, AnAnimatorWithoutControllerTakesTheOverride) {
     EXPECT_EQ(View(own, 0).animator->Controller(), states);
 }
 
+// The attack animation is made hidden from the given template and played to
+// its end (its state's length after a frame); without one the play ends at
+// once. A disabled view follows no clicks.
+TEST_F(StructureViewTest, TheAttackAnimationPlaysToItsEndAndDisabledViewsIgnoreClicks) {
+    TestCraftingController& controller = MakeController();
+    SetLevels({0});
+    engine::GameObject* village = Village({2});
+    CraftingVillageStructureView& view = View(village, 0);
+    engine::Task<void> none = view.PlayAttackStructureAnimation();
+    Step();
+    EXPECT_TRUE(none.Completed());
+
+    view.SetAttackStructureAnimation(nullptr);
+    EXPECT_EQ(view.AttackStructureAnimation(), nullptr);
+    engine::Templates::Register("Test/AttackAnimation", [this] {
+        auto root = engine::GameObject::CreateDetached("AttackAnimation");
+        root->AddComponent<engine::Animator>().SetController(states);
+        return root;
+    });
+    auto attack = std::make_shared<engine::Template>("Test/AttackAnimation");
+    view.SetAttackStructureAnimation(attack);
+    ASSERT_NE(view.AttackStructureAnimation(), nullptr);
+    EXPECT_FALSE(view.AttackStructureAnimation()->GameObject().ActiveSelf());
+    EXPECT_EQ(&view.AttackStructureAnimation()->Transform().Parent()->GameObject(),
+              &view.BuildAnimationParent()->GameObject());
+    const double start = engine::ToSeconds(World().Times().time);
+    engine::Task<void> played = view.PlayAttackStructureAnimation();
+    Step();
+    EXPECT_TRUE(view.AttackStructureAnimation()->GameObject().ActiveSelf());
+    EXPECT_EQ(StateOf(view.AttackStructureAnimation()), "attackStart");
+    ASSERT_TRUE(StepUntil([&] { return played.Completed(); }, Seconds(2)));
+    EXPECT_NEAR(engine::ToSeconds(World().Times().time) - start, 0.5, 0.05);
+
+    view.SetEnabled(false);
+    controller.OnStructureClickedInvoke(0);
+    Step();
+    EXPECT_FALSE(view.BuildStructureAnimation()->GameObject().ActiveSelf());
+    view.SetEnabled(true);
+    controller.OnStructureClickedInvoke(0);
+    Step();
+    EXPECT_TRUE(view.BuildStructureAnimation()->GameObject().ActiveSelf());
+}
+
 // The initializer numbers the views by its array, not by the hierarchy,
 // and says when the village goes.
 TEST_F(StructureViewTest, TheInitializerNumbersTheViewsByItsArray) {

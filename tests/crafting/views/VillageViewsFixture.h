@@ -33,14 +33,16 @@ protected:
       "format": "gondel-animator/1",
       "clips": [ { "name": "Loop", "length": 1, "loop": true },
                  { "name": "End", "length": 0.5, "loop": false },
-                 { "name": "Damaged", "length": 1, "loop": true } ],
+                 { "name": "Damaged", "length": 1, "loop": true },
+                 { "name": "Attack", "length": 0.5, "loop": false } ],
       "layers": [ { "name": "Base Layer", "default": "idle",
         "states": [ { "name": "idle", "clip": null },
                     { "name": "buildStart", "clip": "Loop" },
                     { "name": "buildEnd", "clip": "End" },
                     { "name": "overrideStart", "clip": "Loop" },
                     { "name": "overrideEnd", "clip": "End" },
-                    { "name": "damagedStart", "clip": "Damaged" } ],
+                    { "name": "damagedStart", "clip": "Damaged" },
+                    { "name": "attackStart", "clip": "Attack" } ],
         "transitions": [] } ] })";
 
     struct Sounds : ISoundsGameAdapter {
@@ -195,8 +197,8 @@ protected:
         if (animator == nullptr)
             return "none";
         const engine::AnimatorStateInfo info = animator->GetCurrentStateInfo(0);
-        for (const char* name :
-             {"idle", "buildStart", "buildEnd", "overrideStart", "overrideEnd", "damagedStart"})
+        for (const char* name : {"idle", "buildStart", "buildEnd", "overrideStart", "overrideEnd",
+                                 "damagedStart", "attackStart"})
             if (info.ShortNameHash() == engine::Animator::StringToHash(name))
                 return name;
         return "?";
