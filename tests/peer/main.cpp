@@ -25,6 +25,7 @@
 #include "support/PauseTimerAnswer.h"
 #include "support/TestHttpPeer.h"
 #include "support/TestTcpPeer.h"
+#include "support/fake_server/FakeAlbumServer.h"
 #include "support/fake_server/FakeBattlePassServer.h"
 #include "support/fake_server/FakeCheatAnswers.h"
 #include "support/fake_server/FakeCraftingServer.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
     // on the content host (packed by the build), with no next village.
     FakeCraftingServer crafting(server);
     crafting.SetAnswer(FakeCraftingServer::PROGRESS, FakeCraftingServer::PeerProgress());
+    // The album commands on the "Collectibles" host: a sample album of six
+    // sets of ten cards with a pack and a joker.
+    FakeAlbumServer album(server);
     // A small in-app-message document in the login answer, so that a local
     // run has a banner and a login popup to show.
     const engine::Json sample =
@@ -99,7 +103,13 @@ int main(int argc, char** argv) {
                                   "claimChallengesPrizes",
                                   "optinChallenge",
                                   "getMissionStates",
-                                  "game/levels/getLevelData"});
+                                  "game/levels/getLevelData",
+                                  "Collectibles/getAlbumsList",
+                                  "Collectibles/getAlbumData",
+                                  "Collectibles/openPack",
+                                  "Collectibles/useJoker",
+                                  "Collectibles/claimSetGoods",
+                                  "Collectibles/claimAlbumGoods"});
     }
     // A daily and a weekly mission at login and on every refetch, ending
     // days after the answer, so that the lobby and its views have missions.
