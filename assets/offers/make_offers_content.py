@@ -15,7 +15,7 @@ ASSETS = os.path.dirname(HERE)
 sys.path.insert(0, ASSETS)
 import pngfile  # noqa: E402
 
-GREY, DARK, WHITE, NAVY = "#9CA3AFFF", "#374151FF", "#FFFFFFFF", "#14213DFF"
+GREY, WHITE, NAVY = "#9CA3AFFF", "#FFFFFFFF", "#14213DFF"
 
 
 def rect(size, pos=(0, 0), anchor=(0.5, 0.5), pivot=None):
@@ -79,9 +79,10 @@ def popup(name, title, colors):
         ]}}
 
 
-# --- the app's own templates, drawn in greys until a skin dresses them ------
+# --- the app's own templates: its frame images are white, so that the skin's
+# sprites show in their own colours (an image's colour tints its sprite) ----
 write_json("offers/templates/IncrementalOffersPopup.tpl.json",
-           popup("IncrementalOffersPopup", "SPECIAL OFFER", (DARK, GREY, GREY)))
+           popup("IncrementalOffersPopup", "SPECIAL OFFER", (WHITE, WHITE, WHITE)))
 write_json("offers/templates/IncrementalOfferView.tpl.json", {
     "format": "gondel-template/1", "root": node("IncrementalOfferView", rect((200, 260)),
                                                 [image(GREY)],

@@ -8,21 +8,8 @@
 #include "offers/IncrementalOffersController.h"
 #include "support/EngineFixture.h"
 #include "support/ImsGameAdapterStub.h"
-#include "support/TestZones.h"
 
 namespace {
-
-// Answers GetIZone from a table and records the keys asked for.
-class ZoneTableAdapter : public ImsGameAdapterStub {
-public:
-    std::shared_ptr<IMSInteractionZone> GetIZone(const std::string& key) override {
-        asked.push_back(key);
-        return zone;
-    }
-
-    std::shared_ptr<IMSInteractionZone> zone;
-    std::vector<std::string> asked;
-};
 
 using OffersTest = EngineFixture;
 
@@ -30,8 +17,8 @@ using OffersTest = EngineFixture;
 
 TEST_F(OffersTest, ControllersAreMadeOnceWithTheFirstAdapters) {
     ExpectErrors({"You must initialize the IncrementalOffersController"});
-    ZoneTableAdapter first;
-    ZoneTableAdapter second;
+    ImsGameAdapterStub first;
+    ImsGameAdapterStub second;
     EXPECT_EQ(IncrementalOffersController::Instance(), nullptr);
     EXPECT_TRUE(
         Logs().Contains("You must initialize the IncrementalOffersController with the "
