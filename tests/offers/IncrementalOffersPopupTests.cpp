@@ -27,6 +27,7 @@
 #include "engine/data/Types.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/ProgramFolder.h"
+#include "engine/tasks/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
@@ -73,6 +74,14 @@ public:
                                                std::optional<bool>) override {
         calls.push_back("ShowOverlay");
         modes.push_back(addMode);
+        // A queue that shows the popup later, as the popups manager may.
+        engine::Ref<engine::GameObject> instance(popupInstance);
+        if (hold) {
+            std::function<bool()> released = [this] { return !hold; };
+            auto waiting = engine::WaitUntil(std::move(released));
+            co_await waiting;
+        }
+        popupInstance = instance.Get();
         if (refuse || popupInstance == nullptr)
             co_return nullptr;
         ShownOfferPopup& popup = popupInstance->AddComponent<ShownOfferPopup>();
@@ -87,6 +96,7 @@ public:
         return n;
     }
     bool refuse = false;
+    bool hold = false;
     int closes = 0;
     std::vector<QuarloPopupAddMode> modes;
     std::vector<ShownOfferPopup*> shown;
@@ -251,6 +261,34 @@ TEST_F(IncrementalOffersPopupTest, ABundleWithOnlyAnAtlasSkinsTheAppsOwnTemplate
     EXPECT_EQ(view->callToActionText->Font()->File().filename(), "DejaVuSans-Bold.ttf");
     ASSERT_NE(view->callToActionText->SharedMaterial(), nullptr);
     EXPECT_TRUE(view->callToActionText->SharedMaterial()->HasColor("_OutlineColor"));
+}
+
+TEST_F(IncrementalOffersPopupTest, TwoOffersShownAtOnceAreEachSkinnedByTheirOwnBundle) {
+    IncrementalOffersController& offers = Offers();
+    OfferZones::Zone skinned = Zone(kSkinBundle);
+    OfferZones::Zone whole = Zone(kPopupBundle);
+    whole.id = "io_mini";
+    whole.templateId = "FBM";
+    popups.hold = true;
+    auto first = offers.OpenIncrementalOffer(skinned.Make(), QuarloPopupAddMode::AddToQueueEnd);
+    auto second = offers.OpenIncrementalOffer(whole.Make(), QuarloPopupAddMode::AddToQueueEnd);
+    // Both templates loaded before either popup shows.
+    ASSERT_TRUE(PumpUntil([&] { return popups.Count("ShowOverlay") == 2; }, 10s));
+    popups.hold = false;
+    ASSERT_TRUE(Run(first));
+    ASSERT_TRUE(Run(second));
+    ASSERT_TRUE(first.Result());
+    ASSERT_TRUE(second.Result());
+    ASSERT_EQ(popups.shown.size(), 2u);
+    for (ShownOfferPopup* popup : popups.shown) {
+        engine::GameObject& content = popup->GameObject();
+        const bool fromBundle = content.Name().rfind("Bundle", 0) == 0;
+        auto* view = content.GetComponent<IncrementalOffersView>();
+        EXPECT_EQ(ImageOf(&content, "Background")->Sprite() != nullptr, !fromBundle)
+            << content.Name();
+        EXPECT_EQ(view->callToActionText->Font() != nullptr, !fromBundle)
+            << content.Name() << ": only the app's own template takes the skin's font";
+    }
 }
 
 TEST_F(IncrementalOffersPopupTest, OneZoneShownTwiceDownloadsItsBundleOnceUntilItCloses) {
