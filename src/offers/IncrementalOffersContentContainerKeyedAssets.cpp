@@ -7,23 +7,26 @@
 
 engine::Task<std::shared_ptr<engine::Template>>
 IncrementalOffersContentContainerKeyedAssets::GetIncrementalOffersView() const {
-    co_return co_await LoadAssetReference(incrementalOfferViewsAssetRef, "Incremental Offers View");
+    auto loading = LoadAssetReference(incrementalOfferViewsAssetRef, "Incremental Offers View");
+    co_return co_await loading;
 }
 
 engine::Task<std::shared_ptr<engine::Template>>
 IncrementalOffersContentContainerKeyedAssets::GetOfferView() const {
-    co_return co_await LoadAssetReference(offerViewAssetRef, "Offer View");
+    auto loading = LoadAssetReference(offerViewAssetRef, "Offer View");
+    co_return co_await loading;
 }
 
 engine::Task<std::shared_ptr<const engine::Font>>
 IncrementalOffersContentContainerKeyedAssets::GetDefaultFontAsset() const {
-    co_return co_await LoadAssetReference(defaultFontAssetAssetRef, "Default Font Asset");
+    auto loading = LoadAssetReference(defaultFontAssetAssetRef, "Default Font Asset");
+    co_return co_await loading;
 }
 
 engine::Task<std::shared_ptr<const engine::Material>>
 IncrementalOffersContentContainerKeyedAssets::GetDefaultFontMaterial() const {
-    std::shared_ptr<engine::DataAsset> asset =
-        co_await LoadAssetReference(defaultFontMaterialAssetRef, "Default Font Material");
+    auto loading = LoadAssetReference(defaultFontMaterialAssetRef, "Default Font Material");
+    std::shared_ptr<engine::DataAsset> asset = co_await loading;
     if (!asset)
         co_return nullptr;
     std::shared_ptr<IncrementalOffersFontMaterial> read =

@@ -45,7 +45,7 @@ public:
     template <typename T>
     engine::Task<std::shared_ptr<T>> LoadAssetReference(const engine::AssetRef<T>& assetReference,
                                                         std::string assetName) const {
-        std::shared_ptr<void> asset = co_await LoadErased(
+        auto loading = LoadErased(
             assetReference.RuntimeKeyIsValid() ? assetReference.Key() : std::string(),
             std::type_index(typeid(T)), std::move(assetName),
             [](std::string key) -> engine::Task<std::shared_ptr<void>> {
@@ -56,6 +56,7 @@ public:
                     handle.Release();
                 co_return result;
             });
+        std::shared_ptr<void> asset = co_await loading;
         co_return std::static_pointer_cast<T>(std::move(asset));
     }
 
