@@ -31,8 +31,13 @@ protected:
         CraftingControllerFixture::SetUp();
         RegisterCraftingTypes(engine::Types::Global());
         RegisterCraftingViewTypes(engine::Types::Global());
-        // The cheats that load the village again find the peer's.
+        // The cheats that load the village again find the peer's, and the
+        // peer's progress names no next village it lacks (its fetch ahead
+        // would fail whenever the test runs long enough to see it).
         peer.ServeFolder("/cdn", engine::ProgramFolder() / "peer" / "cdn");
+        for (const char* command :
+             {Crafting::PROGRESS, Crafting::ALMOST_COMPLETE, Crafting::SET_TIER})
+            crafting.SetAnswer(command, FakeCraftingServer::PeerProgress());
         engine::Templates::Register("Test/BuildAnimation", [] {
             auto root = engine::GameObject::CreateDetached("BuildAnimation");
             root->AddComponent<engine::Animator>();
