@@ -5,8 +5,9 @@ src/missions/model/ChallengeTypes.h, and adds their catalogue entries.
 Also writes the claim popups of the daily and ad-hoc missions, the three
 claim failure popups (time-out, fail, network error), a claim view with its
 animator, the completion widget's animator, a test mission template with
-every mission widget, and a test mission banner (ring, badge, collect panel,
-timer and a token comet on animator layer 1) with its animator
+every mission widget, a test mission banner (ring, badge, collect panel,
+timer and a token comet on animator layer 1) with its animator and a test
+static banner
 (templates/*.tpl.json); the test template's view type is registered by its
 tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
@@ -387,7 +388,7 @@ def mission_banner():
                                            "fields": {"config": {"gridDimensions":
                                                                  {"x": 1, "y": 1}}}}]}]}
     container = {"name": "Container", "rect": rect((0, 0), (1, 1), (0, 0)),
-                 "components": [{"type": "engine.Image", "fields": {"color": "#14213DFF"}},
+                 "components": [{"type": "engine.Image", "fields": {"color": "#2B4C7EFF"}},
                                 {"type": "engine.Button",
                                  "fields": {"targetGraphic": {"ref": "Container",
                                                               "component": "engine.Image"}}}],
@@ -418,6 +419,31 @@ def mission_banner():
                      "children": [container]}}
 
 
+def static_banner():
+    # The plain banner: a slider and a "progress/steps" text.
+    centre = (0.5, 0.5)
+    bar = {"name": "Slider", "rect": rect(centre, centre, (300, 40), (0, -20)),
+           "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
+                          {"type": "engine.Slider",
+                           "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                      "interactable": False,
+                                      "fillRect": {"ref": "Container/Slider/Fill"}}}],
+           "children": [image("Fill", rect((0, 0), (1, 1), (0, 0)), "#FCA311FF")]}
+    container = image("Container", rect((0, 0), (1, 1), (0, 0)), "#2B4C7EFF",
+                      [text("Title", "Daily mission", rect((0, 1), (1, 1), (0, 50), (0, -20),
+                                                           (0.5, 1)), 34),
+                       bar,
+                       text("Progress", "", rect(centre, centre, (300, 44), (0, -70)), 32)])
+    view = {"container": {"ref": "Container"},
+            "_slider": {"ref": "Container/Slider", "component": "engine.Slider"},
+            "_progressBarText": {"ref": "Container/Progress", "component": "engine.Text"}}
+    return {"format": "gondel-template/1",
+            "root": {"name": "MissionsTestStaticBanner", "id": "root",
+                     "rect": rect(centre, centre, (360, 200)),
+                     "components": [{"type": "MissionStaticBannerView", "fields": view}],
+                     "children": [container]}}
+
+
 templates = {
     "Missions/DailyClaimPopup": ("DailyClaimPopup", claim_popup("MissionsDailyClaimPopup",
                                                                 "Daily challenge complete!")),
@@ -435,6 +461,7 @@ templates = {
         "No connection. Try again later.", False)),
     "Missions/TestMissionTemplate": ("TestMissionTemplate", mission_template()),
     "Missions/TestBanner": ("TestBanner", mission_banner()),
+    "Missions/TestStaticBanner": ("TestStaticBanner", static_banner()),
 }
 os.makedirs(os.path.join(HERE, "templates"), exist_ok=True)
 for key, (file_name, document) in templates.items():
