@@ -574,12 +574,12 @@ TEST_F(MissionBannerViewTest, ABannerWhoseMissionWentStaysHidden) {
 
     // A banner without its root panel removes itself.
     ExpectErrors({"container is not assigned"});
-    engine::GameObject* bare = engine::GameObject::Create("Bare", nullptr, true);
+    const engine::Ref<engine::GameObject> bare(engine::GameObject::Create("Bare", nullptr, true));
     bare->AddComponent<MissionBannerView>();
     Step();
     Step();
     EXPECT_EQ(LinesWith("container is not assigned").size(), 1u);
-    EXPECT_TRUE(bare->IsDestroyRequested() || !bare->IsAlive());
+    EXPECT_EQ(bare.Get(), nullptr) << "the banner's object is gone";
 }
 
 TEST_F(MissionBannerViewTest, ANewerUpdateStopsTheFillsOfAnOlderOneWhichSavesNothing) {
