@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Prefs.h"
+#include "engine/tasks/DestroyTokens.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/tasks/Waits.h"
@@ -59,6 +60,23 @@ engine::Task<void> AwaitQuietly(engine::Task<void> task) {
     }
 }
 
+void PlayLight() {
+    if (QuarloMissionController* controller = QuarloMissionController::Instance())
+        if (controller->HapticsGameAdapter != nullptr)
+            controller->HapticsGameAdapter->PlayLight();
+}
+
+// The comet's sound and two light haptics delaySeconds apart; a cancelled
+// token ends the wait early.
+engine::Task<void> PlayCometCue(std::shared_ptr<engine::AudioClip> clip, float delaySeconds,
+                                engine::CancellationToken token) {
+    if (QuarloMissionController* controller = QuarloMissionController::Instance())
+        controller->PlayAudioClip(clip, false);
+    PlayLight();
+    co_await engine::Delay(engine::Seconds(delaySeconds), token);
+    PlayLight();
+}
+
 }  // namespace
 
 MissionBannerView::MissionBannerView() = default;
@@ -73,11 +91,16 @@ void MissionBannerView::Initialize(std::shared_ptr<QuarloMissionModel> model,
     QuarloMissionController* controller = QuarloMissionController::Instance();
     if (controller == nullptr)
         return;
+    // The controller keeps the first start action for good, and the lobby
+    // (with its banners) is built again after every match: a banner gone
+    // still leaves the cue, with its own clip and delay.
     if (_fakeTrailAudioClip)
         controller->AddOnLobbyFlowStartedAction(
-            [self = engine::Ref<MissionBannerView>(this)]() -> engine::Task<void> {
-                MissionBannerView* alive = self.Get();
-                return alive ? alive->PlayAudioClipAndHaptics() : engine::CompletedTask();
+            [self = engine::Ref<MissionBannerView>(this), clip = _fakeTrailAudioClip,
+             delay = _hapticDelayFromCometStart]() -> engine::Task<void> {
+                if (MissionBannerView* alive = self.Get())
+                    return alive->PlayAudioClipAndHaptics();
+                return PlayCometCue(clip, delay, {});
             });
     if (!_flowTask)
         _flowTask =
@@ -478,7 +501,7 @@ engine::Task<void> MissionBannerView::FillProgressBarBody(
 }
 
 void MissionBannerView::ButtonClick() {
-    PlayLightHaptic();
+    PlayLight();
     MissionBannerBase::ButtonClick();
     _wasOpenedInLobbySession = true;
     HideNotificationUnlessClaimable();
@@ -493,26 +516,13 @@ void MissionBannerView::HideNotificationUnlessClaimable() {
         panel->SetActive(false);
 }
 
-void MissionBannerView::PlayLightHaptic() const {
-    if (QuarloMissionController* controller = QuarloMissionController::Instance())
-        if (controller->HapticsGameAdapter != nullptr)
-            controller->HapticsGameAdapter->PlayLight();
-}
-
 engine::Task<void> MissionBannerView::PlayFlowTask(const QuarloGoodsList& awardedGoodsList) {
     return UpdateView(false, std::make_shared<const QuarloGoodsList>(awardedGoodsList));
 }
 
 engine::Task<void> MissionBannerView::PlayAudioClipAndHaptics() {
-    return Run(&MissionBannerView::PlayAudioClipAndHapticsBody, this);
-}
-
-engine::Task<void> MissionBannerView::PlayAudioClipAndHapticsBody() {
-    if (QuarloMissionController* controller = QuarloMissionController::Instance())
-        controller->PlayAudioClip(_fakeTrailAudioClip, false);
-    PlayLightHaptic();
-    co_await engine::Delay(engine::Seconds(_hapticDelayFromCometStart));
-    PlayLightHaptic();
+    return PlayCometCue(_fakeTrailAudioClip, _hapticDelayFromCometStart,
+                        engine::DestroyToken(*this));
 }
 
 void MissionBannerView::Destroyed() {

@@ -83,7 +83,8 @@ public:
     // the goods awarded.
     engine::Task<void> PlayFlowTask(const QuarloGoodsList& awardedGoodsList);
     // The flow's start: the comet's sound and two light haptics
-    // _hapticDelayFromCometStart seconds apart.
+    // _hapticDelayFromCometStart seconds apart (the wait ends early when the
+    // banner is destroyed).
     engine::Task<void> PlayAudioClipAndHaptics();
 
     // The record the flow animates from: the banner's own when it is further
@@ -123,7 +124,6 @@ private:
                                            int32_t progress, bool immediate,
                                            engine::CancellationToken token);
     engine::Task<void> InitGoodFakeTrail(ChallengeTypes challengeType);
-    engine::Task<void> PlayAudioClipAndHapticsBody();
     engine::Task<void> RunExpirationTimer();
     void InitView(std::shared_ptr<MissionMetaParams> meta);
     std::shared_ptr<QuarloChallengeModel> GetShownChallengeModel(
@@ -138,7 +138,6 @@ private:
     void HandleExpirationTimer();
     void SetUpCometGoodViewText();
     void InitGoodViewForTrail(int32_t tokens, const QuarloChallengeModel& shown);
-    void PlayLightHaptic() const;
     void HideNotificationUnlessClaimable();
 
     std::optional<engine::CancellationTokenSource> _expirationRoutine;

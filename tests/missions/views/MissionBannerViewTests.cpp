@@ -477,6 +477,27 @@ TEST_F(MissionBannerViewTest, TheCometTokenFollowsTheRemoteSettingAndTheFlowStar
     EXPECT_EQ(haptics.impacts.size(), 2u);
 }
 
+TEST_F(MissionBannerViewTest, TheLobbyBuiltAgainAfterAMatchStillPlaysTheCometsCue) {
+    auto mission = LoadOne(MissionAt("63", DAILY, json::array({ChallengeAt(1, "I", 2, 4)}), 1));
+    ASSERT_NE(mission, nullptr);
+    MissionBannerView* first = Show(mission);
+    ASSERT_NE(first, nullptr);
+    Await(controller->PlayFeatureLobbyFlow({}));
+    StepFor(engine::Seconds(0.5));  // the cue outlasts a flow with nothing new
+    ASSERT_EQ(sounds.played.size(), 1u);
+    ASSERT_EQ(haptics.impacts.size(), 2u);
+
+    // The lobby goes for a match and comes back with new banners.
+    engine::Destroy(&first->GameObject());
+    Step();
+    MissionBannerView* second = Show(mission);
+    ASSERT_NE(second, nullptr);
+    Await(controller->PlayFeatureLobbyFlow({}));
+    StepFor(engine::Seconds(0.5));
+    EXPECT_EQ(sounds.played.size(), 2u);
+    EXPECT_EQ(haptics.impacts.size(), 4u);
+}
+
 TEST_F(MissionBannerViewTest, WithoutTheKindsArtTheCometFliesWithoutItsTokenIcon) {
     ExpectErrors({"Unable to get MissionsContentContainer"});
     NoContainers none;
