@@ -467,6 +467,8 @@ TEST_F(MissionBannerViewTest, TheCometTokenFollowsTheRemoteSettingAndTheFlowStar
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Quantity, 3) << "only this mission's tokens of the shown kind";
     EXPECT_EQ(shown->ID, DAILY);
+    ASSERT_TRUE(PumpUntil([&] { return !banner->_goodsListView->GoodViews().empty(); },
+                          std::chrono::seconds(5)));
     for (QuarloGoodView* view : banner->_goodsListView->GoodViews())
         for (engine::Text* text : view->GameObject().GetComponentsInChildren<engine::Text>())
             EXPECT_FALSE(text->GameObject().ActiveInHierarchy() && !text->GetText().empty())
