@@ -4,9 +4,12 @@ and its default token map from the challenge kinds of
 src/missions/model/ChallengeTypes.h, and adds their catalogue entries.
 Also writes the claim popups of the daily and ad-hoc missions, the three
 claim failure popups (time-out, fail, network error), a claim view with its
-animator, the completion widget's animator, and a test mission template with
-every mission widget (templates/*.tpl.json); the test template's view type is
-registered by its tests. Placeholder art and sounds: the shipped placeholder
+animator, the completion widget's animator, a test mission template with
+every mission widget, a test mission banner (ring, badge, collect panel,
+timer and a token comet on animator layer 1) with its animator and a test
+static banner
+(templates/*.tpl.json); the test template's view type is registered by its
+tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
 import json
 import os
@@ -320,6 +323,127 @@ def mission_template():
                                   overlay]}}
 
 
+def banner_animator():
+    # Layer 0 holds the collect look, layer 1 the token comet: the banner
+    # waits for the length of the state playing on layer 1.
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": "Comet", "type": "trigger"},
+                           {"name": "ShowCollect", "type": "bool"}],
+            "clips": [{"name": "CollectPulse", "length": 1.0, "loop": True,
+                       "tracks": [{"path": "Container/CollectPanel", "property": "localScale",
+                                   "keys": [[0, [1, 1, 1]], [0.5, [1.08, 1.08, 1]],
+                                            [1.0, [1, 1, 1]]]}]},
+                      {"name": "TokenComet", "length": 0.8, "loop": False,
+                       "tracks": [{"path": "Container/GoodContainer", "property": "active",
+                                   "keys": [[0, 1], [0.8, 0]]}]}],
+            "layers": [{"name": "Base Layer", "default": "Idle",
+                        "states": [{"name": "Idle", "clip": None},
+                                   {"name": "Collect", "clip": "CollectPulse"}],
+                        "transitions": [
+                            {"from": "Idle", "to": "Collect", "duration": 0,
+                             "conditions": [{"param": "ShowCollect", "op": "true"}]},
+                            {"from": "Collect", "to": "Idle", "duration": 0,
+                             "conditions": [{"param": "ShowCollect", "op": "false"}]}]},
+                       {"name": "Comet", "default": "Idle",
+                        "states": [{"name": "Idle", "clip": None},
+                                   {"name": "Comet", "clip": "TokenComet"}],
+                        "transitions": [
+                            {"from": "Any", "to": "Comet", "duration": 0, "toSelf": True,
+                             "conditions": [{"param": "Comet", "op": "trigger"}]},
+                            {"from": "Comet", "to": "Idle", "exitTime": 1.0, "duration": 0}]}]}
+
+
+def mission_banner():
+    # A lobby mission banner: the ring of one challenge, the badge, the
+    # collect panel, the countdown and the comet's token holder.
+    centre = (0.5, 0.5)
+    ring_image = {"color": "#FCA311FF", "raycastTarget": False, "type": "Filled",
+                  "fillMethod": "Radial360", "fillOrigin": 2, "fillClockwise": True,
+                  "fillAmount": 0}
+    ring = {"name": "ProgressBar", "rect": rect(centre, centre, (220, 220), (0, 30)),
+            "children": [image("RingBack", rect((0, 0), (1, 1), (0, 0)), "#0B1A33FF"),
+                         {"name": "Ring", "rect": rect((0, 0), (1, 1), (0, 0)),
+                          "components": [{"type": "engine.Image", "fields": ring_image}]},
+                         image("Hole", rect(centre, centre, (170, 170)), "#1F3A68FF",
+                               [{"name": "Icon", "rect": rect(centre, centre, (110, 110)),
+                                 "components": [{"type": "engine.Image",
+                                                 "fields": {"sprite": {"asset": "Missions/Token"},
+                                                            "preserveAspect": True}}]}])]}
+    badge = image("Badge", rect((1, 1), (1, 1), (70, 70), (-10, -10), (1, 1)), "#D62828FF",
+                  [text("Text", "!", rect((0, 0), (1, 1), (0, 0)), 40)])
+    collect = image("CollectPanel", rect((0.5, 0), (0.5, 0), (240, 60), (0, 70), (0.5, 0)),
+                    "#2A9D8FFF", [text("Text", "Collect!", rect((0, 0), (1, 1), (0, 0)), 32)])
+    collect["active"] = False
+    timer = {"name": "Timer", "rect": rect((0.5, 0), (0.5, 0), (260, 44), (0, 16), (0.5, 0)),
+             "components": [{"type": "engine.Text",
+                             "fields": {"text": "", "fontSize": 30, "alignment": "MiddleCenter",
+                                        "color": "#FFFFFFFF"}},
+                            {"type": "MissionTimerView",
+                             "fields": {"timerText": {"ref": "Container/Timer",
+                                                      "component": "engine.Text"}}}]}
+    token = {"name": "GoodContainer", "rect": rect(centre, centre, (160, 160), (0, 30)),
+             "active": False,
+             "children": [{"name": "Goods", "rect": rect((0, 0), (1, 1), (0, 0)),
+                           "components": [{"type": "QuarloGoodsListView",
+                                           "fields": {"config": {"gridDimensions":
+                                                                 {"x": 1, "y": 1}}}}]}]}
+    container = {"name": "Container", "rect": rect((0, 0), (1, 1), (0, 0)),
+                 "components": [{"type": "engine.Image", "fields": {"color": "#2B4C7EFF"}},
+                                {"type": "engine.Button",
+                                 "fields": {"targetGraphic": {"ref": "Container",
+                                                              "component": "engine.Image"}}}],
+                 "children": [ring, collect, timer, token, badge]}
+    view = {"container": {"ref": "Container"},
+            "button": {"ref": "Container", "component": "engine.Button"},
+            "animator": {"ref": "#root", "component": "engine.Animator"},
+            "_goodsTrailAnimationTrigger": "Comet",
+            "_goodContainer": {"ref": "Container/GoodContainer"},
+            "_goodsListView": {"ref": "Container/GoodContainer/Goods",
+                               "component": "QuarloGoodsListView"},
+            "_hapticDelayFromCometStart": 0.4,
+            "collectPanel": {"ref": "Container/CollectPanel"},
+            "notificationPanel": {"ref": "Container/Badge"},
+            "notificationText": {"ref": "Container/Badge/Text", "component": "engine.Text"},
+            "radialProgressBar": {"ref": "Container/ProgressBar/Ring",
+                                  "component": "engine.Image"},
+            "showCollectAnimationBoolean": "ShowCollect",
+            "_progressBarContainer": {"ref": "Container/ProgressBar"},
+            "timerView": {"ref": "Container/Timer", "component": "MissionTimerView"},
+            "_fakeTrailAudioClip": {"asset": "Missions/Comet"}}
+    return {"format": "gondel-template/1",
+            "root": {"name": "MissionsTestBanner", "id": "root",
+                     "rect": rect(centre, centre, (320, 400)),
+                     "components": [{"type": "engine.Animator",
+                                     "fields": {"controller": {"asset": "Anim/MissionBanner"}}},
+                                    {"type": "MissionBannerView", "fields": view}],
+                     "children": [container]}}
+
+
+def static_banner():
+    # The plain banner: a slider and a "progress/steps" text.
+    centre = (0.5, 0.5)
+    bar = {"name": "Slider", "rect": rect(centre, centre, (300, 40), (0, -20)),
+           "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
+                          {"type": "engine.Slider",
+                           "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                      "interactable": False,
+                                      "fillRect": {"ref": "Container/Slider/Fill"}}}],
+           "children": [image("Fill", rect((0, 0), (1, 1), (0, 0)), "#FCA311FF")]}
+    container = image("Container", rect((0, 0), (1, 1), (0, 0)), "#2B4C7EFF",
+                      [text("Title", "Daily mission", rect((0, 1), (1, 1), (0, 50), (0, -20),
+                                                           (0.5, 1)), 34),
+                       bar,
+                       text("Progress", "", rect(centre, centre, (300, 44), (0, -70)), 32)])
+    view = {"container": {"ref": "Container"},
+            "_slider": {"ref": "Container/Slider", "component": "engine.Slider"},
+            "_progressBarText": {"ref": "Container/Progress", "component": "engine.Text"}}
+    return {"format": "gondel-template/1",
+            "root": {"name": "MissionsTestStaticBanner", "id": "root",
+                     "rect": rect(centre, centre, (360, 200)),
+                     "components": [{"type": "MissionStaticBannerView", "fields": view}],
+                     "children": [container]}}
+
+
 templates = {
     "Missions/DailyClaimPopup": ("DailyClaimPopup", claim_popup("MissionsDailyClaimPopup",
                                                                 "Daily challenge complete!")),
@@ -336,6 +460,8 @@ templates = {
         "MissionsClaimNetworkErrorPopup", "ChallengeNetworkErrorFailPopup",
         "No connection. Try again later.", False)),
     "Missions/TestMissionTemplate": ("TestMissionTemplate", mission_template()),
+    "Missions/TestBanner": ("TestBanner", mission_banner()),
+    "Missions/TestStaticBanner": ("TestStaticBanner", static_banner()),
 }
 os.makedirs(os.path.join(HERE, "templates"), exist_ok=True)
 for key, (file_name, document) in templates.items():
@@ -350,6 +476,10 @@ with open(os.path.join(HERE, "MissionsContentContainer.data.json"), "w") as out:
 
 with open(os.path.join(HERE, "MissionCompletion.anim.json"), "w") as out:
     json.dump(completion_animator(), out, indent=1)
+    out.write("\n")
+
+with open(os.path.join(HERE, "MissionBanner.anim.json"), "w") as out:
+    json.dump(banner_animator(), out, indent=1)
     out.write("\n")
 
 tokens = {"format": "gondel-data/1", "type": "MissionTokenSpritesByChallenge",
@@ -370,6 +500,8 @@ for key, (file_name, _) in templates.items():
                     "file": "missions/templates/%s.tpl.json" % file_name})
 entries.append({"key": "Anim/MissionCompletion", "type": "AnimatorController",
                 "file": "missions/MissionCompletion.anim.json"})
+entries.append({"key": "Anim/MissionBanner", "type": "AnimatorController",
+                "file": "missions/MissionBanner.anim.json"})
 for key in ("Missions/ChallengeIcon", "Missions/AwardedIcon", "Missions/LockedIcon", "Missions/Token"):
     entries.append({"key": key, "type": "Sprite", "file": "goods/placeholder.png"})
 sounds = ["OpenPopup", "ClosePopup"]
