@@ -166,7 +166,7 @@ def popup(name, title, lines, button_text, extra=()):
 def activate_popup():
     goods = node("GoodsHolder", rect((0, -60), (760, 200)), [image(DARK)])
     timer = {"instance": "BattlePass/TimerPanel", "name": "Timer",
-             "rect": rect((300, 290), (260, 64))}
+             "rect": rect((-290, 290), (280, 64))}
     close = node("Close", rect((410, 300), (72, 72)),
                  [image(GREY, raycast=True), unbound_button("Panel/Close")], [
                      node("X", STRETCH, [label("X", 40)])])
