@@ -482,7 +482,10 @@ def challenge_panel():
 
     def prizes(path):
         box = image("PrizesBox", rect((1, 1), (1, 1), (320, 140), (-20, 150), (1, 1)), "#0B1A33FF",
-                    [{"name": "Goods", "rect": rect((0, 0), (1, 1), (-20, -20))}])
+                    [{"name": "Goods", "rect": rect((0, 0), (1, 1), (-20, -20)),
+                      "components": [{"type": "QuarloGoodsListView",
+                                      "fields": {"config": {"gridDimensions":
+                                                            {"x": 3, "y": 1}}}}]}])
         prize_button = {"name": "PrizesButton",
                         "rect": rect((1, 0.5), (1, 0.5), (90, 90), (-60, 10)),
                         "components": [{"type": "engine.Image",
