@@ -224,6 +224,7 @@ TEST_F(ChallengePanelViewTest, AGenieMissionClaimsEveryCompletedChallengeWithout
                           std::chrono::seconds(5)));
     Settle();
     EXPECT_TRUE(missions.Received(FakeMissionsServer::CLAIM).empty()) << "one claim of them all";
+    EXPECT_EQ(missions.Received(FakeMissionsServer::CLAIM_ALL).size(), 1u);
     const auto mission = Model().GetMissionByType(GENIE);
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->GetChallengeByOrder(1)->Status(), ChallengeStatus::Awarded);
