@@ -338,6 +338,27 @@ TEST_F(ChallengePanelViewTest, AChallengeWithoutATargetShowsAnEmptyBarAndAnError
     EXPECT_TRUE(Logs().Contains("Challenge 1 has no target"));
 }
 
+TEST_F(ChallengePanelViewTest, TheErrorPanelShowsTheErrorTextAndTryAgainFetchesTheMissions) {
+    Load(json::array({MissionAt("60", ADHOC, json::array({ChallengeAt(1, "I", 1, {4})}), 1)}));
+    ChallengesMainPanelView* panel = MakePanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(Await(controller->GetContentContainers()));
+    // The main panel never shows it: its owner does.
+    ChallengeErrorPanelView& error = *panel->challengeErrorPanelView;
+    error.GameObject().SetActive(true);
+    error.Init(ADHOC);
+    engine::Button& tryAgain = *error.tryAgainButton;
+    EXPECT_EQ(error.challengeText->GetText(), controller->MissionsContentContainer->ErrorText());
+    EXPECT_TRUE(tryAgain.Interactable());
+
+    const size_t before = Fetches();
+    ASSERT_TRUE(tryAgain.Click());
+    EXPECT_FALSE(tryAgain.Interactable());
+    EXPECT_EQ(error.challengeText->GetText(), controller->MissionsContentContainer->LoadingText());
+    StepSeconds(30);
+    EXPECT_TRUE(PumpUntilFetches(before + 1)) << "the missions are asked for again";
+}
+
 // The bar alone, on a slider and a text of its own.
 class ChallengeProgressBarTest : public ChallengePanelViewTest {
 protected:
