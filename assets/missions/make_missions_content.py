@@ -7,8 +7,8 @@ claim failure popups (time-out, fail, network error), a claim view with its
 animator, the completion widget's animator, a test mission template with
 every mission widget, a test mission banner (ring, badge, collect panel,
 timer and a token comet on animator layer 1) with its animator and a test
-static banner
-(templates/*.tpl.json); the test template's view type is registered by its
+static banner, and a test challenge panel with its four state panels and
+its animator (templates/*.tpl.json); the test template's view type is registered by its
 tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
 import json
@@ -444,6 +444,131 @@ def static_banner():
                      "children": [container]}}
 
 
+def challenge_panel_animator():
+    # The ready-to-collect panel's claim button pulses while it shows.
+    return {"format": "gondel-animator/1",
+            "parameters": [],
+            "clips": [{"name": "ClaimPulse", "length": 1.2, "loop": True,
+                       "tracks": [{"path": "ClaimButton", "property": "localScale",
+                                   "keys": [[0, [1, 1, 1]], [0.6, [1.06, 1.06, 1]],
+                                            [1.2, [1, 1, 1]]]}]}],
+            "layers": [{"name": "Base Layer", "default": "Pulse",
+                        "states": [{"name": "Pulse", "clip": "ClaimPulse"}],
+                        "transitions": []}]}
+
+
+def challenge_panel():
+    # A lobby challenge panel of the ad-hoc mission: the main panel and its
+    # four state panels, each filling the panel; the main panel turns one on.
+    full = rect((0, 0), (1, 1), (0, 0))
+    left = (0, 0.5)
+
+    def base(name, extra_children, view_type, view_fields, components=()):
+        path = "Panels/" + name
+        fields = {"challengeText": {"ref": path + "/Text", "component": "engine.Text"},
+                  "challengeTimer": {"ref": path + "/Timer", "component": "engine.Text"}}
+        fields.update(view_fields)
+        children = [text("Text", "", rect((0, 1), (1, 1), (-240, 60), (40, -20), (0.5, 1)), 32),
+                    text("Timer", "", rect((1, 0), (1, 0), (300, 44), (-20, 16), (1, 0)), 28)]
+        return {"name": name, "rect": full, "active": False,
+                "components": list(components) + [{"type": view_type, "fields": fields}],
+                "children": children + list(extra_children)}
+
+    def icon(path):
+        return {"name": "Icon", "rect": rect(left, left, (120, 120), (80, 0)),
+                "components": [{"type": "engine.Image",
+                                "fields": {"sprite": {"asset": "Missions/ChallengeIcon"},
+                                           "preserveAspect": True}}]}
+
+    def prizes(path):
+        box = image("PrizesBox", rect((1, 1), (1, 1), (320, 140), (-20, 150), (1, 1)), "#0B1A33FF",
+                    [{"name": "Goods", "rect": rect((0, 0), (1, 1), (-20, -20)),
+                      "components": [{"type": "QuarloGoodsListView",
+                                      "fields": {"config": {"gridDimensions":
+                                                            {"x": 3, "y": 1}}}}]}])
+        prize_button = {"name": "PrizesButton",
+                        "rect": rect((1, 0.5), (1, 0.5), (90, 90), (-60, 10)),
+                        "components": [{"type": "engine.Image",
+                                        "fields": {"sprite": {"asset": "Missions/Token"},
+                                                   "preserveAspect": True}},
+                                       {"type": "engine.Button",
+                                        "fields": {"targetGraphic": {
+                                            "ref": path + "/PrizesButton",
+                                            "component": "engine.Image"}}}]}
+        fields = {"goodsTransform": {"ref": path + "/PrizesBox/Goods"},
+                  "prizesBox": {"ref": path + "/PrizesBox"},
+                  "prizesButton": {"ref": path + "/PrizesButton", "component": "engine.Button"},
+                  "challengeIcon": {"ref": path + "/Icon", "component": "engine.Image"}}
+        return [prize_button, box], fields
+
+    progress_path = "Panels/InProgress"
+    bar = {"name": "ProgressBar", "rect": rect((0.5, 0), (0.5, 0), (420, 40), (-40, 70)),
+           "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
+                          {"type": "engine.Slider",
+                           "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                      "interactable": False,
+                                      "fillRect": {"ref": progress_path + "/ProgressBar/Fill"}}},
+                          {"type": "ChallengeProgressBar",
+                           "fields": {"progressBar": {"ref": progress_path + "/ProgressBar",
+                                                      "component": "engine.Slider"},
+                                      "progressionText": {
+                                          "ref": progress_path + "/ProgressBar/Progress",
+                                          "component": "engine.Text"}}}],
+           "children": [image("Fill", full, "#FCA311FF"),
+                        text("Progress", "", full, 28)]}
+    prize_children, prize_fields = prizes(progress_path)
+    prize_fields["challengeProgressBar"] = {"ref": progress_path + "/ProgressBar",
+                                            "component": "ChallengeProgressBar"}
+    prize_fields["challengeTitleText"] = {"ref": progress_path + "/Title",
+                                          "component": "engine.Text"}
+    in_progress = base("InProgress",
+                       [icon(progress_path), bar,
+                        text("Title", "", rect((0, 0), (1, 0), (-240, 40), (40, 120), (0.5, 0)),
+                             26)] + prize_children,
+                       "ChallengeInProgressPanelView", prize_fields)
+
+    ready_path = "Panels/ReadyToCollect"
+    prize_children, prize_fields = prizes(ready_path)
+    prize_fields["claimButton"] = {"ref": ready_path + "/ClaimButton",
+                                   "component": "engine.Button"}
+    ready = base("ReadyToCollect",
+                 [icon(ready_path),
+                  button("ClaimButton", "Collect",
+                         rect((0.5, 0), (0.5, 0), (260, 80), (-40, 60), (0.5, 0)), None,
+                         parent=ready_path)] + prize_children,
+                 "ChallengeReadyToCollectPanelView", prize_fields,
+                 [{"type": "engine.Animator",
+                   "fields": {"controller": {"asset": "Anim/ChallengePanel"}}}])
+
+    awarded = base("Awarded", [image("Badge", rect(left, left, (120, 120), (80, 0)), "#2A9D8FFF")],
+                   "ChallengeAwardedPanelView", {})
+
+    error_path = "Panels/Error"
+    error = base("Error", [button("TryAgainButton", "Try again",
+                                  rect((0.5, 0), (0.5, 0), (260, 80), (0, 40), (0.5, 0)), None,
+                                  parent=error_path)],
+                 "ChallengeErrorPanelView",
+                 {"tryAgainButton": {"ref": error_path + "/TryAgainButton",
+                                     "component": "engine.Button"}})
+
+    panels = {"name": "Panels", "rect": full,
+              "components": [{"type": "engine.Image", "fields": {"color": "#2B4C7EFF"}}],
+              "children": [in_progress, ready, awarded, error]}
+    view = {"_missionType": "AdHocPlay",
+            "challengeInProgressPanel": {"ref": progress_path,
+                                         "component": "ChallengeInProgressPanelView"},
+            "challengeReadyToCollectPanel": {"ref": ready_path,
+                                             "component": "ChallengeReadyToCollectPanelView"},
+            "challengeAwardedPanel": {"ref": "Panels/Awarded",
+                                      "component": "ChallengeAwardedPanelView"},
+            "challengeErrorPanelView": {"ref": error_path, "component": "ChallengeErrorPanelView"}}
+    return {"format": "gondel-template/1",
+            "root": {"name": "MissionsTestChallengePanel", "id": "root",
+                     "rect": rect((0.5, 0.5), (0.5, 0.5), (900, 260)),
+                     "components": [{"type": "ChallengesMainPanelView", "fields": view}],
+                     "children": [panels]}}
+
+
 templates = {
     "Missions/DailyClaimPopup": ("DailyClaimPopup", claim_popup("MissionsDailyClaimPopup",
                                                                 "Daily challenge complete!")),
@@ -462,6 +587,7 @@ templates = {
     "Missions/TestMissionTemplate": ("TestMissionTemplate", mission_template()),
     "Missions/TestBanner": ("TestBanner", mission_banner()),
     "Missions/TestStaticBanner": ("TestStaticBanner", static_banner()),
+    "Missions/TestChallengePanel": ("TestChallengePanel", challenge_panel()),
 }
 os.makedirs(os.path.join(HERE, "templates"), exist_ok=True)
 for key, (file_name, document) in templates.items():
@@ -485,6 +611,10 @@ with open(os.path.join(HERE, "MissionBanner.anim.json"), "w") as out:
 tokens = {"format": "gondel-data/1", "type": "MissionTokenSpritesByChallenge",
           "fields": {"TokenAssets": {"keys": kinds,
                                      "values": [{"asset": "Missions/Token"} for _ in kinds]}}}
+with open(os.path.join(HERE, "ChallengePanel.anim.json"), "w") as out:
+    json.dump(challenge_panel_animator(), out, indent=1)
+    out.write("\n")
+
 with open(os.path.join(HERE, "DefaultTokenMap.data.json"), "w") as out:
     json.dump(tokens, out, indent=1)
     out.write("\n")
@@ -502,6 +632,8 @@ entries.append({"key": "Anim/MissionCompletion", "type": "AnimatorController",
                 "file": "missions/MissionCompletion.anim.json"})
 entries.append({"key": "Anim/MissionBanner", "type": "AnimatorController",
                 "file": "missions/MissionBanner.anim.json"})
+entries.append({"key": "Anim/ChallengePanel", "type": "AnimatorController",
+                "file": "missions/ChallengePanel.anim.json"})
 for key in ("Missions/ChallengeIcon", "Missions/AwardedIcon", "Missions/LockedIcon", "Missions/Token"):
     entries.append({"key": key, "type": "Sprite", "file": "goods/placeholder.png"})
 sounds = ["OpenPopup", "ClosePopup"]

@@ -12,8 +12,14 @@
 #include "missions/popups/ChallengeClaimTimeoutPopup.h"
 #include "missions/popups/ChallengeNetworkErrorFailPopup.h"
 #include "missions/popups/PopupWithCloseButton.h"
+#include "missions/views/ChallengeAwardedPanelView.h"
 #include "missions/views/ChallengeClaimView.h"
+#include "missions/views/ChallengeErrorPanelView.h"
+#include "missions/views/ChallengeInProgressPanelView.h"
+#include "missions/views/ChallengeProgressBar.h"
+#include "missions/views/ChallengeReadyToCollectPanelView.h"
 #include "missions/views/ChallengeRewardView.h"
+#include "missions/views/ChallengesMainPanelView.h"
 #include "missions/views/GenericMissionCompletionView.h"
 #include "missions/views/MissionAvatarView.h"
 #include "missions/views/MissionBannerView.h"
@@ -61,6 +67,58 @@ engine::TypeBuilder<T> Banner(engine::Types& types, const char* name) {
     builder.Field("button", &MissionBannerBase::button)
         .Field("container", &MissionBannerBase::container);
     return builder;
+}
+
+// The challenge panels' shared template fields, on every state panel type.
+template <typename T>
+engine::TypeBuilder<T> ChallengePanel(engine::Types& types, const char* name) {
+    engine::TypeBuilder<T> builder = types.Component<T>(name);
+    builder.Field("challengeText", &ChallengePanelView::challengeText)
+        .Field("challengeTimer", &ChallengePanelView::challengeTimer);
+    return builder;
+}
+
+// The lobby's challenge panel: the main panel, its four state panels and
+// the challenge progress bar.
+void RegisterChallengePanels(engine::Types& types) {
+    types.Enum<MissionTypes>("MissionTypes", {{"Daily", MissionTypes::Daily},
+                                              {"AdHocPlay", MissionTypes::AdHocPlay},
+                                              {"Genie", MissionTypes::Genie},
+                                              {"Weekly", MissionTypes::Weekly},
+                                              {"Lava", MissionTypes::Lava},
+                                              {"Pets", MissionTypes::Pets}});
+    types.Component<ChallengeProgressBar>("ChallengeProgressBar")
+        .Field("progressBar", &ChallengeProgressBar::progressBar)
+        .Field("progressionText", &ChallengeProgressBar::progressionText)
+        .Field("progressBarFillDuration", &ChallengeProgressBar::progressBarFillDuration)
+        .Field("_fillEase", &ChallengeProgressBar::_fillEase);
+    using InProgress = ChallengeInProgressPanelView;
+    ChallengePanel<InProgress>(types, "ChallengeInProgressPanelView")
+        .Field("challengeIcon", &InProgress::challengeIcon)
+        .Field("challengeProgressBar", &InProgress::challengeProgressBar)
+        .Field("challengeTitleText", &InProgress::challengeTitleText)
+        .Field("goodsTransform", &InProgress::goodsTransform)
+        .Field("prizesBox", &InProgress::prizesBox)
+        .Field("prizesButton", &InProgress::prizesButton)
+        .Field("waitingUntilCloseToolTip", &InProgress::waitingUntilCloseToolTip);
+    using Ready = ChallengeReadyToCollectPanelView;
+    ChallengePanel<Ready>(types, "ChallengeReadyToCollectPanelView")
+        .Field("challengeIcon", &Ready::challengeIcon)
+        .Field("claimButton", &Ready::claimButton)
+        .Field("goodsTransform", &Ready::goodsTransform)
+        .Field("prizesBox", &Ready::prizesBox)
+        .Field("prizesButton", &Ready::prizesButton)
+        .Field("waitingUntilCloseToolTip", &Ready::waitingUntilCloseToolTip);
+    ChallengePanel<ChallengeAwardedPanelView>(types, "ChallengeAwardedPanelView");
+    ChallengePanel<ChallengeErrorPanelView>(types, "ChallengeErrorPanelView")
+        .Field("tryAgainButton", &ChallengeErrorPanelView::tryAgainButton);
+    using Main = ChallengesMainPanelView;
+    types.Component<Main>("ChallengesMainPanelView")
+        .Field("_missionType", &Main::_missionType)
+        .Field("challengeInProgressPanel", &Main::challengeInProgressPanel)
+        .Field("challengeReadyToCollectPanel", &Main::challengeReadyToCollectPanel)
+        .Field("challengeAwardedPanel", &Main::challengeAwardedPanel)
+        .Field("challengeErrorPanelView", &Main::challengeErrorPanelView);
 }
 
 }  // namespace
@@ -130,4 +188,6 @@ void RegisterMissionsViewTypes(engine::Types& types) {
         .Field("_balanceText", &MissionTokenGoodView::_balanceText)
         .Field("_image", &MissionTokenGoodView::_image)
         .Field("_loadingObject", &MissionTokenGoodView::_loadingObject);
+
+    RegisterChallengePanels(types);
 }
