@@ -10,6 +10,7 @@
 #include "battlepass/QuarloBattlePassController.h"
 #include "battlepass/RegisterBattlePassTypes.h"
 #include "battlepass/model/BattlePassModel.h"
+#include "battlepass/views/RegisterBattlePassViewTypes.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Component.h"
@@ -552,6 +553,8 @@ namespace {
 
 TEST_F(BattlePassControllerTest, TheShippedContainerHoldsEveryTemplateAndTheOverlayWrapper) {
     RegisterBattlePassTypes(engine::Types::Global());
+    // The popups' templates carry the pass's views (the timer panel).
+    RegisterBattlePassViewTypes(engine::Types::Global());
     engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
     // The overlay's view comes with the platform's types, which the module
     // never links and this test does not register.
