@@ -232,7 +232,7 @@ TEST_F(IMSPOPopupTest, TheCountdownReadsAsAClockUpTo48HoursAndClosesAtTheEnd) {
         IMSPOPopup* popup = Open(zone);
         ASSERT_NE(popup, nullptr);
         OneSecond();
-        EXPECT_EQ(closes, 1);
+        ASSERT_EQ(closes, 1) << "still open";
         EXPECT_NE(TextIn(&popup->Instance()->Transform(), "TimerText"), "2208988800");
         popup->PopupRef()->Close();
         StepFrames(2);
@@ -353,6 +353,25 @@ TEST_F(IMSPOPopupTest, ContentThatCannotBeBuiltClosesThePopupWithItsReason) {
         ASSERT_FALSE(popups.calls.empty());
         EXPECT_EQ(popups.calls.back(), "CloseLoading") << "the overlay is hidden";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IMSPOPopupTest, AFormatThatCannotBeFilledKeepsTheTemplatesTextWithAWarning) {
+    general.nickname = "Ana";
+    PutTemplate("po/format.tar.gz", Popup(Items(1), "Hi {0}, {1}!"));
+    IMSPOPopup* popup =
+        Open(Zone("po/format.tar.gz", {Offer(2, "a", {{"gLt", Goods({{"C", 500}})}, {"cot", 1}})}));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextIn(&popup->Instance()->Transform(), "Nickname"), "Hi {0}, {1}!");
+    bool warned = false;
+    for (const auto& line : Logs().Lines())
+        warned =
+            warned || line.message.find("\"Hi {0}, {1}!\" cannot be filled") != std::string::npos;
+    EXPECT_TRUE(warned);
+    EXPECT_EQ(closes, 0) << "the offer shows all the same";
 }
 
 }  // namespace
