@@ -1,31 +1,37 @@
 #!/usr/bin/env bash
-# Checks that a build without the development tools carries no match cheat:
-# the match framework's library of BUILD_DIR must define no symbol of a cheat
-# sender, answer command or record (their names all hold "Cheat").
+# Checks that a build without the development tools carries no cheat: the
+# match framework's library and the village views' library of BUILD_DIR must
+# define no symbol of a cheat sender, answer command, record or panel (their
+# names all hold "Cheat").
 #   scripts/check-no-cheats.sh BUILD_DIR
-# A release build is configured and its framework built with, for example:
-#   BUILD_TYPE=Release BUILD_DIR=build/release-check BUILD_TARGETS=cardgame scripts/setup.sh
+# A release build is configured and both libraries built with, for example:
+#   BUILD_TYPE=Release BUILD_DIR=build/release-check BUILD_TARGETS="cardgame crafting_views" scripts/setup.sh
 # Exits 1 when a cheat is found, 2 when the folder is not a build without the
-# development tools or holds no built framework.
+# development tools or lacks one of the built libraries.
 set -euo pipefail
 
 [ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
 build=$1
 cache="$build/CMakeCache.txt"
-library="$build/libcardgame.a"
 [ -r "$cache" ] || { echo "check-no-cheats: no CMakeCache.txt in $build" >&2; exit 2; }
 if ! grep -q '^GONDEL_DEV_TOOLS:BOOL=OFF$' "$cache"; then
   echo "check-no-cheats: $build is built with the development tools" >&2
   exit 2
 fi
-[ -r "$library" ] || { echo "check-no-cheats: no $library (build the cardgame target)" >&2; exit 2; }
 
-# Defined symbols only (a cheat named but not defined would not be carried);
-# the archive's member lines ("Name.cpp.o:") name files, not code.
-found=$(nm -C --defined-only "$library" 2>/dev/null | grep -v '\.o:$' | grep -E 'Cheat' || true)
-if [ -n "$found" ]; then
-  echo "check-no-cheats: $library carries cheat code:"
-  printf '%s\n' "$found" | head -20
-  exit 1
-fi
-echo "check-no-cheats: $library carries no cheat"
+status=0
+for target in cardgame crafting_views; do
+  library="$build/lib$target.a"
+  [ -r "$library" ] || { echo "check-no-cheats: no $library (build the $target target)" >&2; exit 2; }
+  # Defined symbols only (a cheat named but not defined would not be
+  # carried); the archive's member lines ("Name.cpp.o:") name files, not code.
+  found=$(nm -C --defined-only "$library" 2>/dev/null | grep -v '\.o:$' | grep -E 'Cheat' || true)
+  if [ -n "$found" ]; then
+    echo "check-no-cheats: $library carries cheat code:"
+    printf '%s\n' "$found" | head -20
+    status=1
+  else
+    echo "check-no-cheats: $library carries no cheat"
+  fi
+done
+exit $status

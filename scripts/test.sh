@@ -27,10 +27,11 @@ guard_line='refused: not a loopback host (GONDEL_LOOPBACK_ONLY)'
 scripts/check-graph.sh build/asan
 # No await that the Release build's compiler (g++ 12) mishandles.
 scripts/check-coroutines.sh
-# A build without the development tools carries no match cheat: the match
-# framework is built alone in Release and its symbols are checked.
+# A build without the development tools carries no cheat: the match
+# framework and the village views are built alone in Release and their
+# symbols are checked.
 BUILD_TYPE=Release DEV_TOOLS=OFF BUILD_DIR=build/release-check GONDEL_SKIP_BENCH=1 \
-  BUILD_TARGETS=cardgame scripts/setup.sh > /dev/null
+  BUILD_TARGETS="cardgame crafting_views" scripts/setup.sh > /dev/null
 scripts/check-no-cheats.sh build/release-check
 
 log=build/asan/ctest.log

@@ -2,9 +2,15 @@
 """Writes the missions content container (MissionsContentContainer.data.json)
 and its default token map from the challenge kinds of
 src/missions/model/ChallengeTypes.h, and adds their catalogue entries.
-Also writes the claim popups of the daily and ad-hoc missions and a claim view
-with its animator (templates/*.tpl.json). Placeholder art and sounds: the
-shipped placeholder image and popup clips."""
+Also writes the claim popups of the daily and ad-hoc missions, the three
+claim failure popups (time-out, fail, network error), a claim view with its
+animator, the completion widget's animator, a test mission template with
+every mission widget, a test mission banner (ring, badge, collect panel,
+timer and a token comet on animator layer 1) with its animator and a test
+static banner
+(templates/*.tpl.json); the test template's view type is registered by its
+tests. Placeholder art and sounds: the shipped placeholder
+image and popup clips, and the shared avatar view as the mission avatar."""
 import json
 import os
 import re
@@ -59,6 +65,10 @@ fields = {
 fields.update({field: {"asset": key} for field, key in clips.items()})
 fields["dailyClaimPopupView"] = {"asset": "Missions/DailyClaimPopup"}
 fields["claimPopupView"] = {"asset": "Missions/ClaimPopup"}
+fields["claimTimeoutPopupView"] = {"asset": "Missions/ClaimTimeoutPopup"}
+fields["claimFailPopupView"] = {"asset": "Missions/ClaimFailPopup"}
+fields["claimNetworkErrorFailPopup"] = {"asset": "Missions/ClaimNetworkErrorPopup"}
+fields["missionAvatarPrefab"] = {"asset": "SharedContent/AvatarView"}
 
 
 def rect(anchor_min, anchor_max, size, pos=None, pivot=(0.5, 0.5)):
@@ -76,8 +86,8 @@ def text(name, value, r, size, color="#FFFFFFFF"):
                                        "alignment": "MiddleCenter", "color": color}}]}
 
 
-def button(name, caption, r, on_click):
-    fields = {"targetGraphic": {"ref": "Panel/" + name, "component": "engine.Image"}}
+def button(name, caption, r, on_click, parent="Panel"):
+    fields = {"targetGraphic": {"ref": parent + "/" + name, "component": "engine.Image"}}
     if on_click is not None:
         fields["onClick"] = [on_click]
     return {"name": name, "rect": r,
@@ -87,14 +97,14 @@ def button(name, caption, r, on_click):
                               "#14213DFF")]}
 
 
-def goods():
+def goods(r=None, columns=4):
     # The goods group: the goods adapter fills its list view.
-    return {"name": "Goods", "rect": rect((0.5, 0.5), (0.5, 0.5), (720, 200), (0, 20)),
+    return {"name": "Goods", "rect": r or rect((0.5, 0.5), (0.5, 0.5), (720, 200), (0, 20)),
             "components": [{"type": "QuarloGoodsListView",
-                            "fields": {"config": {"gridDimensions": {"x": 4, "y": 1}}}}]}
+                            "fields": {"config": {"gridDimensions": {"x": columns, "y": 1}}}}]}
 
 
-def panel(title, close_button):
+def panel(title, close_button, extra=()):
     return {"name": "Panel", "rect": rect((0.5, 0.5), (0.5, 0.5), (900, 600)),
             "components": [{"type": "engine.Image", "fields": {"color": "#14213DFF"}}],
             "children": [
@@ -104,7 +114,7 @@ def panel(title, close_button):
                                             "preserveAspect": True}}]},
                 text("Title", title, rect((0, 1), (1, 1), (-80, 80), (0, -190), (0.5, 1)), 48),
                 goods(),
-                close_button]}
+                close_button] + list(extra)}
 
 
 def claim_popup(name, title):
@@ -137,12 +147,321 @@ def claim_view():
                          (0.5, 0), (0.5, 0), (460, 110), (0, 50), (0.5, 0)), None))]}}
 
 
+def failure_popup(name, kind, title, try_again, container=False):
+    # A claim failure popup: its opener binds the buttons through the
+    # component once the popup is shown.
+    bottom = rect((0.5, 0), (0.5, 0), (360, 110), (-200, 50), (0.5, 0))
+    close = button("CloseButton", "Close", bottom, None)
+    fields = {"closeButton": {"ref": "Panel/CloseButton", "component": "engine.Button"}}
+    extra = []
+    if try_again:
+        again_rect = rect((0.5, 0), (0.5, 0), (360, 110), (200, 50), (0.5, 0))
+        if container:
+            holder = {"name": "ActionButtonContainer", "rect": rect((0, 0), (1, 1), (0, 0)),
+                      "children": [button("TryAgainButton", "Try again", again_rect, None,
+                                          "Panel/ActionButtonContainer")]}
+            extra.append(holder)
+            fields["actionButton"] = {"ref": "Panel/ActionButtonContainer/TryAgainButton",
+                                      "component": "engine.Button"}
+            fields["actionButtonContainer"] = {"ref": "Panel/ActionButtonContainer"}
+        else:
+            extra.append(button("TryAgainButton", "Try again", again_rect, None))
+            fields["actionButton"] = {"ref": "Panel/TryAgainButton", "component": "engine.Button"}
+    else:
+        close["rect"] = rect((0.5, 0), (0.5, 0), (460, 110), (0, 50), (0.5, 0))
+    document = {"format": "gondel-template/1",
+                "root": {"name": name, "id": "root", "rect": rect((0, 0), (1, 1), (0, 0)),
+                         "components": [{"type": kind, "fields": fields}],
+                         "children": [panel(title, close, extra)]}}
+    # No prize to show: the failure popups keep no goods group.
+    document["root"]["children"][0]["children"] = [
+        c for c in document["root"]["children"][0]["children"] if c["name"] != "Goods"]
+    return document
+
+
+def completion_animator():
+    # The completion widget idles complete or not and plays the completion.
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": n, "type": "trigger"}
+                           for n in ("Completed", "CompleteIdle", "IncompleteIdle")],
+            "clips": [{"name": "MissionCompleted", "length": 0.5, "loop": False}],
+            "layers": [{"name": "Base Layer", "default": "Incomplete",
+                        "states": [{"name": "Incomplete", "clip": None},
+                                   {"name": "Complete", "clip": None},
+                                   {"name": "Completed", "clip": "MissionCompleted"}],
+                        "transitions": [
+                            # To itself too, so that an idle set in its own state
+                            # is used up rather than left to fire later.
+                            {"from": "Any", "to": to, "duration": 0, "toSelf": True,
+                             "conditions": [{"param": param, "op": "trigger"}]}
+                            for param, to in (("Completed", "Completed"),
+                                              ("CompleteIdle", "Complete"),
+                                              ("IncompleteIdle", "Incomplete"))] +
+                            [{"from": "Completed", "to": "Complete", "exitTime": 1.0,
+                              "duration": 0}]}]}
+
+
+def image(name, r, color, children=(), components=()):
+    return {"name": name, "rect": r,
+            "components": [{"type": "engine.Image", "fields": {"color": color}}] + list(components),
+            "children": list(children)}
+
+
+def mission_template():
+    # The test mission template: every widget of a mission template over one
+    # mission, with the final-claim overlay hidden until the last claim.
+    top = (0.5, 1)
+
+    def row(name, y, height=150):
+        return rect(top, top, (860, height), (0, y), (0.5, 1))
+
+    challenges = []
+    for i in range(3):
+        name = "Challenge%d" % (i + 1)
+        challenges.append(image(name, rect((0, 0.5), (0, 0.5), (270, 150), (150 + 290 * i, 0)),
+                                "#1F3A68FF",
+                                [text("Label", "Challenge %d" % (i + 1),
+                                      rect((0, 1), (1, 1), (0, 40), (0, -4), (0.5, 1)), 28),
+                                 goods(rect((0.5, 0.5), (0.5, 0.5), (240, 100), (0, -12)), 2)],
+                                [{"type": "ChallengeRewardView",
+                                  "fields": {"challengeIndex": i,
+                                             "goodsView": {"ref": "Panel/Challenges/%s/Goods" % name}}}]))
+    bar = {"name": "Bar", "rect": rect((0.5, 1), (0.5, 1), (760, 36), (0, -50), (0.5, 1)),
+           "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
+                          {"type": "engine.Slider",
+                           "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                      "interactable": False,
+                                      "fillRect": {"ref": "Panel/Progress/Bar/Fill"}}}],
+           "children": [image("Fill", rect((0, 0), (1, 1), (0, 0)), "#FCA311FF")]}
+    progress = {"name": "Progress", "rect": row("Progress", -290, 110),
+                "components": [{"type": "ScrollingProgressView",
+                                "fields": {"progressSlider": {"ref": "Panel/Progress/Bar",
+                                                              "component": "engine.Slider"},
+                                           "accumulatedProgress": {
+                                               "ref": "Panel/Progress/Counter",
+                                               "component": "engine.Text"}}}],
+                "children": [text("Counter", "0", rect(top, top, (300, 44), (0, 0), (0.5, 1)), 32),
+                             bar]}
+    info_panel = image("InfoPanel", rect((0.5, 0.5), (0.5, 0.5), (700, 400)), "#000000E0",
+                       [text("Text", "Win challenges to fill the bar.",
+                             rect((0, 1), (1, 1), (-40, 200), (0, -30), (0.5, 1)), 34),
+                        button("CloseInfoButton", "OK",
+                               rect((0.5, 0), (0.5, 0), (300, 90), (0, 30), (0.5, 0)), None,
+                               "Panel/InfoPanel")])
+    info_panel["active"] = False
+    children = [
+        text("Title", "Daily mission", row("Title", -20, 70), 52),
+        {"name": "Timer", "rect": row("Timer", -95, 50),
+         "components": [{"type": "engine.Text",
+                         "fields": {"text": "", "fontSize": 36, "alignment": "MiddleCenter",
+                                    "color": "#FCA311FF"}},
+                        {"type": "MissionTimerView",
+                         "fields": {"timerText": {"ref": "Panel/Timer", "component": "engine.Text"}}}]},
+        {"name": "Avatar", "rect": rect((0, 1), (0, 1), (150, 150), (100, -160), (0.5, 1)),
+         "components": [{"type": "MissionAvatarView",
+                         "fields": {"avatarHolder": {"ref": "Panel/Avatar/Holder"}}}],
+         "children": [{"name": "Holder", "rect": rect((0, 0), (1, 1), (0, 0))}]},
+        {"name": "Completion", "rect": rect((1, 1), (1, 1), (150, 150), (-100, -160), (0.5, 1)),
+         "components": [{"type": "engine.Image",
+                         "fields": {"sprite": {"asset": "Missions/AwardedIcon"},
+                                    "preserveAspect": True}},
+                        {"type": "engine.Animator",
+                         "fields": {"controller": {"asset": "Anim/MissionCompletion"}}},
+                        {"type": "GenericMissionCompletionView",
+                         "fields": {"animator": {"ref": "Panel/Completion",
+                                                 "component": "engine.Animator"},
+                                    "completedTrigger": "Completed",
+                                    "completeIdleTrigger": "CompleteIdle",
+                                    "incompleteIdleTrigger": "IncompleteIdle"}}]},
+        progress,
+        {"name": "Challenges", "rect": row("Challenges", -400, 150),
+         "children": challenges},
+        {"name": "Reward", "rect": row("Reward", -560, 130),
+         "components": [{"type": "MissionRewardView",
+                         "fields": {"goodsView": {"ref": "Panel/Reward/Goods"}}}],
+         "children": [text("Label", "Mission reward",
+                           rect((0, 0.5), (0, 0.5), (300, 60), (160, 0)), 32),
+                      goods(rect((1, 0.5), (1, 0.5), (520, 120), (-270, 0)), 4)]},
+        {"name": "FinalRewards", "rect": row("FinalRewards", -700, 130),
+         "components": [{"type": "MissionFinalChallengeRewardsView",
+                         "fields": {"_rewardsContainer": {"ref": "Panel/FinalRewards/Goods"}}}],
+         "children": [text("Label", "Grand prize",
+                           rect((0, 0.5), (0, 0.5), (300, 60), (160, 0)), 32),
+                      goods(rect((1, 0.5), (1, 0.5), (520, 120), (-270, 0)), 4)]},
+        button("InfoButton", "?", rect((1, 1), (1, 1), (80, 80), (-20, -20), (1, 1)), None),
+        button("CloseButton", "Close", rect((0.5, 0), (0.5, 0), (360, 100), (0, 30), (0.5, 0)),
+               None),
+        info_panel,
+    ]
+    overlay = claim_view()["root"]
+    overlay["name"] = "FinalClaim"
+    del overlay["id"]
+    overlay["id"] = "overlay"
+    overlay["active"] = False
+    overlay["components"][1]["fields"] = {
+        "_animator": {"ref": "#overlay", "component": "engine.Animator"},
+        "_closeButton": {"ref": "FinalClaim/Panel/CloseButton", "component": "engine.Button"},
+        "_goodsViewContainer": {"ref": "FinalClaim/Panel/Goods"}}
+    overlay_panel = overlay["children"][0]
+    for child in overlay_panel["children"]:
+        if child["name"] == "CloseButton":
+            child["components"][1]["fields"]["targetGraphic"]["ref"] = "FinalClaim/Panel/CloseButton"
+    view = {"closeButton": {"ref": "Panel/CloseButton", "component": "engine.Button"},
+            "_openInfoButton": {"ref": "Panel/InfoButton", "component": "engine.Button"},
+            "_closeInfoButton": {"ref": "Panel/InfoPanel/CloseInfoButton",
+                                 "component": "engine.Button"},
+            "_finalChallengeClaimView": {"ref": "FinalClaim",
+                                         "component": "FinalChallengeClaimView"},
+            "_infoEntryAudioClip": {"asset": "Missions/Entry"},
+            "infoPanel": {"ref": "Panel/InfoPanel"}}
+    return {"format": "gondel-template/1",
+            "root": {"name": "MissionsTestTemplate", "id": "root",
+                     "rect": rect((0, 0), (1, 1), (0, 0)),
+                     "components": [{"type": "TestMissionTemplateView", "fields": view}],
+                     "children": [image("Panel", rect((0.5, 0.5), (0.5, 0.5), (920, 1000)),
+                                        "#14213DFF", children),
+                                  overlay]}}
+
+
+def banner_animator():
+    # Layer 0 holds the collect look, layer 1 the token comet: the banner
+    # waits for the length of the state playing on layer 1.
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": "Comet", "type": "trigger"},
+                           {"name": "ShowCollect", "type": "bool"}],
+            "clips": [{"name": "CollectPulse", "length": 1.0, "loop": True,
+                       "tracks": [{"path": "Container/CollectPanel", "property": "localScale",
+                                   "keys": [[0, [1, 1, 1]], [0.5, [1.08, 1.08, 1]],
+                                            [1.0, [1, 1, 1]]]}]},
+                      {"name": "TokenComet", "length": 0.8, "loop": False,
+                       "tracks": [{"path": "Container/GoodContainer", "property": "active",
+                                   "keys": [[0, 1], [0.8, 0]]}]}],
+            "layers": [{"name": "Base Layer", "default": "Idle",
+                        "states": [{"name": "Idle", "clip": None},
+                                   {"name": "Collect", "clip": "CollectPulse"}],
+                        "transitions": [
+                            {"from": "Idle", "to": "Collect", "duration": 0,
+                             "conditions": [{"param": "ShowCollect", "op": "true"}]},
+                            {"from": "Collect", "to": "Idle", "duration": 0,
+                             "conditions": [{"param": "ShowCollect", "op": "false"}]}]},
+                       {"name": "Comet", "default": "Idle",
+                        "states": [{"name": "Idle", "clip": None},
+                                   {"name": "Comet", "clip": "TokenComet"}],
+                        "transitions": [
+                            {"from": "Any", "to": "Comet", "duration": 0, "toSelf": True,
+                             "conditions": [{"param": "Comet", "op": "trigger"}]},
+                            {"from": "Comet", "to": "Idle", "exitTime": 1.0, "duration": 0}]}]}
+
+
+def mission_banner():
+    # A lobby mission banner: the ring of one challenge, the badge, the
+    # collect panel, the countdown and the comet's token holder.
+    centre = (0.5, 0.5)
+    ring_image = {"color": "#FCA311FF", "raycastTarget": False, "type": "Filled",
+                  "fillMethod": "Radial360", "fillOrigin": 2, "fillClockwise": True,
+                  "fillAmount": 0}
+    ring = {"name": "ProgressBar", "rect": rect(centre, centre, (220, 220), (0, 30)),
+            "children": [image("RingBack", rect((0, 0), (1, 1), (0, 0)), "#0B1A33FF"),
+                         {"name": "Ring", "rect": rect((0, 0), (1, 1), (0, 0)),
+                          "components": [{"type": "engine.Image", "fields": ring_image}]},
+                         image("Hole", rect(centre, centre, (170, 170)), "#1F3A68FF",
+                               [{"name": "Icon", "rect": rect(centre, centre, (110, 110)),
+                                 "components": [{"type": "engine.Image",
+                                                 "fields": {"sprite": {"asset": "Missions/Token"},
+                                                            "preserveAspect": True}}]}])]}
+    badge = image("Badge", rect((1, 1), (1, 1), (70, 70), (-10, -10), (1, 1)), "#D62828FF",
+                  [text("Text", "!", rect((0, 0), (1, 1), (0, 0)), 40)])
+    collect = image("CollectPanel", rect((0.5, 0), (0.5, 0), (240, 60), (0, 70), (0.5, 0)),
+                    "#2A9D8FFF", [text("Text", "Collect!", rect((0, 0), (1, 1), (0, 0)), 32)])
+    collect["active"] = False
+    timer = {"name": "Timer", "rect": rect((0.5, 0), (0.5, 0), (260, 44), (0, 16), (0.5, 0)),
+             "components": [{"type": "engine.Text",
+                             "fields": {"text": "", "fontSize": 30, "alignment": "MiddleCenter",
+                                        "color": "#FFFFFFFF"}},
+                            {"type": "MissionTimerView",
+                             "fields": {"timerText": {"ref": "Container/Timer",
+                                                      "component": "engine.Text"}}}]}
+    token = {"name": "GoodContainer", "rect": rect(centre, centre, (160, 160), (0, 30)),
+             "active": False,
+             "children": [{"name": "Goods", "rect": rect((0, 0), (1, 1), (0, 0)),
+                           "components": [{"type": "QuarloGoodsListView",
+                                           "fields": {"config": {"gridDimensions":
+                                                                 {"x": 1, "y": 1}}}}]}]}
+    container = {"name": "Container", "rect": rect((0, 0), (1, 1), (0, 0)),
+                 "components": [{"type": "engine.Image", "fields": {"color": "#2B4C7EFF"}},
+                                {"type": "engine.Button",
+                                 "fields": {"targetGraphic": {"ref": "Container",
+                                                              "component": "engine.Image"}}}],
+                 "children": [ring, collect, timer, token, badge]}
+    view = {"container": {"ref": "Container"},
+            "button": {"ref": "Container", "component": "engine.Button"},
+            "animator": {"ref": "#root", "component": "engine.Animator"},
+            "_goodsTrailAnimationTrigger": "Comet",
+            "_goodContainer": {"ref": "Container/GoodContainer"},
+            "_goodsListView": {"ref": "Container/GoodContainer/Goods",
+                               "component": "QuarloGoodsListView"},
+            "_hapticDelayFromCometStart": 0.4,
+            "collectPanel": {"ref": "Container/CollectPanel"},
+            "notificationPanel": {"ref": "Container/Badge"},
+            "notificationText": {"ref": "Container/Badge/Text", "component": "engine.Text"},
+            "radialProgressBar": {"ref": "Container/ProgressBar/Ring",
+                                  "component": "engine.Image"},
+            "showCollectAnimationBoolean": "ShowCollect",
+            "_progressBarContainer": {"ref": "Container/ProgressBar"},
+            "timerView": {"ref": "Container/Timer", "component": "MissionTimerView"},
+            "_fakeTrailAudioClip": {"asset": "Missions/Comet"}}
+    return {"format": "gondel-template/1",
+            "root": {"name": "MissionsTestBanner", "id": "root",
+                     "rect": rect(centre, centre, (320, 400)),
+                     "components": [{"type": "engine.Animator",
+                                     "fields": {"controller": {"asset": "Anim/MissionBanner"}}},
+                                    {"type": "MissionBannerView", "fields": view}],
+                     "children": [container]}}
+
+
+def static_banner():
+    # The plain banner: a slider and a "progress/steps" text.
+    centre = (0.5, 0.5)
+    bar = {"name": "Slider", "rect": rect(centre, centre, (300, 40), (0, -20)),
+           "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
+                          {"type": "engine.Slider",
+                           "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                      "interactable": False,
+                                      "fillRect": {"ref": "Container/Slider/Fill"}}}],
+           "children": [image("Fill", rect((0, 0), (1, 1), (0, 0)), "#FCA311FF")]}
+    container = image("Container", rect((0, 0), (1, 1), (0, 0)), "#2B4C7EFF",
+                      [text("Title", "Daily mission", rect((0, 1), (1, 1), (0, 50), (0, -20),
+                                                           (0.5, 1)), 34),
+                       bar,
+                       text("Progress", "", rect(centre, centre, (300, 44), (0, -70)), 32)])
+    view = {"container": {"ref": "Container"},
+            "_slider": {"ref": "Container/Slider", "component": "engine.Slider"},
+            "_progressBarText": {"ref": "Container/Progress", "component": "engine.Text"}}
+    return {"format": "gondel-template/1",
+            "root": {"name": "MissionsTestStaticBanner", "id": "root",
+                     "rect": rect(centre, centre, (360, 200)),
+                     "components": [{"type": "MissionStaticBannerView", "fields": view}],
+                     "children": [container]}}
+
+
 templates = {
     "Missions/DailyClaimPopup": ("DailyClaimPopup", claim_popup("MissionsDailyClaimPopup",
                                                                 "Daily challenge complete!")),
     "Missions/ClaimPopup": ("ClaimPopup", claim_popup("MissionsClaimPopup",
                                                       "Challenge complete!")),
     "Missions/TestClaimView": ("TestClaimView", claim_view()),
+    "Missions/ClaimTimeoutPopup": ("ClaimTimeoutPopup", failure_popup(
+        "MissionsClaimTimeoutPopup", "ChallengeClaimTimeoutPopup", "The claim took too long.",
+        True)),
+    "Missions/ClaimFailPopup": ("ClaimFailPopup", failure_popup(
+        "MissionsClaimFailPopup", "ChallengeClaimFailPopup", "The prize could not be claimed.",
+        True, container=True)),
+    "Missions/ClaimNetworkErrorPopup": ("ClaimNetworkErrorPopup", failure_popup(
+        "MissionsClaimNetworkErrorPopup", "ChallengeNetworkErrorFailPopup",
+        "No connection. Try again later.", False)),
+    "Missions/TestMissionTemplate": ("TestMissionTemplate", mission_template()),
+    "Missions/TestBanner": ("TestBanner", mission_banner()),
+    "Missions/TestStaticBanner": ("TestStaticBanner", static_banner()),
 }
 os.makedirs(os.path.join(HERE, "templates"), exist_ok=True)
 for key, (file_name, document) in templates.items():
@@ -153,6 +472,14 @@ for key, (file_name, document) in templates.items():
 with open(os.path.join(HERE, "MissionsContentContainer.data.json"), "w") as out:
     json.dump({"format": "gondel-data/1", "type": "MissionsContentContainer", "fields": fields},
               out, indent=1)
+    out.write("\n")
+
+with open(os.path.join(HERE, "MissionCompletion.anim.json"), "w") as out:
+    json.dump(completion_animator(), out, indent=1)
+    out.write("\n")
+
+with open(os.path.join(HERE, "MissionBanner.anim.json"), "w") as out:
+    json.dump(banner_animator(), out, indent=1)
     out.write("\n")
 
 tokens = {"format": "gondel-data/1", "type": "MissionTokenSpritesByChallenge",
@@ -171,6 +498,10 @@ entries = [
 for key, (file_name, _) in templates.items():
     entries.append({"key": key, "type": "Template",
                     "file": "missions/templates/%s.tpl.json" % file_name})
+entries.append({"key": "Anim/MissionCompletion", "type": "AnimatorController",
+                "file": "missions/MissionCompletion.anim.json"})
+entries.append({"key": "Anim/MissionBanner", "type": "AnimatorController",
+                "file": "missions/MissionBanner.anim.json"})
 for key in ("Missions/ChallengeIcon", "Missions/AwardedIcon", "Missions/LockedIcon", "Missions/Token"):
     entries.append({"key": key, "type": "Sprite", "file": "goods/placeholder.png"})
 sounds = ["OpenPopup", "ClosePopup"]

@@ -289,6 +289,12 @@ int main(int argc, char** argv) {
     // balances reach the crafting module through these seams.
     CraftingWiring::Install();
     engine::Assets::ReadCatalog();
+#if GONDEL_DEV_TOOLS
+    // The developers' panels (the crafting cheats), left out of release
+    // content.
+    engine::Assets::AddCatalogFile(engine::Paths::ReadOnlyAssets() / "crafting" / "dev" /
+                                   "catalog.json");
+#endif
     // A scene that does not exist is never reached: say so now, not after
     // the bound (or never, without one).
     if (!o.untilScene.empty() && !engine::SceneManager::IsRegistered(o.untilScene)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tasks/Task.h"
+
 // The pass popup's contract with the controller: given the model once it
 // is shown.
 class IBattlePassPopupView {
@@ -11,11 +13,12 @@ protected:
     IBattlePassPopupView() = default;
 };
 
-// A pass view the popup initialises when it receives the model.
+// A pass view the popup initialises when it receives the model; the popup
+// may await it, other holders start it and go on.
 class IInitOnRequest {
 public:
     virtual ~IInitOnRequest() = default;
-    virtual void Init() = 0;
+    virtual engine::Task<void> Init() = 0;
 
 protected:
     IInitOnRequest() = default;

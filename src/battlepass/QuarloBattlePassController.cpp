@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battlepass/BattlePassPurchasingHandler.h"
 #include "battlepass/IBattlePassPopupView.h"
 #include "battlepass/comms/BattlePassRestImpl.h"
 #include "battlepass/comms/BattlePassSocketImpl.h"
@@ -22,6 +23,7 @@
 #include "platform/logging/QuarloLogger.h"
 #include "platform/remote/QuarloRemoteAssetManager.h"
 #include "platform/rest/QuarloRestClient.h"
+#include "purchasing/QuarloPurchasingController.h"
 
 QuarloBattlePassController::QuarloBattlePassController(
     IGeneralGameAdapter* generalGameAdapter, IPopupGameAdapter* popupGameAdapter,
@@ -38,7 +40,11 @@ QuarloBattlePassController::QuarloBattlePassController(
       m_hapticsController(hapticsController),
       _remoteAssetManager(std::make_unique<QuarloRemoteAssetManager>()) {}
 
-QuarloBattlePassController::~QuarloBattlePassController() = default;
+QuarloBattlePassController::~QuarloBattlePassController() {
+    // A purchasing controller made since has never heard of the handler.
+    if (m_purchasingHandler && QuarloPurchasingController::Instance() == m_purchasingController)
+        m_purchasingController->RemoveVisualizationHandler(m_purchasingHandler.get());
+}
 
 QuarloBattlePassController* QuarloBattlePassController::Instance() {
     return engine::WorldScoped<QuarloBattlePassController>::Get();
@@ -65,6 +71,19 @@ void QuarloBattlePassController::Initialize(
             if (imsGameAdapter)
                 imsGameAdapter->TriggerIMSEvent("44", false);
         });
+    controller->RegisterPurchasingHandler();
+}
+
+void QuarloBattlePassController::RegisterPurchasingHandler() {
+    QuarloPurchasingController* purchasing = QuarloPurchasingController::Instance();
+    if (purchasing == nullptr) {
+        QuarloLogger::Warn(
+            "No purchasing controller: the battle pass purchase handler is not registered");
+        return;
+    }
+    m_purchasingController = purchasing;
+    m_purchasingHandler = std::make_unique<BattlePassPurchasingHandler>(*purchasing);
+    purchasing->AddVisualizationHandler(m_purchasingHandler.get());
 }
 
 void QuarloBattlePassController::BuildComms(bool useSocket,
@@ -274,6 +293,8 @@ GONDEL_BP_OPENER(OpenPassEndedPopup, PassPlanEndedPopup, _passEndedPopup)
 GONDEL_BP_OPENER(OpenHowToPlayPopup, HowToPlayPopup, _howToPlayEndedPopup)
 GONDEL_BP_OPENER(OpenPassCompletedRewardPopup, PassEndedRewardPopup, _completedRewardsPopupRef)
 GONDEL_BP_OPENER(OpenBankRewardsPopup, BonusBankRewardPopup, _bankRewardsPopupRef)
+GONDEL_BP_OPENER(OpenActivatePopup, PurchaseActivatePopup, _activatePopupRef)
+GONDEL_BP_OPENER(OpenThankYouPopup, ThankYouPopup, _thankYouPopupRef)
 #undef GONDEL_BP_OPENER
 
 engine::Task<void> QuarloBattlePassController::OpenBattlePassPopup(
@@ -354,6 +375,64 @@ void QuarloBattlePassController::ClosePassCompletedRewardPopup() {
 
 void QuarloBattlePassController::CloseBankRewardsPopup() {
     ClosePopup(_bankRewardsPopupRef, true, RaiseMinorPopupClosed());
+}
+
+// --- premium purchase --------------------------------------------------------------
+
+engine::Task<void> QuarloBattlePassController::OpenPassActivatePopup(
+    QuarloPopupAddMode popupAddMode) {
+    BattlePassModel& model = Model();
+    if (model.IsTierEligible(2))
+        co_return;
+    std::shared_ptr<IMSInteractionZone> zone =
+        m_imsGameAdapter ? m_imsGameAdapter->GetBannerByLocationAndIndex(
+                               BattlePassModel::PURCHASE_POPUP_LOCATION, 0)
+                         : nullptr;
+    if (zone == nullptr) {
+        model.StartedAttemptingPurchase = true;
+        auto open = OpenActivatePopup(popupAddMode);
+        co_await open;
+        co_return;
+    }
+    // The offer is a popup over the pass popup, whoever asked for it.
+    m_imsGameAdapter->ExecuteActionByLocation(BattlePassModel::PURCHASE_POPUP_LOCATION,
+                                              QuarloPopupAddMode::ShowImmediatelyOverCurrent);
+    if (!model.Tiers.empty())
+        model.LastPurchasedTier = model.Tiers.back().Order;
+}
+
+void QuarloBattlePassController::PurchasePassFromDefaultDeal(int32_t orderId) {
+    const BattlePassModel& model = Model();
+    if (orderId < 1 || static_cast<std::size_t>(orderId) > model.Products.size())
+        return;
+    const std::string& productId = model.Products[static_cast<std::size_t>(orderId) - 1].ProductID;
+    if (productId.empty() || m_imsGameAdapter == nullptr)
+        return;
+    m_imsGameAdapter->BuyPackage(productId,
+                                 [orderId](bool) { Model().LastPurchasedTier = orderId; });
+}
+
+engine::Task<bool> QuarloBattlePassController::OpenPurchaseSuccessfulPopup(
+    QuarloPopupAddMode popupAddMode) {
+    if (!co_await GetContentContainers() || !ContentContainer->PurchaseSuccessfulPopup())
+        co_return false;
+    IQuarloPopupRef* shown = co_await OpenPopup(ContentContainer->PurchaseSuccessfulPopup(),
+                                                _purchaseSuccessfulPopupRef, popupAddMode);
+    Hold(_purchaseSuccessfulPopupRef, shown);
+    co_return true;
+}
+
+engine::Task<void> QuarloBattlePassController::ClaimRewardsAfterPurchase(
+    QuarloGoodsList purchaseGoodsList) {
+    BattlePassModel& model = Model();
+    model.LastPurchaseIzoneGoods = std::move(purchaseGoodsList);
+    auto open = OpenPurchaseSuccessfulPopup(QuarloPopupAddMode::ShowImmediatelyAndRemoveOther);
+    co_await open;
+    if (model.ShouldActivatePassEndedFlow()) {
+        auto ended = TryStartPassEndedFlow();
+        co_await ended;
+        CloseBattlePassPopup(true);
+    }
 }
 
 // --- claims, haptics, sounds -------------------------------------------------------

@@ -41,6 +41,9 @@ class IQuarloHapticsController;
 class ISoundsGameAdapter;
 class QuarloRemoteAssetManager;
 class QuarloRestClient;
+class BattlePassPurchasingHandler;
+class QuarloGoodsList;
+class QuarloPurchasingController;
 
 // The battle pass's entry point: made by Initialize with the host's
 // adapters and the server hosts, it holds the comms every server call goes
@@ -52,7 +55,9 @@ class QuarloRestClient;
 //
 // One per world: null until Initialize, then kept until the world ends.
 // Initialize does not look for an earlier instance (its callers call it
-// only while Instance is null); a second call replaces it. The adapters are
+// only while Instance is null); a second call replaces it. The controller
+// registers its purchase handler with the purchasing controller of the
+// time and removes it when it goes. The adapters are
 // the host's and must outlive the controller. Main thread only.
 class QuarloBattlePassController {
 public:
@@ -75,7 +80,10 @@ public:
     // Makes the controller, sets Instance, then builds the comms: a REST
     // client of loginHost when one is given, and the socket comms when
     // useSocket, else the REST comms on battlePassHost (which read the login
-    // token through Instance).
+    // token through Instance). Then raises in-app message event "44" on
+    // every closing of the pass popup, and registers the pass's purchase
+    // handler with the purchasing controller (a Warn line when there is
+    // none: purchases then show as any other).
     static void Initialize(IGeneralGameAdapter* generalGameAdapter,
                            IPopupGameAdapter* popupGameAdapter, IIMSGameAdapter* imsGameAdapter,
                            ISoundsGameAdapter* soundsGameAdapter,
@@ -138,6 +146,26 @@ public:
     void ClosePassEndedPopup();
     void ClosePassCompletedRewardPopup();
     void CloseBankRewardsPopup();
+
+    // --- premium purchase ----------------------------------------------------
+
+    // Nothing for a player who holds the premium tier. With an in-app
+    // message zone at "PR1" runs its action over the current popup (whatever
+    // the mode asked) and takes the last tier as the one being bought;
+    // without one opens the activate popup in popupAddMode.
+    engine::Task<void> OpenPassActivatePopup(QuarloPopupAddMode popupAddMode);
+    // Buys the product at 1-based position orderId of the model's products;
+    // nothing outside the list or for a product without id. LastPurchasedTier
+    // becomes orderId when the store reports back, either way.
+    void PurchasePassFromDefaultDeal(int32_t orderId);
+    // False, opening nothing, when the container has no purchase-successful
+    // popup.
+    engine::Task<bool> OpenPurchaseSuccessfulPopup(QuarloPopupAddMode popupAddMode);
+    engine::Task<void> OpenThankYouPopup(QuarloPopupAddMode popupAddMode);
+    // Keeps the goods for the success screen and opens the purchase-
+    // successful popup; when the plan has ended meanwhile, then runs the
+    // ended flow and closes the pass popup with its callback.
+    engine::Task<void> ClaimRewardsAfterPurchase(QuarloGoodsList purchaseGoodsList);
 
     // --- claims, haptics, sounds ---------------------------------------------
 
@@ -222,10 +250,25 @@ public:
     IQuarloPopupRef* BankRewardsPopupRef() const {
         return _bankRewardsPopupRef;
     }
+    IQuarloPopupRef* ActivatePopupRef() const {
+        return _activatePopupRef;
+    }
+    IQuarloPopupRef* PurchaseSuccessfulPopupRef() const {
+        return _purchaseSuccessfulPopupRef;
+    }
+    IQuarloPopupRef* ThankYouPopupRef() const {
+        return _thankYouPopupRef;
+    }
+    // The handler registered with the purchasing controller, or null.
+    BattlePassPurchasingHandler* PurchasingHandler() const {
+        return m_purchasingHandler.get();
+    }
 
 private:
     void BuildComms(bool useSocket, std::optional<std::string> battlePassHost,
                     std::optional<std::string> loginHost);
+    void RegisterPurchasingHandler();
+    engine::Task<void> OpenActivatePopup(QuarloPopupAddMode popupAddMode);
 
     IGeneralGameAdapter* m_generalGameAdapter;
     IPopupGameAdapter* m_popupGameAdapter;
@@ -239,6 +282,10 @@ private:
     std::unique_ptr<QuarloRestClient> restClient;
     std::unique_ptr<IBattlePassComm> m_comms;
     engine::ScopedSubscription m_popupClosedHook;
+    // Registered with m_purchasingController, removed in the destructor while
+    // that controller is still the purchasing singleton.
+    std::unique_ptr<BattlePassPurchasingHandler> m_purchasingHandler;
+    QuarloPurchasingController* m_purchasingController = nullptr;
 
     IQuarloPopupRef* _battlePassPopupRef = nullptr;
     IQuarloPopupRef* _rewardsPopupRef = nullptr;

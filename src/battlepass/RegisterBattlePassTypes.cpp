@@ -1,6 +1,12 @@
 #include "battlepass/RegisterBattlePassTypes.h"
 
+#include <cstdint>
+#include <string>
+
 #include "battlepass/content/BattlePassContentContainer.h"
+#include "battlepass/content/KeyValuePairsSerializedDictionary.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/data/Types.h"
 
 void RegisterBattlePassTypes(engine::Types& types) {
@@ -23,4 +29,11 @@ void RegisterBattlePassTypes(engine::Types& types) {
         .Field("_passEndedRewardsPopup",
                static_cast<Member>(&BattlePassContentTemplates::passEndedRewardsPopup))
         .Field("_overlayWrapper", static_cast<Member>(&BattlePassContentTemplates::overlayWrapper));
+
+    // The lookup tables of the pass views: a state text to an animator
+    // trigger, a number of goods to the holder sized for them.
+    KeyValuePairsSerializedDictionary<std::string, std::string>::Register(
+        types, "KeyValuePairsSerializedDictionary<String,String>");
+    KeyValuePairsSerializedDictionary<int32_t, engine::Ref<engine::RectTransform>>::Register(
+        types, "KeyValuePairsSerializedDictionary<Int32,RectTransform>");
 }

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "crafting/views/CraftingVillageStructureView.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -65,6 +66,8 @@ TEST_F(OfflineModeTest, TheLobbyOffersOnlyWhatPlaysOfflineAndNothingWarns) {
          {"energy", "battle pass", "crafting", "race", "tracking", "the lobby's tables"})
         EXPECT_EQ(Logs().CountContaining(std::string("Offline: ") + feature + " not offered"), 1u)
             << feature;
+    // No village is placed, so none of its structures shows.
+    EXPECT_TRUE(engine::FindObjectsOfType<CraftingVillageStructureView>().empty());
     ExpectNothingSent();
 }
 

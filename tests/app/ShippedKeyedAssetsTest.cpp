@@ -27,6 +27,7 @@
 #include "gondel/rules/specialcards/LuckyDraw.h"
 #include "lobby/QuarloFlatAvatarSprites.h"
 #include "lobby/views/LobbyUserDataController.h"
+#include "offers/IncrementalOffersContentContainer.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/goods/QuarloGoodsController.h"
 #include "platform/popups/RateUsPopupView.h"
@@ -66,6 +67,7 @@ const std::vector<Named> kLoadedByName = {
     {LobbyUserDataController::PROFILE_POPUP, Kind::Template},
     {GondelNotificationTexts::TEXTS_KEY, Kind::DataAsset},
     {UnlockableFeaturesController::CONTENT_CONTAINER_KEY, Kind::DataAsset},
+    {IncrementalOffersContentContainer::TypeName, Kind::DataAsset},
     {QuarloConfig::CONFIG_ASSET_KEY, Kind::TextAsset},
     {QuarloFlatAvatarSprites::ATLAS_KEY, Kind::SpriteAtlas},
     {QuarloFlatAvatarSprites::SubKey(QuarloFlatAvatarSprites::DEFAULT_SPRITE), Kind::Sprite},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "crafting/controllers/QuarloCraftingEvergreenController.h"
+#include "crafting/views/RegisterCraftingViewTypes.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/storage/ProgramFolder.h"
 #include "goods/kinds/GoodCoins.h"
@@ -516,6 +517,14 @@ TEST_F(EvergreenControllerTest, TheLobbysOrderPlacesThePeersVillage) {
     peer.ServeFolder("/peer-cdn", engine::ProgramFolder() / "peer" / "cdn");
     shortGeneral.cdn = peer.BaseUrl() + "/peer-cdn";
     crafting.SetAnswer(Crafting::PROGRESS, Crafting::PeerProgress());
+    // The village carries structure views, which fetch a build animation.
+    RegisterCraftingViewTypes(engine::Types::Global());
+    engine::Templates::Register("Test/BuildAnimation", [] {
+        auto root = engine::GameObject::CreateDetached("BuildAnimation");
+        root->AddComponent<engine::Animator>();
+        return root;
+    });
+    container->buildStructureAnimations = {TemplateRef("Test/BuildAnimation")};
     QuarloCraftingEvergreenController& controller = MakeEvergreen();
     Await(controller.FetchServerData(true));
     engine::Task<engine::GameObject*> open = controller.OpenFeature(false, {});

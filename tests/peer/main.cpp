@@ -5,11 +5,12 @@
 // keep-alive, the find-game request "L1" of the signed-in user (a whole plain-card match of two
 // rounds of three phases, and another at each "L1" after the last ended: the script of
 // tests/support/fake_server/PlainCardMatchScript, with its reconnect "G8", which a peer started
-// again takes up, its in-game booster frames "B4" and "B5" and its booster bar's swap), the quit
-// request "G7", the turn-timer pause and resume requests "GD" and "GE", and the answers to the
-// match cheats of development builds. With the environment variable GONDEL_REST_SIGNING_KEY set, it
-// checks the signature of every signed request against that key, as the game server does, and
-// refuses a wrong one, and a command the client signs that comes unsigned.
+// again takes up, its in-game booster frames "B4" and "B5" and its booster bar's swap, and the quit
+// request "G7", which ends the match the client left), the turn-timer pause and resume requests
+// "GD" and "GE", and the answers to the match cheats of development builds. With the environment
+// variable GONDEL_REST_SIGNING_KEY set, it checks the signature of every signed request against
+// that key, as the game server does, and refuses a wrong one, and a command the client signs that
+// comes unsigned.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
@@ -22,9 +23,9 @@
 
 #include "engine/storage/ProgramFolder.h"
 #include "support/PauseTimerAnswer.h"
-#include "support/QuitGameAnswer.h"
 #include "support/TestHttpPeer.h"
 #include "support/TestTcpPeer.h"
+#include "support/fake_server/FakeAlbumServer.h"
 #include "support/fake_server/FakeBattlePassServer.h"
 #include "support/fake_server/FakeCheatAnswers.h"
 #include "support/fake_server/FakeCraftingServer.h"
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
     // on the content host (packed by the build), with no next village.
     FakeCraftingServer crafting(server);
     crafting.SetAnswer(FakeCraftingServer::PROGRESS, FakeCraftingServer::PeerProgress());
+    // The album commands on the "Collectibles" host: a sample album of six
+    // sets of ten cards with a pack and a joker.
+    FakeAlbumServer album(server);
     // A small in-app-message document in the login answer, so that a local
     // run has a banner and a login popup to show.
     const engine::Json sample =
@@ -99,7 +103,13 @@ int main(int argc, char** argv) {
                                   "claimChallengesPrizes",
                                   "optinChallenge",
                                   "getMissionStates",
-                                  "game/levels/getLevelData"});
+                                  "game/levels/getLevelData",
+                                  "Collectibles/getAlbumsList",
+                                  "Collectibles/getAlbumData",
+                                  "Collectibles/openPack",
+                                  "Collectibles/useJoker",
+                                  "Collectibles/claimSetGoods",
+                                  "Collectibles/claimAlbumGoods"});
     }
     // A daily and a weekly mission at login and on every refetch, ending
     // days after the answer, so that the lobby and its views have missions.
@@ -150,7 +160,9 @@ int main(int argc, char** argv) {
     // most ten steps.
     match.SetEndMatchLevelUp(player.value("lel", 1) + 1, 3, 10, kLevelUpCoins, 0);
     server.SetLevelUpClaimCoins(kLevelUpCoins);
-    AnswerQuitGame(tcp);
+    // A resign ends the match the client left, as the server does: the
+    // client waits for the end of the game it lost.
+    match.InstallQuit(tcp);
     AnswerPauseTimer(tcp);
     FakeCheatAnswers::Install(tcp);
     if (tcp.Listen(tcpPort) == 0) {

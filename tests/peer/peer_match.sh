@@ -3,8 +3,9 @@
 # request "L1" of its login document's user and token is answered with the
 # game, the start of a three-phase game (the client's gems those of the
 # login), the client's hand and the client's first turn in the game server's
-# forms, the reconnect request "G8" with the running match, and a request
-# with another token gets no answer.
+# forms, the reconnect request "G8" with the running match, the quit request
+# "G7" with its status and the end of the match the client left, and a
+# request with another token gets no answer.
 #   tests/peer/peer_match.sh GONDEL_PEER
 # Needs python3 for the framed socket client; without it the test is
 # skipped (status 77).
@@ -22,7 +23,7 @@ start_peer_on_free_ports -u GONDEL_REST_SIGNING_KEY || fail "gondel-peer did not
 # "G8", its status).
 codes=$(python3 - "$tcp_port" \
   "L1{1000001,wrong-token,7,{}}" "L1{1000001,peer-login-token,7,{}}" \
-  "G8{777,1000001,peer-login-token}" << 'PY'
+  "G8{777,1000001,peer-login-token}" "G7" << 'PY'
 import re, socket, struct, sys
 port = int(sys.argv[1])
 s = socket.create_connection(("127.0.0.1", port), timeout=5)
@@ -45,6 +46,7 @@ forms = {
     # The client's record ends with the login's gems: a match start spends none.
     "G1": r"G1\{777,\{\{1000001,1,[^{}]*\([^()]*\)[^{}]*,50\},\{2002,0,[^{}]*\([^()]*\)[^{}]*\}\},0,1,20,120,3\}",
     "G2": r"G2\{777,1,0,\{" + card + r"(\|" + card + r"){6}\}," + card + r"\}",
+    "G7": r"G7\{0\}",
     "G3": r"G3\{777,1,1,\d{13},(" + card + r"(\|" + card + r")*)?,120,0,\{7,7\},0,,\}",
 }
 while len(buffer) >= 2:
@@ -62,6 +64,9 @@ expected="L1 0
 G1
 G2
 G3
-G8 0"
+G8 0
+G7
+G5
+F2"
 [ "$codes" = "$expected" ] || fail "answers: $codes"
 echo "peer_match: OK"

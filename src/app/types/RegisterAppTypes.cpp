@@ -1,6 +1,7 @@
 #include "app/types/RegisterAppTypes.h"
 
 #include "battlepass/RegisterBattlePassTypes.h"
+#include "battlepass/views/RegisterBattlePassViewTypes.h"
 #include "cardgame/players/PlayerView.h"
 #include "cardgame/table/RegisterCardgameTypes.h"
 #include "cardgame/views/RegisterCardgameViewTypes.h"
@@ -45,6 +46,7 @@ void RegisterAppTypes() {
     RegisterCraftingTypes(types);
     RegisterCraftingViewTypes(types);
     RegisterBattlePassTypes(types);
+    RegisterBattlePassViewTypes(types);
     RegisterRaceTypes(types);
     RegisterLobbyManagerTypes(types);
     RegisterGondelLobbyTypes(types);

@@ -1,5 +1,154 @@
 #include "crafting/views/RegisterCraftingViewTypes.h"
 
+#include "crafting/views/BaseCraftingVillageCamera.h"
+#include "crafting/views/CraftingAttackVillageCamera.h"
+#include "crafting/views/CraftingBuildingAnimation.h"
+#include "crafting/views/CraftingCheatsView.h"
+#include "crafting/views/CraftingComet.h"
+#include "crafting/views/CraftingTierRewardTooltipView.h"
+#include "crafting/views/CraftingVillageAttackHeaderView.h"
+#include "crafting/views/CraftingVillageCamera.h"
+#include "crafting/views/CraftingVillageHeaderView.h"
+#include "crafting/views/CraftingVillageStructureInitializerView.h"
+#include "crafting/views/CraftingVillageStructureLevelSpriteInjector.h"
+#include "crafting/views/CraftingVillageStructureView.h"
+#include "crafting/views/ProgressBarView.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/data/Types.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "goods/views/QuarloGoodsListView.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
+#include "platform/audio/QuarloHapticPreset.h"
+
+namespace {
+
+// The village header, its bar and reward tooltip, the attack header and
+// the token comet.
+void RegisterHeaderTypes(engine::Types& types) {
+    types.Component<ProgressBarView>("ProgressBarView")
+        .Field("progressBar", &ProgressBarView::progressBar)
+        .Field("progressBarFillDuration", &ProgressBarView::progressBarFillDuration)
+        .Field("progressBarText", &ProgressBarView::progressBarText)
+        .Field("showTextInPercentage", &ProgressBarView::showTextInPercentage);
+
+    using Tooltip = CraftingTierRewardTooltipView;
+    auto tooltip = types.Component<Tooltip>("CraftingTierRewardTooltipView");
+    GoodsListTooltipFields<Tooltip>(tooltip)
+        .Field("_minimumWidth", &Tooltip::_minimumWidth)
+        .Field("_shouldAlign", &Tooltip::_shouldAlign);
+
+    using Header = CraftingVillageHeaderView;
+    types.Component<Header>("CraftingVillageHeaderView")
+        .Field("cometTarget", &Header::cometTarget)
+        .Field("progressBar", &Header::progressBar)
+        .Field("title", &Header::title)
+        .Field("titleFormat", &Header::titleFormat)
+        .Field("tooltipView", &Header::tooltipView)
+        .Method("OnTooltipButtonClicked", &Header::OnTooltipButtonClicked);
+
+    using Attack = CraftingVillageAttackHeaderView;
+    types.Component<Attack>("CraftingVillageAttackHeaderView")
+        .Field("_opponentImage", &Attack::_opponentImage)
+        .Field("_opponentName", &Attack::_opponentName)
+        .Field("_opponentNameSuffix", &Attack::_opponentNameSuffix)
+        .Field("_attackMultiplierText", &Attack::_attackMultiplierText)
+        .Field("_attackMultiplierFormatText", &Attack::_attackMultiplierFormatText)
+        .Field("_attackMultiplierPanel", &Attack::_attackMultiplierPanel);
+
+    types.Component<CraftingComet>("CraftingComet")
+        .Field("curveLeftX", &CraftingComet::curveLeftX)
+        .Field("curveRightX", &CraftingComet::curveRightX)
+        .Field("curveScale", &CraftingComet::curveScale)
+        .Field("curveSelectionOffset", &CraftingComet::curveSelectionOffset)
+        .Field("curveY", &CraftingComet::curveY)
+        .Field("goodsItems", &CraftingComet::goodsItems)
+        .Field("tweenStartDelay", &CraftingComet::tweenStartDelay)
+        .Field("animDuration", &CraftingComet::animDuration)
+        .Field("additionalAnimDuration", &CraftingComet::additionalAnimDuration)
+        .Field("delayDuration", &CraftingComet::delayDuration)
+        .Field("fadeDuration", &CraftingComet::fadeDuration)
+        .Field("scaleAmount", &CraftingComet::scaleAmount)
+        .Field("delayBeforeDestroy", &CraftingComet::delayBeforeDestroy)
+        .Field("punchScale", &CraftingComet::punchScale)
+        .Field("punchDuration", &CraftingComet::punchDuration);
+}
+
+// The structures, their animations, the cheats panel and the cameras.
+void RegisterVillageStructureTypes(engine::Types& types) {
+    using View = CraftingVillageStructureView;
+    types.Component<View>("CraftingVillageStructureView")
+        .Field("animator", &View::animator)
+        .Field("buildAnimationEndState", &View::buildAnimationEndState)
+        .Field("buildAnimationEndStateOnStructure", &View::buildAnimationEndStateOnStructure)
+        .Field("buildAnimationIndex", &View::buildAnimationIndex)
+        .Field("buildAnimationParent", &View::buildAnimationParent)
+        .Field("buildAnimationStartState", &View::buildAnimationStartState)
+        .Field("attackAnimationStartState", &View::attackAnimationStartState)
+        .Field("damagedAnimationStartState", &View::damagedAnimationStartState)
+        .Field("buildAnimationStartStateOnStructure", &View::buildAnimationStartStateOnStructure)
+        .Field("buildIconTransform", &View::buildIconTransform)
+        .Field("levelChildren", &View::levelChildren)
+        .Field("minBuildAnimTimeInSeconds", &View::minBuildAnimTimeInSeconds)
+        .Property("StructureIndex", &View::StructureIndex, &View::SetStructureIndex);
+    types
+        .Component<CraftingVillageStructureInitializerView>(
+            "CraftingVillageStructureInitializerView")
+        .Field("structureViews", &CraftingVillageStructureInitializerView::structureViews);
+    types
+        .Component<CraftingVillageStructureLevelSpriteInjector>(
+            "CraftingVillageStructureLevelSpriteInjector")
+        .Field("overrideSpriteIndex",
+               &CraftingVillageStructureLevelSpriteInjector::overrideSpriteIndex);
+
+    types.Struct<QuarloHapticPreset>("QuarloHapticPreset")
+        .Field("amplitude", &QuarloHapticPreset::amplitude)
+        .Field("frequency", &QuarloHapticPreset::frequency)
+        .Field("duration", &QuarloHapticPreset::duration);
+    using Building = CraftingBuildingAnimation;
+    types.Component<Building>("CraftingBuildingAnimation")
+        .Field("buildAndroidAwardHapticPreset", &Building::buildAndroidAwardHapticPreset)
+        .Field("buildAudioClip", &Building::buildAudioClip)
+        .Field("buildAwardAudioClip", &Building::buildAwardAudioClip)
+        .Field("buildHapticIntervals", &Building::buildHapticIntervals)
+        .Field("buildHapticPreset", &Building::buildHapticPreset);
+
+#if GONDEL_DEV_TOOLS
+    using Cheats = CraftingCheatsView;
+    types.Component<Cheats>("CraftingCheatsView")
+        .Field("almostCompleteTierButton", &Cheats::almostCompleteTierButton)
+        .Field("cheatsButton", &Cheats::cheatsButton)
+        .Field("cheatsContainer", &Cheats::cheatsContainer)
+        .Field("closeContainerButton", &Cheats::closeContainerButton)
+        .Field("getVillageAssetsButton", &Cheats::getVillageAssetsButton)
+        .Field("purgePlanButton", &Cheats::purgePlanButton)
+        .Field("resetFtueButton", &Cheats::resetFtueButton)
+        .Field("setTierButton", &Cheats::setTierButton)
+        .Field("setTokenBalanceButton", &Cheats::setTokenBalanceButton)
+        .Field("tierInputField", &Cheats::tierInputField)
+        .Field("tokenBalanceInputField", &Cheats::tokenBalanceInputField)
+        .Field("getVillageAssetsInputField", &Cheats::getVillageAssetsInputField)
+        .Method("OpenCheatsContainer", &Cheats::OpenCheatsContainer)
+        .Method("CloseCheatsContainer", &Cheats::CloseCheatsContainer)
+        .Method("OnTokenBalanceInputFieldChanged", &Cheats::TokenBalanceInputFieldChanged)
+        .Method("PurgePlanButtonClicked", &Cheats::PurgePlanButtonClicked)
+        .Method("SetTokenBalanceButtonClicked", &Cheats::SetTokenBalanceButtonClicked)
+        .Method("AlmostCompleteTierButtonClicked", &Cheats::AlmostCompleteTierButtonClicked)
+        .Method("ResetFtueButtonClicked", &Cheats::ResetFtueButtonClicked)
+        .Method("SetTierButtonClicked", &Cheats::SetTierButtonClicked)
+        .Method("GetVillageAssetsButtonClicked", &Cheats::GetVillageAssetsButtonClicked);
+#endif
+
+    types.Component<CraftingVillageCamera>("CraftingVillageCamera");
+    types.Component<CraftingAttackVillageCamera>("CraftingAttackVillageCamera");
+}
+
+}  // namespace
+
 void RegisterCraftingViewTypes(engine::Types& types) {
-    (void)types;
+    RegisterHeaderTypes(types);
+    RegisterVillageStructureTypes(types);
 }

@@ -158,8 +158,10 @@ std::shared_ptr<void> Bundle::Build(const Entry& entry) {
     const auto pivot = FloatsOr<2>(entry.fields, "pivot", {0.5f, 0.5f});
     const float ppu = FloatOr(entry.fields, "pixelsPerUnit", 100.0f);
     const engine::Rect whole(0, 0, float(shared->Width()), float(shared->Height()));
-    return std::make_shared<Sprite>(shared, whole, Vector2(pivot[0], pivot[1]),
-                                    FloatsOr<4>(entry.fields, "border", {0, 0, 0, 0}), ppu);
+    auto sprite = std::make_shared<Sprite>(shared, whole, Vector2(pivot[0], pivot[1]),
+                                           FloatsOr<4>(entry.fields, "border", {0, 0, 0, 0}), ppu);
+    sprite->SetName(entry.name);
+    return sprite;
 }
 
 std::shared_ptr<void> Bundle::BuildTemplate(const Entry& entry) {

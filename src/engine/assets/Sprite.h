@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "engine/core/Rect.h"
@@ -48,6 +49,9 @@ public:
     Vector2 Pivot() const { return m_pivot; }
     const std::array<float, 4>& Border() const { return m_border; }
     float PixelsPerUnit() const { return m_pixelsPerUnit; }
+    // The name it was made under (a bundle's asset name); empty otherwise.
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
 
 private:
     std::filesystem::path m_file;
@@ -56,6 +60,7 @@ private:
     Vector2 m_pivot;
     std::array<float, 4> m_border;
     float m_pixelsPerUnit;
+    std::string m_name;
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/UiRegistry.h"
@@ -81,16 +82,24 @@ void UiPainter::PaintRun(const CanvasRun& run) {
 }
 
 bool UiPainter::PaintTextureLayers(SDL_Texture* screen) {
-    // Camera layers bound to render textures draw first, so the raw images
+    // Cameras bound to render textures draw first, so the raw images
     // showing them show this frame's picture.
+    UiRegistry* registry = World::Current().FindSystem<UiRegistry>();
+    // The cameras of the canvases bound to textures, then the other enabled
+    // cameras with a texture (world sprites only).
+    std::vector<const Camera*> cameras;
+    for (const CanvasRun& run : m_runs) {
+        const Camera* camera = TextureCamera(run);
+        if (camera && std::find(cameras.begin(), cameras.end(), camera) == cameras.end())
+            cameras.push_back(camera);
+    }
+    for (const Camera* camera : registry ? registry->Cameras() : std::vector<Camera*>{}) {
+        if (camera->TargetTexture() &&
+            std::find(cameras.begin(), cameras.end(), camera) == cameras.end())
+            cameras.push_back(camera);
+    }
     bool any = false;
-    for (std::size_t r = 0; r < m_runs.size(); ++r) {
-        const Camera* camera = TextureCamera(m_runs[r]);
-        bool first = camera != nullptr;
-        for (std::size_t q = 0; first && q < r; ++q)
-            first = TextureCamera(m_runs[q]) != camera;
-        if (!first)
-            continue;
+    for (const Camera* camera : cameras) {
         any = true;
         const TextureCache::Entry* entry = m_textures.Get(camera->TargetTexture());
         if (!entry || SDL_SetRenderTarget(m_renderer, entry->texture) != 0)
@@ -99,9 +108,10 @@ bool UiPainter::PaintTextureLayers(SDL_Texture* screen) {
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
         SDL_RenderClear(m_renderer);
         Begin(entry->width, entry->height, entry->texture);
-        for (std::size_t q = r; q < m_runs.size(); ++q) {
-            if (TextureCamera(m_runs[q]) == camera)
-                PaintRun(m_runs[q]);
+        PaintWorldSprites(*camera);
+        for (const CanvasRun& run : m_runs) {
+            if (TextureCamera(run) == camera)
+                PaintRun(run);
         }
         FlushImages();
         SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -125,6 +135,11 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full)
     // it is not tracked, so such frames draw in full.
     if (PaintTextureLayers(screen))
         full = true;
+    // Sprites are not tracked piece by piece: a change of any is drawn whole.
+    std::vector<float> spritePrint = ScreenSpritePrint();
+    if (spritePrint != m_spritePrint)
+        full = true;
+    m_spritePrint = std::move(spritePrint);
     // Now and then everything, in case something drew outside what it was
     // known to cover.
     constexpr int kFullEvery = 60;
@@ -161,6 +176,7 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full)
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         // Recording sets every field a later frame compares.
         m_nextStates.resize(m_items.size());
+        PaintScreenSprites();
         PaintScreen(nullptr, true);
         m_partialFrames = 0;
     } else {
@@ -172,6 +188,7 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full)
             SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
             SDL_RenderFillRect(m_renderer, &area);
             SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+            PaintScreenSprites();
             PaintScreen(&area, false);
         }
         ++m_partialFrames;
@@ -221,6 +238,7 @@ UiPainter::PaintKey UiPainter::CurrentKey(int targetWidth, int targetHeight, Col
     key.transforms = Transform::ChangeCount();
     key.visuals = Graphic::VisualChangeCount();
     key.canvases = CanvasSignature();
+    key.sprites = SpriteRenderer::ChangeCount();
     key.world = &World::Current();
     key.width = targetWidth;
     key.height = targetHeight;
@@ -233,8 +251,8 @@ UiPainter::PaintKey UiPainter::CurrentKey(int targetWidth, int targetHeight, Col
 
 bool UiPainter::PaintKey::operator==(const PaintKey& other) const {
     return transforms == other.transforms && visuals == other.visuals &&
-           canvases == other.canvases && world == other.world && width == other.width &&
-           height == other.height && screenWidth == other.screenWidth &&
+           canvases == other.canvases && sprites == other.sprites && world == other.world &&
+           width == other.width && height == other.height && screenWidth == other.screenWidth &&
            screenHeight == other.screenHeight && SDL_RectEquals(&viewport, &other.viewport) &&
            SameColor(clear, other.clear);
 }

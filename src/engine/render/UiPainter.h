@@ -52,6 +52,12 @@ class TextureCache;
 // sprite's name on it, so screens are legible before their art exists.
 // Texts draw through SDL2_ttf with the rich-text styles and inline sprites.
 //
+// World sprites (SpriteRenderer) draw beneath every canvas, through each
+// enabled camera that sees them, cameras of lower depth first, in the
+// camera's sprite order; a camera with a target texture draws them into it
+// before its canvases. A frame whose sprites moved or changed is drawn
+// whole.
+//
 // Particle systems draw in the same order as the graphics of their canvas
 // (after the graphics of their own object, before its children), through
 // the canvas's camera and under its masks and groups; systems under no
@@ -234,9 +240,20 @@ private:
     static const Camera* TextureCamera(const CanvasRun& run);
     void PaintRun(const CanvasRun& run);
     static const Camera* RunCamera(const CanvasRun& run);
-    // Draws the camera layers bound to render textures; false when there
-    // are none.
+    // Draws the cameras bound to render textures (their world sprites, then
+    // their canvases); false when there are none.
     bool PaintTextureLayers(SDL_Texture* screen);
+    // The enabled cameras that draw onto the screen, lowest depth first.
+    static std::vector<const Camera*> ScreenCameras();
+    // Draws the world sprites camera sees onto the current target (under
+    // the clip in force).
+    void PaintWorldSprites(const Camera& camera);
+    // Draws the screen cameras' world sprites, beneath every canvas.
+    void PaintScreenSprites();
+    // What the screen cameras' world sprites would draw now (which sprite,
+    // its picture, colour and target corners), to tell a frame whose
+    // sprites changed.
+    std::vector<float> ScreenSpritePrint() const;
     // The state of every screen item now, measuring the ones whose drawing
     // changed; adds the old and new places of those to m_damage. False
     // when so much changed that the frame is better drawn whole.
@@ -434,6 +451,7 @@ private:
         uint64_t transforms = 0;
         uint64_t visuals = 0;
         uint64_t canvases = 0;
+        uint64_t sprites = 0;
         const World* world = nullptr;
         int width = 0, height = 0;
         int screenWidth = 0, screenHeight = 0;
@@ -443,6 +461,8 @@ private:
     };
     PaintKey CurrentKey(int targetWidth, int targetHeight, Color clear) const;
     std::optional<PaintKey> m_painted;
+    // ScreenSpritePrint of the last Paint.
+    std::vector<float> m_spritePrint;
     // Image meshes by graphic serial.
     std::unordered_map<uint64_t, CachedMesh> m_meshes;
     uint64_t m_meshGeneration = 0;

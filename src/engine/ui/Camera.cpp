@@ -33,6 +33,19 @@ void Camera::SetFieldOfView(float degrees) {
     Change(m_fieldOfView, std::clamp(degrees, 1.0f, 179.0f));
 }
 
+void Camera::SetTransparencySortAxis(Vector3 axis) {
+    if (m_sortAxis.x == axis.x && m_sortAxis.y == axis.y && m_sortAxis.z == axis.z)
+        return;
+    m_sortAxis = axis;
+    NoteChange();
+}
+
+float Camera::TransparencySortKey(Vector3 world) const {
+    if (m_sortMode == TransparencySortMode::CustomAxis)
+        return Vector3::Dot(world, m_sortAxis);
+    return ViewDepth(world);
+}
+
 void Camera::NoteChange() {
     Graphic::NoteVisualChange();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -10,6 +11,11 @@
 namespace engine {
 
 class RenderTexture;
+
+// How a camera orders the world sprites of one sorting order: Default by
+// their distance along the view axis (farther first), CustomAxis by their
+// position along TransparencySortAxis (the one higher along it first).
+enum class TransparencySortMode { Default, CustomAxis };
 
 // A half-line from a point along a unit direction.
 struct Ray {
@@ -62,6 +68,20 @@ public:
         m_target = std::move(texture);
         NoteChange();
     }
+    // The layers (bit i for layer i) whose world sprites this camera draws;
+    // all of them by default.
+    uint32_t CullingMask() const { return m_cullingMask; }
+    void SetCullingMask(uint32_t mask) { Change(m_cullingMask, mask); }
+    TransparencySortMode GetTransparencySortMode() const { return m_sortMode; }
+    void SetTransparencySortMode(TransparencySortMode mode) { Change(m_sortMode, mode); }
+    // The world direction CustomAxis sorts along: (0, 1, 0) puts what
+    // stands higher behind what stands lower. Not normalised.
+    Vector3 TransparencySortAxis() const { return m_sortAxis; }
+    void SetTransparencySortAxis(Vector3 axis);
+    // The key this camera's sort gives a world point: a higher key is drawn
+    // first (behind).
+    float TransparencySortKey(Vector3 world) const;
+
     // Marks the camera that Main() prefers.
     bool IsMainCamera() const { return m_mainCamera; }
     void SetMainCamera(bool main) { m_mainCamera = main; }
@@ -111,6 +131,9 @@ private:
     float m_depth = 0;
     bool m_mainCamera = false;
     std::shared_ptr<RenderTexture> m_target;
+    uint32_t m_cullingMask = 0xFFFFFFFFu;
+    TransparencySortMode m_sortMode = TransparencySortMode::Default;
+    Vector3 m_sortAxis{0, 0, 1};
 };
 
 }  // namespace engine

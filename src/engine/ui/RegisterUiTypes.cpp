@@ -40,6 +40,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollRectFields.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/SpriteState.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
@@ -205,6 +206,9 @@ void RegisterCanvases(Types& types) {
         .Method("SetInteractable", &CanvasGroup::SetInteractable)
         .Method("SetBlocksRaycasts", &CanvasGroup::SetBlocksRaycasts);
 
+    types.Enum<TransparencySortMode>("engine.TransparencySortMode",
+                                     {{"Default", TransparencySortMode::Default},
+                                      {"CustomAxis", TransparencySortMode::CustomAxis}});
     types.Component<Camera>("engine.Camera")
         .Property("orthographicSize", &Camera::OrthographicSize, &Camera::SetOrthographicSize)
         .Property("orthographic", &Camera::Orthographic, &Camera::SetOrthographic)
@@ -212,7 +216,12 @@ void RegisterCanvases(Types& types) {
         .Property("nearClipPlane", &Camera::NearClipPlane, &Camera::SetNearClipPlane)
         .Property("farClipPlane", &Camera::FarClipPlane, &Camera::SetFarClipPlane)
         .Property("depth", &Camera::Depth, &Camera::SetDepth)
-        .Property("mainCamera", &Camera::IsMainCamera, &Camera::SetMainCamera);
+        .Property("mainCamera", &Camera::IsMainCamera, &Camera::SetMainCamera)
+        .Property("cullingMask", &Camera::CullingMask, &Camera::SetCullingMask)
+        .Property("transparencySortMode", &Camera::GetTransparencySortMode,
+                  &Camera::SetTransparencySortMode)
+        .Property("transparencySortAxis", &Camera::TransparencySortAxis,
+                  &Camera::SetTransparencySortAxis);
 
     types.Component<RectMask2D>("engine.RectMask2D");
 }
@@ -228,6 +237,11 @@ void RegisterGraphics(Types& types) {
                                    {"Radial90", Image::FillMethod::Radial90},
                                    {"Radial180", Image::FillMethod::Radial180},
                                    {"Radial360", Image::FillMethod::Radial360}});
+    types.Component<SpriteRenderer>("engine.SpriteRenderer")
+        .Property("sprite", &SpriteRenderer::Sprite, &SpriteRenderer::SetSprite)
+        .Property("color", &SpriteRenderer::Color, &SpriteRenderer::SetColor)
+        .Property("sortingOrder", &SpriteRenderer::SortingOrder, &SpriteRenderer::SetSortingOrder)
+        .Property("layer", &SpriteRenderer::Layer, &SpriteRenderer::SetLayer);
     auto image = types.Component<Image>("engine.Image");
     GraphicFields(image);
     image.Property("sprite", &Image::Sprite, &Image::SetSprite)

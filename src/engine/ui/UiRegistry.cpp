@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteRenderer.h"
 
 namespace engine {
 
@@ -51,6 +52,18 @@ void UiRegistry::Add(Camera& camera) {
 
 void UiRegistry::Remove(Camera& camera) {
     RemoveItem(m_cameras, camera);
+}
+
+void UiRegistry::Add(SpriteRenderer& sprite) {
+    AddOnce(m_sprites, sprite);
+}
+
+void UiRegistry::Remove(SpriteRenderer& sprite) {
+    RemoveItem(m_sprites, sprite);
+}
+
+std::vector<SpriteRenderer*> UiRegistry::SpriteRenderers() const {
+    return Live(m_sprites);
 }
 
 std::vector<Canvas*> UiRegistry::Canvases() const {

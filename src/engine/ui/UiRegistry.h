@@ -9,8 +9,9 @@ namespace engine {
 
 class Canvas;
 class Camera;
+class SpriteRenderer;
 
-// The per-world list of enabled canvases and cameras, in enable order, and
+// The per-world list of enabled canvases, cameras and world sprites, in enable order, and
 // the keeper of root canvas rectangles: in the layout phase (before layouts
 // are rebuilt) every root canvas takes the current screen size and scale
 // factor. Input routing calls UpdateCanvases before hit tests too.
@@ -24,6 +25,8 @@ public:
     void Remove(Canvas& canvas);
     void Add(Camera& camera);
     void Remove(Camera& camera);
+    void Add(SpriteRenderer& sprite);
+    void Remove(SpriteRenderer& sprite);
 
     // Live enabled canvases in enable order.
     std::vector<Canvas*> Canvases() const;
@@ -38,6 +41,8 @@ public:
     }
     // Live enabled cameras in enable order.
     std::vector<Camera*> Cameras() const;
+    // Live enabled world sprites in enable order.
+    std::vector<SpriteRenderer*> SpriteRenderers() const;
     // See Camera::Main.
     Camera* MainCamera() const;
 
@@ -51,6 +56,7 @@ public:
 private:
     std::vector<Ref<Canvas>> m_canvases;
     std::vector<Ref<Camera>> m_cameras;
+    std::vector<Ref<SpriteRenderer>> m_sprites;
 };
 
 }  // namespace engine

@@ -23,8 +23,8 @@
 namespace {
 
 void EndOfferStep(bool success) {
-    if (IncrementalOffersController* offers = IncrementalOffersController::Instance())
-        offers->OnPurchaseOrClaimEnded(success);
+    if (IncrementalOffersController::IsInitialized())
+        IncrementalOffersController::Instance()->OnPurchaseOrClaimEnded(success);
     else
         QuarloLogger::Warn("No incremental offers controller to end the offer's step.");
 }

@@ -620,7 +620,7 @@ engine::Task<bool> BootstrapperManager::StateIncrementalOffersSetup() {
     // The controller is made once; a second offers adapter would follow the
     // purchase events too and end an offer's step twice, so it is made only
     // with the controller and kept as long as the controller is.
-    if (IncrementalOffersController::Instance() == nullptr) {
+    if (!IncrementalOffersController::IsInitialized()) {
         QuarloAdapter& adapter = QuarloAdapter::Instance();
         IncrementalOffersAdapter& offers =
             engine::WorldScoped<IncrementalOffersAdapter>::GetOrCreate(

@@ -1,6 +1,7 @@
 #include "platform/startup/RegisterStartupTypes.h"
 
 #include "engine/data/Types.h"
+#include "offers/RegisterOffersTypes.h"
 #include "platform/analytics/QuarloExperimentController.h"
 #include "platform/app/QuarloAndroidBackButtonListener.h"
 #include "platform/app/QuarloPlatformBackgroundController.h"
@@ -24,6 +25,7 @@ void RegisterStartupTypes(engine::Types& types) {
     RegisterLocalisationTypes(types);
     RegisterPurchasingTypes(types);
     RegisterPurchasingPopupTypes(types);
+    RegisterOffersTypes(types);
     // The purchasing content container's result templates hold these views.
     RegisterPlatformPopupTypes(types);
     types.Component<BootstrapperManager>("BootstrapperManager");

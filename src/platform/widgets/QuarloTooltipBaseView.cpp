@@ -186,6 +186,10 @@ void QuarloTooltipBaseView::InitializeHorizontalAlignment(engine::Transform& tar
 
 void QuarloTooltipBaseView::PlayShowAnimation() {
     GameObject().SetActive(true);
+    RestartShowRoutines();
+}
+
+void QuarloTooltipBaseView::RestartShowRoutines() {
     StopRoutines();
     _animationRoutine = StartRoutine(PlayShowAnimationRoutine());
     const float seconds = _activeConfig ? _activeConfig->SelfClosingTimer

@@ -93,6 +93,9 @@ protected:
                                                    engine::Event<>* endEvent, bool switchOn);
     virtual engine::Routine StartSelfCloseTimerRoutine(float seconds);
 
+    // Stops what runs, then starts the show and the self-close timer (the
+    // active config's, else the default) without activating the tooltip.
+    void RestartShowRoutines();
     // Finds the own rectangle, canvas group and animator.
     void FindParts();
     engine::RectTransform* Rect() const { return _rectTransform.Get(); }

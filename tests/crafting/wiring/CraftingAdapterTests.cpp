@@ -8,6 +8,7 @@
 #include "crafting/RegisterCraftingTypes.h"
 #include "crafting/content/CraftingKeyedAssetsContentContainer.h"
 #include "crafting/controllers/QuarloCraftingController.h"
+#include "crafting/views/RegisterCraftingViewTypes.h"
 #include "crafting/wiring/CraftingWiring.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,8 @@ protected:
     void SetUp() override {
         AdapterFixture::SetUp();
         RegisterCraftingTypes(engine::Types::Global());
+        // The shipped villages carry the village views.
+        RegisterCraftingViewTypes(engine::Types::Global());
         // The adapter shows a copy of the content: its components must be
         // known types to be copied.
         engine::Types::Global().Component<TestTierPopupView>("TestTierPopupView");

@@ -9,11 +9,14 @@
 #include "engine/core/RectTransform.h"
 #include "goods/QuarloGoodsJsonParser.h"
 #include "goods/views/QuarloGoodsListView.h"
+#include "messaging/IMSInteractionZone.h"
 #include "messaging/QuarloIMSModel.h"
+#include "offers/IncrementalOffer.h"
 #include "offers/IncrementalOffersController.h"
 #include "platform/adapter/IncrementalOffersAdapter.h"
 #include "platform/adapter/QuarloPlatformMissionsGoodsGameAdapter.h"
 #include "platform/adapter/QuarloPlatformPurchasingController.h"
+#include "support/ImsGameAdapterStub.h"
 #include "support/TestZones.h"
 #include "support/UiTestHelpers.h"
 
@@ -139,12 +142,32 @@ TEST_F(AdapterForwardsTest, IncrementalOfferPurchasesAreRecognisedByTheirZonesAc
 
 TEST_F(AdapterForwardsTest, APurchaseEndsTheOfferStepWithoutCreditingItAgain) {
     ExpectErrors({"Failed to find IMSMainFeatureModel matching the IZone: "});
-    auto zone = TestZones::Zone("io", "FBB", TestZones::Action(2, {"io_step_1"}));
+    IMSInteractionZone::Fields fields;
+    fields.id = "io";
+    fields.templateId = "FBB";
+    fields.actions = std::vector<std::shared_ptr<IMSAction>>{
+        TestZones::Action(2, {"io_step_1"}, json{{"gLt", json::array({Good("C", 100)})}})};
+    fields.optionalParams = IMSInteractionZone::OptionalParamMap{{"stp", "0"}};
+    auto zone = std::make_shared<IMSInteractionZone>(std::move(fields));
     QO::M().IMS().AddIZone(zone->Id(), zone);
     IncrementalOffersAdapter adapter(nullptr, nullptr);
-    IncrementalOffersController::Initialize(&Adapter(), &Adapter(), &adapter, &Adapter(), &adapter,
+    // The controller's purchases are recorded here; their ends come through
+    // the offers adapter from the purchase events.
+    class Messages : public ImsGameAdapterStub {
+    public:
+        std::shared_ptr<IMSInteractionZone> GetIZone(const std::string& key) override {
+            asked.push_back(key);
+            return zone;
+        }
+        std::shared_ptr<IMSInteractionZone> zone;
+        std::vector<std::string> asked;
+    } messages;
+    messages.zone = zone;
+    IncrementalOffersController::Initialize(&Adapter(), &Adapter(), &messages, &Adapter(), &adapter,
                                             &Adapter(), &Adapter());
     IncrementalOffersController& offers = *IncrementalOffersController::Instance();
+    auto model = offers.GetOrAddModel(*zone);
+    ASSERT_TRUE(model->SetModelData(zone));
     QuarloPlatformPurchasingController& purchasing = QO::C().Purchasing();
     User().SetBalance("C", 50);
 
@@ -154,16 +177,17 @@ TEST_F(AdapterForwardsTest, APurchaseEndsTheOfferStepWithoutCreditingItAgain) {
     SuccessfulPurchasePackageData step = other;
     step.InternalID = "io_step_1";
 
-    offers.BeginPurchaseOrClaim("io");
+    offers.ExecuteOfferAction(model, 0);
     purchasing.OnPurchaseCompleted.Invoke(other);
     EXPECT_TRUE(offers.IsExecuting()) << "another package's purchase";
     purchasing.OnPurchaseCompleted.Invoke(step);
     EXPECT_FALSE(offers.IsExecuting());
-    EXPECT_EQ(offers.CurrentZone(), zone);
+    EXPECT_EQ(messages.asked, std::vector<std::string>{"io"}) << "the offer follows its zone";
     EXPECT_EQ(User().GetBalance("C"), 50) << "credited by the purchase flow, not here";
 
     for (PurchaseFailure reason : {PurchaseFailure::UserCancelled, PurchaseFailure::Unknown}) {
-        offers.BeginPurchaseOrClaim("io");
+        offers.ExecuteOfferAction(model, 0);
+        EXPECT_TRUE(offers.IsExecuting());
         purchasing.OnPurchaseFailed.Invoke(reason);
         EXPECT_FALSE(offers.IsExecuting());
     }

@@ -13,11 +13,13 @@
 // them). Its adapters are the given ones.
 class RecordingIMSController : public QuarloPlatformIMSController {
 public:
-    explicit RecordingIMSController(IGeneralGameAdapter* generalGameAdapter = nullptr,
-                                    IPopupGameAdapter* popupGameAdapter = nullptr,
-                                    IGoodsGameAdapter* goodsGameAdapter = nullptr)
-        : QuarloPlatformIMSController(generalGameAdapter, popupGameAdapter, nullptr,
-                                      goodsGameAdapter) {}
+    explicit RecordingIMSController(
+        IGeneralGameAdapter* generalGameAdapter = nullptr,
+        IPopupGameAdapter* popupGameAdapter = nullptr,
+        IGoodsGameAdapter* goodsGameAdapter = nullptr,
+        IContentContainerGameAdapter* contentContainerGameAdapter = nullptr)
+        : QuarloPlatformIMSController(generalGameAdapter, popupGameAdapter,
+                                      contentContainerGameAdapter, goodsGameAdapter) {}
 
     engine::Task<void> FetchInsufficientFunds(std::string eventId, std::string goodType,
                                               int64_t currentBalance, int64_t requiredBalance,

@@ -17,8 +17,12 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/ProgramFolder.h"
+#include "messaging/IMSAction.h"
+#include "messaging/IMSActionValue.h"
+#include "messaging/IMSInteractionZone.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
 #include "offers/EndlessOffersController.h"
+#include "offers/IncrementalOffer.h"
 #include "offers/IncrementalOffersController.h"
 #include "platform/adapter/IncrementalOffersAdapter.h"
 #include "platform/adapter/QuarloAdapter.h"
@@ -390,8 +394,23 @@ TEST_F(StartupStatesTest,
     // the game's types that its shipped template names.
     ExpectErrors({"No popups manager - cannot show popups.",
                   "The purchase result popup Gondel/PurchaseFailedPopup could not be shown.",
-                  "component type 'GondelPurchaseFailedPopupView' is not registered"});
-    offers->BeginPurchaseOrClaim("io_zone");
+                  "component type 'GondelPurchaseFailedPopupView' is not registered",
+                  "Direct buy: the zone has no package at action 0."});
+    // A step whose purchase cannot start keeps the offer executing until the
+    // purchase's failure reaches it.
+    IMSInteractionZone::Fields fields;
+    fields.id = "io_zone";
+    fields.templateId = "FBB";
+    fields.actions = std::vector<std::shared_ptr<IMSAction>>{std::make_shared<IMSAction>(
+        IncrementalOffersController::ACTION_DIRECT_BUY,
+        std::vector<std::shared_ptr<const IMSActionValue>>{},
+        std::make_shared<engine::Json>(engine::Json{{"gLt", engine::Json::array()}}))};
+    fields.optionalParams = IMSInteractionZone::OptionalParamMap{{"stp", "0"}};
+    auto zone = std::make_shared<IMSInteractionZone>(std::move(fields));
+    auto model = offers->GetOrAddModel(*zone);
+    ASSERT_TRUE(model->SetModelData(zone));
+    offers->ExecuteOfferAction(model, 0);
+    EXPECT_TRUE(offers->IsExecuting());
     QO::C().Purchasing().OnPurchaseFailed.Invoke(PurchaseFailure::UserCancelled);
     EXPECT_FALSE(offers->IsExecuting());
     ASSERT_TRUE(PumpUntil([&] { return Reports() >= 1; }, 5s));

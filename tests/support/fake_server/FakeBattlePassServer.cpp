@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "support/GoodsJson.h"
+#include "support/fake_server/FakePurchaseServer.h"
 
 namespace {
 
@@ -33,6 +34,27 @@ FakeBattlePassServer::FakeBattlePassServer(FakeGameServer& server) : m_server(se
                 return Answer(command);
             },
             PrefixOf(command));
+    m_server.Purchases().AddPackage(PassPackage(), [this] { MarkPremiumHeld(); });
+}
+
+FakeBattlePassServer::~FakeBattlePassServer() {
+    m_server.Purchases().RemovePackage(PASS_PACKAGE_ID);
+}
+
+engine::Json FakeBattlePassServer::PassPackage() {
+    return {{"pId", PASS_PACKAGE_ID},
+            {"aSd", PASS_STORE_ID},
+            {"gLt", engine::Json::array({{{"gTe", "BT"}, {"id", 0}, {"quy", 1}}})}};
+}
+
+void FakeBattlePassServer::MarkPremiumHeld() {
+    std::lock_guard lock(m_mutex);
+    engine::Json& answer = m_answers[GET_PROGRESS];
+    if (!answer.contains("bTs") || !answer["bTs"].is_array())
+        return;
+    for (engine::Json& tier : answer["bTs"])
+        if (tier.value("oId", 0) == 2)
+            tier["iEe"] = true;
 }
 
 const std::vector<std::string>& FakeBattlePassServer::Commands() {
@@ -90,7 +112,7 @@ engine::Json FakeBattlePassServer::Tier(int order, bool eligible, engine::Json s
 
 engine::Json FakeBattlePassServer::DefaultPlan(int64_t startDate, int64_t endDate) {
     const engine::Json products = engine::Json::array({
-        {{"oId", 2}, {"tCt", "4.99"}, {"pId", "bp_premium"}, {"ePId", "4.99_battlepass_premium"}},
+        {{"oId", 2}, {"tCt", "4.99"}, {"pId", PASS_PACKAGE_ID}, {"ePId", PASS_STORE_ID}},
     });
     return {{"iAs", engine::Json::array({"battlepass/popup_bg.png", "battlepass/logo.png"})},
             {"bAs", engine::Json::array({LOBBY_PANEL_SKIN, POPUP_SKIN})},

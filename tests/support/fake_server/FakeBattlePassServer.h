@@ -25,6 +25,11 @@
 //   pass.Refuse(FakeBattlePassServer::CLAIM, 4);            // "sts" "F", "eNr" 4
 //   server.DelayAnswers("collectStagePrizes", 3000, "battlepass");   // too slow
 //
+// The plan's premium product is sold by the server's purchase commands
+// (PassPackage, granting the pass activation "BT"); once it is granted the
+// progress answer holds the premium tier as eligible, as the game server's
+// does after a pass purchase.
+//
 // Requests are recorded by the server (Received(command)). Thread-safe like
 // the server it is registered on, which it must not outlive.
 class FakeBattlePassServer {
@@ -36,8 +41,13 @@ public:
     static constexpr const char* CLAIM = "collectStagePrizes";
     static constexpr const char* CLAIM_ALL = "collectMultiStagesPrizes";
     static constexpr const char* RESET = "resetEndPlans";
+    // The premium product of DefaultPlan: package and store ids.
+    static constexpr const char* PASS_PACKAGE_ID = "bp_premium";
+    static constexpr const char* PASS_STORE_ID = "4.99_battlepass_premium";
 
     explicit FakeBattlePassServer(FakeGameServer& server);
+    // Takes the pass product off the purchase commands.
+    ~FakeBattlePassServer();
     FakeBattlePassServer(const FakeBattlePassServer&) = delete;
     FakeBattlePassServer& operator=(const FakeBattlePassServer&) = delete;
 
@@ -79,6 +89,11 @@ public:
     static engine::Json Tier(int order, bool eligible, engine::Json stages);
     // A goods item of coins.
     static engine::Json Coins(int64_t quantity);
+    // The premium product as the purchase commands sell it: one pass
+    // activation good "BT".
+    static engine::Json PassPackage();
+    // The progress answer as it stands with its premium tier held.
+    void MarkPremiumHeld();
 
 private:
     engine::Json Answer(const std::string& command) const;

@@ -102,6 +102,22 @@ void FakePurchaseServer::SetOnGrant(
     m_onGrant = std::move(onGrant);
 }
 
+void FakePurchaseServer::AddPackage(engine::Json package, std::function<void()> onGrant) {
+    std::lock_guard lock(m_mutex);
+    const std::string packageId = Text(package, "pId");
+    std::erase_if(m_extraPackages, [&](const ExtraPackage& extra) {
+        return Text(extra.package, "pId") == packageId;
+    });
+    m_extraPackages.push_back({std::move(package), std::move(onGrant)});
+}
+
+void FakePurchaseServer::RemovePackage(const std::string& packageId) {
+    std::lock_guard lock(m_mutex);
+    std::erase_if(m_extraPackages, [&](const ExtraPackage& extra) {
+        return Text(extra.package, "pId") == packageId;
+    });
+}
+
 engine::Json FakePurchaseServer::Document() const {
     {
         std::lock_guard lock(m_mutex);
@@ -227,7 +243,16 @@ engine::Json FakePurchaseServer::Complete(const engine::Json& body, const engine
     }
     const Json& cashier = document.contains("bPe") ? document["bPe"] : Json();
     const Json packages = cashier.is_object() && cashier.contains("pks") ? cashier["pks"] : Json();
-    for (const Json& package : packages.is_array() ? packages : Json::array()) {
+    std::vector<const ExtraPackage*> offered;
+    std::vector<ExtraPackage> fromCashier;
+    for (const Json& package : packages.is_array() ? packages : Json::array())
+        fromCashier.push_back({package, {}});
+    for (const ExtraPackage& package : fromCashier)
+        offered.push_back(&package);
+    for (const ExtraPackage& package : m_extraPackages)
+        offered.push_back(&package);
+    for (const ExtraPackage* offer : offered) {
+        const Json& package = offer->package;
         const bool match = packageId.empty() ? Text(package, "aSd") == productId
                                              : Text(package, "pId") == packageId;
         // A package is sold under its cashier product and under the product
@@ -238,6 +263,8 @@ engine::Json FakePurchaseServer::Complete(const engine::Json& body, const engine
         ++m_grants[transactionId];
         if (m_onGrant)
             m_onGrant(transactionId, Text(package, "pId"));
+        if (offer->onGrant)
+            offer->onGrant();
         return FakeGameServer::Success(
             {{"rGs", package.contains("gLt") ? package["gLt"] : Json::array()}});
     }

@@ -31,8 +31,10 @@ class FakeGameServer;
 //   document names for it as "ePId") once per
 //   transaction id and answers {"ims": document, "rGs": goods, "cBe":
 //   coins}; a repeat answers the same with an empty "rGs".
-// The document is the login's "ims" until SetDocument. State survives the
-// client's restarts: it lives as long as the server.
+// The document is the login's "ims" until SetDocument. A package the
+// document's cashier lacks may be sold as a feature's own (AddPackage: the
+// battle pass's premium product). State survives the client's restarts: it
+// lives as long as the server.
 //
 // Scripts, each used by the next requests of a command: Refuse (error
 // number), Fail (HTTP 500 without an answer), Hold (no answer until
@@ -75,6 +77,11 @@ public:
     // Whether a request of command is being held now.
     bool Holding(const std::string& command) const;
     void SetDocument(engine::Json imsDocument);
+    // A package sold besides the document's cashier ({"pId", "aSd", "gLt"}),
+    // replacing one of the same "pId"; onGrant (may be empty) runs on the
+    // peer's thread, under the server's lock, at each grant of it.
+    void AddPackage(engine::Json package, std::function<void()> onGrant = {});
+    void RemovePackage(const std::string& packageId);
     // Called (on the peer's thread, under the server's lock) with each
     // transaction id and package that a completion grants.
     void SetOnGrant(
@@ -110,4 +117,9 @@ private:
     std::map<std::string, int> m_grants;
     std::optional<engine::Json> m_document;
     std::function<void(const std::string&, const std::string&)> m_onGrant;
+    struct ExtraPackage {
+        engine::Json package;
+        std::function<void()> onGrant;
+    };
+    std::vector<ExtraPackage> m_extraPackages;
 };

@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Writes the crafting villages' placeholder art and the two village
+templates built on it:
+  - art/House{A,B,C}{level}.png: a structure per level (level 0 a bare plot,
+    each level one more storey; A and B up to level 5, C up to level 3), a
+    build scaffold and a damaged-structure smoke;
+  - templates/FirstVillage.tpl.json (the shipped first village, on the
+    catalogue's "Crafting/Village/..." sprites) and the peer's village bundle
+    in ../bundles/crafting_village/ (its own copies of the pictures).
+Each village has three structure views (the tier of three structures that the
+test peer answers), with one level child per level, a build icon point, an
+animation parent and the initializer; structure 1 stands behind structure 0
+and overlaps it, so that the village camera's sort by world y shows.
+Pictures stay small: the headless software renderer draws large textured
+quads wrongly.
+Run from anywhere: python3 assets/crafting/make_village_art.py"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import pngfile  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+BUNDLE = os.path.join(HERE, "..", "bundles", "crafting_village")
+
+# (name, wall colour, roof colour, highest level, position in world units)
+HOUSES = [
+    ("HouseA", (214, 170, 120), (190, 50, 40), 5, (-3.0, -1.5)),
+    ("HouseB", (170, 190, 220), (40, 80, 180), 5, (-2.2, -1.0)),
+    ("HouseC", (180, 210, 160), (40, 140, 60), 3, (2.5, -1.0)),
+]
+WIDTH = 160
+PLOT = 24
+STOREY = 34
+ROOF = 30
+
+
+def house(wall, roof, level):
+    """A plot, `level` storeys with windows, and a roof from level 1 on."""
+    height = PLOT + (level * STOREY + ROOF if level > 0 else 0)
+
+    def pixel(x, y):
+        up = height - 1 - y  # rows from the bottom
+        if up < PLOT:
+            edge = x < 4 or x >= WIDTH - 4 or up < 4
+            return (110, 80, 50, 255) if edge else (150, 115, 75, 255)
+        up -= PLOT
+        if up < level * STOREY:
+            inset = 12
+            if x < inset or x >= WIDTH - inset:
+                return (0, 0, 0, 0)
+            row = up % STOREY
+            window = 10 <= row < 24 and ((x - inset) % 34) in range(10, 24)
+            return (250, 230, 120, 255) if window else wall + (255,)
+        up -= level * STOREY
+        half = (WIDTH // 2) * (1 - up / ROOF)
+        return roof + (255,) if abs(x - WIDTH / 2) <= half else (0, 0, 0, 0)
+
+    return pngfile.from_function(WIDTH, height, pixel)
+
+
+def scaffold():
+    def pixel(x, y):
+        pole = x % 40 < 6
+        bar = y % 30 < 5
+        cross = abs((x % 40) - (y % 40)) < 3
+        return (230, 180, 40, 255) if pole or bar or cross else (0, 0, 0, 0)
+
+    return pngfile.from_function(120, 120, pixel)
+
+
+def smoke():
+    def pixel(x, y):
+        for cx, cy, r in ((30, 50, 22), (60, 35, 28), (92, 52, 20)):
+            if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
+                return (90, 90, 90, 200)
+        return (0, 0, 0, 0)
+
+    return pngfile.from_function(120, 80, pixel)
+
+
+def pictures():
+    """name -> PNG bytes."""
+    made = {"BuildScaffold": scaffold(), "DamagedSmoke": smoke()}
+    for name, wall, roof, top, _ in HOUSES:
+        for level in range(top + 1):
+            made[name + str(level)] = house(wall, roof, level)
+    return made
+
+
+def village(root, sprite):
+    """The village template named root; sprite(name) is the asset reference
+    of a picture."""
+    structures = []
+    for index, (name, _, _, top, (x, y)) in enumerate(HOUSES):
+        path = "Structure" + str(index)
+        levels = [{"name": "Level" + str(level), "active": level == 0,
+                   "components": [{"type": "engine.SpriteRenderer", "fields": {
+                       "sprite": {"asset": sprite(name + str(level))}}}]}
+                  for level in range(top + 1)]
+        structures.append({
+            "name": path,
+            "transform": {"pos": [x, y, 0]},
+            "components": [
+                {"type": "engine.Animator"},
+                {"type": "CraftingVillageStructureView", "fields": {
+                    "animator": {"ref": path, "component": "engine.Animator"},
+                    "levelChildren": [{"ref": path + "/Level" + str(level)}
+                                      for level in range(top + 1)],
+                    "buildIconTransform": {"ref": path + "/BuildIcon"},
+                    "buildAnimationParent": {"ref": path + "/Animations"}}}],
+            "children": levels + [
+                {"name": "BuildIcon", "transform": {"pos": [0, 3.2, 0]}},
+                {"name": "Animations", "transform": {"pos": [0, 0.9, 0]}}]})
+    return {
+        "format": "gondel-template/1",
+        "root": {
+            "name": root,
+            "components": [{"type": "CraftingVillageStructureInitializerView", "fields": {
+                "structureViews": [{"ref": "Structure" + str(i),
+                                    "component": "CraftingVillageStructureView"}
+                                   for i in range(len(HOUSES))]}}],
+            "children": [{
+                "name": "VillageCamera",
+                "transform": {"pos": [0, 0, -10]},
+                "components": [{"type": "engine.Camera", "fields": {"orthographicSize": 5}},
+                               {"type": "CraftingVillageCamera"}]}] + structures}}
+
+
+def write(path, data):
+    with open(path, "wb") as out:
+        out.write(data)
+
+
+def write_json(path, document):
+    write(path, (json.dumps(document, indent=1) + "\n").encode())
+
+
+if __name__ == "__main__":
+    made = pictures()
+    os.makedirs(os.path.join(HERE, "art"), exist_ok=True)
+    for name, data in made.items():
+        write(os.path.join(HERE, "art", name + ".png"), data)
+    write_json(os.path.join(HERE, "templates", "FirstVillage.tpl.json"),
+               village("CraftingFirstVillage", lambda name: "Crafting/Village/" + name))
+    houses = [name for name in made if name.startswith("House")]
+    for name in houses:
+        write(os.path.join(BUNDLE, name + ".png"), made[name])
+    write_json(os.path.join(BUNDLE, "village.json"), village("Village", lambda name: name))
+    write_json(os.path.join(BUNDLE, "bundle.json"), {
+        "format": "gondel-bundle/1", "name": "crafting_village",
+        "assets": [{"name": "Village", "type": "Template", "file": "village.json"}] +
+                  [{"name": name, "type": "Sprite", "file": name + ".png",
+                    "pivot": [0.5, 0], "pixelsPerUnit": 100} for name in houses]})
+    # The catalogue entries of the shipped pictures, for assets/catalog.json.
+    print(json.dumps([{"key": "Crafting/Village/" + name, "type": "Sprite",
+                       "file": "crafting/art/" + name + ".png", "pivot": [0.5, 0]}
+                      for name in made], indent=2))

@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""Writes the incremental offers' content: the content container
+(IncrementalOffersContentContainer.data.json) with its font material, the
+app's own popup template and offer view template (templates/), and the two
+bundles the tests' content host serves (bundles/): "skin", a sprite atlas of
+the popup's art under the names its views look up, and "popup", a whole popup
+template. Adds the catalogue entries that are missing. Placeholder art: flat
+colours with a rim."""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.dirname(HERE)
+sys.path.insert(0, ASSETS)
+import pngfile  # noqa: E402
+
+GREY, WHITE, NAVY = "#9CA3AFFF", "#FFFFFFFF", "#14213DFF"
+
+
+def rect(size, pos=(0, 0), anchor=(0.5, 0.5), pivot=None):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor),
+            "pivot": list(pivot or anchor), "pos": list(pos), "size": list(size)}
+
+
+def image(color):
+    return {"type": "engine.Image", "fields": {"color": color, "raycastTarget": False}}
+
+
+def text(value, size, color=WHITE):
+    return {"type": "engine.Text", "fields": {"text": value, "fontSize": size,
+                                             "alignment": "MiddleCenter", "color": color,
+                                             "wordWrap": True, "raycastTarget": False}}
+
+
+def node(name, r, components=None, children=None):
+    n = {"name": name, "rect": r}
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def ref(path, component):
+    return {"ref": path, "component": component}
+
+
+def write_json(path, data):
+    full = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def popup(name, title, colors):
+    """A popup root with the root view bound to its frame's images."""
+    background, header, close = colors
+    return {"format": "gondel-template/1", "root": {
+        "name": name, "id": "root", "rect": rect((900, 600)),
+        "components": [{"type": "IncrementalOffersView", "fields": {
+            "backgroundImage": ref("Background", "engine.Image"),
+            "headerImage": ref("Header", "engine.Image"),
+            "closeButtonImage": ref("CloseButton", "engine.Image"),
+            "callToActionText": ref("CallToAction", "engine.Text")}}],
+        "children": [
+            node("Background", rect((900, 600)), [image(background)]),
+            node("Header", rect((600, 100), (0, -10), (0.5, 1)), [image(header)],
+                 [node("Title", rect((560, 80)), [text(title, 44, NAVY)])]),
+            node("CloseButton", rect((64, 64), (-16, -16), (1, 1)), [image(close)]),
+            node("Offers", rect((820, 300), (0, 10)), [{
+                "type": "engine.HorizontalLayoutGroup",
+                "fields": {"spacing": 16, "childAlignment": "MiddleCenter",
+                           "childControlWidth": False, "childControlHeight": False,
+                           "childForceExpandWidth": False, "childForceExpandHeight": False}}]),
+            node("CallToAction", rect((820, 70), (0, 30), (0.5, 0)),
+                 [text("Redeem every step of the offer!", 32)]),
+        ]}}
+
+
+# --- the app's own templates: its frame images are white, so that the skin's
+# sprites show in their own colours (an image's colour tints its sprite) ----
+write_json("offers/templates/IncrementalOffersPopup.tpl.json",
+           popup("IncrementalOffersPopup", "SPECIAL OFFER", (WHITE, WHITE, WHITE)))
+write_json("offers/templates/IncrementalOfferView.tpl.json", {
+    "format": "gondel-template/1", "root": node("IncrementalOfferView", rect((200, 260)),
+                                                [image(GREY)],
+                                                [node("Price", rect((180, 64), (0, 12), (0.5, 0)),
+                                                      [text("", 28, NAVY)])])})
+write_json("offers/DefaultFontMaterial.data.json", {
+    "format": "gondel-data/1", "type": "IncrementalOffersFontMaterial",
+    "fields": {"material": {"shader": "TextMeshPro/Distance Field",
+                            "colors": {"_OutlineColor": "#2E1065FF"},
+                            "floats": {"_OutlineWidth": 2}}}})
+write_json("offers/IncrementalOffersContentContainer.data.json", {
+    "format": "gondel-data/1", "type": "IncrementalOffersContentContainerKeyedAssets",
+    "fields": {"incrementalOfferViewsAssetRef": {"key": "IncrementalOffers/IncrementalOffersPopup"},
+               "offerViewAssetRef": {"key": "IncrementalOffers/IncrementalOfferView"},
+               "defaultFontAssetAssetRef": {"key": "IncrementalOffers/DefaultFont"},
+               "defaultFontMaterialAssetRef": {"key": "IncrementalOffers/DefaultFontMaterial"}}})
+
+# --- the skin bundle: one atlas of the popup's art ---------------------------
+SIZE = 1024
+# name: (x, y from the top, width, height, fill, rim)
+SPRITES = {
+    "popup_bg": (0, 0, 900, 600, (76, 29, 149), (250, 204, 21)),
+    "main_header": (0, 610, 600, 100, (250, 204, 21), (161, 98, 7)),
+    "close_button": (610, 610, 64, 64, (220, 38, 38), (255, 255, 255)),
+    "offer_bg": (0, 720, 200, 260, (124, 58, 237), (250, 204, 21)),
+    "button": (210, 720, 180, 64, (22, 163, 74), (255, 255, 255)),
+    "lock_closed": (400, 720, 48, 48, (107, 114, 128), (31, 41, 55)),
+    "lock_open": (458, 720, 48, 48, (250, 204, 21), (31, 41, 55)),
+    "checkmark": (516, 720, 48, 48, (22, 163, 74), (255, 255, 255)),
+    "sale_ribbon": (574, 720, 120, 48, (219, 39, 119), (255, 255, 255)),
+    "available_bg": (704, 720, 200, 48, (30, 64, 175), (255, 255, 255)),
+    "timer_bg": (704, 778, 200, 48, (15, 23, 42), (250, 204, 21)),
+}
+
+
+def pixel_rows():
+    rows = [bytearray(SIZE * 4) for _ in range(SIZE)]
+    for (x0, y0, w, h, fill, rim) in SPRITES.values():
+        for y in range(y0, y0 + h):
+            row = rows[y]
+            for x in range(x0, x0 + w):
+                edge = min(x - x0, y - y0, x0 + w - 1 - x, y0 + h - 1 - y) < 6
+                r, g, b = rim if edge else fill
+                row[x * 4:x * 4 + 4] = bytes((r, g, b, 255))
+    return rows
+
+
+skin_dir = os.path.join(HERE, "bundles", "skin")
+os.makedirs(skin_dir, exist_ok=True)
+with open(os.path.join(skin_dir, "skin.png"), "wb") as f:
+    f.write(pngfile.from_bytes_rows(pixel_rows(), SIZE))
+write_json("offers/bundles/skin/bundle.json", {
+    "format": "gondel-bundle/1", "name": "incremental_offer_skin",
+    "assets": [{"name": "IncrementalOfferSkin", "type": "SpriteAtlas", "file": "skin.png",
+                "sprites": {name: {"rect": [x, SIZE - y - h, w, h], "pivot": [0.5, 0.5]}
+                            for name, (x, y, w, h, _, _) in SPRITES.items()}}]})
+
+# --- the popup bundle: a whole template of its own ---------------------------
+write_json("offers/bundles/popup/popup.json",
+           popup("BundleIncrementalOffersPopup", "BUNDLE OFFER",
+                 ("#0F766EFF", "#F59E0BFF", "#DC2626FF")))
+write_json("offers/bundles/popup/bundle.json", {
+    "format": "gondel-bundle/1", "name": "incremental_offer_popup",
+    "assets": [{"name": "IncrementalOffersPopup", "type": "Template", "file": "popup.json"}]})
+
+# --- the catalogue ------------------------------------------------------------
+ENTRIES = [
+    {"key": "IncrementalOffersContentContainer", "type": "DataAsset",
+     "file": "offers/IncrementalOffersContentContainer.data.json"},
+    {"key": "IncrementalOffers/IncrementalOffersPopup", "type": "Template",
+     "file": "offers/templates/IncrementalOffersPopup.tpl.json"},
+    {"key": "IncrementalOffers/IncrementalOfferView", "type": "Template",
+     "file": "offers/templates/IncrementalOfferView.tpl.json"},
+    {"key": "IncrementalOffers/DefaultFont", "type": "Font",
+     "file": "offers/fonts/DejaVuSans-Bold.ttf"},
+    {"key": "IncrementalOffers/DefaultFontMaterial", "type": "DataAsset",
+     "file": "offers/DefaultFontMaterial.data.json"},
+]
+catalog_path = os.path.join(ASSETS, "catalog.json")
+with open(catalog_path) as f:
+    catalog = json.load(f)
+known = {e["key"] for e in catalog["entries"]}
+catalog["entries"] += [e for e in ENTRIES if e["key"] not in known]
+with open(catalog_path, "w") as f:
+    json.dump(catalog, f, indent=2)
+    f.write("\n")
+
+# The default font is the system's DejaVu Sans Bold (fonts-dejavu-core, which
+# setup.sh installs); the assets folder links to it rather than copying it.
+font = os.path.join(HERE, "fonts", "DejaVuSans-Bold.ttf")
+os.makedirs(os.path.dirname(font), exist_ok=True)
+if not os.path.lexists(font):
+    os.symlink("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", font)
