@@ -11,6 +11,7 @@
 #include "messaging/IMSEvent.h"
 #include "messaging/IMSInteractionZone.h"
 #include "platform/common/DateUtils.h"
+#include "platform/common/QuarloTimeSpanFormattingExtensions.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace {
@@ -140,4 +141,12 @@ int32_t IMSUtilities::GetSmallItemsGridSize(const engine::Transform* item) {
         return 0;
     }
     return static_cast<int32_t>(*columns * *rows);
+}
+
+std::string IMSUtilities::CountdownText(int64_t remainingSeconds) {
+    constexpr int64_t kClockFormMaxSeconds = 48 * 60 * 60;
+    const auto left = std::chrono::seconds(remainingSeconds);
+    return remainingSeconds > kClockFormMaxSeconds
+               ? QuarloTimeSpanFormattingExtensions::FormatAbbreviated(left)
+               : QuarloTimeSpanFormattingExtensions::FormatWithoutDays(left);
 }

@@ -49,4 +49,7 @@ public:
     // up to the next "_" (GV3X2_Dummy: 6). 0 when a part is missing; 0 with
     // a Warn line when the name holds no such size.
     static int32_t GetSmallItemsGridSize(const engine::Transform* item);
+    // A countdown's text for the seconds left: in words above 48 hours
+    // ("2d 5h"), as a clock from 48 hours down ("48:00:00").
+    static std::string CountdownText(int64_t remainingSeconds);
 };

@@ -14,6 +14,7 @@
 #include "messaging/QuarloIMSController.h"
 #include "platform/contract/IGeneralGameAdapter.h"
 #include "platform/contract/IGoodsGameAdapter.h"
+#include "platform/contract/IQuarloPopupRef.h"
 #include "platform/logging/QuarloLogger.h"
 #include "purchasing/Cashier.h"
 #include "purchasing/CashierItem.h"
@@ -51,6 +52,12 @@ bool HasTrackingData(const Cashier& cashier) {
 }
 
 }  // namespace
+
+QuarloPurchasingController::ViewHooks& QuarloPurchasingController::Hooks() {
+    // Process-wide: the views register them once with the app's types.
+    static ViewHooks hooks;
+    return hooks;
+}
 
 QuarloPurchasingController* QuarloPurchasingController::Instance() {
     InstanceSlot* slot = engine::WorldScoped<InstanceSlot>::Get();
@@ -121,6 +128,8 @@ void QuarloPurchasingController::SetupIms() {
             return !alive.expired() && ShowZonePopup(zone, addMode, callback);
         },
         POPUP_HANDLER_PRIORITY);
+    if (const auto& setup = Hooks().SetupPurchaseBanners)
+        setup();
 }
 
 bool QuarloPurchasingController::ShowZonePopup(const std::shared_ptr<IMSInteractionZone>& zone,
@@ -142,9 +151,22 @@ void QuarloPurchasingController::CreateImsRafflePopup(QuarloPopupAddMode,
                                                       std::shared_ptr<IMSInteractionZone>,
                                                       PopupCallback) {}
 
-void QuarloPurchasingController::CreateImsPoPopup(QuarloPopupAddMode,
-                                                  std::shared_ptr<IMSInteractionZone>,
-                                                  PopupCallback) {}
+void QuarloPurchasingController::CreateImsPoPopup(QuarloPopupAddMode addMode,
+                                                  std::shared_ptr<IMSInteractionZone> zone,
+                                                  PopupCallback callback) {
+    QuarloIMSController* ims = QuarloIMSController::Instance();
+    IQuarloPopupRef* popup =
+        ims == nullptr ? nullptr
+                       : ims->CreateGenericImsPopup(addMode, std::nullopt, std::nullopt, true);
+    if (popup == nullptr) {
+        QuarloLogger::Error("The purchase offer popup could not be created.");
+        return;
+    }
+    if (const auto& attach = Hooks().AttachPoPopup)
+        attach(*popup, std::move(zone));
+    if (callback)
+        callback(true);
+}
 
 // --- purchases ---------------------------------------------------------------
 

@@ -23,6 +23,7 @@
 #include "purchasing/SuccessfulPurchasePackageData.h"
 
 class IGeneralGameAdapter;
+class IQuarloPopupRef;
 class IQuarloPurchasingHandler;
 class IMSInteractionZone;
 struct CashierItem;
@@ -64,14 +65,31 @@ public:
     QuarloPurchasingController(const QuarloPurchasingController&) = delete;
     QuarloPurchasingController& operator=(const QuarloPurchasingController&) = delete;
 
-    // Follows every parsed in-app-message document into UpdateData and
-    // registers the popup-showing handler (ShowZonePopup) at priority 5.
-    // Without an in-app-message controller nothing is wired (Debug line).
+    // What the module's views give the controller, which links none of
+    // them: the purchase banners' registration and the purchase-offer
+    // popup's component. Set for the whole process by
+    // RegisterPurchasingViewTypes; unset, each does nothing.
+    struct ViewHooks {
+        std::function<void()> SetupPurchaseBanners;
+        // Puts the purchase-offer popup on the popup's root, over its
+        // content, and binds it to the zone.
+        std::function<void(IQuarloPopupRef& popup, std::shared_ptr<IMSInteractionZone> zone)>
+            AttachPoPopup;
+    };
+    static ViewHooks& Hooks();
+
+    // Follows every parsed in-app-message document into UpdateData,
+    // registers the popup-showing handler (ShowZonePopup) at priority 5 and
+    // registers the purchase banners (Hooks().SetupPurchaseBanners). Without
+    // an in-app-message controller nothing is wired (Debug line).
     virtual void SetupIms();
-    // Show the raffle and purchase-offer popups of a zone; nothing here yet.
+    // Shows the raffle popup of a zone; nothing here yet.
     virtual void CreateImsRafflePopup(QuarloPopupAddMode addMode,
                                       std::shared_ptr<IMSInteractionZone> zone,
                                       PopupCallback callback);
+    // A generic in-app-message popup (stretched content, the popup's own
+    // darkening and blocking) with the purchase-offer popup on it, then
+    // callback(true); without a popup an Error line and no callback.
     virtual void CreateImsPoPopup(QuarloPopupAddMode addMode,
                                   std::shared_ptr<IMSInteractionZone> zone, PopupCallback callback);
     // Buys packageId. Refused at once with a text, touching nothing, in this

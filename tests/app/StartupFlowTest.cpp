@@ -123,7 +123,8 @@ TEST_F(StartupFlowTest, TheLoginsCashierDeclaresTheStoreProductsAndStartsTheStor
     Boot();
     ASSERT_TRUE(ReachLobby());
     ASSERT_TRUE(PumpUntil([&] { return device.Store().IsStarted(); }, 5s));
-    EXPECT_TRUE(device.Called("Store.DeclareProducts(gondel.coins.large,gondel.coins.small)"));
+    EXPECT_TRUE(device.Called(
+        "Store.DeclareProducts(0.99_coins_small,gondel.coins.large,gondel.coins.small)"));
     EXPECT_EQ(std::count(device.Calls().begin(), device.Calls().end(), "Store.Initialize()"), 1);
     QuarloPurchasingController* purchasing = QuarloPurchasingController::Instance();
     ASSERT_NE(purchasing, nullptr);

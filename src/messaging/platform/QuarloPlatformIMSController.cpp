@@ -9,6 +9,7 @@
 #include "platform/app/QuarloReloadController.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/config/QuarloConfig.h"
+#include "platform/contract/IGoodsGameAdapter.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/rest/QuarloRestClient.h"
@@ -89,8 +90,21 @@ void QuarloPlatformIMSController::Initialize() {
         SetExecuteDecisionTimeout(config->IMS().ExecuteDecisionTimeout());
     // The platform's decision handlers (2, 7, 19, 9, 92, 81, 87) and its
     // default popups are registered here, then its action handlers (12, 2,
-    // 39, 1, 6, 15, 66, 25, 18, 62, 26, 48, 49, 50, 90, 110, 102, 101); until
+    // 39, 1, 6, 15, 66, 25, 18, 62, 26, 48, 49, 50, 110, 102, 101); until
     // then those ids get the base's "does not know how to handle" lines.
+    // The goods exchange (90) is there already: the purchase offers sell it.
+    AddActionHandler(EXCHANGE_ACTION_ID, [this](const std::shared_ptr<IMSInteractionZone>& zone,
+                                                int32_t index, std::optional<QuarloPopupAddMode>,
+                                                const ActionCallback& callback) {
+        IGoodsGameAdapter* goods = GoodsGameAdapter();
+        if (goods == nullptr) {
+            ActionUtilities::SafeCall(callback, false);
+            return;
+        }
+        goods->ExchangeGoods(zone, index, 0, [callback](bool success, const QuarloGoodsList*) {
+            ActionUtilities::SafeCall(callback, success);
+        });
+    });
     Model().SetMultiBannerLocations(MULTI_BANNER_LOCATIONS());
     // The banner injector factories by template ("PO", "S1", "BBO", "BBP",
     // "TNO", "FBB", "FBM", "FCF", "MB") are registered here.

@@ -45,6 +45,9 @@ public:
     static const std::vector<std::string>& MULTI_BANNER_LOCATIONS();
     // The priority of the login hook.
     static constexpr uint16_t LOGIN_PRIORITY = 100;
+    // The goods exchange of an offer: the goods adapter's ExchangeGoods,
+    // calling back with its success.
+    static constexpr int32_t EXCHANGE_ACTION_ID = 90;
 
     QuarloPlatformIMSController(IGeneralGameAdapter* generalGameAdapter = nullptr,
                                 IPopupGameAdapter* popupGameAdapter = nullptr,

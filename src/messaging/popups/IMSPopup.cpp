@@ -254,12 +254,8 @@ engine::Routine IMSPopup::POTimer(int64_t expired, engine::Ref<engine::Text> tim
             CloseButtonClicked();
             co_return;
         }
-        if (timerText) {
-            const auto left = std::chrono::seconds(remaining);
-            timerText->SetText(remaining > CLOCK_FORM_MAX_SECONDS
-                                   ? QuarloTimeSpanFormattingExtensions::FormatAbbreviated(left)
-                                   : QuarloTimeSpanFormattingExtensions::FormatWithoutDays(left));
-        }
+        if (timerText)
+            timerText->SetText(IMSUtilities::CountdownText(remaining));
         co_yield engine::WaitSecondsRealtime{1};
     }
 }

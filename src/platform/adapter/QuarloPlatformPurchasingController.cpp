@@ -13,6 +13,7 @@
 #include "platform/logging/QuarloLogger.h"
 #include "platform/rest/QuarloBugReportController.h"
 #include "platform/user/QuarloPlatformUserController.h"
+#include "purchasing/views/IMSPurchaseBannerFactorySetup.h"
 
 QuarloPlatformPurchasingController& QuarloControllers::Purchasing() {
     if (auto* held = Held<QuarloPlatformPurchasingController>())
@@ -47,6 +48,9 @@ void QuarloPlatformPurchasingController::SetupIms() {
         [this](const std::shared_ptr<IMSInteractionZone>& zone, QuarloPopupAddMode addMode,
                const PopupCallback& callback) { return ShowZonePopup(zone, addMode, callback); },
         POPUP_HANDLER_PRIORITY);
+    // The module's own set-up registers them too; this one replaces it, and
+    // the platform's banners count on the purchase injectors coming first.
+    IMSPurchaseBannerFactorySetup::SetupPurchaseBanners();
 }
 
 void QuarloPlatformPurchasingController::CreateImsRafflePopup(

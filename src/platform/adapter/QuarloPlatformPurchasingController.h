@@ -30,8 +30,9 @@ public:
     explicit QuarloPlatformPurchasingController(bool useLocalizedPrices);
     ~QuarloPlatformPurchasingController() override;
 
-    // Follows every parsed in-app-message document into UpdateData, and
-    // registers the popup-showing handler at priority 100.
+    // Follows every parsed in-app-message document into UpdateData,
+    // registers the popup-showing handler at priority 100 and the purchase
+    // banners' injectors ("PO", "S1", "BBO").
     void SetupIms() override;
     void CreateImsRafflePopup(QuarloPopupAddMode addMode, std::shared_ptr<IMSInteractionZone> zone,
                               PopupCallback callback) override;

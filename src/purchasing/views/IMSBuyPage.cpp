@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr std::array<const char*, 5> kPanelNames{"Coins", "Coins_Goods_Large", "Coins_Goods_Small",
-                                                 "Goods_Large", "Goods_Small"};
-
 IGeneralGameAdapter* General() {
     QuarloIMSController* ims = QuarloIMSController::Instance();
     return ims == nullptr ? nullptr : ims->GeneralGameAdapter();
@@ -70,10 +67,7 @@ IMSBuyPage::IMSBuyPage() = default;
 IMSBuyPage::~IMSBuyPage() = default;
 
 std::optional<PanelType> IMSBuyPage::PanelTypeOfName(const std::string& name) {
-    for (size_t i = 0; i < kPanelNames.size(); ++i)
-        if (name == kPanelNames[i])
-            return static_cast<PanelType>(i);
-    return std::nullopt;
+    return PanelTypes::OfName(name);
 }
 
 QuarloRemoteAssetManager& IMSBuyPage::remoteAssetManager() {
@@ -429,26 +423,7 @@ engine::Transform* IMSBuyPage::GetCorrectTransformPanel(PanelType panelType,
         return nullptr;
     for (engine::Transform* child : panels->Children())
         Show(child, false);
-    using Names = std::vector<const char*>;
-    Names tried;
-    switch (panelType) {
-        case PanelType::Coins:
-            tried = Names{"Coins"};
-            break;
-        case PanelType::Coins_Goods_Large:
-            tried = Names{"Coins_Goods_Large", "Coins_Goods_Small", "Coins"};
-            break;
-        case PanelType::Coins_Goods_Small:
-            tried = Names{"Coins_Goods_Small", "Coins_Goods_Large", "Coins"};
-            break;
-        case PanelType::Goods_Large:
-            tried = Names{"Goods_Large", "Goods_Small"};
-            break;
-        case PanelType::Goods_Small:
-            tried = Names{"Goods_Small", "Goods_Large"};
-            break;
-    }
-    for (const char* name : tried)
+    for (std::string_view name : PanelTypes::CandidatesOf(panelType))
         if (engine::Transform* panel = Find(panels, name))
             return panel;
     return nullptr;

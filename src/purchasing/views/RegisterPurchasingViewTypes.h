@@ -6,7 +6,8 @@
 #include "purchasing/views/ZadadazuvBuyPageView.h"
 
 // Registers the purchasing views' components (the banner shop page and its
-// scroller).
+// scroller), and sets the purchasing controller's view hooks (the purchase
+// banners' injectors, the purchase-offer popup).
 void RegisterPurchasingViewTypes(engine::Types& types);
 
 // Registers View (the banner shop page or a game's page derived from it) by

@@ -32,7 +32,8 @@ protected:
         ServerEnvironment prod(
             "Prod",
             {ServerDetails("User", peer.BaseUrl()), ServerDetails("Goods", peer.BaseUrl()),
-             ServerDetails("Bonuses", peer.BaseUrl())},
+             ServerDetails("Bonuses", peer.BaseUrl()),
+             ServerDetails("CDN", peer.BaseUrl() + "/cdn")},
             false, true, "cloud-prod");
         prod.socketServer.ApplyTuningDefaults(prod.name);
         config.envs.envsList = {prod};

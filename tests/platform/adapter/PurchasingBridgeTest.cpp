@@ -3,8 +3,11 @@
 #include "device/Services.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GoodsFlowFixture.h"
@@ -40,10 +43,23 @@ TEST_F(PurchasingBridgeTest, ZoneTemplatesChooseTheirPopupInExactCase) {
         const char* templateId;
         const char* popup;  // null: not handled
     };
+    // The offer's bundle is held back while the test looks at the popup, and
+    // answered once it is closed.
+    auto gate = std::make_shared<std::atomic<bool>>(false);
+    peer.On("GET", "/cdn/offers/held.tar.gz", [gate](const TestHttpPeer::Request&) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!*gate && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return TestHttpPeer::Bytes(404, "");
+    });
     for (const Case& c : {Case{"PO", "offer"}, Case{"RF", "raffle"}, Case{"AS", "raffle"},
                           Case{"SA", "raffle"}, Case{"po", nullptr}, Case{"FBB", nullptr}}) {
         SCOPED_TRACE(c.templateId);
-        auto zone = TestZones::Zone("zone", c.templateId);
+        IMSInteractionZone::Fields fields;
+        fields.id = "zone";
+        fields.templateId = c.templateId;
+        fields.source = "offers/held.tar.gz";
+        auto zone = std::make_shared<IMSInteractionZone>(std::move(fields));
         std::vector<bool> built;
         const bool handled =
             QO::C().IMS().ShowPopupByHandlers(zone, QuarloPopupAddMode::ShowImmediatelyAndKeepOther,
@@ -73,6 +89,7 @@ TEST_F(PurchasingBridgeTest, ZoneTemplatesChooseTheirPopupInExactCase) {
         popups->ClosePopup(nullptr);
         Settle();
     }
+    *gate = true;
 }
 
 TEST_F(PurchasingBridgeTest, EveryParsedDocumentRefreshesTheShop) {

@@ -62,6 +62,9 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
              {"cBe", balance}});
     });
     Handle("claimDynamicBonus", claim);
+    // The in-app-message goods exchange of the login document's offers.
+    Handle("imsExchange",
+           [this](const TestHttpPeer::Request&, const Body& body) { return Exchange(body); });
     // One recharge: an energy good of the login's "pos".
     Handle("claimEnergy", [this](const TestHttpPeer::Request&, const Body&) {
         const engine::Json amount = Login()["eny"].value("pos", engine::Json(1));
@@ -216,6 +219,81 @@ void FakeGameServer::AnswerWith(const std::string& command, engine::Json answer,
 void FakeGameServer::EditLogin(const std::function<void(engine::Json& login)>& edit) {
     std::lock_guard lock(m_mutex);
     edit(m_login);
+}
+
+namespace {
+
+// The balance key of the login's "plr" for a goods type, or empty.
+std::string BalanceKey(const std::string& type) {
+    if (type == "C")
+        return "cBe";
+    if (type == "G")
+        return "gBe";
+    return "";
+}
+
+// The exchange action (id 90) of the document whose first value is value.
+const engine::Json* ExchangeAction(const engine::Json& document, const std::string& value) {
+    const engine::Json* zones =
+        document.is_object() && document.contains("iZMp") ? &document["iZMp"] : nullptr;
+    if (zones == nullptr || !zones->is_object())
+        return nullptr;
+    for (const auto& [id, zone] : zones->items()) {
+        if (!zone.is_object() || !zone.contains("acs") || !zone["acs"].is_array())
+            continue;
+        for (const engine::Json& action : zone["acs"])
+            if (action.is_object() && action.value("aId", 0) == 90 && action.contains("aVe") &&
+                action["aVe"].is_object() && action["aVe"].value("vae", std::string()) == value)
+                return &action;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::Json FakeGameServer::Exchange(const Body& body) {
+    const std::string value = body.is_object() && body.contains("aVe") && body["aVe"].is_object()
+                                  ? body["aVe"].value("vae", std::string())
+                                  : std::string();
+    const engine::Json login = Login();
+    const engine::Json document = login.value("ims", engine::Json::object());
+    const engine::Json* action = ExchangeAction(document, value);
+    if (action == nullptr || !action->contains("dCt"))
+        return Failure(1, "no exchange " + value);
+    const engine::Json& content = (*action)["dCt"];
+    const engine::Json cost = content.value("cGLt", engine::Json::array());
+    const engine::Json received = content.value("gLt", engine::Json::array());
+    // The cost is paid and the goods received from the player's balances,
+    // which the answer sets and the next login starts from.
+    engine::Json balances = engine::Json::array();
+    bool refused = false;
+    EditLogin([&](engine::Json& edited) {
+        engine::Json& player = edited["plr"];
+        for (const engine::Json& good : cost) {
+            const std::string key = BalanceKey(good.value("gTe", std::string()));
+            const int64_t balance = key.empty() ? 0 : player.value(key, int64_t{0});
+            const int64_t price = good.value("quy", int64_t{0});
+            if (key.empty() || balance < price) {
+                refused = true;
+                return;
+            }
+        }
+        for (const engine::Json& good : cost) {
+            const std::string key = BalanceKey(good.value("gTe", std::string()));
+            player[key] = player.value(key, int64_t{0}) - good.value("quy", int64_t{0});
+            balances.push_back({{"gTe", good.value("gTe", std::string())},
+                                {"id", good.value("id", 0)},
+                                {"quy", player[key]}});
+        }
+        for (const engine::Json& good : received) {
+            const std::string key = BalanceKey(good.value("gTe", std::string()));
+            if (!key.empty())
+                player[key] = player.value(key, int64_t{0}) + good.value("quy", int64_t{0});
+        }
+    });
+    if (refused)
+        return Failure(2, "the player cannot pay the exchange " + value);
+    return Success({{"ims", document}, {"cGs", balances}, {"rGs", received}});
 }
 
 engine::Json FakeGameServer::Login() const {

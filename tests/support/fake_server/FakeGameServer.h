@@ -46,7 +46,9 @@ public:
     // "trackEvent" (a new "tTId" from FIRST_TRANSACTION_ID on) and the bonus
     // claims "claimBonusPrize" and "claimDynamicBonus" (no goods, the
     // player's coins, the login's, as "cBe").
-    // Also the in-app-message command "ims" (see SetImsReply).
+    // Also the in-app-message command "ims" (see SetImsReply) and the goods
+    // exchange "imsExchange" of the login document's exchange offers (see
+    // Exchange).
     // And the purchase commands (Purchases()), the pre-game popup's data
     // "getPreGamePopupData" (under "game/pregamepopup", DefaultPreGameData)
     // and the momentum cheat "setMomentumWinGames" (under "lobby/cheat", a
@@ -141,6 +143,14 @@ public:
     // answers from now on ("nGs" games, "wGs" won), as the game server
     // keeps them. Thread-safe: a match script calls it from its peer's thread.
     void CountGame(bool won);
+
+    // The "imsExchange" answer: the exchange action (id 90) of the login's
+    // "ims" document whose first value is the request's "aVe" "vae" is paid
+    // from the player's coins and gems ("cBe", "gBe" of "plr", which the next
+    // login reads) and answered with the document, the cost goods' new
+    // balances "cGs" and the action's goods "rGs". An unknown offer, or one
+    // the player cannot pay, is refused.
+    engine::Json Exchange(const Body& body);
 
 private:
     // The request's body (null when it is not JSON), recorded under path.

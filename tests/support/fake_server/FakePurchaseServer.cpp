@@ -199,6 +199,29 @@ TestHttpPeer::Reply FakePurchaseServer::Answer(const std::string& command,
     return TestHttpPeer::Json(200, Json{{command, answer}});
 }
 
+bool FakePurchaseServer::SoldByDirectBuy(const engine::Json& document, const std::string& packageId,
+                                         const std::string& productId) {
+    const Json* zones =
+        document.is_object() && document.contains("iZMp") ? &document["iZMp"] : nullptr;
+    if (zones == nullptr || !zones->is_object() || productId.empty())
+        return false;
+    auto sells = [&](const Json& action) {
+        return action.is_object() && action.value("aId", 0) == 2 && action.contains("aVe") &&
+               Text(action["aVe"], "vae") == packageId && Text(action["aVe"], "ePId") == productId;
+    };
+    for (const auto& [id, zone] : zones->items()) {
+        if (!zone.is_object())
+            continue;
+        if (zone.contains("acn") && sells(zone["acn"]))
+            return true;
+        if (zone.contains("acs") && zone["acs"].is_array())
+            for (const Json& action : zone["acs"])
+                if (sells(action))
+                    return true;
+    }
+    return false;
+}
+
 engine::Json FakePurchaseServer::Complete(const engine::Json& body, const engine::Json& document) {
     const std::string transactionId = Text(body, "tId");
     const std::string productId = Text(body, "aSd");
@@ -232,7 +255,10 @@ engine::Json FakePurchaseServer::Complete(const engine::Json& body, const engine
         const Json& package = offer->package;
         const bool match = packageId.empty() ? Text(package, "aSd") == productId
                                              : Text(package, "pId") == packageId;
-        if (!match || Text(package, "aSd") != productId)
+        // A package is sold under its cashier product and under the product
+        // an in-app-message direct buy of it names.
+        if (!match || (Text(package, "aSd") != productId &&
+                       !SoldByDirectBuy(document, Text(package, "pId"), productId)))
             continue;
         ++m_grants[transactionId];
         if (m_onGrant)

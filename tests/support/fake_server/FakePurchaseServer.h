@@ -26,7 +26,9 @@ class FakeGameServer;
 //   transaction id, product and token; a given invoice must be this server's
 //   for that package; an empty package id is resolved by the receipt's
 //   product), else refused with RECEIPT_REFUSED. A valid one grants the
-//   package's goods from the in-app-message document's cashier once per
+//   package's goods from the in-app-message document's cashier (sold under
+//   its cashier product, or the product a direct buy (action 2) of the
+//   document names for it as "ePId") once per
 //   transaction id and answers {"ims": document, "rGs": goods, "cBe":
 //   coins}; a repeat answers the same with an empty "rGs".
 // The document is the login's "ims" until SetDocument. A package the
@@ -95,6 +97,8 @@ public:
 private:
     TestHttpPeer::Reply Answer(const std::string& command, const TestHttpPeer::Request& request);
     // Under the lock.
+    static bool SoldByDirectBuy(const engine::Json& document, const std::string& packageId,
+                                const std::string& productId);
     engine::Json Complete(const engine::Json& body, const engine::Json& document);
     engine::Json Document() const;
     std::optional<Script> NextScript(const std::string& command);
