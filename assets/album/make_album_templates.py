@@ -135,15 +135,13 @@ def album_popup():
         if c["name"] in ("Prev", "Next"):
             c["components"][1]["fields"]["targetGraphic"] = ref(
                 "ScreensHolder/Info/" + c["name"], "engine.Image")
-    for c in info["children"] + []:
-        pass
     gifts = screen("Gifts", "AlbumGiftsScreenView", "Gifts", "#7C2D12FF",
                    [gift(i, x) for i, x in ((1, -260), (2, 0), (3, 260))])
     screens = [
         main, info,
-        screen("Jokers", "AlbumScreenView", "Jokers", "#4C1D95FF"),
+        screen("Jokers", "AlbumJokersScreenView", "Jokers", "#4C1D95FF"),
         gifts,
-        screen("Packs", "AlbumScreenView", "Packs", "#065F46FF"),
+        screen("Packs", "AlbumPacksScreenView", "Packs", "#065F46FF"),
         screen("Archive", "AlbumArchiveScreenView", "Archive", "#374151FF"),
     ]
     # Every screen's close button targets its own image.

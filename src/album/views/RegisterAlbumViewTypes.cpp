@@ -31,6 +31,8 @@ void RegisterAlbumViewTypes(engine::Types& types) {
     Screen<AlbumScreenView>(types, "AlbumScreenView");
     Screen<AlbumGiftsScreenView>(types, "AlbumGiftsScreenView");
     Screen<AlbumArchiveScreenView>(types, "AlbumArchiveScreenView");
+    Screen<AlbumJokersScreenView>(types, "AlbumJokersScreenView");
+    Screen<AlbumPacksScreenView>(types, "AlbumPacksScreenView");
     types.Component<AlbumInfoScreenView>("AlbumInfoScreenView")
         .Field("closeButton", &AlbumScreenView::closeButton)
         .Field("infoScreens", &AlbumInfoScreenView::infoScreens)
