@@ -63,8 +63,10 @@ void AlbumCompletedScreenView::InitView(const std::string& titleText, const std:
 }
 
 void AlbumCompletedScreenView::ButtonCollectClicked(int32_t id) {
+    // Through the click protection, whose end would otherwise turn the button
+    // back on and let a second tap claim again.
     if (engine::Button* button = collectButton.Get())
-        button->SetInteractable(false);
+        ButtonUtils::GetButtonDoubleClickProtection(*button).SetButtonEnabled(false);
     QuarloCollectiblesController& controller = QuarloCollectiblesController::Instance();
     if (isSetView)
         engine::Forget(controller.CollectCompletedSet(id), "CollectCompletedSet");
