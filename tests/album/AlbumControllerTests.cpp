@@ -124,6 +124,22 @@ TEST_F(AlbumControllerTest, AFailedListStillRaisesTheEventAndLeavesTheModelEmpty
     EXPECT_EQ(ErrorLines(), 0u);
 }
 
+TEST_F(AlbumControllerTest, AListThatCannotBeParsedAppliesNothingAndRaisesNothing) {
+    ExpectErrors({"Album answer of"});
+    album.SetAnswer(FakeAlbumServer::GET_LIST, {{"aALt", json::array({{{"aId", "twelve"}}})}});
+    int loaded = 0;
+    QuarloCollectiblesController& controller = QuarloCollectiblesController::Instance();
+    auto sub = controller.OnAlbumsListLoaded.AddScoped([&] { ++loaded; });
+    ASSERT_TRUE(
+        PumpUntil([&] { return Sent(FakeAlbumServer::GET_LIST) == 1; }, std::chrono::seconds(10)));
+    Settle();
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(controller.AlbumsListArrived());
+    EXPECT_EQ(controller.CollectiblesModel().GetNumOfAlbums(false), 0);
+    EXPECT_EQ(ErrorLines(), 1u);
+    EXPECT_TRUE(LinesWith("lobby data arrived").empty());
+}
+
 TEST_F(AlbumControllerTest, WithoutAnAlbumTheErrorPopupShowsAndItsOkClosesIt) {
     album.SetAnswer(FakeAlbumServer::GET_LIST, {{"aALt", json::array()}});
     QuarloCollectiblesController& controller = Controller();

@@ -83,33 +83,36 @@ engine::Task<void> QuarloCollectiblesController::GetLiveAlbums() {
     const Response response = co_await request;
     if (m_modelUserId != userId)
         co_return;  // a login as another user began meanwhile: its own fetch answers
-    if (response.Success()) {
-        if (!QuarloCollectiblesParser::ParseCollectiblesAlbumsList(response.JsonNode()))
-            co_return;  // the parser logged it; nothing is applied
-        ParseAlbumListData(response.JsonNode());
-    }
+    if (response.Success() && !ParseAlbumListData(response.JsonNode()))
+        co_return;  // the parser logged it; nothing is applied
     m_listArrived = true;
     OnAlbumsListLoaded.Invoke();
 }
 
-void QuarloCollectiblesController::ParseAlbumListData(const engine::Json* responseData) {
+bool QuarloCollectiblesController::ParseAlbumListData(const engine::Json* responseData) {
     if (responseData == nullptr || responseData->empty()) {
         QuarloLogger::Warn("get live albums after login failed");
-        return;
+        return true;
     }
     const auto albumsList = responseData->find("aALt");
     if (albumsList != responseData->end() && !albumsList->empty()) {
         auto lobbyConfigs = QuarloCollectiblesParser::ParseCollectiblesLobbyConfig(responseData);
+        if (!lobbyConfigs)
+            return false;
         QuarloLogger::Info("GetActiveAlbums lobby config parse");
         auto albums = QuarloCollectiblesParser::ParseCollectiblesActiveAlbums(responseData);
+        if (!albums)
+            return false;
         QuarloLogger::Info("GetActiveAlbums album parsed");
         auto reactivation = QuarloCollectiblesParser::ParseReactivationAlbums(responseData);
+        if (!reactivation)
+            return false;
         QuarloLogger::Info("GetActiveAlbums reactivation parsed");
-        if (lobbyConfigs && albums && reactivation)
-            m_collectiblesModel =
-                QuarloCollectiblesModel(*lobbyConfigs, std::move(*albums), *reactivation);
+        m_collectiblesModel =
+            QuarloCollectiblesModel(*lobbyConfigs, std::move(*albums), *reactivation);
     }
     QuarloLogger::Info("GetActiveAlbums lobby data arrived and can show popup");
+    return true;
 }
 
 engine::Task<void> QuarloCollectiblesController::ShowAlbum(QuarloPopupAddMode addMode) {

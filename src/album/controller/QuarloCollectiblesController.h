@@ -63,7 +63,10 @@ public:
     // OnAlbumsListLoaded after success and failure alike (not after an answer
     // that cannot be parsed).
     engine::Task<void> GetLiveAlbums();
-    void ParseAlbumListData(const engine::Json* responseData);
+    // Replaces the model by the answer's albums when "aALt" holds any. False,
+    // with the model unchanged, when a list cannot be parsed (the parser's
+    // Error line).
+    bool ParseAlbumListData(const engine::Json* responseData);
     // Whether a list fetch has ended for the signed-in user: a lobby button
     // made after it reads the model at once.
     bool AlbumsListArrived() const { return m_listArrived; }
