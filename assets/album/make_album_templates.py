@@ -47,11 +47,6 @@ def button(name, pos, size, caption, color="#FCA311FF", font=36, extra=()):
                 [node("Caption", (0, 0), size, [text(caption, font, "#14213DFF")])])
 
 
-def screen_button(path_name, pos, caption, screen):
-    b = button(path_name, pos, (220, 70), caption, "#60A5FAFF", 30)
-    return b
-
-
 def close_button(pos):
     return button("CloseButton", pos, (70, 70), "X", "#E5E5E5FF", 40)
 
@@ -86,7 +81,7 @@ def gift(i, x):
 
 def album_popup():
     main = screen("Main", "AlbumScreenView", "Album", "#1E3A8AFF", [
-        node("Bg", (0, -10), (1000, 420), [image("#FFFFFF22")], [], node_id=None),
+        node("Bg", (0, -10), (1000, 420), [image("#FFFFFF22")]),
         node("Buttons", (0, -240), (1000, 80), [], [
             node("InfoButton", (-240, 0), (220, 70),
                  [image("#60A5FAFF", True),
