@@ -63,6 +63,7 @@
 #include "support/RawHttpPeer.h"
 #include "support/RecordingAudio.h"
 #include "support/TestTcpPeer.h"
+#include "support/fake_server/FakeAlbumServer.h"
 #include "support/fake_server/FakeBattlePassServer.h"
 #include "support/fake_server/FakeCraftingServer.h"
 #include "support/fake_server/FakeMissionsServer.h"
@@ -286,8 +287,10 @@ protected:
     bool withCrafting = true;
     // The features' servers, as gondel-peer answers them: a race plan, the
     // battle pass, a crafting tier whose village is on the content host, and
-    // a daily and a weekly mission at login and on every refetch.
+    // a daily and a weekly mission at login and on every refetch, and the
+    // sample album.
     FakeRaceServer race{server};
+    FakeAlbumServer album{server};
     FakeBattlePassServer battlePass{server};
     FakeCraftingServer crafting{server};
     FakeMissionsServer missions{server};

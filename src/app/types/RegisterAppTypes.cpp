@@ -1,5 +1,7 @@
 #include "app/types/RegisterAppTypes.h"
 
+#include "album/RegisterAlbumTypes.h"
+#include "album/views/RegisterAlbumViewTypes.h"
 #include "battlepass/RegisterBattlePassTypes.h"
 #include "battlepass/views/RegisterBattlePassViewTypes.h"
 #include "cardgame/players/PlayerView.h"
@@ -54,6 +56,8 @@ void RegisterAppTypes() {
     RegisterPurchasingViewTypes(types);
     RegisterMessagingViewTypes(types);
     RegisterPlatformPopupTypes(types);
+    RegisterAlbumTypes(types);
+    RegisterAlbumViewTypes(types);
     // The seats' avatar images are the lobby's avatar views, which the match
     // framework does not link.
     PlayerView::SetAvatarHook([](engine::Component& avatarView, const std::string& id) {

@@ -1,0 +1,87 @@
+#pragma once
+
+// The album controller and its popups against the fake album server: the
+// real popups manager on the shipped global canvas, the shipped album
+// templates and pictures, the player signed in before the controller is made.
+#include <filesystem>
+#include <string>
+
+#include "album/AlbumFixture.h"
+#include "album/RegisterAlbumTypes.h"
+#include "album/controller/QuarloCollectiblesController.h"
+#include "album/views/AlbumMainView.h"
+#include "album/views/RegisterAlbumViewTypes.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/data/DataTemplate.h"
+#include "engine/data/Types.h"
+#include "engine/storage/Paths.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "platform/widgets/RegisterWidgetTypes.h"
+#include "ui/GlobalUIView.h"
+#include "ui/MessagePopupView.h"
+#include "ui/QuarloPopupsManager.h"
+#include "ui/RegisterUiBaseTypes.h"
+
+class AlbumControllerFixture : public AlbumFixture {
+protected:
+    void SetUp() override {
+        AlbumFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        RegisterWidgetTypes(engine::Types::Global());
+        RegisterUiBaseTypes(engine::Types::Global());
+        RegisterAlbumTypes(engine::Types::Global());
+        RegisterAlbumViewTypes(engine::Types::Global());
+        const std::filesystem::path assets = std::filesystem::path(GONDEL_SOURCE_DIR) / "assets";
+        engine::Paths::SetReadOnlyAssets(assets);
+        engine::Assets::ReadCatalog();
+        auto canvas = engine::DataTemplate::LoadFile(
+            (assets / "templates/ui/GlobalCanvas.tpl.json").string());
+        ASSERT_TRUE(canvas);
+        globalCanvas = canvas->Instantiate(nullptr);
+        ASSERT_NE(globalCanvas, nullptr);
+        ASSERT_TRUE(PumpUntil(
+            [] {
+                return GlobalUIView::Instance() != nullptr && GlobalUIView::Instance()->IsLoaded();
+            },
+            std::chrono::seconds(10)));
+        popups = QuarloPopupsManager::Instance();
+        ASSERT_NE(popups, nullptr);
+    }
+
+    // The controller, made now (its login hook runs at once) and its list
+    // fetched.
+    QuarloCollectiblesController& Controller() {
+        QuarloCollectiblesController& controller = QuarloCollectiblesController::Instance();
+        EXPECT_TRUE(
+            PumpUntil([&] { return controller.AlbumsListArrived(); }, std::chrono::seconds(10)));
+        return controller;
+    }
+    // Lets posted answers and popup animations run.
+    void Settle(int frames = 30) {
+        for (int i = 0; i < frames; ++i)
+            PumpUntil([] { return false; }, std::chrono::milliseconds(2));
+    }
+
+    std::string TopPopup() const { return popups->ShownPopups() ? popups->GetTopPopupName() : ""; }
+    AlbumMainView* Album() const {
+        for (engine::GameObject* popup : popups->Queue())
+            if (auto* view = popup->GetComponent<AlbumMainView>())
+                return view;
+        return nullptr;
+    }
+    std::string TopMessage() const {
+        if (!popups->ShownPopups())
+            return "";
+        auto* message = popups->Queue().front()->GetComponent<MessagePopupView>();
+        return message != nullptr && message->message ? message->message->GetText() : "";
+    }
+    std::size_t Sent(const char* command) const { return album.Received(command).size(); }
+
+    engine::TemplateRegistrationScope m_templates;
+    engine::GameObject* globalCanvas = nullptr;
+    QuarloPopupsManager* popups = nullptr;
+};

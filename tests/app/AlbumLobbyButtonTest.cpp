@@ -1,0 +1,118 @@
+// The album in the whole app against the fake album server: the Lobby's
+// "Albums" tab shows the album button; a tap opens "AlbumPopup" over the
+// sample album with its completed set's "CompletedScreen" on top; collecting
+// claims the prize and sets the top bar's coins; the info and gifts screens
+// open from the album and close back to it, and "X" closes the album. Taps go
+// through the pointer; offscreen snapshots go to build/album-popup.png and
+// build/album-completed-screen.png for a look.
+#include "AppStartupFixture.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "album/views/AlbumButtonView.h"
+#include "album/views/AlbumCompletedScreenView.h"
+#include "album/views/AlbumInfoScreenView.h"
+#include "album/views/AlbumMainView.h"
+#include "album/views/AlbumScreenView.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "lobby/tabs/TabsButtonView.h"
+#include "lobby/tabs/TabsPanelView.h"
+#include "support/UiTestHelpers.h"
+#include "ui/QuarloPopupsManager.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class AlbumLobbyButtonTest : public AppStartupFixture {
+protected:
+    static engine::GameObject* Child(engine::GameObject& root, const std::string& path) {
+        engine::Transform* found = root.Transform().FindByPath(path);
+        return found != nullptr ? &found->GameObject() : nullptr;
+    }
+    static std::string TopPopup() {
+        QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+        return popups != nullptr && popups->ShownPopups() ? popups->GetTopPopupName() : "";
+    }
+    void Snapshot(engine::SdlRenderer* renderer, const char* name) {
+        if (renderer == nullptr)
+            return;
+        StepFor(engine::Seconds(1));
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / name));
+    }
+};
+
+TEST_F(AlbumLobbyButtonTest, TheAlbumsTabsButtonOpensTheAlbumAndItsScreensCloseBackToIt) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    TabsPanelView* panel = TabsPanelView::Instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GE(panel->TabButtons().size(), 2u);
+    StepFor(engine::Seconds(1));
+    ASSERT_EQ(TopPopup(), "");
+    finger.Click(panel->TabButtons()[1]->GameObject());
+    StepFor(engine::Seconds(1));
+    ASSERT_EQ(panel->CurrentTabIndex(), 1);
+    const auto buttons = engine::FindObjectsOfType<AlbumButtonView>();
+    ASSERT_EQ(buttons.size(), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return buttons.front()->AlbumAvailable(); }, 10s));
+    // The list was asked for the signed-in user, once.
+    const auto lists = album.Received(FakeAlbumServer::GET_LIST);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_TRUE(lists[0].contains("uId"));
+
+    finger.Click(buttons.front()->GameObject());
+    ASSERT_TRUE(PumpUntil([] { return TopPopup() == AlbumMainView::COMPLETED_SCREEN_KEY; }, 10s));
+    ASSERT_EQ(album.Received(FakeAlbumServer::GET_DATA).size(), 1u);
+    EXPECT_EQ(album.Received(FakeAlbumServer::GET_DATA)[0].value("aId", 0),
+              FakeAlbumServer::SAMPLE_ALBUM_ID);
+    const auto albums = engine::FindObjectsOfType<AlbumMainView>();
+    ASSERT_EQ(albums.size(), 1u);
+    AlbumMainView& albumView = *albums.front();
+    AlbumCompletedScreenView* completed = albumView.CompletedScreenView();
+    ASSERT_NE(completed, nullptr);
+    EXPECT_EQ(completed->title->GetText(), AlbumCompletedScreenView::SET_TITLE_TEXT);
+    EXPECT_EQ(completed->prizeValueText->GetText(), "<sprite=0> 1,000");
+    Snapshot(renderer, "album-completed-screen.png");
+
+    // Collect: the claim goes, the coins follow "cBe", the screen closes.
+    finger.Click(completed->collectButton->GameObject());
+    ASSERT_TRUE(PumpUntil([] { return TopPopup() == "AlbumPopup"; }, 10s));
+    ASSERT_EQ(album.Received(FakeAlbumServer::CLAIM_SET).size(), 1u);
+    EXPECT_EQ(album.Received(FakeAlbumServer::CLAIM_SET)[0].value("sId", 0), 101);
+    StepFor(engine::Seconds(1));
+    EXPECT_EQ(TopBar("Coins"), "125,000");
+    Snapshot(renderer, "album-popup.png");
+
+    // Info and gifts over the album, each closing back to Main.
+    AlbumScreenView* main = albumView.Screen(AlbumScreens::Main);
+    ASSERT_NE(main, nullptr);
+    for (const auto& [button, screenType] : {std::pair{"InfoButton", AlbumScreens::Info},
+                                             std::pair{"GiftsButton", AlbumScreens::Gifts}}) {
+        engine::GameObject* open = Child(main->GameObject(), std::string("Buttons/") + button);
+        ASSERT_NE(open, nullptr) << button;
+        finger.Click(*open);
+        StepFor(engine::Seconds(0.5));
+        AlbumScreenView* screen = albumView.Screen(screenType);
+        ASSERT_NE(screen, nullptr) << button;
+        EXPECT_TRUE(screen->GameObject().ActiveSelf()) << button;
+        EXPECT_TRUE(main->GameObject().ActiveSelf()) << button;
+        finger.Click(screen->closeButton->GameObject());
+        StepFor(engine::Seconds(0.5));
+        EXPECT_FALSE(screen->GameObject().ActiveSelf()) << button;
+        EXPECT_TRUE(main->GameObject().ActiveSelf()) << button;
+    }
+
+    finger.Click(albumView.closeButton->GameObject());
+    ASSERT_TRUE(PumpUntil([] { return TopPopup().empty(); }, 10s));
+    for (const auto& line : Logs().Lines())
+        if (line.message.find("lbum") != std::string::npos)
+            EXPECT_TRUE(line.type == engine::LogType::Log) << line.message;
+}
+
+}  // namespace
