@@ -57,9 +57,13 @@ TEST_F(AlbumCommsTest, ARefusedCommandComesBackAsTheClientsResponseUnparsed) {
     EXPECT_EQ(refused.ResponseStatus(), ResponseStatus::JsonStsNotSuccess);
     ASSERT_NE(refused.JsonNode(), nullptr);
     EXPECT_EQ(refused.JsonNode()->value("eNr", 0), 7);
+    // Unscripted, a claim pays the album's prize into the player's balance.
+    const int64_t before = server.Login()["plr"].value("cBe", int64_t{0});
     EXPECT_EQ(QuarloCollectiblesParser::ParseCompletedItemPrizes(
                   Await(comms->GetClaimAlbumGoods(12)), "claimAlbumGoods"),
-              FakeAlbumServer::SAMPLE_BALANCE);
+              before + FakeAlbumServer::SAMPLE_ALBUM_PRIZE);
+    EXPECT_EQ(server.Login()["plr"].value("cBe", int64_t{0}),
+              before + FakeAlbumServer::SAMPLE_ALBUM_PRIZE);
 }
 
 TEST_F(AlbumCommsTest, AfterAnEnvironmentChangeTheNextCommandGoesToTheNewHost) {

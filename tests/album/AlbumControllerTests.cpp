@@ -273,9 +273,10 @@ TEST_F(AlbumControllerTest, ClaimsSetTheCoinsMarkAwardedAndAFailedOneChangesNoth
     EXPECT_EQ(album.Received(FakeAlbumServer::CLAIM_SET).back().value("aId", 0), 12);
 
     controller.GetCurrentAlbum()->UpdateAlbumState(AlbumItemState::Completed);
+    const int64_t balance = server.Login()["plr"].value("cBe", int64_t{0});
     Await(controller.CollectCompletedAlbum());
     EXPECT_EQ(controller.GetCurrentAlbum()->State(), AlbumItemState::Awarded);
-    EXPECT_EQ(user->GetCoins(), FakeAlbumServer::SAMPLE_BALANCE);
+    EXPECT_EQ(user->GetCoins(), balance + FakeAlbumServer::SAMPLE_ALBUM_PRIZE);
     EXPECT_EQ(recorder->claims, 2);
 
     // A claim that ends after the album popup is gone sets the coins only.

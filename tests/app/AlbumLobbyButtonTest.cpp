@@ -86,7 +86,8 @@ TEST_F(AlbumLobbyButtonTest, TheAlbumsTabsButtonOpensTheAlbumAndItsScreensCloseB
     ASSERT_EQ(album.Received(FakeAlbumServer::CLAIM_SET).size(), 1u);
     EXPECT_EQ(album.Received(FakeAlbumServer::CLAIM_SET)[0].value("sId", 0), 101);
     StepFor(engine::Seconds(1));
-    EXPECT_EQ(TopBar("Coins"), "125,000");
+    // The set's 1,000 coins on the balance the game server keeps.
+    EXPECT_EQ(TopBar("Coins"), "11,000");
     Snapshot(renderer, "album-popup.png");
 
     // Info and gifts over the album, each closing back to Main.

@@ -51,13 +51,11 @@ FakeAlbumServer::FakeAlbumServer(FakeGameServer& server) : m_server(server) {
     m_answers[GET_DATA] = FakeGameServer::Success(SampleAlbumData());
     m_answers[OPEN_PACK] = FakeGameServer::Success(SampleOpening());
     m_answers[USE_JOKER] = FakeGameServer::Success(SampleOpening());
-    m_answers[CLAIM_SET] = FakeGameServer::Success({{"cBe", SAMPLE_BALANCE}});
-    m_answers[CLAIM_ALBUM] = FakeGameServer::Success({{"cBe", SAMPLE_BALANCE}});
     for (const std::string& command : Commands())
         m_server.Handle(
             command,
-            [this, command](const TestHttpPeer::Request&, const FakeGameServer::Body&) {
-                return Answer(command);
+            [this, command](const TestHttpPeer::Request&, const FakeGameServer::Body& body) {
+                return Answer(command, body);
             },
             PREFIX);
 }
@@ -105,7 +103,7 @@ json FakeAlbumServer::SampleAlbumData() {
             {"mPe", 1000000},
             {"mGs", CoinsGoods(500)},
             {"cAGs", CoinsGoods(71000)},
-            {"aGs", CoinsGoods(50000)},
+            {"aGs", CoinsGoods(SAMPLE_ALBUM_PRIZE)},
             {"nDSs", 12},
             {"sTd", 20},
             {"sTe", "I"},
@@ -136,7 +134,28 @@ void FakeAlbumServer::Refuse(const std::string& command, int errorNumber,
     SetRawAnswer(command, FakeGameServer::Failure(errorNumber, message));
 }
 
-json FakeAlbumServer::Answer(const std::string& command) {
-    std::lock_guard lock(m_mutex);
-    return m_answers.at(command);
+json FakeAlbumServer::Answer(const std::string& command, const FakeGameServer::Body& body) {
+    {
+        std::lock_guard lock(m_mutex);
+        const auto scripted = m_answers.find(command);
+        if (scripted != m_answers.end())
+            return scripted->second;
+    }
+    if (command != CLAIM_SET && command != CLAIM_ALBUM)
+        return FakeGameServer::Failure(1, "unknown command");
+    // A claim pays the sample's prize into the one balance the game server
+    // keeps, so the Lobby and the next login show the same coins.
+    int64_t prize = SAMPLE_ALBUM_PRIZE;
+    if (command == CLAIM_SET) {
+        const int64_t setId = body.is_object() ? body.value("sId", int64_t{0}) : 0;
+        const int64_t setNumber = setId - 100;
+        prize = setNumber >= 1 && setNumber <= SAMPLE_SETS ? 1000 * setNumber : 0;
+    }
+    int64_t balance = 0;
+    m_server.EditLogin([&](json& login) {
+        json& coins = login["plr"]["cBe"];
+        balance = (coins.is_number_integer() ? coins.get<int64_t>() : 0) + prize;
+        coins = balance;
+    });
+    return FakeGameServer::Success({{"cBe", balance}});
 }

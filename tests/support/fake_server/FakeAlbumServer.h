@@ -15,7 +15,9 @@
 // scripted members. Until scripted they answer a sample album
 // (SAMPLE_ALBUM_ID) of six sets of ten cards, some owned, with a pack and a
 // joker: its list entry, its data, an opening that draws two cards and
-// claims paying the coins balance SAMPLE_BALANCE.
+// claims that add the claimed set's coins (set n: 1,000 × n) or the album's
+// (SAMPLE_ALBUM_PRIZE) to the player's balance of the game server's login,
+// answering that balance, as the server keeps one balance for the player.
 //
 //   FakeAlbumServer album(server);
 //   album.SetAnswer(FakeAlbumServer::GET_LIST, {{"aALt", json::array()}});
@@ -36,7 +38,7 @@ public:
     static constexpr int SAMPLE_ALBUM_ID = 12;
     static constexpr int SAMPLE_SETS = 6;
     static constexpr int SAMPLE_CARDS_PER_SET = 10;
-    static constexpr int64_t SAMPLE_BALANCE = 125000;
+    static constexpr int64_t SAMPLE_ALBUM_PRIZE = 50000;
 
     // Registers the six commands on server (under PREFIX on its peer).
     explicit FakeAlbumServer(FakeGameServer& server);
@@ -69,7 +71,7 @@ public:
     static const std::vector<std::string>& Commands();
 
 private:
-    engine::Json Answer(const std::string& command);
+    engine::Json Answer(const std::string& command, const FakeGameServer::Body& body);
 
     FakeGameServer& m_server;
     mutable std::mutex m_mutex;
