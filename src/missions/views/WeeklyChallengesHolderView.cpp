@@ -10,6 +10,7 @@
 #include "engine/core/Duration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tasks/WhenAll.h"
 #include "engine/tasks/WithCancellation.h"
@@ -50,9 +51,9 @@ void WeeklyChallengesHolderView::CancelAnimation() {
     }
 }
 
-engine::Task<void> WeeklyChallengesHolderView::UpdateView(
-    std::shared_ptr<QuarloMissionModel> model) {
-    return Run(&WeeklyChallengesHolderView::UpdateViewBody, this, std::move(model));
+void WeeklyChallengesHolderView::UpdateView(std::shared_ptr<QuarloMissionModel> model) {
+    engine::Forget(Run(&WeeklyChallengesHolderView::UpdateViewBody, this, std::move(model)),
+                   "WeeklyChallengesHolderView.UpdateView");
 }
 
 engine::Task<void> WeeklyChallengesHolderView::UpdateViewBody(

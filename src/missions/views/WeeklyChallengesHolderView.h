@@ -45,9 +45,9 @@ public:
     std::vector<engine::Ref<WeeklyChallengeView>> _weeklyChallengeViews;
     std::string _lastShownMissionId;
 
-    // Builds the markers for a new mission, else animates to its progress.
-    // Nothing without a model.
-    engine::Task<void> UpdateView(std::shared_ptr<QuarloMissionModel> model);
+    // Builds the markers for a new mission, else animates to its progress
+    // (fire and forget). Nothing without a model.
+    void UpdateView(std::shared_ptr<QuarloMissionModel> model);
     // Waits for the last challenge view's first-time animation.
     engine::Task<void> PlayFTUEAnimation();
     // The world position of _cometEndPosition; none when unset.

@@ -140,7 +140,7 @@ void WeeklyMissionView::UpdateView(std::shared_ptr<QuarloMissionModel> model) {
             animator->Play(_activeAnimationStateName, WEEKLY_LAYER);
     }
     if (WeeklyChallengesHolderView* dash = weeklyChallengesHolderView.Get())
-        engine::Forget(dash->UpdateView(weekly), "WeeklyChallengesHolderView.UpdateView");
+        dash->UpdateView(weekly);
     if (MissionTimerView* timer = _missionTimerView.Get())
         timer->UpdateView(weekly);
     if (firstTime) {

@@ -140,7 +140,7 @@ protected:
         controller->PopupGameAdapter = &popups;
         ASSERT_TRUE(Await(controller->GetContentContainers()));
         // No claim popup template is authored in the test's container.
-        ExpectErrors({"Claim success popup template is missing", "but GoodsGameAdapter is null"});
+        ExpectErrors({"failed to create the popup", "but GoodsGameAdapter is null"});
     }
 
     void Load(json missionList) {
@@ -281,7 +281,7 @@ TEST_F(WeeklyMissionViewTest, AFailedClaimIsClaimedAgainAtTheNextRun) {
     Load(json::array({Weekly("w1", {2, 3, 5}, 2, true)}));
     missions.Refuse(FakeMissionsServer::CLAIM);
     popups.choices = {RecordingPopupAdapter::Choice::Close};
-    ExpectErrors({"Claim success popup template is missing", "but GoodsGameAdapter is null",
+    ExpectErrors({"failed to create the popup", "but GoodsGameAdapter is null",
                   "Failed getting claimed goods"});
     WeeklyMissionView& panel = MakePanel();
     StepFor(1.5f);
