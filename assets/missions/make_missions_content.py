@@ -573,12 +573,14 @@ def challenge_panel():
 def weekly_animator():
     # Layer 0 is the daily layer, layer 1 the weekly one: locked until the
     # mission shows, the first-time entry on its trigger, and the comet's end.
+    # The entry is shorter than the tab's badge refresh after a tap, so that
+    # the record it stores at its end is read by that refresh.
     return {"format": "gondel-animator/1",
             "parameters": [{"name": "SpecialEntry_Challenges", "type": "trigger"}],
-            "clips": [{"name": "WeeklyFTUE", "length": 1.5,
+            "clips": [{"name": "WeeklyFTUE", "length": 1.2,
                        "tracks": [{"path": "Panel/Dash", "property": "localScale",
-                                   "keys": [[0, [0.9, 0.9, 1]], [0.75, [1.05, 1.05, 1]],
-                                            [1.5, [1, 1, 1]]]}]},
+                                   "keys": [[0, [0.9, 0.9, 1]], [0.6, [1.05, 1.05, 1]],
+                                            [1.2, [1, 1, 1]]]}]},
                       {"name": "CometEndMove", "length": 0.4,
                        "tracks": [{"path": "Panel/Dash/Last", "property": "localScale",
                                    "keys": [[0, [1, 1, 1]], [0.2, [1.15, 1.15, 1]],
@@ -709,7 +711,7 @@ def weekly_panel():
 def weekly_claim_popup():
     # The weekly claim popup: goods holders laid out for 1, 3 and 5 goods
     # (the holder of 5 is also the default), and the entry on "Enter".
-    holders = [goods(rect((0.5, 0.5), (0.5, 0.5), (160 * n, 200), (0, 20)), n) for n in (1, 3, 5)]
+    holders = [goods(rect((0.5, 0.5), (0.5, 0.5), (160 * n, 160), (0, -60)), n) for n in (1, 3, 5)]
     for n, holder in zip((1, 3, 5), holders):
         holder["name"] = "Goods%d" % n
     root = claim_popup("MissionsWeeklyClaimPopup", "Weekly challenge complete!")["root"]
