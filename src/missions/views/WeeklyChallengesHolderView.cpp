@@ -83,6 +83,10 @@ engine::Task<bool> WeeklyChallengesHolderView::TryCreateChallenges(
     const int32_t count = model->GetNumChallenges();
     float runningSum = 0.0f;
     for (int32_t index = 0; index + 1 < count; ++index) {
+        // Counted before the marker is made, so that a marker that fails
+        // leaves the later ones at their own targets.
+        if (const auto challenge = model->GetChallengeByIndex(index))
+            runningSum += static_cast<float>(challenge->ChallengeStepsCount());
         engine::GameObject* made =
             _weeklyChallengeViewPrefab
                 ? _weeklyChallengeViewPrefab->Instantiate(_challengesParent.Get())
@@ -91,10 +95,10 @@ engine::Task<bool> WeeklyChallengesHolderView::TryCreateChallenges(
             made != nullptr ? made->GetComponent<WeeklyChallengeView>() : nullptr;
         if (view == nullptr) {
             QuarloLogger::Error("Weekly challenge marker template has no WeeklyChallengeView");
+            if (made != nullptr)
+                engine::Destroy(made);
             continue;
         }
-        if (const auto challenge = model->GetChallengeByIndex(index))
-            runningSum += static_cast<float>(challenge->ChallengeStepsCount());
         if (engine::RectTransform* rect = made->RectTransformOrNull()) {
             const engine::Vector2 anchor{Ratio(runningSum, total), _challengesYPos};
             rect->SetAnchorMin(anchor);
