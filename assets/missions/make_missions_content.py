@@ -65,6 +65,7 @@ fields = {
 fields.update({field: {"asset": key} for field, key in clips.items()})
 fields["dailyClaimPopupView"] = {"asset": "Missions/DailyClaimPopup"}
 fields["claimPopupView"] = {"asset": "Missions/ClaimPopup"}
+fields["weeklyChallengePopup"] = {"asset": "Missions/WeeklyClaimPopup"}
 fields["claimTimeoutPopupView"] = {"asset": "Missions/ClaimTimeoutPopup"}
 fields["claimFailPopupView"] = {"asset": "Missions/ClaimFailPopup"}
 fields["claimNetworkErrorFailPopup"] = {"asset": "Missions/ClaimNetworkErrorPopup"}
@@ -569,6 +570,166 @@ def challenge_panel():
                      "children": [panels]}}
 
 
+def weekly_animator():
+    # Layer 0 is the daily layer, layer 1 the weekly one: locked until the
+    # mission shows, the first-time entry on its trigger, and the comet's end.
+    # The entry is shorter than the tab's badge refresh after a tap, so that
+    # the record it stores at its end is read by that refresh.
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": "SpecialEntry_Challenges", "type": "trigger"}],
+            "clips": [{"name": "WeeklyFTUE", "length": 1.2,
+                       "tracks": [{"path": "Panel/Dash", "property": "localScale",
+                                   "keys": [[0, [0.9, 0.9, 1]], [0.6, [1.05, 1.05, 1]],
+                                            [1.2, [1, 1, 1]]]}]},
+                      {"name": "CometEndMove", "length": 0.4,
+                       "tracks": [{"path": "Panel/Dash/Last", "property": "localScale",
+                                   "keys": [[0, [1, 1, 1]], [0.2, [1.15, 1.15, 1]],
+                                            [0.4, [1, 1, 1]]]}]}],
+            "layers": [{"name": "Daily", "default": "Idle", "states": [{"name": "Idle"}],
+                        "transitions": []},
+                       {"name": "Weekly", "default": "Locked",
+                        "states": [{"name": "Locked"}, {"name": "Active"},
+                                   {"name": "SpecialEntry", "clip": "WeeklyFTUE"},
+                                   {"name": "CometEndMove", "clip": "CometEndMove"}],
+                        "transitions": [{"from": "Any", "to": "SpecialEntry",
+                                         "conditions": [{"param": "SpecialEntry_Challenges",
+                                                         "op": "trigger"}]},
+                                        {"from": "SpecialEntry", "to": "Active", "exitTime": 1},
+                                        {"from": "CometEndMove", "to": "Active", "exitTime": 1}]}]}
+
+
+def weekly_marker_animator():
+    return {"format": "gondel-animator/1", "parameters": [],
+            "clips": [{"name": "MarkerComplete", "length": 0.5,
+                       "tracks": [{"path": "", "property": "localScale",
+                                   "keys": [[0, [1, 1, 1]], [0.25, [1.3, 1.3, 1]],
+                                            [0.5, [1, 1, 1]]]}]}],
+            "layers": [{"name": "Base Layer", "default": "Active",
+                        "states": [{"name": "Active"}, {"name": "Completed"},
+                                   {"name": "ActiveToCompleted", "clip": "MarkerComplete"}],
+                        "transitions": [{"from": "ActiveToCompleted", "to": "Completed",
+                                         "exitTime": 1}]}]}
+
+
+def weekly_claim_popup_animator():
+    # The weekly claim popup enters on "Enter".
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": "Enter", "type": "trigger"}],
+            "clips": [{"name": "PopupEnter", "length": 0.25,
+                       "tracks": [{"path": "Panel", "property": "localScale",
+                                   "keys": [[0, [0.8, 0.8, 1]], [0.25, [1, 1, 1]]]}]}],
+            "layers": [{"name": "Base Layer", "default": "Idle",
+                        "states": [{"name": "Idle"}, {"name": "Enter", "clip": "PopupEnter"},
+                                   {"name": "Shown"}],
+                        "transitions": [{"from": "Any", "to": "Enter",
+                                         "conditions": [{"param": "Enter", "op": "trigger"}]},
+                                        {"from": "Enter", "to": "Shown", "exitTime": 1}]}]}
+
+
+def weekly_marker():
+    # One challenge marker on the dash: its cumulative target over its reward.
+    return {"format": "gondel-template/1",
+            "root": {"name": "WeeklyChallengeMarker", "id": "root",
+                     "rect": rect((0, 0.5), (0, 0.5), (110, 110)),
+                     "components": [{"type": "engine.Image", "fields": {"color": "#1F3A68FF"}},
+                                    {"type": "engine.Animator",
+                                     "fields": {"controller": {"asset": "Anim/WeeklyMarker"}}},
+                                    {"type": "WeeklyChallengeView",
+                                     "fields": {"challengeIndex": 0,
+                                                "goodsView": {"ref": "Goods"},
+                                                "_animator": {"ref": "#root",
+                                                              "component": "engine.Animator"},
+                                                "_text": {"ref": "Target",
+                                                          "component": "engine.Text"}}}],
+                     "children": [text("Target", "0", rect((0, 1), (1, 1), (0, 36), (0, 40), (0.5, 0)), 28),
+                                  goods(rect((0.5, 0.5), (0.5, 0.5), (100, 100)), 1)]}}
+
+
+def weekly_panel():
+    # The weekly mission's panel of the missions tab: status text while
+    # locked, the countdown, and the dash with its markers and prize chest.
+    prize = button("PrizeButton", "Prize", rect((0.5, 0.5), (0.5, 0.5), (150, 150)), None,
+                   "Panel/Dash/Last/Goods")
+    last = image("Last", rect((1, 0.5), (1, 0.5), (170, 170), (60, 0)), "#FCA311FF",
+                 [text("Target", "0", rect((0, 1), (1, 1), (0, 40), (0, 44), (0.5, 0)), 30),
+                  dict(goods(rect((0, 0), (1, 1), (0, 0)), 1), children=[prize])],
+                 [{"type": "engine.Animator",
+                   "fields": {"controller": {"asset": "Anim/WeeklyMarker"}}},
+                  {"type": "LastWeeklyChallengeView",
+                   "fields": {"challengeIndex": 0, "goodsView": {"ref": "Panel/Dash/Last/Goods"},
+                              "_animator": {"ref": "Panel/Dash/Last", "component": "engine.Animator"},
+                              "_text": {"ref": "Panel/Dash/Last/Target",
+                                        "component": "engine.Text"}}}])
+    dash = {"name": "Dash", "rect": rect((0.5, 0.5), (0.5, 0.5), (860, 40), (-60, -40)),
+            "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
+                           {"type": "engine.Slider",
+                            "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                       "interactable": False,
+                                       "fillRect": {"ref": "Panel/Dash/Fill"}}},
+                           {"type": "WeeklyChallengesHolderView",
+                            "fields": {"_slider": {"ref": "Panel/Dash", "component": "engine.Slider"},
+                                       "_challengesParent": {"ref": "Panel/Dash/Markers"},
+                                       "_weeklyChallengeViewPrefab": {
+                                           "asset": "Missions/WeeklyChallengeMarker"},
+                                       "_lastWeeklyChallengeViewPrefab": {
+                                           "ref": "Panel/Dash/Last",
+                                           "component": "LastWeeklyChallengeView"},
+                                       "_cometEndPosition": {"ref": "Panel/Dash/Last"},
+                                       "_progressAnimationDuration": 1.0,
+                                       "_challengesYPos": 0.35}}],
+            "children": [image("Fill", rect((0, 0), (1, 1), (0, 0)), "#FCA311FF"),
+                         {"name": "Markers", "rect": rect((0, 0), (1, 1), (0, 0))}, last]}
+    body = image("Panel", rect((0.5, 0.5), (0.5, 0.5), (1100, 420)), "#14213DFF", [
+        text("Title", "Weekly mission", rect((0, 1), (1, 1), (0, 70), (0, -20), (0.5, 1)), 48),
+        {"name": "Timer", "rect": rect((0, 1), (1, 1), (0, 44), (0, -90), (0.5, 1)),
+         "components": [{"type": "engine.Text",
+                         "fields": {"text": "", "fontSize": 32, "alignment": "MiddleCenter",
+                                    "color": "#FCA311FF"}},
+                        {"type": "MissionTimerView",
+                         "fields": {"timerText": {"ref": "Panel/Timer", "component": "engine.Text"}}}]},
+        text("Status", "", rect((0, 0), (1, 0), (0, 60), (0, 30), (0.5, 0)), 32),
+        dash])
+    return {"format": "gondel-template/1",
+            "root": {"name": "WeeklyMissionPanel", "id": "root", "rect": rect((0, 0), (1, 1), (0, 0)),
+                     "components": [
+                         {"type": "engine.Animator",
+                          "fields": {"controller": {"asset": "Anim/WeeklyMission"}}},
+                         {"type": "WeeklyMissionView",
+                          "fields": {"_animator": {"ref": "#root", "component": "engine.Animator"},
+                                     "_FTUEAnimationClip": "WeeklyFTUE",
+                                     "_statusText": {"ref": "Panel/Status", "component": "engine.Text"},
+                                     "_errorLoadingDataText": "The weekly mission could not be loaded.",
+                                     "_startingSoonLoadingDataText": "The weekly mission starts soon.",
+                                     "_missionTimerView": {"ref": "Panel/Timer",
+                                                           "component": "MissionTimerView"},
+                                     "weeklyChallengesHolderView": {
+                                         "ref": "Panel/Dash", "component": "WeeklyChallengesHolderView"},
+                                     "_delayBeforeClaimingWeeklyChallenge": 1.5}}],
+                     "children": [body]}}
+
+
+def weekly_claim_popup():
+    # The weekly claim popup: goods holders laid out for 1, 3 and 5 goods
+    # (the holder of 5 is also the default), and the entry on "Enter".
+    holders = [goods(rect((0.5, 0.5), (0.5, 0.5), (160 * n, 160), (0, -60)), n) for n in (1, 3, 5)]
+    for n, holder in zip((1, 3, 5), holders):
+        holder["name"] = "Goods%d" % n
+    root = claim_popup("MissionsWeeklyClaimPopup", "Weekly challenge complete!")["root"]
+    body = root["children"][0]
+    body["children"] = [child for child in body["children"] if child["name"] != "Goods"] + holders
+    root["components"] = [
+        {"type": "engine.Animator", "fields": {"controller": {"asset": "Anim/WeeklyClaimPopup"}}},
+        {"type": "WeeklyDashChallengeClaimPopup",
+         "fields": {"goodsPanelTransformGroupView": {"ref": "Panel/Goods5"},
+                    "closeButton": {"ref": "Panel/CloseButton", "component": "engine.Button"},
+                    "_animator": {"ref": "#root", "component": "engine.Animator"},
+                    "_defaultGoodsHolder": {"ref": "Panel/Goods5"},
+                    "_rewardsAmountToGoodsHolder": {
+                        "keys": [1, 3, 5],
+                        "values": [{"ref": "Panel/Goods%d" % n} for n in (1, 3, 5)]}}}]
+    return {"format": "gondel-template/1", "root": root}
+
+
 templates = {
     "Missions/DailyClaimPopup": ("DailyClaimPopup", claim_popup("MissionsDailyClaimPopup",
                                                                 "Daily challenge complete!")),
@@ -588,6 +749,9 @@ templates = {
     "Missions/TestBanner": ("TestBanner", mission_banner()),
     "Missions/TestStaticBanner": ("TestStaticBanner", static_banner()),
     "Missions/TestChallengePanel": ("TestChallengePanel", challenge_panel()),
+    "Missions/WeeklyMissionPanel": ("WeeklyMissionPanel", weekly_panel()),
+    "Missions/WeeklyChallengeMarker": ("WeeklyChallengeMarker", weekly_marker()),
+    "Missions/WeeklyClaimPopup": ("WeeklyClaimPopup", weekly_claim_popup()),
 }
 os.makedirs(os.path.join(HERE, "templates"), exist_ok=True)
 for key, (file_name, document) in templates.items():
@@ -615,6 +779,13 @@ with open(os.path.join(HERE, "ChallengePanel.anim.json"), "w") as out:
     json.dump(challenge_panel_animator(), out, indent=1)
     out.write("\n")
 
+for file_name, document in (("WeeklyMission", weekly_animator()),
+                            ("WeeklyMarker", weekly_marker_animator()),
+                            ("WeeklyClaimPopup", weekly_claim_popup_animator())):
+    with open(os.path.join(HERE, file_name + ".anim.json"), "w") as out:
+        json.dump(document, out, indent=1)
+        out.write("\n")
+
 with open(os.path.join(HERE, "DefaultTokenMap.data.json"), "w") as out:
     json.dump(tokens, out, indent=1)
     out.write("\n")
@@ -634,6 +805,12 @@ entries.append({"key": "Anim/MissionBanner", "type": "AnimatorController",
                 "file": "missions/MissionBanner.anim.json"})
 entries.append({"key": "Anim/ChallengePanel", "type": "AnimatorController",
                 "file": "missions/ChallengePanel.anim.json"})
+entries.append({"key": "Anim/WeeklyMission", "type": "AnimatorController",
+                "file": "missions/WeeklyMission.anim.json"})
+entries.append({"key": "Anim/WeeklyMarker", "type": "AnimatorController",
+                "file": "missions/WeeklyMarker.anim.json"})
+entries.append({"key": "Anim/WeeklyClaimPopup", "type": "AnimatorController",
+                "file": "missions/WeeklyClaimPopup.anim.json"})
 for key in ("Missions/ChallengeIcon", "Missions/AwardedIcon", "Missions/LockedIcon", "Missions/Token"):
     entries.append({"key": key, "type": "Sprite", "file": "goods/placeholder.png"})
 sounds = ["OpenPopup", "ClosePopup"]

@@ -34,7 +34,8 @@ public:
         return mapped ? mapped : original;
     }
 
-    // A field's value for the copy: references remapped, anything else as it is.
+    // A field's value for the copy: references remapped (alone, in a list, or
+    // in a key-and-value dictionary), anything else as it is.
     template <typename V>
     V Remap(const V& value) const {
         if constexpr (IsRef<V>::value) {
@@ -44,6 +45,18 @@ public:
             out.reserve(value.size());
             for (const auto& ref : value)
                 out.emplace_back(Map(ref.Get()));
+            return out;
+        } else if constexpr (requires(V & v) {
+                                 v.keyData;
+                                 v.valueData;
+                                 v.Rebuild();
+                             }) {
+            // A dictionary authored as key and value lists: its references
+            // move with the copy like those of a plain list.
+            V out = value;
+            out.keyData = Remap(value.keyData);
+            out.valueData = Remap(value.valueData);
+            out.Rebuild();
             return out;
         } else {
             return value;

@@ -21,6 +21,7 @@
 #include "missions/views/ChallengeRewardView.h"
 #include "missions/views/ChallengesMainPanelView.h"
 #include "missions/views/GenericMissionCompletionView.h"
+#include "missions/views/LastWeeklyChallengeView.h"
 #include "missions/views/MissionAvatarView.h"
 #include "missions/views/MissionBannerView.h"
 #include "missions/views/MissionEndGameClaimIndicationView.h"
@@ -30,6 +31,10 @@
 #include "missions/views/MissionTimerView.h"
 #include "missions/views/MissionTokenGoodView.h"
 #include "missions/views/ScrollingProgressView.h"
+#include "missions/views/WeeklyChallengeView.h"
+#include "missions/views/WeeklyChallengesHolderView.h"
+#include "missions/views/WeeklyDashChallengeClaimPopup.h"
+#include "missions/views/WeeklyMissionView.h"
 
 namespace {
 
@@ -121,6 +126,56 @@ void RegisterChallengePanels(engine::Types& types) {
         .Field("challengeErrorPanelView", &Main::challengeErrorPanelView);
 }
 
+// The weekly marker's template fields, on both marker types.
+template <typename T>
+void WeeklyMarker(engine::Types& types, const char* name) {
+    types.Component<T>(name)
+        .Field("goodsView", &MissionRewardView::goodsView)
+        .Field("challengeIndex", &ChallengeRewardView::challengeIndex)
+        .Field("_animator", &WeeklyChallengeView::_animator)
+        .Field("_activeAnimationState", &WeeklyChallengeView::_activeAnimationState)
+        .Field("_claimedAnimationState", &WeeklyChallengeView::_claimedAnimationState)
+        .Field("_activeToClaimedState", &WeeklyChallengeView::_activeToClaimedState)
+        .Field("_text", &WeeklyChallengeView::_text);
+}
+
+// The weekly mission's panel, its dash, markers and claim popup.
+void RegisterWeeklyMissionViews(engine::Types& types) {
+    WeeklyMarker<WeeklyChallengeView>(types, "WeeklyChallengeView");
+    WeeklyMarker<LastWeeklyChallengeView>(types, "LastWeeklyChallengeView");
+    using Holder = WeeklyChallengesHolderView;
+    types.Component<Holder>("WeeklyChallengesHolderView")
+        .Field("_slider", &Holder::_slider)
+        .Field("_challengesParent", &Holder::_challengesParent)
+        .Field("_weeklyChallengeViewPrefab", &Holder::_weeklyChallengeViewPrefab)
+        .Field("_lastWeeklyChallengeViewPrefab", &Holder::_lastWeeklyChallengeViewPrefab)
+        .Field("_cometEndPosition", &Holder::_cometEndPosition)
+        .Field("_progressAnimationDuration", &Holder::_progressAnimationDuration)
+        .Field("_progressEase", &Holder::_progressEase)
+        .Field("_challengesYPos", &Holder::_challengesYPos);
+    using Panel = WeeklyMissionView;
+    types.Component<Panel>("WeeklyMissionView")
+        .Field("_animator", &Panel::_animator)
+        .Field("_activeAnimationStateName", &Panel::_activeAnimationStateName)
+        .Field("_lockedAnimationStateName", &Panel::_lockedAnimationStateName)
+        .Field("_cometEndMoveAnimationStateName", &Panel::_cometEndMoveAnimationStateName)
+        .Field("_specialEntryTriggerName", &Panel::_specialEntryTriggerName)
+        .Field("_FTUEAnimationClip", &Panel::_FTUEAnimationClip)
+        .Field("_statusText", &Panel::_statusText)
+        .Field("_errorLoadingDataText", &Panel::_errorLoadingDataText)
+        .Field("_startingSoonLoadingDataText", &Panel::_startingSoonLoadingDataText)
+        .Field("_missionTimerView", &Panel::_missionTimerView)
+        .Field("weeklyChallengesHolderView", &Panel::weeklyChallengesHolderView)
+        .Field("_delayBeforeClaimingWeeklyChallenge", &Panel::_delayBeforeClaimingWeeklyChallenge);
+    using Popup = WeeklyDashChallengeClaimPopup;
+    types.Component<Popup>("WeeklyDashChallengeClaimPopup")
+        .Field("goodsPanelTransformGroupView", &ChallengeClaimPopup::goodsPanelTransformGroupView)
+        .Field("closeButton", &ChallengeClaimPopup::closeButton)
+        .Field("_animator", &Popup::_animator)
+        .Field("_defaultGoodsHolder", &Popup::_defaultGoodsHolder)
+        .Field("_rewardsAmountToGoodsHolder", &Popup::_rewardsAmountToGoodsHolder);
+}
+
 }  // namespace
 
 void RegisterMissionsViewTypes(engine::Types& types) {
@@ -190,4 +245,5 @@ void RegisterMissionsViewTypes(engine::Types& types) {
         .Field("_loadingObject", &MissionTokenGoodView::_loadingObject);
 
     RegisterChallengePanels(types);
+    RegisterWeeklyMissionViews(types);
 }

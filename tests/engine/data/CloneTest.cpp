@@ -1,6 +1,7 @@
 // Instantiate of a live object: the copied hierarchy, fields and references.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,17 @@ using namespace engine;
 
 namespace {
 
+// A dictionary authored as key and value lists.
+struct RefsByCount : std::map<int, Ref<engine::GameObject>> {
+    std::vector<int> keyData;
+    std::vector<Ref<engine::GameObject>> valueData;
+    void Rebuild() {
+        clear();
+        for (size_t i = 0; i < keyData.size() && i < valueData.size(); ++i)
+            emplace(keyData[i], valueData[i]);
+    }
+};
+
 // Counts its hooks and holds references of each kind.
 class Linked : public Component {
 public:
@@ -25,6 +37,7 @@ public:
     Ref<engine::Transform> outside;  // something not copied
     Ref<Linked> sibling;             // another component in the subtree
     std::vector<Ref<engine::GameObject>> list;
+    RefsByCount byCount;
     int created = 0, enabled = 0, started = 0;
 
 protected:
@@ -50,7 +63,8 @@ protected:
             .Field("inside", &Linked::inside)
             .Field("outside", &Linked::outside)
             .Field("sibling", &Linked::sibling)
-            .Field("list", &Linked::list);
+            .Field("list", &Linked::list)
+            .Field("byCount", &Linked::byCount);
         Types::Global().Component<Bare>("test.Bare");
     }
 };
@@ -73,6 +87,9 @@ TEST_F(CloneTest, ACopyOfANestedHierarchyRemapsReferencesInsideAndKeepsThoseOuts
     top.outside = Ref<Transform>(&world->Transform());
     top.sibling = Ref<Linked>(&deep);
     top.list = {Ref<GameObject>(face), Ref<GameObject>(world)};
+    top.byCount.keyData = {3, 1};
+    top.byCount.valueData = {Ref<GameObject>(face), Ref<GameObject>(world)};
+    top.byCount.Rebuild();
     deep.value = 9;
     deep.sibling = Ref<Linked>(&top);
     auto& bare = gem->AddComponent<Bare>();
@@ -106,6 +123,13 @@ TEST_F(CloneTest, ACopyOfANestedHierarchyRemapsReferencesInsideAndKeepsThoseOuts
     ASSERT_EQ(copyTop->list.size(), 2u);
     EXPECT_EQ(copyTop->list[0].Get(), &copy->Transform().FindByPath("Face")->GameObject());
     EXPECT_EQ(copyTop->list[1].Get(), world);
+    // A dictionary's references move with the copy too, its order kept.
+    EXPECT_EQ(copyTop->byCount.keyData, (std::vector<int>{3, 1}));
+    ASSERT_EQ(copyTop->byCount.valueData.size(), 2u);
+    EXPECT_EQ(copyTop->byCount.valueData[0].Get(),
+              &copy->Transform().FindByPath("Face")->GameObject());
+    EXPECT_EQ(copyTop->byCount.valueData[1].Get(), world);
+    EXPECT_EQ(copyTop->byCount.at(3).Get(), copyTop->byCount.valueData[0].Get());
 
     auto* copyBare = copyGem->GameObject().GetComponent<Bare>();
     ASSERT_NE(copyBare, nullptr);
