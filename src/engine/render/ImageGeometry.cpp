@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/RectTransform.h"
@@ -57,7 +58,12 @@ void AddFan(Mesh& mesh, Rect rect, Vector2 pivot, double start, double direction
         if (turn > 1e-6 && turn < sweep - 1e-6)
             turns[count++] = turn;
     }
-    std::sort(turns.begin(), turns.begin() + static_cast<std::ptrdiff_t>(count));
+    // At most four to order after the start, which is the least: an
+    // insertion sort (std::sort over part of the array draws a spurious
+    // array-bounds warning from g++'s optimiser in Release).
+    for (std::size_t i = 2; i < count; ++i)
+        for (std::size_t j = i; j > 1 && turns[j - 1] > turns[j]; --j)
+            std::swap(turns[j - 1], turns[j]);
     turns[count++] = sweep;
     const int centre = static_cast<int>(mesh.vertices.size());
     mesh.vertices.push_back(At(rect, pivot.x, pivot.y));
