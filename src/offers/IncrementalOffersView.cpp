@@ -60,7 +60,8 @@ void IncrementalOffersView::Close() {
 
 void IncrementalOffersView::Start() {
     engine::Image* close = closeButtonImage.Get();
-    engine::Button* button = close == nullptr ? nullptr : close->GameObject().GetComponent<engine::Button>();
+    engine::Button* button =
+        close == nullptr ? nullptr : close->GameObject().GetComponent<engine::Button>();
     if (button == nullptr)
         return;
     engine::Ref<IncrementalOffersView> self(this);

@@ -26,7 +26,8 @@ void IncrementalOffersBannerView::Initialize(std::shared_ptr<IMSInteractionZone>
     if (!_incrementalOfferModel)
         return;
     HandleFreeLabel();
-    _incrementalOfferModel->OfferRedeemedEvent.Add(this, &IncrementalOffersBannerView::OnOfferUpdate);
+    _incrementalOfferModel->OfferRedeemedEvent.Add(this,
+                                                   &IncrementalOffersBannerView::OnOfferUpdate);
 }
 
 void IncrementalOffersBannerView::UpdateView() {
@@ -44,11 +45,12 @@ void IncrementalOffersBannerView::HandleFreeLabel() {
         return;
     const Offer* current = _incrementalOfferModel->GetCurrentOffer();
     std::shared_ptr<IMSAction> action =
-        current == nullptr ? nullptr
-                           : IMSZoneActions::ActionAt(_incrementalOfferModel->IZone.get(),
-                                                      current->OfferIndex());
-    const bool rewardedVideo = action != nullptr &&
-                               action->Id() == IncrementalOffersController::ACTION_CLAIM_REWARDED_VIDEO;
+        current == nullptr
+            ? nullptr
+            : IMSZoneActions::ActionAt(_incrementalOfferModel->IZone.get(), current->OfferIndex());
+    const bool rewardedVideo =
+        action != nullptr &&
+        action->Id() == IncrementalOffersController::ACTION_CLAIM_REWARDED_VIDEO;
     label->GameObject().SetActive(current != nullptr && !rewardedVideo && current->Cost() == 0);
 }
 
@@ -70,7 +72,7 @@ void IncrementalOffersBannerView::Destroyed() {
 
 void IncrementalOffersBannerView::StopFollowing() {
     if (_incrementalOfferModel)
-        _incrementalOfferModel->OfferRedeemedEvent.Remove(this,
-                                                          &IncrementalOffersBannerView::OnOfferUpdate);
+        _incrementalOfferModel->OfferRedeemedEvent.Remove(
+            this, &IncrementalOffersBannerView::OnOfferUpdate);
     _incrementalOfferModel.reset();
 }

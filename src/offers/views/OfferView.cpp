@@ -6,13 +6,13 @@
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
-#include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "goods/QuarloGood.h"
 #include "messaging/IMSActionValue.h"
@@ -149,8 +149,9 @@ void OfferView::SetActionButton(bool isRvButton, bool initClaimedAsLocked) {
     if (engine::GameObject* rv = _buttonRvContainer.Get())
         rv->SetActive(isRvButton);
     const Offer::OfferState shown =
-        initClaimedAsLocked && offer->State == Offer::OfferState::Claimed ? Offer::OfferState::Locked
-                                                                          : offer->State;
+        initClaimedAsLocked && offer->State == Offer::OfferState::Claimed
+            ? Offer::OfferState::Locked
+            : offer->State;
     shownState = shown;
     SetButtonInteractable(shown);
     SetIdleAnimationState(shown);
@@ -167,9 +168,9 @@ void OfferView::SetActionButton(bool isRvButton, bool initClaimedAsLocked) {
     const std::string price = PriceNumber(offer->Cost());
     QuarloPurchasingController* purchasing = QuarloPurchasingController::Instance();
     std::shared_ptr<const IMSActionValue> package =
-        incrementalOffer ? IMSZoneActions::ValueAt(incrementalOffer->IZone.get(),
-                                                   offer->OfferIndex())
-                         : nullptr;
+        incrementalOffer
+            ? IMSZoneActions::ValueAt(incrementalOffer->IZone.get(), offer->OfferIndex())
+            : nullptr;
     if (purchasing != nullptr && package != nullptr && package->Value())
         text->SetText(purchasing->GetLocalizedPrice(price, *package->Value()));
     else

@@ -33,8 +33,7 @@ engine::Task<void> OfferViewTimelineAnimator::PlayGoodsAwardAnimation(std::funct
         co_return;
     engine::TaskCompletionSource<void> claimed;
     goods->OnGoodsClaimed(
-        offer->GoodsList(), &GameObject().Transform(), [claimed] { claimed.TrySetResult(); },
-        true);
+        offer->GoodsList(), &GameObject().Transform(), [claimed] { claimed.TrySetResult(); }, true);
     auto waiting = claimed.Task();
     co_await waiting;
 }
@@ -49,8 +48,8 @@ engine::Task<void> OfferViewTimelineAnimator::PlayStateTransition(
             if (self.Get() == nullptr)
                 co_return;
             PlaySound(SOUND_BUTTON_V);
-            auto playing = AnimationUtils::AwaitAnimationState(FindAnimator(),
-                                                               ANIM_AWAITING_TO_CLAIMED);
+            auto playing =
+                AnimationUtils::AwaitAnimationState(FindAnimator(), ANIM_AWAITING_TO_CLAIMED);
             co_await playing;
             break;
         }
@@ -91,7 +90,8 @@ void OfferViewTimelineAnimator::PlayIdleAnimation(Offer::OfferState state) {
 
 void OfferViewTimelineAnimator::PlaySound(const std::string& soundKey) {
     IncrementalOffersController* controller = IncrementalOffersController::Instance();
-    if (ISoundsGameAdapter* sounds = controller == nullptr ? nullptr : controller->SoundsGameAdapter())
+    if (ISoundsGameAdapter* sounds =
+            controller == nullptr ? nullptr : controller->SoundsGameAdapter())
         sounds->PlayAudioClip(soundKey, false);
 }
 

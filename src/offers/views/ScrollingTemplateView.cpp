@@ -42,8 +42,7 @@ engine::Sequence ScrollingTemplateView::ScrollWithBump(engine::Vector2 target) {
     engine::RectTransform* container = offerViewsContainer.Get();
     if (container == nullptr)
         return sequence;
-    const float punch =
-        target.x < container->LocalPosition().x ? -punchStrength : punchStrength;
+    const float punch = target.x < container->LocalPosition().x ? -punchStrength : punchStrength;
     sequence.Append(engine::Tweens::LocalMove(*container, {target.x, target.y, 0},
                                               engine::Seconds(scrollingDuration * 0.85)));
     sequence.Append(engine::Tweens::PunchPosition(*container, {punch, 0, 0},

@@ -21,10 +21,10 @@ void SnakeTemplateView::Initialize() {
     if (offerViewsContainer.Get() == nullptr)
         offerViewsContainer = GameObject().RectTransformOrNull();
     offerViewsArray.clear();
-    engine::GameObject& container = offerViewsContainer.Get() != nullptr
-                                        ? offerViewsContainer->GameObject()
-                                        : GameObject();
-    for (OfferView* view : container.GetComponentsInChildren<OfferView>(engine::IncludeInactive::Yes))
+    engine::GameObject& container =
+        offerViewsContainer.Get() != nullptr ? offerViewsContainer->GameObject() : GameObject();
+    for (OfferView* view :
+         container.GetComponentsInChildren<OfferView>(engine::IncludeInactive::Yes))
         offerViewsArray.emplace_back(view);
     viewsCount = static_cast<int32_t>(offerViewsArray.size());
     boundOffers.assign(offerViewsArray.size(), -1);
@@ -50,7 +50,8 @@ void SnakeTemplateView::InitializeAtChildIndex(int32_t currentStep) {
         cancellationTokenSource->Cancel();
     cancellationTokenSource.emplace();
     if (!model || model->OffersList.empty()) {
-        QuarloLogger::Warn("Incremental offer snake has no offers to show; its views stay unbound.");
+        QuarloLogger::Warn(
+            "Incremental offer snake has no offers to show; its views stay unbound.");
         return;
     }
     for (int32_t i = 0; i < viewsCount; ++i) {
@@ -119,7 +120,8 @@ engine::Task<void> SnakeTemplateView::AnimateRedeemCurrentOffer(int32_t) {
 
 engine::Task<void> SnakeTemplateView::AnimateMoveToNextOffer(int32_t) {
     PlaySound(SOUND_MOVE_BOX);
-    auto moving = AnimationUtils::AwaitAnimationState(animator.Get(), ANIM_STATE_MOVE_ALL_OFFERS_UP);
+    auto moving =
+        AnimationUtils::AwaitAnimationState(animator.Get(), ANIM_STATE_MOVE_ALL_OFFERS_UP);
     co_await moving;
 }
 
@@ -149,7 +151,8 @@ void SnakeTemplateView::DisableOffersAtSnakeEnd() {
 
 void SnakeTemplateView::PlaySound(const std::string& soundKey) {
     IncrementalOffersController* controller = IncrementalOffersController::Instance();
-    if (ISoundsGameAdapter* sounds = controller == nullptr ? nullptr : controller->SoundsGameAdapter())
+    if (ISoundsGameAdapter* sounds =
+            controller == nullptr ? nullptr : controller->SoundsGameAdapter())
         sounds->PlayAudioClip(soundKey, false);
 }
 
