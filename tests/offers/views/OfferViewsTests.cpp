@@ -185,10 +185,12 @@ protected:
                 out.push_back(e.state);
         return out;
     }
+    // The popup under the canvas, drawn after half a second.
     void Snapshot(engine::GameObject& root, const char* file) {
-        (void)root;
         if (renderer == nullptr)
             return;
+        if (root.Transform().Parent() == nullptr)
+            root.Transform().SetParent(&ui.canvasObject->Transform(), engine::KeepWorld::No);
         StepFor(engine::Seconds(0.5));
         EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / file));
     }
@@ -500,6 +502,7 @@ TEST_F(OfferViewsTest, TheLastCycleClosesThePopupAfterTheCompletionEvent) {
 }
 
 TEST_F(OfferViewsTest, TheScrollingStripAlignsInnerChildrenAndBumpsOnMiddleMoves) {
+    renderer = UseOffscreenRenderer(960, 640);
     std::shared_ptr<IncrementalOffer> model;
     engine::GameObject* root =
         Show("IncrementalOffers/ScrollingPopup", Steps({1, 2, 3, 4, 5, 6}, 0), model);
