@@ -58,9 +58,16 @@ TILE_W, TILE_H, SPACING = 200, 260, 16
 GREEN, PINK, GOLD, DIM = "#16A34AFF", "#DB2777FF", "#FACC15FF", "#0F172AB0"
 
 
-def button_node(path):
+def touchable(color):
+    """An image that takes the pointer, for a button."""
+    found = image(color)
+    found["fields"]["raycastTarget"] = True
+    return found
+
+
+def button_node():
     return node("Button", rect((180, 64), (0, 12), (0.5, 0)),
-                [image(GREEN), {"type": "engine.Button", "fields": {}}],
+                [touchable(GREEN), {"type": "engine.Button", "fields": {}}],
                 [node("Price", rect((170, 60)), [text("", 28)]),
                  node("LockClosed", rect((48, 48), (-4, 4), (1, 1)), [image("#6B7280FF")]),
                  node("LockOpen", rect((48, 48), (-4, 4), (1, 1)), [image(GOLD)])])
@@ -98,7 +105,7 @@ def tile(name, base=""):
              [node("Discount", rect((116, 46)), [text("", 18)])]),
         dict(node("ExternalGood", rect((72, 40), (6, 6), (1, 1)), [image(NAVY)],
                   [node("Quantity", rect((70, 38)), [text("", 20)])]), active=False),
-        button_node("Button"),
+        button_node(),
         node("Dim", rect((TILE_W, TILE_H)), [image(DIM)]),
         node("Checkmark", rect((64, 64), (0, 20)), [image(GREEN)]),
     ])
@@ -157,7 +164,7 @@ def popup(name, title, colors, offers=None):
         node("Header", rect((600, 100), (0, -10), (0.5, 1)), [image(header)],
              [node("Title", rect((560, 80)), [text(title, 44, NAVY)])]),
         node("CloseButton", rect((64, 64), (-16, -16), (1, 1)),
-             [image(close), {"type": "engine.Button", "fields": {}}]),
+             [touchable(close), {"type": "engine.Button", "fields": {}}]),
         offers if offers is not None else node("Offers", rect((820, 300), (0, 10))),
         node("Availability", rect((200, 48), (24, 90), (0, 0)),
              [image("#1E40AFFF"), {"type": "IncrementalOffers.AvailabilityView", "fields": {
