@@ -68,7 +68,7 @@ def touchable(color):
 def button_node():
     return node("Button", rect((180, 64), (0, 12), (0.5, 0)),
                 [touchable(GREEN), {"type": "engine.Button", "fields": {}}],
-                [node("Price", rect((170, 60)), [text("", 28)]),
+                [node("Price", rect((124, 60), (-24, 0)), [text("", 26)]),
                  node("LockClosed", rect((48, 48), (-4, 4), (1, 1)), [image("#6B7280FF")]),
                  node("LockOpen", rect((48, 48), (-4, 4), (1, 1)), [image(GOLD)])])
 
@@ -332,6 +332,10 @@ ENTRIES = [
     {"key": "IncrementalOffers/DefaultFontMaterial", "type": "DataAsset",
      "file": "offers/DefaultFontMaterial.data.json"},
 ]
+# The box sounds of the tiles and the snake: the placeholder popup clicks.
+for i, sound in enumerate(["BoxIdle", "BoxAwardedTrail", "BoxButtonV", "BoxUnlock", "BoxMove"]):
+    ENTRIES.append({"key": sound, "type": "AudioClip",
+                    "file": "sounds/%s.wav" % ("OpenPopup", "ClosePopup")[i % 2], "length": 0.12})
 catalog_path = os.path.join(ASSETS, "catalog.json")
 with open(catalog_path) as f:
     catalog = json.load(f)
