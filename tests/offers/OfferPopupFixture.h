@@ -37,6 +37,7 @@
 #include "offers/IncrementalOffersView.h"
 #include "offers/IncrementalOffersViewManager.h"
 #include "offers/RegisterOffersTypes.h"
+#include "offers/views/RegisterOffersViewTypes.h"
 #include "platform/contract/IAdsGameAdapter.h"
 #include "platform/contract/IContentContainerGameAdapter.h"
 #include "support/EngineFixture.h"
@@ -161,6 +162,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         RegisterOffersTypes(engine::Types::Global());
+        // The shipped popups carry the tiles and templates of the views room.
+        RegisterOffersViewTypes(engine::Types::Global());
         engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
         engine::Assets::ReadCatalog();
         peer.ServeFolder("/cdn", engine::ProgramFolder() / "peer" / "cdn");

@@ -30,7 +30,6 @@
 #include "offers/views/CheckmarksTemplateView.h"
 #include "offers/views/IncrementalOffersBannerView.h"
 #include "offers/views/OfferView.h"
-#include "offers/views/RegisterOffersViewTypes.h"
 #include "offers/views/ScrollingTemplateView.h"
 #include "offers/views/SnakeTemplateView.h"
 #include "offers/views/TimerView.h"
@@ -82,7 +81,6 @@ class OfferViewsTest : public IncrementalOffersPopupTest {
 protected:
     void SetUp() override {
         IncrementalOffersPopupTest::SetUp();
-        RegisterOffersViewTypes(engine::Types::Global());
         ui = MakeUi();
     }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "OfferPopupFixture.h"
+#include "../OfferPopupFixture.h"
 #include "engine/core/Destroy.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Image.h"
