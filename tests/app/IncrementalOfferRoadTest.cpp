@@ -154,6 +154,8 @@ TEST_F(IncrementalOfferRoadTest,
     QuarloPurchasingController* purchasing = QuarloPurchasingController::Instance();
     ASSERT_NE(purchasing, nullptr);
     EXPECT_EQ(tiles[1]->buttonText->GetText(), purchasing->GetLocalizedPrice("4.99", "io_step_1"));
+    // (The app keeps localized prices off, so the purchaser answers "$" and
+    // the server's price; it is asked with the step's package.)
     EXPECT_EQ(tiles[0]->buttonText->GetText(), purchasing->GetLocalizedPrice("0.99", "io_step_0"));
     EXPECT_EQ(tiles[0]->discountAmount->GetText(), "50%\n<size=24>OFF");
     if (renderer != nullptr) {
