@@ -34,6 +34,7 @@
 #include "offers/views/SnakeTemplateView.h"
 #include "offers/views/TimerView.h"
 #include "platform/contract/ISoundsGameAdapter.h"
+#include "purchasing/QuarloPurchasingController.h"
 #include "support/RecordingGoodsAdapter.h"
 #include "support/UiTestHelpers.h"
 
@@ -59,6 +60,18 @@ public:
         return out;
     }
     std::vector<std::string> played;
+};
+
+// A purchasing controller whose store prices every package in euros.
+class EuroPrices : public QuarloPurchasingController {
+public:
+    EuroPrices() : QuarloPurchasingController(true, false) {}
+    std::string GetLocalizedPrice(const std::string& priceUsd,
+                                  const std::string& packageId) override {
+        asked.push_back(priceUsd + " " + packageId);
+        return "4,99 €";
+    }
+    std::vector<std::string> asked;
 };
 
 const char* const kTileStates[] = {"IdleAwaiting",     "IdleClaimed",       "IdleLocked",
@@ -231,6 +244,19 @@ TEST_F(OfferViewsTest, TheAppsPopupShowsTheSnakeWindowPricesRibbonsAndOneLiveBut
     EXPECT_EQ(goods.populated[0].location, std::nullopt);
     EXPECT_NE(tiles[0]->backgroundImage->Sprite(), nullptr) << "the skin's \"offer_bg\"";
     Snapshot(*content, "incremental-snake.png");
+}
+
+TEST_F(OfferViewsTest, APricedTileShowsTheStoresPriceOfItsStepsPackage) {
+    EuroPrices purchasing;
+    std::shared_ptr<IncrementalOffer> model;
+    engine::GameObject* root =
+        Show("IncrementalOffers/CheckmarksPopup", Steps({0, 4.99f, 10, 0}, 0), model);
+    ASSERT_NE(root, nullptr);
+    std::vector<OfferView*> tiles = Tiles(*root);
+    EXPECT_EQ(tiles[0]->buttonText->GetText(), "FREE");
+    EXPECT_EQ(tiles[1]->buttonText->GetText(), "4,99 €");
+    // The package is the first value of the step's zone action.
+    EXPECT_EQ(purchasing.asked, (std::vector<std::string>{"4.99 io_step_1", "10 io_step_2"}));
 }
 
 TEST_F(OfferViewsTest, ClaimedTilesLookLockedOnlyWhereTheTemplateSaysSo) {
