@@ -54,9 +54,131 @@ def write_json(path, data):
         f.write("\n")
 
 
-def popup(name, title, colors):
-    """A popup root with the root view bound to its frame's images."""
+TILE_W, TILE_H, SPACING = 200, 260, 16
+GREEN, PINK, GOLD, DIM = "#16A34AFF", "#DB2777FF", "#FACC15FF", "#0F172AB0"
+
+
+def touchable(color):
+    """An image that takes the pointer, for a button."""
+    found = image(color)
+    found["fields"]["raycastTarget"] = True
+    return found
+
+
+def button_node():
+    return node("Button", rect((180, 64), (0, 12), (0.5, 0)),
+                [touchable(GREEN), {"type": "engine.Button", "fields": {}}],
+                [node("Price", rect((124, 60), (-24, 0)), [text("", 26)]),
+                 node("LockClosed", rect((48, 48), (-4, 4), (1, 1)), [image("#6B7280FF")]),
+                 node("LockOpen", rect((48, 48), (-4, 4), (1, 1)), [image(GOLD)])])
+
+
+def tile(name, base=""):
+    """One offer tile: goods, price button, ribbon, external good and the
+    looks of its states, driven by its animator. References are paths from
+    the template's root, where the tile lies at base."""
+    def ref(path, component):
+        full = "/".join(part for part in (base, path) if part)
+        return {"ref": full, "component": component} if component else {"ref": full}
+    fields = {
+        "backgroundImage": ref("", "engine.Image"),
+        "button": ref("Button", "engine.Button"),
+        "buttonImage": ref("Button", "engine.Image"),
+        "buttonLockImage": ref("Button/LockClosed", "engine.Image"),
+        "buttonOpenImage": ref("Button/LockOpen", "engine.Image"),
+        "buttonText": ref("Button/Price", "engine.Text"),
+        "claimedCheckmark": ref("Checkmark", "engine.Image"),
+        "discountAmount": ref("Ribbon/Discount", "engine.Text"),
+        "discountBackgroundImage": ref("Ribbon", "engine.Image"),
+        "externalGoodContainer": ref("ExternalGood", None),
+        "externalGoodQuantity": ref("ExternalGood/Quantity", "engine.Text"),
+        "goodsContainer": ref("Goods", "engine.RectTransform"),
+    }
+    return node(name, rect((TILE_W, TILE_H)), [
+        image(GREY),
+        {"type": "IncrementalOffers.OfferView", "fields": fields},
+        {"type": "IncrementalOffers.OfferViewTimelineAnimator"},
+        {"type": "engine.Animator", "fields": {"controller": {"asset": "Anim/IncrementalOfferTile"}}},
+    ], [
+        node("Goods", rect((180, 120), (0, -20), (0.5, 1))),
+        node("Ribbon", rect((120, 48), (-6, 6), (0, 1), (0, 1)), [image(PINK)],
+             [node("Discount", rect((116, 46)), [text("", 18)])]),
+        dict(node("ExternalGood", rect((72, 40), (6, 6), (1, 1)), [image(NAVY)],
+                  [node("Quantity", rect((70, 38)), [text("", 20)])]), active=False),
+        button_node(),
+        node("Dim", rect((TILE_W, TILE_H)), [image(DIM)]),
+        node("Checkmark", rect((64, 64), (0, 20)), [image(GREEN)]),
+    ])
+
+
+def strip(name, base, count, extra=None, pos=(0, 0), anchor=(0.5, 0.5), pivot=None):
+    width = count * TILE_W + (count - 1) * SPACING
+    return node(name, rect((width, TILE_H), pos, anchor, pivot), [{
+        "type": "engine.HorizontalLayoutGroup",
+        "fields": {"spacing": SPACING, "childAlignment": "MiddleLeft",
+                   "childControlWidth": False, "childControlHeight": False,
+                   "childForceExpandWidth": False, "childForceExpandHeight": False}}]
+        + (extra or []), [tile("Offer%d" % i, base + "/" + name + "/Offer%d" % i) for i in range(count)])
+
+
+def snake():
+    # Three tiles of the cyclic ladder; the animator moves the strip one tile
+    # to the left, and "Idle" puts it back once the tiles show the next step.
+    width = 3 * TILE_W + 2 * SPACING
+    return node("Offers", rect((width, TILE_H), (0, 10)), [
+        {"type": "IncrementalOffers.SnakeTemplateView",
+         "fields": {"offerViewsContainer": ref("Offers/Strip", "engine.RectTransform")}},
+        {"type": "engine.Animator", "fields": {"controller": {"asset": "Anim/IncrementalOfferSnake"}}},
+    ], [strip("Strip", "Offers", 3, pos=(0, 0), anchor=(0, 0.5), pivot=(0, 0.5))])
+
+
+def checkmarks():
+    return node("Offers", rect((4 * TILE_W + 3 * SPACING, TILE_H), (0, 10)), [
+        {"type": "IncrementalOffers.CheckmarksTemplateView",
+         "fields": {"claimedOffersVisuallyLocked": False, "resetAnimDuration": 0.5,
+                    "offerViewsContainer": ref("Offers/Strip", "engine.RectTransform")}},
+    ], [strip("Strip", "Offers", 4)])
+
+
+def scrolling():
+    # Six tiles on a strip, three in the viewport; the template moves the
+    # strip (the scroll view only frames it).
+    width = 3 * TILE_W + 2 * SPACING
+    return node("Offers", rect((width, TILE_H), (0, 10)), [
+        {"type": "IncrementalOffers.ScrollingTemplateView",
+         "fields": {"claimedOffersVisuallyLocked": True,
+                    "offerViewsContainer": ref("Offers/Viewport/Strip", "engine.RectTransform"),
+                    "scrollView": ref("Offers", "engine.ScrollRect")}},
+        {"type": "engine.ScrollRect", "fields": {"horizontal": False, "vertical": False,
+                                                  "viewport": ref("Offers/Viewport", "engine.RectTransform")}},
+    ], [node("Viewport", rect((width, TILE_H)), [{"type": "engine.RectMask2D"}],
+             [strip("Strip", "Offers/Viewport", 6)])])
+
+
+def popup(name, title, colors, offers=None):
+    """A popup root with the root view bound to its frame's images, the
+    template of its tiles, the cycles counter and the timer."""
     background, header, close = colors
+    children = [
+        node("Background", rect((900, 600)), [image(background)]),
+        node("Header", rect((600, 100), (0, -10), (0.5, 1)), [image(header)],
+             [node("Title", rect((560, 80)), [text(title, 44, NAVY)])]),
+        node("CloseButton", rect((64, 64), (-16, -16), (1, 1)),
+             [touchable(close), {"type": "engine.Button", "fields": {}}]),
+        offers if offers is not None else node("Offers", rect((820, 300), (0, 10))),
+        node("Availability", rect((200, 48), (24, 90), (0, 0)),
+             [image("#1E40AFFF"), {"type": "IncrementalOffers.AvailabilityView", "fields": {
+                 "availabilityImage": ref("Availability", "engine.Image"),
+                 "availabilityText": ref("Availability/Text", "engine.Text")}}],
+             [node("Text", rect((196, 44)), [text("", 24)])]),
+        node("Timer", rect((200, 48), (-24, 90), (1, 0)),
+             [image(NAVY), {"type": "IncrementalOffers.TimerView", "fields": {
+                 "timerImage": ref("Timer", "engine.Image"),
+                 "timerText": ref("Timer/Text", "engine.Text")}}],
+             [node("Text", rect((196, 44)), [text("", 22)])]),
+        node("CallToAction", rect((820, 70), (0, 20), (0.5, 0)),
+             [text("Redeem every step of the offer!", 32)]),
+    ]
     return {"format": "gondel-template/1", "root": {
         "name": name, "id": "root", "rect": rect((900, 600)),
         "components": [{"type": "IncrementalOffersView", "fields": {
@@ -64,30 +186,71 @@ def popup(name, title, colors):
             "headerImage": ref("Header", "engine.Image"),
             "closeButtonImage": ref("CloseButton", "engine.Image"),
             "callToActionText": ref("CallToAction", "engine.Text")}}],
-        "children": [
-            node("Background", rect((900, 600)), [image(background)]),
-            node("Header", rect((600, 100), (0, -10), (0.5, 1)), [image(header)],
-                 [node("Title", rect((560, 80)), [text(title, 44, NAVY)])]),
-            node("CloseButton", rect((64, 64), (-16, -16), (1, 1)), [image(close)]),
-            node("Offers", rect((820, 300), (0, 10)), [{
-                "type": "engine.HorizontalLayoutGroup",
-                "fields": {"spacing": 16, "childAlignment": "MiddleCenter",
-                           "childControlWidth": False, "childControlHeight": False,
-                           "childForceExpandWidth": False, "childForceExpandHeight": False}}]),
-            node("CallToAction", rect((820, 70), (0, 30), (0.5, 0)),
-                 [text("Redeem every step of the offer!", 32)]),
-        ]}}
+        "children": children}}
+
+
+def looks(dim, locked, opened, check):
+    return [{"path": "Dim", "property": "active", "keys": [[0, dim]]},
+            {"path": "Button/LockClosed", "property": "active", "keys": [[0, locked]]},
+            {"path": "Button/LockOpen", "property": "active", "keys": [[0, opened]]},
+            {"path": "Checkmark", "property": "active", "keys": [[0, check]]}]
+
+
+def transition(start, end, at):
+    tracks = looks(*start)
+    for track, value in zip(tracks, end):
+        track["keys"].append([at, value])
+    return tracks
+
+
+AWAITING, CLAIMED, LOCKED = (0, 0, 1, 0), (1, 0, 0, 1), (1, 1, 0, 0)
+TILE_ANIMATOR = {
+    "format": "gondel-animator/1", "parameters": [],
+    "clips": [
+        {"name": "IdleAwaiting", "length": 1.0, "loop": True, "tracks": looks(*AWAITING)},
+        {"name": "IdleClaimed", "length": 1.0, "loop": True, "tracks": looks(*CLAIMED)},
+        {"name": "IdleLocked", "length": 1.0, "loop": True, "tracks": looks(*LOCKED)},
+        {"name": "LockedToAwaiting", "length": 0.4, "loop": False,
+         "tracks": transition(LOCKED, AWAITING, 0.3)},
+        {"name": "AwaitingToClaimed", "length": 0.5, "loop": False,
+         "tracks": transition(AWAITING, CLAIMED, 0.25)},
+        {"name": "Reactivation", "length": 0.3, "loop": False,
+         "tracks": transition(CLAIMED, LOCKED, 0.2)},
+    ],
+    "layers": [{"name": "Base Layer", "default": "IdleLocked",
+                "states": [{"name": n, "clip": n} for n in (
+                    "IdleAwaiting", "IdleClaimed", "IdleLocked", "LockedToAwaiting",
+                    "AwaitingToClaimed", "Reactivation")],
+                "transitions": []}]}
+SNAKE_ANIMATOR = {
+    "format": "gondel-animator/1", "parameters": [],
+    "clips": [
+        {"name": "Idle", "length": 1.0, "loop": True,
+         "tracks": [{"path": "Strip", "property": "anchoredPosition", "keys": [[0, [0, 0]]]}]},
+        {"name": "MoveAllOffers", "length": 0.6, "loop": False,
+         "tracks": [{"path": "Strip", "property": "anchoredPosition",
+                     "keys": [[0, [0, 0]], [0.6, [-(TILE_W + SPACING), 0]]]}]},
+    ],
+    "layers": [{"name": "Base Layer", "default": "Idle",
+                "states": [{"name": "Idle", "clip": "Idle"},
+                           {"name": "MoveAllOffers", "clip": "MoveAllOffers"}],
+                "transitions": []}]}
 
 
 # --- the app's own templates: its frame images are white, so that the skin's
 # sprites show in their own colours (an image's colour tints its sprite) ----
 write_json("offers/templates/IncrementalOffersPopup.tpl.json",
-           popup("IncrementalOffersPopup", "SPECIAL OFFER", (WHITE, WHITE, WHITE)))
-write_json("offers/templates/IncrementalOfferView.tpl.json", {
-    "format": "gondel-template/1", "root": node("IncrementalOfferView", rect((200, 260)),
-                                                [image(GREY)],
-                                                [node("Price", rect((180, 64), (0, 12), (0.5, 0)),
-                                                      [text("", 28, NAVY)])])})
+           popup("IncrementalOffersPopup", "SPECIAL OFFER", (WHITE, WHITE, WHITE), snake()))
+write_json("offers/templates/IncrementalOffersCheckmarksPopup.tpl.json",
+           popup("IncrementalOffersCheckmarksPopup", "STEP BY STEP", (WHITE, WHITE, WHITE),
+                 checkmarks()))
+write_json("offers/templates/IncrementalOffersScrollingPopup.tpl.json",
+           popup("IncrementalOffersScrollingPopup", "KEEP GOING", (WHITE, WHITE, WHITE),
+                 scrolling()))
+write_json("anim/IncrementalOfferTile.anim.json", TILE_ANIMATOR)
+write_json("anim/IncrementalOfferSnake.anim.json", SNAKE_ANIMATOR)
+write_json("offers/templates/IncrementalOfferView.tpl.json",
+           {"format": "gondel-template/1", "root": tile("IncrementalOfferView")})
 write_json("offers/DefaultFontMaterial.data.json", {
     "format": "gondel-data/1", "type": "IncrementalOffersFontMaterial",
     "fields": {"material": {"shader": "TextMeshPro/Distance Field",
@@ -154,6 +317,14 @@ ENTRIES = [
      "file": "offers/IncrementalOffersContentContainer.data.json"},
     {"key": "IncrementalOffers/IncrementalOffersPopup", "type": "Template",
      "file": "offers/templates/IncrementalOffersPopup.tpl.json"},
+    {"key": "IncrementalOffers/CheckmarksPopup", "type": "Template",
+     "file": "offers/templates/IncrementalOffersCheckmarksPopup.tpl.json"},
+    {"key": "IncrementalOffers/ScrollingPopup", "type": "Template",
+     "file": "offers/templates/IncrementalOffersScrollingPopup.tpl.json"},
+    {"key": "Anim/IncrementalOfferTile", "type": "AnimatorController",
+     "file": "anim/IncrementalOfferTile.anim.json"},
+    {"key": "Anim/IncrementalOfferSnake", "type": "AnimatorController",
+     "file": "anim/IncrementalOfferSnake.anim.json"},
     {"key": "IncrementalOffers/IncrementalOfferView", "type": "Template",
      "file": "offers/templates/IncrementalOfferView.tpl.json"},
     {"key": "IncrementalOffers/DefaultFont", "type": "Font",
@@ -161,6 +332,10 @@ ENTRIES = [
     {"key": "IncrementalOffers/DefaultFontMaterial", "type": "DataAsset",
      "file": "offers/DefaultFontMaterial.data.json"},
 ]
+# The box sounds of the tiles and the snake: the placeholder popup clicks.
+for i, sound in enumerate(["BoxIdle", "BoxAwardedTrail", "BoxButtonV", "BoxUnlock", "BoxMove"]):
+    ENTRIES.append({"key": sound, "type": "AudioClip",
+                    "file": "sounds/%s.wav" % ("OpenPopup", "ClosePopup")[i % 2], "length": 0.12})
 catalog_path = os.path.join(ASSETS, "catalog.json")
 with open(catalog_path) as f:
     catalog = json.load(f)

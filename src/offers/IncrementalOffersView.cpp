@@ -3,9 +3,13 @@
 #include <utility>
 
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
+#include "offers/IncrementalOffersController.h"
 
 namespace {
 
@@ -44,4 +48,31 @@ void IncrementalOffersView::InjectSkin(std::shared_ptr<const engine::SpriteAtlas
         if (fontMaterial)
             text->SetSharedMaterial(std::move(fontMaterial));
     }
+}
+
+void IncrementalOffersView::Close() {
+    if (closedManually)
+        return;
+    closedManually = true;
+    if (IncrementalOffersController* controller = IncrementalOffersController::Instance())
+        controller->Close(model, true);
+}
+
+void IncrementalOffersView::Start() {
+    engine::Image* close = closeButtonImage.Get();
+    engine::Button* button =
+        close == nullptr ? nullptr : close->GameObject().GetComponent<engine::Button>();
+    if (button == nullptr)
+        return;
+    engine::Ref<IncrementalOffersView> self(this);
+    button->OnClick().AddListener([self] {
+        if (IncrementalOffersView* view = self.Get())
+            view->Close();
+    });
+}
+
+void IncrementalOffersView::Destroyed() {
+    if (closedManually || !model || !IncrementalOffersController::IsInitialized())
+        return;
+    IncrementalOffersController::Instance()->Close(model, false);
 }

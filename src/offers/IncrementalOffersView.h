@@ -19,6 +19,10 @@ class Text;
 // ("popup_bg", drawn whole and in its own proportions), each sized to its
 // sprite, and the skin's font on the call to action. A reference left empty
 // is skipped, and so is a sprite the atlas lacks.
+//
+// It ends the popup one of two ways: Close (the close button, a manual close)
+// or its destruction by anything else, which tells the controller that the
+// popup went without a manual close. Either tells the controller once.
 class IncrementalOffersView : public engine::Component,
                               public IncrementalOffers::IModelReceiver,
                               public ISkinReceiver {
@@ -35,6 +39,17 @@ public:
 
     const std::shared_ptr<IncrementalOffer>& Model() const { return model; }
 
+    // A manual close: the controller closes the popup.
+    void Close();
+    bool ClosedManually() const { return closedManually; }
+
+protected:
+    // Binds the close button (the Button on closeButtonImage's object) in
+    // code: copies of a template drop the listeners it names.
+    void Start() override;
+    void Destroyed() override;
+
 private:
     std::shared_ptr<IncrementalOffer> model;
+    bool closedManually = false;
 };

@@ -4,7 +4,9 @@
 // popups manager, the offer's bundle on the content host skins the app's own
 // popup template, and a purchase of the awaiting step goes through the
 // simulated store, credits the coins once and moves the step with the
-// document the purchase returns.
+// document the purchase returns. The popup's snake template shows a window
+// of the ladder's tiles with the store's prices; pressing the Awaiting tile
+// (twice: one purchase) plays the snake's move and binds the next window.
 // Snapshot: build/incremental-offer.png.
 #include "AppStartupFixture.h"
 
@@ -12,13 +14,20 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "offers/IncrementalOffer.h"
 #include "offers/IncrementalOffersView.h"
 #include "offers/IncrementalOffersViewManager.h"
+#include "offers/views/OfferView.h"
+#include "offers/views/SnakeTemplateView.h"
 #include "platform/contract/IIMSGameAdapter.h"
 #include "platform/user/QuarloPlatformUserModel.h"
+#include "purchasing/QuarloPurchasingController.h"
+#include "support/PointerInjector.h"
 #include "support/UiTestHelpers.h"
 #include "support/fake_server/FakePurchaseServer.h"
 
@@ -118,6 +127,37 @@ TEST_F(IncrementalOfferRoadTest,
     EXPECT_EQ(model->OffersList.size(), 3u);
     EXPECT_EQ(model->RemainingCycles, 3);
     EXPECT_EQ(model->OffersList[0].GetDiscount(), 50);
+
+    // The snake's window over the ladder: offers 0, 1 and 2, the first live.
+    auto* snake = view->GameObject().GetComponentInChildren<IncrementalOffers::SnakeTemplateView>();
+    ASSERT_NE(snake, nullptr);
+    std::vector<IncrementalOffers::OfferView*> tiles =
+        view->GameObject().GetComponentsInChildren<IncrementalOffers::OfferView>();
+    ASSERT_EQ(tiles.size(), 3u);
+    const auto shown = [&] {
+        std::vector<int32_t> indexes;
+        for (auto* tile : tiles)
+            indexes.push_back(tile->ShownOffer() ? tile->ShownOffer()->OfferIndex() : -1);
+        return indexes;
+    };
+    // Each tile shows its state once the platform has placed its goods.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return shown() == std::vector<int32_t>{0, 1, 2} && tiles[0]->ShownState() &&
+                   tiles[1]->ShownState() && tiles[2]->ShownState();
+        },
+        10s));
+    EXPECT_TRUE(tiles[0]->button->Interactable());
+    EXPECT_FALSE(tiles[1]->button->Interactable());
+    EXPECT_FALSE(tiles[2]->button->Interactable());
+    // The price charged: the store's price of the step's package.
+    QuarloPurchasingController* purchasing = QuarloPurchasingController::Instance();
+    ASSERT_NE(purchasing, nullptr);
+    EXPECT_EQ(tiles[1]->buttonText->GetText(), purchasing->GetLocalizedPrice("4.99", "io_step_1"));
+    // (The app keeps localized prices off, so the purchaser answers "$" and
+    // the server's price; it is asked with the step's package.)
+    EXPECT_EQ(tiles[0]->buttonText->GetText(), purchasing->GetLocalizedPrice("0.99", "io_step_0"));
+    EXPECT_EQ(tiles[0]->discountAmount->GetText(), "50%\n<size=24>OFF");
     if (renderer != nullptr) {
         StepFor(engine::Seconds(1));
         EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
@@ -131,10 +171,24 @@ TEST_F(IncrementalOfferRoadTest,
     model->OfferRedeemedEvent.Add([&](int32_t from, int32_t to) {
         redeemed.push_back({from, to});
     });
-    offers->ExecuteOfferAction(model, 0);
-    EXPECT_TRUE(offers->IsExecuting());
-    offers->ExecuteOfferAction(model, 0);
-    ASSERT_TRUE(PumpUntil([&] { return !offers->IsExecuting(); }, 30s));
+    auto* snakeAnimator = snake->GameObject().GetComponent<engine::Animator>();
+    ASSERT_NE(snakeAnimator, nullptr);
+    bool moved = false;
+    int completed = 0;
+    snake->AnimationFlowCompletedEvent.Add([&] { ++completed; });
+    PointerInjector finger{[this] { Step(); }};
+    finger.Click(tiles[0]->button->GameObject());
+    finger.Click(tiles[0]->button->GameObject());
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            moved = moved || snakeAnimator->GetCurrentStateInfo(0).IsName("MoveAllOffers");
+            return !offers->IsExecuting() && completed > 0;
+        },
+        30s));
+    EXPECT_TRUE(moved) << "the snake moved its tiles up";
+    EXPECT_EQ(shown(), (std::vector<int32_t>{1, 2, 0})) << "the next window";
+    EXPECT_TRUE(tiles[0]->button->Interactable());
+    EXPECT_FALSE(tiles[2]->button->Interactable()) << "the claimed step is not for sale again";
     EXPECT_EQ(redeemed, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}}));
     EXPECT_EQ(model->CurrentOfferStep, 1);
     EXPECT_EQ(model->OffersList[0].State, Offer::OfferState::Claimed);

@@ -22,6 +22,7 @@
 #include "messaging/views/RegisterMessagingViewTypes.h"
 #include "missions/RegisterMissionsGoodKinds.h"
 #include "missions/views/RegisterMissionsViewTypes.h"
+#include "offers/views/RegisterOffersViewTypes.h"
 #include "platform/contract/RegisterContractTypes.h"
 #include "platform/popups/RegisterPlatformPopupTypes.h"
 #include "platform/startup/RegisterStartupTypes.h"
@@ -45,6 +46,7 @@ void RegisterAppTypes() {
     RegisterGondelTypes(types);
     RegisterMissionsGoodKinds();
     RegisterMissionsViewTypes(types);
+    RegisterOffersViewTypes(types);
     RegisterCraftingTypes(types);
     RegisterCraftingViewTypes(types);
     RegisterBattlePassTypes(types);

@@ -265,6 +265,15 @@ Tween PunchScale(Transform& target, Vector3 punch, Duration duration, int vibrat
                  duration, t);
 }
 
+Tween PunchPosition(Transform& target, Vector3 punch, Duration duration, int vibrato,
+                    float elasticity) {
+    Transform* t = &target;
+    return Start(std::make_shared<detail::PunchTween>([t] { return t->LocalPosition(); },
+                                                      [t](Vector3 v) { t->SetLocalPosition(v); },
+                                                      punch, vibrato, elasticity),
+                 duration, t);
+}
+
 engine::Sequence Sequence() {
     auto core = std::make_shared<detail::SequenceCore>();
     World::Current().System<TweenManager>().Add(core);

@@ -68,6 +68,9 @@ Tween Rotate(Transform& target, Vector3 endEuler, Duration duration,
 // (0..1) scales the backward swings.
 Tween PunchScale(Transform& target, Vector3 punch, Duration duration, int vibrato = 10,
                  float elasticity = 1);
+// The same punch on the local position.
+Tween PunchPosition(Transform& target, Vector3 punch, Duration duration, int vibrato = 10,
+                    float elasticity = 1);
 
 // Shakes the local position, local rotation (strength in degrees) or local
 // scale with random offsets and ends exactly where it started. vibrato:
