@@ -234,15 +234,36 @@ def trigger_states(triggers, clips, default="Idle"):
                          "conditions": [{"param": t, "op": "trigger"}]} for t in triggers]}]}
 
 
+def vault_tile_states():
+    """The tile's looks. The reveal ("EndContent", as long as the tile waits
+    for it) is left only for a revealed look, and a revealed look never goes
+    back to a hidden one: the hidden look's trigger, fired by the refresh just
+    before the reveal, stays unused instead of cutting the reveal short."""
+    hidden, shown = ["Locked", "NotAvailable"], ["AvailableAndLocked", "Available"]
+    document = trigger_states(["EndContent"] + hidden + shown,
+                              {"EndContent": 1.1, "Locked": 0.3, "NotAvailable": 0.3,
+                               "AvailableAndLocked": 0.3, "Available": 0.3})
+    transitions = []
+    for source in ["Idle"] + hidden:
+        for target in ["EndContent"] + hidden + shown:
+            if source != target:
+                transitions.append((source, target))
+    for source in ["EndContent"] + shown:
+        for target in shown:
+            if source != target:
+                transitions.append((source, target))
+    document["layers"][0]["transitions"] = [
+        {"from": a, "to": b, "duration": 0, "conditions": [{"param": b, "op": "trigger"}]}
+        for a, b in transitions]
+    return document
+
+
 def animators():
     bank = trigger_states(["Enter", "Open"], {"Enter": 0.6, "Open": 0.8})
     # The idle loop starts when the bank has entered: its event plays the
     # idle sound.
     bank["clips"][0]["events"] = [{"time": 0.6, "method": "StartIdleSound"}]
-    tile = trigger_states(["EndContent", "Locked", "NotAvailable", "AvailableAndLocked",
-                           "Available"],
-                          {"EndContent": 1.1, "Locked": 0.3, "NotAvailable": 0.3,
-                           "AvailableAndLocked": 0.3, "Available": 0.3})
+    tile = vault_tile_states()
     chest = trigger_states(["Deposit"], {"Deposit": 0.3})
     # The trail's own clip, for its clip player: its one event starts the
     # coins' flight.
@@ -361,6 +382,11 @@ def coin_trail():
         "CoinsArray": [ref("Coins/Coin%d" % i) for i in range(5)],
         "Endpoint": ref("Endpoint"),
         "DestroyOnComplete": True,
+        # Across quickly and a late rise: the coins arc into the chests.
+        "CurveX": {"curve": [[0, 0, 2, 2], [1, 1, 0, 0]]},
+        "CurveY": {"curve": [[0, 0, 0, 0], [1, 1, 2, 2]]},
+        "CurveScale": {"curve": [[0, 0, 0, 0], [0.5, 1, 0, 0], [1, 0, -2, -2]]},
+        "ScaleCurve": {"curve": [[0, 0, 0, 0], [0.5, 1, 0, 0], [1, 0, 0, 0]]},
     }
     root = node("BattlePassCoinTrail", rect((0, 0), (800, 300)), [
         {"type": "engine.ClipPlayer", "fields": {

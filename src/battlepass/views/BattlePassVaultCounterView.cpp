@@ -24,8 +24,8 @@ std::string FillFormat(const std::string& format, const std::string& value) {
 
 void BattlePassVaultCounterView::SetCoinsAmount(int64_t amount) {
     _lastCoinsAmount = amount < 0 ? 0 : amount;
-    const std::string shown =
-        FillFormat(_textFormat, QuarloNumericFormattingExtensions::FormatAbbreviation(amount));
+    const std::string shown = FillFormat(
+        _textFormat, QuarloNumericFormattingExtensions::FormatAbbreviation(_lastCoinsAmount));
     for (const engine::Ref<engine::Text>& text : _coinsAmountTexts)
         if (text)
             text->SetText(shown);
