@@ -276,16 +276,16 @@ def animators():
 
 def bonus_bank_popup():
     fields = {
-        "_animator": ref("Panel", "engine.Animator"),
+        "_animator": ref("#root", "engine.Animator"),
         "_goodsHolder": ref("Panel/Goods"),
         "_tapButton": ref("#root", "engine.Button"),
     }
+    # The animator sits by the screen, whose StartIdleSound its clip calls.
     root = node("BattlePassBonusBankClaimPopup", STRETCH, [
         image(DIM, raycast=True), unbound_button("#root"),
+        {"type": "engine.Animator", "fields": {"controller": {"asset": BANK_CONTROLLER}}},
         {"type": "BattlePassBonusBankRewardScreen", "fields": fields}], [
-        node("Panel", rect((0, 0), (900, 680)), [
-            image(PURPLE),
-            {"type": "engine.Animator", "fields": {"controller": {"asset": BANK_CONTROLLER}}}], [
+        node("Panel", rect((0, 0), (900, 680)), [image(PURPLE)], [
             node("Crown", rect((0, 250), (120, 90)), [image(WHITE, CROWN)]),
             node("Title", rect((0, 170), (820, 80)), [label("Bonus Bank", 56, GOLD)]),
             node("Line0", rect((0, 100), (820, 56)),

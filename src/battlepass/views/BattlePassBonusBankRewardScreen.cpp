@@ -40,6 +40,10 @@ void BattlePassBonusBankRewardScreen::Disabled() {
 }
 
 void BattlePassBonusBankRewardScreen::Start() {
+    // The popup host shows a copy of the instance the controller built and
+    // destroys that instance: only the copy shows and hands over goods.
+    if (GameObject().IsDestroyRequested())
+        return;
     SetGoods();
     PlayClip(_bankEnterAudioClip, false);
     if (_animator)

@@ -11,7 +11,11 @@
 #include "platform/logging/QuarloLogger.h"
 #include "purchasing/QuarloPurchasingController.h"
 
-void BattlePassDefaultPurchasePopup::Created() {
+void BattlePassDefaultPurchasePopup::Start() {
+    // The popup host shows a copy of the instance the controller built and
+    // destroys that instance: only the copy shows and hands over goods.
+    if (GameObject().IsDestroyRequested())
+        return;
     InitPurchaseScreen();
 }
 

@@ -34,7 +34,8 @@ public:
     void OnCloseClick();
 
 protected:
-    void Created() override;
+    // InitPurchaseScreen, at the first frame.
+    void Start() override;
     void Enabled() override;
     void Disabled() override;
 

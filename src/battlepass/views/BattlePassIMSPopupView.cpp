@@ -6,7 +6,11 @@
 #include "engine/core/Transform.h"
 #include "platform/contract/IGoodsGameAdapter.h"
 
-void BattlePassIMSPopupView::Created() {
+void BattlePassIMSPopupView::Start() {
+    // The popup host shows a copy of the instance the controller built and
+    // destroys that instance: only the copy shows and hands over goods.
+    if (GameObject().IsDestroyRequested())
+        return;
     if (!_battlePassGoodsContainer)
         return;
     const QuarloGoodsList* goods = BattlePassModel::Instance().GetGoodsFromTier(PREMIUM_TIER_INDEX);

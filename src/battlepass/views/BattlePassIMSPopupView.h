@@ -17,5 +17,6 @@ public:
     engine::Ref<engine::Transform> _battlePassGoodsContainer;
 
 protected:
-    void Created() override;
+    // The goods, at the first frame.
+    void Start() override;
 };

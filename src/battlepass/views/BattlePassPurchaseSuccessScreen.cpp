@@ -7,7 +7,11 @@
 #include "engine/ui/Button.h"
 #include "goods/views/QuarloGoodsListView.h"
 
-void BattlePassPurchaseSuccessScreen::Created() {
+void BattlePassPurchaseSuccessScreen::Start() {
+    // The popup host shows a copy of the instance the controller built and
+    // destroys that instance: only the copy shows and hands over goods.
+    if (GameObject().IsDestroyRequested())
+        return;
     const std::optional<QuarloGoodsList>& goods =
         BattlePassModel::Instance().LastPurchaseIzoneGoods;
     const bool any = goods && !goods->Goods.empty();

@@ -23,7 +23,8 @@ public:
     void TapToContinueClicked();
 
 protected:
-    void Created() override;
+    // The goods, at the first frame.
+    void Start() override;
     void Enabled() override;
     void Disabled() override;
 };

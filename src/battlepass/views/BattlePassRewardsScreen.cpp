@@ -17,6 +17,10 @@ void BattlePassRewardsScreen::Disabled() {
 }
 
 void BattlePassRewardsScreen::Start() {
+    // The popup host shows a copy of the instance the controller built and
+    // destroys that instance: only the copy shows and hands over goods.
+    if (GameObject().IsDestroyRequested())
+        return;
     Init();
     BattlePassModel::Instance().PostPurchasePopupClose.Invoke();
 }

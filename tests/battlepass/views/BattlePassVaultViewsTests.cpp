@@ -49,8 +49,6 @@ protected:
 };
 
 TEST_F(BattlePassVaultViewsTest, TheTileStateFollowsTheRevealThePremiumTierAndTheLock) {
-    // The offered popup shows no goods here: this fixture has no goods adapter.
-    ExpectErrors({"Cant Show goods in Battle Pass Purchase Popup"});
     ServeVault("I", false);
     StartPass();
     engine::GameObject* root = Place("BattlePass/VaultTile");
