@@ -182,8 +182,8 @@ def close_button(path):
                     node("X", STRETCH, [label("X", 40)])])
 
 
-def goods_holder(name, pos, size):
-    return node(name, rect(pos, size), [image(DARK), {
+def goods_holder(name, pos, size, backed=True):
+    return node(name, rect(pos, size), ([image(DARK)] if backed else []) + [{
         "type": "engine.HorizontalLayoutGroup", "fields": {
             "spacing": 16, "childAlignment": "MiddleCenter",
             "childControlWidth": False, "childControlHeight": False}}])
@@ -199,9 +199,11 @@ def rewards_popup(name, title, lines, screen):
             {"Key": 8, "Value": ref("Panel/GoodsWide", "engine.RectTransform")}]},
         "_closeButton": ref("Panel/Button", "engine.Button"),
     }
+    # The two rows share one backing, so the unused one hides nothing.
     document = popup(name, title, lines, "Collect", [
-        goods_holder("GoodsSmall", (0, -60), (520, 200)),
-        goods_holder("GoodsWide", (0, -60), (840, 200))])
+        node("GoodsBacking", rect((0, -60), (840, 200)), [image(DARK)]),
+        goods_holder("GoodsSmall", (0, -60), (520, 200), backed=False),
+        goods_holder("GoodsWide", (0, -60), (840, 200), backed=False)])
     document["root"]["components"].append({"type": screen, "fields": fields})
     return document
 

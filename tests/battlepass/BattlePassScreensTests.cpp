@@ -75,16 +75,13 @@ protected:
         return list != nullptr ? list->GoodViews().size() : 0;
     }
     // The ended plan the server answers first: 300 coins of stages and a
-    // vault of 7,500 coins paid out by the server; the next answer is a new
-    // plan with nothing paid out.
+    // vault of 7,500 coins paid out by the server; the answers after it are
+    // the running plan with nothing paid out.
     void ServeEndedPlan() {
         json ended = Pass::DefaultPlan(Now() - 7200, Now() + 3600);
         ended["uPPPs"] = json::array({Pass::Coins(300)});
         ended["aVCs"] = 7500;
-        pass.SetAnswer(Pass::GET_PLAN, ended);
-    }
-    void ServeFreshPlan() {
-        pass.SetAnswer(Pass::GET_PLAN, Pass::DefaultPlan(Now(), Now() + 3600));
+        pass.SetNextAnswer(Pass::GET_PLAN, ended);
     }
 
     FakeBattlePassServer pass{server};
@@ -95,7 +92,6 @@ TEST_F(BattlePassScreensTest, AnEndedPlansPayoutIsShownAndCreditedOnceAsCoins) {
     const int64_t coins = User().GetCoins();
     const int64_t gems = User().GemsBalance();
     StartPass();
-    ServeFreshPlan();
     IQuarloPopupRef* rewards = Controller().CompletedRewardsPopupRef();
     IQuarloPopupRef* bank = Controller().BankRewardsPopupRef();
     ASSERT_NE(rewards, nullptr) << "the ended rewards screen";
