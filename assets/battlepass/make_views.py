@@ -182,11 +182,12 @@ def close_button(path):
                     node("X", STRETCH, [label("X", 40)])])
 
 
-def goods_holder(name, pos, size, backed=True):
-    return node(name, rect(pos, size), ([image(DARK)] if backed else []) + [{
-        "type": "engine.HorizontalLayoutGroup", "fields": {
-            "spacing": 16, "childAlignment": "MiddleCenter",
-            "childControlWidth": False, "childControlHeight": False}}])
+def goods_holder(name, pos, size, backed=True, columns=4):
+    """A holder the goods adapter fills: it carries its own goods list view,
+    which the adapter uses instead of making one."""
+    return node(name, rect(pos, size), ([image(DARK)] if backed else []) + [
+        {"type": "QuarloGoodsListView",
+         "fields": {"config": {"gridDimensions": {"x": columns, "y": 1}}}}])
 
 
 def rewards_popup(name, title, lines, screen):
@@ -203,7 +204,7 @@ def rewards_popup(name, title, lines, screen):
     document = popup(name, title, lines, "Collect", [
         node("GoodsBacking", rect((0, -60), (840, 200)), [image(DARK)]),
         goods_holder("GoodsSmall", (0, -60), (520, 200), backed=False),
-        goods_holder("GoodsWide", (0, -60), (840, 200), backed=False)])
+        goods_holder("GoodsWide", (0, -60), (840, 200), backed=False, columns=8)])
     document["root"]["components"].append({"type": screen, "fields": fields})
     return document
 
