@@ -17,6 +17,9 @@
 # the offline mock's scripted match and reaches no host.
 # GONDEL_BUILD_DIR=DIR runs the gondel and gondel-peer already built in DIR
 # instead of building build/release (the test of this script does).
+# GONDEL_PEER_ARGS gives gondel-peer options for the run, e.g.
+# GONDEL_PEER_ARGS=--battle-pass-ended (the pass's plan answers first with
+# an ended plan's payout).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -68,7 +71,9 @@ else
 fi
 if [ "$offline" -eq 0 ]; then
   peer_log=$(mktemp "${TMPDIR:-/tmp}/gondel-peer.XXXXXX")
-  "$build/gondel-peer" > "$peer_log" 2>&1 &
+  # GONDEL_PEER_ARGS: options of the peer for this run (gondel-peer --help).
+  # shellcheck disable=SC2086
+  "$build/gondel-peer" ${GONDEL_PEER_ARGS:-} > "$peer_log" 2>&1 &
   peer=$!
   trap 'kill "$peer" 2>/dev/null || true; rm -f "$peer_log"' EXIT
   # gondel starts only once its servers listen.

@@ -13,6 +13,7 @@
 #include "battlepass/QuarloBattlePassController.h"
 #include "battlepass/RegisterBattlePassTypes.h"
 #include "battlepass/model/BattlePassModel.h"
+#include "battlepass/views/RegisterBattlePassViewTypes.h"
 #include "engine/assets/Bundle.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -29,6 +30,8 @@ protected:
     void SetUp() override {
         GoodsFlowFixture::SetUp();
         RegisterBattlePassTypes(engine::Types::Global());
+        // The screens of the shipped popups, as the app registers them.
+        RegisterBattlePassViewTypes(engine::Types::Global());
         // The content host, as the app names it.
         peer.ServeFolder("/cdn",
                          std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");

@@ -79,6 +79,8 @@ protected:
                          std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");
         QuarloConfig config = *QO::Config();
         config.envs.envsList[0].servers.push_back(ServerDetails("CDN", peer.BaseUrl() + "/cdn"));
+        // The shipped goods list view the activate popup shows its tier in.
+        config.game.keyedAssets.goodsListView = "GoodsListView";
         QuarloConfigManager::Store(config);
         ASSERT_TRUE(QO::C().Env().SetEnv("Prod"));
         FetchShared();

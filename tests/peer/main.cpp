@@ -50,6 +50,10 @@ int main(int argc, char** argv) {
     app.add_option("--http-port", httpPort, "HTTP port on 127.0.0.1 (REST and content host)");
     app.add_option("--tcp-port", tcpPort, "socket port on 127.0.0.1");
     app.add_option("--cdn", cdn, "folder served under /cdn");
+    bool battlePassEnded = false;
+    app.add_flag("--battle-pass-ended", battlePassEnded,
+                 "the pass's first plan answer is a plan that ended, with stage goods and a vault "
+                 "paid out (\"uPPPs\", \"aVCs\"); the answers after it are the running plan");
     CLI11_PARSE(app, argc, argv);
 
     TestHttpPeer http;
@@ -62,6 +66,15 @@ int main(int argc, char** argv) {
     FakeRaceServer race(server);
     // The battle pass's plan, progress and claims, for the lobby's pass.
     FakeBattlePassServer battlePass(server);
+    if (battlePassEnded) {
+        const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+        engine::Json ended = FakeBattlePassServer::DefaultPlan(now - 7200, now + 365 * 24 * 3600);
+        ended["uPPPs"] = engine::Json::array({FakeBattlePassServer::Coins(300)});
+        ended["aVCs"] = 7500;
+        battlePass.SetNextAnswer(FakeBattlePassServer::GET_PLAN, std::move(ended));
+    }
     // The crafting plan: a tier of three structures whose village bundle is
     // on the content host (packed by the build), with no next village.
     FakeCraftingServer crafting(server);

@@ -1,16 +1,156 @@
 #include "battlepass/views/RegisterBattlePassViewTypes.h"
 
+#include "battlepass/content/KeyValuePairsSerializedDictionary.h"
 #include "battlepass/views/BattlePassActivateButtonView.h"
+#include "battlepass/views/BattlePassBonusBankRewardScreen.h"
+#include "battlepass/views/BattlePassCheatsView.h"
+#include "battlepass/views/BattlePassDefaultPurchasePopup.h"
+#include "battlepass/views/BattlePassEndedPopupView.h"
+#include "battlepass/views/BattlePassEndedRewardsScreen.h"
+#include "battlepass/views/BattlePassGoldPassButton.h"
+#include "battlepass/views/BattlePassHowToPlayView.h"
+#include "battlepass/views/BattlePassIMSPopupView.h"
+#include "battlepass/views/BattlePassInfoButton.h"
 #include "battlepass/views/BattlePassPopupPurchasePassButtonView.h"
 #include "battlepass/views/BattlePassPopupSkinView.h"
+#include "battlepass/views/BattlePassPurchaseSuccessScreen.h"
+#include "battlepass/views/BattlePassRewardsScreen.h"
 #include "battlepass/views/BattlePassTimerPanelView.h"
+#include "battlepass/views/BattlePassVaultCounterView.h"
+#include "battlepass/views/BattlePassVaultStateView.h"
+#include "battlepass/views/BattlePassVaultView.h"
 #include "battlepass/views/GenericPunchAnimation.h"
+#include "battlepass/views/PassChestCoinTrail.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "goods/views/QuarloGoodsListView.h"
+
+namespace {
+
+void RegisterVaultViews(engine::Types& types) {
+    types.Enum<BattlePassVaultStatusType>(
+        "BattlePassVaultStatusType",
+        {{"Locked", BattlePassVaultStatusType::Locked},
+         {"NotAvailable", BattlePassVaultStatusType::NotAvailable},
+         {"AvailableAndLocked", BattlePassVaultStatusType::AvailableAndLocked},
+         {"Available", BattlePassVaultStatusType::Available}});
+    KeyValuePairsSerializedDictionary<BattlePassVaultStatusType, std::string>::Register(
+        types, "KeyValuePairsSerializedDictionary<BattlePassVaultStatusType,String>");
+
+    using Counter = BattlePassVaultCounterView;
+    types.Component<Counter>("BattlePassVaultCounterView")
+        .Field("_coinsAmountTexts", &Counter::_coinsAmountTexts)
+        .Field("_textFormat", &Counter::_textFormat);
+
+    using Tile = BattlePassVaultStateView;
+    types.Component<Tile>("BattlePassVaultStateView")
+        .Field("_coinsAmountTexts", &Tile::_coinsAmountTexts)
+        .Field("_textFormat", &Tile::_textFormat)
+        .Field("_animationsMap", &Tile::_animationsMap)
+        .Field("_animator", &Tile::_animator)
+        .Method("OnClick", &Tile::OnClick);
+
+    using Vault = BattlePassVaultView;
+    types.Component<Vault>("BattlePassVaultView")
+        .Field("animationCountTime", &Vault::animationCountTime)
+        .Field("stateLocked", &Vault::stateLocked)
+        .Field("stateUnlocked", &Vault::stateUnlocked)
+        .Method("AnimateCoins", &Vault::AnimateCoins)
+        .Method("CoinsAdditive", &Vault::CoinsAdditive);
+
+    using Trail = PassChestCoinTrail;
+    types.Component<Trail>("PassChestCoinTrail")
+        .Field("Duration", &Trail::Duration)
+        .Field("_animationComponent", &Trail::_animationComponent)
+        .Field("animDuration", &Trail::animDuration)
+        .Field("delayDuration", &Trail::delayDuration)
+        .Field("scaleAmount", &Trail::scaleAmount)
+        .Field("ChestAnimators", &Trail::ChestAnimators)
+        .Field("ChestCoinTexts", &Trail::ChestCoinTexts)
+        .Field("CoinsArray", &Trail::CoinsArray)
+        .Field("CurveX", &Trail::CurveX)
+        .Field("CurveY", &Trail::CurveY)
+        .Field("CurveScale", &Trail::CurveScale)
+        .Field("ScaleCurve", &Trail::ScaleCurve)
+        .Field("DestroyOnComplete", &Trail::DestroyOnComplete)
+        .Field("Endpoint", &Trail::Endpoint)
+        .Field("ScaleAmount", &Trail::ScaleAmount)
+        .Method("RunTrail", &Trail::RunTrail)
+        .Method("PlayLocalTween", &Trail::PlayLocalTween);
+}
+
+template <typename Screen, typename Registration>
+Registration& RewardsScreenFields(Registration& registration) {
+    return registration.Field("_defaultGoodsHolder", &Screen::_defaultGoodsHolder)
+        .Field("_rewardsAmountToGoodsHolder", &Screen::_rewardsAmountToGoodsHolder)
+        .Field("_closeButton", &Screen::_closeButton);
+}
+
+void RegisterScreens(engine::Types& types) {
+    auto rewards = types.Component<BattlePassRewardsScreen>("BattlePassRewardsScreen");
+    RewardsScreenFields<BattlePassRewardsScreen>(rewards);
+    auto ended = types.Component<BattlePassEndedRewardsScreen>("BattlePassEndedRewardsScreen");
+    RewardsScreenFields<BattlePassEndedRewardsScreen>(ended);
+
+    using Success = BattlePassPurchaseSuccessScreen;
+    types.Component<Success>("BattlePassPurchaseSuccessScreen")
+        .Field("_goodsListContainer", &Success::_goodsListContainer)
+        .Field("_continueButton", &Success::_continueButton);
+
+    using Bank = BattlePassBonusBankRewardScreen;
+    types.Component<Bank>("BattlePassBonusBankRewardScreen")
+        .Field("_animator", &Bank::_animator)
+        .Field("_bankEnterAudioClip", &Bank::_bankEnterAudioClip)
+        .Field("_bankIdleAudioClip", &Bank::_bankIdleAudioClip)
+        .Field("_bankOpenAudioClip", &Bank::_bankOpenAudioClip)
+        .Field("_exitAnimationClip", &Bank::_exitAnimationClip)
+        .Field("_goodsHolder", &Bank::_goodsHolder)
+        .Field("_tapButton", &Bank::_tapButton)
+        .Method("StartIdleSound", &Bank::StartIdleSound);
+
+    using Purchase = BattlePassDefaultPurchasePopup;
+    types.Component<Purchase>("BattlePassDefaultPurchasePopup")
+        .Field("_goodsHolder", &Purchase::_goodsHolder)
+        .Field("_orderId", &Purchase::_orderId)
+        .Field("_purchaseButtonText", &Purchase::_purchaseButtonText)
+        .Field("_timerView", &Purchase::_timerView)
+        .Field("_purchaseButton", &Purchase::_purchaseButton)
+        .Field("_closeButton", &Purchase::_closeButton);
+
+    types.Component<BattlePassEndedPopupView>("BattlePassEndedPopupView")
+        .Field("_closeButton", &BattlePassEndedPopupView::_closeButton);
+    types.Component<BattlePassHowToPlayView>("BattlePassHowToPlayView")
+        .Field("_closeButton", &BattlePassHowToPlayView::_closeButton);
+    types.Component<BattlePassInfoButton>("BattlePassInfoButton")
+        .Method("OnClick", &BattlePassInfoButton::OnClick);
+    types.Component<BattlePassGoldPassButton>("BattlePassGoldPassButton")
+        .Field("_audioClipFalseClick", &BattlePassGoldPassButton::_audioClipFalseClick)
+        .Method("OnClick", &BattlePassGoldPassButton::OnClick);
+    types.Component<BattlePassIMSPopupView>("BattlePassIMSPopupView")
+        .Field("_battlePassGoodsContainer", &BattlePassIMSPopupView::_battlePassGoodsContainer);
+
+#if GONDEL_DEV_TOOLS
+    using Cheats = BattlePassCheatsView;
+    types.Component<Cheats>("BattlePassCheatsView")
+        .Field("_cheatsButton", &Cheats::_cheatsButton)
+        .Field("_cheatsPanelBG", &Cheats::_cheatsPanelBG)
+        .Field("_cheatsPanelContainer", &Cheats::_cheatsPanelContainer)
+        .Field("_setProgress", &Cheats::_setProgress)
+        .Field("_setStage", &Cheats::_setStage)
+        .Field("_setTimeLeft", &Cheats::_setTimeLeft)
+        .Field("_tierEligibilityDropdown", &Cheats::_tierEligibilityDropdown);
+#endif
+}
+
+}  // namespace
 
 void RegisterBattlePassViewTypes(engine::Types& types) {
     using Punch = GenericPunchAnimation;
@@ -46,4 +186,7 @@ void RegisterBattlePassViewTypes(engine::Types& types) {
     types.Component<Skin>("BattlePassPopupSkinView")
         .Field("_bundleHolder", &Skin::_bundleHolder)
         .Field("_defaultContainer", &Skin::_defaultContainer);
+
+    RegisterVaultViews(types);
+    RegisterScreens(types);
 }

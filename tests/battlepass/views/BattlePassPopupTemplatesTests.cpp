@@ -18,6 +18,8 @@ class BattlePassPopupTemplatesTest : public BattlePassViewsFixture {
 protected:
     void SetUp() override {
         BattlePassViewsFixture::SetUp();
+        // No plan is loaded here: the activate popup has no tier to show.
+        ExpectErrors({"Cant Show goods in Battle Pass Purchase Popup"});
         Clock().SetUtc(std::chrono::system_clock::time_point(std::chrono::seconds(kNow)));
     }
     // 2030-06-01 00:00:00 UTC.

@@ -26,6 +26,7 @@
 #include "support/ImsGameAdapterStub.h"
 #include "support/NullGeneralAdapter.h"
 #include "support/RecordingCommsAdapter.h"
+#include "support/RecordingGoodsAdapter.h"
 #include "support/RecordingPopupAdapter.h"
 #include "support/UiTestHelpers.h"
 #include "support/fake_server/FakeBattlePassServer.h"
@@ -66,7 +67,7 @@ public:
 // The pass views on a screen canvas of 1920 x 1080, built from the app's
 // shipped templates, over the real pass controller and model that the fake
 // server's pass commands fill on loopback, with the skins of gondel-peer's
-// content folder. Popups, sounds and haptics are recorded.
+// content folder. Popups, goods, sounds and haptics are recorded.
 class BattlePassViewsFixture : public FakeServerFixture {
 protected:
     void SetUp() override {
@@ -85,7 +86,7 @@ protected:
     // The controller, started as the lobby starts it (plan, skins, progress).
     QuarloBattlePassController& StartPass() {
         QuarloBattlePassController::Initialize(&general, &popups, &ims, &sounds, &containers,
-                                               &comms, nullptr, &haptics, false, peer.BaseUrl(),
+                                               &comms, &goods, &haptics, false, peer.BaseUrl(),
                                                std::nullopt);
         auto init = QuarloBattlePassController::Instance()->InitBattlePass();
         EXPECT_TRUE(PumpUntil([&] { return init.Completed(); }, std::chrono::seconds(20)));
@@ -123,6 +124,7 @@ protected:
     PassCdnAdapter general;
     RecordingCommsAdapter comms;
     RecordingPopupAdapter popups;
+    RecordingGoodsAdapter goods;
     RecordingSoundsAdapter sounds;
     RecordingHapticsController haptics;
     RecordingPassIms ims;

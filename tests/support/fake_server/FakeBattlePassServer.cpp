@@ -76,6 +76,11 @@ void FakeBattlePassServer::SetRawAnswer(const std::string& command, engine::Json
     m_answers[command] = std::move(answer);
 }
 
+void FakeBattlePassServer::SetNextAnswer(const std::string& command, engine::Json members) {
+    std::lock_guard lock(m_mutex);
+    m_nextAnswers[command].push_back(FakeGameServer::Success(std::move(members)));
+}
+
 void FakeBattlePassServer::Refuse(const std::string& command, int errorNumber) {
     SetRawAnswer(command, FakeGameServer::Failure(errorNumber, "refused"));
 }
@@ -86,6 +91,12 @@ std::vector<FakeGameServer::Body> FakeBattlePassServer::Received(const std::stri
 
 engine::Json FakeBattlePassServer::Answer(const std::string& command) const {
     std::lock_guard lock(m_mutex);
+    if (auto next = m_nextAnswers.find(command);
+        next != m_nextAnswers.end() && !next->second.empty()) {
+        engine::Json answer = std::move(next->second.front());
+        next->second.pop_front();
+        return answer;
+    }
     const auto it = m_answers.find(command);
     return it == m_answers.end() ? FakeGameServer::Failure(2, "no answer") : it->second;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -57,6 +58,9 @@ public:
     // The command's answer object as it stands, "sts" and all (for an error
     // answer that carries more than "eNr").
     void SetRawAnswer(const std::string& command, engine::Json answer);
+    // The members of the command's next successful answer only; the answers
+    // after it are the standing one again. Several wait in order.
+    void SetNextAnswer(const std::string& command, engine::Json members);
     // The command answers FakeGameServer::Failure(errorNumber) from now on
     // (until SetAnswer).
     void Refuse(const std::string& command, int errorNumber = 1);
@@ -101,4 +105,6 @@ private:
     FakeGameServer& m_server;
     mutable std::mutex m_mutex;
     std::map<std::string, engine::Json> m_answers;
+    // One-shot answers, consumed by the requests they answer.
+    mutable std::map<std::string, std::deque<engine::Json>> m_nextAnswers;
 };
