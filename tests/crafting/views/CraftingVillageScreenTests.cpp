@@ -18,6 +18,9 @@
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 
 #include "VillageViewsFixture.h"
+#include "crafting/controllers/ControllerType.h"
+#include "support/RecordingGoodsAdapter.h"
+#include "support/fake_server/FakeCraftingServer.h"
 
 namespace {
 
@@ -71,6 +74,7 @@ protected:
         view.textSufficientTokenBalanceIconIndexInSpritesheet = 1;
         view.textInsufficientTokenBalanceIconIndexInSpritesheet = 2;
         view.GoodTypeToSpritesheetKeyDict.emplace("T", SpriteSheetKeys("token", "token_grey"));
+        view.GoodTypeToSpritesheetKeyDict.emplace("CT", SpriteSheetKeys("token", "token_grey"));
         view.buttonClickAndroidHapticPreset = {0.5f, 0.1f, 0.2f};
         return root;
     }
@@ -410,6 +414,88 @@ TEST_F(CraftingVillageUiTest, EveryEndOfABuildReachesTheTierCheck) {
     EXPECT_TRUE(
         Logs().Contains("Not sending post-build comet because we failed finding a structure "
                         "view matching structure index 7"));
+}
+
+// The whole build flow on the screen: the evergreen controller against
+// the fake server's crafting commands over loopback.
+class CraftingVillageBuildFlowTest : public CraftingVillageUiTest {
+protected:
+    QuarloCraftingController& Evergreen() {
+        QuarloCraftingController::Initialize(ControllerType::Evergreen, &general, &comms, &goods,
+                                             sounds.get(), &popups, nullptr, &containers,
+                                             haptics.get(), peer.BaseUrl());
+        QuarloCraftingController& controller = *QuarloCraftingController::Instance();
+        EXPECT_TRUE(Await(controller.UpdateCraftingData(true)));
+        return controller;
+    }
+    engine::GameObject* PlaceVillage(QuarloCraftingController& controller) {
+        engine::GameObject* village = Village({5, 5, 3});
+        engine::GameObject* cameraObject =
+            engine::GameObject::Create("VillageCamera", &village->Transform());
+        auto& camera = cameraObject->AddComponent<engine::Camera>();
+        camera.SetOrthographic(true);
+        camera.SetOrthographicSize(5);
+        cameraObject->AddComponent<CraftingVillageCamera>();
+        controller.SetVillageInstance(village);
+        return village;
+    }
+    bool Shown(int index) const {
+        return screen->CachedStructureButtonViews()[static_cast<std::size_t>(index)]
+            ->button->GameObject()
+            .ActiveSelf();
+    }
+    engine::Button& Press(int index) const {
+        return *screen->CachedStructureButtonViews()[static_cast<std::size_t>(index)]->button;
+    }
+
+    RecordingGoodsAdapter goods;
+    FakeCraftingServer crafting{server};
+    CraftingVillageUI* screen = nullptr;
+    std::vector<int32_t> finished;
+    engine::ScopedSubscription heard;
+};
+
+TEST_F(CraftingVillageBuildFlowTest, ATapBuildsAndTheCometLeadsToTheTierCheck) {
+    QuarloCraftingController& controller = Evergreen();
+    engine::GameObject* village = PlaceVillage(controller);
+    screen = &Screen();
+    screen->successfulBuildComet = std::make_shared<engine::Template>(COMET);
+    heard = BaseCraftingVillageUI::OnCometFinished.AddScoped(
+        [this](int32_t index) { finished.push_back(index); });
+    Step();
+    screen->ToggleElements(true, true);
+    ASSERT_EQ(screen->CachedStructureButtonViews().size(), 3u);
+    auto& tapped = *screen->CachedStructureButtonViews()[0];
+    tapped.delayAfterBuildSuccessReturnInSeconds = 0.5f;
+    ASSERT_TRUE(Shown(0));
+    EXPECT_EQ(tapped.costText->GetText(), "<sprite=token>100");
+
+    ASSERT_TRUE(Press(0).Click());
+    // The click haptic, then the structure's build animation starts.
+    ASSERT_FALSE(haptics->calls.empty());
+    EXPECT_EQ(haptics->calls[0].kind, "two presets");
+    ASSERT_TRUE(StepUntil([&] { return !finished.empty(); }, engine::Seconds(10)));
+    EXPECT_EQ(finished, (std::vector<int32_t>{0}));
+    EXPECT_EQ(crafting.BodiesOf(FakeCraftingServer::BUILD).size(), 1u);
+    EXPECT_EQ(Model().Tier->Structures()->at(0).Level, 2);
+    EXPECT_TRUE(View(village, 0).BuildPending());
+    // Hidden by its press, it comes back after its return delay.
+    EXPECT_FALSE(Shown(0));
+    EXPECT_TRUE(Shown(1));
+    StepFor(engine::Milliseconds(700));
+    EXPECT_TRUE(Shown(0));
+    // Refreshed from the reply: two levels, the balance after the build.
+    EXPECT_EQ(Stars(tapped), "FFoo");
+    EXPECT_EQ(Model().CraftingBalance().Amount(), 150);
+
+    // A failed build brings the button back at once and raises -1.
+    crafting.Refuse(FakeCraftingServer::BUILD, 5);
+    StepFor(engine::Seconds(2));
+    ASSERT_TRUE(Press(1).Click());
+    ASSERT_TRUE(StepUntil([&] { return finished.size() == 2; }, engine::Seconds(10)));
+    EXPECT_EQ(finished.back(), -1);
+    EXPECT_TRUE(Shown(1));
+    ExpectErrors({"Error sending request crafting/buildObject"});
 }
 
 }  // namespace
