@@ -8,6 +8,7 @@
 #include "crafting/views/CraftingVillageUI.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Sprite.h"
+#include "engine/core/Clock.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/tasks/Waits.h"
@@ -414,6 +415,57 @@ TEST_F(CraftingVillageUiTest, EveryEndOfABuildReachesTheTierCheck) {
     EXPECT_TRUE(
         Logs().Contains("Not sending post-build comet because we failed finding a structure "
                         "view matching structure index 7"));
+}
+
+TEST_F(CraftingVillageUiTest, ShowsAndHidesBeginStaggeredByTheirRevealSlots) {
+    TestCraftingController& controller = MakeController();
+    SetStructures({{0, 3, 100}, {0, 3, 100}, {0, 3, 100}});
+    PlaceVillage(controller);
+    CraftingVillageUI& screen = Screen();
+    Step();
+    const auto buttonStates = engine::AnimatorControllerParser::Parse(R"({
+      "format": "gondel-animator/1",
+      "clips": [ { "name": "In", "length": 0.25, "loop": false } ],
+      "layers": [ { "name": "Base Layer", "default": "BeforeShow",
+        "states": [ { "name": "BeforeShow", "clip": null }, { "name": "Show", "clip": "In" },
+                    { "name": "Hide", "clip": "In" }, { "name": "Complete", "clip": null } ],
+        "transitions": [] } ] })",
+                                                                      "button");
+    ASSERT_NE(buttonStates, nullptr);
+    screen.ToggleElements(false, true);
+    for (const auto& button : screen.CachedStructureButtonViews()) {
+        auto& animator = button->GameObject().AddComponent<engine::Animator>();
+        animator.SetController(buttonStates);
+        button->animator = &animator;
+    }
+    // When each button's animator first reports state, after the layout.
+    auto begins = [&](const char* state) {
+        std::vector<double> at(3, -1);
+        const engine::Duration start = engine::Clock::Monotonic();
+        for (int frame = 0; frame < 60; ++frame) {
+            for (std::size_t i = 0; i < 3; ++i) {
+                const auto info =
+                    screen.CachedStructureButtonViews()[i]->animator->GetCurrentStateInfo(0);
+                if (at[i] < 0 && info.ShortNameHash() == engine::Animator::StringToHash(state))
+                    at[i] = engine::ToSeconds(engine::Clock::Monotonic() - start);
+            }
+            Step(engine::Milliseconds(5));
+        }
+        return at;
+    };
+    screen.ToggleElements(true, false);
+    const std::vector<double> shows = begins("Show");
+    StepFor(engine::Seconds(1));
+    screen.ToggleElements(false, false);
+    const std::vector<double> hides = begins("Hide");
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        // Within the frame that applies the state.
+        EXPECT_NEAR(shows[i] - shows[0], 0.1 * static_cast<double>(i), 0.0051);
+        EXPECT_NEAR(hides[i] - hides[0], 0.03 * static_cast<double>(i), 0.0051);
+    }
+    EXPECT_LE(shows[0], 0.011);
+    EXPECT_LE(hides[0], 0.011);
 }
 
 // The whole build flow on the screen: the evergreen controller against
