@@ -468,6 +468,65 @@ TEST_F(CraftingVillageUiTest, ShowsAndHidesBeginStaggeredByTheirRevealSlots) {
     EXPECT_LE(hides[0], 0.011);
 }
 
+TEST_F(CraftingVillageUiTest, ButtonsFollowTheCameraForTheTrackingTimeThenStayPut) {
+    TestCraftingController& controller = MakeController();
+    SetStructures({{0, 3, 100}, {0, 3, 100}, {0, 3, 100}});
+    engine::GameObject* village = PlaceVillage(controller);
+    CraftingVillageUI& screen = Screen();
+    Step();
+    screen.ToggleElements(true, true);
+    CraftingStructureButtonView& button = *screen.CachedStructureButtonViews()[0];
+    engine::Transform& camera = *village->Transform().FindChild("VillageCamera");
+    // Each camera move shifts the icon's screen point; the button follows
+    // while tracking runs (1 s) and then keeps its last place.
+    auto moveCamera = [&] {
+        const engine::Vector3 at = camera.LocalPosition();
+        camera.SetLocalPosition({at.x + 1, at.y, at.z});
+        Step();
+    };
+    auto expected = [&] {
+        return screen.GetUIPositionOfVillagePosition(
+            View(village, 0).BuildIconTransform()->Position());
+    };
+    moveCamera();
+    EXPECT_FLOAT_EQ(button.Transform().Position().x, expected().x);
+    StepFor(engine::Milliseconds(1100));
+    const engine::Vector3 kept = button.Transform().Position();
+    moveCamera();
+    EXPECT_FLOAT_EQ(button.Transform().Position().x, kept.x);
+    EXPECT_NE(expected().x, kept.x);
+}
+
+TEST_F(CraftingVillageUiTest, WithoutATierALayoutMakesButtonsAndLeavesThemUntouched) {
+    TestCraftingController& controller = MakeController();
+    PlaceVillage(controller);
+    CraftingVillageUI& screen = Screen();
+    Step();
+    screen.ToggleElements(true, false);
+    StepFor(engine::Seconds(1));
+    ASSERT_EQ(screen.CachedStructureButtonViews().size(), 3u);
+    for (const auto& button : screen.CachedStructureButtonViews()) {
+        EXPECT_EQ(button->costText->GetText(), "");
+        EXPECT_TRUE(button->button->GameObject().ActiveSelf());
+        EXPECT_FALSE(button->AnimatingShow());
+    }
+    EXPECT_EQ(screen.GetCheapestStructureButton().second, nullptr);
+}
+
+TEST_F(CraftingVillageScreenTest, TheGapBetweenPressesIgnoresTheDevicesClock) {
+    MakeController();
+    SetStructures({{0, 3, 100}, {0, 3, 100}});
+    CraftingStructureButtonView& first = Button(0);
+    CraftingStructureButtonView& second = Button(1);
+    Step();
+    first.OnButtonClick();
+    // The device's clock set back an hour between two presses 150 ms apart.
+    Clock().SetUtc(Clock().NowUtc() - std::chrono::hours(1));
+    StepFor(engine::Milliseconds(150));
+    second.OnButtonClick();
+    EXPECT_EQ(haptics->calls.size(), 2u);
+}
+
 // The whole build flow on the screen: the evergreen controller against
 // the fake server's crafting commands over loopback.
 class CraftingVillageBuildFlowTest : public CraftingVillageUiTest {
