@@ -4,6 +4,7 @@
 
 #include "crafting/RegisterCraftingTypes.h"
 #include "crafting/views/BaseCraftingVillageCamera.h"
+#include "crafting/views/CraftingComet.h"
 #include "crafting/views/CraftingStructureButtonView.h"
 #include "crafting/views/CraftingVillageHeaderView.h"
 #include "crafting/views/CraftingVillageUI.h"
@@ -78,6 +79,37 @@ TEST_F(CraftingVillageScreenTemplateTest, TheScreenShowsTheVillageWithItsButtons
     EXPECT_TRUE(screen->headerView->GameObject().ActiveInHierarchy());
     EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
                                    "crafting-village-screen.png"));
+}
+
+// A tap on the shipped button builds on the fake server; the shipped comet
+// flies from the structure to the header, which then shows the new
+// progress, and the tier check follows with OnCometFinished.
+TEST_F(CraftingVillageScreenTemplateTest, TheCometOfABuildLandsOnTheHeader) {
+    Controller();
+    Refresh();
+    ASSERT_NE(PlacePeerVillage(), nullptr);
+    engine::GameObject* root = Place("Crafting/CraftingVillageScreen");
+    ASSERT_NE(root, nullptr);
+    auto* screen = root->GetComponent<CraftingVillageUI>();
+    screen->ToggleElements(true, true);
+    StepFor(engine::Seconds(1.5));
+    ASSERT_TRUE(screen->headerView->LastProgress().has_value());
+    const int32_t before = *screen->headerView->LastProgress();
+    std::vector<int32_t> finished;
+    auto heard = BaseCraftingVillageUI::OnCometFinished.AddScoped(
+        [&](int32_t index) { finished.push_back(index); });
+
+    ASSERT_TRUE(screen->CachedStructureButtonViews()[0]->button->Click());
+    ASSERT_TRUE(PumpUntil([&] { return !crafting.BodiesOf(FakeCraftingServer::BUILD).empty(); },
+                          engine::Seconds(10)));
+    // The comet is under way: the header waits for it.
+    ASSERT_TRUE(PumpUntil([&] { return root->GetComponentInChildren<CraftingComet>() != nullptr; },
+                          engine::Seconds(10)));
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(*screen->headerView->LastProgress(), before);
+    ASSERT_TRUE(PumpUntil([&] { return !finished.empty(); }, engine::Seconds(10)));
+    EXPECT_EQ(finished, (std::vector<int32_t>{0}));
+    EXPECT_EQ(*screen->headerView->LastProgress(), before + 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Text.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 
@@ -165,6 +166,12 @@ TEST_F(CraftingVillageScreenTest, TheCostTakesTheBalanceTypesKeyAndAnEqualBalanc
     SetStructures({{1, 3, 1500}});
     ExpectErrors({"Balance Icons Sprite Sheet does not contain a definition for X"});
     CraftingStructureButtonView& view = Button(0);
+    auto sufficient = std::make_shared<engine::Material>();
+    auto insufficient = std::make_shared<engine::Material>();
+    view.textSufficientMaterial = sufficient;
+    view.textInsufficientMaterial = insufficient;
+    view.textRepairSufficientMaterial = std::make_shared<engine::Material>();
+    view.textRepairInsufficientMaterial = std::make_shared<engine::Material>();
     Step();
     struct Case {
         std::string type;
@@ -183,6 +190,8 @@ TEST_F(CraftingVillageScreenTest, TheCostTakesTheBalanceTypesKeyAndAnEqualBalanc
         view.UpdateView(std::nullopt, false, 0, false);
         EXPECT_EQ(view.costText->GetText(), c.text);
         EXPECT_EQ(view.CanAfford(), c.balance >= 1500);
+        EXPECT_EQ(view.costText->SharedMaterial(),
+                  c.balance >= 1500 ? view.textSufficientMaterial : view.textInsufficientMaterial);
         EXPECT_EQ(view.sufficientIcon->ActiveSelf(), c.balance >= 1500);
         EXPECT_EQ(view.insufficientIcon->ActiveSelf(), c.balance < 1500);
         EXPECT_EQ(
@@ -225,6 +234,7 @@ TEST_F(CraftingVillageScreenTest, ADamagedStructureShowsItsLostLevelsAsDamagedSt
     Model().CraftingBalance().SetAmount(100);
     CraftingStructureButtonView& damaged = Button(0);
     CraftingStructureButtonView& plain = Button(1);
+    damaged.textRepairSufficientMaterial = std::make_shared<engine::Material>();
     damaged.opponentImage = &engine::GameObject::Create("Opponent", &damaged.Transform())
                                  ->AddComponent<engine::Image>();
     Step();
@@ -233,6 +243,7 @@ TEST_F(CraftingVillageScreenTest, ADamagedStructureShowsItsLostLevelsAsDamagedSt
     EXPECT_EQ(Stars(damaged), "Fddo");
     EXPECT_EQ(Stars(plain), "FFo-");
     EXPECT_TRUE(damaged.repairSufficientIcon->ActiveSelf());
+    EXPECT_EQ(damaged.costText->SharedMaterial(), damaged.textRepairSufficientMaterial);
     EXPECT_FALSE(damaged.sufficientIcon->ActiveSelf());
     EXPECT_TRUE(plain.sufficientIcon->ActiveSelf());
     EXPECT_FALSE(plain.repairSufficientIcon->ActiveSelf());
