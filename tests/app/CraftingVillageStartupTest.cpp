@@ -9,10 +9,15 @@
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/views/BaseCraftingVillageCamera.h"
+#include "crafting/views/CraftingStructureButtonView.h"
 #include "crafting/views/CraftingVillageStructureInitializerView.h"
 #include "crafting/views/CraftingVillageStructureView.h"
+#include "crafting/views/CraftingVillageUI.h"
 #include "device/Services.h"
+#include "engine/core/Scene.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Button.h"
+#include "support/PointerInjector.h"
 #include "support/RecordingHaptics.h"
 #include "support/UiTestHelpers.h"
 
@@ -113,6 +118,47 @@ TEST_F(CraftingVillageStartupTest, TheLobbyPlacesThePeersVillageAndABuildPlaysOn
     EXPECT_EQ(award.op, RecordingHaptics::Op::Constant);
     EXPECT_FLOAT_EQ(award.amplitude, 0.471f);
     EXPECT_FLOAT_EQ(award.duration, 0.04f);
+}
+
+// The Lobby loads with the screen inactive; shown as the portal will show
+// it, its buttons stand over the structures, and a tap on one sends
+// "buildObject" for that structure.
+TEST_F(CraftingVillageStartupTest, TheLobbyHoldsTheHiddenScreenAndATapBuilds) {
+    UseOffscreenRenderer(1280, 720);
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    QuarloCraftingController* controller = QuarloCraftingController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return controller->VillageInstance() != nullptr; }, 30s));
+    StepFor(engine::Seconds(1));
+    engine::GameObject* screenObject = nullptr;
+    for (engine::GameObject* root : controller->VillageInstance()->Scene()->GetRootGameObjects())
+        if (root->Name() == "LobbyCanvas")
+            if (engine::Transform* found = root->Transform().FindChild("CraftingVillageScreen"))
+                screenObject = &found->GameObject();
+    ASSERT_NE(screenObject, nullptr);
+    EXPECT_FALSE(screenObject->ActiveSelf());
+    EXPECT_EQ(WarningsAndErrors(), std::vector<std::string>{});
+
+    screenObject->SetActive(true);
+    auto* screen = screenObject->GetComponent<CraftingVillageUI>();
+    ASSERT_NE(screen, nullptr);
+    screen->ToggleElements(true, false);
+    StepFor(engine::Seconds(1));
+    ASSERT_EQ(screen->CachedStructureButtonViews().size(), 3u);
+    CraftingStructureButtonView& first = *screen->CachedStructureButtonViews()[0];
+    ASSERT_TRUE(first.button->GameObject().ActiveInHierarchy());
+
+    PointerInjector pointer([this] { Step(); });
+    pointer.Click(first.button->GameObject());
+    ASSERT_TRUE(
+        PumpUntil([&] { return !crafting.BodiesOf(FakeCraftingServer::BUILD).empty(); }, 10s));
+    EXPECT_EQ(engine::Json::parse(crafting.BodiesOf(FakeCraftingServer::BUILD)[0]),
+              (engine::Json{{"objIdx", first.StructureIndex()}}));
+    StepFor(engine::Seconds(4));
+    EXPECT_TRUE(first.button->GameObject().ActiveInHierarchy());
+    for (const std::string& line : WarningsAndErrors())
+        EXPECT_NE(line.find("Haptic preset is empty"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "crafting/views/RegisterCraftingViewTypes.h"
 
 #include "crafting/views/BaseCraftingVillageCamera.h"
+#include "crafting/views/BaseCraftingVillageUI.h"
 #include "crafting/views/CraftingAttackVillageCamera.h"
 #include "crafting/views/CraftingBuildingAnimation.h"
 #include "crafting/views/CraftingCheatsView.h"
 #include "crafting/views/CraftingComet.h"
+#include "crafting/views/CraftingStructureButtonStarView.h"
+#include "crafting/views/CraftingStructureButtonView.h"
 #include "crafting/views/CraftingTierRewardTooltipView.h"
 #include "crafting/views/CraftingVillageAttackHeaderView.h"
 #include "crafting/views/CraftingVillageCamera.h"
@@ -12,12 +15,14 @@
 #include "crafting/views/CraftingVillageStructureInitializerView.h"
 #include "crafting/views/CraftingVillageStructureLevelSpriteInjector.h"
 #include "crafting/views/CraftingVillageStructureView.h"
+#include "crafting/views/CraftingVillageUI.h"
 #include "crafting/views/ProgressBarView.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "goods/views/QuarloGoodsListView.h"
@@ -146,9 +151,81 @@ void RegisterVillageStructureTypes(engine::Types& types) {
     types.Component<CraftingAttackVillageCamera>("CraftingAttackVillageCamera");
 }
 
+// The build buttons and the village screen.
+void RegisterVillageScreenTypes(engine::Types& types) {
+    types.Component<CraftingStructureButtonStarView>("CraftingStructureButtonStarView")
+        .Field("enabledView", &CraftingStructureButtonStarView::enabledView)
+        .Field("_triggerEnabledView", &CraftingStructureButtonStarView::_triggerEnabledView)
+        .Field("_triggerDamagedView", &CraftingStructureButtonStarView::_triggerDamagedView);
+    types.Struct<SpriteSheetKeys>("SpriteSheetKeys")
+        .Field("_sufficientKey", &SpriteSheetKeys::_sufficientKey)
+        .Field("_insufficientKey", &SpriteSheetKeys::_insufficientKey);
+
+    using Button = CraftingStructureButtonView;
+    types.Component<Button>("CraftingStructureButtonView")
+        .Field("animator", &Button::animator)
+        .Field("button", &Button::button)
+        .Field("starsIcons", &Button::starsIcons)
+        .Field("buttonBeforeShowAnimationState", &Button::buttonBeforeShowAnimationState)
+        .Field("buttonClickAndroidHapticPreset", &Button::buttonClickAndroidHapticPreset)
+        .Field("buttonClickIOSHapticPreset", &Button::buttonClickIOSHapticPreset)
+        .Field("buttonHideAnimationIntervalInSeconds",
+               &Button::buttonHideAnimationIntervalInSeconds)
+        .Field("buttonHideAnimationState", &Button::buttonHideAnimationState)
+        .Field("buttonShowAnimationIntervalInSeconds",
+               &Button::buttonShowAnimationIntervalInSeconds)
+        .Field("buttonShowAnimationState", &Button::buttonShowAnimationState)
+        .Field("buttonCompleteAnimationState", &Button::buttonCompleteAnimationState)
+        .Field("costText", &Button::costText)
+        .Field("delayAfterBuildSuccessReturnInSeconds",
+               &Button::delayAfterBuildSuccessReturnInSeconds)
+        .Field("idempotencyDurationInSeconds", &Button::idempotencyDurationInSeconds)
+        .Field("idempotencyForAllButtonsInSeconds", &Button::idempotencyForAllButtonsInSeconds)
+        .Field("insufficientIcon", &Button::insufficientIcon)
+        .Field("textInsufficientMaterial", &Button::textInsufficientMaterial)
+        .Field("sufficientIcon", &Button::sufficientIcon)
+        .Field("textSufficientMaterial", &Button::textSufficientMaterial)
+        .Field("GoodTypeToSpritesheetKeyDict", &Button::GoodTypeToSpritesheetKeyDict)
+        .Field("textRepairInsufficientMaterial", &Button::textRepairInsufficientMaterial)
+        .Field("textRepairSufficientMaterial", &Button::textRepairSufficientMaterial)
+        .Field("repairInsufficientIcon", &Button::repairInsufficientIcon)
+        .Field("repairSufficientIcon", &Button::repairSufficientIcon)
+        .Field("opponentPanelAnimator", &Button::opponentPanelAnimator)
+        .Field("triggerOpenOpponentPanel", &Button::triggerOpenOpponentPanel)
+        .Field("triggerCloseOpponentPanel", &Button::triggerCloseOpponentPanel)
+        .Field("triggerImmediateCloseOpponentPanel", &Button::triggerImmediateCloseOpponentPanel)
+        .Field("opponentImage", &Button::opponentImage)
+        .Field("textInsufficientTokenBalanceIconIndexInSpritesheet",
+               &Button::textInsufficientTokenBalanceIconIndexInSpritesheet)
+        .Field("textSufficientTokenBalanceIconIndexInSpritesheet",
+               &Button::textSufficientTokenBalanceIconIndexInSpritesheet)
+        .Property("StructureIndex", &Button::StructureIndex, &Button::SetStructureIndex)
+        .Method("OnButtonClick", &Button::OnButtonClick);
+
+    using Screen = CraftingVillageUI;
+    types.Component<Screen>("CraftingVillageUI")
+        .Field("actionReminderView", &Screen::actionReminderView)
+        .Field("successfulBuildComet", &Screen::successfulBuildComet)
+        .Field("structureButtonTemplate", &Screen::structureButtonTemplate)
+        .Field("cheatsView", &Screen::cheatsView)
+        .Field("delayUntilShowActionReminder", &Screen::delayUntilShowActionReminder)
+        .Field("durationToTrackStructurePositionInSeconds",
+               &Screen::durationToTrackStructurePositionInSeconds)
+        .Field("headerView", &Screen::headerView)
+        .Field("interactableOnStart", &Screen::interactableOnStart)
+        .Field("noMoreContentHeaderView", &Screen::noMoreContentHeaderView)
+        .Field("noPlanHeaderView", &Screen::noPlanHeaderView)
+        .Field("structureButtonsContainer", &Screen::structureButtonsContainer)
+        .Field("villageView", &Screen::villageView)
+        .Field("_elementsHolder", &Screen::_elementsHolder)
+        .Field("renderTextureWidth", &Screen::renderTextureWidth)
+        .Field("renderTextureHeight", &Screen::renderTextureHeight);
+}
+
 }  // namespace
 
 void RegisterCraftingViewTypes(engine::Types& types) {
     RegisterHeaderTypes(types);
     RegisterVillageStructureTypes(types);
+    RegisterVillageScreenTypes(types);
 }

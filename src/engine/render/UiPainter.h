@@ -362,6 +362,13 @@ private:
     float Ascent(TTF_Font* handle, float size, const RectMapping& mapping);
     void DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Texture* texture, Color color,
                   Vector2 uvOffset = {0, 0}, Vector2 uvScale = {1, 1});
+    // Draws an upright four-corner mesh whose texture coordinates are
+    // upright too as one copy of that part of texture; false (nothing
+    // drawn) for any other mesh. SDL's software renderer misplaces, and
+    // can read past, a textured triangle much larger than its texture, so
+    // a picture stretched over the screen goes this way.
+    bool CopyUpright(const Mesh& mesh, const RectMapping& mapping, const TextureCache::Entry& entry,
+                     Color color, Vector2 uvOffset, Vector2 uvScale);
     // Draws the untextured triangles of m_vertices by `indices` onto the
     // movable surface (see CanMovePixels), through m_plain where SDL would
     // blend them one scratch surface each.

@@ -243,4 +243,76 @@ void UiPainter::DrawPlainTriangles(const std::vector<int>& indices) {
         ++m_drawCalls;
 }
 
+bool UiPainter::CopyUpright(const Mesh& mesh, const RectMapping& mapping,
+                            const TextureCache::Entry& entry, Color color, Vector2 uvOffset,
+                            Vector2 uvScale) {
+    if (mesh.vertices.size() != 4 || mesh.indices.size() != 6 || !entry.texture)
+        return false;
+    const SDL_Color c = ColorBytes(color);
+    m_vertices.clear();
+    for (const MeshVertex& v : mesh.vertices) {
+        const Vector2 p = mapping.Map(v.position);
+        m_vertices.push_back(
+            {{p.x, p.y}, c, {uvOffset.x + v.uv.x * uvScale.x, uvOffset.y + v.uv.y * uvScale.y}});
+    }
+    // Every corner shares its x with one other and its y with another, in
+    // position and in texture coordinates alike.
+    auto upright = [this](auto coordinate) {
+        float lo = coordinate(m_vertices[0]), hi = lo;
+        for (const SDL_Vertex& v : m_vertices) {
+            lo = std::min(lo, coordinate(v));
+            hi = std::max(hi, coordinate(v));
+        }
+        for (const SDL_Vertex& v : m_vertices)
+            if (coordinate(v) != lo && coordinate(v) != hi)
+                return false;
+        return true;
+    };
+    if (!upright([](const SDL_Vertex& v) { return v.position.x; }) ||
+        !upright([](const SDL_Vertex& v) { return v.position.y; }) ||
+        !upright([](const SDL_Vertex& v) { return v.tex_coord.x; }) ||
+        !upright([](const SDL_Vertex& v) { return v.tex_coord.y; }))
+        return false;
+    const SDL_Vertex* first = &m_vertices[0];
+    const SDL_Vertex* last = &m_vertices[0];
+    for (const SDL_Vertex& v : m_vertices) {
+        if (v.position.x <= first->position.x && v.position.y <= first->position.y)
+            first = &v;
+        if (v.position.x >= last->position.x && v.position.y >= last->position.y)
+            last = &v;
+    }
+    // The texture must run with the corners: the top-left corner and the
+    // bottom-right one hold opposite texture corners.
+    if (first->tex_coord.x == last->tex_coord.x || first->tex_coord.y == last->tex_coord.y)
+        return false;
+    const Box box = VertexBox(m_vertices.data(), m_vertices.size());
+    ExtendBounds(box, DrawKind::Textured);
+    if (m_measuring || !Visible(box))
+        return true;
+    const float u0 = std::clamp(std::min(first->tex_coord.x, last->tex_coord.x), 0.0f, 1.0f);
+    const float u1 = std::clamp(std::max(first->tex_coord.x, last->tex_coord.x), 0.0f, 1.0f);
+    const float v0 = std::clamp(std::min(first->tex_coord.y, last->tex_coord.y), 0.0f, 1.0f);
+    const float v1 = std::clamp(std::max(first->tex_coord.y, last->tex_coord.y), 0.0f, 1.0f);
+    const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+    const SDL_Rect source{
+        static_cast<int>(std::lround(u0 * w)), static_cast<int>(std::lround(v0 * h)),
+        static_cast<int>(std::lround((u1 - u0) * w)), static_cast<int>(std::lround((v1 - v0) * h))};
+    if (source.w <= 0 || source.h <= 0)
+        return true;
+    const SDL_FRect target{first->position.x, first->position.y,
+                           last->position.x - first->position.x,
+                           last->position.y - first->position.y};
+    const int flip = (first->tex_coord.x > last->tex_coord.x ? SDL_FLIP_HORIZONTAL : 0) |
+                     (first->tex_coord.y > last->tex_coord.y ? SDL_FLIP_VERTICAL : 0);
+    FlushImages();
+    SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry.texture, c.a);
+    SDL_RenderCopyExF(m_renderer, entry.texture, &source, &target, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry.texture, 255);
+    ++m_drawCalls;
+    return true;
+}
+
 }  // namespace engine

@@ -133,8 +133,12 @@ void UiPainter::PaintRawImage(const RawImage& image, CachedMesh& cached, Rect re
     }
     // The mesh's v runs down from the top; the uv rectangle counts up.
     const Rect uv = image.UvRect();
-    DrawMesh(cached.mesh, mapping, entry->texture, color, {uv.x, 1 - uv.y - uv.height},
-             {uv.width, uv.height});
+    const Vector2 uvOffset{uv.x, 1 - uv.y - uv.height};
+    const Vector2 uvScale{uv.width, uv.height};
+    if (image.RenderTexture() &&
+        CopyUpright(cached.mesh, mapping, *entry, color, uvOffset, uvScale))
+        return;
+    DrawMesh(cached.mesh, mapping, entry->texture, color, uvOffset, uvScale);
 }
 
 std::optional<UiPainter::SpriteImage> UiPainter::Resolve(const Sprite& sprite,

@@ -705,6 +705,36 @@ TEST_F(RenderTest, RawImageShowsItsTextureOrAPartOfIt) {
     EXPECT_PIXEL(Frame(), 75, 75, kBlue) << "a plain rectangle without a texture";
 }
 
+// A render texture stretched by a raw image over a large screen shows the
+// layer's view in place (SDL's software renderer misplaces, and reads past,
+// a textured triangle many times larger than its texture).
+TEST_F(RenderTest, ARawImageStretchesARenderTextureOverALargeScreen) {
+    m_renderer = UseOffscreenRenderer(1920, 1080);
+    ASSERT_NE(m_renderer, nullptr);
+    engine::GameObject* object = engine::GameObject::Create("LayerCamera");
+    object->Transform().SetPosition({0, 0, -10});
+    engine::Camera& camera = object->AddComponent<engine::Camera>();
+    auto target = std::make_shared<engine::RenderTexture>(480, 270);
+    camera.SetTargetTexture(target);
+    UiRoot layer = MakeUi();
+    layer.canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    layer.canvas->SetWorldCamera(&camera);
+    MakeImage(*layer.rect, "Left", {0, 0, 960, 1080}).SetColor({1, 0, 0, 1});
+    MakeImage(*layer.rect, "Right", {960, 0, 960, 1080}).SetColor({0, 1, 0, 1});
+
+    UiRoot overlay = MakeUi(-50);
+    auto& shown = MakeRect(*overlay.rect, "Shown", {0, 0, 1920, 1080})
+                      .GameObject()
+                      .AddComponent<engine::RawImage>();
+    shown.SetRenderTexture(target);
+
+    const FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 100, 540, kRed);
+    EXPECT_PIXEL(frame, 900, 100, kRed);
+    EXPECT_PIXEL(frame, 1020, 980, kGreen);
+    EXPECT_PIXEL(frame, 1800, 540, kGreen);
+}
+
 // A camera layer with a target texture draws into it instead of onto the
 // screen; a raw image shows it, and it is redrawn only with the frame.
 TEST_F(RenderTest, CameraLayerDrawsIntoARenderTextureThatARawImageShows) {
