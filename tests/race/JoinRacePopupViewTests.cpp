@@ -139,13 +139,13 @@ engine::GameObject& Child(JoinRacePopupView& view, const char* name) {
 }
 
 TEST_F(JoinRacePopupViewTest, TheCountdownShowsTheTimeToTheLastEntryAndClosesThere) {
-    JoinRacePopupView* view = Open(3 * 60);
+    JoinRacePopupView* view = Open(3 * 60 + 30);
     ASSERT_NE(view, nullptr);
     Step();
     // The race ends in a day; the plan takes entries for 3 minutes more.
-    EXPECT_EQ(view->_timer->GetText(), "3m");
+    EXPECT_EQ(view->_timer->GetText(), "3m");  // not "1d"
     EXPECT_EQ(log, (std::vector<std::string>{"Show JoinRacePopup"}));
-    StepFor(179s, 100ms);
+    StepFor(209s, 100ms);
     EXPECT_EQ(log, (std::vector<std::string>{"Show JoinRacePopup"}));
     StepFor(1200ms, 100ms);
     EXPECT_EQ(log, (std::vector<std::string>{"Show JoinRacePopup", "Close JoinRacePopup"}));
