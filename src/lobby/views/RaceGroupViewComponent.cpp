@@ -1,5 +1,6 @@
 #include "lobby/views/RaceGroupViewComponent.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -76,6 +77,31 @@ engine::Task<void> RaceGroupViewComponent::GenerateItems() {
     // A newer generation cancels this one; that is not a failure.
     auto all = engine::WithCancellation(engine::WhenAll(loads), token);
     co_await all;
+    if (!token.IsCancellationRequested())
+        PutInPlanOrder();
+}
+
+void RaceGroupViewComponent::PutInPlanOrder() {
+    // The bundles arrive in any order; the strip shows the plans' order.
+    QuarloRaceController* controller = QuarloRaceController::Instance();
+    if (controller == nullptr)
+        return;
+    std::vector<engine::Ref<engine::Transform>> ordered;
+    for (int32_t index = 0; index < controller->NumOfActivePlans(); ++index) {
+        const std::shared_ptr<RacePlanModel> plan = controller->GetPlanByIndex(index);
+        for (const engine::Ref<engine::Transform>& item : _items) {
+            const auto* button =
+                item ? item->GameObject().GetComponent<RaceLobbyButtonView>() : nullptr;
+            if (plan && button != nullptr && button->Model() == &plan->RaceModel()) {
+                item->SetAsLastSibling();
+                ordered.push_back(item);
+            }
+        }
+    }
+    for (const engine::Ref<engine::Transform>& item : _items)
+        if (std::find(ordered.begin(), ordered.end(), item) == ordered.end())
+            ordered.push_back(item);
+    _items = std::move(ordered);
 }
 
 engine::Task<void> RaceGroupViewComponent::LoadLobbyButton(RaceModel& model,

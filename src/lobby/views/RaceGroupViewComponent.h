@@ -32,4 +32,5 @@ protected:
 
 private:
     void Refresh();
+    void PutInPlanOrder();
 };
