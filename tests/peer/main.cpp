@@ -58,8 +58,9 @@ int main(int argc, char** argv) {
     http.ServeFolder("/cdn", engine::ProgramFolder() / "peer" / "cdn");
     // Stopped with http below, before it goes.
     FakeGameServer server(http);
-    // The race commands on the "Race" host: one plan with a running race.
-    FakeRaceServer race(server);
+    // The race commands on the "Race" host, without a running race: the
+    // race popup that a press on its button would open has no bundle yet.
+    FakeRaceServer race(server, false);
     // The battle pass's plan, progress and claims, for the lobby's pass.
     FakeBattlePassServer battlePass(server);
     // The crafting plan: a tier of three structures whose village bundle is

@@ -17,8 +17,9 @@ engine::Json RaceFailure(int errorNumber, const std::string& message) {
 
 }  // namespace
 
-FakeRaceServer::FakeRaceServer(FakeGameServer& server) : m_server(server) {
-    m_answers[GET_PLANS] = FakeGameServer::Success({{"plns", DefaultPlans()}});
+FakeRaceServer::FakeRaceServer(FakeGameServer& server, bool runningRace) : m_server(server) {
+    m_answers[GET_PLANS] =
+        FakeGameServer::Success({{"plns", runningRace ? DefaultPlans() : engine::Json::array()}});
     m_answers[GET_PROGRESS] = FakeGameServer::Success(DefaultProgress());
     m_answers[ASSIGN] = FakeGameServer::Success(DefaultProgress());
     for (const std::string& command : Commands())

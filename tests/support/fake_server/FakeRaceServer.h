@@ -39,7 +39,9 @@ public:
     static constexpr int DEFAULT_PLAN_ID = 1;
     static constexpr int DEFAULT_RACE_ID = 101;
 
-    explicit FakeRaceServer(FakeGameServer& server);
+    // Without runningRace the plan list is empty: no race runs and the
+    // lobby shows no race button (gondel-peer, until the race popup exists).
+    explicit FakeRaceServer(FakeGameServer& server, bool runningRace = true);
     FakeRaceServer(const FakeRaceServer&) = delete;
     FakeRaceServer& operator=(const FakeRaceServer&) = delete;
 
