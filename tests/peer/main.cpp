@@ -50,6 +50,10 @@ int main(int argc, char** argv) {
     app.add_option("--http-port", httpPort, "HTTP port on 127.0.0.1 (REST and content host)");
     app.add_option("--tcp-port", tcpPort, "socket port on 127.0.0.1");
     app.add_option("--cdn", cdn, "folder served under /cdn");
+    bool testRace = false;
+    app.add_flag("--test-race", testRace,
+                 "serve a joinable test race whose lobby button and join popup are the test "
+                 "bundles");
     CLI11_PARSE(app, argc, argv);
 
     TestHttpPeer http;
@@ -60,7 +64,9 @@ int main(int argc, char** argv) {
     FakeGameServer server(http);
     // The race commands on the "Race" host, without a running race: the
     // race popup that a press on its button would open has no bundle yet.
-    FakeRaceServer race(server, false);
+    FakeRaceServer race(server, testRace);
+    if (testRace)
+        race.ServeJoinableTestRace();
     // The battle pass's plan, progress and claims, for the lobby's pass.
     FakeBattlePassServer battlePass(server);
     // The crafting plan: a tier of three structures whose village bundle is

@@ -65,6 +65,16 @@ engine::Json FakeRaceServer::DefaultProgress() {
                               engine::Json::array({Coins(250)})})}};
 }
 
+void FakeRaceServer::ServeJoinableTestRace() {
+    engine::Json progress = DefaultProgress();
+    progress["bundleAssets"] = engine::Json::array(
+        {"race/lobby_button.tar.gz", "race/join_popup.tar.gz", "race/race_popup.tar.gz"});
+    engine::Json running = progress;
+    progress["raceClientStateMark"] = "P";
+    SetAnswer(GET_PROGRESS, progress);
+    SetAnswer(ASSIGN, running);
+}
+
 void FakeRaceServer::SetAnswer(const std::string& command, engine::Json members) {
     std::lock_guard lock(m_mutex);
     m_answers[command] = FakeGameServer::Success(std::move(members));

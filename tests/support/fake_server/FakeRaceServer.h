@@ -57,6 +57,10 @@ public:
     // The player's one claimable race pays goods (an array of goods items).
     void SetClaimable(engine::Json goods);
 
+    // The race answers name the test bundles of the content host
+    // ("race/lobby_button.tar.gz", "race/join_popup.tar.gz") and the race is
+    // joinable (PendingOrUnassigned) until "assignUserToRace".
+    void ServeJoinableTestRace();
     // The default answers.
     static engine::Json DefaultPlans();
     static engine::Json DefaultProgress();
