@@ -1,6 +1,8 @@
 #include "race/QuarloRaceController.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/Clock.h"
@@ -8,6 +10,7 @@
 #include "engine/storage/Prefs.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/OperationCanceled.h"
+#include "engine/tasks/Waits.h"
 #include "engine/tasks/WhenAll.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/contract/IGeneralGameAdapter.h"
@@ -19,7 +22,9 @@
 #include "race/comms/RaceRestImpl.h"
 
 QuarloRaceController::QuarloRaceController() = default;
-QuarloRaceController::~QuarloRaceController() = default;
+QuarloRaceController::~QuarloRaceController() {
+    *m_alive = false;
+}
 
 engine::Event<>& QuarloRaceController::OnModelSets() {
     struct Tag;
@@ -137,6 +142,40 @@ engine::Task<void> QuarloRaceController::GetPlanProgress() {
     }
     co_await engine::WhenAll(refreshes);
     ActionUtilities::SafeInvoke(OnModelSets());
+}
+
+void QuarloRaceController::RefreshEndedRace(RaceModel& race) {
+    if (m_endRefreshInFlight)
+        return;
+    std::shared_ptr<RacePlanModel> plan = GetRacePlanModel(race);
+    if (!plan)
+        return;
+    m_endRefreshInFlight = true;
+    engine::Forget(
+        [](QuarloRaceController* self, std::shared_ptr<bool> alive,
+           std::shared_ptr<RacePlanModel> held) -> engine::Task<void> {
+            const RaceModel& model = held->RaceModel();
+            const int32_t raceId = model.RaceEventId;
+            const int64_t endTime = model.RaceEndTime;
+            std::size_t done = 0;
+            for (;;) {
+                auto refresh = self->GetPlanProgress();
+                co_await refresh;
+                if (!*alive)
+                    co_return;
+                if (model.RaceEventId != raceId || model.RaceEndTime != endTime ||
+                    model.RaceStatus != RaceStatus::InProgress || !self->HasRaceTimeEnded(model))
+                    break;
+                constexpr std::size_t waits = std::size(END_REFRESH_WAITS_SECONDS);
+                const int32_t wait = END_REFRESH_WAITS_SECONDS[std::min(done, waits - 1)];
+                ++done;
+                co_await engine::Delay(engine::Seconds(wait), {}, engine::TimeSource::Realtime);
+                if (!*alive)
+                    co_return;
+            }
+            self->m_endRefreshInFlight = false;
+        }(this, m_alive, std::move(plan)),
+        "QuarloRaceController.RefreshEndedRace");
 }
 
 int32_t QuarloRaceController::NumOfActivePlans() const {

@@ -91,6 +91,16 @@ public:
     // through the safe invoke. Without plans it ends at once, raising
     // nothing.
     engine::Task<void> GetPlanProgress();
+    // The countdown of a race reached its end while the server still says
+    // InProgress: refreshes every plan at once, then, while that race (same
+    // id and end time) stays InProgress, again after 5 s, 15 s and then every
+    // 60 s of real time. At most one such run is in flight, shared by every
+    // caller, so the updates it causes never start another.
+    void RefreshEndedRace(RaceModel& race);
+    // Real seconds between two end-of-race refreshes of one race; the last
+    // repeats.
+    static constexpr int32_t END_REFRESH_WAITS_SECONDS[] = {5, 15, 60};
+
     // The number of held plans, 0 without a list.
     int32_t NumOfActivePlans() const;
     // The plan at that position, or null for an index out of range.
@@ -197,4 +207,7 @@ private:
     std::shared_ptr<const RaceContentContainer> m_contentContainer;
     std::vector<FlowViewTask> m_flowViewTasks;
     std::map<std::string, RaceMetaParams> m_lastSeenStates;
+    bool m_endRefreshInFlight = false;
+    // Reads false once the controller is gone, for its own running refresh.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

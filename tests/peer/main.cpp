@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
     app.add_flag("--battle-pass-ended", battlePassEnded,
                  "the pass's first plan answer is a plan that ended, with stage goods and a vault "
                  "paid out (\"uPPPs\", \"aVCs\"); the answers after it are the running plan");
+    bool testRace = false;
+    app.add_flag("--test-race", testRace,
+                 "serve a joinable test race whose lobby button and join popup are the test "
+                 "bundles");
     CLI11_PARSE(app, argc, argv);
 
     TestHttpPeer http;
@@ -62,8 +66,11 @@ int main(int argc, char** argv) {
     http.ServeFolder("/cdn", engine::ProgramFolder() / "peer" / "cdn");
     // Stopped with http below, before it goes.
     FakeGameServer server(http);
-    // The race commands on the "Race" host: one plan with a running race.
-    FakeRaceServer race(server);
+    // The race commands on the "Race" host, without a running race: the
+    // race popup that a press on its button would open has no bundle yet.
+    FakeRaceServer race(server, testRace);
+    if (testRace)
+        race.ServeJoinableTestRace();
     // The battle pass's plan, progress and claims, for the lobby's pass.
     FakeBattlePassServer battlePass(server);
     if (battlePassEnded) {

@@ -18,6 +18,7 @@
 #include "lobby/tabs/RegisterLobbyTabsTypes.h"
 #include "lobby/views/FlatAvatarView.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
+#include "race/views/RegisterRaceViewTypes.h"
 #include "messaging/platform/RegisterMessagingTypes.h"
 #include "messaging/views/RegisterMessagingViewTypes.h"
 #include "missions/RegisterMissionsGoodKinds.h"
@@ -51,6 +52,7 @@ void RegisterAppTypes() {
     RegisterCraftingViewTypes(types);
     RegisterBattlePassTypes(types);
     RegisterBattlePassViewTypes(types);
+    RegisterRaceViewTypes(types);
     RegisterRaceTypes(types);
     RegisterLobbyManagerTypes(types);
     RegisterGondelLobbyTypes(types);

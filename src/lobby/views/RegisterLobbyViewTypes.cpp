@@ -28,6 +28,7 @@
 #include "lobby/views/QuarloFlatAvatarSelectionPopup.h"
 #include "lobby/views/QuarloLobbyProgressBar.h"
 #include "lobby/views/QuarloSelectableFlatAvatarView.h"
+#include "lobby/views/RaceGroupViewComponent.h"
 #include "lobby/views/SwipeHandler.h"
 #include "lobby/views/TabTablesTableView.h"
 #include "lobby/views/TapEffect.h"
@@ -202,6 +203,7 @@ void RegisterProfile(engine::Types& types) {
 
 void RegisterLobbyViewTypes(engine::Types& types) {
     RegisterBalanceViews(types);
+    types.Component<RaceGroupViewComponent>("RaceGroupViewComponent");
     types.Component<FlatAvatarView>("FlatAvatarView")
         .Field("avatarImage", &FlatAvatarView::avatarImage);
     auto awarded = types.Component<BonusAwardedPopupView>("BonusAwardedPopupView");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Template.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -81,6 +82,16 @@ engine::GameObject* ScrollableGroupView::InstantiateItem(engine::GameObject& ite
         return nullptr;
     }
     engine::GameObject* item = engine::Instantiate(&itemTemplate, &_grid->Transform());
+    UpdateNumberOfItems();
+    return item;
+}
+
+engine::GameObject* ScrollableGroupView::InstantiateItem(const engine::Template& itemTemplate) {
+    if (!_grid) {
+        QuarloLogger::Error("No grid to put the item " + itemTemplate.Key() + " in");
+        return nullptr;
+    }
+    engine::GameObject* item = itemTemplate.Instantiate(&_grid->Transform());
     UpdateNumberOfItems();
     return item;
 }

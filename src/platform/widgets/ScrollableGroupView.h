@@ -14,6 +14,7 @@ class GameObject;
 class GridLayoutGroup;
 class RectTransform;
 class ScrollRect;
+class Template;
 class Transform;
 }  // namespace engine
 
@@ -58,6 +59,8 @@ public:
     // A copy of itemTemplate under the grid; the layout follows the count.
     // Null (with an Error line) when the copy fails or there is no grid.
     engine::GameObject* InstantiateItem(engine::GameObject& itemTemplate);
+    // The same for a template asset (a bundle's object).
+    engine::GameObject* InstantiateItem(const engine::Template& itemTemplate);
     // Destroys the item and takes it out of the grid at once; null is
     // ignored.
     void DestroyItem(engine::Transform* item);

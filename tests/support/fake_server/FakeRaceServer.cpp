@@ -17,8 +17,9 @@ engine::Json RaceFailure(int errorNumber, const std::string& message) {
 
 }  // namespace
 
-FakeRaceServer::FakeRaceServer(FakeGameServer& server) : m_server(server) {
-    m_answers[GET_PLANS] = FakeGameServer::Success({{"plns", DefaultPlans()}});
+FakeRaceServer::FakeRaceServer(FakeGameServer& server, bool runningRace) : m_server(server) {
+    m_answers[GET_PLANS] =
+        FakeGameServer::Success({{"plns", runningRace ? DefaultPlans() : engine::Json::array()}});
     m_answers[GET_PROGRESS] = FakeGameServer::Success(DefaultProgress());
     m_answers[ASSIGN] = FakeGameServer::Success(DefaultProgress());
     for (const std::string& command : Commands())
@@ -62,6 +63,16 @@ engine::Json FakeRaceServer::DefaultProgress() {
         {"racePrizes",
          engine::Json::array({engine::Json::array({Coins(1000)}), engine::Json::array({Coins(500)}),
                               engine::Json::array({Coins(250)})})}};
+}
+
+void FakeRaceServer::ServeJoinableTestRace() {
+    engine::Json progress = DefaultProgress();
+    progress["bundleAssets"] = engine::Json::array(
+        {"race/lobby_button.tar.gz", "race/join_popup.tar.gz", "race/race_popup.tar.gz"});
+    engine::Json running = progress;
+    progress["raceClientStateMark"] = "P";
+    SetAnswer(GET_PROGRESS, progress);
+    SetAnswer(ASSIGN, running);
 }
 
 void FakeRaceServer::SetAnswer(const std::string& command, engine::Json members) {

@@ -39,7 +39,9 @@ public:
     static constexpr int DEFAULT_PLAN_ID = 1;
     static constexpr int DEFAULT_RACE_ID = 101;
 
-    explicit FakeRaceServer(FakeGameServer& server);
+    // Without runningRace the plan list is empty: no race runs and the
+    // lobby shows no race button (gondel-peer, until the race popup exists).
+    explicit FakeRaceServer(FakeGameServer& server, bool runningRace = true);
     FakeRaceServer(const FakeRaceServer&) = delete;
     FakeRaceServer& operator=(const FakeRaceServer&) = delete;
 
@@ -55,6 +57,10 @@ public:
     // The player's one claimable race pays goods (an array of goods items).
     void SetClaimable(engine::Json goods);
 
+    // The race answers name the test bundles of the content host
+    // ("race/lobby_button.tar.gz", "race/join_popup.tar.gz") and the race is
+    // joinable (PendingOrUnassigned) until "assignUserToRace".
+    void ServeJoinableTestRace();
     // The default answers.
     static engine::Json DefaultPlans();
     static engine::Json DefaultProgress();
