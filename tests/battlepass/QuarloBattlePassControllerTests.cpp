@@ -19,6 +19,7 @@
 #include "engine/data/Types.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "platform/audio/QuarloHapticPreset.h"
 #include "platform/contract/IPopupGameAdapter.h"
 #include "platform/contract/IQuarloPopupRef.h"
@@ -553,7 +554,8 @@ namespace {
 
 TEST_F(BattlePassControllerTest, TheShippedContainerHoldsEveryTemplateAndTheOverlayWrapper) {
     RegisterBattlePassTypes(engine::Types::Global());
-    // The popups' templates carry the pass's views (the timer panel).
+    // The popups' templates carry the pass's views and goods lists.
+    RegisterGoodsViewTypes(engine::Types::Global());
     RegisterBattlePassViewTypes(engine::Types::Global());
     engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
     // The overlay's view comes with the platform's types, which the module
