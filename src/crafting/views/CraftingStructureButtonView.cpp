@@ -3,6 +3,7 @@
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/views/CraftingStructureButtonStarView.h"
+#include "crafting/views/MarkWhenDone.h"
 #include "engine/core/Clock.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Routine.h"
@@ -37,16 +38,6 @@ engine::Duration SecondsOf(float seconds) {
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object)
         object->SetActive(active);
-}
-
-// Runs inner to its end, then marks done; a routine stopped early marks it
-// too, when its frame goes.
-engine::Routine MarkWhenDone(engine::Routine inner, std::shared_ptr<bool> done) {
-    struct Mark {
-        std::shared_ptr<bool> done;
-        ~Mark() { *done = true; }
-    } mark{std::move(done)};
-    co_yield std::move(inner);
 }
 
 }  // namespace

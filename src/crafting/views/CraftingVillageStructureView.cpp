@@ -7,6 +7,7 @@
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/views/CraftingBuildingAnimation.h"
+#include "crafting/views/MarkWhenDone.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/tasks/Forget.h"
@@ -20,16 +21,6 @@ namespace {
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
                        [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-// Runs inner to its end, then marks done; a routine stopped early marks
-// it too, when its frame goes.
-engine::Routine MarkWhenDone(engine::Routine inner, std::shared_ptr<bool> done) {
-    struct Mark {
-        std::shared_ptr<bool> done;
-        ~Mark() { *done = true; }
-    } mark{std::move(done)};
-    co_yield std::move(inner);
 }
 
 }  // namespace
