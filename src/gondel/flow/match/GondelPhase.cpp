@@ -218,7 +218,7 @@ std::shared_ptr<GondelStartTurnCommandDTO> GondelPhase::GetExtraPlayTurnDto(
         record.GameID, current->TurnNumber, current->CurrentPlayingPosition,
         engine::Clock::UnixMillis(), record.NewPhaseData.PlayableCards.ToString(),
         current->RemainingGlobalTime, 0, current->IsBoosterPlayable, current->FreezeCardsData(),
-        std::nullopt, std::nullopt);
+        std::nullopt, BoosterNames{});
 }
 
 engine::Task<void> GondelPhase::NewPhaseStarted(std::shared_ptr<GondelStartPhaseCommandDTO> record,

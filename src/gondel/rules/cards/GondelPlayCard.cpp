@@ -300,7 +300,7 @@ engine::Task<void> GondelPlayCard::ApplyAnswer(std::shared_ptr<bool> alive,
                 std::dynamic_pointer_cast<GondelStartTurnCommandDTO>(provider->CurrentTurnData())) {
             turn->IsBoosterPlayable = answer->BoosterPlayable;
             turn->InGameInstantBoosterPlayableFlag =
-                answer->AvailableInGameBoosters.value_or(std::vector<std::string>{});
+                answer->AvailableInGameBoosters.value_or(BoosterNames{});
         }
     }
     const bool isClient = _currentPlayer != nullptr && _currentPlayer->IsClient();

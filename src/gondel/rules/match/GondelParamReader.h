@@ -22,9 +22,6 @@ public:
 
     // True for the empty text and for a text of white space only.
     static bool IsBlank(std::string_view text);
-    // Every piece between the separators, empty ones included: "a,,b" gives
-    // three pieces, "" one empty piece.
-    static std::vector<std::string> Split(std::string_view text, char separator);
     // The socket JSON text at i ("~", "(", ")" for ",", "{", "}") parsed;
     // std::invalid_argument when it is not JSON, out_of_range when i is not
     // there.

@@ -28,9 +28,9 @@ std::shared_ptr<DTO> GondelPlayCardCommand::CreateDTO(const MMessage& message) {
     GondelPlayCardData played(R::ReadComposite(p, 4));
     const bool boosterPlayable = R::ReadInt(p, 6) == 1;
     const std::string boosters = R::ReadText(p, 7);
-    std::optional<std::vector<std::string>> available;
+    std::optional<BoosterNames> available;
     if (!GondelParamReader::IsBlank(boosters))
-        available = GondelParamReader::Split(boosters, '|');
+        available = BoosterNames(boosters, '|');
     auto record = std::make_shared<GondelPlayCardCommandDTO>(base, next, std::move(played),
                                                              boosterPlayable, std::move(available));
     rollback.Dismiss();

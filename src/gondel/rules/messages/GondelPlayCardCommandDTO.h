@@ -7,13 +7,14 @@
 
 #include "cardgame/records/PlayCardCommandDTO.h"
 #include "gondel/rules/cards/GondelPlayCardData.h"
+#include "gondel/rules/messages/BoosterNames.h"
 
 // The Gondel play-card answer "S1": the framework's fields plus what was
 // played and what may follow.
 struct GondelPlayCardCommandDTO : PlayCardCommandDTO {
     GondelPlayCardCommandDTO(const PlayCardCommandDTO& base, int32_t nextPositionToPlay,
                              GondelPlayCardData playedCardData, bool boosterPlayable,
-                             std::optional<std::vector<std::string>> availableInGameBoosters)
+                             std::optional<BoosterNames> availableInGameBoosters)
         : PlayCardCommandDTO(base),
           BoosterPlayable(boosterPlayable),
           NextPositionToPlay(nextPositionToPlay),
@@ -25,5 +26,5 @@ struct GondelPlayCardCommandDTO : PlayCardCommandDTO {
     int32_t NextPositionToPlay = 0;
     GondelPlayCardData PlayedCardData;
     // The in-game boosters offered now; nullopt when [7] is blank.
-    std::optional<std::vector<std::string>> AvailableInGameBoosters;
+    std::optional<BoosterNames> AvailableInGameBoosters;
 };

@@ -8,6 +8,7 @@
 #include "cardgame/records/GondelHand.h"
 #include "cardgame/records/ReconnectCommandDTO.h"
 #include "gondel/rules/match/GondelGameStateType.h"
+#include "gondel/rules/messages/BoosterNames.h"
 #include "gondel/rules/phases/GondelFreezeCardsData.h"
 #include "gondel/rules/phases/PhaseDataModel.h"
 
@@ -41,7 +42,7 @@ struct GondelReconnectCommandDTO : ReconnectCommandDTO {
     // A drawn card that may still be played.
     GondelHand PlayableDrawnCard;
     int32_t PlayerHandSize = 0;
-    std::vector<std::string> InGameInstantBoosterPlayableFlag;
+    BoosterNames InGameInstantBoosterPlayableFlag;
     // The in-game instant booster card already played in this turn, or blank.
     std::string InGameInstantBoosterPlayedCard;
 };

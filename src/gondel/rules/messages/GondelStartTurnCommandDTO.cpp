@@ -19,16 +19,14 @@ GondelStartTurnCommandDTO::GondelStartTurnCommandDTO(
     int32_t gameId, int32_t turnNumber, int32_t currentPlayingPosition, int64_t startPlayingTime,
     const std::string& playableCards, int32_t remainingGlobalTime, int32_t accumulatedDraw,
     bool isBoosterPlayable, std::shared_ptr<GondelFreezeCardsData> freezeCardsData,
-    std::optional<std::string> boosterPlayedCard,
-    std::optional<std::vector<std::string>> instantBoosterFlags)
+    std::optional<std::string> boosterPlayedCard, BoosterNames instantBoosterFlags)
     : StartTurnCommandDTO(gameId, turnNumber, currentPlayingPosition, startPlayingTime),
       AccumulatedDraw(accumulatedDraw),
       IsBoosterPlayable(isBoosterPlayable),
       PlayableCards(playableCards),
       RemainingGlobalTime(remainingGlobalTime),
       BoosterPlayedCard(std::move(boosterPlayedCard)),
-      InGameInstantBoosterPlayableFlag(
-          std::move(instantBoosterFlags).value_or(std::vector<std::string>{})),
+      InGameInstantBoosterPlayableFlag(std::move(instantBoosterFlags)),
       m_freeze(OrEmpty(std::move(freezeCardsData))) {}
 
 void GondelStartTurnCommandDTO::SetFreezeCardsData(std::shared_ptr<GondelFreezeCardsData> data) {

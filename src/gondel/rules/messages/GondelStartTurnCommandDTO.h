@@ -9,6 +9,7 @@
 
 #include "cardgame/records/GondelHand.h"
 #include "cardgame/records/StartTurnCommandDTO.h"
+#include "gondel/rules/messages/BoosterNames.h"
 #include "gondel/rules/phases/GondelFreezeCardsData.h"
 
 // The Gondel start of a turn "G3": what the seat in turn may play and owes,
@@ -19,14 +20,14 @@ struct GondelStartTurnCommandDTO : StartTurnCommandDTO {
     explicit GondelStartTurnCommandDTO(const StartTurnCommandDTO& base,
                                        std::shared_ptr<GondelFreezeCardsData> freezeCardsData = {});
     // Every value, as the turn and the phase step rebuild a turn;
-    // PlayersHandSize stays empty and a missing flags list is an empty one.
+    // PlayersHandSize stays empty.
     GondelStartTurnCommandDTO(int32_t gameId, int32_t turnNumber, int32_t currentPlayingPosition,
                               int64_t startPlayingTime, const std::string& playableCards,
                               int32_t remainingGlobalTime, int32_t accumulatedDraw,
                               bool isBoosterPlayable,
                               std::shared_ptr<GondelFreezeCardsData> freezeCardsData,
                               std::optional<std::string> boosterPlayedCard,
-                              std::optional<std::vector<std::string>> instantBoosterFlags);
+                              BoosterNames instantBoosterFlags);
 
     // Cards owed by the seat in turn because of stacked draw cards.
     int32_t AccumulatedDraw = 0;
@@ -40,7 +41,7 @@ struct GondelStartTurnCommandDTO : StartTurnCommandDTO {
     // Never from the message: the booster card a rebuilt turn already played.
     std::optional<std::string> BoosterPlayedCard;
     // The in-game instant boosters playable now; only emptiness is read.
-    std::vector<std::string> InGameInstantBoosterPlayableFlag;
+    BoosterNames InGameInstantBoosterPlayableFlag;
 
     // Never null.
     const std::shared_ptr<GondelFreezeCardsData>& FreezeCardsData() const { return m_freeze; }

@@ -58,9 +58,7 @@ std::shared_ptr<DTO> ReconnectCommandGondelExtension::CreateDTO(const MMessage& 
         }
     }
     record->SuperCubePlayedCard = R::ReadText(p, 22);
-    const std::string flags = R::ReadText(p, 23);
-    if (!GondelParamReader::IsBlank(flags))
-        record->InGameInstantBoosterPlayableFlag = GondelParamReader::Split(flags, ',');
+    record->InGameInstantBoosterPlayableFlag = BoosterNames(R::ReadText(p, 23), ',');
     record->InGameInstantBoosterPlayedCard = R::ReadText(p, 24);
     // Mostly a lucky draw's text, read without a document; a freeze state
     // takes the document.

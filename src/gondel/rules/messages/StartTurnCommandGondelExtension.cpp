@@ -62,9 +62,7 @@ std::shared_ptr<DTO> StartTurnCommandGondelExtension::CreateDTO(const MMessage& 
     record->AccumulatedDraw = draw;
     record->PlayersHandSize = std::move(handSizes);
     record->IsBoosterPlayable = boosterPlayable;
-    const std::string flags = R::ReadText(p, 10);
-    if (!GondelParamReader::IsBlank(flags))
-        record->InGameInstantBoosterPlayableFlag = GondelParamReader::Split(flags, ',');
+    record->InGameInstantBoosterPlayableFlag = BoosterNames(R::ReadText(p, 10), ',');
     rollback.Dismiss();
     return Keep(std::move(record));
 }

@@ -229,7 +229,7 @@ engine::Task<void> GondelTurn::EvaluateTurnBody(std::shared_ptr<GondelStartTurnC
         draw != nullptr &&
         draw->TryAutoDrawCard(player, static_cast<int32_t>(turnDto->PlayableCards.Cards.size()),
                               turnDto->AccumulatedDraw, turnDto->IsBoosterPlayable,
-                              !turnDto->InGameInstantBoosterPlayableFlag.empty(), frozenOut);
+                              !turnDto->InGameInstantBoosterPlayableFlag.Empty(), frozenOut);
     if (autoDrawn)
         ReleaseGameQueue("EvaluateTurn");
     else
@@ -353,7 +353,7 @@ void GondelTurn::AutoDrawForExtraPlay() {
     std::shared_ptr<GondelStartTurnCommandDTO> turn = CurrentGondelTurn();
     const bool clientInTurn = _currentPlayingPlayer != nullptr && _currentPlayingPlayer->IsClient();
     if (turn && (turn->IsBoosterPlayable ||
-                 (!turn->InGameInstantBoosterPlayableFlag.empty() && clientInTurn))) {
+                 (!turn->InGameInstantBoosterPlayableFlag.Empty() && clientInTurn))) {
         ShowHints(GetGondelHintController());
         return;
     }
@@ -456,7 +456,7 @@ engine::Task<void> GondelTurn::ReconnectBody(std::shared_ptr<ReconnectCommandDTO
     if (views != nullptr)
         views->ReconnectTable(record, seats);
     _overrideTurnTime = record->CurrentPlayingTime;
-    const std::vector<std::string>& instantFlags = record->InGameInstantBoosterPlayableFlag;
+    const BoosterNames& instantFlags = record->InGameInstantBoosterPlayableFlag;
     auto turn = std::make_shared<GondelStartTurnCommandDTO>(
         record->GameId, record->TurnNumber, record->CurrentPlayingPosition,
         engine::Clock::UnixMillis(), record->PlayableCards.ToString(), record->CurrentPlayingTime,

@@ -245,7 +245,7 @@ protected:
     void GondelTurnRecord(int accumulatedDraw, bool isBoosterPlayable) {
         provider->SetCurrentTurnData(std::make_shared<GondelStartTurnCommandDTO>(
             777, 1, 1, FakeMatchScript::kStartMs, "R5|B7", 120, accumulatedDraw, isBoosterPlayable,
-            nullptr, std::nullopt, std::nullopt));
+            nullptr, std::nullopt, BoosterNames{}));
     }
 
     static constexpr int32_t kAllGestures = 7;

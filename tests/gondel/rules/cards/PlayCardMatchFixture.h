@@ -123,7 +123,7 @@ protected:
                    std::optional<std::string> boosterPlayed = std::nullopt) {
         turnDto = std::make_shared<GondelStartTurnCommandDTO>(
             777, 1, seat.GetPosition(), FakeMatchScript::kStartMs, playable, 120, accumulatedDraw,
-            false, nullptr, boosterPlayed, std::nullopt);
+            false, nullptr, boosterPlayed, BoosterNames{});
         provider->SetCurrentTurnData(turnDto);
         play = step->StartPlayCardLogic(&seat, provider.get(), turnDto, &turn);
         Step();

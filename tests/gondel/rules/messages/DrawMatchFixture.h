@@ -48,7 +48,7 @@ protected:
     void Turn(int accumulatedDraw) {
         provider->SetCurrentTurnData(std::make_shared<GondelStartTurnCommandDTO>(
             777, 1, 1, FakeMatchScript::kStartMs, "", 120, accumulatedDraw, false, nullptr,
-            std::nullopt, std::nullopt));
+            std::nullopt, BoosterNames{}));
     }
 
     // The client asks for a draw; the peer's answer arrives and is handled.

@@ -69,7 +69,7 @@ protected:
     void SetTurn(int32_t position) {
         auto turn = std::make_shared<GondelStartTurnCommandDTO>(777, 4, position, 1700000000123,
                                                                 "R5|G2", 90, 2, false, nullptr,
-                                                                std::nullopt, std::nullopt);
+                                                                std::nullopt, BoosterNames{});
         turn->PlayersHandSize = {{0, 7}, {1, 2}};
         provider->SetCurrentTurnData(turn);
     }

@@ -1256,7 +1256,7 @@ TEST_P(GondelPhaseTableTest, TheNewPhaseAnimatesThenDecidesTheDeckAndTheQueue) {
             if (row.turnChanges && flying > 0 && provider->CurrentTurnData() == current)
                 provider->SetCurrentTurnData(std::make_shared<GondelStartTurnCommandDTO>(
                     PlainCardMatchScript::kGameId, 2, client, NowMs(), "G7", 100, 0, false, nullptr,
-                    std::nullopt, std::nullopt));
+                    std::nullopt, BoosterNames{}));
             return LinesSince(mark, "new phase animation ended") == 1;
         },
         10s);

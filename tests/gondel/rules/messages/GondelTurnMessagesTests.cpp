@@ -85,7 +85,8 @@ std::string Describe(const std::shared_ptr<DTO>& record) {
         return "G3 " + to_string(r->StartPlayingTime) + " " + r->PlayableCards.ToString() + " " +
                to_string(r->RemainingGlobalTime) + " " + to_string(r->AccumulatedDraw) + " " +
                sizes + " " + to_string(r->IsBoosterPlayable) + " " +
-               Freeze(r->FreezeCardsData().get()) + " " + List(r->InGameInstantBoosterPlayableFlag);
+               Freeze(r->FreezeCardsData().get()) + " " +
+               List(r->InGameInstantBoosterPlayableFlag.Items());
     }
     if (auto r = std::dynamic_pointer_cast<GondelEndRoundCommandDTO>(record)) {
         std::string text = "G4 " + to_string(r->StartRoundTime);
@@ -101,7 +102,8 @@ std::string Describe(const std::shared_ptr<DTO>& record) {
                r->PlayableDrawnCard.ToString() + " " + to_string(r->IsBoosterPlayable) + " " +
                Phases(r->PhaseDataModel) + " " + (r->LuckyDraw ? r->LuckyDraw->ToString() : "-") +
                " " + Freeze(r->FreezeCardsData.get()) + " " + r->SuperCubePlayedCard + " " +
-               List(r->InGameInstantBoosterPlayableFlag) + " " + r->InGameInstantBoosterPlayedCard;
+               List(r->InGameInstantBoosterPlayableFlag.Items()) + " " +
+               r->InGameInstantBoosterPlayedCard;
     if (auto r = std::dynamic_pointer_cast<GondelPlayCardCommandDTO>(record)) {
         const GondelPlayCardData& d = r->PlayedCardData;
         return "S1 " + to_string(r->GameID) + " " + to_string(r->Status) + " " +
@@ -110,7 +112,7 @@ std::string Describe(const std::shared_ptr<DTO>& record) {
                d.AdditionalData.value_or("-") + " " +
                (d.LuckyDraw ? d.LuckyDraw->ToString() : "-") + " " +
                Freeze(d.FreezeCardsData.get()) + " " + to_string(r->BoosterPlayable) + " " +
-               (r->AvailableInGameBoosters ? List(*r->AvailableInGameBoosters) : "null");
+               (r->AvailableInGameBoosters ? List(r->AvailableInGameBoosters->Items()) : "null");
     }
     if (auto r = std::dynamic_pointer_cast<GondelStartPhaseCommandDTO>(record))
         return "S2 " + to_string(r->GameID) + " " + to_string(r->PhaseNumber) + " " +

@@ -11,6 +11,7 @@
 #include "cardgame/records/Card.h"
 #include "gondel/rules/cards/GondelPlayCardData.h"
 #include "gondel/rules/match/GondelParamReader.h"
+#include "gondel/rules/messages/BoosterNames.h"
 #include "gondel/rules/phases/GondelFreezeCardsData.h"
 #include "gondel/rules/phases/MomentumModel.h"
 #include "gondel/rules/phases/PhaseDataModel.h"
@@ -202,13 +203,19 @@ TEST_F(GondelRulesModelsTest, FlagListsSplitAtTheirSeparatorAndBlankMeansNone) {
         std::vector<std::string> pieces;
     };
     const std::vector<Row> rows = {
-        {"SC,SW", ',', false, {"SC", "SW"}},  {"SC", ',', false, {"SC"}},
-        {"A||B", '|', false, {"A", "", "B"}}, {"", ',', true, {""}},
-        {" \t ", ',', true, {" \t "}},
+        {"SC,SW", ',', false, {"SC", "SW"}},
+        {"SC", ',', false, {"SC"}},
+        {"A||B", '|', false, {"A", "", "B"}},
+        {"SC,SW", '|', false, {"SC,SW"}},
+        {",", ',', false, {"", ""}},
+        {"", ',', true, {}},
+        {" \t ", ',', true, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(GondelParamReader::IsBlank(row.text), row.blank);
-        EXPECT_EQ(GondelParamReader::Split(row.text, row.separator), row.pieces);
+        const BoosterNames names(row.text, row.separator);
+        EXPECT_EQ(names.Empty(), row.blank);
+        EXPECT_EQ(names.Items(), row.pieces);
     }
 }
