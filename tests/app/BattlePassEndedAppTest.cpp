@@ -51,8 +51,10 @@ TEST_F(BattlePassEndedAppTest, TheEndedPlansScreensShowAtTheLobbyAndPayOutOnce) 
     EXPECT_EQ(user->GetCoins(), afterRewards + 7500) << "the vault's coins";
     ButtonOf(pass.BankRewardsPopupRef(), "")->Click();
     StepFor(engine::Seconds(0.5));
-    ButtonOf(pass.BankRewardsPopupRef(), "")->Click();
+    // Counted before the press: the press sends the ask at once, and the peer
+    // may hold it before the press returns.
     const size_t planAsks = battlePass.Received(FakeBattlePassServer::GET_PLAN).size();
+    ButtonOf(pass.BankRewardsPopupRef(), "")->Click();
     ASSERT_TRUE(PumpUntil(
         [&] { return battlePass.Received(FakeBattlePassServer::GET_PLAN).size() > planAsks; }, 10s))
         << "both closed: the running plan is asked for";
