@@ -31,8 +31,10 @@ set(options_read "${GONDEL_SANITIZE}${GONDEL_BENCH}${GONDEL_DEV_TOOLS}${CMAKE_CX
 CMAKE
 
 build() {
-  # No ccache: every step runs, as in a fresh clone.
-  (cd "$work/project" && env CMAKE_CXX_COMPILER_LAUNCHER=env BUILD_DIR=build/small GONDEL_JOBS=2 \
+  # No ccache: every step runs, as in a fresh clone. The caller's build
+  # choices (a test run started with FUZZ=ON, say) are not this project's.
+  (cd "$work/project" && env -u FUZZ -u SANITIZE -u DEV_TOOLS -u BUILD_TYPE -u BUILD_TARGETS -u GONDEL_PROGRESS_EVERY \
+    CMAKE_CXX_COMPILER_LAUNCHER=env BUILD_DIR=build/small GONDEL_JOBS=2 \
     "$@" scripts/setup.sh) 2>&1 | cat > "$work/out"
 }
 
