@@ -30,12 +30,13 @@ add_library(small STATIC ${pieces})
 set(options_read "${GONDEL_SANITIZE}${GONDEL_BENCH}${GONDEL_DEV_TOOLS}${CMAKE_CXX_COMPILER_LAUNCHER}")
 CMAKE
 
+# No ccache: every step runs, as in a fresh clone. The caller's build
+# choices (a test run started with FUZZ=ON, say) are not this project's.
+small=(env -u FUZZ -u SANITIZE -u DEV_TOOLS -u BUILD_TYPE -u BUILD_TARGETS -u GONDEL_PROGRESS_EVERY
+  CMAKE_CXX_COMPILER_LAUNCHER=env BUILD_DIR=build/small GONDEL_JOBS=2)
+
 build() {
-  # No ccache: every step runs, as in a fresh clone. The caller's build
-  # choices (a test run started with FUZZ=ON, say) are not this project's.
-  (cd "$work/project" && env -u FUZZ -u SANITIZE -u DEV_TOOLS -u BUILD_TYPE -u BUILD_TARGETS -u GONDEL_PROGRESS_EVERY \
-    CMAKE_CXX_COMPILER_LAUNCHER=env BUILD_DIR=build/small GONDEL_JOBS=2 \
-    "$@" scripts/setup.sh) 2>&1 | cat > "$work/out"
+  (cd "$work/project" && "${small[@]}" "$@" scripts/setup.sh) 2>&1 | cat > "$work/out"
 }
 
 build
@@ -67,8 +68,7 @@ build GONDEL_PROGRESS_EVERY=25
 # A failing compile: its error and command are shown, and the status fails.
 echo "int broken() { return missing_name; }" > "$work/project/src/piece7.cpp"
 status=0
-(cd "$work/project" && env CMAKE_CXX_COMPILER_LAUNCHER=env BUILD_DIR=build/small GONDEL_JOBS=2 \
-  scripts/setup.sh) > "$work/out" 2>&1 || status=$?
+(cd "$work/project" && "${small[@]}" scripts/setup.sh) > "$work/out" 2>&1 || status=$?
 [ "$status" -ne 0 ] || fail "a failing build ended with status 0"
 grep -q "missing_name" "$work/out" || fail "the compile error is not shown"
 grep -q "^FAILED: " "$work/out" || fail "the failing command is not named"
