@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "FeltSnapshot.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Templates.h"
+#include "gondel/FeltSnapshot.h"
 #include "gondel/flow/cards/OverlayFixture.h"
 #include "gondel/flow/cards/TrumpSelect.h"
 #include "gondel/flow/cards/TrumpSelectCard.h"

@@ -348,8 +348,8 @@ TEST_F(GondelCheatsTest, TheTestRoundSendsFourTestMessagesTwoSecondsApartThenThe
         FlushClient(*socket);
         std::string codes;
         for (const auto& frame : socketPeer.Frames())
-            if (frame.payload == "T1{}" || frame.payload == "G4{}")
-                codes += frame.payload.substr(0, 2) + " ";
+            if (frame.payload.starts_with("T1") || frame.payload.starts_with("G4"))
+                codes += frame.payload + " ";
         return codes;
     };
     const engine::Task<void> start = round.StartRound(std::any());
