@@ -29,9 +29,9 @@ scripts/check-graph.sh build/asan
 scripts/check-coroutines.sh
 # A build without the development tools carries no cheat: the match
 # framework and the village views are built alone in Release and their
-# symbols are checked.
+# symbols are checked, and so is the Release gondel that scripts/run.sh runs.
 BUILD_TYPE=Release DEV_TOOLS=OFF BUILD_DIR=build/release-check GONDEL_SKIP_BENCH=1 \
-  BUILD_TARGETS="cardgame crafting_views" scripts/setup.sh > /dev/null
+  BUILD_TARGETS="cardgame crafting_views gondel" scripts/setup.sh > /dev/null
 scripts/check-no-cheats.sh build/release-check
 
 log=build/asan/ctest.log

@@ -184,6 +184,7 @@ int main(int argc, char** argv) {
     // client waits for the end of the game it lost.
     match.InstallQuit(tcp);
     AnswerPauseTimer(tcp);
+    // A development build's match cheats ("C1" to "C3", "C5", "C6") get their answers.
     FakeCheatAnswers::Install(tcp);
     if (tcp.Listen(tcpPort) == 0) {
         std::fprintf(stderr, "gondel-peer: cannot listen on 127.0.0.1:%u\n", tcpPort);

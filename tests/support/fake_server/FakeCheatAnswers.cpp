@@ -42,11 +42,13 @@ std::string FakeCheatAnswers::AnswerTo(const std::string& frame) {
         return "C3{" + game + ",0," + first + "}";
     if (code == "C5")
         return "C5{0}";
+    if (code == "C6")
+        return "C6{" + std::to_string(PHASE_WINNER_GAME_ID) + ",0}";
     return std::string();
 }
 
 void FakeCheatAnswers::Install(TestTcpPeer& peer) {
-    for (const char* code : {"C1", "C2", "C3", "C5"})
+    for (const char* code : {"C1", "C2", "C3", "C5", "C6"})
         peer.OnCode(code, [](const std::string& frame) {
             return std::vector<std::string>{AnswerTo(frame)};
         });

@@ -19,3 +19,7 @@ void RegisterGondelReviveTypes(engine::Types& types);
 void RegisterGondelGoodsTypes(engine::Types& types);
 // The throw and consume animations, the deal, shuffle and discard, and the end of a round.
 void RegisterGondelCardFlowTypes(engine::Types& types);
+#ifdef GONDEL_DEV_TOOLS
+// The cheats popup, its panels and the test round of development builds.
+void RegisterGondelCheatTypes(engine::Types& types);
+#endif

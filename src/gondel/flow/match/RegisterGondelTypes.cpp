@@ -19,6 +19,8 @@
 #include "gondel/flow/cards/GondelThrowCardAnimationData.h"
 #include "gondel/flow/cards/GondelThrowCardAnimationDataWithParams.h"
 #include "gondel/flow/cards/GondelVisualCardData.h"
+#include "gondel/flow/cards/TrumpSelect.h"
+#include "gondel/flow/cards/TrumpSelectCard.h"
 #include "gondel/flow/endgame/GondelPreEndGameStep.h"
 #include "gondel/flow/endgame/PreGamePopupUniqueLevelView.h"
 #include "gondel/flow/endgame/QuitAndRevivePopupUniqueLevelView.h"
@@ -369,4 +371,11 @@ void RegisterGondelTypes(engine::Types& types) {
 
     types.Component<VoskDemoLobby>("VoskDemoLobby")
         .Method("ButtonClick", &VoskDemoLobby::ButtonClick);
+
+    types.Component<TrumpSelect>("TrumpSelect")
+        .Field("_trumpSelectAsset", &TrumpSelect::_trumpSelectAsset);
+    types.Component<TrumpSelectCard>("TrumpSelectCard").Field("Trump", &TrumpSelectCard::Trump);
+#ifdef GONDEL_DEV_TOOLS
+    RegisterGondelCheatTypes(types);
+#endif
 }

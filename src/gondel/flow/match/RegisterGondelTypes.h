@@ -45,7 +45,15 @@ class Types;
 //               GondelPhasesView, GondelPhasesProgressView,
 //               GondelPhaseStarContainerView, GondelPhasesAnimationController,
 //               GondelPhasesRadialLayout, PhasesStarView and VoskStarsView,
-//               their fields by their names.
+//               their fields by their names;
+//   trump       TrumpSelect ("_trumpSelectAsset") and TrumpSelectCard
+//               ("Trump");
+//   cheats      in development builds only: GondelCheatsPopup (the popup
+//               base's fields and "panelsList"), GondelEconomyCheatsPanel
+//               ("userGpsInput", "userUvsInput"), GondelGeneralCheatsView
+//               ("userBalanceInput", "userLevelInput"; method
+//               "ClearStoredSettings") and the round step TestRound
+//               ("_endRound", "_turn").
 // Call after the engine's and the match framework's types; calling it again
 // is harmless.
 void RegisterGondelTypes(engine::Types& types);

@@ -27,6 +27,7 @@
 #include "cardgame/cheats/EndRoundCheatCommand.h"
 #include "cardgame/cheats/GetCardsCheatCommand.h"
 #include "cardgame/cheats/SetHandCheatCommand.h"
+#include "gondel/flow/cheats/GondelSetPhaseWinnerCheatCommand.h"
 #endif
 
 void GondelSocketCommunicationService::RegisterCommands() {
@@ -51,6 +52,7 @@ void GondelSocketCommunicationService::RegisterCommands() {
     RegisterCommand("C2", std::make_shared<GetCardsCheatCommand>());
     RegisterCommand("C3", std::make_shared<SetHandCheatCommand>());
     RegisterCommand("C5", std::make_shared<EndRoundCheatCommand>());
+    RegisterCommand("C6", std::make_shared<GondelSetPhaseWinnerCheatCommand>());
 #endif
     SocketCommunicationService::RegisterCommands();
     // The framework's table leaves its last place, "H5", to the game, whose

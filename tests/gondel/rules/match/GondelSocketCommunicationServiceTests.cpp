@@ -47,6 +47,8 @@
 #ifdef GONDEL_DEV_TOOLS
 #include "cardgame/cheats/GetCardsCheatCommand.h"
 #include "cardgame/cheats/InGameCheatGetCards.h"
+#include "gondel/flow/cheats/GondelSetPhaseWinnerCheatCommand.h"
+#include "gondel/flow/cheats/SetPhaseWinnerCheatCommandDTO.h"
 #include "platform/socket/SimpleParam.h"
 #include "support/fake_server/FakeCheatAnswers.h"
 #endif
@@ -153,14 +155,24 @@ TEST_F(GondelTableSocketTest, EachGondelCodeRunsTheGameCommand) {
     }
 }
 
-TEST_F(GondelTableSocketTest, CodesWhoseCommandsComeLaterAreUnknown) {
+#ifdef GONDEL_DEV_TOOLS
+TEST_F(GondelTableSocketTest, ThePhaseWinnerCheatAnswerRunsItsCommand) {
+    EXPECT_EQ(RecordTypeAfter(
+                  GondelSetPhaseWinnerCheatCommand::GondelSetPhaseWinnerCheatReceivedFromServer(),
+                  "C6{777,0}"),
+              typeid(SetPhaseWinnerCheatCommandDTO).name());
+}
+#else
+// Without the development tools the cheat answers are not commands.
+TEST_F(GondelTableSocketTest, CheatAnswersAreUnknown) {
     ExpectErrors({"Unknown command for Code"});
-    for (const std::string code : {"C6"}) {
+    for (const std::string code : {"C1", "C5", "C6"}) {
         SCOPED_TRACE(code);
         Deliver(code + "{777,0}");
         EXPECT_EQ(CountLines("Unknown command for Code: " + code), 1u);
     }
 }
+#endif
 
 TEST_F(GondelTableSocketTest, ASecondTableSceneRegistersNothing) {
     // A second table scene in the same world: no code is registered twice
