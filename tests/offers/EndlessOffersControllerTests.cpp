@@ -188,6 +188,9 @@ TEST_F(EndlessOffersControllerTest, AnyFailedPurchaseEndsTheExecutionAsFailed) {
 
 TEST_F(EndlessOffersControllerTest,
        AfterACloseNoPurchaseReachesTheControllerUntilTheNextExecution) {
+    // A purchase and a bonus both open.
+    SetStages("AOOL");
+    Publish();
     EndlessOffersController& offers = Offers();
     std::shared_ptr<EndlessOffersModel> model = OpenFollowed(offers);
     ASSERT_NE(model, nullptr);
@@ -202,11 +205,21 @@ TEST_F(EndlessOffersControllerTest,
     EXPECT_TRUE(redeemed.empty());
     EXPECT_EQ(model->GetActiveOfferIndex(), 1);
 
-    // The next purchase execution follows purchases again.
-    SetStages("AOLL");
+    // A bonus claim runs while a purchase fails elsewhere: the failure no
+    // longer reaches the controller.
+    SetStages("AOOL");
     Publish();
     model = OpenFollowed(offers);
     ASSERT_NE(model, nullptr);
+    offers.ExecuteOfferAction(model, 2);
+    ASSERT_EQ(runs[18].size(), 1u);
+    FailPurchase();
+    StepFrames(3);
+    EXPECT_TRUE(offers.IsExecuting());
+    runs[18][0].callback(false);
+    EXPECT_FALSE(offers.IsExecuting());
+
+    // The next purchase execution follows purchases again.
     offers.ExecuteOfferAction(model, 1);
     SetStages("AAOL");
     Publish();
