@@ -1,12 +1,10 @@
 #include "offers/IncrementalOffer.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
-#include "engine/core/Clock.h"
 #include "messaging/IMSInteractionZone.h"
 #include "offers/IncrementalOffersOfferParser.h"
+#include "offers/OfferZoneLimits.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/logging/QuarloLogger.h"
 
@@ -15,21 +13,15 @@ using IncrementalOffers::OfferParser;
 IncrementalOffer::IncrementalOffer() : unixEpoch(std::chrono::seconds(0)) {}
 
 int32_t IncrementalOffer::RemainingUsages() const {
-    if (!IZone || !IZone->UseLimit())
-        return NO_USE_LIMIT_ERROR;
-    return std::max(IZone->UseLimit()->Max() - IZone->UseLimit()->Count(), 0);
+    return OfferZoneLimits::RemainingUsages(IZone.get());
 }
 
 int32_t IncrementalOffer::UseLimit() const {
-    if (!IZone || !IZone->UseLimit())
-        return NO_USE_LIMIT_ERROR;
-    if (OffersList.empty())
-        return 0;
-    return IZone->UseLimit()->Max() / static_cast<int32_t>(OffersList.size());
+    return OfferZoneLimits::UseLimit(IZone.get(), OffersList.size());
 }
 
 bool IncrementalOffer::IsUseLimitSpent() const {
-    return IZone && IZone->UseLimit() && IZone->UseLimit()->Count() >= IZone->UseLimit()->Max();
+    return OfferZoneLimits::IsUseLimitSpent(IZone.get());
 }
 
 bool IncrementalOffer::SetModelData(std::shared_ptr<IMSInteractionZone> iZone) {
@@ -76,37 +68,16 @@ const Offer* IncrementalOffer::GetCurrentOffer() const {
 }
 
 int64_t IncrementalOffer::GetRemainingInterval(const IMSInteractionZone& iZone) const {
-    if (!iZone.ViewLimit()) {
-        QuarloLogger::Warn("FBB Error - provided iZone " + iZone.Id() +
-                           " has no view limit configured!");
-        return NO_TIME_LIMIT_ERROR;
-    }
-    const std::chrono::duration<double> elapsed = engine::Clock::NowUtc() - unixEpoch;
-    return iZone.ViewLimit()->Expires() - static_cast<int64_t>(std::nearbyint(elapsed.count()));
+    return OfferZoneLimits::GetRemainingInterval(iZone, unixEpoch,
+                                                 OfferZoneLimits::Elapsed::RoundedHalfEven);
 }
 
 int32_t IncrementalOffer::CalculateRemainingUsages(const IMSInteractionZone& iZone) const {
-    if (!iZone.UseLimit()) {
-        QuarloLogger::Warn("FBB Error - iZone " + iZone.Id() + " has no use limit configured!");
-        return NO_USE_LIMIT_ERROR;
-    }
-    // A ladder without steps has no cycle to run.
-    if (OffersList.empty())
-        return 0;
-    // More uses than allowed leave none: never a negative count, which would
-    // read as "no use limit".
-    const float left =
-        static_cast<float>(std::max(iZone.UseLimit()->Max() - iZone.UseLimit()->Count(), 0));
-    return static_cast<int32_t>(std::ceil(left / static_cast<float>(OffersList.size())));
+    return OfferZoneLimits::CalculateRemainingUsages(iZone, OffersList.size());
 }
 
 void IncrementalOffer::CheckIfAvailabilityChanged(const IMSInteractionZone& newIZone) {
-    const int32_t cycles = CalculateRemainingUsages(newIZone);
-    if (cycles == RemainingCycles)
-        return;
-    // Raised before it is stored: a subscriber still reads the old count.
-    OnFullOffersCycleCompleted.InvokeDirect(cycles);
-    RemainingCycles = cycles;
+    OfferZoneLimits::FollowCycles(*this, CalculateRemainingUsages(newIZone));
 }
 
 void IncrementalOffer::UpdateAllOffers(const IMSInteractionZone& iZone) {

@@ -4,11 +4,8 @@
 #include <functional>
 #include <utility>
 
-#include "engine/core/Clock.h"
 #include "engine/core/WorldScoped.h"
 #include "engine/events/ExceptionText.h"
-#include "engine/tasks/Forget.h"
-#include "engine/tasks/Waits.h"
 #include "messaging/IMSInteractionZone.h"
 #include "offers/IncrementalOffer.h"
 #include "offers/IncrementalOffersViewManager.h"
@@ -239,38 +236,17 @@ void IncrementalOffersController::InitializeExpirationTimer(
 
 void IncrementalOffersController::StartExpirationCounting(
     const std::shared_ptr<IncrementalOffer>& offer) {
-    if (offer->RemainingInterval == IncrementalOffer::NO_TIME_LIMIT_ERROR)
-        return;
-    const auto endTime = engine::Clock::NowUtc() + std::chrono::seconds(offer->RemainingInterval);
-    engine::CancellationTokenSource& source = timerCancellationsDict[TemplateIdOf(*offer)];
-    source = engine::CancellationTokenSource();
-    engine::Forget(WaitForExpiry(offer, endTime, source.Token()),
-                   "IncrementalOffersController.StartExpirationCounting");
-}
-
-engine::Task<void> IncrementalOffersController::WaitForExpiry(
-    std::shared_ptr<IncrementalOffer> offer, std::chrono::system_clock::time_point endTime,
-    engine::CancellationToken cancellation) {
-    std::function<bool()> expired = [this, offer, endTime] { return IsExpired(*offer, endTime); };
-    auto waiting = engine::WaitUntil(std::move(expired), cancellation);
-    const bool reached = co_await waiting;
-    // A cancelled wait belongs to a close or a new open: it only ends.
-    if (reached)
-        Close(offer, true);
+    timerCancellationsDict.Start(
+        TemplateIdOf(*offer), offer,
+        [this](const std::shared_ptr<IncrementalOffer>& expired) { Close(expired, true); },
+        "IncrementalOffersController.StartExpirationCounting");
 }
 
 void IncrementalOffersController::CancelExpirationTimerCheck(const IncrementalOffer& offer) {
-    if (auto found = timerCancellationsDict.find(TemplateIdOf(offer));
-        found != timerCancellationsDict.end())
-        found->second.Cancel();
+    timerCancellationsDict.Cancel(TemplateIdOf(offer));
 }
 
 bool IncrementalOffersController::IsExpired(
     IncrementalOffer& offer, std::chrono::system_clock::time_point expirationDateTime) {
-    const auto now = engine::Clock::NowUtc();
-    const int64_t seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(expirationDateTime - now).count();
-    offer.RemainingInterval = static_cast<int32_t>(seconds);
-    offer.OnRemainingTimeChanged.InvokeDirect(seconds);
-    return now >= expirationDateTime;
+    return OfferExpiryTimers<IncrementalOffer>::IsExpired(offer, expirationDateTime);
 }

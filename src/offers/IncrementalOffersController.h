@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Task.h"
+#include "offers/OfferExpiryTimers.h"
 #include "platform/contract/QuarloPopupAddMode.h"
 
 class IPopupGameAdapter;
@@ -112,9 +112,6 @@ private:
                                 ISoundsGameAdapter* soundsGameAdapter,
                                 IAdsGameAdapter* adsGameAdapter);
 
-    engine::Task<void> WaitForExpiry(std::shared_ptr<IncrementalOffer> offer,
-                                     std::chrono::system_clock::time_point endTime,
-                                     engine::CancellationToken cancellation);
     void ClaimBonus(const std::shared_ptr<IncrementalOffer>& offer, int32_t offerActionIndex);
 
     IIMSGameAdapter* m_imsGameAdapter = nullptr;
@@ -124,7 +121,7 @@ private:
     IAdsGameAdapter* m_adsGameAdapter = nullptr;
     std::unique_ptr<IncrementalOffersViewManager> viewManager;
     std::map<std::string, std::shared_ptr<IncrementalOffer>> modelsDict;
-    std::map<std::string, engine::CancellationTokenSource> timerCancellationsDict;
+    OfferExpiryTimers<IncrementalOffer> timerCancellationsDict;
     std::shared_ptr<IncrementalOffer> currentModel;
     bool isExecutingAction = false;
 };

@@ -19,7 +19,6 @@
 #include "platform/contract/IGeneralGameAdapter.h"
 #include "platform/contract/IPopupGameAdapter.h"
 #include "platform/logging/QuarloLogger.h"
-#include "platform/remote/QuarloRemoteAssetManager.h"
 
 namespace {
 
@@ -36,10 +35,10 @@ std::string SourceOf(const IMSInteractionZone& zone) {
 IncrementalOffersViewManager::IncrementalOffersViewManager(
     IPopupGameAdapter* popupGameAdapter, IContentContainerGameAdapter* contentContainerGameAdapter,
     IGeneralGameAdapter* generalGameAdapter)
-    : contentContainerGameAdapter(contentContainerGameAdapter),
+    : bundleDictionary("Failed getting incremental offer asset bundle."),
+      contentContainerGameAdapter(contentContainerGameAdapter),
       popupGameAdapter(popupGameAdapter),
-      generalGameAdapter(generalGameAdapter),
-      remoteAssetManager(std::make_unique<QuarloRemoteAssetManager>()) {}
+      generalGameAdapter(generalGameAdapter) {}
 
 IncrementalOffersViewManager::~IncrementalOffersViewManager() = default;
 
@@ -97,13 +96,7 @@ void IncrementalOffersViewManager::ClosePopup(const IncrementalOffer& offer, boo
 }
 
 void IncrementalOffersViewManager::Unload(const IMSInteractionZone& iZone) {
-    const auto found = bundleDictionary.find(SourceOf(iZone));
-    if (found == bundleDictionary.end())
-        return;
-    std::shared_ptr<engine::Bundle> bundle = std::move(found->second);
-    bundleDictionary.erase(found);
-    if (bundle)
-        bundle->Unload(true);
+    bundleDictionary.Unload(SourceOf(iZone));
 }
 
 engine::Task<std::optional<IncrementalOffersViewManager::PopupTemplate>>
@@ -113,19 +106,14 @@ IncrementalOffersViewManager::LoadBundleAssets(std::shared_ptr<IncrementalOffer>
     const std::string source = SourceOf(*offer->IZone);
     if (popupGameAdapter != nullptr)
         popupGameAdapter->ShowLoading();
-    std::shared_ptr<engine::Bundle> bundle = GetBundleFromDictionary(source);
+    std::optional<std::string> host;
+    if (generalGameAdapter != nullptr && !GetBundleFromDictionary(source))
+        host = generalGameAdapter->GetCdnBasePath();
+    auto getting = bundleDictionary.GetOrDownload(source, offer->IZone->Id(), host.value_or(""));
+    std::shared_ptr<engine::Bundle> bundle = co_await getting;
     if (!bundle) {
-        std::optional<std::string> host;
-        if (generalGameAdapter != nullptr)
-            host = generalGameAdapter->GetCdnBasePath();
-        auto downloading = DownloadBundleFromCDN(host.value_or(""), source);
-        bundle = co_await downloading;
-        if (!bundle) {
-            CloseLoading();
-            QuarloLogger::Error("failed getting bundle for iZone " + offer->IZone->Id());
-            co_return std::nullopt;
-        }
-        bundleDictionary[source] = bundle;
+        CloseLoading();
+        co_return std::nullopt;
     }
     // Assets load the frame after they are asked for, as the bundle's own
     // asynchronous loads do.
@@ -206,22 +194,12 @@ engine::Task<void> IncrementalOffersViewManager::InjectSpritesToAllViewsFromRoot
 
 std::shared_ptr<engine::Bundle> IncrementalOffersViewManager::GetBundleFromDictionary(
     const std::string& key) const {
-    const auto found = bundleDictionary.find(key);
-    return found == bundleDictionary.end() ? nullptr : found->second;
+    return bundleDictionary.Get(key);
 }
 
 engine::Task<std::shared_ptr<engine::Bundle>> IncrementalOffersViewManager::DownloadBundleFromCDN(
     std::string host, std::string path) {
-    std::optional<std::string> customHost;
-    if (!host.empty())
-        customHost = std::move(host);
-    auto loading =
-        remoteAssetManager->LoadAssetBundle(std::move(path), 0u, true, {}, std::move(customHost));
-    QuarloRemoteAssetManager::BundleResult result = co_await loading;
-    if (!result.first)
-        QuarloLogger::Error("Failed getting incremental offer asset bundle.\n" +
-                            result.second.value_or(""));
-    co_return result.first;
+    return bundleDictionary.Download(std::move(host), std::move(path));
 }
 
 void IncrementalOffersViewManager::CloseLoading() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "offers/OfferBundleCache.h"
 #include "platform/contract/IQuarloPopupRef.h"
 #include "platform/contract/QuarloPopupAddMode.h"
 
@@ -95,7 +96,7 @@ public:
                                                                         std::string path);
 
     // The manager's downloader (tests count its fetches).
-    QuarloRemoteAssetManager& RemoteAssetManager() { return *remoteAssetManager; }
+    QuarloRemoteAssetManager& RemoteAssetManager() { return bundleDictionary.RemoteAssetManager(); }
 
 private:
     struct OpenPopup {
@@ -106,11 +107,10 @@ private:
 
     void CloseLoading();
 
-    std::map<std::string, std::shared_ptr<engine::Bundle>> bundleDictionary;
+    OfferBundleCache bundleDictionary;
     std::map<std::string, OpenPopup> openPopupsDict;
     IContentContainerGameAdapter* contentContainerGameAdapter = nullptr;
     IPopupGameAdapter* popupGameAdapter = nullptr;
     IGeneralGameAdapter* generalGameAdapter = nullptr;
-    std::unique_ptr<QuarloRemoteAssetManager> remoteAssetManager;
     std::shared_ptr<const IncrementalOffersContentContainer> incrementalOffersContentContainer;
 };

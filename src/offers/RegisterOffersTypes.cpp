@@ -3,6 +3,7 @@
 #include "engine/data/Types.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "offers/EndlessOffersPlaceholderStrip.h"
 #include "offers/IncrementalOffersContentContainerKeyedAssets.h"
 #include "offers/IncrementalOffersFontMaterial.h"
 #include "offers/IncrementalOffersView.h"
@@ -21,4 +22,5 @@ void RegisterOffersTypes(engine::Types& types) {
         .Field("closeButtonImage", &IncrementalOffersView::closeButtonImage)
         .Field("backgroundImage", &IncrementalOffersView::backgroundImage)
         .Field("callToActionText", &IncrementalOffersView::callToActionText);
+    types.Component<EndlessOffersPlaceholderStrip>("EndlessOffersPlaceholderStrip");
 }

@@ -5,6 +5,6 @@ class Types;
 }
 
 // Registers the offers' data kinds (the incremental offers content
-// container and its font material) and the incremental offers popup's root
-// view.
+// container and its font material), the incremental offers popup's root
+// view and the placeholder endless offer popup's strip.
 void RegisterOffersTypes(engine::Types& types);

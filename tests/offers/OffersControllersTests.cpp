@@ -16,7 +16,8 @@ using OffersTest = EngineFixture;
 }  // namespace
 
 TEST_F(OffersTest, ControllersAreMadeOnceWithTheFirstAdapters) {
-    ExpectErrors({"You must initialize the IncrementalOffersController"});
+    ExpectErrors({"You must initialize the IncrementalOffersController",
+                  "You must initialize the EndlessOffersController"});
     ImsGameAdapterStub first;
     ImsGameAdapterStub second;
     EXPECT_EQ(IncrementalOffersController::Instance(), nullptr);
@@ -33,9 +34,13 @@ TEST_F(OffersTest, ControllersAreMadeOnceWithTheFirstAdapters) {
     EXPECT_EQ(made->ImsGameAdapter(), &first);
 
     EXPECT_EQ(EndlessOffersController::Instance(), nullptr);
+    EXPECT_TRUE(
+        Logs().Contains("You must initialize the EndlessOffersController with the method "
+                        "`Initialize` before using its Instance!"));
     EndlessOffersController::Initialize(nullptr, nullptr, &first, nullptr);
     EndlessOffersController* endless = EndlessOffersController::Instance();
     ASSERT_NE(endless, nullptr);
     EndlessOffersController::Initialize(nullptr, nullptr, &second, nullptr);
     EXPECT_EQ(EndlessOffersController::Instance(), endless);
+    EXPECT_EQ(endless->IMSGameAdapter(), &first);
 }
