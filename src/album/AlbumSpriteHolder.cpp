@@ -19,8 +19,8 @@
 namespace {
 
 // The set's picture at ClientAssetIndex - 1. The lists hold one entry per
-// set of the album: a position outside them is the server's set pointing
-// past the album's pictures, which is said once per look-up.
+// set of the album: a position outside them is a set of the server's that
+// points past the album's pictures, and each look-up says so.
 std::shared_ptr<engine::Sprite> SetPicture(const std::vector<std::shared_ptr<engine::Sprite>>& list,
                                            const QuarloAlbumSetModel& set, const char* what) {
     const int32_t index = set.ClientAssetIndex() - 1;
