@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the album's templates: "AlbumPopup" with its six screens,
-"CompletedScreen", and the album button on the lobby's "Albums" tab page.
+"""Writes the album's templates: "AlbumPopup" with its six screens (the main
+screen with its header, prize box, grid and set display), "CompletedScreen",
+the card, rarity star, set tile and pack slot, and the album button on the
+lobby's "Albums" tab page.
 Placeholder art: plain coloured panels and texts. Run from assets/."""
 import json
 
@@ -79,38 +81,123 @@ def gift(i, x):
                       [node("Caption", (0, 0), (80, 80), [text("Lock", 22)])])])
 
 
+def nav_button(name, x, caption, path):
+    return node(name, (x, 0), (104, 60),
+                [image("#60A5FAFF", True),
+                 {"type": "engine.Button",
+                  "fields": {"targetGraphic": ref(path + "/" + name, "engine.Image")}}],
+                [node("Caption", (0, 0), (104, 60), [text(caption, 22, "#14213DFF")])])
+
+
+def prizes_box():
+    """The prize box: its title over one value, or over two titled values."""
+    def inner(name, pos, size, children):
+        return node(name, pos, size, [image("#FFFFFFFF")], children)
+
+    def pair(name, x, title):
+        return inner(name, (x, 0), (212, 56), [
+            node("Title", (0, 14), (204, 24), [text(title, 18, "#14213DFF")]),
+            node("Value", (0, -12), (204, 30), [text("", 24, "#14213DFF", sprites=True)])])
+    return node("PrizesBox", (-290, 0), (460, 104), [image("#FFFFFFFF")], [
+        node("Title", (0, 32), (440, 32), [text("Total Prizes", 26)]),
+        inner("OneBalance", (0, -18), (440, 56), [
+            node("Value", (0, 0), (430, 50), [text("", 32, "#14213DFF", sprites=True)])]),
+        node("TwoBalances", (0, -18), (440, 56), [], [
+            pair("Left", -112, "Complete To Win"),
+            pair("Right", 112, "Already Collected")], active=False)])
+
+
+def set_display(path):
+    """The set display page: the set's title, its cards, the two arrows."""
+    def arrow(name, x, caption):
+        return node(name, (x, -25), (70, 90),
+                    [image("#FCA311FF", True),
+                     {"type": "engine.Button",
+                      "fields": {"targetGraphic": ref(path + "/" + name, "engine.Image")}}],
+                    [node("Caption", (0, 0), (70, 90), [text(caption, 44, "#14213DFF")])])
+    fields = {"setTitleImage": ref(path + "/TitleImage", "engine.Image"),
+              "setTitleText": ref(path + "/TitleText", "engine.Text"),
+              "cardsHolder": ref(path + "/Cards"),
+              "cardViewTemplate": {"asset": "Album/CardView"},
+              "leftArrow": ref(path + "/LeftArrow"),
+              "rightArrow": ref(path + "/RightArrow")}
+    return node("SetDisplay", (0, -100), (1060, 400),
+                [{"type": "AlbumSpecificSetDisplayView", "fields": fields}], [
+                    node("TitleImage", (-230, 178), (200, 44),
+                         [{"type": "engine.Image", "fields": {"color": "#FFFFFFFF",
+                                                              "preserveAspect": True,
+                                                              "raycastTarget": False}}]),
+                    node("TitleText", (90, 178), (420, 44), [text("", 32)]),
+                    node("Cards", (0, -25), (840, 350),
+                         [{"type": "engine.GridLayoutGroup",
+                           "fields": {"cellSize": [150, 168], "spacing": [14, 12],
+                                      "constraint": "FixedColumnCount", "constraintCount": 5,
+                                      "childAlignment": "MiddleCenter"}}]),
+                    arrow("LeftArrow", -490, "<"),
+                    arrow("RightArrow", 490, ">")], active=False)
+
+
+def main_screen():
+    """The album's home: header, top panel (prize box and the buttons to the
+    other screens), the grid of set tiles and the set display."""
+    path = "ScreensHolder/Main"
+    top = path + "/TopPanel"
+    box = top + "/PrizesBox"
+    buttons = [("InfoButton", "Info", "infoButton"), ("JokersButton", "Jokers", "jokerButton"),
+               ("GiftsButton", "Gifts", "giftsButton"), ("PacksButton", "Packs", "packsButton"),
+               ("ArchiveButton", "Archive", "archiveButton")]
+    fields = {
+        "closeButton": ref(path + "/CloseButton", "engine.Button"),
+        "albumTitleImage": ref(path + "/Header/TitleImage", "engine.Image"),
+        "albumTitleText": ref(path + "/Header/TitleText", "engine.Text"),
+        "topPanelHolder": ref(top),
+        "mainScreen": ref(path + "/Grid"),
+        "specificSetView": ref(path + "/SetDisplay"),
+        "prizesBoxBg": ref(box, "engine.Image"),
+        "prizesBoxTitle": ref(box + "/Title", "engine.Text"),
+        "prizesInnerBoxBg": [ref(box + "/OneBalance", "engine.Image"),
+                             ref(box + "/TwoBalances/Left", "engine.Image"),
+                             ref(box + "/TwoBalances/Right", "engine.Image")],
+        "prizesOneBalance": ref(box + "/OneBalance"),
+        "prizesOneBalanceValue": ref(box + "/OneBalance/Value", "engine.Text"),
+        "prizesTwoBalances": ref(box + "/TwoBalances"),
+        "prizesTwoBalanceTitleLeftPrize": ref(box + "/TwoBalances/Left/Title", "engine.Text"),
+        "prizesTwoBalanceValueLeftPrize": ref(box + "/TwoBalances/Left/Value", "engine.Text"),
+        "prizesTwoBalanceTitleAlreadyCollected": ref(box + "/TwoBalances/Right/Title",
+                                                     "engine.Text"),
+        "prizesTwoBalanceValueAlreadyCollected": ref(box + "/TwoBalances/Right/Value",
+                                                     "engine.Text"),
+        "setViewTemplate": {"asset": "Album/SetView"},
+        "setViewsHolder": ref(path + "/Grid"),
+    }
+    for name, _, field in buttons:
+        fields[field] = ref(top + "/Buttons/" + name, "engine.Button")
+    close = close_button((505, 265))
+    close["components"][1]["fields"]["targetGraphic"] = ref(path + "/CloseButton", "engine.Image")
+    return node("Main", (0, 0), (1100, 620),
+                [image("#0000004D", True), {"type": "AlbumMainScreenView", "fields": fields}], [
+                    node("Header", (0, 265), (1100, 80), [], [
+                        node("TitleImage", (-330, 0), (260, 64),
+                             [{"type": "engine.Image", "fields": {"color": "#FFFFFFFF",
+                                                                  "preserveAspect": True,
+                                                                  "raycastTarget": False}}]),
+                        node("TitleText", (120, 0), (560, 64), [text("", 44)])]),
+                    close,
+                    node("TopPanel", (0, 170), (1060, 110), [], [
+                        prizes_box(),
+                        node("Buttons", (250, 0), (560, 70), [],
+                             [nav_button(name, -224 + 112 * i, caption, top + "/Buttons")
+                              for i, (name, caption, _) in enumerate(buttons)])]),
+                    node("Grid", (0, -100), (1060, 400),
+                         [{"type": "engine.GridLayoutGroup",
+                           "fields": {"cellSize": [330, 185], "spacing": [18, 18],
+                                      "constraint": "FixedColumnCount", "constraintCount": 3,
+                                      "childAlignment": "MiddleCenter"}}]),
+                    set_display(path + "/SetDisplay")], active=True)
+
+
 def album_popup():
-    main = screen("Main", "AlbumScreenView", "Album", "#1E3A8AFF", [
-        node("Bg", (0, -10), (1000, 420), [image("#FFFFFF22")]),
-        node("Buttons", (0, -240), (1000, 80), [], [
-            node("InfoButton", (-240, 0), (220, 70),
-                 [image("#60A5FAFF", True),
-                  {"type": "engine.Button", "fields": {
-                      "targetGraphic": ref("ScreensHolder/Main/Buttons/InfoButton", "engine.Image")}},
-                  {"type": "AlbumScreenButton", "fields": {
-                      "button": ref("ScreensHolder/Main/Buttons/InfoButton", "engine.Button"),
-                      "screen": 1}}],
-                 [node("Caption", (0, 0), (220, 70), [text("Info", 30, "#14213DFF")])]),
-            node("GiftsButton", (0, 0), (220, 70),
-                 [image("#60A5FAFF", True),
-                  {"type": "engine.Button", "fields": {
-                      "targetGraphic": ref("ScreensHolder/Main/Buttons/GiftsButton", "engine.Image")}},
-                  {"type": "AlbumScreenButton", "fields": {
-                      "button": ref("ScreensHolder/Main/Buttons/GiftsButton", "engine.Button"),
-                      "screen": 3}}],
-                 [node("Caption", (0, 0), (220, 70), [text("Gifts", 30, "#14213DFF")])]),
-            node("ArchiveButton", (240, 0), (220, 70),
-                 [image("#60A5FAFF", True),
-                  {"type": "engine.Button", "fields": {
-                      "targetGraphic": ref("ScreensHolder/Main/Buttons/ArchiveButton", "engine.Image")}},
-                  {"type": "AlbumScreenButton", "fields": {
-                      "button": ref("ScreensHolder/Main/Buttons/ArchiveButton", "engine.Button"),
-                      "screen": 5}}],
-                 [node("Caption", (0, 0), (220, 70), [text("Archive", 30, "#14213DFF")])]),
-        ])], active=True)
-    # The main screen's own close would hide it; the popup's X closes the album.
-    main["children"] = [c for c in main["children"] if c["name"] != "CloseButton"]
-    main["components"][1]["fields"] = {}
+    main = main_screen()
     pages = [node("Page%d" % i, (0, 0), (900, 360), [image("#FFFFFF14")],
                   [node("Text", (0, 0), (860, 320), [text(t, 32)])])
              for i, t in enumerate([
@@ -150,11 +237,9 @@ def album_popup():
                  {"type": "engine.Animator", "fields": {"controller": {"asset": "Anim/GenericPopup"}}},
                  {"type": "AlbumMainView", "fields": {
                      "mainAlbumBg": ref("AlbumBg", "engine.Image"),
-                     "screensHolder": ref("ScreensHolder"),
-                     "closeButton": ref("CloseButton", "engine.Button")}}],
+                     "screensHolder": ref("ScreensHolder")}}],
                 [node("AlbumBg", (0, 0), (1200, 720), [image("#FFFFFFFF")]),
-                 node("ScreensHolder", (0, -20), (1100, 620), [], screens),
-                 close_button((560, 320))], node_id="root")
+                 node("ScreensHolder", (0, -20), (1100, 620), [], screens)], node_id="root")
     return {"format": "gondel-template/1", "root": root}
 
 
@@ -184,6 +269,107 @@ def completed_screen():
     return {"format": "gondel-template/1", "root": root}
 
 
+def plain_image(color="#FFFFFFFF", raycast=False, **fields):
+    f = {"color": color, "raycastTarget": raycast}
+    f.update(fields)
+    return {"type": "engine.Image", "fields": f}
+
+
+def badge(name, pos, size, color, caption, font, active=True):
+    return node(name, pos, size, [image(color)],
+                [node("Caption", (0, 0), size, [text(caption, font)])], active=active)
+
+
+def card_view():
+    """One card: frame, art, label with the name, stars, new mark and the
+    joker swap mark and button."""
+    fields = {"cardImage": ref("Art", "engine.Image"),
+              "cardFrame": ref("Frame", "engine.Image"),
+              "cardLabel": ref("Label", "engine.Image"),
+              "cardName": ref("Name", "engine.Text"),
+              "isCardNewLabel": ref("New"),
+              "cardRarityHolder": ref("Stars"),
+              "cardRarityStarTemplate": {"asset": "Album/CardRarityStar"},
+              "cardJokerSwap": ref("SwapMark", "engine.Image"),
+              "cardJokerSwapButton": ref("SwapButton", "engine.Button")}
+    root = node("AlbumCardView", (0, 0), (150, 168),
+                [{"type": "QuarloAlbumCardView", "fields": fields}], [
+                    node("Frame", (0, 0), (150, 168), [plain_image()]),
+                    node("Art", (0, 6), (118, 104), [plain_image()]),
+                    node("Stars", (0, 68), (140, 22),
+                         [{"type": "engine.HorizontalLayoutGroup",
+                           "fields": {"spacing": 2, "childAlignment": "MiddleCenter",
+                                      "childForceExpandWidth": False,
+                                      "childForceExpandHeight": False}}]),
+                    node("Label", (0, -64), (140, 32), [plain_image()]),
+                    node("Name", (0, -64), (136, 28), [text("", 18)]),
+                    badge("New", (50, 50), (54, 24), "#E11D48FF", "New", 16, active=False),
+                    badge("SwapMark", (0, 6), (96, 40), "#7C3AEDFF", "Swap", 24, active=False),
+                    node("SwapButton", (0, 0), (150, 168),
+                         [plain_image("#00000000", True),
+                          {"type": "engine.Button",
+                           "fields": {"targetGraphic": ref("SwapButton", "engine.Image"),
+                                      "transition": "None", "interactable": False}}])],
+                node_id="root")
+    return {"format": "gondel-template/1", "root": root}
+
+
+def card_rarity_star():
+    root = node("CardRarityStar", (0, 0), (20, 20),
+                [plain_image(),
+                 {"type": "CardRarityStarView",
+                  "fields": {"starImage": ref("", "engine.Image")}}], node_id="root")
+    return {"format": "gondel-template/1", "root": root}
+
+
+def set_view():
+    """A set tile: icon, new and completed marks, progress, and the two
+    joker-pick indications."""
+    fields = {"setImage": ref("Icon", "engine.Image"),
+              "newIcon": ref("New"),
+              "completedIcon": ref("Completed"),
+              "progressBarContainer": ref("Progress"),
+              "fillImage": ref("Progress/Fill", "engine.Image"),
+              "progressBarText": ref("Progress/Text", "engine.Text"),
+              "completeSetIndication": ref("CompleteSet"),
+              "insufficientRarityIndication": ref("InsufficientRarity"),
+              "button": ref("", "engine.Button")}
+    root = node("AlbumSetView", (0, 0), (330, 185),
+                [image("#FFFFFF26", True),
+                 {"type": "engine.Button", "fields": {"targetGraphic": ref("", "engine.Image")}},
+                 {"type": "AlbumSetView", "fields": fields}], [
+                    node("Icon", (-85, 0), (140, 140), [plain_image(preserveAspect=True)]),
+                    badge("New", (-135, 70), (60, 28), "#E11D48FF", "New", 18, active=False),
+                    badge("Completed", (75, 20), (150, 44), "#16A34AFF", "Complete", 24,
+                          active=False),
+                    node("Progress", (75, 20), (150, 40), [image("#111827FF")], [
+                        node("Fill", (0, 0), (150, 40),
+                             [plain_image("#22C55EFF", type="Filled", fillMethod="Horizontal",
+                                          fillOrigin=0, fillAmount=0)]),
+                        node("Text", (0, 0), (150, 40), [text("0/0", 24)])], active=False),
+                    badge("CompleteSet", (75, -40), (170, 36), "#7C3AEDFF", "Completes the set",
+                          18, active=False),
+                    badge("InsufficientRarity", (75, -40), (170, 36), "#6B7280FF",
+                          "Joker too weak", 18, active=False)], node_id="root")
+    return {"format": "gondel-template/1", "root": root}
+
+
+def pack_view():
+    """A pack slot: the pack's picture as its button and the counter badge."""
+    fields = {"packButton": ref("", "engine.Button"),
+              "packImage": ref("Pack", "engine.Image"),
+              "packCounter": ref("Counter"),
+              "packCounterText": ref("Counter/Caption", "engine.Text")}
+    root = node("AlbumPackView", (0, 0), (200, 240),
+                [image("#FFFFFF1A", True),
+                 {"type": "engine.Button", "fields": {"targetGraphic": ref("", "engine.Image")}},
+                 {"type": "QuarloAlbumPackView", "fields": fields}], [
+                    node("Pack", (0, 0), (150, 190), [plain_image("#F59E0BFF")]),
+                    badge("Counter", (70, 100), (56, 40), "#E11D48FF", "0", 26, active=False)],
+                node_id="root")
+    return {"format": "gondel-template/1", "root": root}
+
+
 def album_button():
     return node("AlbumButton", (0, -40), (420, 300),
                 [image("#2563EBFF", True),
@@ -208,6 +394,10 @@ def write(path, data):
 
 write("templates/album/AlbumPopup.tpl.json", album_popup())
 write("templates/album/CompletedScreen.tpl.json", completed_screen())
+write("templates/album/AlbumCardView.tpl.json", card_view())
+write("templates/album/CardRarityStar.tpl.json", card_rarity_star())
+write("templates/album/AlbumSetView.tpl.json", set_view())
+write("templates/album/AlbumPackView.tpl.json", pack_view())
 tab_path = "templates/lobby/tabs/TabAlbumsContent.tpl.json"
 with open(tab_path) as f:
     tab = json.load(f)

@@ -6,6 +6,7 @@
 
 #include "album/QuarloAlbumSpritePlaceholder.h"
 #include "album/model/QuarloAlbumModel.h"
+#include "album/model/QuarloAlbumSetModel.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Bundles.h"
 #include "engine/assets/Sprite.h"
@@ -17,9 +18,18 @@
 
 namespace {
 
-std::shared_ptr<engine::Sprite> At(const std::vector<std::shared_ptr<engine::Sprite>>& list,
-                                   int32_t index) {
-    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[index] : nullptr;
+// The set's picture at ClientAssetIndex - 1. The lists hold one entry per
+// set of the album: a position outside them is a set of the server's that
+// points past the album's pictures, and each look-up says so.
+std::shared_ptr<engine::Sprite> SetPicture(const std::vector<std::shared_ptr<engine::Sprite>>& list,
+                                           const QuarloAlbumSetModel& set, const char* what) {
+    const int32_t index = set.ClientAssetIndex() - 1;
+    if (index >= 0 && static_cast<size_t>(index) < list.size())
+        return list[index];
+    QuarloLogger::WarnFormat("Album set {0} asks for {1} {2}, outside the album's {3} sets",
+                             set.ID(), what, set.ClientAssetIndex(),
+                             static_cast<int32_t>(list.size()));
+    return nullptr;
 }
 
 }  // namespace
@@ -113,9 +123,9 @@ std::shared_ptr<engine::Sprite> AlbumSpriteHolder::CardArt(const QuarloAlbumSetM
 }
 
 std::shared_ptr<engine::Sprite> AlbumSpriteHolder::SetIcon(const QuarloAlbumSetModel& set) const {
-    return At(SetIconSpriteList, set.ClientAssetIndex() - 1);
+    return SetPicture(SetIconSpriteList, set, "set icon");
 }
 
 std::shared_ptr<engine::Sprite> AlbumSpriteHolder::SetTitle(const QuarloAlbumSetModel& set) const {
-    return At(SetTitleSpriteList, set.ClientAssetIndex() - 1);
+    return SetPicture(SetTitleSpriteList, set, "set title");
 }

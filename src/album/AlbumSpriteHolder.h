@@ -56,7 +56,9 @@ public:
     // 10}" among CardArtList; null when absent.
     std::shared_ptr<engine::Sprite> CardArt(const QuarloAlbumSetModel& set,
                                             const QuarloAlbumCardModel& card) const;
-    // The set's icon and title at ClientAssetIndex - 1; null when absent.
+    // The set's icon and title at ClientAssetIndex - 1: null when the bundle
+    // lacks it, and null with a Warn line when that position is outside the
+    // lists (which hold NumberOfSets entries).
     std::shared_ptr<engine::Sprite> SetIcon(const QuarloAlbumSetModel& set) const;
     std::shared_ptr<engine::Sprite> SetTitle(const QuarloAlbumSetModel& set) const;
 

@@ -35,7 +35,8 @@ protected:
         RegisterUiBaseTypes(engine::Types::Global());
         RegisterAlbumTypes(engine::Types::Global());
         RegisterAlbumViewTypes(engine::Types::Global());
-        const std::filesystem::path assets = std::filesystem::path(GONDEL_SOURCE_DIR) / "assets";
+        const std::filesystem::path assets = AssetsFolder();
+        ASSERT_FALSE(assets.empty());
         engine::Paths::SetReadOnlyAssets(assets);
         engine::Assets::ReadCatalog();
         auto canvas = engine::DataTemplate::LoadFile(
@@ -51,6 +52,12 @@ protected:
         popups = QuarloPopupsManager::Instance();
         ASSERT_NE(popups, nullptr);
     }
+
+    static std::filesystem::path ShippedAssets() {
+        return std::filesystem::path(GONDEL_SOURCE_DIR) / "assets";
+    }
+    // The read-only assets folder of the test's world; the shipped one.
+    virtual std::filesystem::path AssetsFolder() { return ShippedAssets(); }
 
     // The controller, made now (its login hook runs at once) and its list
     // fetched.
@@ -78,6 +85,16 @@ protected:
             return "";
         auto* message = popups->Queue().front()->GetComponent<MessagePopupView>();
         return message != nullptr && message->message ? message->message->GetText() : "";
+    }
+    // Warn lines after the fixture's own (its environments lack the socket
+    // tuning, which the configuration reports).
+    std::size_t WarnLines() {
+        std::size_t count = 0;
+        for (const auto& line : Logs().Lines())
+            if (line.type == engine::LogType::Warning &&
+                line.message.find("Socket tuning") == std::string::npos)
+                ++count;
+        return count;
     }
     std::size_t Sent(const char* command) const { return album.Received(command).size(); }
 

@@ -1,21 +1,30 @@
 // The album in the whole app against the fake album server: the Lobby's
 // "Albums" tab shows the album button; a tap opens "AlbumPopup" over the
 // sample album with its completed set's "CompletedScreen" on top; collecting
-// claims the prize and sets the top bar's coins; the info and gifts screens
-// open from the album and close back to it, and "X" closes the album. Taps go
-// through the pointer; offscreen snapshots go to build/album-popup.png and
-// build/album-completed-screen.png for a look.
+// claims the prize and sets the top bar's coins. Under it the album's main
+// screen shows its header, prize box and the six set tiles; a tile opens its
+// set display with its ten cards, the arrows move between the sets, "X" goes
+// back to the grid and then closes the album; the info and gifts screens open
+// from the main screen and close back to it. Taps go through the pointer;
+// offscreen snapshots go to build/album-completed-screen.png,
+// build/album-main.png and build/album-set-display.png for a look.
 #include "AppStartupFixture.h"
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "album/controller/QuarloCollectiblesController.h"
 #include "album/views/AlbumButtonView.h"
 #include "album/views/AlbumCompletedScreenView.h"
 #include "album/views/AlbumInfoScreenView.h"
+#include "album/views/AlbumMainScreenView.h"
 #include "album/views/AlbumMainView.h"
 #include "album/views/AlbumScreenView.h"
+#include "album/views/AlbumSetView.h"
+#include "album/views/AlbumSpecificSetDisplayView.h"
+#include "album/views/CardRarityStarView.h"
+#include "album/views/QuarloAlbumCardView.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -88,15 +97,74 @@ TEST_F(AlbumLobbyButtonTest, TheAlbumsTabsButtonOpensTheAlbumAndItsScreensCloseB
     StepFor(engine::Seconds(1));
     // The set's 1,000 coins on the balance the game server keeps.
     EXPECT_EQ(TopBar("Coins"), "11,000");
-    Snapshot(renderer, "album-popup.png");
+
+    // The main screen: header, prize box and the grid of the six sets.
+    auto* main = dynamic_cast<AlbumMainScreenView*>(albumView.Screen(AlbumScreens::Main));
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->albumTitleText->GetText(), "Sample Album");
+    EXPECT_TRUE(main->topPanelHolder->ActiveSelf());
+    EXPECT_EQ(main->prizesBoxTitle->GetText(), "Total Prizes");
+    ASSERT_EQ(main->AlbumSetViews().size(), 6u);
+    EXPECT_TRUE(main->AlbumSetViews()[0]->completedIcon->ActiveSelf());
+    EXPECT_EQ(main->AlbumSetViews()[2]->progressBarText->GetText(), "6/10");
+    Snapshot(renderer, "album-main.png");
+
+    // A tile: its set display with its ten cards, stars loaded.
+    AlbumSpecificSetDisplayView* display = main->SetDisplay();
+    ASSERT_NE(display, nullptr);
+    const auto sets = QuarloCollectiblesController::Instance().GetCurrentAlbum()->GetSets();
+    finger.Click(main->AlbumSetViews()[1]->GameObject());
+    StepFor(engine::Seconds(0.5));
+    ASSERT_TRUE(display->GameObject().ActiveSelf());
+    EXPECT_FALSE(main->mainScreen->ActiveSelf());
+    EXPECT_EQ(display->SetModel(), sets[1]);
+    EXPECT_EQ(display->setTitleText->GetText(), "Set 2");
+    EXPECT_EQ(main->prizesBoxTitle->GetText(), "Set's Prize");
+    const auto cards = display->cardsHolder->GetComponentsInChildren<QuarloAlbumCardView>();
+    ASSERT_EQ(cards.size(), 10u);
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return cards.back()
+                       ->cardRarityHolder->GetComponentsInChildren<CardRarityStarView>()
+                       .size() == 1;
+        },
+        10s));
+    EXPECT_TRUE(cards.back()->cardImage->GreyScale()) << "card 20 is missing";
+    EXPECT_FALSE(cards.front()->cardImage->GreyScale());
+    Snapshot(renderer, "album-set-display.png");
+
+    // The arrows: on to set 3, back to set 2; back again to set 1, which has
+    // no left arrow.
+    const auto arrow = [&](bool right) {
+        StepFor(engine::Seconds(2));  // past the last tap's click protection
+        finger.Click(right ? *display->rightArrow : *display->leftArrow);
+        StepFor(engine::Seconds(0.5));
+    };
+    arrow(true);
+    EXPECT_EQ(display->SetModel(), sets[2]);
+    EXPECT_EQ(display->setTitleText->GetText(), "Set 3");
+    arrow(false);
+    arrow(false);
+    EXPECT_EQ(display->SetModel(), sets[0]);
+    EXPECT_FALSE(display->leftArrow->ActiveSelf());
+    EXPECT_TRUE(display->rightArrow->ActiveSelf());
+
+    // "X" goes back to the grid.
+    ASSERT_TRUE(main->closeButton);
+    finger.Click(main->closeButton->GameObject());
+    StepFor(engine::Seconds(0.5));
+    EXPECT_FALSE(display->GameObject().ActiveSelf());
+    EXPECT_TRUE(main->mainScreen->ActiveSelf());
+    EXPECT_EQ(main->prizesBoxTitle->GetText(), "Total Prizes");
+    EXPECT_EQ(TopPopup(), "AlbumPopup");
 
     // Info and gifts over the album, each closing back to Main.
-    AlbumScreenView* main = albumView.Screen(AlbumScreens::Main);
-    ASSERT_NE(main, nullptr);
     for (const auto& [button, screenType] : {std::pair{"InfoButton", AlbumScreens::Info},
                                              std::pair{"GiftsButton", AlbumScreens::Gifts}}) {
-        engine::GameObject* open = Child(main->GameObject(), std::string("Buttons/") + button);
+        engine::GameObject* open =
+            Child(main->GameObject(), std::string("TopPanel/Buttons/") + button);
         ASSERT_NE(open, nullptr) << button;
+        StepFor(engine::Seconds(2));
         finger.Click(*open);
         StepFor(engine::Seconds(0.5));
         AlbumScreenView* screen = albumView.Screen(screenType);
@@ -109,7 +177,9 @@ TEST_F(AlbumLobbyButtonTest, TheAlbumsTabsButtonOpensTheAlbumAndItsScreensCloseB
         EXPECT_TRUE(main->GameObject().ActiveSelf()) << button;
     }
 
-    finger.Click(albumView.closeButton->GameObject());
+    // "X" on the grid closes the album.
+    StepFor(engine::Seconds(2));
+    finger.Click(main->closeButton->GameObject());
     ASSERT_TRUE(PumpUntil([] { return TopPopup().empty(); }, 10s));
     for (const auto& line : Logs().Lines())
         if (line.message.find("lbum") != std::string::npos)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "album/IAlbumJokerSwapView.h"
 #include "album/model/QuarloAlbumModel.h"
 #include "album/model/QuarloAlbumSetModel.h"
 #include "engine/core/Component.h"
@@ -286,6 +287,28 @@ void QuarloCollectiblesController::CheckForCompletedItems() {
     if (opened && opened->State() == AlbumItemState::Completed)
         view->AddCompletedPopup({0, opened->Id(), false,
                                  GoodCoinsExtensions::GetGoodsCoinsValue(opened->AlbumGoods())});
+}
+
+engine::Task<void> QuarloCollectiblesController::JokerSwapCardClicked(
+    std::shared_ptr<const engine::Sprite> cardSprite,
+    std::shared_ptr<QuarloAlbumCardModel> cardModel, std::shared_ptr<QuarloAlbumSetModel> setModel,
+    std::shared_ptr<GoodCollectiblePack> jokerCardModel) {
+    QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+    if (popups == nullptr)
+        co_return;
+    auto create =
+        popups->CreatePopup(JOKER_SWAP_POPUP_KEY, QuarloPopupAddMode::ShowImmediatelyOverCurrent,
+                            true, true, false, false, false);
+    engine::GameObject* popup = co_await create;
+    IAlbumJokerSwapView* view =
+        popup != nullptr ? popup->GetComponent<IAlbumJokerSwapView>() : nullptr;
+    if (view == nullptr) {
+        QuarloLogger::Error(std::string(JOKER_SWAP_POPUP_KEY) + " could not be created");
+        co_return;
+    }
+    engine::Forget(view->Init(std::move(cardSprite), std::move(cardModel), std::move(setModel),
+                              std::move(jokerCardModel)),
+                   "AlbumJokerSwapView.Init");
 }
 
 engine::Task<void> QuarloCollectiblesController::CollectCompletedSet(int32_t setId) {

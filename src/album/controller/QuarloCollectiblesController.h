@@ -18,7 +18,13 @@
 #include "platform/rest/Response.h"
 #include "platform/user/LoginActionRegistration.h"
 
+class GoodCollectiblePack;
+class QuarloAlbumCardModel;
 class QuarloAlbumModel;
+class QuarloAlbumSetModel;
+namespace engine {
+class Sprite;
+}
 
 // The album's one logic object: fetches the album list after each login,
 // opens the album popup, applies pack openings and joker uses, claims set and
@@ -35,6 +41,7 @@ class QuarloCollectiblesController {
 public:
     static constexpr uint16_t LOGIN_PRIORITY = 100;
     static constexpr const char* ALBUM_POPUP_KEY = "AlbumPopup";
+    static constexpr const char* JOKER_SWAP_POPUP_KEY = "JokerSwapOverlay";
     static constexpr const char* NO_ALBUM_TEXT =
         "Albums are not available right now. Please try again later.";
     static constexpr const char* ALBUM_ERROR_TEXT =
@@ -86,6 +93,14 @@ public:
     // use is under way, so one joker is never spent twice.
     engine::Task<std::shared_ptr<QuarloCollectiblesOpenPackModel>> SendJokerSwapConfirmCommand(
         int32_t cardId, int32_t setId, int32_t packId);
+    // The card view's swap button: "JokerSwapOverlay" over the album, then
+    // its view's Init with the card's art, the card, its set and the joker
+    // (started, not awaited). An overlay that cannot be made is dropped with
+    // an Error line.
+    engine::Task<void> JokerSwapCardClicked(std::shared_ptr<const engine::Sprite> cardSprite,
+                                            std::shared_ptr<QuarloAlbumCardModel> cardModel,
+                                            std::shared_ptr<QuarloAlbumSetModel> setModel,
+                                            std::shared_ptr<GoodCollectiblePack> jokerCardModel);
     engine::Task<void> CollectCompletedSet(int32_t setId);
     engine::Task<void> CollectCompletedAlbum();
     // Applies an opening to the current album, queues what it completed and

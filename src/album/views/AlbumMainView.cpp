@@ -1,7 +1,9 @@
 #include "album/views/AlbumMainView.h"
 
 #include "album/AlbumSpriteHolder.h"
+#include "album/controller/QuarloCollectiblesController.h"
 #include "album/views/AlbumCompletedScreenView.h"
+#include "album/views/AlbumMainScreenView.h"
 #include "album/views/AlbumScreenView.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -53,10 +55,20 @@ void AlbumMainView::DataReady() {
 
 void AlbumMainView::InitAlbumMainView() {
     ShowScreen(AlbumScreens::Main);
-    // The plain main screen has no set-up of its own: the popup does what
-    // its set-up ends with.
-    UpdateAlbumBg();
-    CheckForCompletedPopups();
+    if (auto* main = dynamic_cast<AlbumMainScreenView*>(Screen(AlbumScreens::Main)))
+        main->InitMainScreen(
+            [self = engine::Ref<AlbumMainView>(this)](AlbumScreens screen) {
+                if (AlbumMainView* view = self.Get())
+                    view->MainScreenViewButtonClicked(screen);
+            },
+            QuarloCollectiblesController::Instance().LastOpenedAlbumModel());
+}
+
+void AlbumMainView::SetUseJokerView(std::shared_ptr<GoodCollectiblePack> jokerCard) {
+    if (AlbumScreenView* jokers = Screen(AlbumScreens::Jokers))
+        jokers->CloseButtonPressed();
+    if (auto* main = dynamic_cast<AlbumMainScreenView*>(Screen(AlbumScreens::Main)))
+        engine::Forget(main->UpdateJokerUseVIew(std::move(jokerCard)), "UpdateJokerUseVIew");
 }
 
 AlbumScreenView* AlbumMainView::Screen(AlbumScreens albumScreen) const {

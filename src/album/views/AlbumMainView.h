@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 
 #include "album/IAlbumMainView.h"
 #include "album/model/AlbumScreens.h"
@@ -15,6 +16,7 @@ class GameObject;
 class Image;
 }  // namespace engine
 class AlbumCompletedScreenView;
+class GoodCollectiblePack;
 class AlbumScreenView;
 
 // The album popup ("AlbumPopup"): six screens under screensHolder, one per
@@ -33,8 +35,8 @@ public:
     // without a screen view, or a second screen of one type, is skipped with
     // a Warn line), then InitAlbumMainView.
     void DataReady();
-    // Shows Main; sets up the main screen, which ends by showing the first
-    // queued completed entry.
+    // Shows Main; sets up the main screen from the last opened album, which
+    // ends by showing the first queued completed entry.
     void InitAlbumMainView();
     // Shows that screen with ScreenClosed as its closed callback; nothing for
     // a type the popup has no screen of.
@@ -42,6 +44,9 @@ public:
     void MainScreenViewButtonClicked(AlbumScreens albumScreen);
     // Any screen but Main closed: Main again.
     void ScreenClosed(AlbumScreens closedAlbumScreen);
+    // A joker tile's choice: the jokers screen closes (Main shows again) and
+    // Main enters joker-pick mode for that joker.
+    void SetUseJokerView(std::shared_ptr<GoodCollectiblePack> jokerCard);
     void UpdateAlbumBg();
     void AddCompletedPopup(AlbumCompletedEntry entry) override;
     // Shows the oldest queued entry, at most one per call.

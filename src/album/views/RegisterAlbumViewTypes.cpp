@@ -4,10 +4,16 @@
 #include "album/views/AlbumCompletedScreenView.h"
 #include "album/views/AlbumGiftItemView.h"
 #include "album/views/AlbumInfoScreenView.h"
+#include "album/views/AlbumMainScreenView.h"
 #include "album/views/AlbumMainView.h"
-#include "album/views/AlbumScreenButton.h"
 #include "album/views/AlbumScreenView.h"
+#include "album/views/AlbumSetView.h"
+#include "album/views/AlbumSpecificSetDisplayView.h"
+#include "album/views/CardRarityStarView.h"
+#include "album/views/QuarloAlbumCardView.h"
+#include "album/views/QuarloAlbumPackView.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
@@ -38,9 +44,67 @@ void RegisterAlbumViewTypes(engine::Types& types) {
         .Field("infoScreens", &AlbumInfoScreenView::infoScreens)
         .Field("nextButton", &AlbumInfoScreenView::nextButton)
         .Field("prevButton", &AlbumInfoScreenView::prevButton);
-    types.Component<AlbumScreenButton>("AlbumScreenButton")
-        .Field("button", &AlbumScreenButton::button)
-        .Field("screen", &AlbumScreenButton::screen);
+    using Main = AlbumMainScreenView;
+    types.Component<Main>("AlbumMainScreenView")
+        .Field("closeButton", &AlbumScreenView::closeButton)
+        .Field("albumTitleImage", &Main::albumTitleImage)
+        .Field("albumTitleText", &Main::albumTitleText)
+        .Field("topPanelHolder", &Main::topPanelHolder)
+        .Field("mainScreen", &Main::mainScreen)
+        .Field("specificSetView", &Main::specificSetView)
+        .Field("prizesBoxBg", &Main::prizesBoxBg)
+        .Field("prizesBoxTitle", &Main::prizesBoxTitle)
+        .Field("prizesInnerBoxBg", &Main::prizesInnerBoxBg)
+        .Field("prizesOneBalance", &Main::prizesOneBalance)
+        .Field("prizesOneBalanceValue", &Main::prizesOneBalanceValue)
+        .Field("prizesTwoBalances", &Main::prizesTwoBalances)
+        .Field("prizesTwoBalanceTitleLeftPrize", &Main::prizesTwoBalanceTitleLeftPrize)
+        .Field("prizesTwoBalanceValueLeftPrize", &Main::prizesTwoBalanceValueLeftPrize)
+        .Field("prizesTwoBalanceTitleAlreadyCollected",
+               &Main::prizesTwoBalanceTitleAlreadyCollected)
+        .Field("prizesTwoBalanceValueAlreadyCollected",
+               &Main::prizesTwoBalanceValueAlreadyCollected)
+        .Field("setViewTemplate", &Main::setViewTemplate)
+        .Field("setViewsHolder", &Main::setViewsHolder)
+        .Field("infoButton", &Main::infoButton)
+        .Field("jokerButton", &Main::jokerButton)
+        .Field("giftsButton", &Main::giftsButton)
+        .Field("packsButton", &Main::packsButton)
+        .Field("archiveButton", &Main::archiveButton);
+    types.Component<AlbumSpecificSetDisplayView>("AlbumSpecificSetDisplayView")
+        .Field("setTitleImage", &AlbumSpecificSetDisplayView::setTitleImage)
+        .Field("setTitleText", &AlbumSpecificSetDisplayView::setTitleText)
+        .Field("cardsHolder", &AlbumSpecificSetDisplayView::cardsHolder)
+        .Field("cardViewTemplate", &AlbumSpecificSetDisplayView::cardViewTemplate)
+        .Field("leftArrow", &AlbumSpecificSetDisplayView::leftArrow)
+        .Field("rightArrow", &AlbumSpecificSetDisplayView::rightArrow);
+    types.Component<AlbumSetView>("AlbumSetView")
+        .Field("setImage", &AlbumSetView::setImage)
+        .Field("newIcon", &AlbumSetView::newIcon)
+        .Field("completedIcon", &AlbumSetView::completedIcon)
+        .Field("progressBarContainer", &AlbumSetView::progressBarContainer)
+        .Field("fillImage", &AlbumSetView::fillImage)
+        .Field("progressBarText", &AlbumSetView::progressBarText)
+        .Field("completeSetIndication", &AlbumSetView::completeSetIndication)
+        .Field("insufficientRarityIndication", &AlbumSetView::insufficientRarityIndication)
+        .Field("button", &AlbumSetView::button);
+    types.Component<QuarloAlbumCardView>("QuarloAlbumCardView")
+        .Field("cardImage", &QuarloAlbumCardView::cardImage)
+        .Field("cardFrame", &QuarloAlbumCardView::cardFrame)
+        .Field("cardLabel", &QuarloAlbumCardView::cardLabel)
+        .Field("cardName", &QuarloAlbumCardView::cardName)
+        .Field("isCardNewLabel", &QuarloAlbumCardView::isCardNewLabel)
+        .Field("cardRarityHolder", &QuarloAlbumCardView::cardRarityHolder)
+        .Field("cardRarityStarTemplate", &QuarloAlbumCardView::cardRarityStarTemplate)
+        .Field("cardJokerSwap", &QuarloAlbumCardView::cardJokerSwap)
+        .Field("cardJokerSwapButton", &QuarloAlbumCardView::cardJokerSwapButton);
+    types.Component<CardRarityStarView>("CardRarityStarView")
+        .Field("starImage", &CardRarityStarView::starImage);
+    types.Component<QuarloAlbumPackView>("QuarloAlbumPackView")
+        .Field("packButton", &QuarloAlbumPackView::packButton)
+        .Field("packImage", &QuarloAlbumPackView::packImage)
+        .Field("packCounter", &QuarloAlbumPackView::packCounter)
+        .Field("packCounterText", &QuarloAlbumPackView::packCounterText);
     types.Component<AlbumCompletedScreenView>("AlbumCompletedScreenView")
         .Field("title", &AlbumCompletedScreenView::title)
         .Field("prizeTitleText", &AlbumCompletedScreenView::prizeTitleText)
