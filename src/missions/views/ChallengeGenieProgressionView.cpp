@@ -99,6 +99,8 @@ engine::Task<void> ChallengeGenieProgressionView::SetProgressBarBody(Challenges 
 void ChallengeGenieProgressionView::StartMissionTimer(
     std::shared_ptr<const QuarloMissionModel> missionModel) {
     StopRoutine(_timerRoutine);
+    if (!GameObject().ActiveInHierarchy())
+        return;
     _timerRoutine = StartRoutine(StartMissionTimerSequence(std::move(missionModel)));
 }
 

@@ -39,8 +39,8 @@ public:
     // fills.
     engine::Task<void> SetProgressBar(Challenges lastChallengeModels, bool isSequenceView);
 
-    // (Re)starts the countdown of the mission on this view; it must be
-    // active.
+    // (Re)starts the countdown of the mission on this view; nothing while
+    // the view is not active.
     void StartMissionTimer(std::shared_ptr<const QuarloMissionModel> missionModel);
     // The countdown routine (GenieMissionCountdown), calling the controller's
     // MissionTimerOver for the genie once the end has passed.

@@ -70,9 +70,14 @@ GeniePopupView::Challenges GeniePopupView::GetChallengesToShow() const {
 }
 
 void GeniePopupView::ClearChallengeRewardObjects() {
-    for (const engine::Ref<engine::GameObject>& made : _challengeRewardObjects)
-        engine::Destroy(made.Get());
-    _challengeRewardObjects.clear();
+    engine::Transform* container = _challengePrizesContainer.Get();
+    if (container == nullptr)
+        return;
+    // Every prize view under the container, also those of a copy of this
+    // popup made after a build: the container's other children stay.
+    for (engine::Transform* child : container->Children())
+        if (child->GameObject().GetComponent<GeniePrizeView>() != nullptr)
+            engine::Destroy(&child->GameObject());
 }
 
 void GeniePopupView::CreateChallengeRewardObjects(const Challenges& challenges) {
@@ -91,7 +96,6 @@ void GeniePopupView::CreateChallengeRewardObjects(const Challenges& challenges) 
             _geniePrizeViewTemplate->Instantiate(_challengePrizesContainer.Get());
         if (made == nullptr)
             continue;
-        _challengeRewardObjects.emplace_back(made);
         if (auto* prize = made->GetComponent<GeniePrizeView>())
             prize->SetPrize(*it);
     }
@@ -145,6 +149,8 @@ void GeniePopupView::ShowInfo() {
 
 void GeniePopupView::StartMissionTimer() {
     StopRoutine(_timerRoutine);
+    if (!GameObject().ActiveInHierarchy())
+        return;
     _timerRoutine = StartRoutine(StartMissionTimerSequence(_quarloMissionModel));
 }
 

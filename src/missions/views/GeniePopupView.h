@@ -73,8 +73,8 @@ public:
     void Close();
     // Opens the pay table.
     void InfoClick();
-    // (Re)starts the countdown of the popup's mission; the popup must be
-    // active.
+    // (Re)starts the countdown of the popup's mission; nothing while the
+    // popup is not active.
     void StartMissionTimer();
 
     // The prizes to show: from the first Active challenge, at most
@@ -97,7 +97,5 @@ private:
     void ClearChallengeRewardObjects();
 
     engine::Ref<IQuarloPopupRef> _popupRef;
-    // The prize views of the last build, destroyed by the next one.
-    std::vector<engine::Ref<engine::GameObject>> _challengeRewardObjects;
     engine::RoutineHandle _timerRoutine;
 };
