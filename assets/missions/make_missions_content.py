@@ -891,7 +891,8 @@ def genie_popup():
     jackpot = image("Jackpot", rect((0.5, 0.5), (0.5, 0.5), (760, 230), (0, -170)), "#4C1D95FF", [
         {"name": "GrandPrize", "rect": rect((0, 0.5), (0, 0.5), (170, 170), (110, 0)),
          "components": [{"type": "engine.Image",
-                         "fields": {"color": "#00000000", "preserveAspect": True}}]},
+                         "fields": {"sprite": {"asset": "Missions/GenieGrandPrize"},
+                                    "preserveAspect": True}}]},
         text("GrandPrizeText", "JACKPOT", rect((0, 0.5), (0, 0.5), (200, 80), (110, 0)), 40,
              "#FCBF49FF"),
         goods(rect((0.5, 0.5), (0.5, 0.5), (400, 180), (80, 0)), 3),
