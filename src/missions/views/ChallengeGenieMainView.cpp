@@ -155,6 +155,11 @@ engine::Task<void> ChallengeGenieMainView::InitScreenView() {
 }
 
 engine::Task<std::shared_ptr<const engine::Sprite>> ChallengeGenieMainView::GetTokenSprite() {
+    // Owned by the panel: a panel gone during the fetch never reads itself.
+    return Run(&ChallengeGenieMainView::GetTokenSpriteBody, this);
+}
+
+engine::Task<std::shared_ptr<const engine::Sprite>> ChallengeGenieMainView::GetTokenSpriteBody() {
     QuarloMissionController* controller = QuarloMissionController::Instance();
     if (controller == nullptr)
         co_return nullptr;

@@ -83,6 +83,7 @@ private:
     bool IsMissionFinishedOrUnavailable() const;
     std::shared_ptr<QuarloChallengeModel> GetCurrentActiveChallenge();
     engine::Task<void> InitScreenView();
+    engine::Task<std::shared_ptr<const engine::Sprite>> GetTokenSpriteBody();
     engine::Task<void> UpdateProgressBody(Challenges challengeModels, bool isSequenceView);
     void ShowPanel();
     void HidePanel();

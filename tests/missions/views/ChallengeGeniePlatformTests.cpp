@@ -408,6 +408,22 @@ TEST_F(ChallengeGeniePlatformTest, ThePanelWaitsForTheControllerThenShowsTheGeni
     EXPECT_EQ(panel->LastQuarloMissionModel(), Genie()) << "no last seen copy: the live one";
 }
 
+// The token icon comes from the missions content, fetched on first use: a
+// panel gone meanwhile is never touched again.
+TEST_F(ChallengeGeniePlatformTest, APanelGoneWhileItsIconIsFetchedIsLeftAlone) {
+    ChallengeGenieMainView* panel = Place<ChallengeGenieMainView>("Missions/TestGeniePanel");
+    ASSERT_NE(panel, nullptr);
+    Step();
+    StartController();
+    LoadMissions();
+    Step();
+    ASSERT_EQ(controller->MissionsContentContainer, nullptr) << "still on its way";
+    ASSERT_TRUE(panel->GameObject().ActiveSelf());
+    engine::Destroy(&panel->GameObject());
+    Settle();
+    EXPECT_NE(controller->MissionsContentContainer, nullptr);
+}
+
 TEST_F(ChallengeGeniePlatformTest, ThePanelHidesWithoutAGenieItCanShow) {
     struct Case {
         const char* name;
