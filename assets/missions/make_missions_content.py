@@ -14,6 +14,10 @@ image and popup clips, and the shared avatar view as the mission avatar."""
 import json
 import os
 import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import pngfile  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -730,6 +734,300 @@ def weekly_claim_popup():
     return {"format": "gondel-template/1", "root": root}
 
 
+# --- the challenge genie and the lava opt-in counter --------------------------
+
+GENIE_ART = {
+    # key: (file name, size, colour, shape)
+    "Missions/GenieTheme": ("GenieTheme", (240, 48), (124, 58, 237), "band"),
+    "Missions/GenieBackground": ("GenieBackground", (96, 64), (30, 16, 64), "band"),
+    "Missions/GeniePayTableBackground": ("GeniePayTableBackground", (96, 64), (20, 24, 52), "band"),
+    "Missions/GenieGrandPrize": ("GenieGrandPrize", (64, 64), (252, 191, 73), "disc"),
+    "Missions/GenieFinished": ("GenieFinished", (64, 64), (42, 157, 143), "disc"),
+    "Missions/GenieEventWin": ("GenieEventWin", (48, 48), (230, 57, 70), "disc"),
+    "Missions/GenieEventPhase": ("GenieEventPhase", (48, 48), (69, 123, 157), "disc"),
+    "Missions/GenieEventSuper": ("GenieEventSuper", (48, 48), (244, 162, 97), "disc"),
+}
+
+
+def genie_art(size, colour, shape):
+    # A flat band with a lighter rim, or a disc with a soft edge.
+    width, height = size
+    r, g, b = colour
+
+    def pixel(x, y):
+        if shape == "band":
+            rim = x < 2 or y < 2 or x >= width - 2 or y >= height - 2
+            lift = 40 if rim else int(24 * y / height)
+            return (min(r + lift, 255), min(g + lift, 255), min(b + lift, 255), 255)
+        cx, cy = (width - 1) / 2, (height - 1) / 2
+        d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 / (width / 2)
+        alpha = 255 if d < 0.9 else max(0, int(255 * (1 - d) / 0.1))
+        shine = 50 if d < 0.45 else 0
+        return (min(r + shine, 255), min(g + shine, 255), min(b + shine, 255), alpha)
+
+    return pngfile.from_function(width, height, pixel)
+
+
+def genie_progress_bar(path, r):
+    # A slider with its fill and "progress / target" text, as the challenge
+    # progress bar shows it.
+    full = rect((0, 0), (1, 1), (0, 0))
+    return {"name": "ProgressBar", "rect": r,
+            "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
+                           {"type": "engine.Slider",
+                            "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                       "interactable": False,
+                                       "fillRect": {"ref": path + "/ProgressBar/Fill"}}},
+                           {"type": "ChallengeProgressBar",
+                            "fields": {"progressBar": {"ref": path + "/ProgressBar",
+                                                       "component": "engine.Slider"},
+                                       "progressionText": {"ref": path + "/ProgressBar/Progress",
+                                                           "component": "engine.Text"},
+                                       "progressBarFillDuration": 2.0}}],
+            "children": [image("Fill", full, "#7C3AEDFF"), text("Progress", "", full, 28)]}
+
+
+def genie_panel():
+    # The lobby's genie panel: the token icon, the bar of the current genie
+    # challenge and the countdown; the whole panel is its button.
+    left = (0, 0.5)
+    progression = {"name": "Progression", "rect": rect((0, 0), (1, 1), (-200, 0), (90, 0)),
+                   "active": False,
+                   "components": [{"type": "ChallengeGenieProgressionView",
+                                   "fields": {"_progressBar": {
+                                       "ref": "Progression/ProgressBar",
+                                       "component": "ChallengeProgressBar"},
+                                       "_missionTimer": {"ref": "Progression/Timer",
+                                                         "component": "engine.Text"}}}],
+                   "children": [
+                       text("Title", "Challenge Genie",
+                            rect((0, 1), (1, 1), (0, 60), (0, -20), (0.5, 1)), 36),
+                       genie_progress_bar("Progression",
+                                          rect((0.5, 0.5), (0.5, 0.5), (560, 44), (0, -10))),
+                       text("Timer", "", rect((1, 0), (1, 0), (300, 44), (-20, 16), (1, 0)), 28,
+                            "#FCBF49FF")]}
+    token = {"name": "Token", "rect": rect(left, left, (140, 140), (90, 0)),
+             "components": [{"type": "engine.Image",
+                             "fields": {"sprite": {"asset": "Missions/ChallengeIcon"},
+                                        "preserveAspect": True}}]}
+    view = {"_challengeGenieProgressionView": {"ref": "Progression",
+                                               "component": "ChallengeGenieProgressionView"},
+            "_tokenImage": {"ref": "Token", "component": "engine.Image"}}
+    return {"format": "gondel-template/1",
+            "root": {"name": "MissionsTestGeniePanel", "id": "root",
+                     "rect": rect((0.5, 0.5), (0.5, 0.5), (900, 220)),
+                     "components": [
+                         {"type": "engine.Image", "fields": {"color": "#2E1065FF"}},
+                         {"type": "engine.Button",
+                          "fields": {"targetGraphic": {"ref": "#root",
+                                                       "component": "engine.Image"},
+                                     "onClick": [{"target": "#root",
+                                                  "component": "ChallengeGenieMainView",
+                                                  "method": "OnMissionPanelClick"}]}},
+                         {"type": "ChallengeGenieMainView", "fields": view}],
+                     "children": [token, progression]}}
+
+
+def genie_prize():
+    # One prize slot of the genie popup: the next challenge lit, the others
+    # dimmed, each with its goods.
+    full = rect((0, 0), (1, 1), (0, 0))
+    return {"format": "gondel-template/1",
+            "root": {"name": "GeniePrizeSlot", "id": "root",
+                     "rect": rect((0.5, 0.5), (0.5, 0.5), (130, 180)),
+                     "components": [{"type": "engine.Image", "fields": {"color": "#1F1147FF"}},
+                                    {"type": "GeniePrizeView",
+                                     "fields": {"_goodsViewContentContainer": {"ref": "Goods"},
+                                                "_activeContainer": {"ref": "Active"},
+                                                "_lockedContainer": {"ref": "Locked"}}}],
+                     "children": [image("Active", full, "#7C3AEDFF"),
+                                  image("Locked", full, "#3B2A63FF"),
+                                  goods(rect((0.5, 0.5), (0.5, 0.5), (120, 150)), 1)]}}
+
+
+def genie_qualifier():
+    # One entry of the pay table: the event's picture, "description -
+    # contribution" and the genie token after it.
+    left = (0, 0.5)
+    return {"format": "gondel-template/1",
+            "root": {"name": "GenieQualifierInfo", "id": "root",
+                     "rect": rect((0.5, 1), (0.5, 1), (900, 90)),
+                     "components": [{"type": "engine.Image", "fields": {"color": "#2E1065FF"}},
+                                    {"type": "QualifierInfoView",
+                                     "fields": {"_payTableInfoText": {"ref": "Info",
+                                                                      "component": "engine.Text"},
+                                                "_genieTokenObj": {"ref": "Token"},
+                                                "_eventImage": {"ref": "Event",
+                                                                "component": "engine.Image"}}}],
+                     "children": [
+                         {"name": "Event", "rect": rect(left, left, (70, 70), (50, 0)),
+                          "components": [{"type": "engine.Image",
+                                          "fields": {"sprite": {"asset": "Missions/ChallengeIcon"},
+                                                     "preserveAspect": True}}]},
+                         text("Info", "", rect((0, 0), (1, 1), (-240, 0), (-10, 0)), 32),
+                         {"name": "Token", "rect": rect((1, 0.5), (1, 0.5), (60, 60), (-50, 0)),
+                          "active": False,
+                          "components": [{"type": "engine.Image",
+                                          "fields": {"sprite": {"asset": "Missions/Token"},
+                                                     "preserveAspect": True}}]}]}}
+
+
+def genie_popup():
+    # The genie popup: theme title, countdown, a row of up to ten challenge
+    # prize slots (the popup fills as many as it shows), the jackpot, the info
+    # button that opens the pay table and the exit button.
+    full = rect((0, 0), (1, 1), (0, 0))
+
+    def on(method, component="GeniePopupView", target="#root"):
+        return {"target": target, "component": component, "method": method}
+
+    prizes = {"name": "Prizes", "rect": rect((0.5, 0.5), (0.5, 0.5), (1400, 190), (0, 90)),
+              "components": [{"type": "engine.HorizontalLayoutGroup",
+                              "fields": {"spacing": 10, "childAlignment": "MiddleCenter",
+                                         "childControlWidth": False,
+                                         "childControlHeight": False,
+                                         "childForceExpandWidth": False,
+                                         "childForceExpandHeight": False}}]}
+    jackpot = image("Jackpot", rect((0.5, 0.5), (0.5, 0.5), (760, 230), (0, -170)), "#4C1D95FF", [
+        {"name": "GrandPrize", "rect": rect((0, 0.5), (0, 0.5), (170, 170), (110, 0)),
+         "components": [{"type": "engine.Image",
+                         "fields": {"sprite": {"asset": "Missions/GenieGrandPrize"},
+                                    "preserveAspect": True}}]},
+        text("GrandPrizeText", "JACKPOT", rect((0, 0.5), (0, 0.5), (200, 80), (110, 0)), 40,
+             "#FCBF49FF"),
+        goods(rect((0.5, 0.5), (0.5, 0.5), (400, 180), (80, 0)), 3),
+        {"name": "Finished", "rect": rect((1, 1), (1, 1), (90, 90), (-20, -20), (1, 1)),
+         "active": False,
+         "components": [{"type": "engine.Image",
+                         "fields": {"sprite": {"asset": "Missions/GenieFinished"},
+                                    "preserveAspect": True}}]}],
+        [{"type": "GenieJackpotView",
+          "fields": {"_grandPrizeImage": {"ref": "Panel/Jackpot/GrandPrize",
+                                          "component": "engine.Image"},
+                     "_grandPrizeText": {"ref": "Panel/Jackpot/GrandPrizeText",
+                                         "component": "engine.Text"},
+                     "_prizesContainer": {"ref": "Panel/Jackpot/Goods"},
+                     "_finishJackpotIcon": {"ref": "Panel/Jackpot/Finished"}}}])
+    close_pay_table = button("CloseButton", "Close",
+                             rect((0.5, 0), (0.5, 0), (300, 90), (0, 40), (0.5, 0)),
+                             on("ClosePopup", "GeniePayTableInfoView", "Panel/PayTable"),
+                             parent="Panel/PayTable")
+    pay_table = {"name": "PayTable", "rect": full, "active": False,
+                 "components": [{"type": "engine.Image",
+                                 "fields": {"sprite": {"asset": "Missions/GeniePayTableBackground"},
+                                            "type": "Sliced"}},
+                                {"type": "GeniePayTableInfoView",
+                                 "fields": {"_payTableData": {"asset": "Missions/GeniePayTable"},
+                                            "_infoContainer": {"ref": "Panel/PayTable/Entries"},
+                                            "_qualifierInfoTemplate": {
+                                                "asset": "Missions/GenieQualifierInfo"},
+                                            "_closePopupButton": {
+                                                "ref": "Panel/PayTable/CloseButton",
+                                                "component": "engine.Button"},
+                                            "_bgImage": {"ref": "Panel/PayTable",
+                                                         "component": "engine.Image"}}}],
+                 "children": [
+                     text("Title", "Pay table", rect((0, 1), (1, 1), (0, 80), (0, -30), (0.5, 1)),
+                          52),
+                     {"name": "Entries", "rect": rect((0.5, 0.5), (0.5, 0.5), (900, 420), (0, 20)),
+                      "components": [{"type": "engine.VerticalLayoutGroup",
+                                      "fields": {"spacing": 16, "childAlignment": "UpperCenter",
+                                                 "childControlWidth": False,
+                                                 "childControlHeight": False,
+                                                 "childForceExpandWidth": False,
+                                                 "childForceExpandHeight": False}}]},
+                     close_pay_table]}
+    body = {"name": "Panel", "rect": rect((0.5, 0.5), (0.5, 0.5), (1560, 900)),
+            "components": [{"type": "engine.Image",
+                            "fields": {"sprite": {"asset": "Missions/GenieBackground"},
+                                       "type": "Sliced"}}],
+            "children": [
+                {"name": "ThemeTitle", "rect": rect((0.5, 1), (0.5, 1), (720, 130), (0, -24),
+                                                    (0.5, 1)),
+                 "components": [{"type": "engine.Image",
+                                 "fields": {"sprite": {"asset": "Missions/GenieTheme"},
+                                            "type": "Sliced"}}],
+                 "children": [text("Title", "Challenge Genie", full, 60)]},
+                text("Timer", "", rect((0.5, 1), (0.5, 1), (600, 60), (0, -170), (0.5, 1)), 40,
+                     "#FCBF49FF"),
+                prizes,
+                jackpot,
+                button("InfoButton", "Pay table",
+                       rect((0, 0), (0, 0), (300, 90), (40, 40), (0, 0)), on("InfoClick"),
+                       parent="Panel"),
+                button("ExitButton", "X", rect((1, 1), (1, 1), (90, 90), (-20, -20), (1, 1)),
+                       on("Close"), parent="Panel"),
+                pay_table]}
+    view = {"_amountOfChallengesToShow": 5,
+            "_exitButton": {"ref": "Panel/ExitButton", "component": "engine.Button"},
+            "_infoButton": {"ref": "Panel/InfoButton", "component": "engine.Button"},
+            "_timerText": {"ref": "Panel/Timer", "component": "engine.Text"},
+            "_themeTitleImage": {"ref": "Panel/ThemeTitle", "component": "engine.Image"},
+            "_backgroundImage": {"ref": "Panel", "component": "engine.Image"},
+            "_challengePrizesContainer": {"ref": "Panel/Prizes"},
+            "_payTableInfoView": {"ref": "Panel/PayTable", "component": "GeniePayTableInfoView"},
+            "_genieJackpotView": {"ref": "Panel/Jackpot", "component": "GenieJackpotView"},
+            "_geniePrizeViewTemplate": {"asset": "Missions/GeniePrizeSlot"}}
+    return {"format": "gondel-template/1",
+            "root": {"name": "MissionsTestGeniePopup", "id": "root", "rect": full,
+                     "components": [{"type": "GeniePopupView", "fields": view}],
+                     "children": [body]}}
+
+
+def genie_congratulations():
+    # The congratulations popup of a genie challenge won: the event theme's
+    # icon, the genie token, the prizes and a collect button that closes it.
+    centre = (0.5, 0.5)
+    body = image("Panel", rect(centre, centre, (900, 640)), "#2E1065FF", [
+        {"name": "EventTheme", "rect": rect((0.5, 1), (0.5, 1), (520, 110), (0, -30), (0.5, 1)),
+         "components": [{"type": "engine.Image",
+                         "fields": {"sprite": {"asset": "Missions/GenieTheme"},
+                                    "type": "Sliced"}}]},
+        text("Title", "Congratulations!", rect((0, 1), (1, 1), (0, 70), (0, -150), (0.5, 1)), 52),
+        {"name": "Genie", "rect": rect(centre, centre, (120, 120), (-300, 20)),
+         "components": [{"type": "engine.Image",
+                         "fields": {"sprite": {"asset": "Missions/Token"},
+                                    "preserveAspect": True}}]},
+        goods(rect(centre, centre, (480, 180), (60, 20)), 3),
+        button("CloseButton", "Collect", rect((0.5, 0), (0.5, 0), (460, 110), (0, 40), (0.5, 0)),
+               {"target": "#root", "component": "QuarloGenieCongratulationsPopup",
+                "method": "Close"})])
+    return {"format": "gondel-template/1",
+            "root": {"name": "MissionsTestGenieCongratulationsPopup", "id": "root",
+                     "rect": rect((0, 0), (1, 1), (0, 0)),
+                     "components": [{"type": "QuarloGenieCongratulationsPopup",
+                                     "fields": {"_prizesContainer": {"ref": "Panel/Goods"},
+                                                "_eventThemeIcon": {"ref": "Panel/EventTheme",
+                                                                    "component": "engine.Image"},
+                                                "_genieIcon": {"ref": "Panel/Genie",
+                                                               "component": "engine.Image"}}}],
+                     "children": [body]}}
+
+
+def opt_in_counter():
+    # The lava mission's opt-in counter: players joined of the players the
+    # round starts with.
+    centre = (0.5, 0.5)
+    body = image("Panel", rect(centre, centre, (640, 260)), "#14213DFF", [
+        text("Caption", "Players joining", rect((0, 1), (1, 1), (0, 60), (0, -20), (0.5, 1)), 36),
+        text("Count", "", rect(centre, centre, (560, 110), (0, -30)), 84, "#FCA311FF")])
+    return {"format": "gondel-template/1",
+            "root": {"name": "MissionsTestOptInCounter", "id": "root",
+                     "rect": rect(centre, centre, (640, 260)),
+                     "components": [{"type": "MissionOptInView",
+                                     "fields": {"_countText": {"ref": "Panel/Count",
+                                                               "component": "engine.Text"}}}],
+                     "children": [body]}}
+
+
+GENIE_PAY_TABLE = {
+    # event id: (picture, description)
+    1: ("Missions/GenieEventWin", "Win a game"),
+    2: ("Missions/GenieEventPhase", "Complete a phase"),
+    3: ("Missions/GenieEventSuper", "Play a super card"),
+}
+
+
 templates = {
     "Missions/DailyClaimPopup": ("DailyClaimPopup", claim_popup("MissionsDailyClaimPopup",
                                                                 "Daily challenge complete!")),
@@ -752,6 +1050,13 @@ templates = {
     "Missions/WeeklyMissionPanel": ("WeeklyMissionPanel", weekly_panel()),
     "Missions/WeeklyChallengeMarker": ("WeeklyChallengeMarker", weekly_marker()),
     "Missions/WeeklyClaimPopup": ("WeeklyClaimPopup", weekly_claim_popup()),
+    "Missions/TestGeniePanel": ("TestGeniePanel", genie_panel()),
+    "Missions/GeniePrizeSlot": ("GeniePrizeSlot", genie_prize()),
+    "Missions/GenieQualifierInfo": ("GenieQualifierInfo", genie_qualifier()),
+    "Missions/TestGeniePopup": ("TestGeniePopup", genie_popup()),
+    "Missions/TestGenieCongratulationsPopup": ("TestGenieCongratulationsPopup",
+                                               genie_congratulations()),
+    "Missions/TestOptInCounter": ("TestOptInCounter", opt_in_counter()),
 }
 os.makedirs(os.path.join(HERE, "templates"), exist_ok=True)
 for key, (file_name, document) in templates.items():
@@ -790,6 +1095,20 @@ with open(os.path.join(HERE, "DefaultTokenMap.data.json"), "w") as out:
     json.dump(tokens, out, indent=1)
     out.write("\n")
 
+pay_table = {"format": "gondel-data/1", "type": "PayTableData",
+             "fields": {"PayTable": {
+                 "keys": list(GENIE_PAY_TABLE),
+                 "values": [{"EventSprite": {"asset": art}, "EventDescription": description}
+                            for art, description in GENIE_PAY_TABLE.values()]}}}
+with open(os.path.join(HERE, "GeniePayTable.data.json"), "w") as out:
+    json.dump(pay_table, out, indent=1)
+    out.write("\n")
+
+os.makedirs(os.path.join(HERE, "art"), exist_ok=True)
+for file_name, size, colour, shape in GENIE_ART.values():
+    with open(os.path.join(HERE, "art", file_name + ".png"), "wb") as out:
+        out.write(genie_art(size, colour, shape))
+
 entries = [
     {"key": "MissionsContentContainer", "type": "DataAsset",
      "file": "missions/MissionsContentContainer.data.json"},
@@ -813,6 +1132,10 @@ entries.append({"key": "Anim/WeeklyClaimPopup", "type": "AnimatorController",
                 "file": "missions/WeeklyClaimPopup.anim.json"})
 for key in ("Missions/ChallengeIcon", "Missions/AwardedIcon", "Missions/LockedIcon", "Missions/Token"):
     entries.append({"key": key, "type": "Sprite", "file": "goods/placeholder.png"})
+entries.append({"key": "Missions/GeniePayTable", "type": "DataAsset",
+                "file": "missions/GeniePayTable.data.json"})
+for key, (file_name, _, _, _) in GENIE_ART.items():
+    entries.append({"key": key, "type": "Sprite", "file": "missions/art/%s.png" % file_name})
 sounds = ["OpenPopup", "ClosePopup"]
 for i, key in enumerate(clips.values()):
     entries.append({"key": key, "type": "AudioClip",

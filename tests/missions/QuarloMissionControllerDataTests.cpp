@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "missions/model/QuarloGenieMissionModel.h"
 #include "missions/model/QuarloWeeklyMissionModel.h"
 
 #include "MissionControllerFixture.h"
@@ -202,6 +204,13 @@ TEST_F(QuarloMissionControllerDataTest, ThePeersSampleMissionsFillTheModel) {
     ASSERT_NE(Model().GetMissionByType(12), nullptr);
     EXPECT_EQ(Model().GetMissionByType(1)->GetNumChallenges(), 3);
     EXPECT_EQ(Model().GetMissionByType(12)->GetNumChallenges(), 4);
+    const auto genie =
+        std::dynamic_pointer_cast<QuarloGenieMissionModel>(Model().GetMissionByType(11));
+    ASSERT_NE(genie, nullptr) << "the genie mission, read as one";
+    EXPECT_EQ(genie->GetNumChallenges(), 10);
+    EXPECT_EQ(genie->GetActiveChallenge()->Order(), 3);
+    EXPECT_EQ(genie->EventsContributions,
+              (std::vector<GenieEventContribution>{{1, 10}, {2, 5}, {3, 2}}));
     for (const auto& line : Logs().Lines())
         EXPECT_EQ(line.type, engine::LogType::Log) << line.message;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "goods/views/QuarloGoodsListView.h"
 #include "missions/RegisterMissionsTypes.h"
+#include "missions/content/PayTableData.h"
 #include "missions/popups/ChallengeClaimFailPopup.h"
 #include "missions/popups/ChallengeClaimTimeoutPopup.h"
 #include "missions/popups/ChallengeNetworkErrorFailPopup.h"
@@ -15,21 +16,30 @@
 #include "missions/views/ChallengeAwardedPanelView.h"
 #include "missions/views/ChallengeClaimView.h"
 #include "missions/views/ChallengeErrorPanelView.h"
+#include "missions/views/ChallengeGenieMainView.h"
+#include "missions/views/ChallengeGenieProgressionView.h"
 #include "missions/views/ChallengeInProgressPanelView.h"
 #include "missions/views/ChallengeProgressBar.h"
 #include "missions/views/ChallengeReadyToCollectPanelView.h"
 #include "missions/views/ChallengeRewardView.h"
 #include "missions/views/ChallengesMainPanelView.h"
 #include "missions/views/GenericMissionCompletionView.h"
+#include "missions/views/GenieJackpotView.h"
+#include "missions/views/GeniePayTableInfoView.h"
+#include "missions/views/GeniePopupView.h"
+#include "missions/views/GeniePrizeView.h"
 #include "missions/views/LastWeeklyChallengeView.h"
 #include "missions/views/MissionAvatarView.h"
 #include "missions/views/MissionBannerView.h"
 #include "missions/views/MissionEndGameClaimIndicationView.h"
 #include "missions/views/MissionFinalChallengeRewardsView.h"
+#include "missions/views/MissionOptInView.h"
 #include "missions/views/MissionRewardView.h"
 #include "missions/views/MissionStaticBannerView.h"
 #include "missions/views/MissionTimerView.h"
 #include "missions/views/MissionTokenGoodView.h"
+#include "missions/views/QualifierInfoView.h"
+#include "missions/views/QuarloGenieCongratulationsPopup.h"
 #include "missions/views/ScrollingProgressView.h"
 #include "missions/views/WeeklyChallengeView.h"
 #include "missions/views/WeeklyChallengesHolderView.h"
@@ -176,6 +186,63 @@ void RegisterWeeklyMissionViews(engine::Types& types) {
         .Field("_rewardsAmountToGoodsHolder", &Popup::_rewardsAmountToGoodsHolder);
 }
 
+// The challenge genie's lobby panel, popup, pay table and congratulations
+// popup, and the lava mission's opt-in counter.
+void RegisterGenieAndOptInViews(engine::Types& types) {
+    using Progression = ChallengeGenieProgressionView;
+    types.Component<Progression>("ChallengeGenieProgressionView")
+        .Field("_progressBar", &Progression::_progressBar)
+        .Field("_missionTimer", &Progression::_missionTimer);
+    using Panel = ChallengeGenieMainView;
+    types.Component<Panel>("ChallengeGenieMainView")
+        .Field("_challengeGenieProgressionView", &Panel::_challengeGenieProgressionView)
+        .Field("_tokenImage", &Panel::_tokenImage)
+        .Method("OnMissionPanelClick", &Panel::OnMissionPanelClick);
+    types.Component<GeniePrizeView>("GeniePrizeView")
+        .Field("_goodsViewContentContainer", &GeniePrizeView::_goodsViewContentContainer)
+        .Field("_activeContainer", &GeniePrizeView::_activeContainer)
+        .Field("_lockedContainer", &GeniePrizeView::_lockedContainer);
+    types.Component<GenieJackpotView>("GenieJackpotView")
+        .Field("_grandPrizeImage", &GenieJackpotView::_grandPrizeImage)
+        .Field("_grandPrizeText", &GenieJackpotView::_grandPrizeText)
+        .Field("_prizesContainer", &GenieJackpotView::_prizesContainer)
+        .Field("_finishJackpotIcon", &GenieJackpotView::_finishJackpotIcon);
+    types.Component<QualifierInfoView>("QualifierInfoView")
+        .Field("_payTableInfoText", &QualifierInfoView::_payTableInfoText)
+        .Field("_genieTokenObj", &QualifierInfoView::_genieTokenObj)
+        .Field("_eventImage", &QualifierInfoView::_eventImage);
+    using PayTable = GeniePayTableInfoView;
+    types.Component<PayTable>("GeniePayTableInfoView")
+        .Field("_payTableData", &PayTable::_payTableData)
+        .Field("_infoContainer", &PayTable::_infoContainer)
+        .Field("_qualifierInfoTemplate", &PayTable::_qualifierInfoTemplate)
+        .Field("_closePopupButton", &PayTable::_closePopupButton)
+        .Field("_bgImage", &PayTable::_bgImage)
+        .Method("ClosePopup", &PayTable::ClosePopup);
+    using Popup = GeniePopupView;
+    types.Component<Popup>("GeniePopupView")
+        .Field("_amountOfChallengesToShow", &Popup::_amountOfChallengesToShow)
+        .Field("_exitButton", &Popup::_exitButton)
+        .Field("_infoButton", &Popup::_infoButton)
+        .Field("_timerText", &Popup::_timerText)
+        .Field("_themeTitleImage", &Popup::_themeTitleImage)
+        .Field("_backgroundImage", &Popup::_backgroundImage)
+        .Field("_challengePrizesContainer", &Popup::_challengePrizesContainer)
+        .Field("_payTableInfoView", &Popup::_payTableInfoView)
+        .Field("_genieJackpotView", &Popup::_genieJackpotView)
+        .Field("_geniePrizeViewTemplate", &Popup::_geniePrizeViewTemplate)
+        .Method("Close", &Popup::Close)
+        .Method("InfoClick", &Popup::InfoClick);
+    using Congratulations = QuarloGenieCongratulationsPopup;
+    types.Component<Congratulations>("QuarloGenieCongratulationsPopup")
+        .Field("_prizesContainer", &Congratulations::_prizesContainer)
+        .Field("_eventThemeIcon", &Congratulations::_eventThemeIcon)
+        .Field("_genieIcon", &Congratulations::_genieIcon)
+        .Method("Close", &Congratulations::Close);
+    types.Component<MissionOptInView>("MissionOptInView")
+        .Field("_countText", &MissionOptInView::_countText);
+}
+
 }  // namespace
 
 void RegisterMissionsViewTypes(engine::Types& types) {
@@ -246,4 +313,5 @@ void RegisterMissionsViewTypes(engine::Types& types) {
 
     RegisterChallengePanels(types);
     RegisterWeeklyMissionViews(types);
+    RegisterGenieAndOptInViews(types);
 }

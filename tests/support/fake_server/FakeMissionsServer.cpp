@@ -66,11 +66,36 @@ engine::Json FakeMissionsServer::SampleMissions(int64_t endsInSeconds) {
         return json{{"mId", id}, {"eDIl", endsInSeconds},       {"mTe", type}, {"mSs", "I"},
                     {"cCId", 1}, {"chs", std::move(challenges)}};
     };
+    // The genie: a ladder of ten challenges fed by game events, the first two
+    // already paid, the third in play, the last one the jackpot; its pay table
+    // says what each kind of event adds.
+    json genieLadder = json::array();
+    for (int32_t order = 1; order <= 10; ++order) {
+        const char* status = "L";
+        int32_t progress = 0;
+        if (order <= 2) {
+            status = "A";
+            progress = 10 * order;
+        } else if (order == 3) {
+            status = "I";
+            progress = 12;
+        }
+        json step = challenge(order, 88, status, 10 * order, progress);
+        if (order == 10)
+            step["gLt"] = json::array({{{"gTe", "C"}, {"id", 1}, {"quy", 25000}},
+                                       {{"gTe", "G"}, {"id", 0}, {"quy", 50}}});
+        genieLadder.push_back(std::move(step));
+    }
+    json genie = mission("7003", 11, std::move(genieLadder));
+    genie["cCId"] = 3;
+    genie["eCn"] = json::array(
+        {{{"eId", 1}, {"con", 10}}, {{"eId", 2}, {"con", 5}}, {{"eId", 3}, {"con", 2}}});
     return json::array(
         {mission("7001", 1,
                  json::array({challenge(1, 1, "I", 3, 1), challenge(2, 2, "L", 2, 0),
                               challenge(3, 47, "L", 5000, 0)})),
          mission("7002", 12,
                  json::array({challenge(1, 1, "I", 5, 2), challenge(2, 2, "L", 5, 0),
-                              challenge(3, 3, "L", 3, 0), challenge(4, 66, "L", 2, 0)}))});
+                              challenge(3, 3, "L", 3, 0), challenge(4, 66, "L", 2, 0)})),
+         std::move(genie)});
 }

@@ -69,9 +69,11 @@ public:
     // The six commands.
     static const std::vector<std::string>& Commands();
 
-    // A daily mission of three challenges and a weekly one of four, both
-    // active and ending endsInSeconds after the answer, naming no token
-    // bundle: what gondel-peer's login and "getChallenges" answer.
+    // A daily mission of three challenges, a weekly one of four and the
+    // genie (type 11) of ten challenges, its third in play and its last the
+    // jackpot, with a pay table of three events; all active, ending
+    // endsInSeconds after the answer and naming no token bundle: what
+    // gondel-peer's login and "getChallenges" answer.
     static engine::Json SampleMissions(int64_t endsInSeconds);
 
 private:
