@@ -188,10 +188,11 @@ TEST_F(AlbumParserTest, AMissingRequiredKeyOrAWrongKindFailsTheWholeList) {
 }
 
 TEST_F(AlbumParserTest, AlbumDataFillsPacksSetsCardsPrizesAndGifts) {
-    Clock().SetUtc(std::chrono::system_clock::time_point(std::chrono::seconds(1'700'000'000)));
     const auto album = SampleAlbum();
     ASSERT_NE(album, nullptr);
     const Response answer = DataAnswer(FakeAlbumServer::SampleAlbumData());
+    // Set once the answer is here: the frames that waited for it moved the clock.
+    Clock().SetUtc(std::chrono::system_clock::time_point(std::chrono::seconds(1'700'000'000)));
     ASSERT_TRUE(QuarloCollectiblesParser::ParseCollectiblesAlbumData(answer.JsonNode(), *album));
     EXPECT_EQ(album->CooldownEndDate(), 1'700'003'600);
     EXPECT_EQ(album->CurrentGiftPoints(), 40);
@@ -264,9 +265,10 @@ TEST_F(AlbumParserTest, OptionalAlbumDataKeysDefaultAndWideValuesFit) {
             << c.key;
         EXPECT_EQ(c.read(), c.expected) << c.key;
     }
-    // A cool-down end past 2038.
-    Clock().SetUtc(std::chrono::system_clock::time_point(std::chrono::seconds(2'200'000'000)));
+    // A cool-down end past 2038. The answer comes over loopback first: the
+    // frames that wait for it move the clock.
     const Response late = DataAnswer(DataWith("cDIl", int64_t{100'000'000}));
+    Clock().SetUtc(std::chrono::system_clock::time_point(std::chrono::seconds(2'200'000'000)));
     ASSERT_TRUE(QuarloCollectiblesParser::ParseCollectiblesAlbumData(late.JsonNode(), *album));
     EXPECT_EQ(album->CooldownEndDate(), 2'300'000'000);
 }
