@@ -395,7 +395,9 @@ engine::Task<bool> CraftingEnterButtonView::AwaitTrigger(engine::Ref<engine::Ani
         co_return !token.IsCancellationRequested();
     const engine::AnimatorStateInfo info = animator->GetCurrentStateInfo(0);
     const float normalised = info.NormalizedTime();
-    const float left = info.Length() * (1 - (normalised - std::floor(normalised)));
+    // A state without a clip has nothing left to play.
+    const float length = animator->CurrentClipCount(0) > 0 ? info.Length() : 0;
+    const float left = length * (1 - (normalised - std::floor(normalised)));
     const engine::Task<bool> rest =
         engine::Delay(engine::Seconds(static_cast<double>(left)), token);
     co_return co_await rest;
