@@ -1,13 +1,12 @@
 #include "crafting/views/CraftingEnterButtonView.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/views/BaseCraftingUIPortal.h"
+#include "crafting/views/CheapestUnfinishedCost.h"
 #include "crafting/views/ProgressBarView.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -40,17 +39,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 bool TierInProgress(const QuarloCraftingModel& model) {
     return model.Tier && model.Tier->State == CraftingTierState::InProgress;
-}
-
-// The lowest cost among unfinished structures; the largest int64 when none.
-int64_t CheapestUnfinishedCost(const QuarloCraftingModel& model) {
-    int64_t cheapest = std::numeric_limits<int64_t>::max();
-    if (!model.Tier || model.Tier->Structures() == nullptr)
-        return cheapest;
-    for (const CraftingStructureModel& structure : *model.Tier->Structures())
-        if (structure.Level != structure.MaxLevel)
-            cheapest = std::min(cheapest, structure.Cost);
-    return cheapest;
 }
 
 }  // namespace

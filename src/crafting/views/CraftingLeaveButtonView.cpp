@@ -7,6 +7,7 @@
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/views/BaseCraftingUIPortal.h"
 #include "crafting/views/BaseCraftingVillageUI.h"
+#include "crafting/views/CheapestUnfinishedCost.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Destroy.h"
@@ -143,14 +144,10 @@ void CraftingLeaveButtonView::SetupActionReminder() {
     if (model.CraftingLevel != 1 || !model.Tier || model.Tier->Structures() == nullptr ||
         model.Tier->Structures()->empty())
         return;
-    int64_t cheapest = std::numeric_limits<int64_t>::max();
-    bool unfinished = false;
-    for (const CraftingStructureModel& structure : *model.Tier->Structures())
-        if (structure.Level != structure.MaxLevel) {
-            unfinished = true;
-            cheapest = std::min(cheapest, structure.Cost);
-        }
-    if (!unfinished || model.TokenBalance() >= cheapest)
+    // With every structure finished nothing is due: the cost is the
+    // largest int64 then, which no balance is below.
+    const int64_t cheapest = CheapestUnfinishedCost(model);
+    if (cheapest == std::numeric_limits<int64_t>::max() || model.TokenBalance() >= cheapest)
         return;
     actionReminderCancellationToken = std::make_unique<engine::CancellationTokenSource>();
     engine::Forget(Run(&CraftingLeaveButtonView::ShowActionReminder, this,
