@@ -98,13 +98,7 @@ protected:
     // a village, at a balance.
     void SetTier(const std::vector<std::tuple<int32_t, int32_t, int64_t>>& structures,
                  int32_t village, int64_t balance) {
-        std::vector<CraftingStructureModel> made;
-        for (const auto& [level, maxLevel, cost] : structures)
-            made.emplace_back(CraftingStructureState::InProgress, level, maxLevel, level, cost,
-                              QuarloGoodsList{}, nullptr);
-        Model().Tier =
-            std::make_shared<CraftingTierModel>(3, CraftingTierState::InProgress, std::move(made),
-                                                std::nullopt, std::string("Harbour"), std::nullopt);
+        SetStructures(structures);
         Model().CraftingLevel = village;
         Model().PlanState = CraftingPlanState::InProgress;
         Model().SetTokenBalance(balance);
