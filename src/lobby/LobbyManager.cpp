@@ -103,6 +103,7 @@ void LobbyManager::Disabled() {
     m_portalLoaded.Reset();
     m_portalEnterBegin.Reset();
     m_portalEnterEnd.Reset();
+    m_portalLeaveBegin.Reset();
 }
 
 void LobbyManager::OnPostLogin(const Response& response) {
@@ -326,4 +327,8 @@ void LobbyManager::SubscribeToCraftingPortalAnimations() {
     m_portalEnterBegin =
         portal->OnBeginEnterAnimation().AddScoped([this] { OnStartEnterCrafting(); });
     m_portalEnterEnd = portal->OnEndEnterAnimation().AddScoped([this] { OnEndEnterCrafting(); });
+    // An entry cut short by a leave never ends: the blocker goes with the
+    // leave, or the lobby would take no tap again.
+    m_portalLeaveBegin =
+        portal->OnBeginLeaveAnimation().AddScoped([this] { OnEndEnterCrafting(); });
 }

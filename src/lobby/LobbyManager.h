@@ -137,4 +137,5 @@ private:
     engine::ScopedSubscription m_portalLoaded;
     engine::ScopedSubscription m_portalEnterBegin;
     engine::ScopedSubscription m_portalEnterEnd;
+    engine::ScopedSubscription m_portalLeaveBegin;
 };

@@ -8,15 +8,23 @@
 
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/model/QuarloCraftingModel.h"
+#include "crafting/views/BaseCraftingUIPortal.h"
 #include "crafting/views/BaseCraftingVillageCamera.h"
+#include "crafting/views/CraftingEnterButtonView.h"
+#include "crafting/views/CraftingLeaveButtonView.h"
+#include "crafting/views/CraftingPlanDialogueView.h"
 #include "crafting/views/CraftingStructureButtonView.h"
+#include "crafting/views/CraftingVillageHeaderView.h"
 #include "crafting/views/CraftingVillageStructureInitializerView.h"
 #include "crafting/views/CraftingVillageStructureView.h"
 #include "crafting/views/CraftingVillageUI.h"
+#include "crafting/views/ProgressBarView.h"
 #include "device/Services.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "lobby/LobbyManager.h"
 #include "support/PointerInjector.h"
 #include "support/RecordingHaptics.h"
 #include "support/UiTestHelpers.h"
@@ -50,6 +58,34 @@ protected:
                 line.message.find("ims") == std::string::npos)
                 lines.push_back(line.message);
         return lines;
+    }
+
+    template <typename T>
+    static T* Only() {
+        const std::vector<T*> found = engine::FindObjectsOfType<T>();
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+    static std::filesystem::path Snapshot(const char* name) {
+        return std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / name;
+    }
+    // Steps until a tap at `at` lands on target or one of its children,
+    // within 5 s of real time.
+    bool AwaitTapsOn(engine::Vector2 at, const engine::GameObject& target) {
+        return PumpUntil(
+            [&] {
+                for (const engine::GameObject* hit = PointerInjector::Hit(at); hit != nullptr;
+                     hit = hit->Transform().Parent() != nullptr
+                               ? &hit->Transform().Parent()->GameObject()
+                               : nullptr)
+                    if (hit == &target)
+                        return true;
+                return false;
+            },
+            std::chrono::seconds(5));
+    }
+    // Drawn: active, and not faded out by a canvas group.
+    static bool Visible(const engine::GameObject& object) {
+        return object.ActiveInHierarchy() && engine::CanvasGroup::CombinedAlpha(object) > 0.99f;
     }
 
     std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
@@ -120,8 +156,8 @@ TEST_F(CraftingVillageStartupTest, TheLobbyPlacesThePeersVillageAndABuildPlaysOn
     EXPECT_FLOAT_EQ(award.duration, 0.04f);
 }
 
-// The Lobby loads with the screen inactive; shown as the portal will show
-// it, its buttons stand over the structures, and a tap on one sends
+// The Lobby loads with the screen hidden by its portal; with its elements
+// shown, its buttons stand over the structures, and a tap on one sends
 // "buildObject" for that structure.
 TEST_F(CraftingVillageStartupTest, TheLobbyHoldsTheHiddenScreenAndATapBuilds) {
     UseOffscreenRenderer(1280, 720);
@@ -137,10 +173,11 @@ TEST_F(CraftingVillageStartupTest, TheLobbyHoldsTheHiddenScreenAndATapBuilds) {
             if (engine::Transform* found = root->Transform().FindChild("CraftingVillageScreen"))
                 screenObject = &found->GameObject();
     ASSERT_NE(screenObject, nullptr);
-    EXPECT_FALSE(screenObject->ActiveSelf());
+    ASSERT_NE(BaseCraftingUIPortal::Instance(), nullptr);
+    EXPECT_FALSE(BaseCraftingUIPortal::Instance()->ShowingCrafting());
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::CombinedAlpha(*screenObject), 0);
     EXPECT_EQ(WarningsAndErrors(), std::vector<std::string>{});
 
-    screenObject->SetActive(true);
     auto* screen = screenObject->GetComponent<CraftingVillageUI>();
     ASSERT_NE(screen, nullptr);
     screen->ToggleElements(true, false);
@@ -157,6 +194,99 @@ TEST_F(CraftingVillageStartupTest, TheLobbyHoldsTheHiddenScreenAndATapBuilds) {
               (engine::Json{{"objIdx", first.StructureIndex()}}));
     StepFor(engine::Seconds(4));
     EXPECT_TRUE(first.button->GameObject().ActiveInHierarchy());
+    for (const std::string& line : WarningsAndErrors())
+        EXPECT_NE(line.find("Haptic preset is empty"), std::string::npos) << line;
+}
+
+// The Lobby shows the enter button for the peer's tier (village 3, its
+// three structures affordable at 250 tokens); a tap enters the village with
+// the lobby's blocker up during the entry, a build button sends
+// "buildObject" and its comet reaches the header, and the leave button
+// brings the Lobby back, without a Warning or an Error.
+TEST_F(CraftingVillageStartupTest, ATapEntersTheVillageABuildLandsAndTheLeaveButtonReturns) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    ASSERT_NE(renderer, nullptr);
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    QuarloCraftingController* controller = QuarloCraftingController::Instance();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return controller->VillageInstance() != nullptr; }, 30s));
+    StepFor(engine::Seconds(2));
+
+    CraftingEnterButtonView* enter = Only<CraftingEnterButtonView>();
+    ASSERT_NE(enter, nullptr);
+    EXPECT_EQ(enter->buttonText->GetText(), "Village #3");
+    EXPECT_TRUE(enter->notificationContainer->ActiveInHierarchy());
+    EXPECT_EQ(enter->notificationText->GetText(), "3");
+    EXPECT_TRUE(enter->progressBar->GameObject().ActiveInHierarchy());
+    EXPECT_FALSE(enter->_darkenObject->ActiveSelf());
+    BaseCraftingUIPortal* portal = BaseCraftingUIPortal::Instance();
+    ASSERT_NE(portal, nullptr);
+    auto* screen = dynamic_cast<CraftingVillageUI*>(portal->VillageUI());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(Visible(screen->GameObject()));
+    // The Lobby's taps reach the button, nothing of the village lies over it.
+    const engine::Vector2 enterAt = PointerInjector::ScreenCenterOf(enter->GameObject());
+    ASSERT_TRUE(AwaitTapsOn(enterAt, enter->GameObject()));
+    EXPECT_EQ(WarningsAndErrors(), std::vector<std::string>{});
+    EXPECT_TRUE(renderer->Snapshot(Snapshot("village-enter-button.png")));
+
+    // In: the blocker is up for exactly the entry.
+    LobbyManager* lobby = Lobby();
+    ASSERT_NE(lobby, nullptr);
+    haptics->Clear();
+    audio->Clear();
+    finger.Click(enterAt);
+    EXPECT_TRUE(portal->ShowingCrafting());
+    EXPECT_TRUE(lobby->raycastBlocker->ActiveSelf());
+    ASSERT_FALSE(haptics->Entries().empty());
+    EXPECT_EQ(haptics->Entries().front().op, RecordingHaptics::Op::Constant);
+    StepFor(engine::Seconds(0.3));
+    EXPECT_TRUE(lobby->raycastBlocker->ActiveSelf());
+    StepFor(engine::Seconds(0.4));
+    EXPECT_FALSE(lobby->raycastBlocker->ActiveSelf());
+    EXPECT_THAT(*audio, PlayedInOrder({"Crafting/VillageEnter", "Crafting/VillageIdle"}));
+    StepFor(engine::Seconds(1.5));
+    EXPECT_TRUE(Visible(screen->GameObject()));
+    ASSERT_EQ(screen->CachedStructureButtonViews().size(), 3u);
+    for (const auto& button : screen->CachedStructureButtonViews())
+        EXPECT_TRUE(button->button->GameObject().ActiveInHierarchy());
+    ASSERT_TRUE(screen->headerView);
+    EXPECT_TRUE(screen->headerView->GameObject().ActiveInHierarchy());
+    CraftingPlanDialogueView* dialogue = Only<CraftingPlanDialogueView>();
+    ASSERT_NE(dialogue, nullptr);
+    EXPECT_TRUE(dialogue->dialogueContainer->ActiveInHierarchy());
+    EXPECT_TRUE(renderer->Snapshot(Snapshot("village-from-lobby.png")));
+
+    // A build: the request, then the comet at the header.
+    int comets = 0;
+    engine::ScopedSubscription landed =
+        BaseCraftingVillageUI::OnCometFinished.AddScoped([&](int32_t) { ++comets; });
+    CraftingLeaveButtonView* leave = Only<CraftingLeaveButtonView>();
+    ASSERT_NE(leave, nullptr);
+    CraftingStructureButtonView& first = *screen->CachedStructureButtonViews()[0];
+    finger.Click(first.button->GameObject());
+    ASSERT_TRUE(
+        PumpUntil([&] { return !crafting.BodiesOf(FakeCraftingServer::BUILD).empty(); }, 10s));
+    EXPECT_EQ(engine::Json::parse(crafting.BodiesOf(FakeCraftingServer::BUILD)[0]),
+              (engine::Json{{"objIdx", first.StructureIndex()}}));
+    EXPECT_FALSE(leave->button->Interactable());
+    ASSERT_TRUE(PumpUntil([&] { return comets == 1; }, 20s));
+    StepFor(engine::Seconds(2));
+    EXPECT_TRUE(leave->button->Interactable());
+    ASSERT_TRUE(QuarloCraftingModel::Instance().Tier);
+    EXPECT_FLOAT_EQ(screen->headerView->progressBar->progressBar->Value(),
+                    static_cast<float>(QuarloCraftingModel::Instance().Tier->Progress()));
+    EXPECT_TRUE(renderer->Snapshot(Snapshot("village-after-build.png")));
+
+    // Out: the leave button brings the Lobby back.
+    finger.Click(leave->button->GameObject());
+    EXPECT_FALSE(portal->ShowingCrafting());
+    StepFor(engine::Seconds(1));
+    EXPECT_FALSE(Visible(screen->GameObject()));
+    EXPECT_FALSE(dialogue->dialogueContainer->ActiveInHierarchy());
+    EXPECT_TRUE(AwaitTapsOn(enterAt, enter->GameObject()));
+    // The build's ticks carry no Android preset, which the device refuses.
     for (const std::string& line : WarningsAndErrors())
         EXPECT_NE(line.find("Haptic preset is empty"), std::string::npos) << line;
 }

@@ -37,7 +37,14 @@ protected:
         };
         std::optional<std::string> cdn;
         std::vector<Reported> events;
+        // The user's level in GetUserData.
+        int32_t level = 0;
         std::optional<std::string> GetCdnBasePath() override { return cdn; }
+        QuarloFeatureUserData GetUserData() override {
+            QuarloFeatureUserData user;
+            user.Level = level;
+            return user;
+        }
         void ReportEvent(const std::string& eventName, const engine::Json& eventData,
                          std::optional<int32_t>) override {
             events.push_back({eventName, eventData});

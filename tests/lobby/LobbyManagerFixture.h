@@ -4,7 +4,7 @@
 // subclass of LobbyManager whose six feature initialisers are scripted, the
 // fake game server's login through the real run-on-login list, the real
 // in-app-message controller, and a test tab panel and crafting portal on the
-// lobby's two seams.
+// lobby's two seams (and the village's real portal beside them).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "crafting/views/CraftingUIPortal.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -188,6 +189,15 @@ protected:
         Step();
     }
     engine::GameObject* Blocker() { return lobbyObjects.at(1); }
+    // The village's 2D portal on a screen root of its own: 1 s to enter,
+    // 0.5 s to leave.
+    CraftingUIPortal& MakeRealPortal() {
+        engine::GameObject* screen = engine::GameObject::Create("VillageScreen", nullptr, true);
+        auto& portal = screen->AddComponent<CraftingUIPortal>();
+        portal.enterDurationInSeconds = 1;
+        portal.leaveDurationInSeconds = 0.5f;
+        return portal;
+    }
     TestTabsPanel& MakePanel() {
         return engine::GameObject::Create("Tabs", nullptr, true)->AddComponent<TestTabsPanel>();
     }

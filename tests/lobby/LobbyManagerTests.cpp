@@ -276,6 +276,32 @@ TEST_F(LobbyManagerTest, TheBlockerIsUpExactlyWhileThePortalsEnterAnimationPlays
     }
 }
 
+TEST_F(LobbyManagerTest, WithTheVillagesPortalTheBlockerIsUpExactlyDuringItsEntry) {
+    MakeLobby();
+    CraftingUIPortal& portal = MakeRealPortal();
+    Step();
+    portal.Enter();
+    EXPECT_TRUE(Blocker()->ActiveSelf());
+    StepFor(engine::Seconds(0.95));
+    EXPECT_TRUE(Blocker()->ActiveSelf());
+    StepFor(engine::Seconds(0.1));
+    EXPECT_FALSE(Blocker()->ActiveSelf());
+    // The cashier leaves the village first.
+    LogIn();
+    ASSERT_TRUE(AwaitLobbyDone());
+    const auto zone = CashierZone();
+    ims->ExecuteAction(zone, 0, std::nullopt, nullptr);
+    EXPECT_FALSE(portal.ShowingCrafting());
+    // An entry cut short by a leave: the blocker goes with the leave.
+    portal.Enter();
+    StepFor(engine::Seconds(0.5));
+    EXPECT_TRUE(Blocker()->ActiveSelf());
+    portal.Leave();
+    EXPECT_FALSE(Blocker()->ActiveSelf());
+    StepFor(engine::Seconds(2));
+    EXPECT_FALSE(Blocker()->ActiveSelf());
+}
+
 TEST_F(LobbyManagerTest, AMissingBlockerOnlyWarns) {
     ScriptedLobbyManager& manager = MakeLobby();
     manager.raycastBlocker = nullptr;

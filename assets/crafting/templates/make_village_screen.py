@@ -5,20 +5,28 @@ token icon set, four level stars, the affordable, not-affordable and repair
 icons, the attacker panel), the reminder pointer ("Crafting/ActionReminder"),
 the screen itself ("Crafting/CraftingVillageScreen": the village view with
 its picture, the village header, the no-plan and no-more-content headers,
-the elements holder with the buttons' container, the comet), the button's
-animator, the token icon set, their sprites in art/ and their catalogue
-entries; then places the screen, inactive, on the Lobby's canvas. Run it
-again after editing it; its output is committed."""
+the elements holder with the buttons' container, the comet; on its root
+the village portal, hidden until the player enters, with its backdrop,
+the leave button and the plan dialogue), the lobby's enter button
+("Crafting/EnterButton": labels, darkening, no-plan mark, badge, progress
+bar, reminder tooltip), their animators, the portal's and the reminder's
+sounds in ../sounds/, the token icon set, their sprites in art/ and their
+catalogue entries; then places the screen on the Lobby's canvas and the
+enter button on the Lobby's interface. Run it again after editing it; its
+output is committed."""
 import json
 import math
 import os
 import sys
+from pathlib import Path
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(ASSETS, "gondel"))
 from make_booster_button import (merge_into_catalog, node, png, rect, ref,  # noqa: E402
                                  text, write_animators, write_json, write_sprites)
+sys.path.insert(0, os.path.join(ASSETS, "sounds"))
+from make_popup_sounds import sweep  # noqa: E402
 
 NAVY, ORANGE, WHITE, GREY, RED, TEAL = ("#14213DFF", "#FCA311FF", "#FFFFFFFF", "#3D4A66FF",
                                         "#C0392BFF", "#2A9D8FFF")
@@ -28,6 +36,13 @@ STRETCH = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "size"
 SPRITE_SET = "CraftingTokenTextSprites"
 SPRITE_SET_FILE = "crafting/templates/CraftingTokenTextSprites.json"
 SCREEN_KEY = "Crafting/CraftingVillageScreen"
+ENTER_BUTTON_KEY = "Crafting/EnterButton"
+SOUNDS = "crafting/sounds"
+# Key, file name, sweep from and to (Hz), seconds.
+PORTAL_SOUNDS = [("Crafting/VillageEnter", "VillageEnter", 440.0, 880.0, 0.35),
+                 ("Crafting/VillageIdle", "VillageIdle", 196.0, 220.0, 1.5),
+                 ("Crafting/VillageLeave", "VillageLeave", 880.0, 440.0, 0.3),
+                 ("Crafting/EnterReminder", "EnterReminder", 990.0, 1320.0, 0.2)]
 
 
 def disc_art(colour, rim, size=48):
@@ -219,31 +234,255 @@ def village_screen():
         header_plate("NoMoreContentHeader", "Every village is built"),
         node("Buttons", STRETCH, []),
     ])
+    portal = {
+        "enterAudioClip": {"asset": "Crafting/VillageEnter"},
+        "enterDurationInSeconds": 0.5,
+        "idleAudioClip": {"asset": "Crafting/VillageIdle"},
+        "leaveAudioClip": {"asset": "Crafting/VillageLeave"},
+        "leaveDurationInSeconds": 0.4,
+    }
+    # The portal's animator fades the screen in and out; the backdrop hides
+    # the lobby and takes its taps only while the village is shown.
     root = node("CraftingVillageScreen", STRETCH, [
-        {"type": "CraftingVillageUI", "fields": fields}], [
+        {"type": "engine.CanvasGroup", "fields": {"alpha": 0}},
+        {"type": "engine.Animator", "fields": {
+            "controller": {"asset": "Anim/CraftingVillagePortal"}}},
+        {"type": "CraftingVillageUI", "fields": fields},
+        {"type": "CraftingUIPortal", "fields": portal}], [
+        node("Backdrop", STRETCH, [image("#1E3A2BFF", raycast=True)], active=False),
         node("VillageView", STRETCH, [], [
             node("VillagePicture", STRETCH,
                  [{"type": "engine.RawImage", "fields": {"raycastTarget": False}}])]),
         elements,
+        plan_dialogue(),
+        leave_button(),
     ])
     root["id"] = "root"
     return {"format": "gondel-template/1", "root": root}
 
 
+def leave_button():
+    """Bottom left; its press shows only between the entry and the leave."""
+    press = node("Press", dict(STRETCH), [
+        image(ORANGE, raycast=True),
+        {"type": "engine.Button", "fields": {
+            "targetGraphic": ref("CraftingLeaveButton/Press", "engine.Image")}}], [
+        node("Label", STRETCH, [text("Lobby", 40)])], active=False)
+    return node("CraftingLeaveButton", rect((40, 40), (240, 96), (0, 0), (0, 0)), [
+        {"type": "engine.Animator", "fields": {
+            "controller": {"asset": "Anim/CraftingLeaveButton"}}},
+        {"type": "CraftingLeaveButtonView", "fields": {
+            "actionReminderView": {"asset": "Crafting/ActionReminder"},
+            "animator": ref("CraftingLeaveButton", "engine.Animator"),
+            "button": ref("CraftingLeaveButton/Press", "engine.Button"),
+            "delayUntilShowActionReminder": 2}}], [press])
+
+
+def plan_dialogue():
+    panel = node("Panel", STRETCH, [image("#14213DE6")], [
+        node("Label", dict(STRETCH, size=[-40, -20]),
+             [text("Build every structure to complete the village and win its reward", 34)])])
+    return node("CraftingPlanDialogue", rect((0, 40), (900, 110), (0.5, 0), (0.5, 0)), [
+        {"type": "engine.Animator", "fields": {
+            "controller": {"asset": "Anim/CraftingPlanDialogue"}}},
+        {"type": "CraftingPlanDialogueView", "fields": {
+            "dialogueContainer": ref("CraftingPlanDialogue/Panel"),
+            "dialogueAnimator": ref("CraftingPlanDialogue", "engine.Animator"),
+            "showDialogueState": "Show",
+            "hideDialogueState": "Hide"}}], [panel])
+
+
+def enter_button():
+    """The lobby's button into the village, 378 x 150."""
+    bar = node("Bar", rect((0, -34), (320, 34)), [
+        image(GREY),
+        {"type": "engine.Slider", "fields": {
+            "interactable": False, "minValue": 0, "maxValue": 1, "value": 0,
+            "fillRect": ref("Bar/Fill")}},
+        {"type": "ProgressBarView", "fields": {
+            "progressBar": ref("Bar", "engine.Slider"),
+            "progressBarFillDuration": 1,
+            "progressBarText": ref("Bar/Text", "engine.Text"),
+            "showTextInPercentage": True}}], [
+        node("Fill", STRETCH, [image(ORANGE)]),
+        node("Text", STRETCH, [text("", 26)])], active=False)
+    badge = node("Badge", rect((-12, -12), (56, 56), (1, 1), (0.5, 0.5)),
+                 [image(RED, "BadgeDisc")], [node("Count", STRETCH, [text("", 30)])],
+                 active=False)
+    no_plan = node("NoPlanMark", rect((-12, -12), (56, 56), (1, 1), (0.5, 0.5)),
+                   [image(GREY, "BadgeDisc")], [node("Mark", STRETCH, [text("!", 34)])],
+                   active=False)
+    tooltip = node("ReminderTooltip", rect((0, 130), (340, 84)), [
+        image(WHITE, "TooltipBubble"),
+        {"type": "engine.Animator", "fields": {
+            "controller": {"asset": "Anim/CraftingEnterReminderTooltip"}}}], [
+        node("Label", dict(STRETCH, size=[-20, -16]),
+             [text("You can build in your village!", 26, NAVY)])], active=False)
+    fields = {
+        "button": ref("#root", "engine.Button"),
+        "buttonText": ref("Label", "engine.Text"),
+        "buttonTextAlt": ref("AltLabel", "engine.Text"),
+        "buttonClickHapticPreset": {"amplitude": 0.4, "frequency": 0.5, "duration": 0.05},
+        "buttonTextFormat": "Village #{0}",
+        "buttonTextNextVillage": "Next Village",
+        "buttonTextNoMoreContent": "New Villages Coming Soon",
+        "buttonTextServerError": "Server Error",
+        "maxUserLevelForReminder": 25,
+        "_darkenObject": ref("Darken"),
+        "noPlanContainer": ref("NoPlanMark"),
+        "notificationContainer": ref("Badge"),
+        "notificationText": ref("Badge/Count", "engine.Text"),
+        "progressBar": ref("Bar", "ProgressBarView"),
+        "reminderAudioClip": {"asset": "Crafting/EnterReminder"},
+        "reminderContainer": ref("TooltipHolder"),
+        "reminderTooltip": ref("ReminderTooltip"),
+        "secondsInactiveToShowReminder": 10,
+        "secondsReminderVisible": 2,
+        "tooltipAnimator": ref("ReminderTooltip", "engine.Animator"),
+        "tooltipHideTrigger": "Hide",
+        "tooltipShowTrigger": "Show",
+    }
+    root = node("CraftingEnterButton", rect((0, 0), (378, 150)), [
+        image(TEAL, raycast=True),
+        {"type": "engine.Button", "fields": {"targetGraphic": ref("#root", "engine.Image")}},
+        {"type": "CraftingEnterButtonView", "fields": fields}], [
+        node("Label", rect((0, 24), (360, 60)), [text("", 40)]),
+        node("AltLabel", rect((0, 0), (360, 110)), [text("", 34)], active=False),
+        bar,
+        node("Darken", STRETCH, [image("#000000A0")], active=False),
+        no_plan,
+        badge,
+        node("TooltipHolder", rect((0, 0), (0, 0)), []),
+        tooltip,
+    ])
+    root["id"] = "root"
+    return {"format": "gondel-template/1", "root": root}
+
+
+def portal_animator():
+    hidden = {"name": "PortalHidden", "length": 0.1, "loop": False, "tracks": [
+        {"path": "", "property": "canvasGroupAlpha", "keys": [[0, 0]]},
+        {"path": "Backdrop", "property": "active", "keys": [[0, 0]]}]}
+    enter = {"name": "PortalEnter", "length": 0.5, "loop": False, "tracks": [
+        {"path": "", "property": "canvasGroupAlpha", "keys": [[0, 0], [0.4, 1]]},
+        {"path": "Backdrop", "property": "active", "keys": [[0, 1]]}]}
+    leave = {"name": "PortalLeave", "length": 0.4, "loop": False, "tracks": [
+        {"path": "", "property": "canvasGroupAlpha", "keys": [[0, 1], [0.35, 0]]},
+        {"path": "Backdrop", "property": "active", "keys": [[0, 1], [0.39, 1], [0.4, 0]]}]}
+    return {
+        "format": "gondel-animator/1",
+        "clips": [hidden, enter, leave],
+        "layers": [{"name": "Base Layer", "default": "Hidden",
+                    "states": [{"name": "Hidden", "clip": "PortalHidden"},
+                               {"name": "EnterVillage", "clip": "PortalEnter"},
+                               {"name": "LeaveVillage", "clip": "PortalLeave"}],
+                    "transitions": []}]}
+
+
+def leave_button_animator():
+    idle = {"name": "LeaveButtonIdle", "length": 0.1, "loop": False, "tracks": [
+        {"path": "Press", "property": "active", "keys": [[0, 0]]}]}
+    enter = {"name": "LeaveButtonIn", "length": 0.3, "loop": False, "tracks": [
+        {"path": "Press", "property": "active", "keys": [[0, 1]]},
+        {"path": "Press", "property": "localScale", "keys": [[0, [0, 0, 1]], [0.3, [1, 1, 1]]]}]}
+    leave = {"name": "LeaveButtonOut", "length": 0.25, "loop": False, "tracks": [
+        {"path": "Press", "property": "active", "keys": [[0, 1], [0.24, 1], [0.25, 0]]},
+        {"path": "Press", "property": "localScale", "keys": [[0, [1, 1, 1]], [0.25, [0, 0, 1]]]}]}
+    return {
+        "format": "gondel-animator/1",
+        "clips": [idle, enter, leave],
+        "layers": [{"name": "Base Layer", "default": "Idle",
+                    "states": [{"name": "Idle", "clip": "LeaveButtonIdle"},
+                               {"name": "Enter", "clip": "LeaveButtonIn"},
+                               {"name": "Leave", "clip": "LeaveButtonOut"}],
+                    "transitions": []}]}
+
+
+def scale_states(path, show_clip, hide_clip):
+    """Show and Hide: path grows from nothing and shrinks back."""
+    return [{"name": show_clip, "length": 0.25, "loop": False, "tracks": [
+                {"path": path, "property": "localScale",
+                 "keys": [[0, [0, 0, 1]], [0.25, [1, 1, 1]]]}]},
+            {"name": hide_clip, "length": 0.2, "loop": False, "tracks": [
+                {"path": path, "property": "localScale",
+                 "keys": [[0, [1, 1, 1]], [0.2, [0, 0, 1]]]}]}]
+
+
+def tooltip_animator():
+    return {
+        "format": "gondel-animator/1",
+        "parameters": [{"name": "Show", "type": "trigger"}, {"name": "Hide", "type": "trigger"}],
+        "clips": scale_states("", "TooltipIn", "TooltipOut"),
+        "layers": [{"name": "Base Layer", "default": "Idle",
+                    "states": [{"name": "Idle", "clip": None},
+                               {"name": "Shown", "clip": "TooltipIn"},
+                               {"name": "Hidden", "clip": "TooltipOut"}],
+                    "transitions": [
+                        {"from": "Any", "to": "Shown", "duration": 0,
+                         "conditions": [{"param": "Show", "op": "trigger"}]},
+                        {"from": "Any", "to": "Hidden", "duration": 0,
+                         "conditions": [{"param": "Hide", "op": "trigger"}]}]}]}
+
+
+def plan_dialogue_animator():
+    return {
+        "format": "gondel-animator/1",
+        "clips": scale_states("Panel", "DialogueIn", "DialogueOut"),
+        "layers": [{"name": "Base Layer", "default": "Idle",
+                    "states": [{"name": "Idle", "clip": None},
+                               {"name": "Show", "clip": "DialogueIn"},
+                               {"name": "Hide", "clip": "DialogueOut"}],
+                    "transitions": []}]}
+
+
+def bubble_art(w=340, h=84):
+    """A rounded white bubble."""
+    radius = 20
+
+    def pixel(x, y):
+        cx = min(max(x + 0.5, radius), w - radius)
+        cy = min(max(y + 0.5, radius), h - radius)
+        if math.hypot(x + 0.5 - cx, y + 0.5 - cy) > radius:
+            return (0, 0, 0, 0)
+        return (255, 255, 255, 255)
+    return w, h, pixel
+
+
+def write_sounds():
+    folder = Path(ASSETS) / SOUNDS
+    folder.mkdir(parents=True, exist_ok=True)
+    entries = []
+    for key, name, start, end, seconds in PORTAL_SOUNDS:
+        sweep(folder / (name + ".wav"), start, end, seconds)
+        entries.append({"key": key, "type": "AudioClip", "file": "%s/%s.wav" % (SOUNDS, name),
+                        "length": seconds})
+    return entries
+
+
 def place_in_lobby():
     """Adds the screen to the Lobby's canvas (once), above the interface and
-    below the raycast blocker; the scene file is written by hand, so only
-    that line is added."""
+    below the raycast blocker, active: its portal hides it until the player
+    enters; and the enter button to the Lobby's interface, below the offers
+    carousel. The scene file is written by hand, so only those lines are
+    added or replaced."""
     path = os.path.join(ASSETS, "scenes", "Lobby.scene.json")
     with open(path) as f:
         lines = f.read().split("\n")
-    line = ('        { "instance": "%s", "name": "CraftingVillageScreen", "active": false },'
-            % SCREEN_KEY)
-    if line in lines:
-        return
-    at = next(i for i, text_line in enumerate(lines)
-              if text_line.startswith('        { "name": "RaycastBlocker"'))
-    lines.insert(at, line)
+    hidden = ('        { "instance": "%s", "name": "CraftingVillageScreen", "active": false },'
+              % SCREEN_KEY)
+    line = '        { "instance": "%s", "name": "CraftingVillageScreen" },' % SCREEN_KEY
+    lines = [line if text_line == hidden else text_line for text_line in lines]
+    if line not in lines:
+        at = next(i for i, text_line in enumerate(lines)
+                  if text_line.startswith('        { "name": "RaycastBlocker"'))
+        lines.insert(at, line)
+    button = ['            { "instance": "%s", "name": "CraftingEnterButton",' % ENTER_BUTTON_KEY,
+              '              "rect": { "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], '
+              '"pivot": [0.5, 0.5], "pos": [-640, -440], "size": [378, 150] } },']
+    if button[0] not in lines:
+        at = next(i for i, text_line in enumerate(lines)
+                  if text_line.startswith('            { "instance": "IMSRotatingBanner"'))
+        lines[at + 2:at + 2] = button
     with open(path, "w") as f:
         f.write("\n".join(lines))
 
@@ -254,9 +493,16 @@ def main():
         "ButtonToken": disc_art(gold, rim), "ButtonTokenGrey": disc_art((150, 150, 150, 255),
                                                            (90, 90, 90, 255)),
         "ButtonStarFull": star_art(gold), "ButtonStarEmpty": star_art((61, 74, 102, 255)),
-        "ReminderPointer": pointer_art()})
+        "ReminderPointer": pointer_art(), "BadgeDisc": disc_art((255, 255, 255, 255),
+                                                             (255, 255, 255, 255)),
+        "TooltipBubble": bubble_art()})
     entries += write_animators({"CraftingStructureButton": button_animator(),
-                                "CraftingOpponentPanel": opponent_animator()})
+                                "CraftingOpponentPanel": opponent_animator(),
+                                "CraftingVillagePortal": portal_animator(),
+                                "CraftingLeaveButton": leave_button_animator(),
+                                "CraftingEnterReminderTooltip": tooltip_animator(),
+                                "CraftingPlanDialogue": plan_dialogue_animator()})
+    entries += write_sounds()
     # The index names are the fallback of a balance type the button lacks.
     write_json(os.path.join(ASSETS, SPRITE_SET_FILE), {"sprites": [
         {"name": "token", "sprite": PREFIX + "ButtonToken"},
@@ -267,7 +513,8 @@ def main():
     for key, name, document in [("Crafting/StructureButton", "StructureButton",
                                  structure_button()),
                                 ("Crafting/ActionReminder", "ActionReminder", action_reminder()),
-                                (SCREEN_KEY, "CraftingVillageScreen", village_screen())]:
+                                (SCREEN_KEY, "CraftingVillageScreen", village_screen()),
+                                (ENTER_BUTTON_KEY, "EnterButton", enter_button())]:
         write_json(os.path.join(HERE, name + ".tpl.json"), document)
         entries.append({"key": key, "type": "Template",
                         "file": "crafting/templates/%s.tpl.json" % name})

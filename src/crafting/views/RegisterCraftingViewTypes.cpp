@@ -6,9 +6,13 @@
 #include "crafting/views/CraftingBuildingAnimation.h"
 #include "crafting/views/CraftingCheatsView.h"
 #include "crafting/views/CraftingComet.h"
+#include "crafting/views/CraftingEnterButtonView.h"
+#include "crafting/views/CraftingLeaveButtonView.h"
+#include "crafting/views/CraftingPlanDialogueView.h"
 #include "crafting/views/CraftingStructureButtonStarView.h"
 #include "crafting/views/CraftingStructureButtonView.h"
 #include "crafting/views/CraftingTierRewardTooltipView.h"
+#include "crafting/views/CraftingUIPortal.h"
 #include "crafting/views/CraftingVillageAttackHeaderView.h"
 #include "crafting/views/CraftingVillageCamera.h"
 #include "crafting/views/CraftingVillageHeaderView.h"
@@ -223,10 +227,65 @@ void RegisterVillageScreenTypes(engine::Types& types) {
         .Field("renderTextureHeight", &Screen::renderTextureHeight);
 }
 
+// The portal, the lobby's enter button, the screen's leave button and the
+// plan dialogue.
+void RegisterPortalTypes(engine::Types& types) {
+    types.Component<CraftingUIPortal>("CraftingUIPortal")
+        .Field("enterAudioClip", &CraftingUIPortal::enterAudioClip)
+        .Field("enterDurationInSeconds", &CraftingUIPortal::enterDurationInSeconds)
+        .Field("idleAudioClip", &CraftingUIPortal::idleAudioClip)
+        .Field("leaveAudioClip", &CraftingUIPortal::leaveAudioClip)
+        .Field("leaveDurationInSeconds", &CraftingUIPortal::leaveDurationInSeconds)
+        .Method("Enter", &CraftingUIPortal::Enter)
+        .Method("Leave", &CraftingUIPortal::Leave);
+
+    using Enter = CraftingEnterButtonView;
+    types.Component<Enter>("CraftingEnterButtonView")
+        .Field("button", &Enter::button)
+        .Field("buttonText", &Enter::buttonText)
+        .Field("buttonTextAlt", &Enter::buttonTextAlt)
+        .Field("buttonClickHapticPreset", &Enter::buttonClickHapticPreset)
+        .Field("buttonTextFormat", &Enter::buttonTextFormat)
+        .Field("buttonTextNextVillage", &Enter::buttonTextNextVillage)
+        .Field("buttonTextNoMoreContent", &Enter::buttonTextNoMoreContent)
+        .Field("buttonTextServerError", &Enter::buttonTextServerError)
+        .Field("maxUserLevelForReminder", &Enter::maxUserLevelForReminder)
+        .Field("_darkenObject", &Enter::_darkenObject)
+        .Field("noPlanContainer", &Enter::noPlanContainer)
+        .Field("notificationContainer", &Enter::notificationContainer)
+        .Field("notificationText", &Enter::notificationText)
+        .Field("progressBar", &Enter::progressBar)
+        .Field("reminderAudioClip", &Enter::reminderAudioClip)
+        .Field("reminderContainer", &Enter::reminderContainer)
+        .Field("reminderTooltip", &Enter::reminderTooltip)
+        .Field("secondsInactiveToShowReminder", &Enter::secondsInactiveToShowReminder)
+        .Field("secondsReminderVisible", &Enter::secondsReminderVisible)
+        .Field("tooltipAnimator", &Enter::tooltipAnimator)
+        .Field("tooltipHideTrigger", &Enter::tooltipHideTrigger)
+        .Field("tooltipShowTrigger", &Enter::tooltipShowTrigger)
+        .Method("OnClick", &Enter::OnClick);
+
+    using Leave = CraftingLeaveButtonView;
+    types.Component<Leave>("CraftingLeaveButtonView")
+        .Field("actionReminderView", &Leave::actionReminderView)
+        .Field("animator", &Leave::animator)
+        .Field("button", &Leave::button)
+        .Field("delayUntilShowActionReminder", &Leave::delayUntilShowActionReminder)
+        .Method("OnClick", &Leave::OnClick);
+
+    using Dialogue = CraftingPlanDialogueView;
+    types.Component<Dialogue>("CraftingPlanDialogueView")
+        .Field("dialogueContainer", &Dialogue::dialogueContainer)
+        .Field("dialogueAnimator", &Dialogue::dialogueAnimator)
+        .Field("showDialogueState", &Dialogue::showDialogueState)
+        .Field("hideDialogueState", &Dialogue::hideDialogueState);
+}
+
 }  // namespace
 
 void RegisterCraftingViewTypes(engine::Types& types) {
     RegisterHeaderTypes(types);
     RegisterVillageStructureTypes(types);
     RegisterVillageScreenTypes(types);
+    RegisterPortalTypes(types);
 }

@@ -88,17 +88,6 @@ protected:
         return view;
     }
 
-    // A tier whose structures have these (level, max level) and cost.
-    void SetStructures(const std::vector<std::tuple<int32_t, int32_t, int64_t>>& structures) {
-        std::vector<CraftingStructureModel> made;
-        for (const auto& [level, maxLevel, cost] : structures)
-            made.emplace_back(CraftingStructureState::InProgress, level, maxLevel, level, cost,
-                              QuarloGoodsList{}, nullptr);
-        Model().Tier =
-            std::make_shared<CraftingTierModel>(3, CraftingTierState::InProgress, std::move(made),
-                                                std::nullopt, std::nullopt, std::nullopt);
-    }
-
     static std::string Stars(const CraftingStructureButtonView& view) {
         std::string stars;
         for (const auto& star : view.starsIcons) {

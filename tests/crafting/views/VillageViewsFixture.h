@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "crafting/views/CraftingBuildingAnimation.h"
@@ -148,6 +149,17 @@ protected:
         Model().Tier = std::make_shared<CraftingTierModel>(3, CraftingTierState::InProgress,
                                                            std::move(structures), std::nullopt,
                                                            std::nullopt, std::nullopt);
+    }
+
+    // A tier whose structures have these (level, max level) and cost.
+    void SetStructures(const std::vector<std::tuple<int32_t, int32_t, int64_t>>& structures) {
+        std::vector<CraftingStructureModel> made;
+        for (const auto& [level, maxLevel, cost] : structures)
+            made.emplace_back(CraftingStructureState::InProgress, level, maxLevel, level, cost,
+                              QuarloGoodsList{}, nullptr);
+        Model().Tier =
+            std::make_shared<CraftingTierModel>(3, CraftingTierState::InProgress, std::move(made),
+                                                std::nullopt, std::nullopt, std::nullopt);
     }
 
     // A village root with an initializer and one structure view per entry

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "crafting/views/CraftingUIPortal.h"
 #include "engine/tasks/TaskCompletionSource.h"
 #include "lobby/ICraftingUIPortal.h"
 #include "lobby/ILobbyTabsPanel.h"
@@ -314,4 +315,24 @@ TEST_F(TabsPanelFixture, SwipeIsOffWhileTheVillageEntersAndBackOnWhenItLeaves) {
     StepFrames(11);
     portal.OnBeginEnterAnimation().Invoke();
     EXPECT_FALSE(scroll->Horizontal());
+}
+
+TEST_F(TabsPanelFixture, WithTheVillagesPortalSwipeIsOffFromTheEntryToTheLeave) {
+    Tabs(3);
+    Build(true);
+    StepFrames(15);
+    engine::GameObject* screen = engine::GameObject::Create("VillageScreen", nullptr, true);
+    auto& portal = screen->AddComponent<CraftingUIPortal>();
+    portal.enterDurationInSeconds = 1;
+    portal.leaveDurationInSeconds = 0.5f;
+    StepFrames(11);
+    EXPECT_TRUE(scroll->Horizontal());
+    portal.Enter();
+    EXPECT_FALSE(scroll->Horizontal());
+    StepFor(engine::Seconds(3));
+    EXPECT_FALSE(scroll->Horizontal());
+    portal.Leave();
+    EXPECT_TRUE(scroll->Horizontal());
+    StepFor(engine::Seconds(1));
+    EXPECT_TRUE(scroll->Horizontal());
 }
