@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/assets/BundleResult.h"
@@ -49,6 +53,21 @@ public:
 
     // The bundles loaded and not unloaded, in load order.
     static std::vector<std::shared_ptr<Bundle>> Loaded();
+
+    // Builds an asset of a type that a module above this one defines (the
+    // animator controller) from its file's bytes, when the bundle is
+    // loaded; `source` names the file in log lines. Null, with the reason
+    // in `error`, refuses the whole bundle.
+    using CarriedTypeBuilder = std::function<std::shared_ptr<void>(
+        std::span<const uint8_t> bytes, const std::string& source, std::string& error)>;
+
+    // Lets bundles carry assets of `typeName`, resolved as the C++ type
+    // `type` (process-wide, like AssetCatalog::SetLoader; an empty builder
+    // removes it). The engine's own types cannot be replaced: false then.
+    static bool SetCarriedType(std::string typeName, std::type_index type,
+                               CarriedTypeBuilder build);
+    // The C++ type of a type added by SetCarriedType, or none.
+    static std::optional<std::type_index> AddedCarriedType(std::string_view typeName);
 
 private:
     // The checked bundle made of `files`, or null with `error` set.
