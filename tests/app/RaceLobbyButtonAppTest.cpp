@@ -10,11 +10,19 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Bundles.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/storage/ProgramFolder.h"
 #include "engine/tasks/Forget.h"
+#include "engine/ui/Text.h"
+#include "lobby/views/FlatAvatarView.h"
 #include "race/QuarloRaceController.h"
+#include "race/views/ContestPanelView.h"
+#include "race/views/ContestProgressView.h"
 #include "race/views/JoinRacePopupView.h"
 #include "race/views/RaceLobbyButtonView.h"
 #include "support/UiTestHelpers.h"
@@ -95,6 +103,30 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
     EXPECT_EQ(controller->GetPlanByIndex(0)->RaceModel().RaceStatus, RaceStatus::InProgress);
     // The race ends three days after the clock's now, not in the year 2100.
     EXPECT_EQ(button->_timerText->GetText(), "2d 23h");
+
+    // The race popup's leaderboard from its bundle, fed by the app's race
+    // controller: the app's content container gives each panel a flat
+    // avatar, which the platform adapter dresses by the checked key.
+    engine::BundleResult loaded = engine::Bundles::LoadFromFile(
+        engine::ProgramFolder() / "peer" / "cdn" / "race" / "progress_leaderboard.tar.gz");
+    ASSERT_TRUE(loaded.Succeeded()) << loaded.ErrorMessage;
+    auto board = loaded.AssetBundle->Load<engine::Template>("ContestProgress");
+    ASSERT_TRUE(board);
+    engine::GameObject* made = board->Instantiate(&button->Transform().Root());
+    ASSERT_NE(made, nullptr);
+    auto* leaderboard = made->GetComponent<ContestProgressView>();
+    ASSERT_NE(leaderboard, nullptr);
+    leaderboard->Initialize(controller->GetPlanByIndex(0)->RaceModel());
+    const auto avatarOf = [&](std::size_t panel) -> std::optional<std::string> {
+        engine::GameObject* avatar = leaderboard->_contestPanelsViews[panel]->Avatar();
+        auto* flat = avatar != nullptr ? avatar->GetComponentInChildren<FlatAvatarView>() : nullptr;
+        return flat != nullptr ? flat->AvatarData() : std::nullopt;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return avatarOf(0) && avatarOf(1) && avatarOf(2); }, 10s));
+    EXPECT_EQ(avatarOf(1), "Avatar_f_2");
+    EXPECT_EQ(avatarOf(2), "Avatar_m_3");
+    EXPECT_EQ(leaderboard->_contestPanelsViews[1]->_playerName->GetText(), "Riv...");
+    EXPECT_FALSE(leaderboard->_contestPanelsViews[3]->GameObject().ActiveSelf());
 }
 
 }  // namespace
