@@ -24,7 +24,10 @@ class BundleFiles;
 //     "assets": [ { "name": "bg", "type": "Sprite", "file": "img/bg.png",
 //                   "pivot": [0.5, 0.5] }, ... ] }
 // The manifest order is the bundle's asset order. Bundles are pure data:
-// templates can only name registered types and methods.
+// templates can only name registered types and methods. They carry the
+// engine's asset types (Template, Sprite, Texture, SpriteAtlas, TextAsset,
+// DataAsset, AudioClip) and the types a module above adds with
+// SetCarriedType (RegisterAnimTypes adds "AnimatorController").
 //
 // Every load checks the whole bundle first and either gives a bundle or
 // refuses it whole, with an error text (and an Error line naming the

@@ -61,8 +61,9 @@ engine::Task<void> ParticipantLaneView::AnimateParticipantProgress() {
                 run.SetEaseWhenKeyed(self->_racerObjectAnimationEase);
                 co_await run.Completion();
             }
-            if (controller != nullptr && Controller() == controller)
-                controller->StopSound(self->_raceObjectMoveAudioClip);
+            // Asked again: the run took a while.
+            if (QuarloRaceController* now = Controller())
+                now->StopSound(self->_raceObjectMoveAudioClip);
             if (self->_playerProgressPoints)
                 self->_playerProgressPoints->SetText(std::to_string(current));
             auto stop = self->AwaitAnimation(self->_participantVehicleMoveStopTrigger,
