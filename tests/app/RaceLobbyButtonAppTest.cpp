@@ -9,8 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/Bundles.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/storage/ProgramFolder.h"
+#include "engine/tasks/Forget.h"
+#include "engine/ui/Text.h"
+#include "lobby/views/FlatAvatarView.h"
+#include "race/QuarloRaceController.h"
+#include "race/views/ContestPanelView.h"
+#include "race/views/ContestProgressView.h"
 #include "race/views/JoinRacePopupView.h"
 #include "race/views/RaceLobbyButtonView.h"
 #include "support/UiTestHelpers.h"
@@ -37,12 +49,17 @@ JoinRacePopupView* ShownJoinPopup() {
 
 TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsTheAssign) {
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
-    race.ServeJoinableTestRace();
+    race.ServeJoinableTestRace(
+        std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::NowUtc().time_since_epoch())
+            .count());
     Boot();
     ASSERT_TRUE(ReachLobby());
     RaceLobbyButtonView* button = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (button = ShownButton()) != nullptr; }, 10s));
     EXPECT_EQ(button->GameObject().Transform().Parent()->GameObject().Name(), "Content");
+    // The bundle carries the button's animator: its medal and trail steps run.
+    ASSERT_TRUE(button->_animator);
+    EXPECT_TRUE(button->_animator->Controller());
     StepFor(1s);
     ASSERT_NE(renderer, nullptr);
     EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
@@ -57,6 +74,8 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
     JoinRacePopupView* popup = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (popup = ShownJoinPopup()) != nullptr; }, 10s));
     StepFor(1s);
+    ASSERT_TRUE(popup->_animator);
+    EXPECT_TRUE(popup->_animator->Controller());
     EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
                                    "race-join-popup.png"));
 
@@ -71,6 +90,43 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
     ASSERT_TRUE(PumpUntil([&] { return ShownJoinPopup() == nullptr; }, 10s));
     StepFor(2s);
     EXPECT_EQ(race.Received(FakeRaceServer::ASSIGN).size(), 1u) << "the second tap is ignored";
+
+    // The join assigned the player: the next refresh brings the running race.
+    QuarloRaceController* controller = QuarloRaceController::Instance();
+    ASSERT_NE(controller, nullptr);
+    const std::size_t asked = race.Received(FakeRaceServer::GET_PROGRESS).size();
+    engine::Forget(controller->GetPlanProgress(), "RaceLobbyButtonAppTest.GetPlanProgress");
+    ASSERT_TRUE(
+        PumpUntil([&] { return race.Received(FakeRaceServer::GET_PROGRESS).size() > asked; }, 10s));
+    StepFor(1s);
+    ASSERT_NE(controller->GetPlanByIndex(0), nullptr);
+    EXPECT_EQ(controller->GetPlanByIndex(0)->RaceModel().RaceStatus, RaceStatus::InProgress);
+    // The race ends three days after the clock's now, not in the year 2100.
+    EXPECT_EQ(button->_timerText->GetText(), "2d 23h");
+
+    // The race popup's leaderboard from its bundle, fed by the app's race
+    // controller: the app's content container gives each panel a flat
+    // avatar, which the platform adapter dresses by the checked key.
+    engine::BundleResult loaded = engine::Bundles::LoadFromFile(
+        engine::ProgramFolder() / "peer" / "cdn" / "race" / "progress_leaderboard.tar.gz");
+    ASSERT_TRUE(loaded.Succeeded()) << loaded.ErrorMessage;
+    auto board = loaded.AssetBundle->Load<engine::Template>("ContestProgress");
+    ASSERT_TRUE(board);
+    engine::GameObject* made = board->Instantiate(&button->Transform().Root());
+    ASSERT_NE(made, nullptr);
+    auto* leaderboard = made->GetComponent<ContestProgressView>();
+    ASSERT_NE(leaderboard, nullptr);
+    leaderboard->Initialize(controller->GetPlanByIndex(0)->RaceModel());
+    const auto avatarOf = [&](std::size_t panel) -> std::optional<std::string> {
+        engine::GameObject* avatar = leaderboard->_contestPanelsViews[panel]->Avatar();
+        auto* flat = avatar != nullptr ? avatar->GetComponentInChildren<FlatAvatarView>() : nullptr;
+        return flat != nullptr ? flat->AvatarData() : std::nullopt;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return avatarOf(0) && avatarOf(1) && avatarOf(2); }, 10s));
+    EXPECT_EQ(avatarOf(1), "Avatar_f_2");
+    EXPECT_EQ(avatarOf(2), "Avatar_m_3");
+    EXPECT_EQ(leaderboard->_contestPanelsViews[1]->_playerName->GetText(), "Riv...");
+    EXPECT_FALSE(leaderboard->_contestPanelsViews[3]->GameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
     // race popup that a press on its button would open has no bundle yet.
     FakeRaceServer race(server, testRace);
     if (testRace)
-        race.ServeJoinableTestRace();
+        race.ServeJoinableTestRace(std::chrono::duration_cast<std::chrono::seconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count());
     // The battle pass's plan, progress and claims, for the lobby's pass.
     FakeBattlePassServer battlePass(server);
     if (battlePassEnded) {

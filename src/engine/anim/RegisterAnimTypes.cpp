@@ -1,6 +1,7 @@
 #include "engine/anim/RegisterAnimTypes.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/ClipWrapMode.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Bundles.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/Types.h"
 
@@ -31,6 +33,18 @@ std::shared_ptr<void> LoadController(std::string_view, const std::filesystem::pa
         return nullptr;
     }
     // Held as the catalogue's untyped asset; every user reads it as const.
+    return std::const_pointer_cast<AnimatorController>(parsed);
+}
+
+// A bundle's animator controller, read from its file's bytes.
+std::shared_ptr<void> BuildCarriedController(std::span<const uint8_t> bytes,
+                                             const std::string& source, std::string& error) {
+    std::shared_ptr<const AnimatorController> parsed = AnimatorControllerParser::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), source);
+    if (!parsed) {
+        error = "is not an animator controller";
+        return nullptr;
+    }
     return std::const_pointer_cast<AnimatorController>(parsed);
 }
 
@@ -82,6 +96,8 @@ void RegisterAnimTypes(Types& types) {
         .Method("Stop", static_cast<void (ClipPlayer::*)()>(&ClipPlayer::Stop));
 
     AssetCatalog::SetLoader(AnimatorController::TypeName, LoadController);
+    Bundles::SetCarriedType(AnimatorController::TypeName,
+                            std::type_index(typeid(AnimatorController)), BuildCarriedController);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/BundleAssetResolver.h"
 #include "engine/assets/BundleRegistry.h"
+#include "engine/assets/Bundles.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/ImageCodec.h"
 #include "engine/assets/Sprite.h"
@@ -39,7 +40,7 @@ std::optional<std::type_index> CarriedType(std::string_view type) {
         return std::type_index(typeid(AudioClip));
     if (type == SpriteAtlas::TypeName)
         return std::type_index(typeid(SpriteAtlas));
-    return std::nullopt;
+    return Bundles::AddedCarriedType(type);
 }
 
 template <std::size_t N>

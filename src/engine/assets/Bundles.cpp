@@ -1,5 +1,6 @@
 #include "engine/assets/Bundles.h"
 
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -30,10 +31,24 @@ namespace {
 constexpr const char* kFormat = "gondel-bundle/1";
 constexpr const char* kManifest = "bundle.json";
 
-bool IsCarriedType(std::string_view type) {
+bool IsEngineType(std::string_view type) {
     return type == Template::TypeName || type == Sprite::TypeName || type == Texture::TypeName ||
            type == SpriteAtlas::TypeName || type == TextAsset::TypeName ||
            type == DataAsset::TypeName || type == AudioClip::TypeName;
+}
+
+struct AddedType {
+    std::type_index type;
+    Bundles::CarriedTypeBuilder build;
+};
+
+std::map<std::string, AddedType, std::less<>>& AddedTypes() {
+    static std::map<std::string, AddedType, std::less<>> types;
+    return types;
+}
+
+bool IsCarriedType(std::string_view type) {
+    return IsEngineType(type) || AddedTypes().find(type) != AddedTypes().end();
 }
 
 std::string_view AsText(const Bytes& bytes) {
@@ -59,6 +74,23 @@ BundleRegistry& Registry() {
 }
 
 }  // namespace
+
+bool Bundles::SetCarriedType(std::string typeName, std::type_index type, CarriedTypeBuilder build) {
+    if (IsEngineType(typeName))
+        return false;
+    if (build)
+        AddedTypes().insert_or_assign(std::move(typeName), AddedType{type, std::move(build)});
+    else if (auto it = AddedTypes().find(typeName); it != AddedTypes().end())
+        AddedTypes().erase(it);
+    return true;
+}
+
+std::optional<std::type_index> Bundles::AddedCarriedType(std::string_view typeName) {
+    auto it = AddedTypes().find(typeName);
+    if (it == AddedTypes().end())
+        return std::nullopt;
+    return it->second.type;
+}
 
 BundleResult Bundles::Finish(BundleFiles* files, const std::string& source,
                              const std::string& readError) {
@@ -245,6 +277,17 @@ std::shared_ptr<Bundle> Bundles::Build(BundleFiles& files, const std::string& so
             imageFiles.insert(*normal);
         } else if (*type == TextAsset::TypeName) {
             bundle->m_built[entry.name] = std::make_shared<TextAsset>(*bytes);
+        } else if (auto added = AddedTypes().find(*type); added != AddedTypes().end()) {
+            // A copy: the builder may replace itself.
+            const CarriedTypeBuilder build = added->second.build;
+            std::string buildError;
+            auto asset = build(*bytes, source + ":" + *normal, buildError);
+            if (!asset) {
+                error = what + " (" + *normal +
+                        "): " + (buildError.empty() ? "is not a valid " + *type : buildError);
+                return nullptr;
+            }
+            bundle->m_built[entry.name] = std::move(asset);
         } else if (*type == AudioClip::TypeName) {
             auto length = item.find("length");
             std::optional<Duration> seconds;

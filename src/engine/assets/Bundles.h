@@ -2,9 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/assets/BundleResult.h"
@@ -20,7 +24,10 @@ class BundleFiles;
 //     "assets": [ { "name": "bg", "type": "Sprite", "file": "img/bg.png",
 //                   "pivot": [0.5, 0.5] }, ... ] }
 // The manifest order is the bundle's asset order. Bundles are pure data:
-// templates can only name registered types and methods.
+// templates can only name registered types and methods. They carry the
+// engine's asset types (Template, Sprite, Texture, SpriteAtlas, TextAsset,
+// DataAsset, AudioClip) and the types a module above adds with
+// SetCarriedType (RegisterAnimTypes adds "AnimatorController").
 //
 // Every load checks the whole bundle first and either gives a bundle or
 // refuses it whole, with an error text (and an Error line naming the
@@ -49,6 +56,21 @@ public:
 
     // The bundles loaded and not unloaded, in load order.
     static std::vector<std::shared_ptr<Bundle>> Loaded();
+
+    // Builds an asset of a type that a module above this one defines (the
+    // animator controller) from its file's bytes, when the bundle is
+    // loaded; `source` names the file in log lines. Null, with the reason
+    // in `error`, refuses the whole bundle.
+    using CarriedTypeBuilder = std::function<std::shared_ptr<void>(
+        std::span<const uint8_t> bytes, const std::string& source, std::string& error)>;
+
+    // Lets bundles carry assets of `typeName`, resolved as the C++ type
+    // `type` (process-wide, like AssetCatalog::SetLoader; an empty builder
+    // removes it). The engine's own types cannot be replaced: false then.
+    static bool SetCarriedType(std::string typeName, std::type_index type,
+                               CarriedTypeBuilder build);
+    // The C++ type of a type added by SetCarriedType, or none.
+    static std::optional<std::type_index> AddedCarriedType(std::string_view typeName);
 
 private:
     // The checked bundle made of `files`, or null with `error` set.

@@ -212,6 +212,15 @@ Tween ShakePosition(Transform& target, Duration duration, float strength, int vi
                          snapping, fadeOut);
 }
 
+Tween ShakeAnchorPos(RectTransform& target, Duration duration, Vector2 strength, int vibrato,
+                     float randomness, bool snapping, bool fadeOut) {
+    RectTransform* t = &target;
+    return StartShake<Vector3>([t] { return t->AnchoredPosition3D(); },
+                               [t](Vector3 v) { t->SetAnchoredPosition3D(v); }, OffsetPosition,
+                               "ShakeAnchorPos", t, duration, Vector3(strength.x, strength.y, 0),
+                               vibrato, randomness, snapping, fadeOut);
+}
+
 Tween ShakeRotation(Transform& target, Duration duration, Vector3 strength, int vibrato,
                     float randomness, bool fadeOut) {
     Transform* t = &target;

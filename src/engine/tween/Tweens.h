@@ -84,6 +84,9 @@ Tween ShakePosition(Transform& target, Duration duration, Vector3 strength, int 
                     float randomness = 90, bool snapping = false, bool fadeOut = true);
 Tween ShakePosition(Transform& target, Duration duration, float strength = 1, int vibrato = 10,
                     float randomness = 90, bool snapping = false, bool fadeOut = true);
+// The same shake on the anchored position of a rect transform (x and y).
+Tween ShakeAnchorPos(RectTransform& target, Duration duration, Vector2 strength, int vibrato = 10,
+                     float randomness = 90, bool snapping = false, bool fadeOut = true);
 Tween ShakeRotation(Transform& target, Duration duration, Vector3 strength, int vibrato = 10,
                     float randomness = 90, bool fadeOut = true);
 Tween ShakeRotation(Transform& target, Duration duration, float strength = 90, int vibrato = 10,

@@ -4,15 +4,87 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
+#include "race/views/ContestPanelView.h"
+#include "race/views/ContestProgressView.h"
 #include "race/views/JoinRacePopupView.h"
+#include "race/views/ParticipantLaneView.h"
 #include "race/views/RaceLobbyButtonView.h"
+#include "race/views/RaceProgressView.h"
+
+namespace {
+
+// The fields every participant view has.
+template <typename View>
+engine::TypeBuilder<View>& PanelFields(engine::TypeBuilder<View>& view) {
+    using Panel = ParticipantPanelView;
+    return view.Field("_placementMedalContainer", &Panel::_placementMedalContainer)
+        .Field("_placementMedalImage", &Panel::_placementMedalImage)
+        .Field("_flatAvatarContainer", &Panel::_flatAvatarContainer)
+        .Field("_playerName", &Panel::_playerName)
+        .Field("_maxAvatarNameChars", &Panel::_maxAvatarNameChars)
+        .Field("_animatorVehicleLayerIndex", &Panel::_animatorVehicleLayerIndex)
+        .Field("_animatorMedalLayerIndex", &Panel::_animatorMedalLayerIndex)
+        .Field("_racerObjectAnimationEase", &Panel::_racerObjectAnimationEase)
+        .Field("_raceObjectMoveTime", &Panel::_raceObjectMoveTime)
+        .Field("_raceObjectMoveAudioClip", &Panel::_raceObjectMoveAudioClip)
+        .Field("_animator", &Panel::_animator)
+        .Field("_isPlayerBoolParamName", &Panel::_isPlayerBoolParamName)
+        .Field("_medalEnterTrigger", &Panel::_medalEnterTrigger)
+        .Field("_medalExitTrigger", &Panel::_medalExitTrigger)
+        .Field("_participantLoadingTrigger", &Panel::_participantLoadingTrigger)
+        .Field("_participantJoinedTrigger", &Panel::_participantJoinedTrigger)
+        .Field("_participantHideTrigger", &Panel::_participantHideTrigger)
+        .Field("_participantVehicleMoveStartTrigger", &Panel::_participantVehicleMoveStartTrigger)
+        .Field("_participantVehicleMoveStopTrigger", &Panel::_participantVehicleMoveStopTrigger);
+}
+
+// The fields both progress views have.
+template <typename View>
+engine::TypeBuilder<View>& ProgressFields(engine::TypeBuilder<View>& view) {
+    using Base = RaceProgressBase;
+    return view.Field("_placementMedalIcons", &Base::_placementMedalIcons)
+        .Field("_minParticipantLoadingTime", &Base::_minParticipantLoadingTime)
+        .Field("_maxParticipantLoadingTime", &Base::_maxParticipantLoadingTime)
+        .Field("_playerJoinAudioClip", &Base::_playerJoinAudioClip)
+        .Field("_participantJoinAudioClip", &Base::_participantJoinAudioClip)
+        .Field("_playerWinAudioClip", &Base::_playerWinAudioClip);
+}
+
+}  // namespace
 
 void RegisterRaceViewTypes(engine::Types& types) {
+    auto panel = types.Component<ParticipantPanelView>("ParticipantPanelView");
+    PanelFields(panel);
+    auto contestPanel = types.Component<ContestPanelView>("ContestPanelView");
+    PanelFields(contestPanel)
+        .Field("_scoreText", &ContestPanelView::_scoreText)
+        .Field("_placementText", &ContestPanelView::_placementText)
+        .Field("_contestObjectTransform", &ContestPanelView::_contestObjectTransform)
+        .Field("_shakeDuration", &ContestPanelView::_shakeDuration)
+        .Field("_positionShakeVec", &ContestPanelView::_positionShakeVec)
+        .Field("_shakeVibration", &ContestPanelView::_shakeVibration)
+        .Field("_shakeRandomness", &ContestPanelView::_shakeRandomness)
+        .Field("_shakeDelay", &ContestPanelView::_shakeDelay)
+        .Field("_shakeEase", &ContestPanelView::_shakeEase);
+    auto lane = types.Component<ParticipantLaneView>("ParticipantLaneView");
+    PanelFields(lane)
+        .Field("_raceObjectTransform", &ParticipantLaneView::_raceObjectTransform)
+        .Field("_playerProgressPoints", &ParticipantLaneView::_playerProgressPoints)
+        .Field("_raceObjectStartPos", &ParticipantLaneView::_raceObjectStartPos)
+        .Field("_raceObjectEndPos", &ParticipantLaneView::_raceObjectEndPos);
+    auto contest = types.Component<ContestProgressView>("ContestProgressView");
+    ProgressFields(contest)
+        .Field("_contestPanelsViews", &ContestProgressView::_contestPanelsViews)
+        .Field("_panelsPositions", &ContestProgressView::_panelsPositions);
+    auto lanes = types.Component<RaceProgressView>("RaceProgressView");
+    ProgressFields(lanes).Field("_laneViews", &RaceProgressView::_laneViews);
+
     using Button = RaceLobbyButtonView;
     types.Component<Button>("RaceLobbyButtonView")
         .Field("_fillAnimationEase", &Button::_fillAnimationEase)

@@ -1,12 +1,14 @@
 // Loops, rotate modes, shakes, paths and blendable changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Task.h"
 #include "engine/tween/Tweens.h"
@@ -217,6 +219,27 @@ TEST_F(TweenMotionTest, ShakesMoveAndEndExactlyOnTheirStart) {
     EXPECT_EQ(t.LocalPosition(), position);
     EXPECT_EQ(t.LocalScale(), scale);
     EXPECT_EQ(t.LocalRotation(), rotation);
+}
+
+TEST_F(TweenMotionTest, AnAnchoredPositionShakeMovesXAndYAndEndsOnItsStart) {
+    GameObject* go = GameObject::Create("Panel", nullptr, true);
+    auto& rect = static_cast<RectTransform&>(go->Transform());
+    rect.SetAnchoredPosition3D({20, -100, 7});
+    Tween shake = Tweens::ShakeAnchorPos(rect, Seconds(0.3), Vector2{10, 15}, 15, 90, false, true)
+                      .SetDelay(Seconds(0.12));
+    float largestX = 0, largestY = 0;
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        const Vector3 at = rect.AnchoredPosition3D();
+        largestX = std::max(largestX, std::abs(at.x - 20));
+        largestY = std::max(largestY, std::abs(at.y + 100));
+        EXPECT_EQ(at.z, 7) << "x and y only";
+    }
+    EXPECT_GT(largestX + largestY, 1.0f);
+    EXPECT_LE(largestX, 10 + 1e-4f);
+    EXPECT_LE(largestY, 15 + 1e-4f);
+    EXPECT_FALSE(shake.IsActive());
+    EXPECT_EQ(rect.AnchoredPosition3D(), Vector3(20, -100, 7));
 }
 
 TEST_F(TweenMotionTest, ShakesFadeOutAndRepeatWithTheSameSeed) {

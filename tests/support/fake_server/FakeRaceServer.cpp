@@ -65,18 +65,28 @@ engine::Json FakeRaceServer::DefaultProgress() {
                               engine::Json::array({Coins(250)})})}};
 }
 
-void FakeRaceServer::ServeJoinableTestRace() {
+void FakeRaceServer::ServeJoinableTestRace(int64_t nowSec) {
+    constexpr int64_t DAY_SEC = 24 * 3600;
+    SetAnswer(GET_PLANS,
+              {{"plns", engine::Json::array({{{"racePlanId", DEFAULT_PLAN_ID},
+                                              {"lastEntryDateSec", nowSec + 2 * DAY_SEC},
+                                              {"raceEndDateSec", nowSec + 3 * DAY_SEC}}})}});
     engine::Json progress = DefaultProgress();
+    progress["raceEndDateSec"] = nowSec + 3 * DAY_SEC;
     progress["bundleAssets"] = engine::Json::array(
         {"race/lobby_button.tar.gz", "race/join_popup.tar.gz", "race/race_popup.tar.gz"});
     engine::Json running = progress;
     progress["raceClientStateMark"] = "P";
     SetAnswer(GET_PROGRESS, progress);
     SetAnswer(ASSIGN, running);
+    std::lock_guard lock(m_mutex);
+    m_assignedProgress = m_answers[ASSIGN];
 }
 
 void FakeRaceServer::SetAnswer(const std::string& command, engine::Json members) {
     std::lock_guard lock(m_mutex);
+    if (command == GET_PROGRESS || command == ASSIGN)
+        m_assignedProgress.reset();
     m_answers[command] = FakeGameServer::Success(std::move(members));
 }
 
@@ -98,6 +108,8 @@ void FakeRaceServer::SetClaimable(engine::Json goods) {
 
 engine::Json FakeRaceServer::Answer(const std::string& command) {
     std::lock_guard lock(m_mutex);
+    if (command == ASSIGN && m_assignedProgress)
+        m_answers[GET_PROGRESS] = *m_assignedProgress;
     if (const auto it = m_answers.find(command); it != m_answers.end())
         return it->second;
     if (command == COLLECT && m_claimable) {

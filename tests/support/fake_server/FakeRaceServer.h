@@ -59,8 +59,11 @@ public:
 
     // The race answers name the test bundles of the content host
     // ("race/lobby_button.tar.gz", "race/join_popup.tar.gz") and the race is
-    // joinable (PendingOrUnassigned) until "assignUserToRace".
-    void ServeJoinableTestRace();
+    // joinable (PendingOrUnassigned) until "assignUserToRace", which assigns
+    // the player: the progress answers after it are the running race. The
+    // plan takes entries for two days from nowSec (the caller's clock, in
+    // UTC seconds) and its race ends a day later.
+    void ServeJoinableTestRace(int64_t nowSec);
     // The default answers.
     static engine::Json DefaultPlans();
     static engine::Json DefaultProgress();
@@ -83,4 +86,6 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, engine::Json> m_answers;
     std::optional<engine::Json> m_claimable;
+    // The progress answer that "assignUserToRace" makes current.
+    std::optional<engine::Json> m_assignedProgress;
 };
