@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lobby/views/MenuPanelButtonBaseView.h"
+
+// The side menu's daily bonus entry: opens the daily bonus popup, whatever
+// the bonus's state.
+class MenuPanelDailyBonusButtonView : public MenuPanelButtonBaseView {
+public:
+    void OnButtonClick() override;
+};

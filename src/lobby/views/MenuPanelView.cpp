@@ -1,0 +1,140 @@
+#include "lobby/views/MenuPanelView.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/tasks/Forget.h"
+#include "engine/tasks/Waits.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "lobby/model/LobbyController.h"
+#include "platform/analytics/QuarloAnalytics.h"
+#include "platform/audio/QuarloAudioController.h"
+#include "platform/common/QuarloKeyedAssets.h"
+#include "platform/contract/IPopupGameAdapter.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/widgets/ButtonDoubleClickProtection.h"
+#include "platform/widgets/ButtonUtils.h"
+
+namespace {
+
+std::vector<MenuPanelView*>& Panels() {
+    static std::vector<MenuPanelView*> panels;
+    return panels;
+}
+
+// Copies the list first: a move may end a panel's life while it is walked.
+void MoveAll(bool open) {
+    const std::vector<MenuPanelView*> panels = Panels();
+    for (MenuPanelView* panel : panels)
+        if (std::find(Panels().begin(), Panels().end(), panel) != Panels().end())
+            panel->MoveMenuPanel(open);
+}
+
+}  // namespace
+
+void MenuPanelView::OpenAllMenuPanels() {
+    MoveAll(true);
+}
+
+void MenuPanelView::CloseAllMenuPanels() {
+    MoveAll(false);
+}
+
+const std::vector<MenuPanelView*>& MenuPanelView::Instances() {
+    return Panels();
+}
+
+void MenuPanelView::Created() {
+    _animator = GameObject().GetComponent<engine::Animator>();
+    SetCatchTaps(false);
+    if (_menuClickBlock)
+        if (auto* button = _menuClickBlock->GameObject().GetComponent<engine::Button>()) {
+            ButtonDoubleClickProtection& protection =
+                ButtonUtils::GetButtonDoubleClickProtection(*button);
+            protection.RemoveAllOtherListeners();
+            protection.AddButtonClickedAction([this] { CloseMenuPanel(); });
+        }
+    Panels().push_back(this);
+    if (_cheatsButton) {
+        ButtonDoubleClickProtection& protection =
+            ButtonUtils::GetButtonDoubleClickProtection(*_cheatsButton);
+        protection.RemoveAllOtherListeners();
+        protection.AddButtonClickedAction([this] { OnCheatsClick(); });
+        _cheatsButton->GameObject().SetActive(false);
+    }
+}
+
+void MenuPanelView::Destroyed() {
+    auto& panels = Panels();
+    panels.erase(std::remove(panels.begin(), panels.end(), this), panels.end());
+}
+
+void MenuPanelView::MoveMenuPanel(bool shouldOpenMenuPanel) {
+    if (_isCurrentlyAnimating || !IsAlive())
+        return;
+    engine::Forget(Run(&MenuPanelView::Move, this, shouldOpenMenuPanel),
+                   "MenuPanelView.MoveMenuPanel");
+}
+
+engine::Task<void> MenuPanelView::Move(bool open) {
+    _isCurrentlyAnimating = true;
+    if (QuarloAudioController* audio = QuarloAudioController::Instance())
+        audio->PlaySound(open ? _entrySound : _exitSound, false);
+    if (_animator)
+        _animator->Play(open ? _entryAnimation : _exitAnimation);
+    if (open) {
+        QuarloAnalytics::Instance().SendEvent(
+            AnalyticsEvent(ICON_CLICKED_EVENT, analyticsChannels, {}), false);
+        // The entries are laid out before the slide-in ends, once the
+        // panel's objects have had a frame to become active.
+        co_await engine::Yield();
+        co_await engine::NextFrame();
+        if (_menuOptionsLayoutGroup)
+            if (auto* rect =
+                    dynamic_cast<engine::RectTransform*>(&_menuOptionsLayoutGroup->Transform()))
+                engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
+    const float seconds = open ? _entryAnimationDuration : _exitAnimationDuration;
+    co_await engine::Delay(std::chrono::milliseconds(std::lround(seconds * 1000)));
+    _isCurrentlyAnimating = false;
+    SetCatchTaps(open);
+}
+
+void MenuPanelView::OnCheatsClick() {
+#ifdef GONDEL_DEV_TOOLS
+    engine::Forget(Run(&MenuPanelView::ShowCheats, this), "MenuPanelView.OnCheatsClick");
+#endif
+}
+
+engine::Task<void> MenuPanelView::ShowCheats() {
+    auto load = QuarloKeyedAssets::TryLoadAsset<engine::Template>(_cheatsKeyName);
+    std::optional<engine::AssetHandle<engine::Template>> handle = co_await load;
+    if (!handle || handle->Status() != engine::AssetStatus::Succeeded || !handle->Result()) {
+        QuarloLogger::Error(CHEATS_LOAD_FAILED);
+        co_return;
+    }
+    if (IPopupGameAdapter* adapter = LobbyController::PopupAdapter()) {
+        engine::GameObject* content = handle->Result()->Instantiate(nullptr);
+        adapter->ShowOverlay("", true, content, QuarloPopupAddMode::AddToQueueEnd, std::nullopt,
+                             std::nullopt);
+    }
+    QuarloKeyedAssets::Release(*handle);
+    MoveMenuPanel(false);
+}
+
+bool MenuPanelView::CatchesTaps() const {
+    return _menuClickBlock && _menuClickBlock->RaycastTarget();
+}
+
+void MenuPanelView::SetCatchTaps(bool on) {
+    if (_menuClickBlock)
+        _menuClickBlock->SetRaycastTarget(on);
+}
