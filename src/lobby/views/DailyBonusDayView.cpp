@@ -140,7 +140,7 @@ void DailyBonusDayView::ButtonDayClicked() {
 }
 
 bool DailyBonusDayView::ClaimEnabled() const {
-    return claimButton && ButtonUtils::GetButtonDoubleClickProtection(*claimButton).ButtonEnabled();
+    return claimButton && claimButton->Interactable();
 }
 
 std::string DailyBonusDayView::TitleText() const {

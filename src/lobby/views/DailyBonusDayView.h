@@ -65,7 +65,8 @@ public:
     // The claim button's press: the button off, then the claim callback.
     void ButtonDayClicked();
 
-    // Whether the claim button is on.
+    // Whether the claim button is on (its own flag; a template starts it
+    // off, so that only today is claimable).
     bool ClaimEnabled() const;
     // The title's text, empty without a title.
     std::string TitleText() const;

@@ -42,10 +42,15 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
     };
     Handle("claimBonusPrize", [this, claim](const TestHttpPeer::Request& r, const Body& body) {
         int64_t levelUpCoins = 0;
+        ClaimAnswer answer;
         {
             std::lock_guard lock(m_mutex);
             levelUpCoins = m_levelUpClaimCoins;
+            answer = m_claimAnswer;
         }
+        if (answer)
+            if (std::optional<engine::Json> answered = answer(body))
+                return *answered;
         const bool levelUp = body.is_object() && body.value("bTe", engine::Json(0)) == 3;
         if (!levelUp || levelUpCoins == 0)
             return claim(r, body);
@@ -412,6 +417,11 @@ engine::Json FakeGameServer::DefaultPreGameData() {
 void FakeGameServer::SetLevelUpClaimCoins(int64_t coins) {
     std::lock_guard lock(m_mutex);
     m_levelUpClaimCoins = coins;
+}
+
+void FakeGameServer::SetBonusClaimAnswer(ClaimAnswer answer) {
+    std::lock_guard lock(m_mutex);
+    m_claimAnswer = std::move(answer);
 }
 
 void FakeGameServer::CountGame(bool won) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -139,6 +140,11 @@ public:
     // before, and the next login with them (0: the default claim again). The
     // level-up of a match's "F2" holds the same.
     void SetLevelUpClaimCoins(int64_t coins);
+    // From now on every "claimBonusPrize" goes to answer first: its answer
+    // object when it gives one (for the claims it knows), else the default
+    // claim above. Called on the peer's thread, outside the server's lock.
+    using ClaimAnswer = std::function<std::optional<engine::Json>(const Body&)>;
+    void SetBonusClaimAnswer(ClaimAnswer answer);
     // A match played (won or not) counts in the statistics "getPlayerStats"
     // answers from now on ("nGs" games, "wGs" won), as the game server
     // keeps them. Thread-safe: a match script calls it from its peer's thread.
@@ -170,6 +176,7 @@ private:
     int m_imsErrorNumber = 1;
     std::unique_ptr<FakePurchaseServer> m_purchases;
     int64_t m_levelUpClaimCoins = 0;
+    ClaimAnswer m_claimAnswer;
     int32_t m_gamesPlayed = 0;
     int32_t m_gamesWon = 0;
 };
