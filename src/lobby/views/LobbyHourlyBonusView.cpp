@@ -201,15 +201,9 @@ engine::Task<void> LobbyHourlyBonusView::RunTooltip(engine::CancellationToken to
     if (_tooltipPanel)
         Fire(_tooltipAnimator, _openToolTipTrigger);
     // The press that opened the tooltip is not the one that closes it: the
-    // first test is skipped, and a press of any later frame counts.
-    bool first = true;
-    auto pressed = [first]() mutable {
-        if (first) {
-            first = false;
-            return false;
-        }
-        return engine::Input::PrimaryWentDownThisFrame();
-    };
+    // presses counted start with the next frame.
+    co_await engine::NextFrame();
+    auto pressed = [] { return engine::Input::PrimaryWentDownThisFrame(); };
     auto wait = engine::WaitUntil(pressed, token, engine::Seconds(_tooltipDisplayTime));
     co_await wait;
     if (_tooltipPanel)
