@@ -222,7 +222,10 @@ def day_cell(big):
         # is taller than the others within it.
         fields.update({"BIG_DAY_HEIGHT": 380, "BIG_DAY_COINS_POS": 10,
                        "BIG_DAY_COINS_SCALE": 1.2})
-    return node("Day", rect(stretch=True), [
+    # Sized, not stretched over its holder: the big day's height is the
+    # cell's own.
+    size = (190, 300)
+    return node("Day", rect((0.5, 0.5), (0, 0), size), [
         image(CELL), {"type": "GondelDailyBonusDayView", "fields": fields}], [
         node("ExtraBackground", rect(stretch=True), [image("#B45AC8FF", enabled=False)],
              [node("Mask", rect(stretch=True), [image("#00000000", raycast=False)])]),
@@ -234,7 +237,7 @@ def day_cell(big):
              [node("Title", rect(stretch=True), [text("Day", 34)])]),
         node("ExtraImage", rect((0.5, 0), (0, 70), (64, 64), (0.5, 0)),
              [image(WHITE, raycast=False, enabled=False)]),
-        goods_panel("Goods", "Goods", rect((0.5, 0.5), (0, 0), (170, 150))),
+        goods_panel("Goods", "Goods", rect((0.5, 0.5), (0, 0), (170, 150)), 2 if big else 1),
         # Off until the cell is today's and claimable.
         node("ClaimButton", rect(stretch=True), [image("#00000000"), {
             "type": "engine.Button", "fields": {"targetGraphic": ref("ClaimButton", "engine.Image"),
@@ -342,7 +345,7 @@ def hourly_bonus():
             [node("Caption", rect(stretch=True), [text("Claim", 32, NAVY)])]),
         node("Timer", rect((0, 0), (110, 10), (180, 60), (0, 0)),
              [text("Next in 00:00", 26, WHITE)], active=False),
-        button("TooltipButton", "TooltipButton", rect((1, 1), (-6, -6), (40, 40), (1, 1)), "?",
+        button("TooltipButton", "TooltipButton", rect((0, 1), (6, -6), (40, 40), (0, 1)), "?",
                "#2E5A8AFF", WHITE, 28, active=False),
         node("Tooltip", rect((0.5, 0), (0, -10), (300, 110), (0.5, 1)), [
             {"type": "engine.Animator",
