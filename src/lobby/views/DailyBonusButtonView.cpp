@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/localisation/LocalizationManager.h"
+#include "engine/net/OfflineMode.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,11 @@ QuarloDailyBonus* FindDailyBonus() {
 }  // namespace
 
 void DailyBonusButtonView::Start() {
+    // Offline no bonus ever comes: a press could only open an empty popup.
+    if (engine::OfflineMode::NotOffered("daily bonus")) {
+        GameObject().SetActive(false);
+        return;
+    }
     if (_buttonClickProtection) {
         ButtonDoubleClickProtection& protection =
             ButtonUtils::GetButtonDoubleClickProtection(*_buttonClickProtection);

@@ -19,8 +19,8 @@ class Text;
 // minutes and seconds, ticking every 100 ms), and a tap that opens the daily
 // bonus popup whatever the state. It reads the bonus model once: at start,
 // or at the model's first data set when it had no list yet. With
-// _hideWhenNotCollectable it hides instead of counting down. Main thread
-// only.
+// _hideWhenNotCollectable it hides instead of counting down; an offline run
+// hides it at start. Main thread only.
 class DailyBonusButtonView : public engine::Component {
 public:
     static constexpr const char* BONUS_COLLECT_TERM = "Lobby/Button/Bonus/Collect";
