@@ -25,16 +25,19 @@
 
 namespace {
 
-std::vector<MenuPanelView*>& Panels() {
-    static std::vector<MenuPanelView*> panels;
+// Held by reference: a panel whose world ended without destroying it one by
+// one reads as gone, never as a dangling pointer.
+std::vector<engine::Ref<MenuPanelView>>& Panels() {
+    static std::vector<engine::Ref<MenuPanelView>> panels;
+    std::erase_if(panels, [](const engine::Ref<MenuPanelView>& panel) { return !panel; });
     return panels;
 }
 
 // Copies the list first: a move may end a panel's life while it is walked.
 void MoveAll(bool open) {
-    const std::vector<MenuPanelView*> panels = Panels();
-    for (MenuPanelView* panel : panels)
-        if (std::find(Panels().begin(), Panels().end(), panel) != Panels().end())
+    const std::vector<engine::Ref<MenuPanelView>> panels = Panels();
+    for (const engine::Ref<MenuPanelView>& panel : panels)
+        if (panel)
             panel->MoveMenuPanel(open);
 }
 
@@ -48,8 +51,11 @@ void MenuPanelView::CloseAllMenuPanels() {
     MoveAll(false);
 }
 
-const std::vector<MenuPanelView*>& MenuPanelView::Instances() {
-    return Panels();
+std::vector<MenuPanelView*> MenuPanelView::Instances() {
+    std::vector<MenuPanelView*> live;
+    for (const engine::Ref<MenuPanelView>& panel : Panels())
+        live.push_back(panel.Get());
+    return live;
 }
 
 void MenuPanelView::Created() {
@@ -62,7 +68,7 @@ void MenuPanelView::Created() {
             protection.RemoveAllOtherListeners();
             protection.AddButtonClickedAction([this] { CloseMenuPanel(); });
         }
-    Panels().push_back(this);
+    Panels().emplace_back(this);
     if (_cheatsButton) {
         ButtonDoubleClickProtection& protection =
             ButtonUtils::GetButtonDoubleClickProtection(*_cheatsButton);
@@ -73,8 +79,8 @@ void MenuPanelView::Created() {
 }
 
 void MenuPanelView::Destroyed() {
-    auto& panels = Panels();
-    panels.erase(std::remove(panels.begin(), panels.end(), this), panels.end());
+    std::erase_if(Panels(),
+                  [this](const engine::Ref<MenuPanelView>& panel) { return panel.Get() == this; });
 }
 
 void MenuPanelView::MoveMenuPanel(bool shouldOpenMenuPanel) {

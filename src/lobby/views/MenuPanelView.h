@@ -32,8 +32,8 @@ public:
     // Starts MoveMenuPanel(true) / (false) on every live panel, not awaited.
     static void OpenAllMenuPanels();
     static void CloseAllMenuPanels();
-    // The live panels, in creation order.
-    static const std::vector<MenuPanelView*>& Instances();
+    // The live panels, in creation order (valid for this frame).
+    static std::vector<MenuPanelView*> Instances();
 
     void OpenMenuPanel() { MoveMenuPanel(true); }
     void CloseMenuPanel() { MoveMenuPanel(false); }

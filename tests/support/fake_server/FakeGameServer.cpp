@@ -5,6 +5,7 @@
 
 #include "engine/net/Base64.h"
 #include "engine/net/Sha1.h"
+#include "support/fake_server/FakeBonusClaims.h"
 #include "support/fake_server/FakePurchaseServer.h"
 
 FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(DefaultLogin()) {
@@ -392,7 +393,9 @@ engine::Json FakeGameServer::DefaultLogin() {
         {"jFs",
          engine::Json::array({{{"mLl", 1}, {"cDd", 1}, {"fIs", engine::Json::array({1, 2})}}})},
         {"msns", engine::Json::array()},
-        {"bos", engine::Json::array()},
+        // The daily bonus every player has, already claimed today: the
+        // Lobby's daily bonus button counts down to it.
+        {"bos", engine::Json::array({FakeBonusClaims::DailyBonus(1, false, 12 * 3600)})},
         {"ab", engine::Json::array()},
         {"ims", engine::Json::object()},
     });

@@ -73,8 +73,9 @@ public:
                     const std::string& prefix = "");
 
     // The login answer's object (without the envelope) the login command
-    // sends, with "sts" "S": every member of "plr" and the other sections
-    // empty. Edit it under the lock with EditLogin.
+    // sends, with "sts" "S": every member of "plr", a daily bonus claimed
+    // today (FakeBonusClaims::DailyBonus(1, false, 12 h)) and the other
+    // sections empty. Edit it under the lock with EditLogin.
     void EditLogin(const std::function<void(engine::Json& login)>& edit);
     engine::Json Login() const;
     // A shortcut: edits "plr" of the login document.
