@@ -275,7 +275,10 @@ TEST_F(LobbyBonusViewsTest, TheTogglesStoreTheirSettingsThroughTheServices) {
     auto* prompt = Top<PopupView>();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->GameObject().Name(), NotificationDeviceSyncer::POPUP_NAME);
-    NotificationDeviceSyncer::OpenSettings();
+    engine::Transform* enable = prompt->Transform().FindByPath("Panel/EnableButton");
+    ASSERT_NE(enable, nullptr);
+    finger.Click(enable->GameObject());
+    Settle();
     EXPECT_NE(std::find(device.Calls().begin(), device.Calls().end(),
                         "System.OpenNotificationSettings()"),
               device.Calls().end());
