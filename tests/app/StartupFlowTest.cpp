@@ -143,7 +143,7 @@ TEST_F(StartupFlowTest, TheLoginsCashierDeclaresTheStoreProductsAndStartsTheStor
 // background.
 TEST_F(StartupFlowTest, AfterTheStartUpABonusClaimCreditsAndTheBackgroundSchedulesItsNotice) {
     server.EditLogin([](engine::Json& login) {
-        login["bos"] = engine::Json::parse(R"([{"bTe": 1, "iEd": 1, "nSIl": 0}])");
+        login["bos"].push_back(engine::Json::parse(R"({"bTe": 1, "iEd": 1, "nSIl": 0})"));
     });
     Boot();
     ASSERT_TRUE(ReachLobby());

@@ -27,6 +27,7 @@
 #include "support/TestTcpPeer.h"
 #include "support/fake_server/FakeAlbumServer.h"
 #include "support/fake_server/FakeBattlePassServer.h"
+#include "support/fake_server/FakeBonusClaims.h"
 #include "support/fake_server/FakeCheatAnswers.h"
 #include "support/fake_server/FakeCraftingServer.h"
 #include "support/fake_server/FakeGameServer.h"
@@ -153,6 +154,14 @@ int main(int argc, char** argv) {
     } else {
         std::fprintf(stderr, "gondel-peer: no in-app-message sample, login without one\n");
     }
+    // The Lobby's timed bonuses: today's daily bonus (day 3 of the week)
+    // and an hourly bonus of coins, both ready, answered as the game server
+    // answers their claims.
+    server.EditLogin([](engine::Json& login) {
+        login["bos"] = engine::Json::array(
+            {FakeBonusClaims::DailyBonus(3, true, 0), FakeBonusClaims::HourlyBonus(true, 0, 250)});
+    });
+    FakeBonusClaims::AnswerTimedClaims(server);
     if (http.Listen(httpPort) == 0) {
         std::fprintf(stderr, "gondel-peer: cannot listen on 127.0.0.1:%u\n", httpPort);
         return 1;

@@ -1,6 +1,9 @@
 #include "lobby/views/RegisterLobbyViewTypes.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
@@ -8,31 +11,52 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "goods/views/QuarloGoodsListView.h"
 #include "lobby/views/BonusAwardedPopupView.h"
+#include "lobby/views/DailyBonusButtonView.h"
+#include "lobby/views/DailyBonusDayView.h"
+#include "lobby/views/DailyBonusPopupView.h"
 #include "lobby/views/EnergyProgressBar.h"
 #include "lobby/views/FakePopupView.h"
 #include "lobby/views/FlatAvatarView.h"
 #include "lobby/views/GondelClaimBonusPopupView.h"
+#include "lobby/views/GondelDailyBonusDayView.h"
 #include "lobby/views/GondelLobbyCurrencyBalanceView.h"
+#include "lobby/views/HapticsSettingsToggleView.h"
 #include "lobby/views/LeaderboardTabTracker.h"
 #include "lobby/views/LobbyAvatarPanel.h"
 #include "lobby/views/LobbyEnergyBalanceView.h"
 #include "lobby/views/LobbyExamplePlayButtonView.h"
+#include "lobby/views/LobbyHourlyBonusView.h"
 #include "lobby/views/LobbyLeaderboardStandingsPanelView.h"
 #include "lobby/views/LobbyProfile.h"
 #include "lobby/views/LobbyProfilePopup.h"
 #include "lobby/views/LobbyProfileRevampedPopup.h"
 #include "lobby/views/LobbyShieldBalanceView.h"
+#include "lobby/views/MenuPanelDailyBonusButtonView.h"
+#include "lobby/views/MenuPanelPopupCloser.h"
+#include "lobby/views/MenuPanelView.h"
+#include "lobby/views/MusicSettingsToggleView.h"
+#include "lobby/views/NotificationsSettingsToggleView.h"
+#include "lobby/views/OpenLanguageSelectionButtonView.h"
+#include "lobby/views/OpenMenuPanelButton.h"
 #include "lobby/views/ProfileSubpageFlatAvatarSelection.h"
 #include "lobby/views/ProfileSubpageUserData.h"
 #include "lobby/views/QuarloFlatAvatarSelectionPopup.h"
 #include "lobby/views/QuarloLobbyProgressBar.h"
 #include "lobby/views/QuarloSelectableFlatAvatarView.h"
 #include "lobby/views/RaceGroupViewComponent.h"
+#include "lobby/views/SettingsPopupView.h"
+#include "lobby/views/SoundSettingsToggleView.h"
 #include "lobby/views/SwipeHandler.h"
 #include "lobby/views/TabTablesTableView.h"
 #include "lobby/views/TapEffect.h"
 #include "lobby/views/UserAvatarView.h"
+#include "messaging/views/RegisterMessagingViewTypes.h"
+#include "messaging/views/RewardedVideoButtonView.h"
+#include "platform/audio/HapticPresetKind.h"
 #include "platform/widgets/BalanceRoller.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/NestedScrollRect.h"
@@ -199,9 +223,141 @@ void RegisterProfile(engine::Types& types) {
         .Method("OpenNameEditor", &ProfileSubpageUserData::OpenNameEditor);
 }
 
+// The timed bonuses' lobby widgets and popup, the side menu with its
+// entries, and the settings popup with its toggles.
+template <typename T, typename Registration>
+Registration& DayViewFields(Registration& registration) {
+    registration.Field("dayViewIndex", &T::dayViewIndex)
+        .Field("title", &T::title)
+        .Field("titleBGImage", &T::titleBGImage)
+        .Field("selectedIndication", &T::selectedIndication)
+        .Field("claimButton", &T::claimButton)
+        .Field("collectedGroup", &T::collectedGroup)
+        .Field("_innerGlow", &T::_innerGlow)
+        .Field("quarloGoodsPanelHolder", &T::quarloGoodsPanelHolder)
+        .Field("extraImage", &T::extraImage)
+        .Field("extraBGImage", &T::extraBGImage)
+        .Field("extraMaskImage", &T::extraMaskImage)
+        .Field("todayColor", &T::todayColor)
+        .Field("normalDayColor", &T::normalDayColor)
+        .Field("selectedBGImage", &T::selectedBGImage)
+        .Field("notSelectedBGImage", &T::notSelectedBGImage)
+        .Field("BIG_DAY_HEIGHT", &T::BIG_DAY_HEIGHT)
+        .Field("BIG_DAY_COINS_POS", &T::BIG_DAY_COINS_POS)
+        .Field("BIG_DAY_COINS_SCALE", &T::BIG_DAY_COINS_SCALE)
+        .Field("_collectedText", &T::_collectedText)
+        .Field("_readyToCollectText", &T::_readyToCollectText)
+        .Field("_dayText", &T::_dayText);
+    return registration;
+}
+
+template <typename T, typename Registration>
+Registration& MenuEntryFields(Registration& registration) {
+    registration.Field("_buttonText", &T::_buttonText)
+        .Field("_buttonTextTranslationKey", &T::_buttonTextTranslationKey);
+    return registration;
+}
+
+template <typename T, typename Registration>
+Registration& ToggleFields(Registration& registration) {
+    registration.Field("_onVisuals", &T::_onVisuals)
+        .Field("_offVisuals", &T::_offVisuals)
+        .Field("_toggleSoundEffect", &T::_toggleSoundEffect);
+    return registration;
+}
+
+void RegisterDailyBonus(engine::Types& types) {
+    auto day = types.Component<DailyBonusDayView>("DailyBonusDayView");
+    DayViewFields<DailyBonusDayView>(day);
+    auto gondelDay = types.Component<GondelDailyBonusDayView>("GondelDailyBonusDayView");
+    DayViewFields<GondelDailyBonusDayView>(gondelDay).Field(
+        "_gondelInnerGlow", &GondelDailyBonusDayView::_gondelInnerGlow);
+    using Popup = DailyBonusPopupView;
+    auto popup = types.Component<Popup>("DailyBonusPopupView");
+    PopupFields<Popup>(popup)
+        .Field("dailyBonusDays", &Popup::dailyBonusDays)
+        .Field("dailyBonusDayTemplate", &Popup::dailyBonusDayTemplate)
+        .Field("dailyBonusDay7Template", &Popup::dailyBonusDay7Template)
+        .Field("selectedBGImage", &Popup::selectedBGImage)
+        .Field("notSelectedBGImage", &Popup::notSelectedBGImage)
+        .Field("day7BottomImage", &Popup::day7BottomImage)
+        .Field("day7BGImage", &Popup::day7BGImage)
+        .Field("claimButton", &Popup::claimButton)
+        .Field("tapToCollectText", &Popup::tapToCollectText)
+        .Field("_closeButtonObject", &Popup::_closeButtonObject)
+        .Field("closeButton", &Popup::closeButton)
+        .Field("finalCloseButton", &Popup::finalCloseButton)
+        .Field("timerText", &Popup::timerText)
+        .Field("_timerPrefixText", &Popup::_timerPrefixText)
+        .Field("mainHolder", &Popup::mainHolder)
+        .Field("claimHolder", &Popup::claimHolder)
+        .Field("quarloGoodsPanelHolder", &Popup::quarloGoodsPanelHolder)
+        .Field("rvButton", &Popup::rvButton);
+    using Hourly = LobbyHourlyBonusView;
+    types.Component<Hourly>("LobbyHourlyBonusView")
+        .Field("_claimButton", &Hourly::_claimButton)
+        .Field("_tooltipButton", &Hourly::_tooltipButton)
+        .Field("_timerText", &Hourly::_timerText)
+        .Field("_tooltipPanel", &Hourly::_tooltipPanel)
+        .Field("_rewardsView", &Hourly::_rewardsView)
+        .Field("_panelAnimator", &Hourly::_panelAnimator)
+        .Field("_tooltipAnimator", &Hourly::_tooltipAnimator)
+        .Field("_readyToClaimTrigger", &Hourly::_readyToClaimTrigger)
+        .Field("_cooldownTrigger", &Hourly::_cooldownTrigger)
+        .Field("_openToolTipTrigger", &Hourly::_openToolTipTrigger)
+        .Field("_closeToolTipTrigger", &Hourly::_closeToolTipTrigger)
+        .Field("_timerPrefixText", &Hourly::_timerPrefixText)
+        .Field("_tooltipDisplayTime", &Hourly::_tooltipDisplayTime)
+        .Field("_actionButtonHapticPattern", &Hourly::_actionButtonHapticPattern)
+        .Field("_tooltipButtonHapticPattern", &Hourly::_tooltipButtonHapticPattern)
+        .Field("_currentGoodType", &Hourly::_currentGoodType);
+    types.Component<DailyBonusButtonView>("DailyBonusButtonView")
+        .Field("_buttonClickProtection", &DailyBonusButtonView::_buttonClickProtection)
+        .Field("_buttonText", &DailyBonusButtonView::_buttonText)
+        .Field("_collectButtonBg", &DailyBonusButtonView::_collectButtonBg)
+        .Field("_hideWhenNotCollectable", &DailyBonusButtonView::_hideWhenNotCollectable);
+}
+
+void RegisterSideMenu(engine::Types& types) {
+    using Panel = MenuPanelView;
+    types.Component<Panel>("MenuPanelView")
+        .Field("_menuClickBlock", &Panel::_menuClickBlock)
+        .Field("_menuOptionsLayoutGroup", &Panel::_menuOptionsLayoutGroup)
+        .Field("_entryAnimationDuration", &Panel::_entryAnimationDuration)
+        .Field("_entrySound", &Panel::_entrySound)
+        .Field("_entryAnimation", &Panel::_entryAnimation)
+        .Field("_exitAnimationDuration", &Panel::_exitAnimationDuration)
+        .Field("_exitSound", &Panel::_exitSound)
+        .Field("_exitAnimation", &Panel::_exitAnimation)
+        .Field("_cheatsButton", &Panel::_cheatsButton)
+        .Field("_cheatsKeyName", &Panel::_cheatsKeyName);
+    types.Component<OpenMenuPanelButton>("OpenMenuPanelButton");
+    types.Component<MenuPanelPopupCloser>("MenuPanelPopupCloser");
+    auto daily = types.Component<MenuPanelDailyBonusButtonView>("MenuPanelDailyBonusButtonView");
+    MenuEntryFields<MenuPanelDailyBonusButtonView>(daily);
+    types.Component<OpenLanguageSelectionButtonView>("OpenLanguageSelectionButtonView")
+        .Field("_button", &OpenLanguageSelectionButtonView::_button);
+    auto settings = types.Component<SettingsPopupView>("SettingsPopupView");
+    PopupFields<SettingsPopupView>(settings);
+    auto haptics = types.Component<HapticsSettingsToggleView>("HapticsSettingsToggleView");
+    ToggleFields<HapticsSettingsToggleView>(haptics);
+    auto music = types.Component<MusicSettingsToggleView>("MusicSettingsToggleView");
+    ToggleFields<MusicSettingsToggleView>(music);
+    auto sound = types.Component<SoundSettingsToggleView>("SoundSettingsToggleView");
+    ToggleFields<SoundSettingsToggleView>(sound);
+    using Notifications = NotificationsSettingsToggleView;
+    auto notifications = types.Component<Notifications>("NotificationsSettingsToggleView");
+    ToggleFields<Notifications>(notifications);
+}
+
 }  // namespace
 
 void RegisterLobbyViewTypes(engine::Types& types) {
+    // The daily popup's rewarded-video button and the hourly panel's haptics.
+    RegisterMessagingViewTypes(types);
+    RegisterHapticPresetKind(types);
+    RegisterDailyBonus(types);
+    RegisterSideMenu(types);
     RegisterBalanceViews(types);
     types.Component<RaceGroupViewComponent>("RaceGroupViewComponent");
     types.Component<FlatAvatarView>("FlatAvatarView")

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/data/Json.h"
 
+class FakeGameServer;
 class TestHttpPeer;
 
 // The bonus claims' answers ("claimBonusPrize", "claimDynamicBonus") as the
@@ -18,5 +20,21 @@ engine::Json Award(std::vector<engine::Json> goods, int64_t coins,
                    engine::Json extra = engine::Json::object());
 // Closes the connection of every request of command without an answer.
 void Drop(TestHttpPeer& peer, const std::string& command);
+
+// The login's daily bonus ("bTe" 12): a seven-day cycle whose day d pays
+// d * 100 coins and, on day 7, also 5 gems; claimable again in interval
+// seconds.
+engine::Json DailyBonus(int32_t nextStep, bool entitled, int32_t interval);
+// The login's hourly bonus ("bTe" 1) of coins.
+engine::Json HourlyBonus(bool entitled, int32_t interval, int64_t coins);
+
+// From now on the server answers the claims of the login's daily and hourly
+// bonuses as the game server does: the day's (or the hour's) goods, the
+// coins added to the player's balance ("cBe" of "plr"), and the login's
+// bonus moved on (not entitled, the next day, the next interval: a day for
+// the daily bonus, hourlyInterval seconds for the hourly one), so that the
+// next login reads it. A claim of a bonus the login does not hold or holds
+// as not entitled is refused. Other claims keep their default answer.
+void AnswerTimedClaims(FakeGameServer& server, int32_t hourlyInterval = 3600);
 
 }  // namespace FakeBonusClaims

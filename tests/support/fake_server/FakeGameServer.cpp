@@ -5,6 +5,7 @@
 
 #include "engine/net/Base64.h"
 #include "engine/net/Sha1.h"
+#include "support/fake_server/FakeBonusClaims.h"
 #include "support/fake_server/FakePurchaseServer.h"
 
 FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(DefaultLogin()) {
@@ -42,10 +43,15 @@ FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(Defau
     };
     Handle("claimBonusPrize", [this, claim](const TestHttpPeer::Request& r, const Body& body) {
         int64_t levelUpCoins = 0;
+        ClaimAnswer answer;
         {
             std::lock_guard lock(m_mutex);
             levelUpCoins = m_levelUpClaimCoins;
+            answer = m_claimAnswer;
         }
+        if (answer)
+            if (std::optional<engine::Json> answered = answer(body))
+                return *answered;
         const bool levelUp = body.is_object() && body.value("bTe", engine::Json(0)) == 3;
         if (!levelUp || levelUpCoins == 0)
             return claim(r, body);
@@ -387,7 +393,9 @@ engine::Json FakeGameServer::DefaultLogin() {
         {"jFs",
          engine::Json::array({{{"mLl", 1}, {"cDd", 1}, {"fIs", engine::Json::array({1, 2})}}})},
         {"msns", engine::Json::array()},
-        {"bos", engine::Json::array()},
+        // The daily bonus every player has, already claimed today: the
+        // Lobby's daily bonus button counts down to it.
+        {"bos", engine::Json::array({FakeBonusClaims::DailyBonus(1, false, 12 * 3600)})},
         {"ab", engine::Json::array()},
         {"ims", engine::Json::object()},
     });
@@ -412,6 +420,11 @@ engine::Json FakeGameServer::DefaultPreGameData() {
 void FakeGameServer::SetLevelUpClaimCoins(int64_t coins) {
     std::lock_guard lock(m_mutex);
     m_levelUpClaimCoins = coins;
+}
+
+void FakeGameServer::SetBonusClaimAnswer(ClaimAnswer answer) {
+    std::lock_guard lock(m_mutex);
+    m_claimAnswer = std::move(answer);
 }
 
 void FakeGameServer::CountGame(bool won) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,8 +73,9 @@ public:
                     const std::string& prefix = "");
 
     // The login answer's object (without the envelope) the login command
-    // sends, with "sts" "S": every member of "plr" and the other sections
-    // empty. Edit it under the lock with EditLogin.
+    // sends, with "sts" "S": every member of "plr", a daily bonus claimed
+    // today (FakeBonusClaims::DailyBonus(1, false, 12 h)) and the other
+    // sections empty. Edit it under the lock with EditLogin.
     void EditLogin(const std::function<void(engine::Json& login)>& edit);
     engine::Json Login() const;
     // A shortcut: edits "plr" of the login document.
@@ -139,6 +141,11 @@ public:
     // before, and the next login with them (0: the default claim again). The
     // level-up of a match's "F2" holds the same.
     void SetLevelUpClaimCoins(int64_t coins);
+    // From now on every "claimBonusPrize" goes to answer first: its answer
+    // object when it gives one (for the claims it knows), else the default
+    // claim above. Called on the peer's thread, outside the server's lock.
+    using ClaimAnswer = std::function<std::optional<engine::Json>(const Body&)>;
+    void SetBonusClaimAnswer(ClaimAnswer answer);
     // A match played (won or not) counts in the statistics "getPlayerStats"
     // answers from now on ("nGs" games, "wGs" won), as the game server
     // keeps them. Thread-safe: a match script calls it from its peer's thread.
@@ -170,6 +177,7 @@ private:
     int m_imsErrorNumber = 1;
     std::unique_ptr<FakePurchaseServer> m_purchases;
     int64_t m_levelUpClaimCoins = 0;
+    ClaimAnswer m_claimAnswer;
     int32_t m_gamesPlayed = 0;
     int32_t m_gamesWon = 0;
 };
