@@ -177,9 +177,10 @@ public:
     IContentContainerGameAdapter* ContentContainerGameAdapter() const {
         return m_contentContainerGameAdapter;
     }
+    // The spin wheel plays its sounds through it.
+    ISoundsGameAdapter* SoundsGameAdapter() const { return m_soundsGameAdapter; }
 
 protected:
-    ISoundsGameAdapter* SoundsGameAdapter() const { return m_soundsGameAdapter; }
 
 private:
     std::map<int32_t, DecisionHandler> m_decisionHandlers;
