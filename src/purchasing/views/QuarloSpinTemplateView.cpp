@@ -12,7 +12,6 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/Prefs.h"
 #include "engine/tasks/Forget.h"
-#include "engine/tasks/Waits.h"
 #include "engine/tween/RotateMode.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -22,6 +21,7 @@
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/IMSUtilities.h"
 #include "messaging/QuarloIMSController.h"
+#include "platform/common/AnimatorExtensions.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/contract/IGoodsGameAdapter.h"
 #include "platform/contract/ISoundsGameAdapter.h"
@@ -493,11 +493,10 @@ engine::Task<void> QuarloSpinTemplateView::AnimationBody(std::string trigger) {
     if (!playing)
         co_return;
     playing->SetTrigger(trigger);
-    co_await engine::NextFrame();
-    if (!playing)
-        co_return;
-    const float length = playing->GetCurrentStateInfo(0).Length();
-    co_await engine::Delay(engine::Milliseconds(GeneralUtilities::ToMiliseconds(length)));
+    // Applied now, so that the length read after the frame is the
+    // triggered state's and not the one it leaves.
+    auto played = AnimatorExtensions::AwaitAnimation(playing);
+    co_await played;
 }
 
 void QuarloSpinTemplateView::FireAnimation(const std::string& trigger, const char* name) {

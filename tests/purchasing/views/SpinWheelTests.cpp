@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "device/SimulatedStore.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerParser.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
 #include "goods/QuarloGoodsJsonParser.h"
@@ -358,22 +360,25 @@ TEST_F(SpinWheelTest, AReopenedSpinShowsThePrizeAtOnceAndASuccessRemovesTheMark)
 TEST_F(SpinWheelTest, AnActionFirstSpinChoosesTheFirstSliceAllOfWhoseGoodsCame) {
     struct Case {
         const char* name;
+        int32_t actionId;
         json award;
         int32_t slice;
         bool warned;
         const char* sound;
     };
     const Case cases[] = {
-        {"slice 3's goods among others", Goods({{"C", 300}, {"B", 1}, {"G", 4}}), 3, false,
-         "regularWinSound"},
-        {"no match: slice 0, the jackpot", Goods({{"B", 9}}), 0, true, "bigWinSound"},
+        {"a bonus: slice 3's goods among others", 18, Goods({{"C", 300}, {"B", 1}, {"G", 4}}), 3,
+         false, "regularWinSound"},
+        {"a bonus, no match: slice 0, the jackpot", 18, Goods({{"B", 9}}), 0, true, "bigWinSound"},
+        {"a watched video", 26, Goods({{"G", 2}}), 1, false, "regularWinSound"},
     };
+    ads.watched = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sounds.played.clear();
         Logs().Clear();
         claiming.award = QuarloGoodsJsonParser::ParseGoodsList(c.award);
-        IMSRafflePOPopup* popup = Open(SpinZone("RF", 18, Content(), c.name));
+        IMSRafflePOPopup* popup = Open(SpinZone("RF", c.actionId, Content(), c.name));
         ASSERT_NE(popup, nullptr);
         QuarloSpinTemplateView* wheel = WheelOf(popup);
         EXPECT_TRUE(ActionButton(popup)->Interactable()) << "action before spin";
@@ -386,7 +391,8 @@ TEST_F(SpinWheelTest, AnActionFirstSpinChoosesTheFirstSliceAllOfWhoseGoodsCame) 
                                   "holders prizes"),
                   c.warned);
         EXPECT_TRUE(Played(c.sound));
-        // The claim button presents and closes; it credits nothing.
+        // The claim button presents and closes; it credits nothing: the bonus
+        // controller behind the claim did.
         ASSERT_TRUE(ButtonAt(popup, "Claim")->Click());
         Step();
         EXPECT_TRUE(Logs().Contains("Close jackpot clicked"));
@@ -418,6 +424,43 @@ TEST_F(SpinWheelTest, AnExchangeClaimResetsTheSliceAndKeepsThePopupOpen) {
     EXPECT_EQ(wheel->ChosenPrizeIndex(), -1);
     EXPECT_EQ(closes, 0);
     EXPECT_TRUE(exchanging.claims.empty());
+}
+
+TEST_F(SpinWheelTest, AnAnimationLastsOneFrameAndItsStatesLengthInGameTime) {
+    IMSRafflePOPopup* popup = Open(SpinZone("SA", 2, Content("6|spin-1")));
+    ASSERT_NE(popup, nullptr);
+    QuarloSpinTemplateView* wheel = WheelOf(popup);
+    // An entry state of 0.5 s.
+    const json controller = {
+        {"format", "gondel-animator/1"},
+        {"parameters", json::array({{{"name", "Entry"}, {"type", "trigger"}}})},
+        {"clips", json::array({{{"name", "Entry"}, {"length", 0.5}, {"loop", false}}})},
+        {"layers",
+         json::array({{{"name", "Base Layer"},
+                       {"default", "Idle"},
+                       {"states", json::array({{{"name", "Idle"}, {"clip", nullptr}},
+                                               {{"name", "Entry"}, {"clip", "Entry"}}})},
+                       {"transitions",
+                        json::array({{{"from", "Any"},
+                                      {"to", "Entry"},
+                                      {"duration", 0},
+                                      {"conditions", json::array({{{"param", "Entry"},
+                                                                   {"op", "trigger"}}})}}})}}})}};
+    auto& animator = wheel->GameObject().AddComponent<engine::Animator>();
+    animator.SetController(engine::AnimatorControllerParser::Parse(controller.dump(), "test"));
+    wheel->animator = engine::Ref<engine::Animator>(&animator);
+    engine::Task<void> entry = wheel->PlayAnimationTrigger("Entry");
+    StepFor(engine::Milliseconds(450));
+    EXPECT_FALSE(entry.Completed()) << "the state still plays";
+    StepFor(engine::Milliseconds(150));
+    EXPECT_TRUE(entry.Completed());
+    // Without an animator: at once.
+    wheel->animator = {};
+    EXPECT_TRUE(wheel->PlayAnimationTrigger("Entry").Completed());
+    // Disabling the wheel stops its background and entry sounds.
+    const int stops = sounds.stops;
+    wheel->GameObject().SetActive(false);
+    EXPECT_EQ(sounds.stops, stops + 2);
 }
 
 // --- the popup ---------------------------------------------------------------

@@ -182,6 +182,25 @@ std::pair<std::string, std::string> FakeGameServer::SpinPrizeKeyOf(const std::st
     return {};
 }
 
+void FakeGameServer::EncipherSpinPrizes(engine::Json& document, std::string_view keyHex,
+                                        std::string_view ivHex) {
+    if (!document.is_object() || !document.contains("iZMp") || !document["iZMp"].is_object())
+        return;
+    for (auto& [id, zone] : document["iZMp"].items()) {
+        if (!zone.is_object() || zone.value("tId", std::string()) != "SA" ||
+            !zone.contains("acs") || !zone["acs"].is_array())
+            continue;
+        for (engine::Json& action : zone["acs"]) {
+            if (!action.is_object() || !action.contains("dCt") || !action["dCt"].is_object())
+                continue;
+            engine::Json& content = action["dCt"];
+            if (content.contains("eRIx") && content["eRIx"].is_string())
+                content["eRIx"] =
+                    EncipherSpinPrize(content["eRIx"].get<std::string>(), keyHex, ivHex);
+        }
+    }
+}
+
 engine::Json FakeGameServer::ReadJsonFile(const std::string& path) {
     std::ifstream in(path);
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -104,6 +104,10 @@ public:
     // The key and IV of the spin prize index of the "Local" environment of
     // the configuration file at configPath; empty texts when it has none.
     static std::pair<std::string, std::string> SpinPrizeKeyOf(const std::string& configPath);
+    // Enciphers, in place, the "eRIx" plain text of every action of every
+    // "SA" zone of an in-app-message document, as the server sends it.
+    static void EncipherSpinPrizes(engine::Json& document, std::string_view keyHex,
+                                   std::string_view ivHex);
 
     // With a key (non-empty), every request that carries a signature ("utp"
     // and "Digest") is checked as the game server does: the Digest must be
