@@ -68,11 +68,9 @@ def button(name, path, r, color=ORANGE, children=None, active=True):
 
 
 def goods_row(name, r):
-    return node(name, r, [{"type": "engine.HorizontalLayoutGroup",
-                           "fields": {"spacing": 4, "childAlignment": "MiddleCenter",
-                                      "childControlWidth": False, "childControlHeight": False,
-                                      "childForceExpandWidth": False,
-                                      "childForceExpandHeight": False}}])
+    return node(name, r, [{"type": "engine.GridLayoutGroup",
+                           "fields": {"cellSize": [64, 64], "spacing": [4, 4],
+                                      "childAlignment": "MiddleCenter"}}])
 
 
 def write(path, data):
@@ -131,7 +129,7 @@ slices = []
 for k in range(SLICES):
     slices.append(node("Slice_%d" % k, rect((120, 170), (0, 0), pivot=(0.5, 0)),
                        [image(SLICE_COLOURS[k])],
-                       [goods_row("Holder_%d" % k, rect((110, 70), (0, 120)))], rot=-45 * k))
+                       [goods_row("Holder_%d" % k, rect((80, 80), (0, 40)))], rot=-45 * k))
 wheel_fields = {
     "rotatorObject": {"ref": "Wheel/Rotator"},
     "spinPrizesHolders": [{"ref": "Wheel/Rotator/Slice_%d/Holder_%d" % (k, k)}
@@ -165,7 +163,7 @@ popup = node("SpinPopup", rect((940, 600)), [
     # The action and its looks come first: the wheel's first "Button".
     node("Action", rect((260, 80), (-40, 40), (1, 0), (1, 0)), None,
          [button("Button", "Action/Button", stretch(), ORANGE, action_looks)]),
-    node("Wheel", rect((420, 420), (-130, -20)), None, [
+    node("Wheel", rect((420, 420), (-230, -10)), None, [
         node("Rim", rect((430, 430)), [image("#00000066")]),
         node("Rotator", rect((0, 0)), None, slices),
         node("Pointer", rect((30, 50), (0, 225)), [image(WHITE)]),
@@ -179,12 +177,14 @@ popup = node("SpinPopup", rect((940, 600)), [
            [label("Caption", "X", 34, stretch(), NAVY)]),
     button("closeBtnAlt", "closeBtnAlt", rect((200, 50), (-70, 130), (1, 0), (1, 0)), GREY,
            [label("Caption", "NO THANKS", 24, stretch(), NAVY)]),
-    node("CollectPanel", stretch(), [image("#000000CC", True)], [
-        label("JackpotTitle", "JACKPOT!", 64, rect((700, 90), (0, -60), (0.5, 1)), GOLD),
-        label("WinTitle", "YOU WON", 44, rect((700, 70), (0, -150), (0.5, 1)), WHITE),
-        node("CollectGoods", rect((600, 140), (0, 10)), None,
+    # Beside the wheel, which stays in sight on the slice it stopped at.
+    node("CollectPanel", rect((400, 560), (-20, 0), (1, 0.5), (1, 0.5)),
+         [image("#0B1226F2", True)], [
+        label("JackpotTitle", "JACKPOT!", 56, rect((380, 80), (0, -30), (0.5, 1)), GOLD),
+        label("WinTitle", "YOU WON", 40, rect((380, 60), (0, -110), (0.5, 1)), WHITE),
+        node("CollectGoods", rect((360, 140), (0, 10)), None,
              [goods_row("CollectGoodsView", stretch())]),
-        button("Claim", "CollectPanel/Claim", rect((280, 80), (0, 50), (0.5, 0)), ORANGE,
+        button("Claim", "CollectPanel/Claim", rect((280, 80), (0, 40), (0.5, 0)), ORANGE,
                [label("Caption", "COLLECT", 34, stretch(), NAVY)]),
     ], active=False),
 ])
