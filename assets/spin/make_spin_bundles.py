@@ -143,6 +143,11 @@ wheel_fields = {
     "animator": {"ref": "", "component": "engine.Animator"},
     "spinDuration": 2.5,
 }
+# The wheel's sounds by name: app sounds, placeholder clicks until it has its own.
+SOUNDS = {"backgroundSound": "SpinBackground", "entrySound": "SpinEntry",
+          "startSpinSound": "SpinStart", "onHitSound": "SpinHit",
+          "regularWinSound": "SpinRegularWin", "bigWinSound": "SpinBigWin"}
+wheel_fields.update(SOUNDS)
 action_looks = [
     node("PurchaseButton", stretch(), None, [label("CostText", "", 30, stretch(), NAVY)]),
     node("ExchangeButton", stretch(), None, [
@@ -194,9 +199,14 @@ write("anim/SpinWheel.anim.json", animator)
 catalog_path = os.path.join(ASSETS, "catalog.json")
 with open(catalog_path) as f:
     catalog = json.load(f)
-if "Anim/SpinWheel" not in {e["key"] for e in catalog["entries"]}:
-    catalog["entries"].append({"key": "Anim/SpinWheel", "type": "AnimatorController",
-                               "file": "anim/SpinWheel.anim.json"})
+wanted = [{"key": "Anim/SpinWheel", "type": "AnimatorController",
+           "file": "anim/SpinWheel.anim.json"}]
+wanted += [{"key": name, "type": "AudioClip",
+            "file": "sounds/%s.wav" % ("OpenPopup", "ClosePopup")[i % 2], "length": 0.12}
+           for i, name in enumerate(SOUNDS.values())]
+known = {e["key"] for e in catalog["entries"]}
+if any(e["key"] not in known for e in wanted):
+    catalog["entries"] += [e for e in wanted if e["key"] not in known]
     with open(catalog_path, "w") as f:
         json.dump(catalog, f, indent=2)
         f.write("\n")
