@@ -16,8 +16,10 @@
 #include "engine/ui/Button.h"
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/IMSUtilities.h"
+#include "messaging/QuarloIMSModel.h"
 #include "messaging/banners/IMSRotatingBannerView.h"
 #include "messaging/banners/QuarloIMSBannerView.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
 #include "platform/popups/QuarloPurchaseSuccessfulPopupView.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "purchasing/views/IMSRafflePOPopup.h"
@@ -45,6 +47,17 @@ protected:
     static View* Shown() {
         const auto views = engine::FindObjectsOfType<View>();
         return views.empty() ? nullptr : views.front();
+    }
+    // The spin offer once its wheel is placed (20 s at most), or null.
+    IMSRafflePOPopup* PlacedSpinOffer() {
+        IMSRafflePOPopup* popup = nullptr;
+        PumpUntil(
+            [&] {
+                popup = Shown<IMSRafflePOPopup>();
+                return popup != nullptr && popup->WasContentLoaded();
+            },
+            20s);
+        return popup != nullptr && popup->WasContentLoaded() ? popup : nullptr;
     }
     static bool Interactable(engine::Transform* node) {
         auto* button =
@@ -91,13 +104,8 @@ TEST_F(SpinOfferRoadTest, TheSpinBannerOpensTheWheelWhosePurchaseSpinsToTheServe
         10s));
     ASSERT_TRUE(PumpUntil([&] { return OnPage(carousel, "440"); }, 90s));
     finger.Click(centre);
-    IMSRafflePOPopup* popup = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            popup = Shown<IMSRafflePOPopup>();
-            return popup != nullptr && popup->WasContentLoaded();
-        },
-        20s));
+    IMSRafflePOPopup* popup = PlacedSpinOffer();
+    ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Zone()->Id(), "450");
     QuarloSpinTemplateView* wheel = popup->SpinTemplateView();
     ASSERT_NE(wheel, nullptr);
@@ -141,4 +149,39 @@ TEST_F(SpinOfferRoadTest, TheSpinBannerOpensTheWheelWhosePurchaseSpinsToTheServe
     EXPECT_EQ(server.Purchases().Grants(), grants + 1);
     EXPECT_EQ(engine::Prefs::Store().GetString(QuarloSpinTemplateView::SHOWN_SPINS_IZONE_IDS_KEY),
               "");
+}
+
+TEST_F(SpinOfferRoadTest, AVideoSpinWithoutAVideoUnlocksTheOfferAndClaimsNothing) {
+    // A spin offer whose action is a rewarded video; this platform has none.
+    engine::Json sample =
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+    engine::Json video = sample["iZMp"]["450"];
+    video["tId"] = "RF";
+    video["mDa"] = "test-video-spin";
+    video["acs"][0]["aId"] = 62;
+    video["acs"][0]["aVe"] = {{"vae", "peer_video"}};
+    video["acs"][0]["dCt"].erase("eRIx");
+    sample["iZMp"]["480"] = video;
+    server.SetLoginIms(sample);
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    const std::shared_ptr<IMSInteractionZone> zone = QO::M().IMS().GetInteractionZone("480");
+    ASSERT_NE(zone, nullptr);
+    QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndKeepOther, nullptr);
+    IMSRafflePOPopup* popup = PlacedSpinOffer();
+    ASSERT_NE(popup, nullptr);
+    engine::Transform* root = &popup->Instance()->Transform();
+    engine::Transform* action = Find(Find(root, "Action"), "Button");
+    ASSERT_TRUE(PumpUntil([&] { return Interactable(action); }, 10s)) << "action before spin";
+    finger.Click(action->GameObject());
+    StepFor(engine::Seconds(3));
+    EXPECT_FALSE(popup->IsExecutingAction());
+    EXPECT_TRUE(Interactable(action)) << "the failed video unlocked the action";
+    EXPECT_TRUE(Interactable(Find(root, "closeBtn")));
+    EXPECT_TRUE(server.Received("claimDynamicBonus").empty());
+    EXPECT_EQ(popup->SpinTemplateView()->ChosenPrizeIndex(), -1);
+    // The player can close the offer.
+    engine::Ref<IMSRafflePOPopup> held(popup);
+    finger.Click(Find(root, "closeBtn")->GameObject());
+    EXPECT_TRUE(PumpUntil([&] { return !held; }, 10s));
 }
