@@ -546,6 +546,9 @@ TEST_F(SpinWheelTest, APurchaseSpinIsCreditedOnceAndShownByTheWheel) {
     Step();
     EXPECT_EQ(exchanging.claims.size(), 1u);
     EXPECT_FALSE(overlay_) << "the claim closed the offer";
+    // Gone with its handler: the visualizer no longer asks it.
+    Step();
+    EXPECT_EQ(controller->Visualizer().Handlers().size(), handlers - 1);
 }
 
 TEST_F(SpinWheelTest, TheSpinHandlerTakesAPurchaseMadeNowAndLeavesARestoredOne) {
