@@ -180,8 +180,6 @@ public:
     // The spin wheel plays its sounds through it.
     ISoundsGameAdapter* SoundsGameAdapter() const { return m_soundsGameAdapter; }
 
-protected:
-
 private:
     std::map<int32_t, DecisionHandler> m_decisionHandlers;
     std::map<int32_t, ActionHandler> m_actionHandlers;
