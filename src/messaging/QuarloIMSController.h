@@ -177,8 +177,7 @@ public:
     IContentContainerGameAdapter* ContentContainerGameAdapter() const {
         return m_contentContainerGameAdapter;
     }
-
-protected:
+    // The spin wheel plays its sounds through it.
     ISoundsGameAdapter* SoundsGameAdapter() const { return m_soundsGameAdapter; }
 
 private:

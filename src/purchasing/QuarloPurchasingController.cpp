@@ -147,25 +147,42 @@ bool QuarloPurchasingController::ShowZonePopup(const std::shared_ptr<IMSInteract
     return false;
 }
 
-void QuarloPurchasingController::CreateImsRafflePopup(QuarloPopupAddMode,
-                                                      std::shared_ptr<IMSInteractionZone>,
-                                                      PopupCallback) {}
+namespace {
 
-void QuarloPurchasingController::CreateImsPoPopup(QuarloPopupAddMode addMode,
-                                                  std::shared_ptr<IMSInteractionZone> zone,
-                                                  PopupCallback callback) {
+using AttachPopup =
+    std::function<void(IQuarloPopupRef& popup, std::shared_ptr<IMSInteractionZone> zone)>;
+
+void OpenOfferPopup(QuarloPopupAddMode addMode, std::shared_ptr<IMSInteractionZone> zone,
+                    const QuarloPurchasingController::PopupCallback& callback,
+                    const AttachPopup& attach, const char* failure) {
     QuarloIMSController* ims = QuarloIMSController::Instance();
     IQuarloPopupRef* popup =
         ims == nullptr ? nullptr
                        : ims->CreateGenericImsPopup(addMode, std::nullopt, std::nullopt, true);
     if (popup == nullptr) {
-        QuarloLogger::Error("The purchase offer popup could not be created.");
+        QuarloLogger::Error(failure);
         return;
     }
-    if (const auto& attach = Hooks().AttachPoPopup)
+    if (attach)
         attach(*popup, std::move(zone));
     if (callback)
         callback(true);
+}
+
+}  // namespace
+
+void QuarloPurchasingController::CreateImsRafflePopup(QuarloPopupAddMode addMode,
+                                                      std::shared_ptr<IMSInteractionZone> zone,
+                                                      PopupCallback callback) {
+    OpenOfferPopup(addMode, std::move(zone), callback, Hooks().AttachRafflePopup,
+                   "The raffle popup could not be created.");
+}
+
+void QuarloPurchasingController::CreateImsPoPopup(QuarloPopupAddMode addMode,
+                                                  std::shared_ptr<IMSInteractionZone> zone,
+                                                  PopupCallback callback) {
+    OpenOfferPopup(addMode, std::move(zone), callback, Hooks().AttachPoPopup,
+                   "The purchase offer popup could not be created.");
 }
 
 // --- purchases ---------------------------------------------------------------

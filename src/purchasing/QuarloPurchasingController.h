@@ -75,6 +75,10 @@ public:
         // content, and binds it to the zone.
         std::function<void(IQuarloPopupRef& popup, std::shared_ptr<IMSInteractionZone> zone)>
             AttachPoPopup;
+        // The same for the spin offer popup, bound without the adapters of
+        // its bonus and video actions.
+        std::function<void(IQuarloPopupRef& popup, std::shared_ptr<IMSInteractionZone> zone)>
+            AttachRafflePopup;
     };
     static ViewHooks& Hooks();
 
@@ -83,7 +87,8 @@ public:
     // registers the purchase banners (Hooks().SetupPurchaseBanners). Without
     // an in-app-message controller nothing is wired (Debug line).
     virtual void SetupIms();
-    // Shows the raffle popup of a zone; nothing here yet.
+    // A generic in-app-message popup with the spin offer popup on it, then
+    // callback(true); without a popup an Error line and no callback.
     virtual void CreateImsRafflePopup(QuarloPopupAddMode addMode,
                                       std::shared_ptr<IMSInteractionZone> zone,
                                       PopupCallback callback);

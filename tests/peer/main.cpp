@@ -94,8 +94,13 @@ int main(int argc, char** argv) {
     FakeAlbumServer album(server);
     // A small in-app-message document in the login answer, so that a local
     // run has a banner and a login popup to show.
-    const engine::Json sample =
+    engine::Json sample =
         FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+    // The spin offers' prize indexes, enciphered with the key of the "Local"
+    // environment, which the client reads from the same file.
+    const auto [spinKey, spinIv] =
+        FakeGameServer::SpinPrizeKeyOf(GONDEL_SOURCE_DIR "/assets/config/config.json");
+    FakeGameServer::EncipherSpinPrizes(sample, spinKey, spinIv);
     // The same variable the client reads its key from; never printed.
     const char* key = std::getenv("GONDEL_REST_SIGNING_KEY");
     const bool checksSignatures = key != nullptr && *key != '\0';

@@ -9,6 +9,7 @@
 #include "platform/adapter/QuarloIMSRafflePOPopup.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/config/QuarloConfig.h"
+#include "platform/config/QuarloEnvController.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/rest/QuarloBugReportController.h"
@@ -100,6 +101,9 @@ engine::Task<void> QuarloPlatformPurchasingController::CreateImsRafflePopupTask(
     }
     auto& raffle = popup->RootObject()->AddComponent<QuarloIMSRafflePOPopup>();
     raffle.Content = ContentNode(*popup);
+    // The prize index's key is the environment's, as its server's is.
+    if (const ServerEnvironment* env = QuarloEnvController::Instance().CurrentEnv())
+        raffle.SetSpinPrizeKey(env->encryptionPhpKeyHex, env->encryptionPhpIvHex);
     QuarloAdapter& adapter = QuarloAdapter::Instance();
     raffle.UpdateView(popup, std::move(zone), &adapter, &adapter);
     ActionUtilities::SafeCall(callback, true);

@@ -148,6 +148,8 @@ void to_json(engine::Json& out, const ServerEnvironment& env) {
                        {"defaultQa", env.defaultQa},
                        {"defaultProd", env.defaultProd},
                        {"cloudEnvID", env.cloudEnvID},
+                       {"encryptionPhpKeyHex", env.encryptionPhpKeyHex},
+                       {"encryptionPhpIvHex", env.encryptionPhpIvHex},
                        {"loggingLevel", LevelName(env.loggingLevel)},
                        {"servers", env.servers},
                        {"socketServer", env.socketServer},
@@ -163,6 +165,8 @@ void from_json(const engine::Json& in, ServerEnvironment& env) {
     ConfigJson::Read(in, "defaultQa", env.defaultQa);
     ConfigJson::Read(in, "defaultProd", env.defaultProd);
     ConfigJson::Read(in, "cloudEnvID", env.cloudEnvID);
+    ConfigJson::Read(in, "encryptionPhpKeyHex", env.encryptionPhpKeyHex);
+    ConfigJson::Read(in, "encryptionPhpIvHex", env.encryptionPhpIvHex);
     std::string level;
     ConfigJson::Read(in, "loggingLevel", level);
     if (!level.empty())

@@ -22,6 +22,11 @@ struct ServerEnvironment {
     bool defaultQa = false;
     bool defaultProd = false;
     std::string cloudEnvID;
+    // The AES-256 key (64 hex digits) and IV (32 hex digits) of the spin
+    // offer's prize index, shared with this environment's server. Empty
+    // where the environment has none. Never logged.
+    std::string encryptionPhpKeyHex;
+    std::string encryptionPhpIvHex;
     ::LoggingLevel loggingLevel = ::LoggingLevel::Debug;
     std::vector<ServerDetails> servers;
     SocketServerDetails socketServer;

@@ -164,11 +164,12 @@ protected:
     bool _isExchangeExecuting = false;
     // Set once the download started; never cleared.
     bool _isLoadingContent = false;
+    // The exchange's wait for the next in-app-message document.
+    engine::ScopedSubscription m_imsDataParsed;
 
 private:
     engine::Task<void> Download(std::string source, std::optional<std::string> host);
 
-    engine::ScopedSubscription m_imsDataParsed;
     // This popup put the host's loading overlay up and has not taken it down.
     bool m_showsOverlay = false;
     bool m_closed = false;

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <openssl/evp.h>
+
 #include "engine/net/Base64.h"
 #include "engine/net/Sha1.h"
 #include "support/fake_server/FakeBonusClaims.h"
@@ -138,6 +140,71 @@ void FakeGameServer::DropIms() {
 
 void FakeGameServer::SetLoginIms(engine::Json document) {
     EditLogin([&](engine::Json& login) { login["ims"] = std::move(document); });
+}
+
+namespace {
+
+std::vector<unsigned char> FromHex(std::string_view hex) {
+    std::vector<unsigned char> bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(
+            static_cast<unsigned char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    return bytes;
+}
+
+}  // namespace
+
+std::string FakeGameServer::EncipherSpinPrize(std::string_view plainText, std::string_view keyHex,
+                                              std::string_view ivHex) {
+    const std::vector<unsigned char> key = FromHex(keyHex);
+    const std::vector<unsigned char> iv = FromHex(ivHex);
+    if (key.size() != 32 || iv.size() != 16)
+        return "";
+    std::vector<unsigned char> out(plainText.size() + 32);
+    int written = 0;
+    int last = 0;
+    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
+    const bool ok =
+        EVP_EncryptInit_ex(context, EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) == 1 &&
+        EVP_EncryptUpdate(context, out.data(), &written,
+                          reinterpret_cast<const unsigned char*>(plainText.data()),
+                          static_cast<int>(plainText.size())) == 1 &&
+        EVP_EncryptFinal_ex(context, out.data() + written, &last) == 1;
+    EVP_CIPHER_CTX_free(context);
+    if (!ok)
+        return "";
+    out.resize(static_cast<size_t>(written + last));
+    return engine::Base64::Encode(std::span<const uint8_t>(out.data(), out.size()));
+}
+
+std::pair<std::string, std::string> FakeGameServer::SpinPrizeKeyOf(const std::string& configPath) {
+    const engine::Json config = ReadJsonFile(configPath);
+    const engine::Json envs =
+        config.is_object() ? config.value("envs", engine::Json::object()) : engine::Json::object();
+    for (const engine::Json& env : envs.value("envsList", engine::Json::array()))
+        if (env.is_object() && env.value("name", std::string()) == "Local")
+            return {env.value("encryptionPhpKeyHex", std::string()),
+                    env.value("encryptionPhpIvHex", std::string())};
+    return {};
+}
+
+void FakeGameServer::EncipherSpinPrizes(engine::Json& document, std::string_view keyHex,
+                                        std::string_view ivHex) {
+    if (!document.is_object() || !document.contains("iZMp") || !document["iZMp"].is_object())
+        return;
+    for (auto& [id, zone] : document["iZMp"].items()) {
+        if (!zone.is_object() || zone.value("tId", std::string()) != "SA" ||
+            !zone.contains("acs") || !zone["acs"].is_array())
+            continue;
+        for (engine::Json& action : zone["acs"]) {
+            if (!action.is_object() || !action.contains("dCt") || !action["dCt"].is_object())
+                continue;
+            engine::Json& content = action["dCt"];
+            if (content.contains("eRIx") && content["eRIx"].is_string())
+                content["eRIx"] =
+                    EncipherSpinPrize(content["eRIx"].get<std::string>(), keyHex, ivHex);
+        }
+    }
 }
 
 engine::Json FakeGameServer::ReadJsonFile(const std::string& path) {

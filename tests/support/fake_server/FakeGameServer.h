@@ -7,6 +7,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/data/Json.h"
@@ -95,6 +97,19 @@ public:
     // is missing or not JSON; tests read fixtures with support/ImsFixtures.h,
     // which fails on a missing one).
     static engine::Json ReadJsonFile(const std::string& path);
+
+    // The spin offer's "eRIx" as the game server writes it: plainText
+    // ("4|...") enciphered with AES-256-CBC and PKCS7 under the key and IV
+    // (hex digits), in Base64. Empty for a key or IV of the wrong size.
+    static std::string EncipherSpinPrize(std::string_view plainText, std::string_view keyHex,
+                                         std::string_view ivHex);
+    // The key and IV of the spin prize index of the "Local" environment of
+    // the configuration file at configPath; empty texts when it has none.
+    static std::pair<std::string, std::string> SpinPrizeKeyOf(const std::string& configPath);
+    // Enciphers, in place, the "eRIx" plain text of every action of every
+    // "SA" zone of an in-app-message document, as the server sends it.
+    static void EncipherSpinPrizes(engine::Json& document, std::string_view keyHex,
+                                   std::string_view ivHex);
 
     // With a key (non-empty), every request that carries a signature ("utp"
     // and "Digest") is checked as the game server does: the Digest must be

@@ -1,0 +1,187 @@
+// The spin offer of the test peer's sample in the whole app: the spin banner
+// in the Lobby's carousel opens the wheel from the content host; its prize
+// index, enciphered by the server with the key of the configuration, turns
+// the wheel to slice 4; the purchase through the simulated store and the
+// fake server credits the coins once and the collect panel shows them.
+// Snapshot: build/spin-wheel.png.
+#include "AppStartupFixture.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/SdlRenderer.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Button.h"
+#include "messaging/IMSInteractionZone.h"
+#include "messaging/IMSUtilities.h"
+#include "messaging/QuarloIMSModel.h"
+#include "messaging/banners/IMSRotatingBannerView.h"
+#include "messaging/banners/QuarloIMSBannerView.h"
+#include "messaging/platform/QuarloPlatformIMSController.h"
+#include "platform/popups/QuarloPurchaseSuccessfulPopupView.h"
+#include "platform/user/QuarloPlatformUserModel.h"
+#include "purchasing/views/IMSRafflePOPopup.h"
+#include "purchasing/views/QuarloSpinTemplateView.h"
+#include "support/UiTestHelpers.h"
+#include "support/fake_server/FakePurchaseServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class SpinOfferRoadTest : public AppStartupFixture {
+protected:
+    static engine::Transform* Find(const engine::Transform* parent, const std::string& name) {
+        return parent == nullptr ? nullptr : IMSUtilities::FindDeepChild(parent, name);
+    }
+    static bool OnPage(IMSRotatingBannerView* carousel, const std::string& id) {
+        const auto& banners = carousel->Banners();
+        const int32_t page = carousel->CurrentPage();
+        return page >= 0 && page < static_cast<int32_t>(banners.size()) && banners[page] &&
+               banners[page]->Model() && banners[page]->Model()->Id() == id &&
+               banners[page]->Content() != nullptr;
+    }
+    template <typename View>
+    static View* Shown() {
+        const auto views = engine::FindObjectsOfType<View>();
+        return views.empty() ? nullptr : views.front();
+    }
+    // The spin offer once its wheel is placed (20 s at most), or null.
+    IMSRafflePOPopup* PlacedSpinOffer() {
+        IMSRafflePOPopup* popup = nullptr;
+        PumpUntil(
+            [&] {
+                popup = Shown<IMSRafflePOPopup>();
+                return popup != nullptr && popup->WasContentLoaded();
+            },
+            20s);
+        return popup != nullptr && popup->WasContentLoaded() ? popup : nullptr;
+    }
+    static bool Interactable(engine::Transform* node) {
+        auto* button =
+            node == nullptr ? nullptr : node->GameObject().GetComponent<engine::Button>();
+        return button != nullptr && button->IsInteractable();
+    }
+};
+
+}  // namespace
+
+TEST_F(SpinOfferRoadTest, TheSpinBannerOpensTheWheelWhosePurchaseSpinsToTheServersSliceOnce) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::Json sample =
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+    const std::pair<std::string, std::string> local =
+        FakeGameServer::SpinPrizeKeyOf(GONDEL_SOURCE_DIR "/assets/config/config.json");
+    const std::string& key = local.first;
+    const std::string& iv = local.second;
+    ASSERT_EQ(key.size(), 64u);
+    ASSERT_EQ(iv.size(), 32u);
+    FakeGameServer::EncipherSpinPrizes(sample, key, iv);
+    server.SetLoginIms(sample);
+    server.Purchases().SetDocument(sample);
+    // The run's environment is the default production one, on the peers:
+    // it gets the key of "Local", which the server enciphered with.
+    Boot([&](engine::Json& config) {
+        for (auto& env : config["envs"]["envsList"])
+            if (env.value("defaultProd", false)) {
+                env["encryptionPhpKeyHex"] = key;
+                env["encryptionPhpIvHex"] = iv;
+            }
+    });
+    ASSERT_TRUE(ReachLobby());
+
+    const auto carousels = engine::FindObjectsOfType<IMSRotatingBannerView>();
+    ASSERT_EQ(carousels.size(), 1u);
+    IMSRotatingBannerView* carousel = carousels.front();
+    const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const engine::GameObject* hit = PointerInjector::Hit(centre);
+            return hit != nullptr && hit->Name() == "TouchArea";
+        },
+        10s));
+    ASSERT_TRUE(PumpUntil([&] { return OnPage(carousel, "440"); }, 90s));
+    finger.Click(centre);
+    IMSRafflePOPopup* popup = PlacedSpinOffer();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Zone()->Id(), "450");
+    QuarloSpinTemplateView* wheel = popup->SpinTemplateView();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(wheel->IsInitialized());
+    EXPECT_EQ(wheel->ChosenPrizeIndex(), 4) << "the server's slice, deciphered";
+    engine::Transform* root = &popup->Instance()->Transform();
+    engine::Transform* action = Find(Find(root, "Action"), "Button");
+    EXPECT_FALSE(Interactable(action)) << "spin first";
+
+    // The spin: the wheel stops on slice 4 and the action unlocks.
+    StepFor(engine::Seconds(2));
+    finger.Click(Find(Find(root, "SpinButtonContainer"), "Button")->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return Interactable(action); }, 20s));
+    const float angle = Find(root, "Slice_4")->EulerAngles().z;
+    EXPECT_LT(std::fmod(std::fabs(angle) + 0.5f, 360.0f), 1.0f) << angle;
+
+    // The purchase: bought once, credited once, shown by the wheel.
+    const int64_t coins = QO::M().User()->GetCoins();
+    const int grants = server.Purchases().Grants();
+    StepFor(engine::Seconds(2));
+    finger.Click(action->GameObject());
+    engine::Transform* collect = Find(root, "CollectPanel");
+    ASSERT_TRUE(PumpUntil([&] { return collect->GameObject().ActiveSelf(); }, 30s));
+    EXPECT_EQ(server.Purchases().Grants(), grants + 1);
+    EXPECT_EQ(QO::M().User()->GetCoins(), coins + 1000);
+    EXPECT_EQ(Shown<QuarloPurchaseSuccessfulPopupView>(), nullptr) << "the wheel shows it";
+    EXPECT_FALSE(Find(collect, "JackpotTitle")->GameObject().ActiveSelf());
+    if (renderer != nullptr) {
+        StepFor(engine::Seconds(1));
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                       "spin-wheel.png"));
+    }
+
+    // Collect closes the offer and credits nothing more.
+    engine::Ref<IMSRafflePOPopup> held(popup);
+    StepFor(engine::Seconds(2));
+    finger.Click(Find(collect, "Claim")->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return !held; }, 10s));
+    StepFor(engine::Seconds(1));
+    EXPECT_EQ(QO::M().User()->GetCoins(), coins + 1000);
+    EXPECT_EQ(server.Purchases().Grants(), grants + 1);
+    EXPECT_EQ(engine::Prefs::Store().GetString(QuarloSpinTemplateView::SHOWN_SPINS_IZONE_IDS_KEY),
+              "");
+}
+
+TEST_F(SpinOfferRoadTest, AVideoSpinWithoutAVideoUnlocksTheOfferAndClaimsNothing) {
+    // A spin offer whose action is a rewarded video; this platform has none.
+    engine::Json sample =
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+    engine::Json video = sample["iZMp"]["450"];
+    video["tId"] = "RF";
+    video["mDa"] = "test-video-spin";
+    video["acs"][0]["aId"] = 62;
+    video["acs"][0]["aVe"] = {{"vae", "peer_video"}};
+    video["acs"][0]["dCt"].erase("eRIx");
+    sample["iZMp"]["480"] = video;
+    server.SetLoginIms(sample);
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    const std::shared_ptr<IMSInteractionZone> zone = QO::M().IMS().GetInteractionZone("480");
+    ASSERT_NE(zone, nullptr);
+    QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndKeepOther, nullptr);
+    IMSRafflePOPopup* popup = PlacedSpinOffer();
+    ASSERT_NE(popup, nullptr);
+    engine::Transform* root = &popup->Instance()->Transform();
+    engine::Transform* action = Find(Find(root, "Action"), "Button");
+    ASSERT_TRUE(PumpUntil([&] { return Interactable(action); }, 10s)) << "action before spin";
+    finger.Click(action->GameObject());
+    StepFor(engine::Seconds(3));
+    EXPECT_FALSE(popup->IsExecutingAction());
+    EXPECT_TRUE(Interactable(action)) << "the failed video unlocked the action";
+    EXPECT_TRUE(Interactable(Find(root, "closeBtn")));
+    EXPECT_TRUE(server.Received("claimDynamicBonus").empty());
+    EXPECT_EQ(popup->SpinTemplateView()->ChosenPrizeIndex(), -1);
+    // The player can close the offer.
+    engine::Ref<IMSRafflePOPopup> held(popup);
+    finger.Click(Find(root, "closeBtn")->GameObject());
+    EXPECT_TRUE(PumpUntil([&] { return !held; }, 10s));
+}
