@@ -1103,7 +1103,7 @@ def daily_slot(i):
     full = rect((0, 0), (1, 1), (0, 0))
 
     def ref(sub, component=None):
-        made = {"ref": path + "/" + sub}
+        made = {"ref": path + "/" + sub if sub else path}
         if component:
             made["component"] = component
         return made

@@ -35,20 +35,31 @@ void DailyChallengeMainView::Init(DailyMissionMainView* mainView,
     engine::Animator* animator = challengeAnimator.Get();
     if (animator == nullptr || !challenge)
         return;
+    int32_t trigger = Locked;
     switch (challenge->Status()) {
         case ChallengeStatus::Locked:
-            animator->SetTrigger(Locked);
+            trigger = Locked;
             break;
         case ChallengeStatus::Active:
-            animator->SetTrigger(UnLocked);
+            trigger = UnLocked;
             break;
         case ChallengeStatus::Completed:
-            animator->SetTrigger(Completed);
+            trigger = Completed;
             break;
         case ChallengeStatus::Awarded:
-            animator->SetTrigger(Awarded);
+            trigger = Awarded;
             break;
+        default:
+            return;
     }
+    // A claim lays the tab out twice in one frame (the next challenge
+    // unlocked, then the claimed one awarded): an earlier status's trigger
+    // still pending would otherwise be taken after this one and leave the
+    // slot in the older state.
+    for (const int32_t other : {Locked, UnLocked, Completed, Awarded})
+        if (other != trigger)
+            animator->ResetTrigger(other);
+    animator->SetTrigger(trigger);
 }
 
 void DailyChallengeMainView::HideChallengeSlot() {
