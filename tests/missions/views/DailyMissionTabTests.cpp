@@ -319,16 +319,20 @@ TEST_F(DailyMissionTabTest, TheChallengeTextFillsTheTargetAndItsSecondNumber) {
     ExpectErrors({"has no target"});
     struct Case {
         std::vector<int32_t> targets;
+        int32_t done;
         std::string text, progress;
+        float slider;
     };
     const std::string big = QuarloNumericFormattingExtensions::FormatAbbreviation(12000);
     // WinXTimesInYAttempts: its second target number fills {1}.
-    for (const Case& c : {Case{{12000, 3}, "Win " + big + " times in 3 attempts", "0/" + big},
-                          Case{{1, 3}, "Win 1 times in attempts", "0/1"},
-                          Case{{7}, "Win 7 times in  attempts", "0/7"},
-                          Case{{0}, "Win 0 times in  attempts", "0/0"}}) {
+    for (const Case& c :
+         {Case{{12000, 3}, 3000, "Win " + big + " times in 3 attempts", "3,000/" + big, 0.25f},
+          Case{{1, 3}, 0, "Win 1 times in attempts", "0/1", 0.0f},
+          Case{{7}, 7, "Win 7 times in  attempts", "7/7", 1.0f},
+          // No target: 0 of 0 rather than a division by zero.
+          Case{{0}, 2, "Win 0 times in  attempts", "0/0", 0.0f}}) {
         SCOPED_TRACE(c.text);
-        Load(json::array({Daily(json::array({ChallengeAt(1, "I", 0, c.targets, 110)}))}));
+        Load(json::array({Daily(json::array({ChallengeAt(1, "I", c.done, c.targets, 110)}))}));
         DailyMissionMainView* tab = MakeTab();
         ASSERT_NE(tab, nullptr);
         Enter(*tab);
@@ -336,7 +340,7 @@ TEST_F(DailyMissionTabTest, TheChallengeTextFillsTheTargetAndItsSecondNumber) {
         const DailyChallengeActiveView& active = *Slot(*tab, 0).activeView;
         EXPECT_EQ(active.challengeText->GetText(), c.text);
         EXPECT_EQ(active.progressBarText->GetText(), c.progress);
-        EXPECT_GE(active.progressBarValue->Value(), 0.0f);
+        EXPECT_FLOAT_EQ(active.progressBarValue->Value(), c.slider);
         engine::Destroy(&tab->GameObject());
         following.clear();
         Step();
@@ -378,6 +382,33 @@ TEST_F(DailyMissionTabTest, AFailedClaimFreesTheButtonAndASuccessfulOneRecordsTh
     EXPECT_FALSE(claim.Interactable());
     StepFrames(3);
     EXPECT_EQ(SlotShows(*tab, 0), "awarded") << "with the missions update";
+}
+
+TEST_F(DailyMissionTabTest, ANewDaysChallengeReadyToClaimGetsAUsableButtonInTheSameSlot) {
+    ExpectErrors({"but GoodsGameAdapter is null", "failed to create the popup"});
+    controller->PopupGameAdapter = &popups;
+    Load(json::array(
+        {Daily(json::array({ChallengeAt(1, "C", 3, {3}), ChallengeAt(2, "L", 0, {3})}))}));
+    DailyMissionMainView* tab = MakeTab();
+    ASSERT_NE(tab, nullptr);
+    Enter(*tab);
+    engine::Button& claim = *Slot(*tab, 0).completeView->claimButton;
+    missions.SetClaim(json::array({MissionJson::Coins(250)}));
+    ASSERT_TRUE(claim.Click());
+    ASSERT_TRUE(PumpUntil([&] { return tab->GetLastClaimedPosition().has_value(); },
+                          std::chrono::seconds(5)));
+    StepFrames(3);
+    ASSERT_EQ(SlotShows(*tab, 0), "awarded");
+    EXPECT_FALSE(claim.Interactable());
+
+    // The next day's mission, fetched when the day ended.
+    json next = Daily(json::array({ChallengeAt(1, "C", 3, {3}), ChallengeAt(2, "L", 0, {3})}));
+    next["mId"] = "32";
+    missions.SetMissions(json::array({next}));
+    ASSERT_TRUE(Await(controller->MissionTimerOver(DAILY)));
+    StepFrames(3);
+    ASSERT_EQ(SlotShows(*tab, 0), "completed");
+    EXPECT_TRUE(claim.Interactable()) << "the earlier claim does not hold it off";
 }
 
 TEST_F(DailyMissionTabTest, TheLastViewedWalkPassesAwardedChallengesAndSavesTheNewCurrentOne) {
