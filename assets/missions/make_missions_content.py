@@ -8,7 +8,8 @@ animator, the completion widget's animator, a test mission template with
 every mission widget, a test mission banner (ring, badge, collect panel,
 timer and a token comet on animator layer 1) with its animator and a test
 static banner, and a test challenge panel with its four state panels and
-its animator (templates/*.tpl.json); the test template's view type is registered by its
+its animator, and the daily missions tab of four challenge slots with the
+tab's and the slots' animators (templates/*.tpl.json); the test template's view type is registered by its
 tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
 import json

@@ -112,6 +112,7 @@ TEST_F(DailyMissionPlatformTest, ThePeersDailyMissionFillsThreeOfTheFourSlots) {
 }
 
 TEST_F(DailyMissionPlatformTest, AClaimPressedOpensTheDailyClaimPopupAndCreditsOnce) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
     json list = FakeMissionsServer::SampleMissions(5 * 3600);
     list[0]["chs"][0]["cSs"] = "C";
     list[0]["chs"][0]["uCPs"] = 3;
@@ -123,6 +124,7 @@ TEST_F(DailyMissionPlatformTest, AClaimPressedOpensTheDailyClaimPopupAndCreditsO
     DailyChallengeCompletedView& completed = *tab->dailyChallengeMainViews[0]->completeView;
     ASSERT_TRUE(completed.GameObject().ActiveInHierarchy());
     const int64_t before = User().GetBalance("C");
+    Snapshot(renderer, "daily-missions-tab-ready.png");
 
     finger.Click(completed.claimButton->GameObject());
     finger.Click(completed.claimButton->GameObject());  // a second quick tap
