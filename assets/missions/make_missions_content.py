@@ -8,7 +8,8 @@ animator, the completion widget's animator, a test mission template with
 every mission widget, a test mission banner (ring, badge, collect panel,
 timer and a token comet on animator layer 1) with its animator and a test
 static banner, and a test challenge panel with its four state panels and
-its animator (templates/*.tpl.json); the test template's view type is registered by its
+its animator, and the daily missions tab of four challenge slots with the
+tab's and the slots' animators (templates/*.tpl.json); the test template's view type is registered by its
 tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
 import json
@@ -1028,6 +1029,211 @@ GENIE_PAY_TABLE = {
 }
 
 
+
+# --- the daily missions tab ----------------------------------------------------
+
+DAILY_SLOTS = 4
+DAILY_STATES = ("Locked", "Active", "Completed", "Awarded")
+
+
+def daily_tab_animator():
+    # The tab's entry (once per process), its showing state, the exit when
+    # the day's mission ended, and the no-missions and error screens.
+    triggers = ("Entry_Challenges", "ChallengesShowing", "Exit_Challenges", "Show_Screens")
+    states = {"Entry_Challenges": "Entry", "ChallengesShowing": "Showing",
+              "Exit_Challenges": "Exit", "Show_Screens": "Screens"}
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": t, "type": "trigger"} for t in triggers],
+            "clips": [{"name": "DailyEntry", "length": 0.5,
+                       "tracks": [{"path": "Main/Slots", "property": "localScale",
+                                   "keys": [[0, [0.9, 0.9, 1]], [0.5, [1, 1, 1]]]}]},
+                      {"name": "DailyExit", "length": 0.3,
+                       "tracks": [{"path": "Main/Slots", "property": "localScale",
+                                   "keys": [[0, [1, 1, 1]], [0.3, [0.95, 0.95, 1]]]}]}],
+            "layers": [{"name": "Base Layer", "default": "Idle",
+                        "states": [{"name": "Idle"}, {"name": "Entry", "clip": "DailyEntry"},
+                                   {"name": "Showing"}, {"name": "Exit", "clip": "DailyExit"},
+                                   {"name": "Screens"}],
+                        "transitions": [{"from": "Any", "to": states[t],
+                                         "conditions": [{"param": t, "op": "trigger"}]}
+                                        for t in triggers] +
+                                       [{"from": "Entry", "to": "Showing", "exitTime": 1}]}]}
+
+
+def daily_slot_animator():
+    # Layer 0 shows the state view of the slot's trigger; layer 1 opens and
+    # closes the prize boxes of the active and completed views.
+    triggers = {"Locked": "Locked", "Unlocked": "Active", "Completed": "Completed",
+                "Awarded": "Awarded"}
+
+    def show(view):
+        return {"name": "Show" + view, "length": 0.05,
+                "tracks": [{"path": other, "property": "active",
+                            "keys": [[0, 1 if other == view else 0]]} for other in DAILY_STATES]}
+
+    def box(name, value):
+        return {"name": name, "length": 0.05,
+                "tracks": [{"path": view + "/PrizesBox", "property": "active", "keys": [[0, value]]}
+                           for view in ("Active", "Completed")]}
+
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": t, "type": "trigger"}
+                           for t in list(triggers) + ["PrizeBoxIn", "PrizeBoxOut"]],
+            "clips": [show(view) for view in DAILY_STATES] +
+                     [box("PrizesOpen", 1), box("PrizesClosed", 0)],
+            "layers": [{"name": "Base Layer", "default": "Empty",
+                        "states": [{"name": "Empty"}] +
+                                  [{"name": t, "clip": "Show" + v} for t, v in triggers.items()],
+                        "transitions": [{"from": "Any", "to": t,
+                                         "conditions": [{"param": t, "op": "trigger"}]}
+                                        for t in triggers]},
+                       {"name": "Prizes", "default": "Closed",
+                        "states": [{"name": "Closed", "clip": "PrizesClosed"},
+                                   {"name": "Open", "clip": "PrizesOpen"}],
+                        "transitions": [{"from": "Any", "to": "Open",
+                                         "conditions": [{"param": "PrizeBoxIn", "op": "trigger"}]},
+                                        {"from": "Any", "to": "Closed",
+                                         "conditions": [{"param": "PrizeBoxOut",
+                                                         "op": "trigger"}]}]}]}
+
+
+def daily_slot(i):
+    # One slot: its four state views over the same card, the slot's animator
+    # turning one on.
+    path = "Main/Slots/Slot%d" % i
+    full = rect((0, 0), (1, 1), (0, 0))
+
+    def ref(sub, component=None):
+        made = {"ref": path + "/" + sub if sub else path}
+        if component:
+            made["component"] = component
+        return made
+
+    def icon(view):
+        return {"name": "Icon", "rect": rect((0.5, 1), (0.5, 1), (120, 120), (0, -30), (0.5, 1)),
+                "components": [{"type": "engine.Image",
+                                "fields": {"sprite": {"asset": "Missions/ChallengeIcon"},
+                                           "preserveAspect": True}}]}
+
+    def prizes(view):
+        box = image("PrizesBox", rect((0.5, 0), (0.5, 0), (240, 120), (0, 200), (0.5, 0)),
+                    "#0B1A33FF",
+                    [{"name": "Goods", "rect": rect((0, 0), (1, 1), (-16, -16)),
+                      "components": [{"type": "QuarloGoodsListView",
+                                      "fields": {"config": {"gridDimensions": {"x": 2, "y": 1}}}}]}])
+        prize_button = {"name": "PrizesButton",
+                        "rect": rect((1, 1), (1, 1), (64, 64), (-12, -12), (1, 1)),
+                        "components": [{"type": "engine.Image",
+                                        "fields": {"sprite": {"asset": "Missions/Token"},
+                                                   "preserveAspect": True}},
+                                       {"type": "engine.Button",
+                                        "fields": {"targetGraphic": ref(view + "/PrizesButton",
+                                                                        "engine.Image")}}]}
+        fields = {"goodsTransform": ref(view + "/PrizesBox/Goods"),
+                  "prizesBox": ref(view + "/PrizesBox"),
+                  "prizesButton": ref(view + "/PrizesButton", "engine.Button"),
+                  "challengeAnimator": ref("", "engine.Animator"),
+                  "iconImage": ref(view + "/Icon", "engine.Image")}
+        return [prize_button, box], fields
+
+    def challenge_text(view):
+        return text("Text", "", rect((0, 0.5), (1, 0.5), (-24, 90), (0, -10)), 24)
+
+    locked = {"name": "Locked", "rect": full, "active": False,
+              "components": [{"type": "DailyChallengeLockedView",
+                              "fields": {"iconImage": ref("Locked/Icon", "engine.Image")}}],
+              "children": [icon("Locked"),
+                           text("Caption", "Locked", rect((0, 0.5), (1, 0.5), (0, 50), (0, -20)),
+                                28, "#9AA5B1FF")]}
+
+    bar_path = "Active/ProgressBar"
+    bar = {"name": "ProgressBar", "rect": rect((0.5, 0), (0.5, 0), (220, 36), (0, 40), (0.5, 0)),
+           "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
+                          {"type": "engine.Slider",
+                           "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                      "interactable": False,
+                                      "fillRect": ref(bar_path + "/Fill")}}],
+           "children": [image("Fill", full, "#FCA311FF"), text("Progress", "", full, 24)]}
+    active_children, active_fields = prizes("Active")
+    active_fields.update({"challengeText": ref("Active/Text", "engine.Text"),
+                          "progressBarText": ref(bar_path + "/Progress", "engine.Text"),
+                          "progressBarValue": ref(bar_path, "engine.Slider")})
+    active = {"name": "Active", "rect": full, "active": False,
+              "components": [{"type": "DailyChallengeActiveView", "fields": active_fields}],
+              "children": [icon("Active"), challenge_text("Active"), bar] + active_children}
+
+    completed_children, completed_fields = prizes("Completed")
+    completed_fields.update({"claimButton": ref("Completed/ClaimButton", "engine.Button"),
+                             "prizesOriginPosition": ref("Completed/PrizesBox",
+                                                         "engine.RectTransform")})
+    completed = {"name": "Completed", "rect": full, "active": False,
+                 "components": [{"type": "DailyChallengeCompletedView",
+                                 "fields": completed_fields}],
+                 "children": [icon("Completed"),
+                              text("Caption", "Completed!", rect((0, 0.5), (1, 0.5), (0, 50), (0, -10)),
+                                   28, "#FCA311FF"),
+                              button("ClaimButton", "Claim",
+                                     rect((0.5, 0), (0.5, 0), (200, 70), (0, 30), (0.5, 0)), None,
+                                     parent=path + "/Completed")] + completed_children}
+
+    awarded = {"name": "Awarded", "rect": full, "active": False,
+               "components": [{"type": "DailyChallengeAwardedView",
+                               "fields": {"challengeText": ref("Awarded/Text", "engine.Text"),
+                                          "iconImage": ref("Awarded/Icon", "engine.Image")}}],
+               "children": [icon("Awarded"), challenge_text("Awarded"),
+                            text("Caption", "Done", rect((0.5, 0), (0.5, 0), (200, 50), (0, 40), (0.5, 0)),
+                                 28, "#2A9D8FFF")]}
+
+    x = (i + 0.5) / DAILY_SLOTS
+    return image("Slot%d" % i, rect((x, 0.5), (x, 0.5), (280, 440)), "#1F3A68FF",
+                 [locked, active, completed, awarded],
+                 [{"type": "engine.Animator",
+                   "fields": {"controller": {"asset": "Anim/DailySlot"}}},
+                  {"type": "DailyChallengeMainView",
+                   "fields": {"activeView": ref("Active", "DailyChallengeActiveView"),
+                              "awardedView": ref("Awarded", "DailyChallengeAwardedView"),
+                              "completeView": ref("Completed", "DailyChallengeCompletedView"),
+                              "lockedView": ref("Locked", "DailyChallengeLockedView"),
+                              "challengeAnimator": ref("", "engine.Animator")}}])
+
+
+def daily_tab():
+    # The daily missions tab: four challenge slots under the countdown, the
+    # no-missions screen and the error screen with its try-again button.
+    full = rect((0, 0), (1, 1), (0, 0))
+    slots = {"name": "Slots", "rect": rect((0.5, 0.5), (0.5, 0.5), (1200, 460), (0, -40)),
+             "children": [daily_slot(i) for i in range(DAILY_SLOTS)]}
+    timer_holder = {"name": "TimerHolder",
+                    "rect": rect((0.5, 1), (0.5, 1), (600, 50), (0, -100), (0.5, 1)),
+                    "children": [text("Timer", "", full, 32, "#FCA311FF")]}
+    main = image("Main", full, "#14213DFF",
+                 [text("Title", "Daily missions", rect((0, 1), (1, 1), (0, 70), (0, -24), (0.5, 1)),
+                       48),
+                  timer_holder, slots])
+    no_missions = dict(image("NoMissions", full, "#14213DFF",
+                             [text("Text", "No daily missions right now.",
+                                   rect((0, 0.5), (1, 0.5), (0, 80)), 40)]), active=False)
+    error = dict(image("Error", full, "#14213DFF",
+                       [text("Text", "The daily missions could not be loaded.",
+                             rect((0, 0.5), (1, 0.5), (0, 80), (0, 60)), 40),
+                        button("TryAgainButton", "Try again",
+                               rect((0.5, 0.5), (0.5, 0.5), (280, 80), (0, -60)), None,
+                               parent="Error")]), active=False)
+    view = {"mainPanel": {"ref": "Main"}, "noMissionsPanel": {"ref": "NoMissions"},
+            "errorPanel": {"ref": "Error"},
+            "errorButton": {"ref": "Error/TryAgainButton", "component": "engine.Button"},
+            "challengeTimer": {"ref": "Main/TimerHolder/Timer", "component": "engine.Text"},
+            "dailyChallengeMainViews": [{"ref": "Main/Slots/Slot%d" % i,
+                                         "component": "DailyChallengeMainView"}
+                                        for i in range(DAILY_SLOTS)],
+            "mainAnimator": {"ref": "#root", "component": "engine.Animator"}}
+    return {"format": "gondel-template/1",
+            "root": {"name": "DailyMissionsTab", "id": "root", "rect": full,
+                     "components": [{"type": "engine.Animator",
+                                     "fields": {"controller": {"asset": "Anim/DailyMissionsTab"}}},
+                                    {"type": "DailyMissionMainView", "fields": view}],
+                     "children": [main, no_missions, error]}}
+
 templates = {
     "Missions/DailyClaimPopup": ("DailyClaimPopup", claim_popup("MissionsDailyClaimPopup",
                                                                 "Daily challenge complete!")),
@@ -1057,6 +1263,7 @@ templates = {
     "Missions/TestGenieCongratulationsPopup": ("TestGenieCongratulationsPopup",
                                                genie_congratulations()),
     "Missions/TestOptInCounter": ("TestOptInCounter", opt_in_counter()),
+    "Missions/DailyMissionsTab": ("DailyMissionsTab", daily_tab()),
 }
 os.makedirs(os.path.join(HERE, "templates"), exist_ok=True)
 for key, (file_name, document) in templates.items():
@@ -1086,7 +1293,9 @@ with open(os.path.join(HERE, "ChallengePanel.anim.json"), "w") as out:
 
 for file_name, document in (("WeeklyMission", weekly_animator()),
                             ("WeeklyMarker", weekly_marker_animator()),
-                            ("WeeklyClaimPopup", weekly_claim_popup_animator())):
+                            ("WeeklyClaimPopup", weekly_claim_popup_animator()),
+                            ("DailyMissionsTab", daily_tab_animator()),
+                            ("DailySlot", daily_slot_animator())):
     with open(os.path.join(HERE, file_name + ".anim.json"), "w") as out:
         json.dump(document, out, indent=1)
         out.write("\n")
@@ -1130,6 +1339,9 @@ entries.append({"key": "Anim/WeeklyMarker", "type": "AnimatorController",
                 "file": "missions/WeeklyMarker.anim.json"})
 entries.append({"key": "Anim/WeeklyClaimPopup", "type": "AnimatorController",
                 "file": "missions/WeeklyClaimPopup.anim.json"})
+for name in ("DailyMissionsTab", "DailySlot"):
+    entries.append({"key": "Anim/" + name, "type": "AnimatorController",
+                    "file": "missions/%s.anim.json" % name})
 for key in ("Missions/ChallengeIcon", "Missions/AwardedIcon", "Missions/LockedIcon", "Missions/Token"):
     entries.append({"key": key, "type": "Sprite", "file": "goods/placeholder.png"})
 entries.append({"key": "Missions/GeniePayTable", "type": "DataAsset",

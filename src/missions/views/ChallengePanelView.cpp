@@ -90,10 +90,15 @@ engine::Routine ChallengePanelView::StartMissionTimer(std::shared_ptr<QuarloMiss
 
 const ChallengeContent* ChallengePanelView::GetChallengeSubContent(
     ChallengeTypes challengeType) const {
+    return SubContentOf(curChallengeModel.get(), challengeType);
+}
+
+const ChallengeContent* ChallengePanelView::SubContentOf(const QuarloChallengeModel* bound,
+                                                         ChallengeTypes challengeType) {
     const QuarloMissionController* controller = QuarloMissionController::Instance();
-    if (controller == nullptr || !controller->MissionsContentContainer || !curChallengeModel)
+    if (controller == nullptr || !controller->MissionsContentContainer || bound == nullptr)
         return nullptr;
-    const auto& targets = curChallengeModel->TargetParams();
+    const auto& targets = bound->TargetParams();
     if (targets.size() < 2)
         return nullptr;
     const auto& subContent = controller->MissionsContentContainer->ChallengesSubContent();
@@ -124,6 +129,11 @@ engine::Task<std::shared_ptr<const engine::Sprite>> ChallengePanelView::GetAdHoc
 
 engine::Task<std::string> ChallengePanelView::GetChallengeText(
     std::shared_ptr<QuarloChallengeModel> challenge) {
+    return LookUpChallengeText(std::move(challenge), curChallengeModel);
+}
+
+engine::Task<std::string> ChallengePanelView::LookUpChallengeText(
+    std::shared_ptr<QuarloChallengeModel> challenge, std::shared_ptr<QuarloChallengeModel> bound) {
     try {
         QuarloMissionController* controller = QuarloMissionController::Instance();
         if (controller == nullptr)
@@ -135,12 +145,12 @@ engine::Task<std::string> ChallengePanelView::GetChallengeText(
         if (controller == nullptr || !controller->MissionsContentContainer)
             co_return std::string();
         const int32_t target = challenge->ChallengeStepsCount();
-        if (const ChallengeContent* sub = GetChallengeSubContent(challenge->ChallengeType()))
-            co_return GetFormattedChallengeText(*sub, target);
+        if (const ChallengeContent* sub = SubContentOf(bound.get(), challenge->ChallengeType()))
+            co_return FormatChallengeText(*sub, target, bound.get());
         const auto& content = controller->MissionsContentContainer->ChallengesContent();
         const auto entry = content.find(challenge->ChallengeType());
         if (entry != content.end())
-            co_return GetFormattedChallengeText(entry->second, target);
+            co_return FormatChallengeText(entry->second, target, bound.get());
     } catch (const std::exception&) {
         const auto name = challenge ? ChallengeTypesName(challenge->ChallengeType()) : std::nullopt;
         QuarloLogger::Error("Cannot get challenge text for challenge type: " +
@@ -151,11 +161,17 @@ engine::Task<std::string> ChallengePanelView::GetChallengeText(
 
 std::string ChallengePanelView::GetFormattedChallengeText(const ChallengeContent& challengeContent,
                                                           int32_t targetNum) const {
+    return FormatChallengeText(challengeContent, targetNum, curChallengeModel.get());
+}
+
+std::string ChallengePanelView::FormatChallengeText(const ChallengeContent& challengeContent,
+                                                    int32_t targetNum,
+                                                    const QuarloChallengeModel* bound) {
     if (targetNum == 1)
         return challengeContent.ChallengeText.SingularText;
     std::string second;
-    if (curChallengeModel && curChallengeModel->TargetParams().size() >= 2)
-        second = std::to_string(curChallengeModel->TargetParams()[1]);
+    if (bound != nullptr && bound->TargetParams().size() >= 2)
+        second = std::to_string(bound->TargetParams()[1]);
     return FillPlaceholders(challengeContent.ChallengeText.PluralText,
                             QuarloNumericFormattingExtensions::FormatAbbreviation(targetNum),
                             second);
@@ -187,15 +203,20 @@ engine::Task<void> ChallengePanelView::SetAdHocIconBody(engine::Ref<engine::Imag
 }
 
 void ChallengePanelView::PopulateGoods(engine::Transform* container) {
+    PopulateChallengeGoods(container, curChallengeModel.get());
+}
+
+void ChallengePanelView::PopulateChallengeGoods(engine::Transform* container,
+                                                const QuarloChallengeModel* challenge) {
     if (container == nullptr)
         return;
     for (int32_t i = container->ChildCount() - 1; i >= 0; --i)
         engine::Destroy(&container->GetChild(i)->GameObject());
     QuarloMissionController* controller = QuarloMissionController::Instance();
-    if (controller == nullptr || controller->GoodsGameAdapter == nullptr || !curChallengeModel ||
-        !curChallengeModel->GoodsList())
+    if (controller == nullptr || controller->GoodsGameAdapter == nullptr || challenge == nullptr ||
+        !challenge->GoodsList())
         return;
-    controller->GoodsGameAdapter->PopulateGoods(*curChallengeModel->GoodsList(), container, nullptr,
+    controller->GoodsGameAdapter->PopulateGoods(*challenge->GoodsList(), container, nullptr,
                                                 std::string("MissionsView"));
 }
 

@@ -73,6 +73,25 @@ public:
     static std::string FillPlaceholders(const std::string& text, const std::string& first,
                                         const std::string& second = std::string());
 
+    // What the daily slots share with the panels. The content of the kind
+    // under bound's second target number, or null (no controller, content
+    // container or such entry, or fewer than two target numbers).
+    static const ChallengeContent* SubContentOf(const QuarloChallengeModel* bound,
+                                                ChallengeTypes challengeType);
+    // GetFormattedChallengeText with {1} taken from bound (may be null).
+    static std::string FormatChallengeText(const ChallengeContent& challengeContent,
+                                           int32_t targetNum, const QuarloChallengeModel* bound);
+    // GetChallengeText with the sub-content chosen by bound: empty text
+    // without the content container or an entry of the kind; a failure logs
+    // an Error line and gives the empty text.
+    static engine::Task<std::string> LookUpChallengeText(
+        std::shared_ptr<QuarloChallengeModel> challenge,
+        std::shared_ptr<QuarloChallengeModel> bound);
+    // Empties container, then has the host game fill it with the goods of
+    // challenge at "MissionsView"; nothing without the goods adapter.
+    static void PopulateChallengeGoods(engine::Transform* container,
+                                       const QuarloChallengeModel* challenge);
+
 protected:
     void Enabled() override;
     void Disabled() override;

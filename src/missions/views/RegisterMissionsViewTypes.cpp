@@ -23,6 +23,12 @@
 #include "missions/views/ChallengeReadyToCollectPanelView.h"
 #include "missions/views/ChallengeRewardView.h"
 #include "missions/views/ChallengesMainPanelView.h"
+#include "missions/views/DailyChallengeActiveView.h"
+#include "missions/views/DailyChallengeAwardedView.h"
+#include "missions/views/DailyChallengeCompletedView.h"
+#include "missions/views/DailyChallengeLockedView.h"
+#include "missions/views/DailyChallengeMainView.h"
+#include "missions/views/DailyMissionMainView.h"
 #include "missions/views/GenericMissionCompletionView.h"
 #include "missions/views/GenieJackpotView.h"
 #include "missions/views/GeniePayTableInfoView.h"
@@ -243,6 +249,53 @@ void RegisterGenieAndOptInViews(engine::Types& types) {
         .Field("_countText", &MissionOptInView::_countText);
 }
 
+// The daily missions tab: the tab, its slots and their four state views.
+void RegisterDailyMissionTab(engine::Types& types) {
+    using Locked = DailyChallengeLockedView;
+    types.Component<Locked>("DailyChallengeLockedView").Field("iconImage", &Locked::iconImage);
+    using Active = DailyChallengeActiveView;
+    types.Component<Active>("DailyChallengeActiveView")
+        .Field("challengeText", &Active::challengeText)
+        .Field("iconImage", &Active::iconImage)
+        .Field("progressBarText", &Active::progressBarText)
+        .Field("progressBarValue", &Active::progressBarValue)
+        .Field("goodsTransform", &Active::goodsTransform)
+        .Field("prizesBox", &Active::prizesBox)
+        .Field("challengeAnimator", &Active::challengeAnimator)
+        .Field("prizesButton", &Active::prizesButton)
+        .Field("waitingUntilCloseToolTip", &Active::waitingUntilCloseToolTip);
+    using Completed = DailyChallengeCompletedView;
+    types.Component<Completed>("DailyChallengeCompletedView")
+        .Field("claimButton", &Completed::claimButton)
+        .Field("iconImage", &Completed::iconImage)
+        .Field("goodsTransform", &Completed::goodsTransform)
+        .Field("prizesBox", &Completed::prizesBox)
+        .Field("prizesOriginPosition", &Completed::prizesOriginPosition)
+        .Field("challengeAnimator", &Completed::challengeAnimator)
+        .Field("prizesButton", &Completed::prizesButton)
+        .Field("waitingUntilCloseToolTip", &Completed::waitingUntilCloseToolTip);
+    using Awarded = DailyChallengeAwardedView;
+    types.Component<Awarded>("DailyChallengeAwardedView")
+        .Field("challengeText", &Awarded::challengeText)
+        .Field("iconImage", &Awarded::iconImage);
+    using Slot = DailyChallengeMainView;
+    types.Component<Slot>("DailyChallengeMainView")
+        .Field("activeView", &Slot::activeView)
+        .Field("awardedView", &Slot::awardedView)
+        .Field("completeView", &Slot::completeView)
+        .Field("lockedView", &Slot::lockedView)
+        .Field("challengeAnimator", &Slot::challengeAnimator);
+    using Tab = DailyMissionMainView;
+    types.Component<Tab>("DailyMissionMainView")
+        .Field("mainPanel", &Tab::mainPanel)
+        .Field("noMissionsPanel", &Tab::noMissionsPanel)
+        .Field("errorPanel", &Tab::errorPanel)
+        .Field("errorButton", &Tab::errorButton)
+        .Field("challengeTimer", &Tab::challengeTimer)
+        .Field("dailyChallengeMainViews", &Tab::dailyChallengeMainViews)
+        .Field("mainAnimator", &Tab::mainAnimator);
+}
+
 }  // namespace
 
 void RegisterMissionsViewTypes(engine::Types& types) {
@@ -314,4 +367,5 @@ void RegisterMissionsViewTypes(engine::Types& types) {
     RegisterChallengePanels(types);
     RegisterWeeklyMissionViews(types);
     RegisterGenieAndOptInViews(types);
+    RegisterDailyMissionTab(types);
 }
