@@ -109,6 +109,13 @@ protected:
     }
     // The unique level of the next "getLevelData" answer, fetched now.
     void UseLevel(const char* letter, int64_t coins = 100) {
+        AnswerLevel(letter, coins);
+        Await(UniqueLevelController::Instance().GetTableData(7));
+        StepFrames(2);
+    }
+    // The server's level answer only: a login's own refresh may ask for it
+    // before the test does.
+    void AnswerLevel(const char* letter, int64_t coins = 100) {
         server.AnswerWith(UniqueLevelController::LEVEL_DATA_COMMAND,
                           FakeGameServer::Success(
                               {{"lvl", letter},
@@ -116,8 +123,6 @@ protected:
                                {"mpr", 2},
                                {"strs", 0}}),
                           UniqueLevelController::LEVEL_DATA_PREFIX);
-        Await(UniqueLevelController::Instance().GetTableData(7));
-        StepFrames(2);
     }
 
     // The pre-game popup shown now, or null.
@@ -510,6 +515,7 @@ TEST_F(PreGamePopupViewsTest, TheTableButtonOpensThePopupOrStartsAtOnceWithItsIn
     // fixture fails on any Error line.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        AnswerLevel("N");
         LogInWith({TableJson(7, 1)}, Json::array(), c.level);
         UseLevel("N");
         const size_t errors = LinesWith(LobbyPlayMomentumTableButtonView::NO_CONTROLLER_LINE);
