@@ -266,9 +266,10 @@ def packs_screen():
     return screen("Packs", "AlbumPacksScreenView", "Packs", "#065F46FF", [
         node("PacksHolder", (0, 0), (1060, 260), [], slots),
         node("Cards", (0, -200), (1060, 180),
-             [{"type": "engine.HorizontalLayoutGroup",
-               "fields": {"spacing": 12, "childAlignment": "MiddleCenter",
-                          "childForceExpandWidth": False, "childForceExpandHeight": False}}])],
+             [{"type": "engine.GridLayoutGroup",
+               "fields": {"cellSize": [150, 168], "spacing": [12, 0],
+                          "constraint": "FixedRowCount", "constraintCount": 1,
+                          "childAlignment": "MiddleCenter"}}])],
         {"packsHolder": ref(holder), "cardsContainer": ref(path + "/Cards"),
          "cardViewTemplate": {"asset": "Album/CardView"}})
 
