@@ -201,7 +201,7 @@ TEST_F(AlbumJokersAndPacksTest, EachJokerTileShowsItsJokersAndCountsDownInRealTi
     EXPECT_EQ(WarnLines(), 0u);
 }
 
-TEST_F(AlbumJokersAndPacksTest, TheTimerLeavesOutWholeDays) {
+TEST(AlbumJokerTimerTextTest, TheTimerLeavesOutWholeDays) {
     struct Case {
         engine::Duration span;
         const char* text;
