@@ -506,4 +506,22 @@ TEST_F(AlbumPacksTest, ADrawnCardTheAlbumLacksIsSkippedAndTheScreenBecomesIdle) 
     EXPECT_EQ(ErrorLines(), 0u);
 }
 
+TEST_F(AlbumPacksTest, AnAlbumClosedWhileATileCountsDownAndAPackIsDealtIsNeverTouched) {
+    Packs()->CloseButtonPressed();
+    StepFor(engine::Seconds(2));
+    ASSERT_TRUE(main->jokerButton->Click());
+    ASSERT_TRUE(TilesReady());
+    Jokers()->CloseButtonPressed();
+    StepFor(engine::Seconds(2));
+    ASSERT_TRUE(main->packsButton->Click());
+    album.SetAnswer(FakeAlbumServer::OPEN_PACK, FourCards());
+    Tap(3);
+    ASSERT_TRUE(PumpUntil([&] { return Dealt() == 1u; }, 10s, kTenMs));
+    popup->CloseButtonPressed();
+    ASSERT_TRUE(PumpUntil([&] { return Album() == nullptr; }, 10s));
+    // The countdown and the sequence had steps left.
+    StepFor(engine::Seconds(5), kTenMs);
+    EXPECT_EQ(ErrorLines(), 0u);
+}
+
 }  // namespace

@@ -107,6 +107,12 @@ engine::Task<void> AlbumPacksScreenView::OpenPack(int32_t packMaxRarity) {
 
 engine::Task<void> AlbumPacksScreenView::PlayOpenPackSequence_Async(
     std::shared_ptr<QuarloCollectiblesOpenPackModel> openPack) {
+    // Its own task, owned like the opening: the screen's destruction ends it.
+    return Run(&AlbumPacksScreenView::OpenPackSequence, this, std::move(openPack));
+}
+
+engine::Task<void> AlbumPacksScreenView::OpenPackSequence(
+    std::shared_ptr<QuarloCollectiblesOpenPackModel> openPack) {
     if (!openPack)
         co_return;
     QuarloCollectiblesController& controller = QuarloCollectiblesController::Instance();

@@ -54,6 +54,7 @@ public:
 
 private:
     engine::Task<void> OpenPack(int32_t packMaxRarity);
+    engine::Task<void> OpenPackSequence(std::shared_ptr<QuarloCollectiblesOpenPackModel> openPack);
 
     bool openPackAnimationRunning = false;
     bool m_slotsFilled = false;
