@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the album views' keyed sprites into keyed/: the rarity stars (the
 default "StarRarity" and the ace's "StarRarity_6"), the regular and ace card
-frames and labels, and the joker-pick titles "JokerTitle_4" to "JokerTitle_6".
+frames and labels, the joker-pick titles "JokerTitle_4" to "JokerTitle_6"
+and the jokers' pictures "Joker_4" to "Joker_6".
 Placeholder art: flat shapes; the same on every run.
 
     python3 assets/album/make_album_sprites.py
@@ -18,8 +19,9 @@ import pngfile  # noqa: E402
 OUT = os.path.join(HERE, "keyed")
 
 
-def star(size, colour):
-    """A five-pointed star on a clear ground."""
+def star_shape(size):
+    """Whether a point lies inside a five-pointed star filling a square of
+    that size."""
     c = (size - 1) / 2
     outer, inner = size * 0.48, size * 0.2
     points = []
@@ -35,6 +37,12 @@ def star(size, colour):
             if (y1 > y) != (y2 > y) and x < (x2 - x1) * (y - y1) / (y2 - y1) + x1:
                 hit = not hit
         return hit
+    return inside
+
+
+def star(size, colour):
+    """A five-pointed star on a clear ground."""
+    inside = star_shape(size)
     return pngfile.from_function(
         size, size, lambda x, y: colour + (255,) if inside(x + 0.5, y + 0.5) else (0, 0, 0, 0))
 
@@ -43,6 +51,21 @@ def framed(width, height, fill, border, frame):
     def pixel(x, y):
         edge = x < frame or y < frame or x >= width - frame or y >= height - frame
         return (border if edge else fill) + (255,)
+    return pngfile.from_function(width, height, pixel)
+
+
+def joker(fill, border):
+    """A joker card: a framed card with a large star in its middle."""
+    width, height, frame = 63, 84, 4
+    mark = star_shape(40)
+
+    def pixel(x, y):
+        if x < frame or y < frame or x >= width - frame or y >= height - frame:
+            return border + (255,)
+        sx, sy = x - (width - 40) // 2, y - (height - 40) // 2
+        if 0 <= sx < 40 and 0 <= sy < 40 and mark(sx + 0.5, sy + 0.5):
+            return border + (255,)
+        return fill + (255,)
     return pngfile.from_function(width, height, pixel)
 
 
@@ -58,6 +81,7 @@ def sprites():
     }
     for rarity, shade in ((4, (124, 58, 237)), (5, (147, 51, 234)), (6, (192, 38, 211))):
         out["JokerTitle_%d" % rarity] = framed(128, 32, shade, gold, 3)
+        out["Joker_%d" % rarity] = joker(shade, gold)
     return out
 
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes the album's templates: "AlbumPopup" with its six screens (the main
-screen with its header, prize box, grid and set display), "CompletedScreen",
+screen with its header, prize box, grid and set display, the jokers screen
+with its three tiles, the packs screen with its six slots and the cards
+container), "CompletedScreen", "JokerSwapOverlay",
 the card, rarity star, set tile and pack slot, and the album button on the
 lobby's "Albums" tab page.
 Placeholder art: plain coloured panels and texts. Run from assets/."""
@@ -196,6 +198,112 @@ def main_screen():
                     set_display(path + "/SetDisplay")], active=True)
 
 
+def prefixed(tree, prefix):
+    """A copy of a template's node tree whose references are made from
+    prefix, so that it can sit inside another template."""
+    if isinstance(tree, dict):
+        if set(tree) <= {"ref", "component"} and "ref" in tree:
+            out = dict(tree)
+            out["ref"] = prefix + ("/" + tree["ref"] if tree["ref"] else "")
+            return out
+        return {k: prefixed(v, prefix) for k, v in tree.items() if k != "id"}
+    if isinstance(tree, list):
+        return [prefixed(v, prefix) for v in tree]
+    return tree
+
+
+def placed(tree, name, pos):
+    tree["name"] = name
+    tree["rect"]["pos"] = list(pos)
+    return tree
+
+
+def joker_tile(rarity, x, path):
+    """A joker tile: the joker's picture as its button, its stars, the
+    counter badge and the expiry timer."""
+    fields = {"jokerButton": ref(path, "engine.Button"),
+              "jokerImage": ref(path + "/Joker", "engine.Image"),
+              "jokerCounter": ref(path + "/Counter"),
+              "jokerCounterText": ref(path + "/Counter/Caption", "engine.Text"),
+              "jokerExpiredTimer": ref(path + "/Timer"),
+              "jokerExpiredTimerText": ref(path + "/Timer/Caption", "engine.Text"),
+              "jokerRarityStarsHolder": ref(path + "/Stars"),
+              "jokerRarityStarTemplate": {"asset": "Album/CardRarityStar"}}
+    return node("Joker%d" % rarity, (x, -30), (260, 400),
+                [image("#FFFFFF1A", True),
+                 {"type": "engine.Button", "fields": {"targetGraphic": ref(path, "engine.Image")}},
+                 {"type": "QuarloAlbumJokerView", "fields": fields}], [
+                    node("Joker", (0, 30), (180, 240), [plain_image(preserveAspect=True)]),
+                    node("Stars", (0, -120), (240, 32),
+                         [{"type": "engine.HorizontalLayoutGroup",
+                           "fields": {"spacing": 4, "childAlignment": "MiddleCenter",
+                                      "childForceExpandWidth": False,
+                                      "childForceExpandHeight": False}}]),
+                    badge("Counter", (100, 170), (56, 44), "#E11D48FF", "0", 28, active=False),
+                    badge("Timer", (0, -168), (200, 44), "#111827CC", "00:00:00", 28,
+                          active=False)])
+
+
+def jokers_screen():
+    path = "ScreensHolder/Jokers"
+    holder = path + "/JokersHolder"
+    return screen("Jokers", "AlbumJokersScreenView", "Jokers", "#4C1D95FF", [
+        node("JokersHolder", (0, 0), (1000, 460), [],
+             [joker_tile(r, -320 + 320 * (r - 4), holder + "/Joker%d" % r) for r in (4, 5, 6)])],
+        {"jokersHolder": ref(holder)})
+
+
+def packs_screen():
+    path = "ScreensHolder/Packs"
+    holder = path + "/PacksHolder"
+    slots = [placed(prefixed(pack_view()["root"], holder + "/Pack%d" % r), "Pack%d" % r,
+                    (-440 + 176 * (r - 1), 30))
+             for r in range(1, 7)]
+    for slot in slots:
+        slot["rect"]["size"] = [160, 220]
+        slot["children"][0]["rect"]["size"] = [120, 170]
+        slot["children"][1]["rect"]["pos"] = [60, 95]
+    return screen("Packs", "AlbumPacksScreenView", "Packs", "#065F46FF", [
+        node("PacksHolder", (0, 0), (1060, 260), [], slots),
+        node("Cards", (0, -200), (1060, 180),
+             [{"type": "engine.GridLayoutGroup",
+               "fields": {"cellSize": [150, 168], "spacing": [12, 0],
+                          "constraint": "FixedRowCount", "constraintCount": 1,
+                          "childAlignment": "MiddleCenter"}}])],
+        {"packsHolder": ref(holder), "cardsContainer": ref(path + "/Cards"),
+         "cardViewTemplate": {"asset": "Album/CardView"}})
+
+
+def joker_swap_overlay():
+    """The swap overlay: the card's name, the card (grey until traded), the
+    joker's picture, Accept and Decline."""
+    card = placed(prefixed(card_view()["root"], "Card"), "Card", (-150, 10))
+    card["rect"]["size"] = [150, 168]
+    root = node("JokerSwapOverlay", (0, 0), (700, 520),
+                [image("#1F2A44FF", True),
+                 {"type": "engine.Animator",
+                  "fields": {"controller": {"asset": "Anim/JokerSwapOverlay"}}},
+                 {"type": "AlbumJokerSwapView", "fields": {
+                     "cardNameTitle": ref("Title", "engine.Text"),
+                     "cardView": ref("Card", "QuarloAlbumCardView"),
+                     "jokerImage": ref("Joker", "engine.Image"),
+                     "acceptButton": ref("AcceptButton", "engine.Button"),
+                     "declineButton": ref("DeclineButton", "engine.Button")}}],
+                [node("Title", (0, 200), (640, 64), [text("", 44, "#FCA311FF")]),
+                 node("Question", (0, 140), (640, 44),
+                      [text("Trade your joker for this card?", 28)]),
+                 card,
+                 node("Arrow", (0, 10), (80, 60), [text("<", 56)]),
+                 node("Joker", (150, 10), (126, 168), [plain_image(preserveAspect=True)]),
+                 button("AcceptButton", (-140, -190), (240, 80), "Accept"),
+                 button("DeclineButton", (140, -190), (240, 80), "Decline", "#E5E5E5FF")],
+                node_id="root")
+    for c in root["children"]:
+        if c["name"] in ("AcceptButton", "DeclineButton"):
+            c["components"][1]["fields"]["targetGraphic"] = ref(c["name"], "engine.Image")
+    return {"format": "gondel-template/1", "root": root}
+
+
 def album_popup():
     main = main_screen()
     pages = [node("Page%d" % i, (0, 0), (900, 360), [image("#FFFFFF14")],
@@ -221,9 +329,9 @@ def album_popup():
                    [gift(i, x) for i, x in ((1, -260), (2, 0), (3, 260))])
     screens = [
         main, info,
-        screen("Jokers", "AlbumJokersScreenView", "Jokers", "#4C1D95FF"),
+        jokers_screen(),
         gifts,
-        screen("Packs", "AlbumPacksScreenView", "Packs", "#065F46FF"),
+        packs_screen(),
         screen("Archive", "AlbumArchiveScreenView", "Archive", "#374151FF"),
     ]
     # Every screen's close button targets its own image.
@@ -394,6 +502,7 @@ def write(path, data):
 
 write("templates/album/AlbumPopup.tpl.json", album_popup())
 write("templates/album/CompletedScreen.tpl.json", completed_screen())
+write("templates/album/JokerSwapOverlay.tpl.json", joker_swap_overlay())
 write("templates/album/AlbumCardView.tpl.json", card_view())
 write("templates/album/CardRarityStar.tpl.json", card_rarity_star())
 write("templates/album/AlbumSetView.tpl.json", set_view())

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "album/AlbumControllerFixture.h"
-#include "album/IAlbumJokerSwapView.h"
 #include "album/model/QuarloAlbumModel.h"
+#include "album/views/AlbumJokerSwapView.h"
 #include "album/views/AlbumSetView.h"
 #include "album/views/CardRarityStarView.h"
 #include "album/views/QuarloAlbumCardView.h"
@@ -151,35 +151,8 @@ TEST_F(AlbumCardViewsTest, ACardShowsItsKeyedFrameLabelStarsOwnedLookAndSwapButt
     EXPECT_EQ(WarnLines(), 0u);
 }
 
-// The swap overlay as the controller meets it: a popup whose view takes what
-// the card hands over.
-class RecordingSwapView : public PopupView, public IAlbumJokerSwapView {
-public:
-    engine::Task<void> Init(std::shared_ptr<const engine::Sprite> cardSprite,
-                            std::shared_ptr<QuarloAlbumCardModel> cardModel,
-                            std::shared_ptr<QuarloAlbumSetModel> setModel,
-                            std::shared_ptr<GoodCollectiblePack> jokerCardModel) override {
-        sprite = std::move(cardSprite);
-        card = std::move(cardModel);
-        set = std::move(setModel);
-        joker = std::move(jokerCardModel);
-        ++inits;
-        return engine::CompletedTask();
-    }
-    std::shared_ptr<const engine::Sprite> sprite;
-    Card card;
-    std::shared_ptr<QuarloAlbumSetModel> set;
-    Joker joker;
-    int inits = 0;
-};
-
 TEST_F(AlbumCardViewsTest, TheSwapButtonOpensTheSwapOverlayWithTheCardItsSetAndTheJoker) {
     QuarloCollectiblesController& controller = Loaded();
-    engine::Templates::Register(QuarloCollectiblesController::JOKER_SWAP_POPUP_KEY, [] {
-        auto root = engine::GameObject::CreateDetached("JokerSwapOverlay", true);
-        root->AddComponent<RecordingSwapView>();
-        return root;
-    });
     const auto set = controller.GetCurrentAlbum()->GetSets()[1];
     const Card missing = set->GetSetsCards()[8];  // card 19, rarity 5, not owned
     ASSERT_EQ(missing->Counter(), 0);
@@ -189,13 +162,20 @@ TEST_F(AlbumCardViewsTest, TheSwapButtonOpensTheSwapOverlayWithTheCardItsSetAndT
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->cardJokerSwapButton->Click());
     ASSERT_TRUE(PumpUntil([&] { return TopPopup() == "JokerSwapOverlay"; }, 10s));
-    auto* overlay = popups->Queue().front()->GetComponent<RecordingSwapView>();
+    auto* overlay = popups->Queue().front()->GetComponent<AlbumJokerSwapView>();
     ASSERT_NE(overlay, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return overlay->inits == 1; }, 10s));
-    EXPECT_EQ(overlay->sprite, art);
-    EXPECT_EQ(overlay->card, missing);
-    EXPECT_EQ(overlay->set, set);
-    EXPECT_EQ(overlay->joker, joker);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return overlay->cardView->CardModel() != nullptr && overlay->jokerImage->Sprite(); },
+        10s));
+    // The card it was handed, grey and without a swap button; the joker's
+    // picture by its rarity.
+    EXPECT_EQ(overlay->cardNameTitle->GetText(), "Card 19");
+    EXPECT_EQ(overlay->cardView->CardModel(), missing);
+    EXPECT_EQ(overlay->cardView->cardImage->Sprite(), art);
+    EXPECT_TRUE(overlay->cardView->cardImage->GreyScale());
+    EXPECT_EQ(overlay->cardView->JokerCard(), nullptr);
+    EXPECT_FALSE(overlay->cardView->cardJokerSwap->GameObject().ActiveSelf());
+    EXPECT_EQ(KeyOf(overlay->jokerImage->Sprite()), "Joker_5");
     EXPECT_EQ(ErrorLines(), 0u);
 }
 

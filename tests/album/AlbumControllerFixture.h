@@ -73,6 +73,23 @@ protected:
             PumpUntil([] { return false; }, std::chrono::milliseconds(2));
     }
 
+    // The sample's data with no set completed, so that no completed screen
+    // covers the album.
+    static engine::Json NothingCompleted() {
+        engine::Json data = FakeAlbumServer::SampleAlbumData();
+        for (engine::Json& set : data["cSDa"])
+            set["sTe"] = "I";
+        return data;
+    }
+    // The album opened over the server's data; its popup, or null.
+    AlbumMainView* OpenAlbum(const engine::Json& data) {
+        album.SetAnswer(FakeAlbumServer::GET_DATA, data);
+        QuarloCollectiblesController& controller = Controller();
+        Await(controller.ShowAlbum(QuarloPopupAddMode::AddToQueueEnd));
+        Settle();
+        return Album();
+    }
+
     std::string TopPopup() const { return popups->ShownPopups() ? popups->GetTopPopupName() : ""; }
     AlbumMainView* Album() const {
         for (engine::GameObject* popup : popups->Queue())

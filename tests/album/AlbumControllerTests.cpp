@@ -233,19 +233,27 @@ TEST_F(AlbumControllerTest, AnOpeningMovesStatesCountersAndPacksAndQueuesSetsBef
 TEST_F(AlbumControllerTest, AJokerUseRemovesItsOnePackAndASecondRequestMeanwhileIsRefused) {
     QuarloCollectiblesController& controller = Loaded();
     const auto albumModel = controller.GetCurrentAlbum();
-    ASSERT_EQ(albumModel->GetPacks().size(), 2u);
+    const size_t packs = albumModel->GetPacks().size();
+    const auto has = [&](int32_t packId) {
+        for (const auto& pack : albumModel->GetPacks())
+            if (pack->PackId == packId)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(has(502));
     auto first = controller.SendJokerSwapConfirmCommand(19, 102, 502);
     auto second = controller.SendJokerSwapConfirmCommand(20, 102, 502);
     EXPECT_EQ(Await(second), nullptr);
     ASSERT_NE(Await(first), nullptr);
     ASSERT_EQ(Sent(FakeAlbumServer::USE_JOKER), 1u);
     EXPECT_EQ(album.Received(FakeAlbumServer::USE_JOKER)[0].value("cId", 0), 19);
-    ASSERT_EQ(albumModel->GetPacks().size(), 1u);
-    EXPECT_EQ(albumModel->GetPacks()[0]->PackId, 501);
+    ASSERT_EQ(albumModel->GetPacks().size(), packs - 1);
+    EXPECT_FALSE(has(502));
     // Once it ended, the next one goes.
     EXPECT_NE(Await(controller.SendJokerSwapConfirmCommand(20, 102, 501)), nullptr);
     EXPECT_EQ(Sent(FakeAlbumServer::USE_JOKER), 2u);
-    EXPECT_TRUE(albumModel->GetPacks().empty());
+    EXPECT_EQ(albumModel->GetPacks().size(), packs - 2);
+    EXPECT_FALSE(has(501));
 }
 
 TEST_F(AlbumControllerTest, ClaimsSetTheCoinsMarkAwardedAndAFailedOneChangesNothing) {

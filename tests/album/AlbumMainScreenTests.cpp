@@ -24,24 +24,11 @@ namespace {
 using namespace std::chrono_literals;
 using json = engine::Json;
 
-// The sample's data with no set completed, so that no completed screen
-// covers the album.
-json NothingCompleted() {
-    json data = FakeAlbumServer::SampleAlbumData();
-    for (json& set : data["cSDa"])
-        set["sTe"] = "I";
-    return data;
-}
-
 class AlbumMainScreenTest : public AlbumControllerFixture {
 protected:
     // The album opened over the server's data; its main screen.
     AlbumMainScreenView* Open(const json& data = NothingCompleted()) {
-        album.SetAnswer(FakeAlbumServer::GET_DATA, data);
-        QuarloCollectiblesController& controller = Controller();
-        Await(controller.ShowAlbum(QuarloPopupAddMode::AddToQueueEnd));
-        Settle();
-        AlbumMainView* view = Album();
+        AlbumMainView* view = OpenAlbum(data);
         popup = view;
         return view != nullptr
                    ? dynamic_cast<AlbumMainScreenView*>(view->Screen(AlbumScreens::Main))

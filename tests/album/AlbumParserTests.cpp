@@ -212,14 +212,14 @@ TEST_F(AlbumParserTest, AlbumDataFillsPacksSetsCardsPrizesAndGifts) {
     EXPECT_EQ(album->AlbumName(), "Sample Album");
 
     const auto packs = album->GetPacks();
-    ASSERT_EQ(packs.size(), 2u);
+    ASSERT_EQ(packs.size(), 7u);
     EXPECT_EQ(packs[0]->TypeCode(), "K");
     EXPECT_EQ(packs[0]->PackId, 501);
     EXPECT_EQ(packs[0]->MaxRarity, 4);
     EXPECT_FALSE(packs[0]->IsJoker);
     EXPECT_TRUE(packs[1]->IsJoker);
     ASSERT_TRUE(packs[1]->PackExpirationDateTime.has_value());
-    EXPECT_EQ(album->GetJokersPacksByRarity(5), (QuarloAlbumModel::Packs{packs[1]}));
+    EXPECT_EQ(album->GetJokersPacksByRarity(5), (QuarloAlbumModel::Packs{packs[1], packs[2]}));
 
     const auto sets = album->GetSets();
     ASSERT_EQ(sets.size(), 6u);

@@ -7,7 +7,12 @@
 // back to the grid and then closes the album; the info and gifts screens open
 // from the main screen and close back to it. Taps go through the pointer;
 // offscreen snapshots go to build/album-completed-screen.png,
-// build/album-main.png and build/album-set-display.png for a look.
+// build/album-main.png and build/album-set-display.png for a look. The
+// second test takes the jokers and packs road: a joker tile puts the album
+// into joker-pick mode, a missing card's swap opens "JokerSwapOverlay" whose
+// Accept sends "useJoker", and a pack slot sends "openPack" and deals the
+// drawn cards (build/album-jokers.png, build/album-joker-swap.png,
+// build/album-pack-opening.png).
 #include "AppStartupFixture.h"
 
 #include <chrono>
@@ -18,13 +23,18 @@
 #include "album/views/AlbumButtonView.h"
 #include "album/views/AlbumCompletedScreenView.h"
 #include "album/views/AlbumInfoScreenView.h"
+#include "album/views/AlbumJokerSwapView.h"
+#include "album/views/AlbumJokersScreenView.h"
 #include "album/views/AlbumMainScreenView.h"
 #include "album/views/AlbumMainView.h"
+#include "album/views/AlbumPacksScreenView.h"
 #include "album/views/AlbumScreenView.h"
 #include "album/views/AlbumSetView.h"
 #include "album/views/AlbumSpecificSetDisplayView.h"
 #include "album/views/CardRarityStarView.h"
 #include "album/views/QuarloAlbumCardView.h"
+#include "album/views/QuarloAlbumJokerView.h"
+#include "album/views/QuarloAlbumPackView.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -52,6 +62,31 @@ protected:
             return;
         StepFor(engine::Seconds(1));
         EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / name));
+    }
+    // The album opened from the Lobby's "Albums" tab, its completed set's
+    // prize collected; its popup view.
+    AlbumMainView* OpenAlbumFromLobby() {
+        TabsPanelView* panel = TabsPanelView::Instance();
+        if (panel == nullptr || panel->TabButtons().size() < 2u)
+            return nullptr;
+        StepFor(engine::Seconds(1));
+        finger.Click(panel->TabButtons()[1]->GameObject());
+        StepFor(engine::Seconds(1));
+        const auto buttons = engine::FindObjectsOfType<AlbumButtonView>();
+        if (buttons.size() != 1u ||
+            !PumpUntil([&] { return buttons.front()->AlbumAvailable(); }, 10s))
+            return nullptr;
+        finger.Click(buttons.front()->GameObject());
+        if (!PumpUntil([] { return TopPopup() == AlbumMainView::COMPLETED_SCREEN_KEY; }, 10s))
+            return nullptr;
+        const auto albums = engine::FindObjectsOfType<AlbumMainView>();
+        if (albums.size() != 1u || albums.front()->CompletedScreenView() == nullptr)
+            return nullptr;
+        StepFor(engine::Seconds(1));
+        finger.Click(albums.front()->CompletedScreenView()->collectButton->GameObject());
+        if (!PumpUntil([] { return TopPopup() == "AlbumPopup"; }, 10s))
+            return nullptr;
+        return albums.front();
     }
 };
 
@@ -184,6 +219,94 @@ TEST_F(AlbumLobbyButtonTest, TheAlbumsTabsButtonOpensTheAlbumAndItsScreensCloseB
     for (const auto& line : Logs().Lines())
         if (line.message.find("lbum") != std::string::npos)
             EXPECT_TRUE(line.type == engine::LogType::Log) << line.message;
+}
+
+TEST_F(AlbumLobbyButtonTest, AJokerBuysAMissingCardAndAPackIsOpenedAndDealt) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    AlbumMainView* albumView = OpenAlbumFromLobby();
+    ASSERT_NE(albumView, nullptr);
+    auto* main = dynamic_cast<AlbumMainScreenView*>(albumView->Screen(AlbumScreens::Main));
+    auto* jokers = dynamic_cast<AlbumJokersScreenView*>(albumView->Screen(AlbumScreens::Jokers));
+    auto* packs = dynamic_cast<AlbumPacksScreenView*>(albumView->Screen(AlbumScreens::Packs));
+    ASSERT_TRUE(main != nullptr && jokers != nullptr && packs != nullptr);
+
+    // The jokers screen: two of max rarity 5, the first expiring in 3 h; one
+    // of 6 in a day and 2 h; none of 4.
+    StepFor(engine::Seconds(2));
+    finger.Click(*Child(main->GameObject(), "TopPanel/Buttons/JokersButton"));
+    ASSERT_TRUE(PumpUntil([&] { return jokers->GameObject().ActiveSelf(); }, 10s));
+    const auto tiles = jokers->jokersHolder->GetComponentsInChildren<QuarloAlbumJokerView>();
+    ASSERT_EQ(tiles.size(), 3u);
+    ASSERT_TRUE(PumpUntil([&] { return tiles[1]->jokerExpiredTimer->ActiveSelf(); }, 10s));
+    EXPECT_FALSE(tiles[0]->jokerCounter->ActiveSelf());
+    EXPECT_EQ(tiles[1]->jokerCounterText->GetText(), "2");
+    EXPECT_EQ(tiles[2]->jokerCounterText->GetText(), "1");
+    EXPECT_EQ(tiles[1]->jokerExpiredTimerText->GetText().substr(0, 3), "02:");
+    EXPECT_EQ(tiles[2]->jokerExpiredTimerText->GetText().substr(0, 3), "01:");
+    Snapshot(renderer, "album-jokers.png");
+
+    // A tile: joker-pick mode; set 2's missing card 19 (rarity 5) can be
+    // bought.
+    finger.Click(tiles[1]->GameObject());
+    StepFor(engine::Seconds(0.5));
+    EXPECT_FALSE(jokers->GameObject().ActiveSelf());
+    ASSERT_TRUE(main->JokerViewIsOn());
+    finger.Click(main->AlbumSetViews()[1]->GameObject());
+    StepFor(engine::Seconds(0.5));
+    const auto cards =
+        main->SetDisplay()->cardsHolder->GetComponentsInChildren<QuarloAlbumCardView>();
+    ASSERT_EQ(cards.size(), 10u);
+    ASSERT_TRUE(cards[8]->cardJokerSwapButton->Interactable());
+    EXPECT_FALSE(cards[9]->cardJokerSwapButton->Interactable()) << "an ace is beyond the joker";
+    finger.Click(cards[8]->cardJokerSwapButton->GameObject());
+    ASSERT_TRUE(PumpUntil([] { return TopPopup() == "JokerSwapOverlay"; }, 10s));
+    const auto overlays = engine::FindObjectsOfType<AlbumJokerSwapView>();
+    ASSERT_EQ(overlays.size(), 1u);
+    StepFor(engine::Seconds(1));
+    EXPECT_EQ(overlays.front()->cardNameTitle->GetText(), "Card 19");
+    Snapshot(renderer, "album-joker-swap.png");
+    finger.Click(overlays.front()->acceptButton->GameObject());
+    ASSERT_TRUE(PumpUntil([] { return TopPopup() == "AlbumPopup"; }, 10s)) << TopPopup();
+    const auto uses = album.Received(FakeAlbumServer::USE_JOKER);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].value("cId", 0), 19);
+    EXPECT_EQ(uses[0].value("sId", 0), 102);
+    EXPECT_EQ(uses[0].value("jId", 0), 502);
+    EXPECT_FALSE(main->JokerViewIsOn());
+
+    // The packs screen: one of each max rarity now; the first slot's pack
+    // opens and its two cards are dealt.
+    StepFor(engine::Seconds(2));
+    finger.Click(*Child(main->GameObject(), "TopPanel/Buttons/PacksButton"));
+    ASSERT_TRUE(PumpUntil([&] { return packs->GameObject().ActiveSelf(); }, 10s));
+    const auto slots = packs->packsHolder->GetComponentsInChildren<QuarloAlbumPackView>();
+    ASSERT_EQ(slots.size(), 6u);
+    for (const QuarloAlbumPackView* slot : slots)
+        EXPECT_EQ(slot->packCounterText->GetText(), "1");
+    StepFor(engine::Seconds(1));
+    finger.Click(slots[0]->GameObject());
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return !packs->cardsContainer->GetComponentsInChildren<QuarloAlbumCardView>().empty();
+        },
+        10s));
+    const auto opens = album.Received(FakeAlbumServer::OPEN_PACK);
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_EQ(opens[0].value("pId", 0), 505);
+    Snapshot(renderer, "album-pack-opening.png");
+    EXPECT_EQ(packs->cardsContainer->GetComponentsInChildren<QuarloAlbumCardView>().size(), 2u);
+    ASSERT_TRUE(PumpUntil([&] { return !packs->OpenPackAnimationRunning(); }, 10s));
+    EXPECT_FALSE(slots[0]->packCounter->ActiveSelf());
+    finger.Click(packs->closeButton->GameObject());
+    StepFor(engine::Seconds(0.5));
+    EXPECT_FALSE(packs->GameObject().ActiveSelf());
+    for (const auto& line : Logs().Lines())
+        if (line.message.find("lbum") != std::string::npos ||
+            line.message.find("oker") != std::string::npos ||
+            line.message.find("ack") != std::string::npos)
+            EXPECT_NE(line.type, engine::LogType::Warning) << line.message;
 }
 
 }  // namespace

@@ -56,15 +56,3 @@ class AlbumArchiveScreenView : public AlbumScreenView {
 public:
     AlbumScreens AlbumScreenType() const override { return AlbumScreens::Archive; }
 };
-
-// The jokers and packs screens, so far only shown and hidden: their tiles
-// and slots come later.
-class AlbumJokersScreenView : public AlbumScreenView {
-public:
-    AlbumScreens AlbumScreenType() const override { return AlbumScreens::Jokers; }
-};
-
-class AlbumPacksScreenView : public AlbumScreenView {
-public:
-    AlbumScreens AlbumScreenType() const override { return AlbumScreens::Packs; }
-};

@@ -4,13 +4,17 @@
 #include "album/views/AlbumCompletedScreenView.h"
 #include "album/views/AlbumGiftItemView.h"
 #include "album/views/AlbumInfoScreenView.h"
+#include "album/views/AlbumJokerSwapView.h"
+#include "album/views/AlbumJokersScreenView.h"
 #include "album/views/AlbumMainScreenView.h"
 #include "album/views/AlbumMainView.h"
+#include "album/views/AlbumPacksScreenView.h"
 #include "album/views/AlbumScreenView.h"
 #include "album/views/AlbumSetView.h"
 #include "album/views/AlbumSpecificSetDisplayView.h"
 #include "album/views/CardRarityStarView.h"
 #include "album/views/QuarloAlbumCardView.h"
+#include "album/views/QuarloAlbumJokerView.h"
 #include "album/views/QuarloAlbumPackView.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
@@ -37,8 +41,30 @@ void RegisterAlbumViewTypes(engine::Types& types) {
     Screen<AlbumScreenView>(types, "AlbumScreenView");
     Screen<AlbumGiftsScreenView>(types, "AlbumGiftsScreenView");
     Screen<AlbumArchiveScreenView>(types, "AlbumArchiveScreenView");
-    Screen<AlbumJokersScreenView>(types, "AlbumJokersScreenView");
-    Screen<AlbumPacksScreenView>(types, "AlbumPacksScreenView");
+    types.Component<AlbumJokersScreenView>("AlbumJokersScreenView")
+        .Field("closeButton", &AlbumScreenView::closeButton)
+        .Field("jokersHolder", &AlbumJokersScreenView::jokersHolder);
+    types.Component<AlbumPacksScreenView>("AlbumPacksScreenView")
+        .Field("closeButton", &AlbumScreenView::closeButton)
+        .Field("packsHolder", &AlbumPacksScreenView::packsHolder)
+        .Field("cardsContainer", &AlbumPacksScreenView::cardsContainer)
+        .Field("cardViewTemplate", &AlbumPacksScreenView::cardViewTemplate);
+    using Joker = QuarloAlbumJokerView;
+    types.Component<Joker>("QuarloAlbumJokerView")
+        .Field("jokerButton", &Joker::jokerButton)
+        .Field("jokerImage", &Joker::jokerImage)
+        .Field("jokerCounter", &Joker::jokerCounter)
+        .Field("jokerCounterText", &Joker::jokerCounterText)
+        .Field("jokerExpiredTimer", &Joker::jokerExpiredTimer)
+        .Field("jokerExpiredTimerText", &Joker::jokerExpiredTimerText)
+        .Field("jokerRarityStarsHolder", &Joker::jokerRarityStarsHolder)
+        .Field("jokerRarityStarTemplate", &Joker::jokerRarityStarTemplate);
+    types.Component<AlbumJokerSwapView>("AlbumJokerSwapView")
+        .Field("cardNameTitle", &AlbumJokerSwapView::cardNameTitle)
+        .Field("cardView", &AlbumJokerSwapView::cardView)
+        .Field("jokerImage", &AlbumJokerSwapView::jokerImage)
+        .Field("acceptButton", &AlbumJokerSwapView::acceptButton)
+        .Field("declineButton", &AlbumJokerSwapView::declineButton);
     types.Component<AlbumInfoScreenView>("AlbumInfoScreenView")
         .Field("closeButton", &AlbumScreenView::closeButton)
         .Field("infoScreens", &AlbumInfoScreenView::infoScreens)

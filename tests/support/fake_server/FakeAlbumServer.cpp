@@ -36,12 +36,12 @@ json Set(int setNumber) {
             {"cSGs", FakeAlbumServer::CoinsGoods(1000 * setNumber)}};
 }
 
-json Pack(int packId, int maxRarity, bool joker) {
+json Pack(int packId, int maxRarity, bool joker, int64_t expirySeconds = 7 * 24 * 3600) {
     return {{"mRy", maxRarity},
             {"pId", packId},
             {"nCb", 0},
             {"iJr", joker ? 1 : 0},
-            {"eSs", 7 * 24 * 3600}};
+            {"eSs", expirySeconds}};
 }
 
 }  // namespace
@@ -97,7 +97,11 @@ json FakeAlbumServer::SampleAlbumData() {
         sets.push_back(Set(set));
     return {{"cDIl", 3600},
             {"cGPs", 40},
-            {"cPDa", json::array({Pack(501, 4, false), Pack(502, 5, true)})},
+            // Jokers of max rarity 5 (one expiring in 3 h) and 6 (in a day
+            // and 2 h), packs of max rarity 1 to 4.
+            {"cPDa", json::array({Pack(501, 4, false), Pack(502, 5, true),
+                                  Pack(503, 5, true, 3 * 3600), Pack(504, 6, true, 26 * 3600),
+                                  Pack(505, 1, false), Pack(506, 2, false), Pack(507, 3, false)})},
             {"cSDa", std::move(sets)},
             {"gLl", 1},
             {"mPe", 1000000},

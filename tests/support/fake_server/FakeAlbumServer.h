@@ -13,8 +13,8 @@
 // "Collectibles": "getAlbumsList", "getAlbumData", "openPack", "useJoker",
 // "claimSetGoods" and "claimAlbumGoods". Each answers with "sts" "S" and its
 // scripted members. Until scripted they answer a sample album
-// (SAMPLE_ALBUM_ID) of six sets of ten cards, some owned, with a pack and a
-// joker: its list entry, its data, an opening that draws two cards and
+// (SAMPLE_ALBUM_ID) of six sets of ten cards, some owned, with four packs
+// (501, 505 to 507) and three jokers (502 to 504): its list entry, its data, an opening that draws two cards and
 // claims that add the claimed set's coins (set n: 1,000 × n) or the album's
 // (SAMPLE_ALBUM_PRIZE) to the player's balance of the game server's login,
 // answering that balance, as the server keeps one balance for the player.
