@@ -1,8 +1,8 @@
 #include "offers/views/RegisterOffersViewTypes.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/assets/Sprite.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +15,7 @@
 #include "offers/views/EndlessOffersBaseTemplateView.h"
 #include "offers/views/EndlessOffersOfferView.h"
 #include "offers/views/EndlessOffersOfferViewTimelineAnimator.h"
+#include "offers/views/EndlessOffersPlaceholderTemplateView.h"
 #include "offers/views/EndlessOffersTimerView.h"
 #include "offers/views/EndlessOffersView.h"
 #include "offers/views/IncrementalOffersBannerView.h"
@@ -114,5 +115,7 @@ void RegisterEndlessOffersViewTypes(engine::Types& types) {
     types.Component<E::TimerView>("EndlessOffers.TimerView")
         .Field("_timerText", &E::TimerView::_timerText);
     types.Component<E::BaseTemplateView>("EndlessOffers.BaseTemplateView");
+    types.Component<E::PlaceholderTemplateView>("EndlessOffers.PlaceholderTemplateView")
+        .Field("tilesContainer", &E::PlaceholderTemplateView::tilesContainer);
     types.Component<EndlessOffersView>("EndlessOffersView");
 }

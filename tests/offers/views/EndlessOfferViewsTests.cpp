@@ -115,15 +115,10 @@ class EndlessOfferViewsTest : public EndlessOffersTesting::EndlessOffersTest {
 protected:
     void SetUp() override {
         EndlessOffersTest::SetUp();
-        RegisterGoodsViewTypes(engine::Types::Global());
-        RegisterOffersViewTypes(engine::Types::Global());
-        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
-        engine::Assets::ReadCatalog();
         purchasing.reset();
         auto euros = std::make_unique<EndlessStorePrices>();
         prices = euros.get();
         purchasing = std::move(euros);
-        QuarloGoodsViewManager::Initialize(nullptr, &containers);
         ui = MakeUi();
     }
 
@@ -204,7 +199,6 @@ protected:
     }
 
     UiRoot ui;
-    CatalogueContentContainerAdapter containers;
     EndlessStorePrices* prices = nullptr;
 };
 
