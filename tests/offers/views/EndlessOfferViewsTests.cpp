@@ -18,6 +18,8 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Templates.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -629,6 +631,18 @@ TEST_F(EndlessOffersBannerTest, ASecondInjectionLeavesOneCountdown) {
                   ->Model()
                   ->OfferRedeemedEvent.Count(),
               1u);
+
+    // Injected again for a zone whose limit went away: the old countdown
+    // does not come back when the banner is shown again.
+    Banner again = Show(BannerZone(ExpiringIn(3)));
+    Inject(again, BannerZone(nullptr));
+    EXPECT_FALSE(again.view->HasTimerRoutine());
+    again.view->GameObject().SetActive(false);
+    Step();
+    again.view->GameObject().SetActive(true);
+    for (int i = 0; i < 6; ++i)
+        OneSecond();
+    EXPECT_EQ(expired, 1);
 }
 
 TEST_F(EndlessOffersBannerTest, ABannerWithoutItsChainOrLabelSaysSo) {
@@ -650,4 +664,77 @@ TEST_F(EndlessOffersBannerTest, ABannerWithoutItsChainOrLabelSaysSo) {
     Inject(bare, BannerZone(nullptr));
     EXPECT_TRUE(Logs().Contains(
         "Endless offers banner injector could not find free label game object 'FreeContainer'"));
+}
+
+TEST_F(EndlessOfferViewsTest, TheServedPopupShowsATileOfEachType) {
+    // The chain as one offer of each type: an exchange for 500 gems, the
+    // awaiting purchase, a video and a bonus.
+    auto& actions = document["iZMp"]["800"]["acs"];
+    actions[0]["aId"] = 90;
+    actions[0]["dCt"] = {{"gLt", Json::array({{{"gTe", "C"}, {"id", 0}, {"quy", 3000}}})},
+                         {"cGLt", Json::array({{{"gTe", "G"}, {"id", 0}, {"quy", 500}}})},
+                         {"pMe", 20}};
+    actions[2]["aId"] = 26;
+    actions[3]["aId"] = 18;
+    actions[3]["dCt"] = {{"cot", 0},
+                         {"gLt", Json::array({{{"gTe", "C"}, {"id", 0}, {"quy", 500}}})}};
+    SetStages("LOLL");
+    Publish();
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1100, 520);
+    EndlessOffersController& offers = Offers();
+    std::shared_ptr<EndlessOffersModel> chain = Open(offers);
+    ASSERT_NE(chain, nullptr);
+    ASSERT_FALSE(popups.shown.empty());
+    engine::GameObject& popup = popups.shown.back()->GameObject();
+    popup.Transform().SetParent(&ui.canvasObject->Transform(), engine::KeepWorld::No);
+    StepFor(engine::Seconds(1));
+
+    struct Shown {
+        const char* button;
+        std::string text;
+    };
+    const Shown expected[] = {{"Exchange", "<sprite=1>500"},
+                              {"Purchase", "4.99 €"},
+                              {"Video", "WATCH"},
+                              {"Bonus", "FREE"}};
+    const auto tiles =
+        popup.GetComponentsInChildren<EndlessOffers::OfferView>(engine::IncludeInactive::Yes);
+    ASSERT_EQ(tiles.size(), 4u);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(i);
+        OfferButtonView* button = tiles[i]->ActionButton();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GameObject().Name(), expected[i].button);
+        EXPECT_EQ(std::string(button->_costText->GetText()), expected[i].text);
+        EXPECT_EQ(button->IsInteractable(), i == 1) << "only the awaiting offer's button is live";
+        EXPECT_NE(tiles[i]->RewardsGoodsView()->CurrentGoodsList(), nullptr);
+    }
+    if (renderer != nullptr)
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                       "endless-tiles.png"));
+}
+
+TEST_F(EndlessOffersBannerTest, TheAuthoredBannerShowsItsFreeLabelAndCountdown) {
+    SetStages("AAOL");
+    Publish();
+    Offers();
+    ASSERT_TRUE(engine::Templates::RegisterFile("EndlessOffersBannerTest/FCF", GONDEL_SOURCE_DIR
+                                                "/assets/offers/bundles/fcf_banner/content.json"));
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(640, 320);
+    Banner banner;
+    engine::GameObject* object = Child(ui.canvasObject, "Banner", 520, 240);
+    banner.view = &object->AddComponent<QuarloIMSBannerView>();
+    banner.content =
+        engine::Templates::Instantiate("EndlessOffersBannerTest/FCF", &object->Transform());
+    ASSERT_NE(banner.content, nullptr);
+    Inject(banner, BannerZone(ExpiringIn(2 * 3600 + 5 * 60 + 9)));
+    Step(engine::Duration::zero());
+    EXPECT_TRUE(banner.FreeShown());
+    EXPECT_TRUE(banner.TimerShown());
+    EXPECT_EQ(banner.TimerText(), "02:05:09");
+    OneSecond();
+    EXPECT_EQ(banner.TimerText(), "02:05:08");
+    if (renderer != nullptr)
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                       "endless-banner.png"));
 }
