@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "../EndlessOffersFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerParser.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -42,6 +45,7 @@
 #include "offers/views/EndlessOffersBannerInjector.h"
 #include "offers/views/EndlessOffersBaseTemplateView.h"
 #include "offers/views/EndlessOffersOfferView.h"
+#include "offers/views/EndlessOffersOfferViewTimelineAnimator.h"
 #include "offers/views/EndlessOffersTimerView.h"
 #include "offers/views/EndlessOffersView.h"
 #include "offers/views/OfferButtonView.h"
@@ -51,6 +55,7 @@
 #include "platform/common/DateUtils.h"
 #include "support/GoodsViewTestAdapters.h"
 #include "support/PointerInjector.h"
+#include "support/RecordingAudio.h"
 #include "support/UiTestHelpers.h"
 
 namespace {
@@ -458,6 +463,64 @@ TEST_F(EndlessOfferViewsTest, TheCounterTheTimerAndThePopupBodyFollowTheChain) {
     EXPECT_EQ(popups.closes, closes + 1);
     layout.AnimationFlowCompletedEvent.Invoke(true);
     EXPECT_EQ(popups.closes, closes + 1) << "no longer following the template";
+}
+
+// The tile's animator: the idles set their trigger (the Awaiting one with its
+// sound), each transition plays its sounds and waits for the state its
+// trigger leads to, and the template may rename both.
+TEST_F(EndlessOfferViewsTest, TheTimelineAnimatorSetsTriggersAndWaitsForTheirStates) {
+    auto backend = std::make_unique<RecordingAudio>();
+    RecordingAudio& audio = *backend;
+    World().System<engine::AudioSystem>().SetBackend(std::move(backend));
+    Offers();
+    Tile tile = MakeTile();
+    auto& animator = tile.root->AddComponent<engine::Animator>();
+    animator.SetController(engine::AnimatorControllerParser::Parse(R"({
+        "format": "gondel-animator/1",
+        "parameters": [ {"name": "Idle", "type": "trigger"}, {"name": "Claim", "type": "trigger"},
+                        {"name": "LockedToAwaiting", "type": "trigger"},
+                        {"name": "Reactivation", "type": "trigger"} ],
+        "clips": [ {"name": "Start", "length": 1}, {"name": "Idle", "length": 1, "loop": true}, {"name": "Claim", "length": 0.5},
+                   {"name": "Unlock", "length": 0.25}, {"name": "Reset", "length": 0.75} ],
+        "layers": [ { "name": "Base Layer", "default": "Start",
+            "states": [ {"name": "Start", "clip": "Start"}, {"name": "Idle", "clip": "Idle"}, {"name": "Claim", "clip": "Claim"},
+                        {"name": "Unlock", "clip": "Unlock"}, {"name": "Reset", "clip": "Reset"} ],
+            "transitions": [
+              {"from": "Any", "to": "Idle", "conditions": [{"param": "Idle", "op": "trigger"}], "duration": 0},
+              {"from": "Any", "to": "Claim", "conditions": [{"param": "Claim", "op": "trigger"}], "duration": 0},
+              {"from": "Any", "to": "Unlock", "conditions": [{"param": "LockedToAwaiting", "op": "trigger"}], "duration": 0},
+              {"from": "Any", "to": "Reset", "conditions": [{"param": "Reactivation", "op": "trigger"}], "duration": 0} ] } ] })",
+                                                                   "EndlessTileTest"));
+    auto& timeline = tile.root->AddComponent<EndlessOffers::OfferViewTimelineAnimator>();
+    timeline._triggerIdleAwaiting = "Idle";
+    timeline._triggerAwaitingToClaimed = "Claim";
+    Bind(tile, MakeOffer(OfferType::Purchase, OfferState::Awaiting, Content(4.99)));
+    StepFrames(3);
+    EXPECT_TRUE(animator.GetCurrentStateInfo(0).IsName("Idle"));
+    EXPECT_EQ(audio.PlayedClips(), std::vector<std::string>{"BoxIdle"});
+
+    struct Case {
+        OfferState state;
+        const char* entered;
+        double seconds;
+        std::vector<std::string> sounds;
+    };
+    const Case cases[] = {
+        {OfferState::Claimed, "Claim", 0.5, {"BoxAwardedTrail", "BoxButtonV"}},
+        {OfferState::Awaiting, "Unlock", 0.25, {"BoxUnlock"}},
+        {OfferState::Locked, "Reset", 0.75, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entered);
+        audio.Clear();
+        auto playing = tile.view->TriggerAnimation(c.state);
+        ASSERT_TRUE(StepUntil([&] { return animator.GetCurrentStateInfo(0).IsName(c.entered); },
+                              engine::Seconds(10)));
+        EXPECT_FALSE(playing.Completed());
+        ASSERT_TRUE(StepUntil([&] { return playing.Completed(); }, engine::Seconds(10)));
+        StepFrames(3);
+        EXPECT_EQ(audio.PlayedClips(), c.sounds);
+    }
 }
 
 namespace {
