@@ -31,6 +31,7 @@ std::string OfferTextFormat::FillOr(const std::string& format, const std::string
 
 std::string OfferTextFormat::Number(double value) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", value);
+    // Seven significant digits, as a float is written: 4.99f reads "4.99".
+    std::snprintf(buffer, sizeof buffer, "%.7g", value);
     return buffer;
 }

@@ -16,6 +16,7 @@ public:
     // the latter with a Warn line naming owner) filled with args.
     static std::string FillOr(const std::string& format, const std::string& fallback,
                               const std::vector<std::string>& args, const char* owner);
-    // The general form of a number: 30 gives "30", 12.5 gives "12.5".
+    // The general form of a number: 30 gives "30", 12.5 gives "12.5",
+    // 1234567 gives "1234567".
     static std::string Number(double value);
 };
