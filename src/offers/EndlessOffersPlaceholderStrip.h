@@ -7,9 +7,10 @@
 #include "offers/EndlessOffersIModelReceiver.h"
 
 // The root of the placeholder endless offer popup that the test content host
-// serves until the endless offer views exist: a strip of tiles named "Tile0",
-// "Tile1", ... each with a Text below it, labelled with its offer's state and
-// price ("BUY 4.99" on the awaiting one) and relabelled at every redemption.
+// serves: a strip of tiles named "Tile0", "Tile1", ... whose first Text is
+// labelled with its offer's state and price ("BUY 4.99" on the awaiting one)
+// and relabelled at every redemption; the tiles themselves are the endless
+// offer views, bound by the popup's placeholder layout.
 // It holds the model the view manager injected; tiles beyond the chain stay
 // as they are.
 class EndlessOffersPlaceholderStrip : public engine::Component,

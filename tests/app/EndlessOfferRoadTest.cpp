@@ -3,7 +3,8 @@
 // with its endless-offers plan and the plan's progress bar: the app's
 // controller (made by the start-up) opens the zone through the platform
 // adapter's popups manager with the placeholder popup of the test content
-// host, and a purchase of the awaiting offer runs through the game's direct
+// host, whose tiles are the endless offer views, and a press on the awaiting
+// tile's button buys it: the purchase runs through the game's direct
 // buy (in-app-message action 2) and the simulated store, credits the coins
 // once, claims the progress bar's open stage at the fake server and moves the
 // chain with the document the purchase returns. Snapshot:
@@ -111,7 +112,15 @@ TEST_F(EndlessOfferRoadTest, TheStartupsControllerOpensTheZoneAndAPurchaseMovesT
     auto followed = model->OfferRedeemedEvent.AddScoped([&](int32_t from, int32_t to) {
         redeemed.push_back({from, to});
     });
-    offers->ExecuteOfferAction(model, 1);
+    // The awaiting tile's own button, pressed as a player presses it.
+    engine::Transform* buy = strip->Transform().FindDeepChild("Tile1");
+    ASSERT_NE(buy, nullptr);
+    buy = buy->FindDeepChild("Purchase");
+    ASSERT_NE(buy, nullptr);
+    ASSERT_TRUE(buy->GameObject().ActiveInHierarchy());
+    EXPECT_EQ(buy->GameObject().GetComponentInChildren<engine::Text>()->GetText(),
+              offers->GetLocalizedPrice("4.99", model->OffersList[1]->PackageId.value_or("")));
+    finger.Click(buy->GameObject());
     EXPECT_TRUE(offers->IsExecuting());
     ASSERT_TRUE(PumpUntil([&] { return !redeemed.empty(); }, 30s));
     EXPECT_FALSE(offers->IsExecuting());

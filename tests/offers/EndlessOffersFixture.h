@@ -6,7 +6,8 @@
 // of the purchase (2) and bonus (18) actions, a purchasing controller whose
 // purchase ends the tests drive, the test content host on loopback serving
 // the placeholder endless popup, a popup host that shows a copy of what it
-// is given, and an in-app-message adapter that records the progress claims
+// is given (its tiles' goods from the app's own good views), and an
+// in-app-message adapter that records the progress claims
 // and answers them when told. Header-only, for the offers' test program.
 #include <chrono>
 #include <filesystem>
@@ -17,23 +18,29 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Clone.h"
 #include "engine/data/Types.h"
+#include "engine/storage/Paths.h"
 #include "engine/storage/ProgramFolder.h"
 #include "goods/QuarloGoodsJsonParser.h"
+#include "goods/views/QuarloGoodsViewManager.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "messaging/IMSEndlessOffersFeatureModel.h"
 #include "messaging/QuarloIMSController.h"
 #include "offers/EndlessOffersController.h"
 #include "offers/EndlessOffersModel.h"
 #include "offers/RegisterOffersTypes.h"
+#include "offers/views/RegisterOffersViewTypes.h"
 #include "platform/logging/QuarloLogger.h"
 #include "purchasing/QuarloPurchasingController.h"
 #include "purchasing/SuccessfulPurchasePackageData.h"
 #include "support/EngineFixture.h"
 #include "support/FakeDevice.h"
+#include "support/GoodsViewTestAdapters.h"
 #include "support/ImsFixtures.h"
 #include "support/ImsGameAdapterStub.h"
 #include "support/NullGeneralAdapter.h"
@@ -136,6 +143,13 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         RegisterOffersTypes(engine::Types::Global());
+        // The served popup's tiles are the endless offer views, their goods
+        // lists built from the app's own good views.
+        RegisterOffersViewTypes(engine::Types::Global());
+        RegisterGoodsViewTypes(engine::Types::Global());
+        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
+        engine::Assets::ReadCatalog();
+        QuarloGoodsViewManager::Initialize(nullptr, &containers);
         // The progress claims are told at Debug level.
         QuarloLogger::SetMinLoggingLevel(LoggingLevel::Debug);
         device.Install();
@@ -217,6 +231,7 @@ protected:
     Popups popups;
     Messages messages;
     RecordingGoodsAdapter goods;
+    CatalogueContentContainerAdapter containers;
     std::unique_ptr<QuarloIMSController> ims;
     std::unique_ptr<QuarloPurchasingController> purchasing;
     engine::Json document;

@@ -1,5 +1,6 @@
 #include "offers/views/RegisterOffersViewTypes.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
@@ -7,14 +8,26 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "goods/views/QuarloGoodsListView.h"
 #include "offers/views/AvailabilityView.h"
 #include "offers/views/CheckmarksTemplateView.h"
+#include "offers/views/EndlessOffersAvailabilityView.h"
+#include "offers/views/EndlessOffersBaseTemplateView.h"
+#include "offers/views/EndlessOffersOfferView.h"
+#include "offers/views/EndlessOffersOfferViewTimelineAnimator.h"
+#include "offers/views/EndlessOffersPlaceholderTemplateView.h"
+#include "offers/views/EndlessOffersTimerView.h"
+#include "offers/views/EndlessOffersView.h"
 #include "offers/views/IncrementalOffersBannerView.h"
+#include "offers/views/OfferButtonView.h"
+#include "offers/views/OfferCrossCostView.h"
+#include "offers/views/OfferPercentageMoreView.h"
 #include "offers/views/OfferView.h"
 #include "offers/views/OfferViewTimelineAnimator.h"
 #include "offers/views/ScrollingTemplateView.h"
 #include "offers/views/SnakeTemplateView.h"
 #include "offers/views/TimerView.h"
+#include "platform/widgets/ButtonDoubleClickProtection.h"
 
 void RegisterOffersViewTypes(engine::Types& types) {
     using namespace IncrementalOffers;
@@ -54,4 +67,55 @@ void RegisterOffersViewTypes(engine::Types& types) {
     types.Component<SnakeTemplateView>("IncrementalOffers.SnakeTemplateView")
         .Field("claimedOffersVisuallyLocked", &SnakeTemplateView::claimedOffersVisuallyLocked)
         .Field("offerViewsContainer", &SnakeTemplateView::offerViewsContainer);
+    RegisterEndlessOffersViewTypes(types);
+}
+
+void RegisterEndlessOffersViewTypes(engine::Types& types) {
+    namespace E = EndlessOffers;
+    types.Component<OfferButtonView>("OfferButtonView")
+        .Field("_doubleClickProtection", &OfferButtonView::_doubleClickProtection)
+        .Field("_costText", &OfferButtonView::_costText)
+        .Field("_exchangeGoodTextIcon", &OfferButtonView::_exchangeGoodTextIcon);
+    types.Component<OfferCrossCostView>("OfferCrossCostView")
+        .Field("_crossCostContainer", &OfferCrossCostView::_crossCostContainer)
+        .Field("_crossCostText", &OfferCrossCostView::_crossCostText)
+        .Field("_crossCostFormat", &OfferCrossCostView::_crossCostFormat)
+        .Field("_discountContainer", &OfferCrossCostView::_discountContainer)
+        .Field("_discountText", &OfferCrossCostView::_discountText)
+        .Field("_discountFormat", &OfferCrossCostView::_discountFormat);
+    types.Component<OfferPercentageMoreView>("OfferPercentageMoreView")
+        .Field("_percentageText", &OfferPercentageMoreView::_percentageText)
+        .Field("_textFormat", &OfferPercentageMoreView::_textFormat);
+    types.Component<E::OfferView>("EndlessOffers.OfferView")
+        .Field("_purchaseButton", &E::OfferView::_purchaseButton)
+        .Field("_goodsExchangeButton", &E::OfferView::_goodsExchangeButton)
+        .Field("_bonusClaimButton", &E::OfferView::_bonusClaimButton)
+        .Field("_rewardedVideoButton", &E::OfferView::_rewardedVideoButton)
+        .Field("_goodsContainer", &E::OfferView::_goodsContainer)
+        .Field("_progressGoodsView", &E::OfferView::_progressGoodsView)
+        .Field("_progressGoodsContainer", &E::OfferView::_progressGoodsContainer)
+        .Field("_progressGoodSprite", &E::OfferView::_progressGoodSprite)
+        .Field("_crossCost", &E::OfferView::_crossCost)
+        .Field("_percentageMoreView", &E::OfferView::_percentageMoreView);
+    types.Component<E::OfferViewTimelineAnimator>("EndlessOffers.OfferViewTimelineAnimator")
+        .Field("_triggerIdleAwaiting", &E::OfferViewTimelineAnimator::_triggerIdleAwaiting)
+        .Field("_triggerIdleClaimed", &E::OfferViewTimelineAnimator::_triggerIdleClaimed)
+        .Field("_triggerIdleLocked", &E::OfferViewTimelineAnimator::_triggerIdleLocked)
+        .Field("_triggerLockedToAwaiting", &E::OfferViewTimelineAnimator::_triggerLockedToAwaiting)
+        .Field("_triggerAwaitingToClaimed",
+               &E::OfferViewTimelineAnimator::_triggerAwaitingToClaimed)
+        .Field("_triggerReactivation", &E::OfferViewTimelineAnimator::_triggerReactivation)
+        .Field("_soundBoxIdle", &E::OfferViewTimelineAnimator::_soundBoxIdle)
+        .Field("_soundBoxAwardedTrail", &E::OfferViewTimelineAnimator::_soundBoxAwardedTrail)
+        .Field("_soundBoxButtonV", &E::OfferViewTimelineAnimator::_soundBoxButtonV)
+        .Field("_soundBoxUnlock", &E::OfferViewTimelineAnimator::_soundBoxUnlock);
+    types.Component<E::AvailabilityView>("EndlessOffers.AvailabilityView")
+        .Field("_availabilityText", &E::AvailabilityView::_availabilityText)
+        .Field("_textFormat", &E::AvailabilityView::_textFormat);
+    types.Component<E::TimerView>("EndlessOffers.TimerView")
+        .Field("_timerText", &E::TimerView::_timerText);
+    types.Component<E::BaseTemplateView>("EndlessOffers.BaseTemplateView");
+    types.Component<E::PlaceholderTemplateView>("EndlessOffers.PlaceholderTemplateView")
+        .Field("tilesContainer", &E::PlaceholderTemplateView::tilesContainer);
+    types.Component<EndlessOffersView>("EndlessOffersView");
 }
