@@ -450,7 +450,7 @@ engine::Task<void> QuarloBattlePassController::ClaimTierStepRewardRequested(
         if (m_goodsGameAdapter)
             m_goodsGameAdapter->OnGoodsClaimed(goods, parent, std::move(callback), true);
         model.CollectedStep = stage - 1;
-        model.OnPrizesCollected.Invoke(stage - 1);
+        model.OnPrizesCollected.Invoke(tier, stage - 1);
         OnRewardCollected();
         co_return;
     }
