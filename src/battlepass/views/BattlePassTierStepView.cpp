@@ -244,6 +244,10 @@ void BattlePassTierStepView::ChangeCollectStatus(int32_t tier, int32_t stage) {
 }
 
 void BattlePassTierStepView::ResetButtonToClaim() {
+    // Another claim's error popup closed: this one keeps waiting.
+    const BattlePassModel& model = BattlePassModel::Instance();
+    if (model.LastClaimAttemptTierId != _tierIndex || model.LastClaimAttemptStepId != _stepIndex)
+        return;
     UnsubscribeFromModel();
     _waitingForClaimResponse = false;
     SetBothButtonsInteractable(true);
@@ -269,7 +273,9 @@ void BattlePassTierStepView::SetButtonInteraction(bool interactive) {
 }
 
 void BattlePassTierStepView::Disabled() {
-    if (!animatior || !animatior->IsActiveAndEnabled())
+    // The object is already going inactive here: the animator's own switch
+    // says whether it was playing.
+    if (!animatior || !animatior->IsEnabled())
         return;
     const engine::AnimatorStateInfo state = animatior->GetCurrentStateInfo(0);
     savedStateHash = state.FullPathHash();

@@ -30,7 +30,13 @@ FakeBattlePassServer::FakeBattlePassServer(FakeGameServer& server) : m_server(se
     for (const std::string& command : Commands())
         m_server.Handle(
             command,
-            [this, command](const TestHttpPeer::Request&, const FakeGameServer::Body&) {
+            [this, command](const TestHttpPeer::Request&, const FakeGameServer::Body& body) {
+                if (IsRefusedClaim(command, body)) {
+                    std::lock_guard lock(m_mutex);
+                    return FakeGameServer::Failure(
+                        m_refusedClaims.at({body.value("tOId", ""), body.value("sOId", "")}),
+                        "refused");
+                }
                 return Answer(command);
             },
             PrefixOf(command));
@@ -83,6 +89,19 @@ void FakeBattlePassServer::SetNextAnswer(const std::string& command, engine::Jso
 
 void FakeBattlePassServer::Refuse(const std::string& command, int errorNumber) {
     SetRawAnswer(command, FakeGameServer::Failure(errorNumber, "refused"));
+}
+
+void FakeBattlePassServer::RefuseClaim(int tier, int stage, int errorNumber) {
+    std::lock_guard lock(m_mutex);
+    m_refusedClaims[{std::to_string(tier), std::to_string(stage)}] = errorNumber;
+}
+
+bool FakeBattlePassServer::IsRefusedClaim(const std::string& command,
+                                          const engine::Json& body) const {
+    if (command != CLAIM || !body.is_object())
+        return false;
+    std::lock_guard lock(m_mutex);
+    return m_refusedClaims.count({body.value("tOId", ""), body.value("sOId", "")}) > 0;
 }
 
 std::vector<FakeGameServer::Body> FakeBattlePassServer::Received(const std::string& command) const {
