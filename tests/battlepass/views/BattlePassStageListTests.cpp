@@ -266,24 +266,41 @@ TEST_F(BattlePassStageListTest, TwoClaimsUnderWayEachEndWithTheirOwnOutcome) {
     auto* premium = PlaceTile<BattlePassPremiumTierStepView>("BattlePass/PremiumStageTile");
     free->GameObject().RectTransformOrNull()->SetAnchoredPosition({-400, 0});
     premium->GameObject().RectTransformOrNull()->SetAnchoredPosition({400, 0});
-    free->Init(Status::C, Goods(engine::Json::array({goods_json::Coins(100, 0)})), 1, 1, true);
-    premium->Init(Status::C, Goods(engine::Json::array({goods_json::Coins(500, 0)})), 1, 2, true);
-    pass.RefuseClaim(2, 1, 4);
-    popups.choices = {RecordingPopupAdapter::Choice::Close};
-    // Within a second of each other.
-    ClaimAt(finger, premium);
-    ClaimAt(finger, free);
-    ASSERT_TRUE(
-        PumpUntil([&] { return popups.errorPopups.size() == 1 && free->Status() == Status::A; },
-                  std::chrono::seconds(10)));
-    Step();
-    EXPECT_EQ(pass.Received(Pass::CLAIM).size(), 2u);
-    EXPECT_EQ(free->Status(), Status::A);
-    EXPECT_TRUE(InState(free, "Collected"));
-    EXPECT_EQ(premium->Status(), Status::C) << "its refusal was not lost to the other's success";
-    EXPECT_FALSE(premium->WaitingForClaimResponse());
-    EXPECT_TRUE(InState(premium, "Claimable"));
-    EXPECT_TRUE(ButtonsOn(premium));
+    // A claim's answer carries the progress: the premium tier stays held.
+    engine::Json claimed = Progress(Statuses(0, 3), 0, true, 10, {"C", "C"});
+    claimed["sPs"] = engine::Json::array({goods_json::Coins(100, 0)});
+    pass.SetAnswer(Pass::CLAIM, claimed);
+    for (bool successFirst : {true, false}) {
+        SCOPED_TRACE(successFirst ? "the success answered first" : "the refusal answered first");
+        const size_t errors = popups.errorPopups.size();
+        free->Init(Status::C, Goods(engine::Json::array({goods_json::Coins(100, 0)})), 1, 1, true);
+        premium->Init(Status::C, Goods(engine::Json::array({goods_json::Coins(500, 0)})), 1, 2,
+                      true);
+        pass.RefuseClaim(2, 1, 4);
+        // The later answer comes clearly after the earlier one.
+        pass.DelayClaim(successFirst ? 2 : 1, 1, std::chrono::milliseconds(300));
+        pass.DelayClaim(successFirst ? 1 : 2, 1, std::chrono::milliseconds(0));
+        popups.choices = {RecordingPopupAdapter::Choice::Close};
+        StepFor(engine::Seconds(2));  // past the buttons' tap protection
+        // Within a second of each other.
+        ClaimAt(finger, successFirst ? free : static_cast<BattlePassTierStepView*>(premium));
+        ClaimAt(finger, successFirst ? static_cast<BattlePassTierStepView*>(premium) : free);
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                return popups.errorPopups.size() == errors + 1 &&
+                       !free->WaitingForClaimResponse() && !premium->WaitingForClaimResponse();
+            },
+            std::chrono::seconds(10)));
+        Step();
+        EXPECT_EQ(free->Status(), Status::A);
+        EXPECT_TRUE(InState(free, "Collected"));
+        EXPECT_TRUE(ButtonsOn(free));
+        EXPECT_EQ(premium->Status(), Status::C)
+            << "its refusal was not lost to the other's success";
+        EXPECT_TRUE(InState(premium, "Claimable"));
+        EXPECT_TRUE(ButtonsOn(premium));
+    }
+    EXPECT_EQ(pass.Received(Pass::CLAIM).size(), 4u);
 }
 
 TEST_F(BattlePassStageListTest, APremiumClaimWithoutTheTierOffersItWhateverTheStatus) {
