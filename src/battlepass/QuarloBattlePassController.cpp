@@ -450,7 +450,7 @@ engine::Task<void> QuarloBattlePassController::ClaimTierStepRewardRequested(
         if (m_goodsGameAdapter)
             m_goodsGameAdapter->OnGoodsClaimed(goods, parent, std::move(callback), true);
         model.CollectedStep = stage - 1;
-        model.OnPrizesCollected.Invoke(stage - 1);
+        model.OnPrizesCollected.Invoke(tier, stage - 1);
         OnRewardCollected();
         co_return;
     }
@@ -458,10 +458,17 @@ engine::Task<void> QuarloBattlePassController::ClaimTierStepRewardRequested(
     model.LastClaimAttemptStepId = stage;
     const bool networkError =
         status == ResponseStatus::NetworkError || status == ResponseStatus::Timeout;
+    // The close names the refused claim again, so that with several popups
+    // queued each closing resets the tile of its own claim.
+    auto closed = [tier, stage] {
+        Model().LastClaimAttemptTierId = tier;
+        Model().LastClaimAttemptStepId = stage;
+        Model().OnMinorPopupClosed.Invoke();
+    };
     if (m_popupGameAdapter)
         m_popupGameAdapter->ShowErrorPopup(networkError,
                                            networkError ? "" : "Error claiming reward.", "", false,
-                                           {}, RaiseMinorPopupClosed(), true);
+                                           {}, closed, true);
 }
 
 void QuarloBattlePassController::OnRewardCollected() {

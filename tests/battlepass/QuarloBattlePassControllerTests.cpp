@@ -319,14 +319,16 @@ TEST_F(BattlePassControllerTest, AClaimReportsItsStageInOrderOrShowsTheError) {
     ASSERT_TRUE(Await(Controller().InitBattlePass()));
     std::vector<std::string> order;
     auto collected = Model().OnPrizesCollected.AddScoped(
-        [&](int32_t step) { order.push_back("prizes " + std::to_string(step)); });
+        [&](int32_t tier, int32_t step) {
+            order.push_back("prizes " + std::to_string(tier) + "/" + std::to_string(step));
+        });
     Run(Controller().ClaimTierStepRewardRequested(2, 1, nullptr, {}));
     const auto sent = pass.Received(Pass::CLAIM);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["tOId"], "2");
     EXPECT_EQ(sent[0]["sOId"], "1");
     EXPECT_EQ(Model().CollectedStep, 0);
-    EXPECT_EQ(order, (std::vector<std::string>{"prizes 0"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"prizes 2/0"}));
     EXPECT_EQ(ims.events, (std::vector<std::string>{"43"}));
 
     pass.Refuse(Pass::CLAIM, 4);

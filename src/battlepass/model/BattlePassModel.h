@@ -61,8 +61,9 @@ public:
     engine::Event<> OnPopupClosed;
     // One of the pass's smaller popups closed.
     engine::Event<> OnMinorPopupClosed;
-    // A single stage was claimed: its 0-based index.
-    engine::Event<int32_t> OnPrizesCollected;
+    // A single stage was claimed: the tier's order and the stage's 0-based
+    // index, so that a tile waiting for its own claim ignores another's.
+    engine::Event<int32_t, int32_t> OnPrizesCollected;
     engine::Event<> OnPurchaseCompleted;
     engine::Event<> PostPurchasePopupClose;
     engine::Event<> OnPassEndedFlowCompleted;

@@ -13,25 +13,37 @@
 #include "battlepass/views/BattlePassInfoButton.h"
 #include "battlepass/views/BattlePassPopupPurchasePassButtonView.h"
 #include "battlepass/views/BattlePassPopupSkinView.h"
+#include "battlepass/views/BattlePassPremiumTierStepView.h"
 #include "battlepass/views/BattlePassPurchaseSuccessScreen.h"
 #include "battlepass/views/BattlePassRewardsScreen.h"
+#include "battlepass/views/BattlePassStageView.h"
+#include "battlepass/views/BattlePassStepProgressBarView.h"
+#include "battlepass/views/BattlePassTierTitlesHolderView.h"
 #include "battlepass/views/BattlePassTimerPanelView.h"
 #include "battlepass/views/BattlePassVaultCounterView.h"
 #include "battlepass/views/BattlePassVaultStateView.h"
 #include "battlepass/views/BattlePassVaultView.h"
+#include "battlepass/views/BattlesPassStagesGenerator.h"
 #include "battlepass/views/GenericPunchAnimation.h"
 #include "battlepass/views/PassChestCoinTrail.h"
+#include "battlepass/views/ScrollBarPositionSnap.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "goods/views/QuarloGoodsListTooltipView.h"
 #include "goods/views/QuarloGoodsListView.h"
+#include "platform/widgets/QuarloTextTooltipView.h"
 
 namespace {
 
@@ -150,6 +162,77 @@ void RegisterScreens(engine::Types& types) {
 #endif
 }
 
+template <typename Tile, typename Registration>
+Registration& TierStepFields(Registration& registration) {
+    return registration.Field("_clickAudioClip", &Tile::_clickAudioClip)
+        .Field("_actionButton", &Tile::_actionButton)
+        .Field("_claimButton", &Tile::_claimButton)
+        .Field("_genericPunchAnimation", &Tile::_genericPunchAnimation)
+        .Field("_goodsListTooltipView", &Tile::_goodsListTooltipView)
+        .Field("_textTooltipView", &Tile::_textTooltipView)
+        .Field("_tooltipCooldown", &Tile::_tooltipCooldown)
+        .Field("_regularStepIncompletedTooltipText", &Tile::_regularStepIncompletedTooltipText)
+        .Field("_tooltipCompletedText", &Tile::_tooltipCompletedText)
+        .Field("_tooltipUnlockedText", &Tile::_tooltipUnlockedText)
+        .Field("animatior", &Tile::animatior)
+        .Field("goodsHolder", &Tile::goodsHolder)
+        .Field("_goodsListView", &Tile::_goodsListView)
+        .Field("tierStepStateToAnimationTrigger", &Tile::tierStepStateToAnimationTrigger);
+}
+
+// The stage list: its rows, their tiles and bar segments, and the scroll
+// positioner.
+void RegisterStageListViews(engine::Types& types) {
+    auto tile = types.Component<BattlePassTierStepView>("BattlePassTierStepView");
+    TierStepFields<BattlePassTierStepView>(tile);
+    auto premium = types.Component<BattlePassPremiumTierStepView>("BattlePassPremiumTierStepView");
+    TierStepFields<BattlePassPremiumTierStepView>(premium).Field(
+        "_lockGO", &BattlePassPremiumTierStepView::_lockGO);
+    types.Component<BattlePassTierTitlesHolderView>("BattlePassTierTitlesHolderView")
+        .Field("_audioClipFalseClick", &BattlePassTierTitlesHolderView::_audioClipFalseClick)
+        .Method("OnClick", &BattlePassTierTitlesHolderView::OnClick);
+
+    using Bar = BattlePassStepProgressBarView;
+    types.Component<Bar>("BattlePassStepProgressBarView")
+        .Field("_fillImage", &Bar::_fillImage)
+        .Field("_fillStartingPoint", &Bar::_fillStartingPoint)
+        .Field("_genericPunchAnimation", &Bar::_genericPunchAnimation)
+        .Field("_stageCompletedSprite", &Bar::_stageCompletedSprite)
+        .Field("_stageText", &Bar::_stageText)
+        .Field("_stageTextBG", &Bar::_stageTextBG)
+        .Field("_tooltipCompletedText", &Bar::_tooltipCompletedText)
+        .Field("_tooltipCooldown", &Bar::_tooltipCooldown)
+        .Field("_tooltipIncompletedText", &Bar::_tooltipIncompletedText)
+        .Field("_tooltipView", &Bar::_tooltipView)
+        .Method("OnClick", &Bar::OnClick);
+
+    using Row = BattlePassStageView;
+    types.Component<Row>("BattlePassStageView")
+        .Field("_animator", &Row::_animator)
+        .Field("_progressBarView", &Row::_progressBarView)
+        .Field("_removeStageLines", &Row::_removeStageLines)
+        .Field("_removeStageLinesAudioClip", &Row::_removeStageLinesAudioClip)
+        .Field("_showStageLines", &Row::_showStageLines)
+        .Field("_showStageLinesClip", &Row::_showStageLinesClip)
+        .Field("_showStageLinesEntryAudioClip", &Row::_showStageLinesEntryAudioClip)
+        .Field("_showStageLinesExitClip", &Row::_showStageLinesExitClip)
+        .Field("_showStageLinesImmediate", &Row::_showStageLinesImmediate)
+        .Field("_tiles", &Row::_tiles);
+
+    types.Component<BattlesPassStagesGenerator>("BattlesPassStagesGenerator")
+        .Field("_stageHolderViewComp", &BattlesPassStagesGenerator::_stageHolderViewComp);
+
+    using Snap = ScrollBarPositionSnap;
+    types.Component<Snap>("ScrollBarPositionSnap")
+        .Field("_selfRectTransform", &Snap::_selfRectTransform)
+        .Field("delayBeforeAnimation", &Snap::delayBeforeAnimation)
+        .Field("elementsParent", &Snap::elementsParent)
+        .Field("offset", &Snap::offset)
+        .Field("scrollAnimationEase", &Snap::scrollAnimationEase)
+        .Field("scrollRect", &Snap::scrollRect)
+        .Field("scrollRectContent", &Snap::scrollRectContent);
+}
+
 }  // namespace
 
 void RegisterBattlePassViewTypes(engine::Types& types) {
@@ -189,4 +272,5 @@ void RegisterBattlePassViewTypes(engine::Types& types) {
 
     RegisterVaultViews(types);
     RegisterScreens(types);
+    RegisterStageListViews(types);
 }

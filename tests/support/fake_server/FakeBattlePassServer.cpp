@@ -1,6 +1,7 @@
 #include "support/fake_server/FakeBattlePassServer.h"
 
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "support/GoodsJson.h"
@@ -30,7 +31,24 @@ FakeBattlePassServer::FakeBattlePassServer(FakeGameServer& server) : m_server(se
     for (const std::string& command : Commands())
         m_server.Handle(
             command,
-            [this, command](const TestHttpPeer::Request&, const FakeGameServer::Body&) {
+            [this, command](const TestHttpPeer::Request&, const FakeGameServer::Body& body) {
+                if (command == CLAIM && body.is_object()) {
+                    std::chrono::milliseconds delay{0};
+                    {
+                        std::lock_guard lock(m_mutex);
+                        const auto found =
+                            m_claimDelays.find({body.value("tOId", ""), body.value("sOId", "")});
+                        if (found != m_claimDelays.end())
+                            delay = found->second;
+                    }
+                    std::this_thread::sleep_for(delay);
+                }
+                if (IsRefusedClaim(command, body)) {
+                    std::lock_guard lock(m_mutex);
+                    return FakeGameServer::Failure(
+                        m_refusedClaims.at({body.value("tOId", ""), body.value("sOId", "")}),
+                        "refused");
+                }
                 return Answer(command);
             },
             PrefixOf(command));
@@ -83,6 +101,24 @@ void FakeBattlePassServer::SetNextAnswer(const std::string& command, engine::Jso
 
 void FakeBattlePassServer::Refuse(const std::string& command, int errorNumber) {
     SetRawAnswer(command, FakeGameServer::Failure(errorNumber, "refused"));
+}
+
+void FakeBattlePassServer::RefuseClaim(int tier, int stage, int errorNumber) {
+    std::lock_guard lock(m_mutex);
+    m_refusedClaims[{std::to_string(tier), std::to_string(stage)}] = errorNumber;
+}
+
+void FakeBattlePassServer::DelayClaim(int tier, int stage, std::chrono::milliseconds delay) {
+    std::lock_guard lock(m_mutex);
+    m_claimDelays[{std::to_string(tier), std::to_string(stage)}] = delay;
+}
+
+bool FakeBattlePassServer::IsRefusedClaim(const std::string& command,
+                                          const engine::Json& body) const {
+    if (command != CLAIM || !body.is_object())
+        return false;
+    std::lock_guard lock(m_mutex);
+    return m_refusedClaims.count({body.value("tOId", ""), body.value("sOId", "")}) > 0;
 }
 
 std::vector<FakeGameServer::Body> FakeBattlePassServer::Received(const std::string& command) const {

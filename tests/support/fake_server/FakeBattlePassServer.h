@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <deque>
 #include <map>
 #include <mutex>
@@ -64,6 +66,12 @@ public:
     // The command answers FakeGameServer::Failure(errorNumber) from now on
     // (until SetAnswer).
     void Refuse(const std::string& command, int errorNumber = 1);
+    // Refuses only the claims of that tier's stage ("tOId", "sOId"), whatever
+    // the claim answer is otherwise.
+    void RefuseClaim(int tier, int stage, int errorNumber = 1);
+    // Answers the claims of that tier's stage only after `delay` of real
+    // time (none: at once), so that another claim's answer comes first.
+    void DelayClaim(int tier, int stage, std::chrono::milliseconds delay);
 
     // The bodies the server received for command under its prefix, oldest
     // first.
@@ -101,10 +109,13 @@ public:
 
 private:
     engine::Json Answer(const std::string& command) const;
+    bool IsRefusedClaim(const std::string& command, const engine::Json& body) const;
 
     FakeGameServer& m_server;
     mutable std::mutex m_mutex;
     std::map<std::string, engine::Json> m_answers;
+    std::map<std::pair<std::string, std::string>, int> m_refusedClaims;
+    std::map<std::pair<std::string, std::string>, std::chrono::milliseconds> m_claimDelays;
     // One-shot answers, consumed by the requests they answer.
     mutable std::map<std::string, std::deque<engine::Json>> m_nextAnswers;
 };
