@@ -180,6 +180,8 @@ public:
 
 protected:
     ISoundsGameAdapter* SoundsGameAdapter() const { return m_soundsGameAdapter; }
+    // Each before-popup logic in turn, a throwing one logged and passed.
+    void RunBeforePopupShowingLogic(const std::shared_ptr<IMSInteractionZone>& iZone);
 
 private:
     std::map<int32_t, DecisionHandler> m_decisionHandlers;
