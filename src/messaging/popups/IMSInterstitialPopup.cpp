@@ -1,6 +1,7 @@
 #include "messaging/popups/IMSInterstitialPopup.h"
 
 #include "engine/tasks/Forget.h"
+#include "messaging/popups/IMSPopupWiring.h"
 #include "platform/logging/QuarloLogger.h"
 
 void IMSInterstitialPopup::Show() {
@@ -16,4 +17,9 @@ engine::Task<void> IMSInterstitialPopup::ShowTask() {
 
 void IMSInterstitialPopup::OnInterstitialClosed(bool /*shownSuccessfully*/) {
     CallClosePopupMethod();
+}
+
+void IMSInterstitialPopup::Enabled() {
+    if (!IMSPopupWiring::FollowsAnotherPopupView(*this))
+        PopupView::Enabled();
 }

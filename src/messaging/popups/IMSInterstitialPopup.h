@@ -14,6 +14,9 @@ public:
     // The ad ended: closes this popup.
     void OnInterstitialClosed(bool shownSuccessfully);
 
+protected:
+    void Enabled() override;
+
 private:
     engine::Task<void> ShowTask();
 };

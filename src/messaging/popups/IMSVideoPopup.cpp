@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/VideoPlayer.h"
 #include "messaging/IMSInteractionZone.h"
+#include "messaging/popups/IMSPopupWiring.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/socket/QuarloBackgroundController.h"
 
@@ -99,4 +100,9 @@ void IMSVideoPopup::OnBackground() {
 void IMSVideoPopup::OnForeground(bool sessionTimeout, engine::Duration /*pauseInterval*/) {
     if (!sessionTimeout && m_player)
         m_player->Play();
+}
+
+void IMSVideoPopup::Enabled() {
+    if (!IMSPopupWiring::FollowsAnotherPopupView(*this))
+        PopupView::Enabled();
 }

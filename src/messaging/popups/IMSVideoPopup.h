@@ -41,6 +41,7 @@ public:
     engine::Ref<engine::GameObject> m_videoContent;
 
 protected:
+    void Enabled() override;
     void Start() override;
     void Destroyed() override;
 
