@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/ButtonUtils.h"
-#include "ui/PopupView.h"
 #include "platform/widgets/ButtonsOverView.h"
+#include "ui/PopupView.h"
 
 engine::Button* IMSPopupWiring::WireButton(engine::Transform* node, std::function<void()> action) {
     engine::Button* button =
