@@ -122,3 +122,57 @@ catalog["entries"] += [{"key": key, "type": "Template",
 with open(catalog_path, "w") as f:
     json.dump(catalog, f, indent=2)
     f.write("\n")
+
+
+# --- the peer's bonus popup bundle (bundles/ims_bonus_popup) --------------------
+def panel(name, coins, children=()):
+    kids = [{"name": "Title", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                       "pos": [0, -20, 0], "size": [0, 80]},
+             "components": [text("WELCOME BONUS", 44)]}]
+    if coins:
+        kids.append({"name": "CoinsAmount", "rect": centred((500, 80)),
+                     "components": [text("", 56)]})
+    kids.append({"name": "GV_Placeholder",
+                 "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
+                          "pos": [0, -110, 0], "size": [520, 140]},
+                 "components": [{"type": "engine.HorizontalLayoutGroup",
+                                 "fields": {"spacing": 16, "childAlignment": "MiddleCenter"}}],
+                 "children": [{"name": "GV3X1_Dummy", "rect": centred((0, 0))}]})
+    kids.append({"name": "Button",
+                 "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                          "pos": [0, 30, 0], "size": [260, 80]},
+                 "components": [{"type": "engine.Image", "fields": {"color": "#16A34AFF"}},
+                                {"type": "engine.Button", "fields": {}}],
+                 "children": [{"name": "Label", "rect": stretch(),
+                               "components": [text("CLAIM", 40)]}]})
+    return {"name": name, "active": False, "rect": stretch(), "children": list(kids) + list(children)}
+
+
+BONUS_CONTENT = {"format": "gondel-template/1", "root": {
+    "name": "BonusPopup", "rect": centred((720, 560)),
+    "components": [{"type": "engine.Image", "fields": {"color": "#7C3AEDFF"}}],
+    "children": [
+        {"name": "Version", "rect": centred((0, 0)),
+         "children": [{"name": "3", "rect": centred((0, 0))}]},
+        {"name": "Panels", "rect": stretch(), "children": [
+            panel("Coins", True), panel("Coins_Goods_Large", True),
+            panel("Coins_Goods_Small", True), panel("Goods_Large", False),
+            panel("Goods_Small", False)]},
+        {"name": "closeBtn",
+         "rect": {"anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                  "pos": [-16, -16, 0], "size": [72, 72]},
+         "components": [{"type": "engine.Image", "fields": {"color": NAVY}},
+                        {"type": "engine.Button", "fields": {}}],
+         "children": [{"name": "X", "rect": stretch(), "components": [text("X", 40)]}]}],
+}}
+
+bundle_dir = os.path.join(ASSETS, "bundles", "ims_bonus_popup")
+os.makedirs(bundle_dir, exist_ok=True)
+with open(os.path.join(bundle_dir, "bundle.json"), "w") as f:
+    json.dump({"format": "gondel-bundle/1", "name": "ims_bonus_popup",
+               "assets": [{"name": "BonusPopup", "type": "Template", "file": "content.json"}]},
+              f, indent=1)
+    f.write("\n")
+with open(os.path.join(bundle_dir, "content.json"), "w") as f:
+    json.dump(BONUS_CONTENT, f, indent=1)
+    f.write("\n")

@@ -10,6 +10,7 @@
 #include "messaging/banners/IMSRotatingBannerView.h"
 #include "messaging/banners/QuarloIMSBannerView.h"
 #include "messaging/banners/SimpleFakeBannerView.h"
+#include "messaging/banners/TableBannerView.h"
 #include "messaging/popups/BuyItemTemplate.h"
 #include "messaging/popups/IMSBonusPopup.h"
 #include "messaging/popups/IMSBundlePopup.h"
@@ -119,6 +120,22 @@ void RegisterMessagingTypes(engine::Types& types) {
         .Field("_bannerExistVisualIndication", &SimpleFakeBannerView::_bannerExistVisualIndication)
         .Field("_location", &SimpleFakeBannerView::_location)
         .Method("OnClick", &SimpleFakeBannerView::OnClick);
+
+    types.Component<TableBannerView>("TableBannerView")
+        .Field("m_banner1", &TableBannerView::m_banner1)
+        .Field("m_banner2", &TableBannerView::m_banner2)
+        .Field("m_bannersHolder", &TableBannerView::m_bannersHolder)
+        .Field("m_closeBanner", &TableBannerView::m_closeBanner)
+        .Field("m_mission", &TableBannerView::m_mission)
+        .Field("m_quest", &TableBannerView::m_quest)
+        .Field("m_missionParent", &TableBannerView::m_missionParent)
+        .Field("m_questParent", &TableBannerView::m_questParent)
+        .Method("Init", &TableBannerView::Init)
+        .Method("ResetAll", &TableBannerView::ResetAll)
+        .Method("HandleMissionPanel", &TableBannerView::HandleMissionPanel)
+        .Method("HandleQuestPanel", &TableBannerView::HandleQuestPanel)
+        .Method("EndGame", &TableBannerView::EndGame)
+        .Method("Button_CloseTooltip", &TableBannerView::Button_CloseTooltip);
 
     types.Component<IMSBannerGroupViewComponent>("IMSBannerGroupViewComponent")
         .Field("_location", &IMSBannerGroupViewComponent::_location)
