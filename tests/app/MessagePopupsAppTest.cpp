@@ -17,6 +17,7 @@
 #include "messaging/popups/IMSBonusPopup.h"
 #include "messaging/popups/IMSTemplatePopup.h"
 #include "offers/IncrementalOffersView.h"
+#include "support/UiTestHelpers.h"
 #include "ui/QuarloPopupsManager.h"
 
 namespace {
@@ -77,15 +78,20 @@ TEST_F(MessagePopupsAppTest, TheWelcomeBannersTapOpensItsPictureAndTheXClosesIt)
         << "the welcome picture popup";
     engine::Transform* close = IMSUtilities::FindDeepChild(&popup->Transform(), "CloseImage");
     ASSERT_NE(close, nullptr);
-    const engine::Vector2 x = PointerInjector::ScreenCenterOf(close->GameObject());
+    // The X moves to the picture's corner once the picture is there.
+    engine::Vector2 x;
     ASSERT_TRUE(PumpUntil(
         [&] {
+            x = PointerInjector::ScreenCenterOf(close->GameObject());
             const engine::GameObject* hit = PointerInjector::Hit(x);
             return hit != nullptr && (hit == &close->GameObject() || hit->Name() == "X");
         },
-        10s));
+        10s))
+        << "the X is under the pointer";
+    engine::Ref<IMSTemplatePopup> shown(popup);
     finger.Click(x);
-    EXPECT_TRUE(PumpUntil([] { return Shown<IMSTemplatePopup>() == nullptr; }, 10s));
+    EXPECT_TRUE(PumpUntil([&] { return !shown || !shown->GameObject().ActiveInHierarchy(); }, 10s))
+        << "the X closes the popup";
 }
 
 TEST_F(MessagePopupsAppTest, TheBonusAndOfferBannersOpenTheirKinds) {

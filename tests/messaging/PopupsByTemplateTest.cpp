@@ -10,6 +10,7 @@
 
 #include "ImsPopupFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VideoPlayer.h"
 #include "messaging/IMSUtilities.h"
@@ -24,6 +25,7 @@
 #include "platform/socket/QuarloBackgroundController.h"
 #include "support/ImsFixtures.h"
 #include "support/TestZones.h"
+#include "support/UiTestHelpers.h"
 #include "ui/UpdateGameVersionPopupView.h"
 
 namespace {
@@ -186,8 +188,7 @@ TEST_F(PopupsByTemplateTest, DecisionOneOpensEachTemplateAsItsKind) {
     const bool all = Wait([&] {
         return Queued("IMSOpenTablePopup - ot") && Queued("IMSBonusPopup - bo") &&
                Queued("IMSOpenCashierPopup - oc") && Queued("IMSBundlePopup - bundle") &&
-               Queued("IMSTemplatePopup") && Queued("IMSBundlePopup") &&
-               UpdatePopups() == 2;
+               Queued("IMSTemplatePopup") && Queued("IMSBundlePopup") && UpdatePopups() == 2;
     });
     for (engine::GameObject* popup : popups->Queue())
         if (!all)
@@ -404,8 +405,17 @@ TEST_F(PopupsByTemplateTest, TheVideoWaitsForItsPlayerAndFollowsTheBackground) {
 }
 
 TEST_F(PopupsByTemplateTest, TheOpenTableTimerCountsDownInRealSeconds) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(960, 540);
+    PutContent("bundles/ot", BonusContent("GV2X2_Dummy"));
     auto* popup = Open<IMSOpenTablePopup>("IMSOpenTablePopup");
     ASSERT_NE(popup, nullptr);
+    popup->InitPopup(Zone("ot", "bundles/ot", "OT", nullptr, nullptr, std::nullopt, true), &User());
+    ASSERT_TRUE(Wait([&] { return popup->ContentInstance() != nullptr; }));
+    if (renderer != nullptr) {
+        StepFrames(30);
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                       "ims-open-table-popup.png"));
+    }
     engine::Transform* loader = Child(popup, "Loader");
     engine::Ref<engine::Text> text(loader->GameObject().GetComponent<engine::Text>());
     popup->StartRoutine(popup->RunTimer(engine::Seconds(90), text));

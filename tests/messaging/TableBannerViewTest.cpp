@@ -2,14 +2,20 @@
 // model and the engine's tweens.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "ImsPopupFixture.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Image.h"
 #include "messaging/banners/IMSTableInjector.h"
 #include "messaging/banners/QuarloIMSBannerView.h"
 #include "messaging/banners/TableBannerView.h"
+#include "support/UiTestHelpers.h"
 
 namespace {
 
@@ -24,8 +30,17 @@ protected:
             return engine::GameObject::Create(name, &(parent ? parent : root)->Transform(), true);
         };
         engine::GameObject* holder = child("Holder");
+        holder->RectTransformOrNull()->SetSizeDelta({720, 160});
+        holder->AddComponent<engine::Image>().SetColor(engine::Color(0.08f, 0.13f, 0.24f, 1));
         banner1 = child("Banner1", holder);
         banner2 = child("Banner2", holder);
+        for (auto [banner, x, colour] :
+             {std::tuple{banner1, -180.0f, engine::Color(0.98f, 0.64f, 0.07f, 1)},
+              std::tuple{banner2, 180.0f, engine::Color(0.86f, 0.15f, 0.47f, 1)}}) {
+            banner->RectTransformOrNull()->SetSizeDelta({320, 120});
+            banner->Transform().SetLocalPosition({x, 0, 0});
+            banner->AddComponent<engine::Image>().SetColor(colour);
+        }
         catcher = child("Catcher");
         quest = child("QuestPanel");
         mission = child("MissionPanel");
@@ -68,8 +83,14 @@ protected:
 };
 
 TEST_F(TableBannerViewTest, OnlyTheSlotsWithBannersAreShown) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(960, 540);
     Store(json{{"t1", Banner("T1")}});
     view->Init();
+    if (renderer != nullptr) {
+        StepFrames(30);
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                       "ims-table-banners.png"));
+    }
     EXPECT_TRUE(banner1->ActiveSelf());
     EXPECT_FALSE(banner2->ActiveSelf());
     EXPECT_FALSE(catcher->ActiveSelf());
