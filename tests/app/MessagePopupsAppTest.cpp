@@ -11,10 +11,12 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Text.h"
+#include "messaging/IMSInteractionZone.h"
 #include "messaging/IMSUtilities.h"
 #include "messaging/banners/IMSRotatingBannerView.h"
 #include "messaging/banners/QuarloIMSBannerView.h"
 #include "messaging/popups/IMSBonusPopup.h"
+#include "messaging/popups/IMSCashierPopup.h"
 #include "messaging/popups/IMSTemplatePopup.h"
 #include "offers/IncrementalOffersView.h"
 #include "support/UiTestHelpers.h"
@@ -130,6 +132,38 @@ TEST_F(MessagePopupsAppTest, TheBonusAndOfferBannersOpenTheirKinds) {
         20s))
         << "the incremental offer of zone 470";
     Snapshot(renderer, "ims-incremental-offer.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessagePopupsAppTest, ACashierZoneShowsTheShopsPageInAPopupWithItsCloseButton) {
+    server.SetLoginIms(
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    StepFor(engine::Seconds(1));
+
+    IMSInteractionZone::Fields fields;
+    fields.id = "cr";
+    fields.templateId = "CR";
+    bool called = false;
+    QO::C().IMS().ShowPopup(std::make_shared<IMSInteractionZone>(std::move(fields)),
+                            QuarloPopupAddMode::ShowImmediatelyAndKeepOther,
+                            [&](bool shown) { called = shown; });
+    IMSCashierPopup* cashier = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            cashier = Shown<IMSCashierPopup>();
+            return called && cashier != nullptr && cashier->m_close_button;
+        },
+        20s))
+        << "the cashier popup with its page placed";
+    ASSERT_TRUE(cashier->cashier.has_value());
+    EXPECT_EQ(cashier->cashier->CashierPackages.size(), 2u) << "the peer's catalogue";
+    cashier->m_close_button->OnClick().Invoke();
+    EXPECT_TRUE(PumpUntil([] { return Shown<IMSCashierPopup>() == nullptr; }, 10s));
 }
 
 }  // namespace
