@@ -130,8 +130,11 @@ def panel(name, coins, children=()):
                                        "pos": [0, -20, 0], "size": [0, 80]},
              "components": [text("WELCOME BONUS", 44)]}]
     if coins:
+        coins_text = text("", 56)
+        # The coins' "<sprite=0>" tag draws from the shipped goods sprites.
+        coins_text["fields"].update({"richText": True, "spriteSet": {"asset": "GoodsTextSprites"}})
         kids.append({"name": "CoinsAmount", "rect": centred((500, 80)),
-                     "components": [text("", 56)]})
+                     "components": [coins_text]})
     kids.append({"name": "GV_Placeholder",
                  "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
                           "pos": [0, -110, 0], "size": [520, 140]},
