@@ -311,10 +311,15 @@ void QuarloIMSController::ShowPopup(const std::shared_ptr<IMSInteractionZone>& i
                                     QuarloPopupAddMode popupAddMode, ActionCallback callback) {
     if (!iZone)
         return;
+    RunBeforePopupShowingLogic(iZone);
+    ShowPopupByHandlers(iZone, popupAddMode, callback);
+}
+
+void QuarloIMSController::RunBeforePopupShowingLogic(
+    const std::shared_ptr<IMSInteractionZone>& iZone) {
     const auto before = m_beforeShowPopupHandlers;
     for (const auto& logic : before)
         ActionUtilities::SafeCall(logic, iZone);
-    ShowPopupByHandlers(iZone, popupAddMode, callback);
 }
 
 IQuarloPopupRef* QuarloIMSController::CreateGenericImsPopup(QuarloPopupAddMode addMode,

@@ -179,6 +179,8 @@ public:
     }
     // The spin wheel plays its sounds through it.
     ISoundsGameAdapter* SoundsGameAdapter() const { return m_soundsGameAdapter; }
+    // Each before-popup logic in turn, a throwing one logged and passed.
+    void RunBeforePopupShowingLogic(const std::shared_ptr<IMSInteractionZone>& iZone);
 
 private:
     std::map<int32_t, DecisionHandler> m_decisionHandlers;

@@ -213,6 +213,10 @@ QuarloIMSModel::PlanPtr QuarloIMSModel::GetFeatureModelByIzone(
     return nullptr;
 }
 
+bool QuarloIMSModel::HasFeatureModelForIzone(const std::optional<std::string>& iZoneId) const {
+    return iZoneId && m_featureModelsByIZone.contains(*iZoneId);
+}
+
 QuarloIMSModel::PlanPtr QuarloIMSModel::GetFeatureModelByPlanID(int32_t planID) const {
     const auto it = m_featureModelByPlanID.find(planID);
     if (it != m_featureModelByPlanID.end())

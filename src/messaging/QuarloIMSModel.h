@@ -102,6 +102,9 @@ public:
     // find IMSMainFeatureModel matching the IZone: {id}" (an absent or empty
     // id counts as none).
     PlanPtr GetFeatureModelByIzone(const std::optional<std::string>& iZoneId) const;
+    // Whether a stored plan presents the zone; silent, for callers that ask
+    // of zones that ordinarily have none.
+    bool HasFeatureModelForIzone(const std::optional<std::string>& iZoneId) const;
     // The plan of the id, or null with an Error line "Failed to find
     // IMSMainFeatureModel matching the PlanID: {id}".
     PlanPtr GetFeatureModelByPlanID(int32_t planID) const;

@@ -92,9 +92,6 @@ protected:
 
 TEST_F(IncrementalOfferRoadTest,
        TheStartupsControllerShowsTheSkinnedOfferAndAPurchaseMovesItsStep) {
-    // The offers adapter looks each zone's feature plan up, which incremental
-    // offers have none of.
-    ExpectErrors({"Failed to find IMSMainFeatureModel matching the IZone: "});
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
     server.SetLoginIms(Document(0, 0));
     Boot();

@@ -298,7 +298,7 @@ TEST_F(IMSPopupTest, AFailedBundleClosesThisPopupOnlyAndReportsIt) {
         1u);
     const FakeDevice::AnalyticsEvent* event = Event(IMSPopup::LOAD_FAILED_EVENT);
     ASSERT_NE(event, nullptr);
-    EXPECT_EQ(event->params.value("type", ""), "IMSPopup");
+    EXPECT_EQ(event->params.value("type", ""), "IMSBundlePopup");
     EXPECT_EQ(event->params.value("izone_id", ""), "77");
     EXPECT_EQ(event->params.value("error", ""), "HTTP/1.1 404 Not Found");
 }

@@ -4,6 +4,25 @@
 
 namespace engine {
 
+namespace {
+
+VideoPlayer::BackendFactory& Factory() {
+    static VideoPlayer::BackendFactory factory;
+    return factory;
+}
+
+}  // namespace
+
+void VideoPlayer::SetBackendFactory(BackendFactory factory) {
+    Factory() = std::move(factory);
+}
+
+VideoPlayer::Backend* VideoPlayer::GetBackend() {
+    if (!m_backend && Factory())
+        m_backend = Factory()();
+    return m_backend.get();
+}
+
 void VideoPlayer::SayUnsupported() {
     if (m_said)
         return;
@@ -12,12 +31,38 @@ void VideoPlayer::SayUnsupported() {
                "' is not played");
 }
 
+bool VideoPlayer::IsPrepared() {
+    Backend* backend = GetBackend();
+    return backend != nullptr && backend->IsPrepared();
+}
+
+bool VideoPlayer::IsPlaying() {
+    Backend* backend = GetBackend();
+    return backend != nullptr && backend->IsPlaying();
+}
+
 void VideoPlayer::Prepare() {
-    SayUnsupported();
+    if (Backend* backend = GetBackend())
+        backend->Prepare(*this);
+    else
+        SayUnsupported();
 }
 
 void VideoPlayer::Play() {
-    SayUnsupported();
+    if (Backend* backend = GetBackend())
+        backend->Play();
+    else
+        SayUnsupported();
+}
+
+void VideoPlayer::Pause() {
+    if (Backend* backend = GetBackend())
+        backend->Pause();
+}
+
+void VideoPlayer::Stop() {
+    if (Backend* backend = GetBackend())
+        backend->Stop();
 }
 
 }  // namespace engine

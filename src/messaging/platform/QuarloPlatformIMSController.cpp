@@ -105,6 +105,7 @@ void QuarloPlatformIMSController::Initialize() {
             ActionUtilities::SafeCall(callback, success);
         });
     });
+    SetupDefaultPopups();
     Model().SetMultiBannerLocations(MULTI_BANNER_LOCATIONS());
     // The banner injector factories by template ("PO", "S1", "BBO", "BBP",
     // "TNO", "FBB", "FBM", "FCF", "MB") are registered here.

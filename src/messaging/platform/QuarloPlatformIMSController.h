@@ -17,6 +17,19 @@
 #include "platform/user/LoginActionRegistration.h"
 
 class IContentContainerGameAdapter;
+class IMSBonusPopup;
+class IMSBundlePopup;
+class IMSCashierPopup;
+class IMSInterstitialPopup;
+class IMSMissionPopup;
+class IMSOpenCashierPopup;
+class IMSOpenTablePopup;
+class IMSPopup;
+class IMSTemplatePopup;
+class IMSVideoPopup;
+namespace engine {
+class GameObject;
+}
 class IGeneralGameAdapter;
 class IGoodsGameAdapter;
 class IMSInteractionZone;
@@ -122,6 +135,71 @@ public:
                                                                       std::optional<bool> block,
                                                                       bool stretchContent);
 
+    // The popups of zones by template, the rule that runs before each and
+    // the handler after the purchase offers' (POPUP_HANDLER_PRIORITY): every
+    // template the handlers before it leave becomes one popup kind. Called
+    // once by Initialize.
+    virtual void SetupDefaultPopups();
+    // The base's showing; once a handler took a zone with a rewarded-video
+    // action the publisher bridge hears of the button at the zone's
+    // location ("Undetermined RV location" without one).
+    void ShowPopup(const std::shared_ptr<IMSInteractionZone>& iZone,
+                   QuarloPopupAddMode popupAddMode, ActionCallback callback) override;
+
+    // The popup-making operations of the handler, one per kind. Each ends
+    // with its popup initialised (null when the popups manager made none,
+    // logged there); the offers and update popups end without a result.
+    virtual engine::Task<IMSOpenTablePopup*> ShowPopup_OpenTablePopup(
+        std::shared_ptr<IMSInteractionZone> zone, QuarloPopupAddMode addMode);
+    virtual engine::Task<IMSOpenCashierPopup*> ShowPopup_OpenCashierPopup(
+        std::shared_ptr<IMSInteractionZone> zone, QuarloPopupAddMode addMode);
+    virtual engine::Task<IMSVideoPopup*> ShowPopup_VideoPopup(
+        std::optional<std::string> videoUrl, std::shared_ptr<IMSInteractionZone> zone,
+        QuarloPopupAddMode addMode);
+    virtual engine::Task<IMSInterstitialPopup*> ShowPopup_IMSInterstitialPopup(
+        QuarloPopupAddMode addMode);
+    virtual engine::Task<IMSPopup*> ShowPopup_BundlePopup(std::shared_ptr<IMSInteractionZone> zone,
+                                                          QuarloPopupAddMode addMode);
+    virtual engine::Task<IMSBonusPopup*> ShowPopup_BonusPopup(
+        std::shared_ptr<IMSInteractionZone> zone, QuarloPopupAddMode addMode);
+    // Nothing (an Error line) when "missionType" is not a number; nothing,
+    // silently, when the missions model holds no mission of that type.
+    engine::Task<IMSMissionPopup*> ShowPopup_MissionPopup(std::shared_ptr<IMSInteractionZone> zone,
+                                                          QuarloPopupAddMode addMode);
+    virtual engine::Task<IMSTemplatePopup*> ShowPopup_TemplatePopup(
+        std::shared_ptr<IMSInteractionZone> zone, QuarloPopupAddMode addMode);
+    // The shop's buy page in a popup, filled with the current catalogue.
+    virtual engine::Task<IMSCashierPopup*> ShowPopup_IMSCashierPopup(QuarloPopupAddMode addMode);
+    virtual engine::Task<void> ShowPopup_ForceUpdate(QuarloPopupAddMode addMode);
+    virtual engine::Task<void> ShowPopup_OptionalUpdate(QuarloPopupAddMode addMode);
+    virtual engine::Task<void> ShowPop_IncrementalOffers(std::shared_ptr<IMSInteractionZone> zone,
+                                                         QuarloPopupAddMode addMode);
+    // The endless offer of the plan planId; an unknown plan or zone logs an
+    // Error line and opens nothing.
+    virtual engine::Task<void> ShowPopup_EndlessOffers(int32_t planId,
+                                                       std::optional<QuarloPopupAddMode> addMode);
+
+    // Awaits task, then calls the callback (with true). A failing task ends
+    // this one too and the callback is not called.
+    template <typename T>
+    static engine::Task<void> TriggerShowPopupAndAwait(engine::Task<T> task,
+                                                       ActionCallback callback) {
+        co_await task;
+        if (callback)
+            callback(true);
+    }
+    // Asks for tracking event 3 (the first message popup): not awaited, once
+    // a run, with a transaction id, after event 1 and unless event 5 fired.
+    void SendRestTrackingEventOnSpecialPopups();
+
+    // The action that opens the store, and the close type that means "no
+    // way back" together with it.
+    static constexpr int32_t OPEN_APP_STORE_ACTION_ID = 42;
+    static constexpr const char* NO_CLOSE_BUTTON_TYPE = "N";
+    static constexpr int16_t POPUP_HANDLER_PRIORITY = 200;
+    static constexpr const char* UNDETERMINED_RV_LOCATION = "Undetermined RV location";
+    static bool HasRewardedVideoAction(const IMSInteractionZone& zone);
+
     // Called when a stored document names a zone of a promotion room (a
     // location starting with "R"); unset by default.
     std::function<void()> PromoRoomDataArrived;
@@ -137,6 +215,14 @@ protected:
 
 private:
     void SetupLogin();
+    // The handler of POPUP_HANDLER_PRIORITY.
+    bool ShowPopupByTemplate(const std::shared_ptr<IMSInteractionZone>& zone,
+                             QuarloPopupAddMode addMode, const ActionCallback& callback);
+    // CreatePopup of key with darken and block on; null without a manager.
+    static engine::Task<engine::GameObject*> CreateImsPopup(std::string key,
+                                                            QuarloPopupAddMode addMode,
+                                                            bool showLoadingOverlay);
+    engine::Task<void> ShowUpdatePopup(QuarloPopupAddMode addMode, bool withCloseButton);
     // Sends the signed command "ims" with body and completes with its
     // response.
     engine::Task<Response> SendIms(engine::Json body);

@@ -5,29 +5,69 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VideoPlayer.h"
 #include "messaging/banners/IMSBannerGroupViewComponent.h"
 #include "messaging/banners/IMSRotatingBannerView.h"
 #include "messaging/banners/QuarloIMSBannerView.h"
 #include "messaging/banners/SimpleFakeBannerView.h"
+#include "messaging/banners/TableBannerView.h"
 #include "messaging/popups/BuyItemTemplate.h"
+#include "messaging/popups/IMSBonusPopup.h"
+#include "messaging/popups/IMSBundlePopup.h"
+#include "messaging/popups/IMSCashierPopup.h"
+#include "messaging/popups/IMSInterstitialPopup.h"
+#include "messaging/popups/IMSMissionPopup.h"
+#include "messaging/popups/IMSOpenCashierPopup.h"
+#include "messaging/popups/IMSOpenTablePopup.h"
 #include "messaging/popups/IMSPopup.h"
 #include "messaging/popups/IMSTemplatePopup.h"
+#include "messaging/popups/IMSVideoPopup.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "ui/RegisterUiBaseTypes.h"
 
-void RegisterMessagingTypes(engine::Types& types) {
-    auto bundle = types.Component<IMSPopup>("IMSPopup");
-    PopupFields<IMSPopup>(bundle)
+namespace {
+
+// The fields every asset-bundle kind shares with IMSPopup.
+template <typename T>
+engine::TypeBuilder<T> BundlePopupFields(engine::Types& types, const char* name) {
+    auto registration = types.Component<T>(name);
+    PopupFields<T>(registration)
         .Property(
             "m_content",
-            [](const IMSPopup& popup) { return engine::Ref<engine::GameObject>(popup.Content()); },
-            [](IMSPopup& popup, engine::Ref<engine::GameObject> holder) {
+            [](const T& popup) { return engine::Ref<engine::GameObject>(popup.Content()); },
+            [](T& popup, engine::Ref<engine::GameObject> holder) {
                 popup.SetContent(holder.Get());
             })
-        .Field("m_close_button", &IMSPopup::m_close_button)
-        .Field("m_loader", &IMSPopup::m_loader)
-        .Method("CloseButtonClicked", &IMSPopup::CloseButtonClicked)
-        .Method("OnBackButtonClicked", &IMSPopup::OnBackButtonClicked);
+        .Field("m_close_button", &T::m_close_button)
+        .Field("m_loader", &T::m_loader)
+        .Method("CloseButtonClicked", &T::CloseButtonClicked)
+        .Method("OnBackButtonClicked", &T::OnBackButtonClicked);
+    return registration;
+}
+
+}  // namespace
+
+void RegisterMessagingTypes(engine::Types& types) {
+    BundlePopupFields<IMSPopup>(types, "IMSPopup");
+    BundlePopupFields<IMSBundlePopup>(types, "IMSBundlePopup")
+        .Method("ButtonClicked", &IMSBundlePopup::ButtonClicked);
+    BundlePopupFields<IMSMissionPopup>(types, "IMSMissionPopup");
+    BundlePopupFields<IMSBonusPopup>(types, "IMSBonusPopup")
+        .Field("lotteryMGAPIndicator", &IMSBonusPopup::lotteryMGAPIndicator)
+        .Field("rouletteMGAPIndicator", &IMSBonusPopup::rouletteMGAPIndicator);
+    BundlePopupFields<IMSCashierPopup>(types, "IMSCashierPopup")
+        .Field("container", &IMSCashierPopup::container);
+    BundlePopupFields<IMSOpenCashierPopup>(types, "IMSOpenCashierPopup");
+    BundlePopupFields<IMSOpenTablePopup>(types, "IMSOpenTablePopup")
+        .Method("ButtonClicked", static_cast<void (IMSOpenTablePopup::*)(int32_t)>(
+                                     &IMSOpenTablePopup::ButtonClicked));
+    auto interstitial = types.Component<IMSInterstitialPopup>("IMSInterstitialPopup");
+    PopupFields<IMSInterstitialPopup>(interstitial);
+    auto video = types.Component<IMSVideoPopup>("IMSVideoPopup");
+    PopupFields<IMSVideoPopup>(video)
+        .Field("m_loader", &IMSVideoPopup::m_loader)
+        .Field("m_player", &IMSVideoPopup::m_player)
+        .Field("m_videoContent", &IMSVideoPopup::m_videoContent);
 
     auto picture = types.Component<IMSTemplatePopup>("IMSTemplatePopup");
     PopupFields<IMSTemplatePopup>(picture)
@@ -80,6 +120,22 @@ void RegisterMessagingTypes(engine::Types& types) {
         .Field("_bannerExistVisualIndication", &SimpleFakeBannerView::_bannerExistVisualIndication)
         .Field("_location", &SimpleFakeBannerView::_location)
         .Method("OnClick", &SimpleFakeBannerView::OnClick);
+
+    types.Component<TableBannerView>("TableBannerView")
+        .Field("m_banner1", &TableBannerView::m_banner1)
+        .Field("m_banner2", &TableBannerView::m_banner2)
+        .Field("m_bannersHolder", &TableBannerView::m_bannersHolder)
+        .Field("m_closeBanner", &TableBannerView::m_closeBanner)
+        .Field("m_mission", &TableBannerView::m_mission)
+        .Field("m_quest", &TableBannerView::m_quest)
+        .Field("m_missionParent", &TableBannerView::m_missionParent)
+        .Field("m_questParent", &TableBannerView::m_questParent)
+        .Method("Init", &TableBannerView::Init)
+        .Method("ResetAll", &TableBannerView::ResetAll)
+        .Method("HandleMissionPanel", &TableBannerView::HandleMissionPanel)
+        .Method("HandleQuestPanel", &TableBannerView::HandleQuestPanel)
+        .Method("EndGame", &TableBannerView::EndGame)
+        .Method("Button_CloseTooltip", &TableBannerView::Button_CloseTooltip);
 
     types.Component<IMSBannerGroupViewComponent>("IMSBannerGroupViewComponent")
         .Field("_location", &IMSBannerGroupViewComponent::_location)

@@ -171,7 +171,9 @@ std::vector<std::shared_ptr<IMSInteractionZone>> IncrementalOffersAdapter::GetAl
         if (zone == nullptr ||
             !IMSDefaultTemplates::IsIncrementalOffers(zone->TemplateId().value_or("")))
             continue;
-        if (model.GetFeatureModelByIzone(zone->Id()) == nullptr)
+        // Most offer zones carry no plan: asking through the logging lookup
+        // wrote an Error line for each of them.
+        if (!model.HasFeatureModelForIzone(zone->Id()))
             zones.push_back(zone);
     }
     return zones;

@@ -16,6 +16,7 @@
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
 #include "messaging/PanelType.h"
+#include "messaging/popups/IIMSCashierBuyPage.h"
 #include "purchasing/Cashier.h"
 
 class QuarloRemoteAssetManager;
@@ -32,7 +33,7 @@ class Text;
 // page, the same one re-fills the page there. Only the latest placement
 // places anything, so quick updates never leave two pages. Reports
 // "IMS_buy_page_shown" on enable and "IMS_buy_page_offer_clicked" on a click.
-class IMSBuyPage : public engine::Component {
+class IMSBuyPage : public engine::Component, public IIMSCashierBuyPage {
 public:
     using Action = std::function<void()>;
 
@@ -52,6 +53,11 @@ public:
                              std::shared_ptr<engine::Template> customDefaultTemplate,
                              Action onShopItemClick, Action onInstantiate);
     virtual void OnPurchasingModelUpdate(const ::Cashier* newCashier);
+    // The message cashier popup's filling: UpdateModel without a default
+    // template or click action.
+    void FillCashierPage(const ::Cashier* cashier, std::function<void()> onInstantiate) override {
+        UpdateModel(cashier, nullptr, nullptr, std::move(onInstantiate));
+    }
     virtual engine::Task<void> GetDynamicContentFromRemote(Action onShopItemClick,
                                                            Action onInstantiate);
     // Empties `content`, waits two frames, places the template there,

@@ -119,7 +119,6 @@ TEST_F(AdapterForwardsTest, ABonusClaimCreditsItsGoodsOrShowsTheClaimError) {
 }
 
 TEST_F(AdapterForwardsTest, IncrementalOfferPurchasesAreRecognisedByTheirZonesActionValues) {
-    ExpectErrors({"Failed to find IMSMainFeatureModel matching the IZone: "});
     QuarloIMSModel& model = QO::M().IMS();
     for (const auto& zone : {
              TestZones::Zone("single", "FBB", TestZones::Action(2, {"io_a", "io_b"})),
@@ -141,7 +140,6 @@ TEST_F(AdapterForwardsTest, IncrementalOfferPurchasesAreRecognisedByTheirZonesAc
 }
 
 TEST_F(AdapterForwardsTest, APurchaseEndsTheOfferStepWithoutCreditingItAgain) {
-    ExpectErrors({"Failed to find IMSMainFeatureModel matching the IZone: "});
     IMSInteractionZone::Fields fields;
     fields.id = "io";
     fields.templateId = "FBB";
