@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Types.h"
+#include "engine/storage/Paths.h"
 #include "engine/storage/Prefs.h"
+#include "missions/RegisterMissionsTypes.h"
 #include "missions/model/lava/MissionPersistentAvatarsHandler.h"
 #include "missions/model/lava/MissionPlayerDecayCalculator.h"
 
@@ -165,4 +168,23 @@ TEST_F(LavaMissionAvatarsWithoutControllerTest, GeneratingLogsThatTheContainerIs
     ASSERT_TRUE(task.Completed());
     EXPECT_FALSE(task.Result());
     EXPECT_TRUE(Logs().Contains("Can't get MissionsContentContainer"));
+}
+
+// The shipped content container, with its list of avatar names.
+class LavaMissionShippedContentTest : public LavaMissionModelTest {
+protected:
+    void SetUp() override {
+        LavaMissionModelTest::SetUp();
+        RegisterMissionsTypes(engine::Types::Global());
+        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
+    }
+};
+
+TEST_F(LavaMissionShippedContentTest, MissingNamesAreDrawnFromTheContentWithoutStoringThem) {
+    const auto names = Await(avatars.GetStoredAvatarForMission(4, true));
+    ASSERT_TRUE(names);
+    ASSERT_EQ(names->size(), 4u);
+    for (const std::string& name : *names)
+        EXPECT_EQ(name.rfind("lava_avatar_", 0), 0u) << name;
+    EXPECT_FALSE(Store().HasKey(kAvatarsKey));
 }
