@@ -51,6 +51,7 @@
 #include "missions/views/WeeklyChallengesHolderView.h"
 #include "missions/views/WeeklyDashChallengeClaimPopup.h"
 #include "missions/views/WeeklyMissionView.h"
+#include "missions/views/lava/LavaMissionStageTile.h"
 
 namespace {
 
@@ -308,6 +309,15 @@ void RegisterMissionsViewTypes(engine::Types& types) {
         .Field("actionButtonContainer", &ChallengeClaimFailPopup::actionButtonContainer);
     CloseButtonPopup<PopupWithCloseButton>(types, "PopupWithCloseButton");
     CloseButtonPopup<ChallengeNetworkErrorFailPopup>(types, "ChallengeNetworkErrorFailPopup");
+
+    // The lava mission.
+    types.Component<LavaMissionStageTile>("LavaMissionStageTile")
+        .Field("_oppJumpPosList", &LavaMissionStageTile::_oppJumpPosList)
+        .Field("_playersDrownPosList", &LavaMissionStageTile::_playersDrownPosList)
+        .Field("_drowningPlayersInitalPosList",
+               &LavaMissionStageTile::_drowningPlayersInitalPosList)
+        .Field("_playerJumpPos", &LavaMissionStageTile::_playerJumpPos)
+        .Field("_animator", &LavaMissionStageTile::_animator);
 
     types.Component<MissionTimerView>("MissionTimerView")
         .Field("timerText", &MissionTimerView::timerText);

@@ -2,12 +2,16 @@
 
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/TypeInfo.h"
+#include "engine/data/Types.h"
+#include "missions/views/RegisterMissionsViewTypes.h"
+#include "missions/views/lava/LavaMissionStageTile.h"
 #include "missions/views/lava/LavaMissionTileViewData.h"
 #include "support/EngineFixture.h"
 
 class LavaMissionTileViewDataTest : public EngineFixture {};
 
-TEST_F(LavaMissionTileViewDataTest, ConstructorOrderFillsTheMatchingFields) {
+TEST_F(LavaMissionTileViewDataTest, StageTileHandsEachPlaceToItsField) {
     engine::GameObject* tile = engine::GameObject::Create("Tile");
     auto anchor = [&](const char* name) {
         return engine::Ref<engine::Transform>(
@@ -19,8 +23,14 @@ TEST_F(LavaMissionTileViewDataTest, ConstructorOrderFillsTheMatchingFields) {
     const auto stand = anchor("Stand0");
     auto& animator = tile->AddComponent<engine::Animator>();
 
-    const LavaMissionTileViewData data({opp}, {drown}, player, {stand},
-                                       engine::Ref<engine::Animator>(&animator));
+    auto& stage = tile->AddComponent<LavaMissionStageTile>();
+    stage._oppJumpPosList = {opp};
+    stage._playersDrownPosList = {drown};
+    stage._drowningPlayersInitalPosList = {stand};
+    stage._playerJumpPos = player;
+    stage._animator = engine::Ref<engine::Animator>(&animator);
+
+    const LavaMissionTileViewData data = stage.GetLavaMissionTileViewData();
     ASSERT_EQ(data.OppJumpPosList.size(), 1u);
     EXPECT_EQ(data.OppJumpPosList[0].Get(), opp.Get());
     ASSERT_EQ(data.PlayersDrownPosList.size(), 1u);
@@ -38,4 +48,16 @@ TEST_F(LavaMissionTileViewDataTest, ConstructorOrderFillsTheMatchingFields) {
 
     EXPECT_TRUE(LavaMissionTileViewData().IsEmpty());
     engine::Destroy(tile);
+}
+
+TEST_F(LavaMissionTileViewDataTest, StageTileIsAuthoredByItsFieldNames) {
+    RegisterMissionsViewTypes(engine::Types::Global());
+    const engine::TypeInfo* type = engine::Types::Global().Find("LavaMissionStageTile");
+    ASSERT_NE(type, nullptr);
+    std::vector<std::string> names;
+    for (const auto& field : type->fields)
+        names.push_back(field.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"_oppJumpPosList", "_playersDrownPosList",
+                                               "_drowningPlayersInitalPosList", "_playerJumpPos",
+                                               "_animator"}));
 }
