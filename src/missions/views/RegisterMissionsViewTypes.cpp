@@ -51,6 +51,8 @@
 #include "missions/views/WeeklyChallengesHolderView.h"
 #include "missions/views/WeeklyDashChallengeClaimPopup.h"
 #include "missions/views/WeeklyMissionView.h"
+#include "missions/views/lava/LavaJumpTween.h"
+#include "missions/views/lava/LavaMissionAvatarView.h"
 #include "missions/views/lava/LavaMissionStageTile.h"
 
 namespace {
@@ -318,6 +320,26 @@ void RegisterMissionsViewTypes(engine::Types& types) {
                &LavaMissionStageTile::_drowningPlayersInitalPosList)
         .Field("_playerJumpPos", &LavaMissionStageTile::_playerJumpPos)
         .Field("_animator", &LavaMissionStageTile::_animator);
+    types.Component<LavaMissionAvatarView>("LavaMissionAvatarView")
+        .Field("JumpTween", &LavaMissionAvatarView::JumpTween)
+        .Field("Animator", &LavaMissionAvatarView::Animator);
+    using Jump = LavaJumpTween;
+    types.Component<Jump>("LavaJumpTween")
+        .Field("_animator", &Jump::_animator)
+        .Field("_tweenSpeed", &Jump::_tweenSpeed)
+        .Field("_delayBeforeJump", &Jump::_delayBeforeJump)
+        .Field("_landingTriggerTime", &Jump::_landingTriggerTime)
+        .Field("_tweenCurveX", &Jump::_tweenCurveX)
+        .Field("_targetOverTweenCurveY", &Jump::_targetOverTweenCurveY)
+        .Field("_targetBelowTweenCurveY", &Jump::_targetBelowTweenCurveY)
+        .Field("_yThreshold", &Jump::_yThreshold)
+        .Field("_jumpPowerUnderThreshold", &Jump::_jumpPowerUnderThreshold)
+        .Field("_jumpPowerOverThreshold", &Jump::_jumpPowerOverThreshold)
+        .Field("_delayForSiblingChange", &Jump::_delayForSiblingChange)
+        .Field("_hapticDelayFromAvatarProgressStart", &Jump::_hapticDelayFromAvatarProgressStart)
+        .Field("_hapticDelayFromAvatarDrownStart", &Jump::_hapticDelayFromAvatarDrownStart)
+        .Field("_playerRegularJumpAudioClip", &Jump::_playerRegularJumpAudioClip)
+        .Field("_playerDrownAudioClip", &Jump::_playerDrownAudioClip);
 
     types.Component<MissionTimerView>("MissionTimerView")
         .Field("timerText", &MissionTimerView::timerText);

@@ -5,6 +5,7 @@
 #include "engine/data/TypeInfo.h"
 #include "engine/data/Types.h"
 #include "missions/views/RegisterMissionsViewTypes.h"
+#include "missions/views/lava/LavaMissionAvatarsPositioningData.h"
 #include "missions/views/lava/LavaMissionStageTile.h"
 #include "missions/views/lava/LavaMissionTileViewData.h"
 #include "support/EngineFixture.h"
@@ -60,4 +61,30 @@ TEST_F(LavaMissionTileViewDataTest, StageTileIsAuthoredByItsFieldNames) {
     EXPECT_EQ(names, (std::vector<std::string>{"_oppJumpPosList", "_playersDrownPosList",
                                                "_drowningPlayersInitalPosList", "_playerJumpPos",
                                                "_animator"}));
+}
+
+TEST_F(LavaMissionTileViewDataTest, PositioningKeepsEveryAvatarsPlaceInListOrder) {
+    engine::GameObject* field = engine::GameObject::Create("Field");
+    field->Transform().SetPosition({10, 0, 0});
+    auto avatarAt = [&](engine::Vector3 local) {
+        engine::GameObject* avatar =
+            engine::GameObject::Create("Avatar", &field->Transform(), true);
+        avatar->Transform().SetLocalPosition(local);
+        return engine::Ref<LavaMissionAvatarView>(&avatar->AddComponent<LavaMissionAvatarView>());
+    };
+    const auto drop0 = avatarAt({1, 0, 0});
+    const auto drop1 = avatarAt({2, 0, 0});
+    const auto opp0 = avatarAt({0, 3, 0});
+
+    const LavaMissionAvatarsPositioningData data({drop0, drop1}, {opp0}, {5, 6, 7});
+    drop0->Transform().SetLocalPosition({-4, -4, 0});  // read once, not later
+
+    ASSERT_EQ(data.DrowningOpponentsPositionsList.size(), 2u);
+    EXPECT_FLOAT_EQ(data.DrowningOpponentsPositionsList[0].x, 11);
+    EXPECT_FLOAT_EQ(data.DrowningOpponentsPositionsList[1].x, 12);
+    ASSERT_EQ(data.JumpingOpponentsPositionsList.size(), 1u);
+    EXPECT_FLOAT_EQ(data.JumpingOpponentsPositionsList[0].x, 10);
+    EXPECT_FLOAT_EQ(data.JumpingOpponentsPositionsList[0].y, 3);
+    EXPECT_FLOAT_EQ(data.PlayerAvatarPosition.z, 7);
+    engine::Destroy(field);
 }
