@@ -52,6 +52,7 @@
 #include "missions/views/WeeklyDashChallengeClaimPopup.h"
 #include "missions/views/WeeklyMissionView.h"
 #include "missions/views/lava/LavaJumpTween.h"
+#include "missions/views/lava/LavaMissionAnimationsHandler.h"
 #include "missions/views/lava/LavaMissionAvatarView.h"
 #include "missions/views/lava/LavaMissionStageTile.h"
 
@@ -323,6 +324,25 @@ void RegisterMissionsViewTypes(engine::Types& types) {
     types.Component<LavaMissionAvatarView>("LavaMissionAvatarView")
         .Field("JumpTween", &LavaMissionAvatarView::JumpTween)
         .Field("Animator", &LavaMissionAvatarView::Animator);
+    using Lava = LavaMissionAnimationsHandler;
+    types.Component<Lava>("LavaMissionAnimationsHandler")
+        .Field("_templateAnimator", &Lava::_templateAnimator)
+        .Field("_playerAvatarAnimator", &Lava::_playerAvatarAnimator)
+        .Field("_oppAvatarsAnimators", &Lava::_oppAvatarsAnimators)
+        .Field("_delayBetweenAvatarJumpToOpponentsJump",
+               &Lava::_delayBetweenAvatarJumpToOpponentsJump)
+        .Field("_delayBetweenJumpingOpponents", &Lava::_delayBetweenJumpingOpponents)
+        .Field("_delayBetweenDrowningPlayers", &Lava::_delayBetweenDrowningPlayers)
+        .Field("_showInfoScreen", &Lava::_showInfoScreen)
+        .Field("_closeInfoTrigger", &Lava::_closeInfoTrigger)
+        .Field("_winCloseTrigger", &Lava::_winCloseTrigger)
+        .Field("_avatarSpawnAudioClip", &Lava::_avatarSpawnAudioClip)
+        .Field("_optInToMatchmakingAudioClip", &Lava::_optInToMatchmakingAudioClip)
+        .Field("_tileEnterAudioClip", &Lava::_tileEnterAudioClip)
+        .Field("_headerShowUpAudioClip", &Lava::_headerShowUpAudioClip)
+        .Field("_showLoseScreenAudioClip", &Lava::_showLoseScreenAudioClip)
+        .Field("_showAvatarWinAudioClip", &Lava::_showAvatarWinAudioClip)
+        .Field("_hapticDelayAfterTileAnimationStart", &Lava::_hapticDelayAfterTileAnimationStart);
     using Jump = LavaJumpTween;
     types.Component<Jump>("LavaJumpTween")
         .Field("_animator", &Jump::_animator)
