@@ -51,6 +51,10 @@
 #include "missions/views/WeeklyChallengesHolderView.h"
 #include "missions/views/WeeklyDashChallengeClaimPopup.h"
 #include "missions/views/WeeklyMissionView.h"
+#include "missions/views/lava/LavaJumpTween.h"
+#include "missions/views/lava/LavaMissionAnimationsHandler.h"
+#include "missions/views/lava/LavaMissionAvatarView.h"
+#include "missions/views/lava/LavaMissionStageTile.h"
 
 namespace {
 
@@ -308,6 +312,54 @@ void RegisterMissionsViewTypes(engine::Types& types) {
         .Field("actionButtonContainer", &ChallengeClaimFailPopup::actionButtonContainer);
     CloseButtonPopup<PopupWithCloseButton>(types, "PopupWithCloseButton");
     CloseButtonPopup<ChallengeNetworkErrorFailPopup>(types, "ChallengeNetworkErrorFailPopup");
+
+    // The lava mission.
+    types.Component<LavaMissionStageTile>("LavaMissionStageTile")
+        .Field("_oppJumpPosList", &LavaMissionStageTile::_oppJumpPosList)
+        .Field("_playersDrownPosList", &LavaMissionStageTile::_playersDrownPosList)
+        .Field("_drowningPlayersInitalPosList",
+               &LavaMissionStageTile::_drowningPlayersInitalPosList)
+        .Field("_playerJumpPos", &LavaMissionStageTile::_playerJumpPos)
+        .Field("_animator", &LavaMissionStageTile::_animator);
+    types.Component<LavaMissionAvatarView>("LavaMissionAvatarView")
+        .Field("JumpTween", &LavaMissionAvatarView::JumpTween)
+        .Field("Animator", &LavaMissionAvatarView::Animator);
+    using Lava = LavaMissionAnimationsHandler;
+    types.Component<Lava>("LavaMissionAnimationsHandler")
+        .Field("_templateAnimator", &Lava::_templateAnimator)
+        .Field("_playerAvatarAnimator", &Lava::_playerAvatarAnimator)
+        .Field("_oppAvatarsAnimators", &Lava::_oppAvatarsAnimators)
+        .Field("_delayBetweenAvatarJumpToOpponentsJump",
+               &Lava::_delayBetweenAvatarJumpToOpponentsJump)
+        .Field("_delayBetweenJumpingOpponents", &Lava::_delayBetweenJumpingOpponents)
+        .Field("_delayBetweenDrowningPlayers", &Lava::_delayBetweenDrowningPlayers)
+        .Field("_showInfoScreen", &Lava::_showInfoScreen)
+        .Field("_closeInfoTrigger", &Lava::_closeInfoTrigger)
+        .Field("_winCloseTrigger", &Lava::_winCloseTrigger)
+        .Field("_avatarSpawnAudioClip", &Lava::_avatarSpawnAudioClip)
+        .Field("_optInToMatchmakingAudioClip", &Lava::_optInToMatchmakingAudioClip)
+        .Field("_tileEnterAudioClip", &Lava::_tileEnterAudioClip)
+        .Field("_headerShowUpAudioClip", &Lava::_headerShowUpAudioClip)
+        .Field("_showLoseScreenAudioClip", &Lava::_showLoseScreenAudioClip)
+        .Field("_showAvatarWinAudioClip", &Lava::_showAvatarWinAudioClip)
+        .Field("_hapticDelayAfterTileAnimationStart", &Lava::_hapticDelayAfterTileAnimationStart);
+    using Jump = LavaJumpTween;
+    types.Component<Jump>("LavaJumpTween")
+        .Field("_animator", &Jump::_animator)
+        .Field("_tweenSpeed", &Jump::_tweenSpeed)
+        .Field("_delayBeforeJump", &Jump::_delayBeforeJump)
+        .Field("_landingTriggerTime", &Jump::_landingTriggerTime)
+        .Field("_tweenCurveX", &Jump::_tweenCurveX)
+        .Field("_targetOverTweenCurveY", &Jump::_targetOverTweenCurveY)
+        .Field("_targetBelowTweenCurveY", &Jump::_targetBelowTweenCurveY)
+        .Field("_yThreshold", &Jump::_yThreshold)
+        .Field("_jumpPowerUnderThreshold", &Jump::_jumpPowerUnderThreshold)
+        .Field("_jumpPowerOverThreshold", &Jump::_jumpPowerOverThreshold)
+        .Field("_delayForSiblingChange", &Jump::_delayForSiblingChange)
+        .Field("_hapticDelayFromAvatarProgressStart", &Jump::_hapticDelayFromAvatarProgressStart)
+        .Field("_hapticDelayFromAvatarDrownStart", &Jump::_hapticDelayFromAvatarDrownStart)
+        .Field("_playerRegularJumpAudioClip", &Jump::_playerRegularJumpAudioClip)
+        .Field("_playerDrownAudioClip", &Jump::_playerDrownAudioClip);
 
     types.Component<MissionTimerView>("MissionTimerView")
         .Field("timerText", &MissionTimerView::timerText);
