@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Types.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/storage/ProgramFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -36,6 +38,7 @@
 #include "support/NullGeneralAdapter.h"
 #include "support/RecordingGoodsAdapter.h"
 #include "support/RecordingPopupAdapter.h"
+#include "support/UiTestHelpers.h"
 #include "support/fake_server/FakeRaceServer.h"
 #include "support/fake_server/FakeServerFixture.h"
 
@@ -146,7 +149,10 @@ protected:
         RegisterRaceViewTypes(engine::Types::Global());
         peer.ServeFolder("/cdn", engine::ProgramFolder() / "peer" / "cdn");
         general.cdn = peer.BaseUrl() + "/cdn";
+        ui = MakeUi();
         popups.makeOverlay = [this](engine::GameObject* content) -> IQuarloPopupRef* {
+            // On a canvas, so that the popup can be seen in snapshots.
+            content->Transform().SetParent(&ui.canvasObject->Transform(), engine::KeepWorld::No);
             shown.push_back(std::make_unique<Popup>(content, &log));
             log.push_back("Show " + content->Name());
             return shown.back().get();
@@ -194,6 +200,7 @@ protected:
         return view.Transform().FindDeepChild(path)->GameObject().GetComponent<engine::Button>();
     }
 
+    UiRoot ui;
     CdnGeneralAdapter general;
     ContentAdapter content;
     Sounds sounds;
@@ -246,6 +253,7 @@ TEST_F(RacePopupViewTest, ARaceFirstOpenedAfterItsEndShowsTheEndOnlyAtTheNextOpe
 // progress, the competitors' rewards, then the win transition or the lose
 // screen, by the controller's rules.
 TEST_F(RacePopupViewTest, ACompletedRaceAfterAStoredRunningOneEndsByTheRules) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
     struct Case {
         const char* name;
         std::vector<Racer> racers;
@@ -280,6 +288,9 @@ TEST_F(RacePopupViewTest, ACompletedRaceAfterAStoredRunningOneEndsByTheRules) {
             EXPECT_EQ(Model().RaceStatus, RaceStatus::PendingOrUnassigned);
             EXPECT_EQ(Stored().LastRaceStatus, RaceStatus::PendingOrUnassigned);
             EXPECT_EQ(view->_raceLostView->_loseText->GetText(), "You finished 3rd");
+            if (renderer != nullptr)
+                EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                               "race-lost-view.png"));
         }
         Destroy(view);
     }
