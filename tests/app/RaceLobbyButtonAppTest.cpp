@@ -1,7 +1,8 @@
 // The race in the whole app against the loopback peers, with a joinable test
 // race whose lobby button and join popup are the content host's test
 // bundles: the Lobby's side strip shows the button, a tap opens the join
-// popup and its join button sends "assignUserToRace" and closes it.
+// popup and its join button sends "assignUserToRace", closes it and opens
+// the race popup; a completed race's popup claims its prize.
 #include "AppStartupFixture.h"
 
 #include <chrono>
@@ -25,6 +26,8 @@
 #include "race/views/ContestProgressView.h"
 #include "race/views/JoinRacePopupView.h"
 #include "race/views/RaceLobbyButtonView.h"
+#include "race/views/RacePopupView.h"
+#include "race/views/RaceRewardViews.h"
 #include "support/UiTestHelpers.h"
 
 namespace {
@@ -45,6 +48,19 @@ JoinRacePopupView* ShownJoinPopup() {
         if (popup->GameObject().ActiveInHierarchy())
             return popup;
     return nullptr;
+}
+
+RacePopupView* ShownRacePopup() {
+    for (RacePopupView* popup : engine::FindObjectsOfType<RacePopupView>())
+        if (popup->GameObject().ActiveInHierarchy())
+            return popup;
+    return nullptr;
+}
+
+int64_t NowSec() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               engine::Clock::NowUtc().time_since_epoch())
+        .count();
 }
 
 TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsTheAssign) {
@@ -79,9 +95,6 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
     EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
                                    "race-join-popup.png"));
 
-    // The race popup that the join opens next has no bundle yet: its fetch
-    // fails with these lines and shows nothing.
-    ExpectErrors({"race/race_popup.tar.gz", "Failed getting asset bundle."});
     engine::Transform* join = popup->Transform().FindDeepChild("JoinButton");
     ASSERT_NE(join, nullptr);
     finger.Click(join->GameObject());
@@ -91,10 +104,23 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
     StepFor(2s);
     EXPECT_EQ(race.Received(FakeRaceServer::ASSIGN).size(), 1u) << "the second tap is ignored";
 
+    // The join opened the race popup: the mission, the countdown, the
+    // joining; closing it stores what it showed.
+    RacePopupView* racePopup = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (racePopup = ShownRacePopup()) != nullptr; }, 10s));
+    StepFor(3s);
+    EXPECT_EQ(racePopup->_missionText->GetText(), "Reach 10 points");
+    EXPECT_EQ(racePopup->_timerText->GetText(), "2d 23h");
+    EXPECT_TRUE(
+        renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / "race-popup.png"));
+
     // The join assigned the player: the next refresh brings the running race.
     QuarloRaceController* controller = QuarloRaceController::Instance();
     ASSERT_NE(controller, nullptr);
     const std::size_t asked = race.Received(FakeRaceServer::GET_PROGRESS).size();
+    EXPECT_FALSE(controller->GetLastViewedRaceState(FakeRaceServer::DEFAULT_RACE_ID).IsEmpty());
+    finger.Click(racePopup->Transform().FindDeepChild("CloseButton")->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return ShownRacePopup() == nullptr; }, 10s));
     engine::Forget(controller->GetPlanProgress(), "RaceLobbyButtonAppTest.GetPlanProgress");
     ASSERT_TRUE(
         PumpUntil([&] { return race.Received(FakeRaceServer::GET_PROGRESS).size() > asked; }, 10s));
@@ -127,6 +153,46 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
     EXPECT_EQ(avatarOf(2), "Avatar_m_3");
     EXPECT_EQ(leaderboard->_contestPanelsViews[1]->_playerName->GetText(), "Riv...");
     EXPECT_FALSE(leaderboard->_contestPanelsViews[3]->GameObject().ActiveSelf());
+}
+
+// gondel-peer --race-completed: the button opens the race popup of a race
+// the player won; the win transition, then the claim: one "collectPrize",
+// the claim view with the goods and event "45" for the in-app messages.
+TEST_F(RaceLobbyButtonAppTest, ACompletedRaceShowsTheWinAndClaimsItsPrizeOnce) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    ASSERT_NE(renderer, nullptr);
+    race.ServeCompletedTestRace(NowSec());
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    RaceLobbyButtonView* button = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (button = ShownButton()) != nullptr; }, 10s));
+    StepFor(1s);
+    finger.Click(button->GameObject());
+    RacePopupView* popup = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (popup = ShownRacePopup()) != nullptr; }, 10s));
+    // The first opening only joins; the second shows the end at once.
+    StepFor(3s);
+    finger.Click(popup->Transform().FindDeepChild("CloseButton")->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return ShownRacePopup() == nullptr; }, 10s));
+    StepFor(2s);
+    finger.Click(button->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return (popup = ShownRacePopup()) != nullptr; }, 10s));
+    StepFor(3s);
+    EXPECT_FALSE(popup->_raceLostView->GameObject().ActiveInHierarchy());
+
+    engine::GameObject& claim = popup->Transform().FindDeepChild("ClaimButton")->GameObject();
+    finger.Click(claim);
+    finger.Click(claim);
+    ASSERT_TRUE(PumpUntil([&] { return !race.Received(FakeRaceServer::COLLECT).empty(); }, 10s));
+    ASSERT_TRUE(
+        PumpUntil([&] { return popup->_rewardsClaimView->GameObject().ActiveInHierarchy(); }, 10s));
+    StepFor(2s);
+    EXPECT_EQ(race.Received(FakeRaceServer::COLLECT).size(), 1u) << "the second tap is ignored";
+    // The in-app messaging controller got the event (the peer's document
+    // holds none with that id).
+    EXPECT_TRUE(Logged("Unknown IMS event: 45"));
+    EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                   "race-claim-view.png"));
 }
 
 }  // namespace

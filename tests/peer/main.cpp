@@ -57,8 +57,11 @@ int main(int argc, char** argv) {
                  "paid out (\"uPPPs\", \"aVCs\"); the answers after it are the running plan");
     bool testRace = false;
     app.add_flag("--test-race", testRace,
-                 "serve a joinable test race whose lobby button and join popup are the test "
-                 "bundles");
+                 "kept for older scripts: the joinable test race is always served");
+    bool raceCompleted = false;
+    app.add_flag("--race-completed", raceCompleted,
+                 "the player's race is Completed with the player first and its prize claimable; "
+                 "after the claim the next race can be joined");
     CLI11_PARSE(app, argc, argv);
 
     TestHttpPeer http;
@@ -67,13 +70,16 @@ int main(int argc, char** argv) {
     http.ServeFolder("/cdn", engine::ProgramFolder() / "peer" / "cdn");
     // Stopped with http below, before it goes.
     FakeGameServer server(http);
-    // The race commands on the "Race" host, without a running race: the
-    // race popup that a press on its button would open has no bundle yet.
-    FakeRaceServer race(server, testRace);
-    if (testRace)
-        race.ServeJoinableTestRace(std::chrono::duration_cast<std::chrono::seconds>(
-                                       std::chrono::system_clock::now().time_since_epoch())
-                                       .count());
+    // The race commands on the "Race" host: a joinable race whose lobby
+    // button, join popup and race popup are the test bundles.
+    FakeRaceServer race(server);
+    const int64_t nowSec = std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+    if (raceCompleted)
+        race.ServeCompletedTestRace(nowSec);
+    else
+        race.ServeJoinableTestRace(nowSec);
     // The battle pass's plan, progress and claims, for the lobby's pass.
     FakeBattlePassServer battlePass(server);
     if (battlePassEnded) {

@@ -18,33 +18,18 @@
 #include "race/model/RacePlanModel.h"
 #include "race/views/RaceViewAnimations.h"
 
-namespace {
-
 using Self = JoinRacePopupView;
-
-void SetAction(const engine::Ref<ButtonDoubleClickProtection>& button, Self* view,
-               void (Self::*action)()) {
-    if (!button)
-        return;
-    button->RemoveAllOtherListeners();
-    button->AddButtonClickedAction([self = engine::Ref<Self>(view), action] {
-        if (self)
-            (self.Get()->*action)();
-    });
-}
-
-}  // namespace
 
 QuarloRaceController* JoinRacePopupView::Controller() {
     return QuarloRaceController::Instance();
 }
 
 void JoinRacePopupView::Enabled() {
-    SetAction(_closeButton, this, &Self::Close);
-    SetAction(_joinButton, this, &Self::JoinRace);
+    BindRaceButton(_closeButton, this, &Self::Close);
+    BindRaceButton(_joinButton, this, &Self::JoinRace);
     if (_openInfoButton && _closeInfoButton) {
-        SetAction(_openInfoButton, this, &Self::OnOpenInfoButtonClicked);
-        SetAction(_closeInfoButton, this, &Self::OnCloseInfoButtonClicked);
+        BindRaceButton(_openInfoButton, this, &Self::OnOpenInfoButtonClicked);
+        BindRaceButton(_closeInfoButton, this, &Self::OnCloseInfoButtonClicked);
     }
     HandleTimer();
 }

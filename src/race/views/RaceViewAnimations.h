@@ -5,6 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/tasks/Task.h"
+#include "platform/widgets/ButtonDoubleClickProtection.h"
 
 namespace engine {
 class Animator;
@@ -16,3 +17,16 @@ class Animator;
 // an animator, and quietly when the animator goes away meanwhile.
 engine::Task<void> AwaitRaceAnimation(engine::Ref<engine::Animator> animator, std::string trigger,
                                       int32_t layer);
+
+// Makes action the only listener of the protected button (none: nothing).
+template <typename View>
+void BindRaceButton(const engine::Ref<ButtonDoubleClickProtection>& button, View* view,
+                    void (View::*action)()) {
+    if (!button)
+        return;
+    button->RemoveAllOtherListeners();
+    button->AddButtonClickedAction([self = engine::Ref<View>(view), action] {
+        if (self)
+            (self.Get()->*action)();
+    });
+}

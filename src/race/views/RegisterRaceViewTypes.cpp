@@ -10,12 +10,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
+#include "platform/widgets/LayeredTextView.h"
 #include "race/views/ContestPanelView.h"
 #include "race/views/ContestProgressView.h"
 #include "race/views/JoinRacePopupView.h"
 #include "race/views/ParticipantLaneView.h"
 #include "race/views/RaceLobbyButtonView.h"
+#include "race/views/RacePopupView.h"
 #include "race/views/RaceProgressView.h"
+#include "race/views/RaceRewardViews.h"
 
 namespace {
 
@@ -126,4 +129,63 @@ void RegisterRaceViewTypes(engine::Types& types) {
         .Method("JoinRace", &Join::JoinRace)
         .Method("OnOpenInfoButtonClicked", &Join::OnOpenInfoButtonClicked)
         .Method("OnCloseInfoButtonClicked", &Join::OnCloseInfoButtonClicked);
+
+    using Reward = PlacementRewardsView;
+    types.Component<Reward>("PlacementRewardsView")
+        .Field("_rewardsContainer", &Reward::_rewardsContainer)
+        .Field("_animator", &Reward::_animator)
+        .Field("_rewardsAvailableTrigger", &Reward::_rewardsAvailableTrigger)
+        .Field("_rewardsClaimedTrigger", &Reward::_rewardsClaimedTrigger)
+        .Field("_rewardsClaimPlayerTrigger", &Reward::_rewardsClaimPlayerTrigger)
+        .Field("_rewardsClaimOpponentTrigger", &Reward::_rewardsClaimOpponentTrigger)
+        .Field("_isClaimed", &Reward::_isClaimed);
+    using Rewards = RacePlacementsRewardsView;
+    types.Component<Rewards>("RacePlacementsRewardsView")
+        .Field("_rewardContainers", &Rewards::_rewardContainers)
+        .Field("_placementFormatText", &Rewards::_placementFormatText)
+        .Field("_placementText", &Rewards::_placementText)
+        .Field("_chestsOpenAudioClips", &Rewards::_chestsOpenAudioClips);
+    using Lost = RaceLostView;
+    types.Component<Lost>("RaceLostView")
+        .Field("_joinRaceButton", &Lost::_joinRaceButton)
+        .Field("_closePopupButton", &Lost::_closePopupButton)
+        .Field("_entryAudioClip", &Lost::_entryAudioClip)
+        .Field("_loseText", &Lost::_loseText)
+        .Method("JoinRace", &Lost::JoinRace)
+        .Method("ClosePopup", &Lost::ClosePopup);
+    using Claim = RaceRewardsClaimView;
+    types.Component<Claim>("RaceRewardsClaimView")
+        .Field("_goodsContainer", &Claim::_goodsContainer)
+        .Field("_closePopupButton", &Claim::_closePopupButton)
+        .Field("_placementFormatText", &Claim::_placementFormatText)
+        .Field("_placementText", &Claim::_placementText)
+        .Field("_entryAudioClip", &Claim::_entryAudioClip)
+        .Method("ClosePopup", &Claim::ClosePopup);
+    using Popup = RacePopupView;
+    types.Component<Popup>("RacePopupView")
+        .Field("_closeButton", &Popup::_closeButton)
+        .Field("_claimButton", &Popup::_claimButton)
+        .Field("_missionText", &Popup::_missionText)
+        .Field("_timerText", &Popup::_timerText)
+        .Field("_openInfoButton", &Popup::_openInfoButton)
+        .Field("_closeInfoButton", &Popup::_closeInfoButton)
+        .Field("_animator", &Popup::_animator)
+        .Field("_openLoseOverlayTrigger", &Popup::_openLoseOverlayTrigger)
+        .Field("_openRaceCompletedOverlayTrigger", &Popup::_openRaceCompletedOverlayTrigger)
+        .Field("_openRaceCompletedImmediateTrigger", &Popup::_openRaceCompletedImmediateTrigger)
+        .Field("_openClaimedRewardsOverlayTrigger", &Popup::_openClaimedRewardsOverlayTrigger)
+        .Field("_triggerOpenInfo", &Popup::_triggerOpenInfo)
+        .Field("_triggerCloseInfo", &Popup::_triggerCloseInfo)
+        .Field("_playerWinAudioClip", &Popup::_playerWinAudioClip)
+        .Field("_infoEntrySound", &Popup::_infoEntrySound)
+        .Field("_infoExitSound", &Popup::_infoExitSound)
+        .Field("_raceLostView", &Popup::_raceLostView)
+        .Field("_rewardsClaimView", &Popup::_rewardsClaimView)
+        .Field("_placementRewardsView", &Popup::_placementRewardsView)
+        .Field("_progressView", &Popup::_progressView)
+        .Method("ClosePopup", &Popup::ClosePopup)
+        .Method("OnClaimedClicked", &Popup::OnClaimedClicked)
+        .Method("SkipTransitionAnimation", &Popup::SkipTransitionAnimation)
+        .Method("OnOpenInfoButtonClicked", &Popup::OnOpenInfoButtonClicked)
+        .Method("OnCloseInfoButtonClicked", &Popup::OnCloseInfoButtonClicked);
 }

@@ -83,6 +83,23 @@ void FakeRaceServer::ServeJoinableTestRace(int64_t nowSec) {
     m_assignedProgress = m_answers[ASSIGN];
 }
 
+void FakeRaceServer::ServeCompletedTestRace(int64_t nowSec) {
+    ServeJoinableTestRace(nowSec);
+    engine::Json completed = DefaultProgress();
+    completed["raceClientStateMark"] = "C";
+    completed["raceEndDateSec"] = nowSec - 60;
+    completed["bundleAssets"] = engine::Json::array(
+        {"race/lobby_button.tar.gz", "race/join_popup.tar.gz", "race/race_popup.tar.gz"});
+    completed["raceCompetitorsDataParam"] = engine::Json::array(
+        {Participant("Player", 1, "m", 10, 1), Participant("Rival One", 2, "f", 7, 2),
+         Participant("Rival Two", 3, "m", 4, 3)});
+    std::lock_guard lock(m_mutex);
+    m_collectedProgress = m_answers[GET_PROGRESS];
+    m_answers[GET_PROGRESS] = FakeGameServer::Success(std::move(completed));
+    m_claimable = engine::Json::array({Coins(1000)});
+    m_answers.erase(COLLECT);
+}
+
 void FakeRaceServer::SetAnswer(const std::string& command, engine::Json members) {
     std::lock_guard lock(m_mutex);
     if (command == GET_PROGRESS || command == ASSIGN)
@@ -115,6 +132,10 @@ engine::Json FakeRaceServer::Answer(const std::string& command) {
     if (command == COLLECT && m_claimable) {
         engine::Json answer = FakeGameServer::Success({{"racePrizes", std::move(*m_claimable)}});
         m_claimable.reset();
+        if (m_collectedProgress) {
+            m_answers[GET_PROGRESS] = std::move(*m_collectedProgress);
+            m_collectedProgress.reset();
+        }
         return answer;
     }
     return RaceFailure(1, "no race to collect");

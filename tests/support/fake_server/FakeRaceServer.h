@@ -40,7 +40,7 @@ public:
     static constexpr int DEFAULT_RACE_ID = 101;
 
     // Without runningRace the plan list is empty: no race runs and the
-    // lobby shows no race button (gondel-peer, until the race popup exists).
+    // lobby shows no race button.
     explicit FakeRaceServer(FakeGameServer& server, bool runningRace = true);
     FakeRaceServer(const FakeRaceServer&) = delete;
     FakeRaceServer& operator=(const FakeRaceServer&) = delete;
@@ -58,12 +58,17 @@ public:
     void SetClaimable(engine::Json goods);
 
     // The race answers name the test bundles of the content host
-    // ("race/lobby_button.tar.gz", "race/join_popup.tar.gz") and the race is
+    // ("race/lobby_button.tar.gz", "race/join_popup.tar.gz",
+    // "race/race_popup.tar.gz") and the race is
     // joinable (PendingOrUnassigned) until "assignUserToRace", which assigns
     // the player: the progress answers after it are the running race. The
     // plan takes entries for two days from nowSec (the caller's clock, in
     // UTC seconds) and its race ends a day later.
     void ServeJoinableTestRace(int64_t nowSec);
+    // As ServeJoinableTestRace, but the player's race is Completed with the
+    // player first at the threshold and its prize claimable; once collected
+    // the progress answers are the joinable race again.
+    void ServeCompletedTestRace(int64_t nowSec);
     // The default answers.
     static engine::Json DefaultPlans();
     static engine::Json DefaultProgress();
@@ -88,4 +93,6 @@ private:
     std::optional<engine::Json> m_claimable;
     // The progress answer that "assignUserToRace" makes current.
     std::optional<engine::Json> m_assignedProgress;
+    // The progress answers once the claimable prize is collected.
+    std::optional<engine::Json> m_collectedProgress;
 };
