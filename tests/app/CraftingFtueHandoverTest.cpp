@@ -17,7 +17,9 @@
 #include "engine/tasks/Forget.h"
 #include "gondel/presentation/tutorial/FTUETransferToCraftingView.h"
 #include "lobby/manager/LobbyAnimationController.h"
+#include "platform/analytics/QuarloFirstSessionEventSendingManager.h"
 #include "platform/contract/QuarloPopupAddMode.h"
+#include "support/UiTestHelpers.h"
 
 namespace {
 
@@ -115,7 +117,8 @@ TEST_F(CraftingFtueHandoverTest, TheFirstSessionCompletesClosesAndFollowsOneLeav
 // nothing subscribed to the village's leave.
 TEST_F(CraftingFtueHandoverTest, ALaterSessionCompletesAndClosesWithoutFunnelOrSubscription) {
     engine::Prefs::Store().SetInt(QuarloFirstSessionEventSendingManager::PREFS_HAPTICS_ENABLED, 1);
-    engine::Prefs::Store().SetInt("1000001_FirstSession", 0);
+    server.SetPlayer("uId", 4242);
+    engine::Prefs::Store().SetInt("4242_FirstSession", 0);
     FTUETransferToCraftingView* popup = OpenOverLobby();
     ASSERT_NE(popup, nullptr);
     ASSERT_FALSE(QO::M().User()->FirstSession());
@@ -134,6 +137,8 @@ TEST_F(CraftingFtueHandoverTest, ALaterSessionCompletesAndClosesWithoutFunnelOrS
 // A refused completion still closes the popup and sends "LD:500".
 TEST_F(CraftingFtueHandoverTest, ARefusedCompletionStillClosesAndSendsTheEnd) {
     crafting.Refuse(FakeCraftingServer::FTUE, 1);
+    // The crafting comms report the refusal themselves.
+    ExpectErrors({"setFtueCompleted"});
     FTUETransferToCraftingView* popup = OpenOverLobby();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(PressAndAwaitClose(*popup));
