@@ -76,7 +76,7 @@ def popup_template():
                                  "fields": {"sprite": {"asset": SPRITE_PREFIX + "Village"},
                                             "raycastTarget": False}}]},
                 {"name": "Message", "rect": rect((0, -220), (800, 140)),
-                 "components": [text("Build your village with the coins you win at the table.",
+                 "components": [text("Build your own village, one structure at a time.",
                                      36)]},
                 {"name": "OpenCrafting", "id": "openCrafting", "rect": rect((0, -390), (520, 120)),
                  "components": [
