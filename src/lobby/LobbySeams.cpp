@@ -1,5 +1,6 @@
 #include "engine/core/WorldScoped.h"
 #include "lobby/ICraftingUIPortal.h"
+#include "lobby/ILobbyEntryAnimation.h"
 #include "lobby/ILobbyTabsPanel.h"
 #include "platform/common/ActionUtilities.h"
 
@@ -7,6 +8,10 @@ namespace {
 
 struct TabsPanelHolder {
     engine::Ref<ILobbyTabsPanel> panel;
+};
+
+struct EntryAnimationHolder {
+    engine::Ref<ILobbyEntryAnimation> animation;
 };
 
 struct PortalHolder {
@@ -50,4 +55,13 @@ void CraftingUIPortalSlot::Unregister(const ICraftingUIPortal* portal) {
 
 engine::Event<>& CraftingUIPortalSlot::OnCraftingUIPortalLoaded() {
     return engine::WorldScoped<PortalHolder>::GetOrCreate().loaded;
+}
+
+ILobbyEntryAnimation* LobbyEntryAnimationSlot::Instance() {
+    EntryAnimationHolder* holder = engine::WorldScoped<EntryAnimationHolder>::Get();
+    return holder != nullptr ? holder->animation.Get() : nullptr;
+}
+
+void LobbyEntryAnimationSlot::Register(engine::Ref<ILobbyEntryAnimation> animation) {
+    engine::WorldScoped<EntryAnimationHolder>::GetOrCreate().animation = animation;
 }

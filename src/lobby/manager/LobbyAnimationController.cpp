@@ -39,6 +39,7 @@ LobbyAnimationController* LobbyAnimationController::Instance() {
 
 void LobbyAnimationController::Created() {
     Statics().instance = this;
+    LobbyEntryAnimationSlot::Register(engine::Ref<ILobbyEntryAnimation>(this));
 }
 
 void LobbyAnimationController::Start() {

@@ -6,14 +6,16 @@
 #include "engine/core/Ref.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
+#include "lobby/ILobbyEntryAnimation.h"
 
 // The lobby interface's entry and exit animations: it plays "Exit" when a
 // popup shows and "Entry" LOBBY_UI_ANIM_WAITING seconds (game time) after
 // the last popup starts closing, on the animator of its own object, and
 // announces each on OnLobbyAnimEnter and OnLobbyAnimExit. Neither plays
 // while the crafting village is shown. One per lobby scene; its events are
-// kept per world and outlive the scene. Main thread only.
-class LobbyAnimationController : public engine::Component {
+// kept per world and outlive the scene. It fills the lobby's
+// LobbyEntryAnimationSlot while it exists. Main thread only.
+class LobbyAnimationController : public engine::Component, public ILobbyEntryAnimation {
 public:
     static constexpr float LOBBY_UI_ANIM_WAITING = 0.116f;
     static constexpr const char* ANIM_ENTRY = "Entry";
@@ -26,7 +28,7 @@ public:
     static LobbyAnimationController* Instance();
 
     // Plays the entry animation, not awaited.
-    void OnEntry();
+    void OnEntry() override;
     // Waits, then plays "Entry" unless the lobby is shown already.
     engine::Task<void> PlayLobbyUiEntry();
     // A popup showed: plays "Exit".

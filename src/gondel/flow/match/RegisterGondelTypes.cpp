@@ -51,6 +51,7 @@
 #include "gondel/presentation/screens/RegisterEndGameVideoTypes.h"
 #include "gondel/presentation/screens/VoskFlatAvatarSelectionPopup.h"
 #include "gondel/presentation/table/AnimationReadyMaterial.h"
+#include "gondel/presentation/table/FTUETableObjectPlacementController.h"
 #include "gondel/presentation/table/GAMEPlayer.h"
 #include "gondel/presentation/table/GameInitiator.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
@@ -63,6 +64,7 @@
 #include "gondel/presentation/table/KeyedAssetsManager.h"
 #include "gondel/presentation/table/SpecialCardIdToRectTransformDictionary.h"
 #include "gondel/presentation/table/VoskTargetBuyInNavBarComponent.h"
+#include "gondel/presentation/tutorial/FTUETransferToCraftingView.h"
 #include "gondel/rules/cards/DrawCard.h"
 #include "gondel/rules/cards/GondelConsumeCard.h"
 #include "gondel/rules/match/GondelSocketCommunicationService.h"
@@ -158,6 +160,22 @@ void RegisterTableTypes(engine::Types& types) {
         "Params", &GondelThrowCardAnimationDataWithParams::Params));
 }
 
+// The table placement's template fields, shared by the match's table and
+// the tutorial's.
+template <typename T, typename Registration>
+Registration& TablePlacementFields(Registration& registration) {
+    registration.Field("_cardsPosition", &T::_cardsPosition)
+        .Field("_specialCardIdToRectTransform", &T::_specialCardIdToRectTransform)
+        .Field("consumeCard", &T::consumeCard)
+        .Field("throwCardAnimationsDataSO", &T::throwCardAnimationsDataSO)
+        .Field("_cardSpeed", &T::_cardSpeed)
+        .Field("_cardAnimCurveOnTable", &T::_cardAnimCurveOnTable)
+        .Field("_cardSizeOnTableMultiplier", &T::_cardSizeOnTableMultiplier)
+        .Field("_cardRotationOnTableMaxOffset", &T::_cardRotationOnTableMaxOffset)
+        .Field("_maximumCardsInPile", &T::_maximumCardsInPile);
+    return registration;
+}
+
 // The draw pile, the draw component and the table's placement.
 void RegisterDrawPileTypes(engine::Types& types) {
     using P = GondelConsumeCard;
@@ -180,17 +198,8 @@ void RegisterDrawPileTypes(engine::Types& types) {
     SpecialCardIdToRectTransformDictionary::RegisterType(types,
                                                          "SpecialCardIdToRectTransformDictionary");
     using C = GondelTableObjectPlacementController;
-    types.Component<C>("GondelTableObjectPlacementController")
-        .Field("_cardsPosition", &C::_cardsPosition)
-        .Field("_specialCardIdToRectTransform", &C::_specialCardIdToRectTransform)
-        .Field("consumeCard", &C::consumeCard)
-        .Field("throwCardAnimationsDataSO", &C::throwCardAnimationsDataSO)
-        .Field("_cardAsset", &C::_cardAsset)
-        .Field("_cardSpeed", &C::_cardSpeed)
-        .Field("_cardAnimCurveOnTable", &C::_cardAnimCurveOnTable)
-        .Field("_cardSizeOnTableMultiplier", &C::_cardSizeOnTableMultiplier)
-        .Field("_cardRotationOnTableMaxOffset", &C::_cardRotationOnTableMaxOffset)
-        .Field("_maximumCardsInPile", &C::_maximumCardsInPile);
+    auto table = types.Component<C>("GondelTableObjectPlacementController");
+    TablePlacementFields<C>(table).Field("_cardAsset", &C::_cardAsset);
 }
 
 // The table scene's entry, the in-game nav bar and the matchmaking screen.
@@ -249,6 +258,18 @@ Registration& HowToPlayFields(Registration& registration) {
     return registration;
 }
 
+// The tutorial match's table placement and the hand-over popup to the
+// crafting village.
+void RegisterTutorialTypes(engine::Types& types) {
+    using Ftue = FTUETableObjectPlacementController;
+    auto ftueTable = types.Component<Ftue>("FTUETableObjectPlacementController");
+    TablePlacementFields<Ftue>(ftueTable);
+    using Transfer = FTUETransferToCraftingView;
+    auto transfer = types.Component<Transfer>("FTUETransferToCraftingView");
+    PopupFields<Transfer>(transfer).Method("OnOpenCraftingClicked",
+                                           &Transfer::OnOpenCraftingClicked);
+}
+
 }  // namespace
 
 void RegisterGondelTypes(engine::Types& types) {
@@ -304,6 +325,8 @@ void RegisterGondelTypes(engine::Types& types) {
     RegisterGondelGoodsTypes(types);
 
     RegisterTableEntryTypes(types);
+
+    RegisterTutorialTypes(types);
 
     RegisterGondelReviveTypes(types);
     auto howToPlay = types.Component<GondelHowToPlayPopup>("GondelHowToPlayPopup");

@@ -1,73 +1,23 @@
 #include "gondel/presentation/table/GondelTableObjectPlacementController.h"
 
-#include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "cardgame/messages/DebugLogUtils.h"
 #include "cardgame/players/IPlayer.h"
 #include "cardgame/services/CameraService.h"
 #include "cardgame/services/TaskUtils.h"
-#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/tasks/Forget.h"
-#include "engine/tween/Tweens.h"
-#include "gondel/flow/cards/GondelThrowCardAnimationDictionary.h"
 #include "gondel/flow/match/GondelGameUtils.h"
 #include "gondel/presentation/table/GondelCardPresenter.h"
 #include "gondel/presentation/table/GondelCardView.h"
-#include "gondel/rules/cards/DrawCardHighlightData.h"
 #include "gondel/rules/cards/GondelConsumeCard.h"
 #include "gondel/rules/messages/GondelReconnectCommandDTO.h"
-
-namespace {
-
-// Kills the sequence if the throw is dropped before it ended.
-class SequenceOwner {
-public:
-    explicit SequenceOwner(engine::Sequence sequence) : m_sequence(std::move(sequence)) {}
-    ~SequenceOwner() {
-        if (m_sequence.IsActive())
-            m_sequence.Kill();
-    }
-    SequenceOwner(const SequenceOwner&) = delete;
-    SequenceOwner& operator=(const SequenceOwner&) = delete;
-    const engine::Sequence& Get() const { return m_sequence; }
-
-private:
-    engine::Sequence m_sequence;
-};
-
-void DestroyPileCard(GondelCardPresenter& card) {
-    engine::Tweens::Kill(card.GameObject());
-    card.DestroyCard();
-    engine::Destroy(&card.GameObject());
-}
-
-}  // namespace
-
-GondelThrowCardAnimationDictionary* GondelTableObjectPlacementController::ThrowCatalogue() {
-    if (!m_catalogue && throwCardAnimationsDataSO)
-        m_catalogue = GondelThrowCardAnimationDictionary::FromDataAsset(*throwCardAnimationsDataSO);
-    return m_catalogue.get();
-}
 
 engine::Task<void> GondelTableObjectPlacementController::PlaceObjectOnTable(
     const std::any& obj, IPlayer* player, bool newCardPlaceOnTable,
     std::function<void()> onObjectPlaced) {
-    std::optional<CardTablePlacementData> data;
-    if (const auto* request = std::any_cast<CardTablePlacementData>(&obj)) {
-        data = *request;
-    } else {
-        BaseCardPresenter* card = nullptr;
-        if (const auto* base = std::any_cast<BaseCardPresenter*>(&obj))
-            card = *base;
-        else if (const auto* gondel = std::any_cast<GondelCardPresenter*>(&obj))
-            card = *gondel;
-        data.emplace("", card, -1, true, std::vector<std::pair<std::string, int32_t>>{}, true);
-    }
-    return Run(&GondelTableObjectPlacementController::Place, this, std::move(*data), player,
+    return Run(&GondelTableObjectPlacementController::Place, this, PlacementDataOf(obj), player,
                newCardPlaceOnTable, std::move(onObjectPlaced));
 }
 
@@ -85,14 +35,13 @@ engine::Task<void> GondelTableObjectPlacementController::Place(
     if (card == nullptr || card->Card() == nullptr)
         co_return;
     const bool isClient = player != nullptr && player->IsClient();
-    const std::string throwId = data.CardThrowId.empty() ? card->Card()->Value : data.CardThrowId;
-    const std::string placementId = isClient ? throwId : "O" + throwId;
-    m_lastThrowId = throwId;
-    engine::Ref<engine::RectTransform> target(GetTargetPosition(throwId, placementId, *card, data));
-    UpdateDiscardPile(card, data.ShouldMitigateCardPile);
+    const PlacementIds ids = IdsOf(data, *card, isClient);
+    m_lastThrowId = ids.throwId;
+    engine::Ref<engine::RectTransform> target(GetTargetPosition(ids, *card, data, true));
+    UpdateDiscardPile(card, data.ShouldMitigateCardPile, true);
 
     engine::Ref<GondelCardPresenter> flying(card);
-    engine::Task<bool> typedThrow = TryThrowAnimation(placementId, flying, target, data);
+    engine::Task<bool> typedThrow = TryThrowAnimation(ids.placementId, flying, target, data);
     // Listeners hear of the card while it is still in the air.
     if (newCardPlaceOnTable)
         InvokeOnTableObjectPlacement(card, isClient);
@@ -105,121 +54,21 @@ engine::Task<void> GondelTableObjectPlacementController::Place(
                                    "RegularThrow", TaskType::Animation, true);
 }
 
-engine::RectTransform* GondelTableObjectPlacementController::GetTargetPosition(
-    const std::string& throwId, const std::string& placementId, const GondelCardPresenter& card,
-    const CardTablePlacementData& data) const {
-    if (data.ShouldSkipThrow)
-        return _cardsPosition.Get();
-    const std::string& key =
-        throwId == CardTablePlacementData::REGULAR_THROW ? card.Card()->Value : placementId;
-    const auto found = _specialCardIdToRectTransform.find(key);
-    if (found != _specialCardIdToRectTransform.end() && found->second)
-        return found->second.Get();
-    return _cardsPosition.Get();
-}
-
-void GondelTableObjectPlacementController::PruneDestroyedCards() {
-    _cards.erase(std::remove_if(_cards.begin(), _cards.end(),
-                                [](const engine::Ref<GondelCardPresenter>& card) { return !card; }),
-                 _cards.end());
-}
-
-void GondelTableObjectPlacementController::UpdateDiscardPile(
-    GondelCardPresenter* gondelCardPresenter, bool shouldMitigateCardPile) {
-    gondelCardPresenter->SetCardStaticState(true);
-    // A hand marks its cards playable or not (the opponent's hidden ones too,
-    // at every re-spread); on the pile the card shows its plain face.
-    if (GondelCardView* view = gondelCardPresenter->CardView())
-        view->ClearPlayableMarks();
-    PruneDestroyedCards();
-    const auto found = std::find_if(
-        _cards.begin(), _cards.end(),
-        [gondelCardPresenter](const auto& card) { return card.Get() == gondelCardPresenter; });
-    if (found != _cards.end())
-        _cards.erase(found);
-    _cards.emplace_back(gondelCardPresenter);
-    if (shouldMitigateCardPile)
-        MitigateCardsInPile();
-}
-
-engine::Task<bool> GondelTableObjectPlacementController::TryThrowAnimation(
-    std::string cardTypeId, engine::Ref<GondelCardPresenter> gondelCardPresenter,
-    engine::Ref<engine::RectTransform> targetPosition, CardTablePlacementData placementData) {
-    GondelThrowCardAnimationDictionary* catalogue = ThrowCatalogue();
-    GondelCardPresenter* card = gondelCardPresenter.Get();
-    if (catalogue == nullptr || card == nullptr)
-        co_return false;
-    const std::unordered_map<std::string, int32_t> params(placementData.AdditionalParams.begin(),
-                                                          placementData.AdditionalParams.end());
-    auto animationData = catalogue->GetAnimationData(
-        cardTypeId, _cardSizeOnTableMultiplier, card, targetPosition.Get(),
-        placementData.AdditionalParams.empty() ? nullptr : &params);
-    if (!animationData)
-        co_return false;
-    co_await TaskUtils::DoTask(card->DoCardThrowAnimation(std::move(animationData)),
-                               "gondelCardPresenter.DoCardThrowAnimation", TaskType::Animation,
-                               true);
-    co_return true;
-}
-
-float GondelTableObjectPlacementController::RandomTilt() const {
-    return engine::Random::Range(-_cardRotationOnTableMaxOffset, _cardRotationOnTableMaxOffset);
-}
-
-engine::Task<void> GondelTableObjectPlacementController::DoRegularThrow(
-    engine::Ref<GondelCardPresenter> gondelCardPresenter,
-    engine::Ref<engine::RectTransform> targetPosition, bool shouldRotate) {
-    GondelCardPresenter* card = gondelCardPresenter.Get();
-    engine::RectTransform* rect = card != nullptr ? card->Rect() : nullptr;
-    engine::RectTransform* target = targetPosition.Get();
-    if (rect == nullptr || target == nullptr)
-        co_return;
-    const engine::Duration duration = engine::Seconds(_cardSpeed);
-    engine::Sequence sequence = engine::Tweens::Sequence();
-    sequence.Join(engine::Tweens::Scale(*rect, _cardSizeOnTableMultiplier, duration)
-                      .SetEase(engine::Ease::OutBack));
-    target->SetAsLastSibling();
-    rect->SetParent(target, engine::KeepWorld::Yes);
-    sequence.Join(engine::Tweens::AnchorPos3D(*rect, engine::Vector3::Zero(), duration)
-                      .SetEaseWhenKeyed(_cardAnimCurveOnTable));
-    if (shouldRotate)
-        sequence.Join(engine::Tweens::LocalRotate(*rect, {0, 0, RandomTilt()}, duration));
-    sequence.SetTarget(rect->GameObject());
-    SequenceOwner owner(sequence);
-    co_await owner.Get().Completion();
-}
-
-void GondelTableObjectPlacementController::MitigateCardsInPile() {
-    PruneDestroyedCards();
-    const auto maximum = static_cast<std::size_t>(std::max(_maximumCardsInPile, 0));
-    if (_cards.size() <= maximum)
-        return;
-    const std::size_t surplus = _cards.size() - maximum;
-    std::vector<engine::Ref<GondelCardPresenter>> oldest(_cards.begin(), _cards.begin() + surplus);
-    _cards.erase(_cards.begin(), _cards.begin() + surplus);
-    for (const auto& card : oldest)
-        if (GondelCardPresenter* presenter = card.Get())
-            DestroyPileCard(*presenter);
-}
-
 engine::RectTransform* GondelTableObjectPlacementController::GetPlayedObjectTargetPosition(
     IPlayer* /*player*/) {
     return _cardsPosition.Get();
 }
 
 void GondelTableObjectPlacementController::AddConsumableObject(BaseCardPresenter* obj) {
-    if (ConsumeCard* pile = consumeCard.Get())
-        pile->AddCard(obj);
+    GondelTablePlacementSteps::AddConsumableObject(obj);
 }
 
 BaseCardPresenter* GondelTableObjectPlacementController::GetConsumableObject() {
-    ConsumeCard* pile = consumeCard.Get();
-    return pile != nullptr ? pile->GetCard() : nullptr;
+    return GondelTablePlacementSteps::GetConsumableObject();
 }
 
 engine::RectTransform* GondelTableObjectPlacementController::GetConsumableObjectDeckPosition() {
-    ConsumeCard* pile = consumeCard.Get();
-    return pile != nullptr ? pile->DeckPosition() : nullptr;
+    return GondelTablePlacementSteps::GetConsumableObjectDeckPosition();
 }
 
 engine::Task<void> GondelTableObjectPlacementController::DisposeObjectsFromTable(
@@ -228,12 +77,7 @@ engine::Task<void> GondelTableObjectPlacementController::DisposeObjectsFromTable
 }
 
 void GondelTableObjectPlacementController::DestroyTableObjects() {
-    for (const auto& card : _cards)
-        if (GondelCardPresenter* presenter = card.Get())
-            DestroyPileCard(*presenter);
-    _cards.clear();
-    if (ConsumeCard* pile = consumeCard.Get())
-        pile->DestroyCards();
+    DestroyPiles();
 }
 
 void GondelTableObjectPlacementController::Reconnect(std::shared_ptr<ReconnectCommandDTO> dto,
@@ -287,10 +131,4 @@ std::string GondelTableObjectPlacementController::GetFirstDiscardCard() const {
 
 engine::Component* GondelTableObjectPlacementController::GetConsumableDeck() {
     return consumeCard.Get();
-}
-
-void GondelTableObjectPlacementController::HighlightConsumeObject(
-    const DrawCardHighlightData& highlightData) {
-    if (ConsumeCard* pile = consumeCard.Get())
-        pile->HighlightDeck(highlightData, false);
 }
