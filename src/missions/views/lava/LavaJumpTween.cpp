@@ -39,7 +39,9 @@ engine::Task<void> LavaJumpTween::PlayTweenAnimation(engine::Ref<engine::Transfo
     engine::Task<void> moves = PlayTween(target, drown);
     if (!drown) {
         const auto token = engine::DestroyToken(*this);
-        if (co_await engine::Delay(engine::Seconds(_delayForSiblingChange), token))
+        const engine::Task<bool> beforeSiblingChange =
+            engine::Delay(engine::Seconds(_delayForSiblingChange), token);
+        if (co_await beforeSiblingChange)
             Transform().SetAsFirstSibling();
     }
     if (shouldWaitForTask)
@@ -53,14 +55,17 @@ engine::Task<void> LavaJumpTween::PlayTween(engine::Ref<engine::Transform> targe
     if (_animator)
         _animator->SetTrigger(_jumpTrigger);
     PlaySound(_playerRegularJumpAudioClip);
-    if (!co_await engine::Delay(engine::Seconds(_delayBeforeJump), token) || !target)
+    const engine::Task<bool> beforeJump = engine::Delay(engine::Seconds(_delayBeforeJump), token);
+    if (!co_await beforeJump || !target)
         co_return;
     engine::Tweens::MoveX(Transform(), target->Position().x, engine::Seconds(_tweenSpeed))
         .SetEase(_tweenCurveX);
     const float height = std::fabs(Transform().Position().y - target->Position().y);
     JumpYCoordinate(*target,
                     height < _yThreshold ? _jumpPowerUnderThreshold : _jumpPowerOverThreshold);
-    if (!co_await engine::Delay(engine::Seconds(_landingTriggerTime), token))
+    const engine::Task<bool> untilLanding =
+        engine::Delay(engine::Seconds(_landingTriggerTime), token);
+    if (!co_await untilLanding)
         co_return;
     int32_t trigger = _landingTrigger;
     if (drown) {
@@ -99,16 +104,18 @@ void LavaJumpTween::PlayPostJumpHapticAndSound(bool isDrown) {
 }
 
 engine::Task<void> LavaJumpTween::PlayAvatarDrownHaptic() {
-    if (!co_await engine::Delay(engine::Seconds(_hapticDelayFromAvatarDrownStart),
-                                engine::DestroyToken(*this)))
+    const engine::Task<bool> hapticDelay = engine::Delay(
+        engine::Seconds(_hapticDelayFromAvatarDrownStart), engine::DestroyToken(*this));
+    if (!co_await hapticDelay)
         co_return;
     if (IHapticsGameAdapter* haptics = Haptics())
         haptics->PlayMedium();
 }
 
 engine::Task<void> LavaJumpTween::PlayAvatarProgressionHaptic() {
-    if (!co_await engine::Delay(engine::Seconds(_hapticDelayFromAvatarProgressStart),
-                                engine::DestroyToken(*this)))
+    const engine::Task<bool> hapticDelay = engine::Delay(
+        engine::Seconds(_hapticDelayFromAvatarProgressStart), engine::DestroyToken(*this));
+    if (!co_await hapticDelay)
         co_return;
     if (IHapticsGameAdapter* haptics = Haptics())
         haptics->PlayLight();
@@ -120,7 +127,8 @@ engine::Task<void> LavaJumpTween::TriggerAnimationAndAwait(int32_t trigger,
         co_return;
     const auto token = engine::DestroyToken(*this);
     animator->SetTrigger(trigger);
-    if (!co_await engine::Delay(engine::Duration::zero(), token) || !animator)
+    const engine::Task<bool> oneFrame = engine::Delay(engine::Duration::zero(), token);
+    if (!co_await oneFrame || !animator)
         co_return;
     co_await engine::Delay(engine::Seconds(animator->GetCurrentStateInfo(0).Length()), token);
 }

@@ -51,7 +51,8 @@ engine::Task<void> LavaMissionAnimationsHandler::WaitAnimationToFinish(
     if (!animator)
         animator = _templateAnimator;
     const auto token = engine::DestroyToken(*this);
-    if (!co_await engine::Delay(engine::Duration::zero(), token) || !animator)
+    const engine::Task<bool> oneFrame = engine::Delay(engine::Duration::zero(), token);
+    if (!co_await oneFrame || !animator)
         co_return;
     if (layer < 0 || animator->CurrentClipCount(layer) == 0)
         co_return;
@@ -66,8 +67,9 @@ float LavaMissionAnimationsHandler::GetAnimationRemainingTime() const {
 }
 
 engine::Task<void> LavaMissionAnimationsHandler::PlayHapticAfterTileEnterAnimation() {
-    if (co_await engine::Delay(engine::Seconds(_hapticDelayAfterTileAnimationStart),
-                               engine::DestroyToken(*this)))
+    const engine::Task<bool> hapticDelay = engine::Delay(
+        engine::Seconds(_hapticDelayAfterTileAnimationStart), engine::DestroyToken(*this));
+    if (co_await hapticDelay)
         PlayLightHaptic();
 }
 
@@ -131,7 +133,9 @@ engine::Task<void> LavaMissionAnimationsHandler::ShowOptInToMainScreenTransition
             tile.Animator->SetTrigger(_tileEntryHashTrigger);
         engine::Forget(PlayHapticAfterTileEnterAnimation(), "LavaMissionAnimationsHandler");
         PlaySound(_tileEnterAudioClip);
-        if (!co_await engine::Delay(engine::Seconds(tileDelay), engine::DestroyToken(*this)))
+        const engine::Task<bool> nextTile =
+            engine::Delay(engine::Seconds(tileDelay), engine::DestroyToken(*this));
+        if (!co_await nextTile)
             co_return;
     }
 }
