@@ -255,9 +255,12 @@ TEST_F(WeeklyMissionViewTest, CompletedChallengesAreClaimedTogetherAfterTheDelay
     ASSERT_TRUE(PumpUntil([&] { return Claims() >= 2; }, std::chrono::seconds(5)));
     Settle();
     EXPECT_EQ(Claims(), 2u);
+    // Both claims go out together, each on its own connection: the peer may
+    // take them in either order.
     const auto bodies = missions.Received(FakeMissionsServer::CLAIM);
-    EXPECT_NE(bodies[0].dump().find("\"oId\":1"), std::string::npos) << bodies[0].dump();
-    EXPECT_NE(bodies[1].dump().find("\"oId\":2"), std::string::npos) << bodies[1].dump();
+    const std::string both = bodies[0].dump() + bodies[1].dump();
+    EXPECT_NE(both.find("\"oId\":1"), std::string::npos) << both;
+    EXPECT_NE(both.find("\"oId\":2"), std::string::npos) << both;
     ASSERT_TRUE(PumpUntil([&] { return !panel._claimingChallenges; }, std::chrono::seconds(5)));
 }
 
