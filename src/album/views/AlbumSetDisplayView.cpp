@@ -1,4 +1,4 @@
-#include "album/views/AlbumSpecificSetDisplayView.h"
+#include "album/views/AlbumSetDisplayView.h"
 
 #include <utility>
 
