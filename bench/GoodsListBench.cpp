@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Baseline.h"
+#include "HeldContainer.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
@@ -29,19 +30,7 @@ namespace {
 const std::vector<std::string> kCodes = {"G", "E", "EG", "C", "GI", "BX",
                                          "V", "I", "BF", "K", "CD", "T"};
 
-// Answers every request at once with one container.
-class HeldContainer : public IContentContainerGameAdapter {
-public:
-    using IContentContainerGameAdapter::GetContentContainer;
-    explicit HeldContainer(std::shared_ptr<const QuarloContentContainerBase> held)
-        : container(std::move(held)) {}
-    void GetContentContainer(const QuarloContentContainerKind& kind,
-                             ContentContainerFetched onContentContainerFetched) override {
-        if (onContentContainerFetched)
-            onContentContainerFetched(kind.Matches(container.get()) ? container : nullptr);
-    }
-    std::shared_ptr<const QuarloContentContainerBase> container;
-};
+using bench::HeldContainer;
 
 std::unique_ptr<engine::GameObject> BuildGood() {
     auto root = engine::GameObject::CreateDetached("Good", true);

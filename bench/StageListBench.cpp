@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Baseline.h"
+#include "HeldContainer.h"
 #include "UiBench.h"
 #include "app/types/RegisterAppTypes.h"
 #include "battlepass/QuarloBattlePassController.h"
@@ -38,19 +39,7 @@ constexpr int kStages = 60;
 constexpr const char* kEmptyRow = "StageListBench/EmptyRow";
 constexpr const char* kGood = "StageListBench/Good";
 
-// Answers every request at once with one container.
-class HeldContainer : public IContentContainerGameAdapter {
-public:
-    using IContentContainerGameAdapter::GetContentContainer;
-    explicit HeldContainer(std::shared_ptr<const QuarloContentContainerBase> held)
-        : container(std::move(held)) {}
-    void GetContentContainer(const QuarloContentContainerKind& kind,
-                             ContentContainerFetched onContentContainerFetched) override {
-        if (onContentContainerFetched)
-            onContentContainerFetched(kind.Matches(container.get()) ? container : nullptr);
-    }
-    std::shared_ptr<const QuarloContentContainerBase> container;
-};
+using bench::HeldContainer;
 
 // Shows the goods through the list view on the holder, as the platform does.
 class ShowingGoods : public IGoodsGameAdapter {
