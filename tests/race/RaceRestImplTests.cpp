@@ -157,7 +157,9 @@ TEST_F(RaceRestImplTest, TheProgressAnswer) {
     EXPECT_EQ(read->RaceEventId(), FakeRaceServer::DEFAULT_RACE_ID);
     EXPECT_EQ(read->RaceEndDate(), 4102444800LL);
     EXPECT_EQ(read->VictoryThreshold(), 10);
-    EXPECT_TRUE(read->AssetsBundles().empty());
+    EXPECT_EQ(read->AssetsBundles(),
+              (std::vector<std::string>{"race/lobby_button.tar.gz", "race/join_popup.tar.gz",
+                                        "race/race_popup.tar.gz"}));
     ASSERT_EQ(read->RacePlacementRewards().size(), 3u);
     EXPECT_EQ(CoinsOf(read->RacePlacementRewards()[1]), 500);
 

@@ -54,6 +54,8 @@ engine::Json FakeRaceServer::Participant(const std::string& name, int avatarId,
 engine::Json FakeRaceServer::DefaultProgress() {
     return {
         {"gameEventMark", DEFAULT_RACE_ID},
+        {"bundleAssets", engine::Json::array({"race/lobby_button.tar.gz", "race/join_popup.tar.gz",
+                                              "race/race_popup.tar.gz"})},
         {"raceClientStateMark", "I"},
         {"raceEndDateSec", FAR_END_SEC},
         {"raceThreshold", 10},
@@ -73,8 +75,6 @@ void FakeRaceServer::ServeJoinableTestRace(int64_t nowSec) {
                                               {"raceEndDateSec", nowSec + 3 * DAY_SEC}}})}});
     engine::Json progress = DefaultProgress();
     progress["raceEndDateSec"] = nowSec + 3 * DAY_SEC;
-    progress["bundleAssets"] = engine::Json::array(
-        {"race/lobby_button.tar.gz", "race/join_popup.tar.gz", "race/race_popup.tar.gz"});
     engine::Json running = progress;
     progress["raceClientStateMark"] = "P";
     SetAnswer(GET_PROGRESS, progress);
@@ -88,8 +88,6 @@ void FakeRaceServer::ServeCompletedTestRace(int64_t nowSec) {
     engine::Json completed = DefaultProgress();
     completed["raceClientStateMark"] = "C";
     completed["raceEndDateSec"] = nowSec - 60;
-    completed["bundleAssets"] = engine::Json::array(
-        {"race/lobby_button.tar.gz", "race/join_popup.tar.gz", "race/race_popup.tar.gz"});
     completed["raceCompetitorsDataParam"] = engine::Json::array(
         {Participant("Player", 1, "m", 10, 1), Participant("Rival One", 2, "f", 7, 2),
          Participant("Rival Two", 3, "m", 4, 3)});
