@@ -165,9 +165,9 @@ TEST_F(RaceRestImplTest, TheProgressAnswer) {
 
     ASSERT_EQ(read->Participants().size(), 3u);
     const RaceParticipantModel& player = read->Participants()[0];
-    EXPECT_EQ(player, RaceParticipantModel("Player", 3, 2, "Avatar_m_1", true));
+    EXPECT_EQ(player, RaceParticipantModel("Player", 3, 2, "Avatar_M_1", true));
     EXPECT_EQ(read->Participants()[1],
-              RaceParticipantModel("Rival One", 5, 1, "Avatar_f_2", false));
+              RaceParticipantModel("Rival One", 5, 1, "Avatar_F_2", false));
     EXPECT_FALSE(read->Participants()[2].IsPlayer);
 
     // The join answers a progress record the same way.

@@ -59,9 +59,9 @@ engine::Json FakeRaceServer::DefaultProgress() {
         {"raceClientStateMark", "I"},
         {"raceEndDateSec", FAR_END_SEC},
         {"raceThreshold", 10},
-        {"raceCompetitorsDataParam", engine::Json::array({Participant("Player", 1, "m", 3, 2),
-                                                          Participant("Rival One", 2, "f", 5, 1),
-                                                          Participant("Rival Two", 3, "m", 1, 3)})},
+        {"raceCompetitorsDataParam", engine::Json::array({Participant("Player", 1, "M", 3, 2),
+                                                          Participant("Rival One", 2, "F", 5, 1),
+                                                          Participant("Rival Two", 3, "M", 1, 3)})},
         {"racePrizes",
          engine::Json::array({engine::Json::array({Coins(1000)}), engine::Json::array({Coins(500)}),
                               engine::Json::array({Coins(250)})})}};
@@ -89,8 +89,8 @@ void FakeRaceServer::ServeCompletedTestRace(int64_t nowSec) {
     completed["raceClientStateMark"] = "C";
     completed["raceEndDateSec"] = nowSec - 60;
     completed["raceCompetitorsDataParam"] = engine::Json::array(
-        {Participant("Player", 1, "m", 10, 1), Participant("Rival One", 2, "f", 7, 2),
-         Participant("Rival Two", 3, "m", 4, 3)});
+        {Participant("Player", 1, "M", 10, 1), Participant("Rival One", 2, "F", 7, 2),
+         Participant("Rival Two", 3, "M", 4, 3)});
     std::lock_guard lock(m_mutex);
     m_collectedProgress = m_answers[GET_PROGRESS];
     m_answers[GET_PROGRESS] = FakeGameServer::Success(std::move(completed));
