@@ -2,14 +2,11 @@
 
 #include <optional>
 
+#include "platform/common/GeneralUtilities.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/user/QuarloStateController.h"
 
 namespace {
-
-bool Blank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
 
 std::optional<std::string> Stored(const char* key) {
     std::string value = QuarloStateController::Instance().GetAppleUserValue(key);
@@ -85,13 +82,14 @@ void AppleSocialManager::FinalizeLogin(const device::SignInResult& credential) {
     UpdateStoredAppleValues(credential);
     // A credential without a user would sign in as whoever was stored
     // before; without a token the server could not verify it.
-    const bool verified = !Blank(credential.UserId) && !Blank(credential.Token);
+    const bool verified = !GeneralUtilities::IsEmptyOrWhiteSpace(credential.UserId) &&
+                          !GeneralUtilities::IsEmptyOrWhiteSpace(credential.Token);
     externalUserData.Token = verified ? std::optional<std::string>(credential.Token) : std::nullopt;
     FinishedAppleSignIn(verified);
 }
 
 void AppleSocialManager::UpdateStoredAppleValues(const device::SignInResult& credential) {
-    if (Blank(credential.UserId)) {
+    if (GeneralUtilities::IsEmptyOrWhiteSpace(credential.UserId)) {
         QuarloLogger::Info("Apple sign-in failed; the stored Apple values are not updated");
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "device/SocialSignIn.h"
 #include "engine/storage/Prefs.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace {
@@ -15,10 +16,6 @@ std::optional<std::string> FieldText(const engine::Json& answer, const char* key
         return std::nullopt;
     const engine::Json& value = answer[key];
     return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
-bool Blank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 }  // namespace
@@ -60,7 +57,8 @@ engine::Task<bool> FacebookSocialManager::TryFullLogin() {
         const bool queried = co_await details;
         // Signed in only with the device's token of this run.
         const device::SignInResult session = Provider().FacebookCurrentAccessToken();
-        externalUserData.SignedIn = queried && session.Succeeded() && !Blank(session.Token);
+        externalUserData.SignedIn =
+            queried && session.Succeeded() && !GeneralUtilities::IsEmptyOrWhiteSpace(session.Token);
         if (externalUserData.SignedIn) {
             externalUserData.Token = session.Token;
             UpdateConnectionPrefs(true);
@@ -80,7 +78,8 @@ engine::Task<bool> FacebookSocialManager::TryFullLogin() {
         co_return true;
     }
     externalUserData.Token.reset();
-    if (Blank(engine::Prefs::Store().GetString(LAST_KNOWN_FBID_KEY))) {
+    if (GeneralUtilities::IsEmptyOrWhiteSpace(
+            engine::Prefs::Store().GetString(LAST_KNOWN_FBID_KEY))) {
         UpdateConnectionPrefs(false);
         co_return false;
     }
@@ -161,7 +160,8 @@ bool FacebookSocialManager::ValidateResult(const device::SignInResult& result) {
     // Every login must bring a token: it is what lets the server verify the
     // link.
     return ValidateOutcome(result.Succeeded() ? std::string() : result.Error,
-                           result.Status == device::SignInStatus::Cancelled, Blank(result.Token));
+                           result.Status == device::SignInStatus::Cancelled,
+                           GeneralUtilities::IsEmptyOrWhiteSpace(result.Token));
 }
 
 bool FacebookSocialManager::ValidateResult(const engine::Json& answer) {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/OperationCanceled.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/config/QuarloEnvController.h"
 #include "platform/config/ServerEnvironment.h"
 #include "platform/locator/QO.h"
@@ -23,10 +24,6 @@ std::optional<std::string> TextOrNone(const std::string& text) {
     if (text.empty())
         return std::nullopt;
     return text;
-}
-
-bool Blank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 }  // namespace
@@ -104,11 +101,11 @@ bool GoogleSocialManager::OnAuthenticationFinished(const engine::Task<device::Si
         case device::SignInStatus::Success:
             break;
     }
-    if (Blank(user.UserId)) {
+    if (GeneralUtilities::IsEmptyOrWhiteSpace(user.UserId)) {
         QuarloLogger::Error("Could not fetch user data");
         return false;
     }
-    if (Blank(user.Token)) {
+    if (GeneralUtilities::IsEmptyOrWhiteSpace(user.Token)) {
         // Without the ID token the server cannot verify the account.
         QuarloLogger::Info("Google sign-in gave no ID token; not signed in");
         return false;
