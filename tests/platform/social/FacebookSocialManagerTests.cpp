@@ -62,7 +62,7 @@ TEST_F(FacebookSignInTest, TheFirstConnectTakesTheDialogAndKeepsTheIdAcrossARest
     // What survives: the flag and the id, never the token.
     EXPECT_EQ(Flag(FacebookSocialManager::PREFS_KEY), 1);
     EXPECT_EQ(LastKnownId(), "fb-77");
-    for (const std::string& key : {"QuarloFacebookLogin", "LastKnownFBID"})
+    for (const char* key : {"QuarloFacebookLogin", "LastKnownFBID"})
         EXPECT_EQ(Store().GetString(key).find(FACEBOOK_TOKEN), std::string::npos);
 }
 

@@ -149,8 +149,9 @@ TEST_F(SocialControllerTest, LoginAndLogoutReloadOnlyWhenAskedAndSignedIn) {
         EXPECT_EQ(login.Result(), c.expected);
         EXPECT_EQ(calls, std::vector<bool>{c.expected});
         EXPECT_EQ(reloads, c.reloads);
-        if (c.reloads > 0)
+        if (c.reloads > 0) {
             EXPECT_EQ(ReloadReason(), "Social Login");
+        }
     }
     EXPECT_TRUE(Logged("Could not find social manager for service GooglePlayGames"));
     // A login without a callback.

@@ -29,7 +29,7 @@ protected:
     }
 
     void TearDown() override {
-        for (const std::string& token : {FACEBOOK_TOKEN, GOOGLE_TOKEN, APPLE_TOKEN})
+        for (const char* token : {FACEBOOK_TOKEN, GOOGLE_TOKEN, APPLE_TOKEN})
             for (const auto& line : Logs().Lines())
                 EXPECT_EQ(line.message.find(token), std::string::npos) << line.message;
         FakeServerFixture::TearDown();
