@@ -190,6 +190,39 @@ TEST_F(SpinOfferRoadTest, ABonusSpinClaimsTheServersSliceWhichTheCollectPanelSho
     EXPECT_EQ(QO::M().User()->GemsBalance(), gems + 5);
 }
 
+TEST_F(SpinOfferRoadTest, AnExchangeSpinPaysItsGemsForTheSliceAndKeepsTheOfferOpen) {
+    engine::Json sample =
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+    BootWithTheLocalSpinKey(sample);
+    server.SetImsReply(sample);
+    ASSERT_TRUE(ReachLobby());
+    const std::shared_ptr<IMSInteractionZone> zone = QO::M().IMS().GetInteractionZone("530");
+    ASSERT_NE(zone, nullptr);
+    QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndKeepOther, nullptr);
+    IMSRafflePOPopup* popup = PlacedSpinOffer();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->SpinTemplateView()->ChosenPrizeIndex(), 2);
+    engine::Transform* root = &popup->Instance()->Transform();
+    engine::Transform* action = Find(Find(root, "Action"), "Button");
+    StepFor(engine::Seconds(2));
+    finger.Click(Find(Find(root, "SpinButtonContainer"), "Button")->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return Interactable(action); }, 20s));
+
+    const int64_t coins = QO::M().User()->GetCoins();
+    const int64_t gems = QO::M().User()->GemsBalance();
+    engine::Ref<IMSRafflePOPopup> held(popup);
+    StepFor(engine::Seconds(2));
+    finger.Click(action->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return QO::M().User()->GetCoins() == coins + 2000; }, 20s));
+    const auto exchanges = server.Received("imsExchange");
+    ASSERT_EQ(exchanges.size(), 1u);
+    EXPECT_EQ(exchanges[0]["aVe"].value("vae", std::string()), "peer_spin_exchange");
+    EXPECT_EQ(QO::M().User()->GemsBalance(), gems - 10);
+    StepFor(engine::Seconds(3));
+    EXPECT_TRUE(held) << "the exchange keeps the offer open";
+    EXPECT_EQ(QO::M().User()->GetCoins(), coins + 2000) << "credited once";
+}
+
 TEST_F(SpinOfferRoadTest, AVideoSpinWithoutAVideoUnlocksTheOfferAndClaimsNothing) {
     // A spin offer whose action is a rewarded video; this platform has none.
     engine::Json sample =
