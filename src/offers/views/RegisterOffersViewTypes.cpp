@@ -1,5 +1,6 @@
 #include "offers/views/RegisterOffersViewTypes.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -15,7 +16,8 @@
 #include "offers/views/EndlessOffersBaseTemplateView.h"
 #include "offers/views/EndlessOffersOfferView.h"
 #include "offers/views/EndlessOffersOfferViewTimelineAnimator.h"
-#include "offers/views/EndlessOffersPlaceholderTemplateView.h"
+#include "offers/views/EndlessOffersScrollingTemplateView.h"
+#include "offers/views/EndlessOffersSnakeTemplateView.h"
 #include "offers/views/EndlessOffersTimerView.h"
 #include "offers/views/EndlessOffersView.h"
 #include "offers/views/IncrementalOffersBannerView.h"
@@ -24,10 +26,14 @@
 #include "offers/views/OfferPercentageMoreView.h"
 #include "offers/views/OfferView.h"
 #include "offers/views/OfferViewTimelineAnimator.h"
+#include "offers/views/OnePlusTemplateView.h"
+#include "offers/views/ProgressBarView.h"
+#include "offers/views/RewardsOverlayView.h"
 #include "offers/views/ScrollingTemplateView.h"
 #include "offers/views/SnakeTemplateView.h"
 #include "offers/views/TimerView.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
+#include "platform/widgets/SliderUltimateProgressBar.h"
 
 void RegisterOffersViewTypes(engine::Types& types) {
     using namespace IncrementalOffers;
@@ -69,6 +75,20 @@ void RegisterOffersViewTypes(engine::Types& types) {
         .Field("offerViewsContainer", &SnakeTemplateView::offerViewsContainer);
     RegisterEndlessOffersViewTypes(types);
 }
+
+namespace {
+
+// The fields every endless template shares, on the registration of T.
+template <typename T>
+engine::TypeBuilder<T> EndlessTemplateFields(engine::TypeBuilder<T> builder) {
+    builder.Field("_offerViewsArray", &T::_offerViewsArray)
+        .Field("_progressBarView", &T::_progressBarView)
+        .Field("rewardsOverlayView", &T::rewardsOverlayView)
+        .Field("_closeButton", &T::_closeButton);
+    return builder;
+}
+
+}  // namespace
 
 void RegisterEndlessOffersViewTypes(engine::Types& types) {
     namespace E = EndlessOffers;
@@ -114,8 +134,32 @@ void RegisterEndlessOffersViewTypes(engine::Types& types) {
         .Field("_textFormat", &E::AvailabilityView::_textFormat);
     types.Component<E::TimerView>("EndlessOffers.TimerView")
         .Field("_timerText", &E::TimerView::_timerText);
-    types.Component<E::BaseTemplateView>("EndlessOffers.BaseTemplateView");
-    types.Component<E::PlaceholderTemplateView>("EndlessOffers.PlaceholderTemplateView")
-        .Field("tilesContainer", &E::PlaceholderTemplateView::tilesContainer);
+    EndlessTemplateFields(types.Component<OnePlusTemplateView>("OnePlusTemplateView"));
+    EndlessTemplateFields(
+        types.Component<E::ScrollingTemplateView>("EndlessOffers.ScrollingTemplateView"))
+        .Field("_punchStrength", &E::ScrollingTemplateView::_punchStrength)
+        .Field("_scrollingDuration", &E::ScrollingTemplateView::_scrollingDuration)
+        .Field("_scrollView", &E::ScrollingTemplateView::_scrollView)
+        .Field("_offerViewsContainer", &E::ScrollingTemplateView::_offerViewsContainer);
+    EndlessTemplateFields(types.Component<E::SnakeTemplateView>("EndlessOffers.SnakeTemplateView"))
+        .Field("_triggerIdle", &E::SnakeTemplateView::_triggerIdle)
+        .Field("_triggerMoveAllOffers", &E::SnakeTemplateView::_triggerMoveAllOffers)
+        .Field("_soundBoxMove", &E::SnakeTemplateView::_soundBoxMove);
+    types.Component<ProgressBarView>("ProgressBarView")
+        .Field("_progressBar", &ProgressBarView::_progressBar)
+        .Field("_rewards", &ProgressBarView::_rewards)
+        .Field("_trailGood", &ProgressBarView::_trailGood)
+        .Field("_animator", &ProgressBarView::_animator)
+        .Field("_progressGoodSprite", &ProgressBarView::_progressGoodSprite)
+        .Field("_triggerAwardsEnter", &ProgressBarView::_triggerAwardsEnter)
+        .Field("_triggerAwardsExit", &ProgressBarView::_triggerAwardsExit)
+        .Field("_triggerFakeTrail", &ProgressBarView::_triggerFakeTrail)
+        .Field("_onProgressOverflow", &ProgressBarView::_onProgressOverflow);
+    types.Component<RewardsOverlayView>("RewardsOverlayView")
+        .Field("_goodsView", &RewardsOverlayView::_goodsView)
+        .Field("_animator", &RewardsOverlayView::_animator)
+        .Field("_button", &RewardsOverlayView::_button)
+        .Field("_triggerEnter", &RewardsOverlayView::_triggerEnter)
+        .Field("_triggerExit", &RewardsOverlayView::_triggerExit);
     types.Component<EndlessOffersView>("EndlessOffersView");
 }
