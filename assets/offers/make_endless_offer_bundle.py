@@ -273,7 +273,9 @@ def triggered(names, default, clips, after=()):
             "clips": clips,
             "layers": [{"name": "Base Layer", "default": default,
                         "states": [{"name": c["name"], "clip": c["name"]} for c in clips],
-                        "transitions": [{"from": "Any", "to": n,
+                        # toSelf: a trigger of the state already shown is
+                        # used up, not left to fire after the next one.
+                        "transitions": [{"from": "Any", "to": n, "toSelf": True,
                                          "conditions": [{"param": n, "op": "trigger"}],
                                          "duration": 0} for n in names]
                         + [{"from": a, "to": b, "exitTime": 1.0, "duration": 0}
