@@ -142,7 +142,7 @@ def progress_bar():
     the trail of the claimed offer's goods, which flies up from the tiles."""
     return node("ProgressBar", rect((820, 96), (0, -84), (0.5, 1)),
                 [image(PANEL),
-                 {"type": "ProgressBarView",
+                 {"type": "EndlessOffers.ProgressBarView",
                   "fields": {"_progressBar": ref("ProgressBar/Bar", "SliderUltimateProgressBar"),
                              "_rewards": ref("ProgressBar/Reward", "QuarloGoodsListView"),
                              "_trailGood": ref("ProgressBar/Trail/Goods", "QuarloGoodsListView"),
@@ -170,7 +170,7 @@ def overlay():
     player collects them."""
     path = "Overlay/Panel"
     return node("Overlay", stretch(),
-                [{"type": "RewardsOverlayView",
+                [{"type": "EndlessOffers.RewardsOverlayView",
                   "fields": {"_goodsView": ref(path + "/Goods", "QuarloGoodsListView"),
                              "_animator": ref("Overlay", "engine.Animator"),
                              "_button": ref(path + "/Collect", "ButtonDoubleClickProtection")}},
@@ -189,8 +189,8 @@ def overlay():
 
 def template_fields(tiles):
     return {"_offerViewsArray": [ref(t, "EndlessOffers.OfferView") for t in tiles],
-            "_progressBarView": ref("ProgressBar", "ProgressBarView"),
-            "rewardsOverlayView": ref("Overlay", "RewardsOverlayView"),
+            "_progressBarView": ref("ProgressBar", "EndlessOffers.ProgressBarView"),
+            "rewardsOverlayView": ref("Overlay", "EndlessOffers.RewardsOverlayView"),
             "_closeButton": ref("CloseButton", "engine.Button")}
 
 

@@ -25,10 +25,10 @@
 #include "offers/EndlessOffersViewManager.h"
 #include "offers/OfferModel.h"
 #include "offers/views/EndlessOffersOfferView.h"
+#include "offers/views/EndlessOffersProgressBarView.h"
+#include "offers/views/EndlessOffersRewardsOverlayView.h"
 #include "offers/views/EndlessOffersSnakeTemplateView.h"
 #include "offers/views/OfferButtonView.h"
-#include "offers/views/ProgressBarView.h"
-#include "offers/views/RewardsOverlayView.h"
 #include "platform/contract/IIMSGameAdapter.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
@@ -41,6 +41,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using EndlessOffers::ProgressBarView;
+using EndlessOffers::RewardsOverlayView;
 
 class EndlessOfferRoadTest : public AppStartupFixture {
 protected:

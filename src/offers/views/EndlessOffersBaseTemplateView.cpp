@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "offers/EndlessOffersModel.h"
 #include "offers/views/EndlessOffersOfferView.h"
+#include "offers/views/EndlessOffersProgressBarView.h"
+#include "offers/views/EndlessOffersRewardsOverlayView.h"
 #include "offers/views/OfferButtonView.h"
-#include "offers/views/ProgressBarView.h"
-#include "offers/views/RewardsOverlayView.h"
 #include "platform/logging/QuarloLogger.h"
 
 namespace EndlessOffers {

@@ -16,12 +16,11 @@ namespace engine {
 class Button;
 }
 
-class ProgressBarView;
-class RewardsOverlayView;
-
 namespace EndlessOffers {
 
 class OfferView;
+class ProgressBarView;
+class RewardsOverlayView;
 
 // The base of an endless offer popup's template: binds the chain's offers
 // to the tiles listed on the template when it starts, and plays an

@@ -16,6 +16,8 @@
 #include "offers/views/EndlessOffersBaseTemplateView.h"
 #include "offers/views/EndlessOffersOfferView.h"
 #include "offers/views/EndlessOffersOfferViewTimelineAnimator.h"
+#include "offers/views/EndlessOffersProgressBarView.h"
+#include "offers/views/EndlessOffersRewardsOverlayView.h"
 #include "offers/views/EndlessOffersScrollingTemplateView.h"
 #include "offers/views/EndlessOffersSnakeTemplateView.h"
 #include "offers/views/EndlessOffersTimerView.h"
@@ -27,8 +29,6 @@
 #include "offers/views/OfferView.h"
 #include "offers/views/OfferViewTimelineAnimator.h"
 #include "offers/views/OnePlusTemplateView.h"
-#include "offers/views/ProgressBarView.h"
-#include "offers/views/RewardsOverlayView.h"
 #include "offers/views/ScrollingTemplateView.h"
 #include "offers/views/SnakeTemplateView.h"
 #include "offers/views/TimerView.h"
@@ -145,21 +145,21 @@ void RegisterEndlessOffersViewTypes(engine::Types& types) {
         .Field("_triggerIdle", &E::SnakeTemplateView::_triggerIdle)
         .Field("_triggerMoveAllOffers", &E::SnakeTemplateView::_triggerMoveAllOffers)
         .Field("_soundBoxMove", &E::SnakeTemplateView::_soundBoxMove);
-    types.Component<ProgressBarView>("ProgressBarView")
-        .Field("_progressBar", &ProgressBarView::_progressBar)
-        .Field("_rewards", &ProgressBarView::_rewards)
-        .Field("_trailGood", &ProgressBarView::_trailGood)
-        .Field("_animator", &ProgressBarView::_animator)
-        .Field("_progressGoodSprite", &ProgressBarView::_progressGoodSprite)
-        .Field("_triggerAwardsEnter", &ProgressBarView::_triggerAwardsEnter)
-        .Field("_triggerAwardsExit", &ProgressBarView::_triggerAwardsExit)
-        .Field("_triggerFakeTrail", &ProgressBarView::_triggerFakeTrail)
-        .Field("_onProgressOverflow", &ProgressBarView::_onProgressOverflow);
-    types.Component<RewardsOverlayView>("RewardsOverlayView")
-        .Field("_goodsView", &RewardsOverlayView::_goodsView)
-        .Field("_animator", &RewardsOverlayView::_animator)
-        .Field("_button", &RewardsOverlayView::_button)
-        .Field("_triggerEnter", &RewardsOverlayView::_triggerEnter)
-        .Field("_triggerExit", &RewardsOverlayView::_triggerExit);
+    types.Component<E::ProgressBarView>("EndlessOffers.ProgressBarView")
+        .Field("_progressBar", &E::ProgressBarView::_progressBar)
+        .Field("_rewards", &E::ProgressBarView::_rewards)
+        .Field("_trailGood", &E::ProgressBarView::_trailGood)
+        .Field("_animator", &E::ProgressBarView::_animator)
+        .Field("_progressGoodSprite", &E::ProgressBarView::_progressGoodSprite)
+        .Field("_triggerAwardsEnter", &E::ProgressBarView::_triggerAwardsEnter)
+        .Field("_triggerAwardsExit", &E::ProgressBarView::_triggerAwardsExit)
+        .Field("_triggerFakeTrail", &E::ProgressBarView::_triggerFakeTrail)
+        .Field("_onProgressOverflow", &E::ProgressBarView::_onProgressOverflow);
+    types.Component<E::RewardsOverlayView>("EndlessOffers.RewardsOverlayView")
+        .Field("_goodsView", &E::RewardsOverlayView::_goodsView)
+        .Field("_animator", &E::RewardsOverlayView::_animator)
+        .Field("_button", &E::RewardsOverlayView::_button)
+        .Field("_triggerEnter", &E::RewardsOverlayView::_triggerEnter)
+        .Field("_triggerExit", &E::RewardsOverlayView::_triggerExit);
     types.Component<EndlessOffersView>("EndlessOffersView");
 }

@@ -33,12 +33,12 @@
 #include "offers/OfferModel.h"
 #include "offers/views/EndlessOffersBaseTemplateView.h"
 #include "offers/views/EndlessOffersOfferView.h"
+#include "offers/views/EndlessOffersProgressBarView.h"
+#include "offers/views/EndlessOffersRewardsOverlayView.h"
 #include "offers/views/EndlessOffersScrollingTemplateView.h"
 #include "offers/views/EndlessOffersSnakeTemplateView.h"
 #include "offers/views/OfferButtonView.h"
 #include "offers/views/OnePlusTemplateView.h"
-#include "offers/views/ProgressBarView.h"
-#include "offers/views/RewardsOverlayView.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/SliderUltimateProgressBar.h"
 #include "support/PointerInjector.h"
@@ -48,6 +48,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using EndlessOffers::OfferState;
+using EndlessOffers::ProgressBarView;
+using EndlessOffers::RewardsOverlayView;
 using Json = engine::Json;
 
 // What the bar shows in one frame.

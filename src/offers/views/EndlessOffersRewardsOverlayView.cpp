@@ -1,4 +1,4 @@
-#include "offers/views/RewardsOverlayView.h"
+#include "offers/views/EndlessOffersRewardsOverlayView.h"
 
 #include <utility>
 
@@ -7,6 +7,8 @@
 #include "goods/views/QuarloGoodsListView.h"
 #include "platform/common/AnimatorExtensions.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
+
+namespace EndlessOffers {
 
 void RewardsOverlayView::Start() {
     ButtonDoubleClickProtection* button = _button.Get();
@@ -48,3 +50,5 @@ engine::Task<void> RewardsOverlayView::Close() {
     if (closing)
         closing->TrySetResult();
 }
+
+}  // namespace EndlessOffers

@@ -1,4 +1,4 @@
-#include "offers/views/ProgressBarView.h"
+#include "offers/views/EndlessOffersProgressBarView.h"
 
 #include <utility>
 
@@ -15,6 +15,8 @@
 #include "platform/common/AnimatorExtensions.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/widgets/SliderUltimateProgressBar.h"
+
+namespace EndlessOffers {
 
 IMSProgressFeatureModel* ProgressBarView::Progress() const {
     return _model ? _model->Progress.get() : nullptr;
@@ -121,7 +123,7 @@ engine::Task<void> ProgressBarView::AnimateTrailEntry() {
     std::shared_ptr<OfferModel> trail;
     if (_model)
         for (const auto& offer : _model->OffersList)
-            if (offer && offer->State == EndlessOffers::OfferState::Claimed)
+            if (offer && offer->State == OfferState::Claimed)
                 trail = offer;
     if (!trail)
         co_return;
@@ -205,3 +207,5 @@ engine::Task<void> ProgressBarView::AwaitTrigger(const std::string& trigger) {
     auto playing = AnimatorExtensions::AwaitAnimationTrigger(_animator, trigger);
     co_await playing;
 }
+
+}  // namespace EndlessOffers

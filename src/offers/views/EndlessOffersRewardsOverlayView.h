@@ -16,6 +16,8 @@ class Animator;
 class ButtonDoubleClickProtection;
 class QuarloGoodsListView;
 
+namespace EndlessOffers {
+
 // The overlay of an endless offer's popup that shows the rewards a
 // redemption gathered from the progress bar until the player dismisses it:
 // ShowRewards brings it in with the goods, a press on its button plays it
@@ -45,3 +47,5 @@ protected:
 private:
     std::optional<engine::TaskCompletionSource<void>> _closeCompletionSource;
 };
+
+}  // namespace EndlessOffers

@@ -20,6 +20,8 @@ class IMSProgressFeatureModel;
 class QuarloGoodsListView;
 class SliderUltimateProgressBar;
 
+namespace EndlessOffers {
+
 // The progress bar of an endless offer's popup: the bar of the chain's
 // progress plan that is in progress (value, cap and the stage's reward),
 // and, after each redemption, the fill from what it showed last to where
@@ -29,7 +31,7 @@ class SliderUltimateProgressBar;
 // It hides when the chain has no plan or the plan is completed, and stops
 // animating once no bar is in progress. References left empty are skipped;
 // the animator's triggers complete at once when it lacks them.
-class ProgressBarView : public engine::Component, public EndlessOffers::IModelReceiver {
+class ProgressBarView : public engine::Component, public IModelReceiver {
 public:
     engine::Ref<SliderUltimateProgressBar> _progressBar;
     engine::Ref<QuarloGoodsListView> _rewards;
@@ -80,3 +82,5 @@ private:
     int64_t _previousProgress = 0;
     int32_t _previousBarIndex = -1;
 };
+
+}  // namespace EndlessOffers
