@@ -71,6 +71,7 @@ def goods_list(name, r, columns):
 
 
 def offer_button(tile_path, name, caption, sprites=False):
+    # Hidden until the tile's offer shows the button of its type.
     path = "%s/%s" % (tile_path, name)
     return node(name, rect((TILE_W - 40, 34), (0, 8), (0.5, 0)),
                 [image(ORANGE, True),
@@ -78,7 +79,7 @@ def offer_button(tile_path, name, caption, sprites=False):
                  {"type": "OfferButtonView",
                   "fields": {"_costText": ref(path + "/Cost", "engine.Text"),
                              "_exchangeGoodTextIcon": "1"}}],
-                [node("Cost", stretch(), [text(caption, 24, NAVY, sprites)])])
+                [node("Cost", stretch(), [text(caption, 24, NAVY, sprites)])], active=False)
 
 
 def tile(parent, i, pos):
@@ -207,16 +208,18 @@ def tile_x(i, count):
 
 
 def snake():
-    # Four tiles under a mask three and a half wide: the fourth is the
-    # incoming offer. The animator moves the strip one tile to the left, and
-    # "Idle" puts it back once the tiles show the next window.
+    # Four tiles on a strip under a mask three tiles wide: the fourth, right
+    # of the mask, is the incoming offer. The animator moves the strip one
+    # tile to the left, and "Idle" puts it back once the tiles show the next
+    # window.
     tiles = ["Snake/Strip/Tile%d" % i for i in range(TILES)]
     fields = template_fields(tiles)
-    return node("Snake", rect((TILES * (TILE_W + SPACING), TILE_H), (0, -50)),
+    shown = TILES - 1
+    return node("Snake", rect((shown * (TILE_W + SPACING), TILE_H), (0, -50)),
                 [{"type": "EndlessOffers.SnakeTemplateView", "fields": fields},
                  {"type": "engine.Animator", "fields": {"controller": {"asset": "EndlessOfferSnake"}}},
                  {"type": "engine.RectMask2D"}],
-                [node("Strip", rect((TILES * (TILE_W + SPACING), TILE_H)), [],
+                [node("Strip", rect((TILES * (TILE_W + SPACING), TILE_H), (0, 0), (0, 0.5)), [],
                       [tile("Snake/Strip", i, (tile_x(i, TILES), 0)) for i in range(TILES)])])
 
 
