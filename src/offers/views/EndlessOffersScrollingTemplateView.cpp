@@ -14,7 +14,9 @@ void ScrollingTemplateView::Initialize() {
 
 void ScrollingTemplateView::InitializeAtChildIndex() {
     engine::RectTransform* container = _offerViewsContainer.Get();
-    if (container == nullptr || !_endlessOffersModel)
+    // Without an active offer the strip stays where the template put it.
+    if (container == nullptr || !_endlessOffersModel ||
+        _endlessOffersModel->CurrentOfferStep() == EndlessOffersModel::NO_ACTIVE_OFFERS)
         return;
     const engine::Vector2 position = GetNewScrollPosition(_endlessOffersModel->CurrentOfferStep());
     container->SetLocalPosition({position.x, position.y, 0});

@@ -25,7 +25,7 @@ public:
     engine::Ref<engine::RectTransform> _offerViewsContainer;
 
     void Initialize() override;
-    // The strip at the active offer at once.
+    // The strip at the active offer at once (left alone without one).
     virtual void InitializeAtChildIndex();
     // No move when no offer is active after the redemption.
     engine::Task<void> AnimateMoveToNextOffer(int32_t newStep) override;
