@@ -162,6 +162,16 @@ TEST_F(FTUETutorialTest, AScriptedRunGoesFromTheWelcomeToTheSummary) {
     Snapshot("ftue-summary.png");
 }
 
+TEST(FTUEDiscardPauseTest, EachPauseIsThreePercentShorterInWholeMilliseconds) {
+    const int32_t expected[] = {376, 365, 354, 343, 333};
+    for (int32_t i = 1; i <= 5; ++i)
+        EXPECT_EQ(FTUEGameDirector::DiscardPauseMilliseconds(i), expected[i - 1]) << i;
+    EXPECT_FLOAT_EQ(FTUEGameDirector::CalculateDelayBetweenCards(0), 0.388f);
+    EXPECT_FLOAT_EQ(FTUEGameDirector::CalculateDelayBetweenCards(-3), 0.388f);
+    EXPECT_NEAR(FTUEGameDirector::CalculateDelayBetweenCards(1), 0.376f, 1e-4f);
+    EXPECT_NEAR(FTUEGameDirector::CalculateDelayBetweenCards(3), 0.354f, 1e-3f);
+}
+
 TEST_F(FTUETutorialTest, ACardPlayedWhereTheScriptExpectsNoneStartsNothing) {
     // Every step but the three that wait for the player's card.
     playsAt = {FTUEStep::Welcome,  FTUEStep::L1_Step1, FTUEStep::L1_Step3,   FTUEStep::L1_Step4,
