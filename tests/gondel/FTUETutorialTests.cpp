@@ -168,8 +168,8 @@ TEST(FTUEDiscardPauseTest, EachPauseIsThreePercentShorterInWholeMilliseconds) {
         EXPECT_EQ(FTUEGameDirector::DiscardPauseMilliseconds(i), expected[i - 1]) << i;
     EXPECT_FLOAT_EQ(FTUEGameDirector::CalculateDelayBetweenCards(0), 0.388f);
     EXPECT_FLOAT_EQ(FTUEGameDirector::CalculateDelayBetweenCards(-3), 0.388f);
-    EXPECT_NEAR(FTUEGameDirector::CalculateDelayBetweenCards(1), 0.376f, 1e-4f);
-    EXPECT_NEAR(FTUEGameDirector::CalculateDelayBetweenCards(3), 0.354f, 1e-3f);
+    EXPECT_NEAR(FTUEGameDirector::CalculateDelayBetweenCards(1), 0.37636f, 1e-5f);
+    EXPECT_NEAR(FTUEGameDirector::CalculateDelayBetweenCards(3), 0.35412f, 1e-5f);
 }
 
 TEST_F(FTUETutorialTest, ACardPlayedWhereTheScriptExpectsNoneStartsNothing) {
