@@ -11,9 +11,15 @@
 #include <string>
 
 #include "cardgame/cards/BaseCardPresenter.h"
+#include "cardgame/services/CameraService.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "gondel/flow/match/GondelTableController.h"
 #include "gondel/presentation/tutorial/FTUEGameDirector.h"
+#include "gondel/presentation/tutorial/FTUESummaryOverlayView.h"
 #include "platform/analytics/QuarloFirstSessionEventSendingManager.h"
 #include "platform/scenes/QuarloSceneManager.h"
 #include "ui/QuestionPopupView.h"
@@ -88,6 +94,34 @@ TEST_F(FTUESceneStartupTest, TheTutorialLoadsAloneFromTheLobbyPlaysAndQuitsBackT
     EXPECT_EQ(Count("FTUE:1:SKIP"), 1);
     EXPECT_EQ(Count("LD:300_FTUE_finish"), 1);
     EXPECT_TRUE(ToTheSdk("FTUE:1:SKIP"));
+}
+
+TEST_F(FTUESceneStartupTest, TheSummarysNewGameFindsAGameOnTheHighestTableOverTheSocket) {
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    StepFor(engine::Seconds(2));
+    Await(QO::C().SceneManager().LoadSceneAsync("FTUE"));
+    ASSERT_TRUE(PumpUntil([] { return Director() != nullptr; }, 10s));
+    StepFor(engine::Seconds(1));
+    // The overlay the declaration ends with; the login assigned no
+    // experiment 5, so it offers the first match.
+    ExpectErrors({"Experiment value is empty"});
+    engine::GameObject* overlay = engine::Instantiate(
+        "FTUESummaryOverlay", CameraService::CurrentCanvasTransform(RenderModeType::Default));
+    ASSERT_NE(overlay, nullptr);
+    StepFor(engine::Seconds(0.5));
+    auto* summary = overlay->GetComponent<FTUESummaryOverlayView>();
+    ASSERT_EQ(summary->buttonText->GetText(), "new game");
+    // The game root's table controller chose the lobby's highest table.
+    EXPECT_EQ(GondelTableController::SelectedTableId(), "7");
+    finger.Click(summary->button->GameObject());
+
+    ASSERT_TRUE(PumpUntil([&] { return tcp.Received("L1").size() == 1; }, 20s));
+    const std::string findGame = tcp.Received("L1").front();
+    EXPECT_NE(findGame.find(",7,"), std::string::npos) << findGame;
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("MatchMaking"));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("FTUE"));
+    EXPECT_EQ(Count("LD:300_FTUE_finish"), 1);
 }
 
 }  // namespace

@@ -12,8 +12,12 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "gondel/FTUESceneFixture.h"
 #include "gondel/presentation/tutorial/FTUESummaryOverlayView.h"
+#include "lobby/QuarloFlatAvatarModel.h"
+#include "lobby/views/FlatAvatarView.h"
 
 namespace {
 
@@ -107,6 +111,17 @@ TEST_F(FTUETutorialTest, AScriptedRunGoesFromTheWelcomeToTheSummary) {
     EXPECT_TRUE(audio->IsPlaying("GameplayMusic"));
     ASSERT_NE(director.Panel(), nullptr);
     EXPECT_FALSE(director.Panel()->ActiveSelf()) << "the dark panel waits for step 1";
+    // The player's seat shows the signed-in player.
+    engine::Transform& seat = director.playerAvatar->Transform();
+    EXPECT_EQ(seat.FindByPath("UserName/UserNameText")
+                  ->GameObject()
+                  .GetComponent<engine::Text>()
+                  ->GetText(),
+              User().Nickname().value_or("<none>"));
+    auto* picture =
+        seat.FindByPath("AvatarMask/GondelFlatAvatar")->GameObject().GetComponent<FlatAvatarView>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->AvatarData().value_or(""), QO::M().FlatAvatar().AvatarData());
 
     Press("Page0/Button");
     EXPECT_EQ(director.Step(), FTUEStep::L1_Step1);
