@@ -20,6 +20,7 @@
 #include "gondel/flow/match/GondelTableController.h"
 #include "gondel/presentation/tutorial/FTUEGameDirector.h"
 #include "gondel/presentation/tutorial/FTUESummaryOverlayView.h"
+#include "gondel/presentation/tutorial/VoskFTUEManagerView.h"
 #include "platform/analytics/QuarloFirstSessionEventSendingManager.h"
 #include "platform/scenes/QuarloSceneManager.h"
 #include "ui/QuestionPopupView.h"
@@ -122,6 +123,22 @@ TEST_F(FTUESceneStartupTest, TheSummarysNewGameFindsAGameOnTheHighestTableOverTh
     EXPECT_TRUE(engine::SceneManager::IsLoaded("MatchMaking"));
     EXPECT_FALSE(engine::SceneManager::IsLoaded("FTUE"));
     EXPECT_EQ(Count("LD:300_FTUE_finish"), 1);
+}
+
+TEST_F(FTUESceneStartupTest, TheLessonViewsQuitButtonLoadsTheLobbyAlone) {
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    StepFor(engine::Seconds(2));
+    Await(QO::C().SceneManager().LoadSceneAsync("FTUE"));
+    ASSERT_TRUE(PumpUntil([] { return Director() != nullptr; }, 10s));
+    const auto lessons = engine::FindObjectsOfType<VoskFTUEManagerView>();
+    ASSERT_EQ(lessons.size(), 1u);
+    EXPECT_EQ(Count("FTUE_Start_Lesson"), 1);
+    lessons.front()->QuitButtonClicked();
+    EXPECT_EQ(Count("FTUE_Back_To_Lobby"), 1);
+    ASSERT_TRUE(ReachLobby());
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("FTUE"));
+    EXPECT_TRUE(ToTheSdk("FTUE_Back_To_Lobby"));
 }
 
 }  // namespace

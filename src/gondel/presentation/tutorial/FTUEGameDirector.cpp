@@ -502,43 +502,23 @@ engine::Task<void> FTUEGameDirector::EndGameDeclaration() {
                     canvas->SetSortingOrder(DECLARATION_OPPONENT_SORTING_ORDER);
         }
     }
-    engine::Image* panelImage = panel ? panel->GetComponent<engine::Image>() : nullptr;
-    if (panelImage != nullptr)
-        engine::Tweens::Fade(*panelImage, DECLARATION_PANEL_ALPHA, engine::Seconds(FADE_SECONDS));
+    FadePanel(DECLARATION_PANEL_ALPHA);
 
     co_await RealTimeWait(0.2f);
-    if (FTUETableObjectPlacementController* table = placementController.Get())
-        table->GameObject().SetActive(false);
-    if (GondelCardDeck* deck = playerDeck.Get())
-        deck->ClearDeck();
-    if (GondelCardDeck* deck = opponentDeck.Get())
-        deck->ClearDeck();
+    HideTableAndClearHands();
 
     co_await RealTimeWait(2.0f);
-    FadeTo(playerAvatar.Get(), 0);
-    if (engine::CanvasGroup* opponent = opponentAvatar.Get()) {
-        auto faded = engine::Tweens::Fade(*opponent, 0, engine::Seconds(FADE_SECONDS)).Completion();
-        co_await faded;
-    }
+    auto firstFade = Run(&FTUEGameDirector::FadeAvatarsOut, this);
+    co_await firstFade;
 
-    if (GondelCardDeck* deck = playerDeck.Get())
-        deck->ClearDeck();
-    if (GondelCardDeck* deck = opponentDeck.Get())
-        deck->ClearDeck();
+    HideTableAndClearHands();
     if (BaseCardPresenter* last = getCardCash.Get())
         engine::Destroy(&last->GameObject());
-    if (FTUETableObjectPlacementController* table = placementController.Get())
-        table->GameObject().SetActive(false);
     if (engine::Animator* overlay = gondelFTUEAnimator.Get())
         overlay->GameObject().SetActive(false);
-    panelImage = panel ? panel->GetComponent<engine::Image>() : nullptr;
-    if (panelImage != nullptr)
-        engine::Tweens::Fade(*panelImage, 0, engine::Seconds(FADE_SECONDS));
-    FadeTo(playerAvatar.Get(), 0);
-    if (engine::CanvasGroup* opponent = opponentAvatar.Get()) {
-        auto faded = engine::Tweens::Fade(*opponent, 0, engine::Seconds(FADE_SECONDS)).Completion();
-        co_await faded;
-    }
+    FadePanel(0);
+    auto secondFade = Run(&FTUEGameDirector::FadeAvatarsOut, this);
+    co_await secondFade;
 
     if (engine::GameObject* shown = declaration.Get())
         engine::Destroy(shown);
@@ -546,6 +526,29 @@ engine::Task<void> FTUEGameDirector::EndGameDeclaration() {
         summaryPopup->Instantiate(DefaultCanvas());
     else
         QuarloLogger::Error("The tutorial has no summary overlay template");
+}
+
+void FTUEGameDirector::HideTableAndClearHands() {
+    if (FTUETableObjectPlacementController* table = placementController.Get())
+        table->GameObject().SetActive(false);
+    if (GondelCardDeck* deck = playerDeck.Get())
+        deck->ClearDeck();
+    if (GondelCardDeck* deck = opponentDeck.Get())
+        deck->ClearDeck();
+}
+
+void FTUEGameDirector::FadePanel(float alpha) {
+    engine::Image* image = panel ? panel->GetComponent<engine::Image>() : nullptr;
+    if (image != nullptr)
+        engine::Tweens::Fade(*image, alpha, engine::Seconds(FADE_SECONDS));
+}
+
+engine::Task<void> FTUEGameDirector::FadeAvatarsOut() {
+    FadeTo(playerAvatar.Get(), 0);
+    if (engine::CanvasGroup* opponent = opponentAvatar.Get()) {
+        auto faded = engine::Tweens::Fade(*opponent, 0, engine::Seconds(FADE_SECONDS)).Completion();
+        co_await faded;
+    }
 }
 
 // --- quitting -------------------------------------------------------------------

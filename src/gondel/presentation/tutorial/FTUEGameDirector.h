@@ -156,6 +156,11 @@ private:
     engine::Task<void> HighlightPlayerCard(size_t index);
     void UnFadeAllCards();
     void Overlaping(bool activate);
+    // The declaration's pieces: the table hidden and both hands emptied, the
+    // dark panel's fade, and both avatars faded out (awaiting the opponent's).
+    void HideTableAndClearHands();
+    void FadePanel(float alpha);
+    engine::Task<void> FadeAvatarsOut();
 
     // Sends the step's event and records it.
     void EnterStep(FTUEStep value);
