@@ -65,6 +65,7 @@
 #include "gondel/presentation/table/SpecialCardIdToRectTransformDictionary.h"
 #include "gondel/presentation/table/VoskTargetBuyInNavBarComponent.h"
 #include "gondel/presentation/tutorial/FTUETransferToCraftingView.h"
+#include "gondel/presentation/tutorial/RegisterFTUETypes.h"
 #include "gondel/rules/cards/DrawCard.h"
 #include "gondel/rules/cards/GondelConsumeCard.h"
 #include "gondel/rules/match/GondelSocketCommunicationService.h"
@@ -327,6 +328,8 @@ void RegisterGondelTypes(engine::Types& types) {
     RegisterTableEntryTypes(types);
 
     RegisterTutorialTypes(types);
+    // The tutorial match's director, summary overlay and lesson views.
+    RegisterFTUETypes(types);
 
     RegisterGondelReviveTypes(types);
     auto howToPlay = types.Component<GondelHowToPlayPopup>("GondelHowToPlayPopup");
