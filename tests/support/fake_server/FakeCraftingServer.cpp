@@ -169,7 +169,8 @@ void FakeCraftingServer::ServePeerPlan(TestHttpPeer& http, const std::filesystem
     PeerPlan plan;
     plan.folder = PeerVillageFolder(builtCdn);
     http.ServeFolder("/cdn/" + plan.folder, builtCdn);
-    for (const engine::Json& structure : DefaultProgress()["tPs"]) {
+    const engine::Json progress = DefaultProgress();
+    for (const engine::Json& structure : progress["tPs"]) {
         PeerStructure made{structure["cLvl"].get<int>(), structure["mLvl"].get<int>(),
                            structure["oCt"].get<int64_t>()};
         plan.balance += (made.maxLevel - made.level) * made.cost;
