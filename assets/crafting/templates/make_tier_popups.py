@@ -160,7 +160,7 @@ def tier_completed_popup():
 
 def tier_assign_popup():
     fields = {
-        "_animator": ref("#root", "engine.Animator"),
+        "_animator": ref("", "engine.Animator"),
         "rewardGoodsContainer": ref("Panel/Goods"),
         "progressButton": ref("Panel/Collect", "engine.Button"),
         "_entryTrigger": "Entry",

@@ -22,6 +22,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/ProgramFolder.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "platform/contract/QuarloContentContainerBase.h"
 #include "support/UiTestHelpers.h"
 
@@ -40,6 +41,8 @@ protected:
         VillageViewsFixture::SetUp();
         RegisterCraftingTypes(engine::Types::Global());
         RegisterCraftingViewTypes(engine::Types::Global());
+        // The jackpot popups' goods lists.
+        RegisterGoodsViewTypes(engine::Types::Global());
         engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
         engine::Assets::ReadCatalog();
         renderer = UseOffscreenRenderer(960, 540);
