@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -105,6 +106,17 @@ TEST_F(TierCompletedPopupTest, TheRewardsThenTheTapLoadTheNextVillageBehindTheTr
     ASSERT_TRUE(PumpUntil([&] { return controller.VillageInstance() != nullptr; }, 10s));
     EXPECT_EQ(Shown(), 1) << "the transition has not left yet";
     EXPECT_EQ(closed, 0);
+    // The bar took the download's progress: it fills to 1, then goes.
+    EXPECT_TRUE(view->IsProgressBarAnimate());
+    float filled = 0;
+    ASSERT_TRUE(PumpForGameTime(
+        [&] {
+            filled = std::max(filled, view->progressBarView->progressBar->Value());
+            return !view->progressBarView->GameObject().ActiveSelf();
+        },
+        engine::Seconds(3)));
+    EXPECT_FLOAT_EQ(filled, 1);
+    EXPECT_EQ(Shown(), 1);
     ASSERT_TRUE(AwaitClosed());
     Step();
     EXPECT_EQ(closed, 1);
@@ -205,27 +217,41 @@ TEST_F(TierCompletedPopupTest, AFailedOrEmptyCollectionStillEndsThePopup) {
 // village placed by another flow) closes the popup only once the
 // transition has ended; and when the reopened feature places no village at
 // all (the plan refused, no substitute village in the container), the end
-// of the transition closes it.
+// of the transition closes it all the same.
 TEST_F(TierCompletedPopupTest, ThePopupClosesAfterItsTransitionWhateverTheVillage) {
     ExpectErrors({"Crafting failed to fetch active plan.",
                   "Error sending request crafting/getActivePlan", "No no plan village set",
                   "preventing the crafting controller from showing the fallback village",
                   "Comms error"});
     QuarloCraftingController& controller = MakeEvergreen();
-    TierCompletedPopupView* view = CompleteTier(controller);
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(
-        PumpForGameTime([&] { return Showing(view->tierRewardsScreen); }, engine::Seconds(3)));
-    StepFor(engine::Seconds(0.6));
-    crafting.Refuse(FakeCraftingServer::PLAN, 3);
-    finger.Click(view->progressButton->GameObject());
-    StepFor(engine::Seconds(0.1));
-    controller.OnVillageInstantiated.Invoke();
-    StepFor(engine::Seconds(0.2));
-    EXPECT_EQ(Shown(), 1) << "still entering";
-    ASSERT_TRUE(AwaitClosed());
-    EXPECT_EQ(controller.VillageInstance(), nullptr);
-    EXPECT_FALSE(crafting.BodiesOf(FakeCraftingServer::PLAN).empty());
+    for (const bool placedDuringEntry : {true, false}) {
+        SCOPED_TRACE(placedDuringEntry ? "placed during the entry" : "no village");
+        TierCompletedPopupView* view = CompleteTier(controller);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(
+            PumpForGameTime([&] { return Showing(view->tierRewardsScreen); }, engine::Seconds(3)));
+        StepFor(engine::Seconds(0.6));
+        int placed = 0;
+        engine::ScopedSubscription counting =
+            controller.OnVillageInstantiated.AddScoped([&] { ++placed; });
+        if (placedDuringEntry)
+            NextTierHeldAt(false);
+        else
+            crafting.Refuse(FakeCraftingServer::PLAN, 3);
+        finger.Click(view->progressButton->GameObject());
+        if (placedDuringEntry) {
+            StepFor(engine::Seconds(0.1));
+            controller.InstantiateVillage();
+            StepFor(engine::Seconds(0.2));
+            EXPECT_EQ(Shown(), 1) << "still entering";
+        }
+        ASSERT_TRUE(AwaitClosed());
+        if (!placedDuringEntry) {
+            EXPECT_EQ(placed, 0);
+            EXPECT_FALSE(crafting.BodiesOf(FakeCraftingServer::PLAN).empty());
+        }
+        Step();
+    }
 }
 
 // The jackpot state of a kept record decides: paid at completion, the
@@ -405,6 +431,8 @@ TEST_F(TierAssignPopupTest, TheGoodsAreClaimedOnceAndTheTapCloses) {
     ASSERT_TRUE(PumpForGameTime([&] { return popups->ShownPopups() == 0; }, engine::Seconds(3)));
     EXPECT_EQ(crafting.BodiesOf(FakeCraftingServer::TIER_JACKPOT).size(), 1u);
 
+    // A tier due again: only the empty record keeps the claim back.
+    ASSERT_TRUE(Await(controller.UpdateCraftingData(true)));
     QuarloCraftingModel::Instance().JackpotModel = std::make_shared<CraftingJackpotResponseModel>();
     ASSERT_NE(ShowAssignPopup(controller), nullptr);
     ASSERT_TRUE(PumpForGameTime([&] { return popups->ShownPopups() == 0; }, engine::Seconds(3)));
