@@ -186,9 +186,9 @@ protected:
     }
 
     QuarloCraftingController& MakeEvergreen() {
-        QuarloCraftingController::Initialize(
-            ControllerType::Evergreen, &general, &comms, &goods, &Adapter(), &Adapter(),
-            nullptr, containers.get(), &QuarloHapticsController::Instance(), peer.BaseUrl());
+        QuarloCraftingController::Initialize(ControllerType::Evergreen, &general, &comms, &goods,
+                                             &Adapter(), &Adapter(), nullptr, containers.get(),
+                                             &QuarloHapticsController::Instance(), peer.BaseUrl());
         QuarloCraftingController* made = QuarloCraftingController::Instance();
         EXPECT_NE(made, nullptr);
         return *made;
