@@ -6,7 +6,10 @@ templates built on it:
     build scaffold and a damaged-structure smoke;
   - templates/FirstVillage.tpl.json (the shipped first village, on the
     catalogue's "Crafting/Village/..." sprites) and the peer's village bundle
-    in ../bundles/crafting_village/ (its own copies of the pictures).
+    in ../bundles/crafting_village/ (its own copies of the pictures), and the
+    next tier's village bundle in ../bundles/crafting_village_4/, the same
+    village under its own bundle name (the peer answers its structures from
+    level 0).
 Each village has three structure views (the tier of three structures that the
 test peer answers), with one level child per level, a build icon point, an
 animation parent and the initializer; structure 1 stands behind structure 0
@@ -22,7 +25,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import pngfile  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-BUNDLE = os.path.join(HERE, "..", "bundles", "crafting_village")
+BUNDLES = {"crafting_village": os.path.join(HERE, "..", "bundles", "crafting_village"),
+           "crafting_village_4": os.path.join(HERE, "..", "bundles", "crafting_village_4")}
 
 # (name, wall colour, roof colour, highest level, position in world units)
 HOUSES = [
@@ -145,14 +149,16 @@ if __name__ == "__main__":
     write_json(os.path.join(HERE, "templates", "FirstVillage.tpl.json"),
                village("CraftingFirstVillage", lambda name: "Crafting/Village/" + name))
     houses = [name for name in made if name.startswith("House")]
-    for name in houses:
-        write(os.path.join(BUNDLE, name + ".png"), made[name])
-    write_json(os.path.join(BUNDLE, "village.json"), village("Village", lambda name: name))
-    write_json(os.path.join(BUNDLE, "bundle.json"), {
-        "format": "gondel-bundle/1", "name": "crafting_village",
-        "assets": [{"name": "Village", "type": "Template", "file": "village.json"}] +
-                  [{"name": name, "type": "Sprite", "file": name + ".png",
-                    "pivot": [0.5, 0], "pixelsPerUnit": 100} for name in houses]})
+    for bundle_name, bundle in BUNDLES.items():
+        os.makedirs(bundle, exist_ok=True)
+        for name in houses:
+            write(os.path.join(bundle, name + ".png"), made[name])
+        write_json(os.path.join(bundle, "village.json"), village("Village", lambda name: name))
+        write_json(os.path.join(bundle, "bundle.json"), {
+            "format": "gondel-bundle/1", "name": bundle_name,
+            "assets": [{"name": "Village", "type": "Template", "file": "village.json"}] +
+                      [{"name": name, "type": "Sprite", "file": name + ".png",
+                        "pivot": [0.5, 0], "pixelsPerUnit": 100} for name in houses]})
     # The catalogue entries of the shipped pictures, for assets/catalog.json.
     print(json.dumps([{"key": "Crafting/Village/" + name, "type": "Sprite",
                        "file": "crafting/art/" + name + ".png", "pivot": [0.5, 0]}

@@ -109,7 +109,8 @@ protected:
                          std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");
         // The bundles the build packs into its own tree.
         peer.ServeFolder("/cdn", engine::ProgramFolder() / "peer" / "cdn");
-        crafting.SetAnswer(FakeCraftingServer::PROGRESS, FakeCraftingServer::PeerProgress());
+        // gondel-peer's crafting plan, its villages as it serves them.
+        crafting.ServePeerPlan(peer, engine::ProgramFolder() / "peer" / "cdn");
         const engine::Json sampleMissions = FakeMissionsServer::SampleMissions(3 * 24 * 3600);
         missions.SetLoginMissions(sampleMissions);
         missions.SetMissions(sampleMissions);

@@ -194,8 +194,9 @@ TEST_F(CraftingVillageStartupTest, TheLobbyHoldsTheHiddenScreenAndATapBuilds) {
               (engine::Json{{"objIdx", first.StructureIndex()}}));
     StepFor(engine::Seconds(4));
     EXPECT_TRUE(first.button->GameObject().ActiveInHierarchy());
-    for (const std::string& line : WarningsAndErrors())
-        EXPECT_NE(line.find("Haptic preset is empty"), std::string::npos) << line;
+    // The build's ticks carry an Android preset left silent, which plays
+    // nothing and says nothing.
+    EXPECT_EQ(WarningsAndErrors(), std::vector<std::string>{});
 }
 
 // The Lobby shows the enter button for the peer's tier (village 3, its
@@ -286,9 +287,7 @@ TEST_F(CraftingVillageStartupTest, ATapEntersTheVillageABuildLandsAndTheLeaveBut
     EXPECT_FALSE(Visible(screen->GameObject()));
     EXPECT_FALSE(dialogue->dialogueContainer->ActiveInHierarchy());
     EXPECT_TRUE(AwaitTapsOn(enterAt, enter->GameObject()));
-    // The build's ticks carry no Android preset, which the device refuses.
-    for (const std::string& line : WarningsAndErrors())
-        EXPECT_NE(line.find("Haptic preset is empty"), std::string::npos) << line;
+    EXPECT_EQ(WarningsAndErrors(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -91,10 +91,11 @@ int main(int argc, char** argv) {
         ended["aVCs"] = 7500;
         battlePass.SetNextAnswer(FakeBattlePassServer::GET_PLAN, std::move(ended));
     }
-    // The crafting plan: a tier of three structures whose village bundle is
-    // on the content host (packed by the build), with no next village.
+    // The crafting plan: a tier of three structures whose builds are kept
+    // until they complete it, its jackpot, then the next tier; the villages
+    // are the build's bundles, under a folder named after their content.
     FakeCraftingServer crafting(server);
-    crafting.SetAnswer(FakeCraftingServer::PROGRESS, FakeCraftingServer::PeerProgress());
+    crafting.ServePeerPlan(http, engine::ProgramFolder() / "peer" / "cdn");
     // The album commands on the "Collectibles" host: a sample album of six
     // sets of ten cards with a pack and a joker.
     FakeAlbumServer album(server);

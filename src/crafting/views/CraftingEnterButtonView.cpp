@@ -1,10 +1,10 @@
 #include "crafting/views/CraftingEnterButtonView.h"
 
 #include <array>
-#include <cmath>
 
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/model/QuarloCraftingModel.h"
+#include "crafting/views/AwaitTriggeredAnimation.h"
 #include "crafting/views/BaseCraftingUIPortal.h"
 #include "crafting/views/CheapestUnfinishedCost.h"
 #include "crafting/views/ProgressBarView.h"
@@ -342,53 +342,7 @@ engine::Task<void> CraftingEnterButtonView::ShowReminder() {
 
 engine::Task<bool> CraftingEnterButtonView::TriggerAndAwaitAnimation(
     engine::Ref<engine::Animator> animator, std::string trigger, engine::CancellationToken token) {
-    return Run(&CraftingEnterButtonView::AwaitTrigger, this, std::move(animator),
-               std::move(trigger), std::move(token));
-}
-
-engine::Task<bool> CraftingEnterButtonView::AwaitTrigger(engine::Ref<engine::Animator> animator,
-                                                         std::string trigger,
-                                                         engine::CancellationToken token) {
-    if (!animator)
-        co_return !token.IsCancellationRequested();
-    animator->SetTrigger(trigger);
-    const engine::Task<void> first = engine::NextFrame();
-    co_await first;
-    if (token.IsCancellationRequested())
-        co_return false;
-    int32_t frames = 0;
-    while (animator && animator->GetTriggerSet(trigger)) {
-        if (++frames > TRIGGER_WAIT_FRAMES) {
-            // A trigger that no transition takes would keep the reminder
-            // waiting for good.
-            QuarloLogger::Warn("Trigger " + trigger + " was not consumed by the animator on " +
-                               animator->GameObject().Name() + " within " +
-                               std::to_string(TRIGGER_WAIT_FRAMES) + " frames; going on.");
-            break;
-        }
-        const engine::Task<void> frame = engine::NextFrame();
-        co_await frame;
-        if (token.IsCancellationRequested())
-            co_return false;
-    }
-    if (!animator)
-        co_return !token.IsCancellationRequested();
-    if (animator->IsInTransition(0)) {
-        const engine::Task<bool> transition = engine::Delay(
-            engine::Seconds(static_cast<double>(animator->GetTransitionDuration(0))), token);
-        if (!co_await transition)
-            co_return false;
-    }
-    if (!animator)
-        co_return !token.IsCancellationRequested();
-    const engine::AnimatorStateInfo info = animator->GetCurrentStateInfo(0);
-    const float normalised = info.NormalizedTime();
-    // A state without a clip has nothing left to play.
-    const float length = animator->CurrentClipCount(0) > 0 ? info.Length() : 0;
-    const float left = length * (1 - (normalised - std::floor(normalised)));
-    const engine::Task<bool> rest =
-        engine::Delay(engine::Seconds(static_cast<double>(left)), token);
-    co_return co_await rest;
+    return Run(&AwaitTriggeredAnimation, std::move(animator), std::move(trigger), std::move(token));
 }
 
 void CraftingEnterButtonView::CancelReminder() {

@@ -38,10 +38,6 @@ class ProgressBarView;
 // RestartReminder. Nothing of it is stored. Main thread only.
 class CraftingEnterButtonView : public engine::Component {
 public:
-    // Frames a trigger may wait for a transition to take it before the
-    // tooltip's animation goes on without it.
-    static constexpr int32_t TRIGGER_WAIT_FRAMES = 15;
-
     // The reminder flow; ends when it showed the reminder (not awaiting the
     // tooltip's time) or found it not due.
     engine::Task<void> StartReminderFlow(bool waitUntilFtueComplete);
@@ -72,10 +68,8 @@ public:
     virtual void SetButtonStateToActive();
     virtual void SetButtonStateToNoContent();
     virtual void SetStateToNoPlan();
-    // Sets trigger and waits until the animation it started has played:
-    // at most TRIGGER_WAIT_FRAMES for a transition to take the trigger,
-    // then the transition and the rest of the state. False when token was
-    // cancelled.
+    // Sets trigger and waits until the animation it started has played
+    // (AwaitTriggeredAnimation). False when token was cancelled.
     virtual engine::Task<bool> TriggerAndAwaitAnimation(engine::Ref<engine::Animator> animator,
                                                         std::string trigger,
                                                         engine::CancellationToken token);
@@ -120,8 +114,6 @@ private:
     engine::Task<void> ReminderFlow(bool waitUntilFtueComplete);
     engine::Task<void> InactivityWait();
     engine::Task<void> ShowReminder();
-    engine::Task<bool> AwaitTrigger(engine::Ref<engine::Animator> animator, std::string trigger,
-                                    engine::CancellationToken token);
     // Follows the portal's begin-enter and end-leave (again after a disable).
     void HookPortal();
     // The token of the current reminder source (none without one).

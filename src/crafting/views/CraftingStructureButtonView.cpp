@@ -328,7 +328,9 @@ engine::Task<void> CraftingStructureButtonView::HideButton(int32_t revealIndex,
 
 void CraftingStructureButtonView::OnButtonClick() {
     const engine::Duration now = engine::Clock::Monotonic();
-    if (lastButtonPressTime &&
+    // A press "after" now was taken on another world's clock (the time is
+    // kept process-wide): it blocks nothing here.
+    if (lastButtonPressTime && now >= *lastButtonPressTime &&
         now - *lastButtonPressTime < SecondsOf(idempotencyForAllButtonsInSeconds)) {
         QuarloLogger::Debug("Blocking press on crafting button at index " +
                             std::to_string(m_structureIndex) +

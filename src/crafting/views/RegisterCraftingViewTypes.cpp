@@ -21,6 +21,9 @@
 #include "crafting/views/CraftingVillageStructureView.h"
 #include "crafting/views/CraftingVillageUI.h"
 #include "crafting/views/ProgressBarView.h"
+#include "crafting/views/TierAssignJackpotCollectPopupView.h"
+#include "crafting/views/TierCompletedPopupView.h"
+#include "crafting/views/TransitionScreen.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -32,6 +35,7 @@
 #include "engine/ui/Text.h"
 #include "goods/views/QuarloGoodsListView.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
+#include "platform/audio/QuarloHapticPattern.h"
 #include "platform/audio/QuarloHapticPreset.h"
 
 namespace {
@@ -281,6 +285,56 @@ void RegisterPortalTypes(engine::Types& types) {
         .Field("hideDialogueState", &Dialogue::hideDialogueState);
 }
 
+// The jackpot popups and the transition screen's sounds.
+void RegisterPopupTypes(engine::Types& types) {
+    types.Struct<QuarloHapticPattern>("QuarloHapticPattern")
+        .Property(
+            "presets",
+            [](const QuarloHapticPattern& pattern) {
+                return pattern.Presets().value_or(std::vector<QuarloHapticPreset>{});
+            },
+            [](QuarloHapticPattern& pattern, std::vector<QuarloHapticPreset> presets) {
+                pattern.SetPresets(std::move(presets));
+            });
+
+    using Completed = TierCompletedPopupView;
+    types.Component<Completed>("TierCompletedPopupView")
+        .Field("background", &Completed::background)
+        .Field("villageCompletedScreen", &Completed::villageCompletedScreen)
+        .Field("villageCompletedLoadingIndicationHolder",
+               &Completed::villageCompletedLoadingIndicationHolder)
+        .Field("tierRewardsScreen", &Completed::tierRewardsScreen)
+        .Field("rewardGoodsContainer", &Completed::rewardGoodsContainer)
+        .Field("transitionScreen", &Completed::transitionScreen)
+        .Field("progressBarView", &Completed::progressBarView)
+        .Field("progressButton", &Completed::progressButton)
+        .Field("screenEntryTriggerName", &Completed::screenEntryTriggerName)
+        .Field("screenExitTriggerName", &Completed::screenExitTriggerName)
+        .Field("delayUntilShowProgressBar", &Completed::delayUntilShowProgressBar)
+        .Field("tierCompletedAudioClip", &Completed::tierCompletedAudioClip)
+        .Field("entryAnimationHapticPattern", &Completed::entryAnimationHapticPattern)
+        .Field("tierAwardedHapticPattern", &Completed::tierAwardedHapticPattern)
+        .Field("_showAwardedScreen", &Completed::_showAwardedScreen)
+        .Field("_shouldCloseVillageAfterTrasition", &Completed::_shouldCloseVillageAfterTrasition);
+
+    using Assign = TierAssignJackpotCollectPopupView;
+    types.Component<Assign>("TierAssignJackpotCollectPopupView")
+        .Field("_animator", &Assign::_animator)
+        .Field("rewardGoodsContainer", &Assign::rewardGoodsContainer)
+        .Field("progressButton", &Assign::progressButton)
+        .Field("_entryTrigger", &Assign::_entryTrigger)
+        .Field("_exitTrigger", &Assign::_exitTrigger)
+        .Field("entryAnimationHapticPattern", &Assign::entryAnimationHapticPattern);
+
+    types.Component<TransitionScreen>("TransitionScreen")
+        .Field("transitionStartAudioClip", &TransitionScreen::transitionStartAudioClip)
+        .Field("transitiongAudioClip", &TransitionScreen::transitiongAudioClip)
+        .Field("transitionEndAudioClip", &TransitionScreen::transitionEndAudioClip)
+        .Method("PlayTransitionStartAudio", &TransitionScreen::PlayTransitionStartAudio)
+        .Method("PlayTransitioningAudioOnLoop", &TransitionScreen::PlayTransitioningAudioOnLoop)
+        .Method("PlayTransitionEndAudio", &TransitionScreen::PlayTransitionEndAudio);
+}
+
 }  // namespace
 
 void RegisterCraftingViewTypes(engine::Types& types) {
@@ -288,4 +342,5 @@ void RegisterCraftingViewTypes(engine::Types& types) {
     RegisterVillageStructureTypes(types);
     RegisterVillageScreenTypes(types);
     RegisterPortalTypes(types);
+    RegisterPopupTypes(types);
 }

@@ -65,7 +65,11 @@ void QuarloHapticsController::PlayPreset(const QuarloHapticPreset& preset) {
 }
 
 void QuarloHapticsController::PlayPreset(const QuarloHapticPreset& androidPreset,
-                                         const QuarloHapticPreset& /*iosPreset*/) {
+                                         const QuarloHapticPreset& iosPreset) {
+    // A warning on every tick of a loop that is silent here by design would
+    // say nothing; a pair left empty on both platforms still warns.
+    if (androidPreset.IsEmpty() && !iosPreset.IsEmpty())
+        return;
     PlayPreset(androidPreset);
 }
 

@@ -28,6 +28,9 @@ public:
     void SetEnableState(bool newValue) override;
     // The empty preset warns and plays nothing.
     void PlayPreset(const QuarloHapticPreset& preset) override;
+    // This platform's (Android's) preset only. Left all-zero beside an iOS
+    // preset it is a deliberate silence on this platform (the build tick's),
+    // not a preset someone forgot: it plays nothing and does not warn.
     void PlayPreset(const QuarloHapticPreset& androidPreset,
                     const QuarloHapticPreset& iosPreset) override;
     // A pattern without a preset list warns and plays nothing.

@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "crafting/RegisterCraftingTypes.h"
+#include "crafting/content/CraftingContentContainer.h"
 #include "crafting/views/BaseCraftingVillageCamera.h"
 #include "crafting/views/RegisterCraftingViewTypes.h"
+#include "crafting/views/TierAssignJackpotCollectPopupView.h"
+#include "crafting/views/TierCompletedPopupView.h"
+#include "crafting/views/TransitionScreen.h"
+#include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Bundles.h"
@@ -17,6 +22,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/ProgramFolder.h"
 #include "engine/ui/SpriteRenderer.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "platform/contract/QuarloContentContainerBase.h"
 #include "support/UiTestHelpers.h"
 
@@ -35,6 +41,8 @@ protected:
         VillageViewsFixture::SetUp();
         RegisterCraftingTypes(engine::Types::Global());
         RegisterCraftingViewTypes(engine::Types::Global());
+        // The jackpot popups' goods lists.
+        RegisterGoodsViewTypes(engine::Types::Global());
         engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
         engine::Assets::ReadCatalog();
         renderer = UseOffscreenRenderer(960, 540);
@@ -132,6 +140,60 @@ TEST_F(PeerVillageTest, ThePeersVillageShowsItsStructuresTheLowerInFront) {
     engine::Destroy(village);
     Step();
     EXPECT_EQ(BaseCraftingVillageCamera::Instance(), nullptr);
+}
+
+// The shipped container names both jackpot popups: the tier-completed one
+// with its three screens and background on animators, its button, bar,
+// sound and patterns, and the transition screen's sounds; the tier-assign
+// one with its animator, goods list and button.
+TEST_F(PeerVillageTest, TheShippedContainerNamesBothJackpotPopups) {
+    const auto& container = static_cast<const CraftingContentContainer&>(*containers.container);
+    const std::shared_ptr<engine::Template> completed =
+        Await(container.GetTierCompletedPopupView());
+    ASSERT_NE(completed, nullptr);
+    engine::GameObject* placed = completed->Instantiate(nullptr);
+    ASSERT_NE(placed, nullptr);
+    auto* view = placed->GetComponent<TierCompletedPopupView>();
+    ASSERT_NE(view, nullptr);
+    for (const auto* screen : {&view->background, &view->villageCompletedScreen,
+                               &view->tierRewardsScreen, &view->transitionScreen}) {
+        ASSERT_TRUE(*screen);
+        const auto* animator = (*screen)->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr) << (*screen)->Name();
+        EXPECT_NE(animator->Controller(), nullptr) << (*screen)->Name();
+    }
+    EXPECT_TRUE(view->villageCompletedLoadingIndicationHolder);
+    EXPECT_TRUE(view->rewardGoodsContainer);
+    EXPECT_TRUE(view->progressBarView);
+    EXPECT_TRUE(view->progressButton);
+    EXPECT_NE(view->tierCompletedAudioClip, nullptr);
+    EXPECT_EQ(view->entryAnimationHapticPattern.Presets()
+                  .value_or(std::vector<QuarloHapticPreset>{})
+                  .size(),
+              2u);
+    EXPECT_EQ(
+        view->tierAwardedHapticPattern.Presets().value_or(std::vector<QuarloHapticPreset>{}).size(),
+        1u);
+    EXPECT_EQ(view->screenEntryTriggerName, "Entry");
+    EXPECT_FLOAT_EQ(view->delayUntilShowProgressBar, 2);
+    const auto* sounds = view->transitionScreen->GetComponent<TransitionScreen>();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_NE(sounds->transitionStartAudioClip, nullptr);
+    EXPECT_NE(sounds->transitiongAudioClip, nullptr);
+    EXPECT_NE(sounds->transitionEndAudioClip, nullptr);
+
+    const std::shared_ptr<engine::Template> assign =
+        Await(container.GetTierAssignJackpotCollectPopupView());
+    ASSERT_NE(assign, nullptr);
+    engine::GameObject* assigned = assign->Instantiate(nullptr);
+    auto* assignView = assigned->GetComponent<TierAssignJackpotCollectPopupView>();
+    ASSERT_NE(assignView, nullptr);
+    EXPECT_TRUE(assignView->_animator);
+    EXPECT_TRUE(assignView->rewardGoodsContainer);
+    EXPECT_TRUE(assignView->progressButton);
+    engine::Destroy(placed);
+    engine::Destroy(assigned);
+    Step();
 }
 
 }  // namespace

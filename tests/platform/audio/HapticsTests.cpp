@@ -135,6 +135,16 @@ TEST_F(HapticsTest, EmptyPresetsAndPatterns) {
          [](auto& h) { h.PlayPreset(QuarloHapticPreset(0, 0, 0)); },
          {},
          "Haptic preset is empty, haptics will not be played."},
+        {"an all-zero Android preset beside an iOS one: silent here by design",
+         [](auto& h) {
+             h.PlayPreset(QuarloHapticPreset(0, 0, 0), QuarloHapticPreset(0.2f, 0.2f, 0.1f));
+         },
+         {},
+         nullptr},
+        {"both presets all-zero",
+         [](auto& h) { h.PlayPreset(QuarloHapticPreset(0, 0, 0), QuarloHapticPreset(0, 0, 0)); },
+         {},
+         "Haptic preset is empty, haptics will not be played."},
         {"amplitude 0, duration 0.2",
          [](auto& h) { h.PlayPreset(QuarloHapticPreset(0, 0, 0.2f)); },
          {Op::Constant},
@@ -159,6 +169,8 @@ TEST_F(HapticsTest, EmptyPresetsAndPatterns) {
         EXPECT_EQ(played, c.played) << c.name;
         if (c.warning != nullptr) {
             EXPECT_TRUE(Logs().Contains(c.warning)) << c.name;
+        } else {
+            EXPECT_FALSE(Logs().Contains("Haptic preset is empty")) << c.name;
         }
     }
     const auto& clip = Recorded().Entries().at(0);

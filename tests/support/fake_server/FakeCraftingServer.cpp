@@ -1,8 +1,26 @@
 #include "support/fake_server/FakeCraftingServer.h"
 
+#include <fstream>
+#include <iterator>
 #include <utility>
 
+#include "engine/net/Sha1.h"
 #include "support/GoodsJson.h"
+#include "support/TestHttpPeer.h"
+
+namespace {
+
+constexpr const char* VILLAGE_3 = "crafting/village_3.tar.gz";
+constexpr const char* VILLAGE_4 = "crafting/village_4.tar.gz";
+// The peer's "eNr" for a build or collection it refuses.
+constexpr int REFUSED = 2;
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
 
 FakeCraftingServer::FakeCraftingServer(FakeGameServer& server) {
     for (const std::string& command : Commands())
@@ -24,11 +42,39 @@ FakeCraftingServer::FakeCraftingServer(FakeGameServer& server) {
         server.Handle(
             command,
             [this, command](const TestHttpPeer::Request& request, const FakeGameServer::Body&) {
-                std::lock_guard lock(m_mutex);
+                std::unique_lock lock(m_mutex);
                 m_requests.push_back({request.path, request.body});
+                m_released.wait(lock, [&] { return m_held.count(command) == 0; });
+                if (m_peer && command == PROGRESS)
+                    return PeerProgressAnswer();
+                if (m_peer && command == BUILD)
+                    return PeerBuildAnswer(request.body);
+                if (m_peer && command == TIER_JACKPOT)
+                    return PeerJackpotAnswer();
                 return m_answers.at(command);
             },
             PrefixOf(command));
+}
+
+FakeCraftingServer::~FakeCraftingServer() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_held.clear();
+    }
+    m_released.notify_all();
+}
+
+void FakeCraftingServer::Hold(const std::string& command) {
+    std::lock_guard lock(m_mutex);
+    m_held.insert(command);
+}
+
+void FakeCraftingServer::Release(const std::string& command) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_held.erase(command);
+    }
+    m_released.notify_all();
 }
 
 const std::vector<std::string>& FakeCraftingServer::Commands() {
@@ -105,4 +151,114 @@ std::vector<std::string> FakeCraftingServer::BodiesOf(const std::string& command
         if (request.path == path)
             bodies.push_back(request.body);
     return bodies;
+}
+
+std::string FakeCraftingServer::PeerVillageFolder(const std::filesystem::path& builtCdn) {
+    const std::string bytes = FileBytes(builtCdn / VILLAGE_3) + FileBytes(builtCdn / VILLAGE_4);
+    const std::optional<engine::Sha1Digest> digest = engine::Sha1(std::string_view(bytes));
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string folder = "v";
+    for (std::size_t i = 0; digest && i < 6; ++i) {
+        folder += hex[(*digest)[i] >> 4];
+        folder += hex[(*digest)[i] & 0xF];
+    }
+    return folder;
+}
+
+void FakeCraftingServer::ServePeerPlan(TestHttpPeer& http, const std::filesystem::path& builtCdn) {
+    PeerPlan plan;
+    plan.folder = PeerVillageFolder(builtCdn);
+    http.ServeFolder("/cdn/" + plan.folder, builtCdn);
+    const engine::Json progress = DefaultProgress();
+    for (const engine::Json& structure : progress["tPs"]) {
+        PeerStructure made{structure["cLvl"].get<int>(), structure["mLvl"].get<int>(),
+                           structure["oCt"].get<int64_t>()};
+        plan.balance += (made.maxLevel - made.level) * made.cost;
+        plan.structures.push_back(made);
+    }
+    std::lock_guard lock(m_mutex);
+    m_peer = std::move(plan);
+}
+
+std::vector<int> FakeCraftingServer::PeerLevels() const {
+    std::lock_guard lock(m_mutex);
+    std::vector<int> levels;
+    if (m_peer)
+        for (const PeerStructure& structure : m_peer->structures)
+            levels.push_back(structure.level);
+    return levels;
+}
+
+int64_t FakeCraftingServer::PeerBalance() const {
+    std::lock_guard lock(m_mutex);
+    return m_peer ? m_peer->balance : 0;
+}
+
+bool FakeCraftingServer::PeerTierDone() const {
+    for (const PeerStructure& structure : m_peer->structures)
+        if (structure.level < structure.maxLevel)
+            return false;
+    return true;
+}
+
+engine::Json FakeCraftingServer::PeerProgressAnswer() const {
+    engine::Json progress = DefaultProgress();
+    const auto balance = [&](engine::Json& into) {
+        into["tBe"] = m_peer->balance;
+        into["tBGLt"] = {{{"gTe", "CT"}, {"id", 9}, {"quy", m_peer->balance}}};
+    };
+    if (m_peer->tier == 4) {
+        progress["tOId"] = 4;
+        progress["tSe"] = "I";
+        progress["tPs"] = {Structure(0, 5, 100, "I"), Structure(0, 5, 120, "I"),
+                           Structure(0, 3, 90, "I")};
+        progress["cTBAs"] = {m_peer->folder + "/" + VILLAGE_4};
+        progress.erase("nTBAs");
+        progress["cTIAs"] = engine::Json::array();
+        progress["cUl"] = 4;
+        progress["cTn"] = "Meadow";
+    } else {
+        engine::Json structures = engine::Json::array();
+        for (const PeerStructure& s : m_peer->structures)
+            structures.push_back(
+                Structure(s.level, s.maxLevel, s.cost, s.level == s.maxLevel ? "C" : "I"));
+        progress["tPs"] = std::move(structures);
+        progress["tSe"] = PeerTierDone() ? "C" : "I";
+        progress["cTBAs"] = {m_peer->folder + "/" + VILLAGE_3};
+        progress["nTBAs"] = {m_peer->folder + "/" + VILLAGE_4};
+    }
+    balance(progress);
+    return FakeGameServer::Success(std::move(progress));
+}
+
+engine::Json FakeCraftingServer::PeerBuildAnswer(const std::string& body) {
+    const engine::Json request = engine::Json::parse(body, nullptr, false);
+    const engine::Json* index =
+        request.is_object() && request.contains("objIdx") && request["objIdx"].is_number_integer()
+            ? &request["objIdx"]
+            : nullptr;
+    const int at = index ? index->get<int>() : -1;
+    if (m_peer->tier != 3 || at < 0 || at >= static_cast<int>(m_peer->structures.size()))
+        return FakeGameServer::Failure(REFUSED, "no such structure");
+    PeerStructure& structure = m_peer->structures[static_cast<std::size_t>(at)];
+    if (structure.level >= structure.maxLevel || m_peer->balance < structure.cost)
+        return FakeGameServer::Failure(REFUSED, "cannot build");
+    ++structure.level;
+    m_peer->balance -= structure.cost;
+    const bool done = structure.level == structure.maxLevel;
+    return FakeGameServer::Success(
+        {{"tBe", m_peer->balance},
+         {"tBGLt", {{{"gTe", "CT"}, {"id", 9}, {"quy", m_peer->balance}}}},
+         {"tSe", PeerTierDone() ? "C" : "I"},
+         {"oPs",
+          Structure(structure.level, structure.maxLevel, structure.cost, done ? "C" : "I")}});
+}
+
+engine::Json FakeCraftingServer::PeerJackpotAnswer() {
+    if (m_peer->tier != 3 || !PeerTierDone() || m_peer->jackpotPaid)
+        return FakeGameServer::Failure(REFUSED, "no jackpot to collect");
+    m_peer->jackpotPaid = true;
+    m_peer->tier = 4;
+    return FakeGameServer::Success(
+        {{"jat", {{"gLt", DefaultProgress()["tGLt"]}, {"pSe", "I"}, {"ste", "A"}}}});
 }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/data/Json.h"
 #include "support/fake_server/FakeGameServer.h"
+
+class TestHttpPeer;
 
 // The game server's crafting commands on a FakeGameServer, registered
 // through its Handle: "getActivePlan", "getUserPlanProgress",
@@ -24,6 +30,10 @@
 //   crafting.SetAnswer(FakeCraftingServer::PROGRESS, progress);
 //   crafting.Refuse(FakeCraftingServer::BUILD, 5);               // "sts" "F", "eNr" 5
 //   crafting.SetRawAnswer(FakeCraftingServer::BUILD, {{"sts", "S"}, {"eNr", 5}});
+//
+// ServePeerPlan plays gondel-peer's plan instead: tier 3 of PeerProgress
+// whose builds are kept (levels and balance) until its last level completes
+// it, its jackpot paid once, then tier 4 in its own village.
 //
 // Every request is recorded with its path and its body as sent. Thread-safe
 // like the server it is registered on, which it must not outlive.
@@ -50,6 +60,8 @@ public:
     };
 
     explicit FakeCraftingServer(FakeGameServer& server);
+    // Lets held answers go.
+    ~FakeCraftingServer();
     FakeCraftingServer(const FakeCraftingServer&) = delete;
     FakeCraftingServer& operator=(const FakeCraftingServer&) = delete;
 
@@ -59,6 +71,11 @@ public:
     void SetRawAnswer(const std::string& command, engine::Json answer);
     // The command answers FakeGameServer::Failure(errorNumber) from now on.
     void Refuse(const std::string& command, int errorNumber);
+
+    // The command's requests are recorded and then held, unanswered, until
+    // Release (or the server's end).
+    void Hold(const std::string& command);
+    void Release(const std::string& command);
 
     // Every crafting request received, oldest first.
     std::vector<Request> Requests() const;
@@ -77,15 +94,60 @@ public:
     // "crafting/village_3.tar.gz" and its two tier pictures are on the
     // peer's content host, and no next village is named.
     static engine::Json PeerProgress();
+    // gondel-peer's plan from now on, with its villages from builtCdn (the
+    // bundles the build packs) served by http under a folder named after
+    // their content, which the progress names: a client keeps a village by
+    // its path, so a rebuilt village must come under a new one.
+    //   - "getUserPlanProgress": tier 3 as PeerProgress, with the levels and
+    //     balance the builds left (the balance at first pays for every level
+    //     left), its next village "crafting/village_4.tar.gz"; once its
+    //     jackpot is paid, tier 4 (three structures at level 0, no balance)
+    //     in that village;
+    //   - "buildObject": one level more of "objIdx" for its cost; the last
+    //     level of the tier answers "tSe" "C"; a finished or unknown
+    //     structure, or a short balance, fails;
+    //   - "collectTierJackpot": the completed tier's reward goods ("tGLt"),
+    //     once; before the tier completes and after the payment it fails.
+    // Other commands keep their answers.
+    void ServePeerPlan(TestHttpPeer& http, const std::filesystem::path& builtCdn);
+    // The folder (under /cdn) ServePeerPlan serves builtCdn's villages in:
+    // "v" and the start of the SHA-1 of both village bundles.
+    static std::string PeerVillageFolder(const std::filesystem::path& builtCdn);
+    // The structure levels and balance of the peer plan now; empty before
+    // ServePeerPlan.
+    std::vector<int> PeerLevels() const;
+    int64_t PeerBalance() const;
+
     // An evergreen structure object.
     static engine::Json Structure(int level, int maxLevel, int64_t cost, const std::string& state);
     // A goods item of coins.
     static engine::Json Coins(int64_t quantity);
 
 private:
+    struct PeerStructure {
+        int level;
+        int maxLevel;
+        int64_t cost;
+    };
+    struct PeerPlan {
+        std::string folder;
+        int tier = 3;
+        std::vector<PeerStructure> structures;
+        int64_t balance = 0;
+        bool jackpotPaid = false;
+    };
+
     engine::Json Answer(const std::string& command) const;
+    // Answers of the peer plan (under m_mutex).
+    engine::Json PeerProgressAnswer() const;
+    engine::Json PeerBuildAnswer(const std::string& body);
+    engine::Json PeerJackpotAnswer();
+    bool PeerTierDone() const;
 
     mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::set<std::string> m_held;
     std::map<std::string, engine::Json> m_answers;
     std::vector<Request> m_requests;
+    std::optional<PeerPlan> m_peer;
 };
