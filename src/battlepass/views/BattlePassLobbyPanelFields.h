@@ -1,6 +1,15 @@
 #pragma once
 
+#include "battlepass/views/BattlePassLobbyLoadingView.h"
+#include "battlepass/views/BattlePassLobbyPanelFTUE.h"
+#include "battlepass/views/BattlePassLobbyPanelSkinView.h"
 #include "battlepass/views/BattlePassLobbyPanelView.h"
+#include "battlepass/views/BattlePassTimerPanelView.h"
+#include "battlepass/views/BattlePassVaultView.h"
+#include "battlepass/views/LobbyBattlePassProgressBarWithLevelView.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/core/GameObject.h"
 
 // The template fields and button methods of the battle pass lobby panel, for
 // the registration of the panel and of each panel derived from it.

@@ -1,0 +1,75 @@
+#include "gondel/lobby/GondelBattlePassLobbyPanelView.h"
+
+#include "battlepass/QuarloBattlePassController.h"
+#include "battlepass/model/BattlePassModel.h"
+#include "engine/core/GameObject.h"
+#include "engine/tasks/Forget.h"
+#include "gondel/lobby/root/GondelManager.h"
+#include "lobby/tabs/TabsPanelView.h"
+#include "ui/UnlockableFeaturesController.h"
+
+void GondelBattlePassLobbyPanelView::Created() {
+    BattlePassLobbyPanelView::Created();
+    auto& unlocks = UnlockableFeaturesController::Instance();
+    unlocks.OnUnlockComplete.Remove(this, &GondelBattlePassLobbyPanelView::CheckStartUnlockFlow);
+    unlocks.OnUnlockComplete.Add(this, &GondelBattlePassLobbyPanelView::CheckStartUnlockFlow);
+}
+
+void GondelBattlePassLobbyPanelView::Destroyed() {
+    BattlePassLobbyPanelView::Destroyed();
+    if (UnlockableFeaturesController* unlocks = UnlockableFeaturesController::Existing())
+        unlocks->OnUnlockComplete.Remove(this,
+                                         &GondelBattlePassLobbyPanelView::CheckStartUnlockFlow);
+}
+
+void GondelBattlePassLobbyPanelView::CheckStartUnlockFlow(std::string unlockedFeatureName) {
+    if (unlockedFeatureName == FEATURE_NAME)
+        StartInitView();
+}
+
+bool GondelBattlePassLobbyPanelView::ShouldShowFtueFromInit() {
+    UnlockableFeaturesController* unlocks = UnlockableFeaturesController::Existing();
+    return unlocks != nullptr && unlocks->FeatureUnlockFlowYetToOccur(FEATURE_NAME) &&
+           BattlePassLobbyPanelView::ShouldShowFtueFromInit();
+}
+
+void GondelBattlePassLobbyPanelView::OnLobbyFtueOpen() {
+    if (TabsPanelView* tabs = TabsPanelView::Instance())
+        tabs->DisableSwipe();
+    BattlePassLobbyPanelView::OnLobbyFtueOpen();
+}
+
+void GondelBattlePassLobbyPanelView::OnLobbyFtueEnded() {
+    if (TabsPanelView* tabs = TabsPanelView::Instance())
+        tabs->EnableSwipe();
+    BattlePassLobbyPanelView::OnLobbyFtueEnded();
+}
+
+bool GondelBattlePassLobbyPanelView::ShouldShow() {
+    return BattlePassModel::Instance().HasActivePlan();
+}
+
+void GondelBattlePassLobbyPanelView::HideFeature() {
+    GameObject().SetActive(false);
+}
+
+void GondelBattlePassLobbyPanelView::PlayPanelAnimationAfterComet() {
+    engine::Forget(Run(&GondelBattlePassLobbyPanelView::AnimationAfterCometBody, this),
+                   "GondelBattlePassLobbyPanelView.PlayPanelAnimationAfterComet");
+}
+
+engine::Task<void> GondelBattlePassLobbyPanelView::AnimationAfterCometBody() {
+    GondelManager* root = GondelManager::Instance();
+    QuarloBattlePassController* controller = QuarloBattlePassController::Instance();
+    if (root == nullptr || controller == nullptr || !BattlePassModel::Instance().IsInitialized() ||
+        !root->GetBattlePassEndGameData())
+        co_return;
+    root->ResetBattlePassEndGameData();
+    auto progress = controller->SendBattlePassGetUserPlanProgressCommand();
+    co_await progress;
+    PlayPanelStartAnimation();
+}
+
+void GondelBattlePassLobbyPanelView::GondelInitSecondPhaseAnimation() {
+    InitSecondPhaseAnimation();
+}
