@@ -88,7 +88,7 @@ def progress_bar(name, component, extra_fields=None, extra_components=(), extra_
                 "levelIndicatorText": ref("Level/Number", "engine.Text"),
                 "_levelUpTrigger": "LevelUp"}}], [
             node("Number", STRETCH, [label("1", 32, DARK)])]),
-        node("VaultPrize", rect((size[0] / 2 - 36, 30), (90, 30)), [
+        node("VaultPrize", rect((size[0] / 2 + 40, 0), (80, 30)), [
             {"type": "BattlePassVaultLevelIndicationView", "fields": {
                 "text": ref("VaultPrize/Text", "engine.Text")}}], [
             node("Text", STRETCH, [label("", 22, GOLD)])])] + list(extra_children))
@@ -147,7 +147,7 @@ def lobby_panel(name, component, extra_methods=()):
         "targetGraphic": ref("Holder", "engine.Image"),
         "onClick": [{"target": "#root", "component": component,
                      "method": "OpenBattlePassAction"}]}}
-    activate = node("Activate", rect((205, -50), (110, 44)), [
+    activate = node("Activate", rect((210, -60), (110, 44)), [
         image(GOLD, raycast=True),
         {"type": "engine.Button", "fields": {
             "targetGraphic": ref("Holder/Activate", "engine.Image"),
@@ -163,16 +163,16 @@ def lobby_panel(name, component, extra_methods=()):
         node("Default", STRETCH, [], [
             node("Crown", rect((-225, 45), (60, 45)), [image(WHITE, CROWN)])]),
         node("Skin", STRETCH),
-        node("TitleHolder", rect((-40, 50), (300, 44)), [], [
+        node("TitleHolder", rect((-140, 58), (220, 44)), [], [
             node("Title", STRETCH, [label("Battle Pass", 32, GOLD)])]),
         {"instance": "BattlePass/LobbyProgressBar", "name": "Bar",
-         "rect": rect((-60, -5), (360, 64))},
+         "rect": rect((-80, 0), (360, 64))},
         {"instance": "BattlePass/LobbyVault", "name": "Vault",
-         "rect": rect((0, -60), (260, 50)), "active": True},
+         "rect": rect((-60, -62), (260, 50)), "active": True},
         {"instance": "BattlePass/TimerPanel", "name": "Timer",
-         "rect": rect((175, 50), (170, 44))},
+         "rect": rect((125, 50), (300, 72))},
         activate,
-        node("Badge", rect((250, 75), (36, 36)), [image("#E63946FF")], [
+        node("Badge", rect((262, 80), (36, 36)), [image("#E63946FF")], [
             node("Mark", STRETCH, [label("!", 26)])], active=False)])
     loading = node("Loading", STRETCH, [
         {"type": "BattlePassLobbyLoadingView", "fields": {
