@@ -17,6 +17,7 @@ from make_views import (CROWN, DARK, GOLD, GREY, GREEN, PURPLE, STRETCH,  # noqa
 
 BAR_CONTROLLER = "Anim/BattlePassProgressBar"
 PANEL_CONTROLLER = "Anim/BattlePassLobbyPanel"
+GONDEL_PANEL_CONTROLLER = "Anim/GondelBattlePassLobbyPanel"
 BONUS_BANK_STATE = "BattlePassCurrentStageProgressBar_BonusBankPrize"
 # The panel's looks, one trigger each (Loading is never triggered).
 PANEL_STATES = ["CompletedPremium", "CompletedFreemium", "InCompletedFirstTimeRewards",
@@ -56,6 +57,24 @@ def panel_controller():
                         {"from": "Any", "to": t, "duration": 0,
                          "conditions": [{"param": t, "op": "trigger"}]}
                         for t in PANEL_STATES]}]}
+
+
+def gondel_panel_controller():
+    """The game's panel plays the same looks; their clips call the panel at
+    their end: every look asks for the animation after a match (which runs
+    once, when the match sent battle-pass data), and the completed looks
+    start the second phase into the vault when it is due."""
+    document = panel_controller()
+    for clip in document["clips"]:
+        events = []
+        if clip["name"] in ("SimpleProgression", "InCompletedNoFirstTimeRewards",
+                            "CompletedPremium", "CompletedFreemium"):
+            events.append({"time": clip["length"], "method": "PlayPanelAnimationAfterComet"})
+        if clip["name"] in ("CompletedPremium", "CompletedFreemium"):
+            events.append({"time": clip["length"], "method": "GondelInitSecondPhaseAnimation"})
+        if events:
+            clip["events"] = events
+    return document
 
 
 def progress_bar(name, component, extra_fields=None, extra_components=(), extra_children=(),
@@ -124,7 +143,7 @@ def popup_bar():
         extra_children=[tooltip], size=(560, 70))
 
 
-def lobby_panel(name, component, extra_methods=()):
+def lobby_panel(name, component, extra_methods=(), controller=PANEL_CONTROLLER):
     """The panel: a tap target holding the built-in look with its title, the
     skin holder, the bar, the vault, the timer and the badge; the activate
     button; the loading view; the tutorial highlight."""
@@ -188,7 +207,7 @@ def lobby_panel(name, component, extra_methods=()):
             "_animation": ref("Ftue", "engine.ClipPlayer"),
             "_openFTUEclip": FTUE_CLIPS[0], "_closeFTUEclip": FTUE_CLIPS[1]}}])
     components = [
-        {"type": "engine.Animator", "fields": {"controller": {"asset": PANEL_CONTROLLER}}},
+        {"type": "engine.Animator", "fields": {"controller": {"asset": controller}}},
         {"type": component, "fields": fields}] + list(extra_methods)
     root = node(name, rect((0, 0), (560, 180)), components, [holder, loading, ftue])
     return template(root)
@@ -196,7 +215,8 @@ def lobby_panel(name, component, extra_methods=()):
 
 def main():
     entries = write_animators({"BattlePassProgressBar": bar_controller(),
-                               "BattlePassLobbyPanel": panel_controller()})
+                               "BattlePassLobbyPanel": panel_controller(),
+                               "GondelBattlePassLobbyPanel": gondel_panel_controller()})
     for key, folder, name, document in [
             ("BattlePass/LobbyProgressBar", "battlepass", "LobbyProgressBar", lobby_bar()),
             ("BattlePass/PopupProgressBar", "battlepass", "PopupProgressBar", popup_bar()),
@@ -210,7 +230,8 @@ def main():
                      "goodTypeCode": "PP",
                      "onCometCompletionFinish": [{
                          "target": "#root", "component": "GondelBattlePassLobbyPanelView",
-                         "method": "PlayPanelAnimationAfterComet"}]}}]))]:
+                         "method": "PlayPanelAnimationAfterComet"}]}}],
+                         controller=GONDEL_PANEL_CONTROLLER))]:
         write_json(os.path.join(TEMPLATES, name + ".tpl.json"), document)
         entries.append({"key": key, "type": "Template",
                         "file": "templates/%s/%s.tpl.json" % (folder, name)})

@@ -28,9 +28,13 @@ void GondelBattlePassLobbyPanelView::CheckStartUnlockFlow(std::string unlockedFe
 }
 
 bool GondelBattlePassLobbyPanelView::ShouldShowFtueFromInit() {
+    // The journey is asked only when the panel's own rule holds: most
+    // refreshes need no answer from it.
+    if (!BattlePassLobbyPanelView::ShouldShowFtueFromInit())
+        return false;
     UnlockableFeaturesController* unlocks = UnlockableFeaturesController::Existing();
-    return unlocks != nullptr && unlocks->FeatureUnlockFlowYetToOccur(FEATURE_NAME) &&
-           BattlePassLobbyPanelView::ShouldShowFtueFromInit();
+    return unlocks != nullptr && unlocks->IsInitialized() &&
+           unlocks->FeatureUnlockFlowYetToOccur(FEATURE_NAME);
 }
 
 void GondelBattlePassLobbyPanelView::OnLobbyFtueOpen() {
