@@ -122,6 +122,7 @@ TEST_F(BattlePassProgressBarTest, TheLobbyBarStoresTheValuesItShows) {
     EXPECT_NEAR(Fraction(bar), 0.4f, 0.05f);
     ASSERT_TRUE(StepUntil([&] { return !bar->FillSequence.IsActive(); }, engine::Seconds(3)));
     EXPECT_NEAR(Fraction(bar), 0.8f, 0.001f);
+    EXPECT_EQ(bar->progressText->GetText(), "40/50") << "whole points, not 41 of float noise";
     EXPECT_FALSE(Model().IsLobbyPrefsUpdated()) << "not in the frame the tween ends";
     StepFrames(2);
     EXPECT_TRUE(same.Completed());
