@@ -10,9 +10,23 @@
 
 void GondelBattlePassLobbyPanelView::Created() {
     BattlePassLobbyPanelView::Created();
-    auto& unlocks = UnlockableFeaturesController::Instance();
-    unlocks.OnUnlockComplete.Remove(this, &GondelBattlePassLobbyPanelView::CheckStartUnlockFlow);
-    unlocks.OnUnlockComplete.Add(this, &GondelBattlePassLobbyPanelView::CheckStartUnlockFlow);
+    SubscribeToUnlocks();
+}
+
+void GondelBattlePassLobbyPanelView::Init() {
+    SubscribeToUnlocks();
+    BattlePassLobbyPanelView::Init();
+}
+
+void GondelBattlePassLobbyPanelView::SubscribeToUnlocks() {
+    // The journey's controller is made at login, which may come after the
+    // Lobby is built; making it here would hand half-made journey answers
+    // to the other lobby views. Every refresh of the panel tries again (an
+    // owner's second subscription changes nothing).
+    UnlockableFeaturesController* unlocks = UnlockableFeaturesController::Existing();
+    if (unlocks == nullptr)
+        return;
+    unlocks->OnUnlockComplete.Add(this, &GondelBattlePassLobbyPanelView::CheckStartUnlockFlow);
 }
 
 void GondelBattlePassLobbyPanelView::Destroyed() {

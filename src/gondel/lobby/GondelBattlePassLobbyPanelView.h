@@ -16,6 +16,9 @@ class GondelBattlePassLobbyPanelView : public BattlePassLobbyPanelView, public I
 public:
     static constexpr const char* FEATURE_NAME = "BattlePass";
 
+    // Subscribes to the unlock flow's end, once the journey's controller
+    // exists, then the base refresh.
+    void Init() override;
     // A model with an active plan (a plan id, now before its end date).
     bool ShouldShow() override;
     // Deactivates the panel's object.
@@ -38,5 +41,6 @@ protected:
     void Destroyed() override;
 
 private:
+    void SubscribeToUnlocks();
     engine::Task<void> AnimationAfterCometBody();
 };

@@ -40,16 +40,20 @@ protected:
 TEST_F(GondelBattlePassLobbyPanelTest, OnlyThePasssUnlockFlowStartsThePanel) {
     StartPass();
     GondelBattlePassLobbyPanelView& panel = MakePanel();
+    // The journey's controller made at login, after the Lobby was built:
+    // the panel's first refresh subscribes to it.
+    ASSERT_EQ(UnlockableFeaturesController::Existing(), nullptr) << "the panel makes none";
+    UnlockableFeaturesController& unlocks = UnlockableFeaturesController::Instance();
     // Out of the lobby after the pass-ended flow, the panel waits.
     StepFrames(2);
     Model().OnPassEndedFlowCompleted.Invoke();
     StepFor(engine::Seconds(1));
     ASSERT_FALSE(panel.IsInteractable());
     ASSERT_FALSE(panel._holder->ActiveSelf());
-    UnlockableFeaturesController::Instance().OnUnlockComplete.Invoke("Missions");
+    unlocks.OnUnlockComplete.Invoke("Missions");
     EXPECT_FALSE(panel.IsInteractable()) << "another feature's unlock changes nothing";
     EXPECT_FALSE(panel._holder->ActiveSelf());
-    UnlockableFeaturesController::Instance().OnUnlockComplete.Invoke("BattlePass");
+    unlocks.OnUnlockComplete.Invoke("BattlePass");
     EXPECT_TRUE(panel.IsInteractable());
     EXPECT_TRUE(panel._holder->ActiveSelf());
 
