@@ -9,10 +9,15 @@
 #include "battlepass/QuarloBattlePassController.h"
 #include "battlepass/model/BattlePassModel.h"
 #include "battlepass/views/BattlePassLobbyPanelSkinView.h"
+#include "battlepass/views/LobbyBattlePassProgressBarWithLevelView.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Text.h"
 #include "gondel/lobby/GondelBattlePassLobbyPanelView.h"
+#include "gondel/lobby/root/GondelManager.h"
+#include "gondel/rules/messages/BattlePassEndGameCommandDTO.h"
 #include "support/PointerInjector.h"
 
 namespace {
@@ -49,6 +54,52 @@ TEST_F(BattlePassLobbyPanelAppTest, ThePanelShowsThePlanAndATapOpensThePass) {
     ASSERT_TRUE(PumpUntil([&] { return pass.BattlePassPopupRef() != nullptr; }, 20s));
     EXPECT_EQ(battlePass.Received(FakeBattlePassServer::GET_PROGRESS).size(), asks + 1)
         << "the tap asked the server for the progress first";
+}
+
+// The record a match's battle-pass message leaves with the game root: the
+// panel of the Lobby built after the match asks the server for the progress
+// once, as its first look ends, and animates the bar to it, storing what it
+// shows.
+TEST_F(BattlePassLobbyPanelAppTest, AMatchsPassRecordMakesThePanelFetchAndAnimateOnce) {
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+    GondelBattlePassLobbyPanelView* panel = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const auto panels = engine::FindObjectsOfType<GondelBattlePassLobbyPanelView>();
+            panel = panels.empty() ? nullptr : panels.front();
+            return panel != nullptr && panel->IsInteractable();
+        },
+        20s));
+    StepFor(engine::Seconds(1));
+    BattlePassModel& model = BattlePassModel::Instance();
+    ASSERT_TRUE(model.IsLobbyPrefsUpdated());
+    const size_t asks = battlePass.Received(FakeBattlePassServer::GET_PROGRESS).size();
+
+    engine::Json progress = FakeBattlePassServer::DefaultProgress();
+    progress["csp"] = 70;
+    battlePass.SetAnswer(FakeBattlePassServer::GET_PROGRESS, progress);
+    GondelManager::Instance()->SetBattlePassEndGameData(
+        std::make_shared<BattlePassEndGameCommandDTO>());
+    // Back from the match the Lobby's panel is a new one: it is built in
+    // the old one's place.
+    engine::Transform* place = panel->GameObject().Transform().Parent();
+    engine::Destroy(&panel->GameObject());
+    Step();
+    engine::GameObject* rebuilt =
+        engine::Templates::Instantiate("Gondel/BattlePassLobbyPanel", place);
+    ASSERT_NE(rebuilt, nullptr);
+    panel = rebuilt->GetComponent<GondelBattlePassLobbyPanelView>();
+    ASSERT_TRUE(PumpUntil([&] { return model.CurrentStageProgress == 70; }, 20s));
+    ASSERT_TRUE(PumpUntil([&] { return model.IsLobbyPrefsUpdated(); }, 20s));
+    EXPECT_EQ(battlePass.Received(FakeBattlePassServer::GET_PROGRESS).size(), asks + 1);
+    EXPECT_EQ(GondelManager::Instance()->GetBattlePassEndGameData(), nullptr);
+    EXPECT_EQ(panel->_progressBarWithLevelView->progressText->GetText(),
+              "70/" + std::to_string(model.GetCurrentStageThreshold()));
+    model.OnRefreshModel.Invoke();
+    StepFor(engine::Seconds(2));
+    EXPECT_EQ(battlePass.Received(FakeBattlePassServer::GET_PROGRESS).size(), asks + 1)
+        << "the record is spent";
 }
 
 }  // namespace
