@@ -98,6 +98,9 @@ TEST_F(BattlePassScreensTest, AnEndedPlansPayoutIsShownAndCreditedOnceAsCoins) {
     ASSERT_NE(bank, nullptr) << "the bonus bank screen, queued behind it";
     EXPECT_EQ(rewards->Content()->Name(), "BattlePassPassEndedRewardsPopup");
     EXPECT_EQ(User().GetCoins(), coins + 300) << "the stages' goods, credited by the screen";
+    engine::Transform* shown = rewards->Content()->Transform().FindByPath("Panel/GoodsSmall");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(GoodViewsIn(shown), 1u) << "the stages' one good is shown";
 
     // The pass opened again before the refresh: nothing is paid out again.
     Await(Controller().OpenBattlePassPopup(QuarloPopupAddMode::AddToQueueEnd));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/CloneMap.h"
 #include "engine/data/Types.h"
 #include "platform/common/SerializedDictionary.h"
 
@@ -31,6 +32,17 @@ public:
             if (pair.Key == key)
                 return &pair.Value;
         return nullptr;
+    }
+
+    // The table for a copy of its holder's hierarchy: keys and values that
+    // refer into the copied subtree refer to their copies.
+    KeyValuePairsSerializedDictionary RemapForClone(const engine::CloneMap& map) const {
+        KeyValuePairsSerializedDictionary copy = *this;
+        for (KeyValuePairsSerializeable& pair : copy.KeyValuePairs) {
+            pair.Key = map.Remap(pair.Key);
+            pair.Value = map.Remap(pair.Value);
+        }
+        return copy;
     }
 
     // Makes the table a template field type named `name`, read as

@@ -11,6 +11,13 @@
 #include "battlepass/views/BattlePassHowToPlayView.h"
 #include "battlepass/views/BattlePassIMSPopupView.h"
 #include "battlepass/views/BattlePassInfoButton.h"
+#include "battlepass/views/BattlePassLevelIndicationView.h"
+#include "battlepass/views/BattlePassLobbyLoadingView.h"
+#include "battlepass/views/BattlePassLobbyPanelFTUE.h"
+#include "battlepass/views/BattlePassLobbyPanelFields.h"
+#include "battlepass/views/BattlePassLobbyPanelSkinView.h"
+#include "battlepass/views/BattlePassLobbyPanelView.h"
+#include "battlepass/views/BattlePassPopupProgressBarWithLevelView.h"
 #include "battlepass/views/BattlePassPopupPurchasePassButtonView.h"
 #include "battlepass/views/BattlePassPopupSkinView.h"
 #include "battlepass/views/BattlePassPremiumTierStepView.h"
@@ -21,13 +28,16 @@
 #include "battlepass/views/BattlePassTierTitlesHolderView.h"
 #include "battlepass/views/BattlePassTimerPanelView.h"
 #include "battlepass/views/BattlePassVaultCounterView.h"
+#include "battlepass/views/BattlePassVaultLevelIndicationView.h"
 #include "battlepass/views/BattlePassVaultStateView.h"
 #include "battlepass/views/BattlePassVaultView.h"
 #include "battlepass/views/BattlesPassStagesGenerator.h"
 #include "battlepass/views/GenericPunchAnimation.h"
+#include "battlepass/views/LobbyBattlePassProgressBarWithLevelView.h"
 #include "battlepass/views/PassChestCoinTrail.h"
 #include "battlepass/views/ScrollBarPositionSnap.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipInfo.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
@@ -233,6 +243,81 @@ void RegisterStageListViews(engine::Types& types) {
         .Field("scrollRectContent", &Snap::scrollRectContent);
 }
 
+template <typename Bar, typename Registration>
+Registration& ProgressBarFields(Registration& registration) {
+    return registration.Field("minimumFill", &Bar::minimumFill)
+        .Field("progressFill", &Bar::progressFill)
+        .Field("emptyWidth", &Bar::emptyWidth)
+        .Field("_animator", &Bar::_animator)
+        .Field("_buttonComponent", &Bar::_buttonComponent)
+        .Field("_progressBarFillAudioClip", &Bar::_progressBarFillAudioClip)
+        .Field("_progressBarFullAudioClip", &Bar::_progressBarFullAudioClip)
+        .Field("levelIndicatorView", &Bar::levelIndicatorView)
+        .Field("progressBackground", &Bar::progressBackground)
+        .Field("progressText", &Bar::progressText)
+        .Field("_progressBarAnimTime", &Bar::_progressBarAnimTime)
+        .Field("BattlePassVaultLevelIndicationView", &Bar::BattlePassVaultLevelIndicationView);
+}
+
+// The pass progress bar's two variants with their level views, and the
+// lobby panel with its loading view, skin and tutorial highlight.
+void RegisterLobbyPanelViews(engine::Types& types) {
+    using Level = BattlePassLevelIndicationView;
+    types.Component<Level>("BattlePassLevelIndicationView")
+        .Field("_animator", &Level::_animator)
+        .Field("_levelUpTrigger", &Level::_levelUpTrigger)
+        .Field("levelIndicatorText", &Level::levelIndicatorText);
+    types.Component<BattlePassVaultLevelIndicationView>("BattlePassVaultLevelIndicationView")
+        .Field("text", &BattlePassVaultLevelIndicationView::text);
+
+    using LobbyBar = LobbyBattlePassProgressBarWithLevelView;
+    auto lobbyBar = types.Component<LobbyBar>("LobbyBattlePassProgressBarWithLevelView");
+    ProgressBarFields<LobbyBar>(lobbyBar);
+    using PopupBar = BattlePassPopupProgressBarWithLevelView;
+    auto popupBar = types.Component<PopupBar>("BattlePassPopupProgressBarWithLevelView");
+    ProgressBarFields<PopupBar>(popupBar)
+        .Field("_genericPunchAnimation", &PopupBar::_genericPunchAnimation)
+        .Field("_tooltipCooldown", &PopupBar::_tooltipCooldown)
+        .Field("_tooltipText", &PopupBar::_tooltipText)
+        .Field("_tooltipView", &PopupBar::_tooltipView)
+        .Method("OnClick", &PopupBar::OnClick);
+
+    using Visual = BattlePassLobbyPanelVisualState;
+    types.Enum<Visual>("BattlePassLobbyPanelVisualState",
+                       {{"CompletedPremium", Visual::CompletedPremium},
+                        {"CompletedFreemium", Visual::CompletedFreemium},
+                        {"InCompletedFirstTimeRewards", Visual::InCompletedFirstTimeRewards},
+                        {"InCompletedNoFirstTimeRewards", Visual::InCompletedNoFirstTimeRewards},
+                        {"SimpleProgression", Visual::SimpleProgression},
+                        {"Loading", Visual::Loading},
+                        {"Reload", Visual::Reload},
+                        {"LoadingFailed", Visual::LoadingFailed},
+                        {"LevelUp", Visual::LevelUp},
+                        {"Exit", Visual::Exit}});
+    KeyValuePairsSerializedDictionary<Visual, std::string>::Register(
+        types, "KeyValuePairsSerializedDictionary<BattlePassLobbyPanelVisualState,String>");
+
+    using Loading = BattlePassLobbyLoadingView;
+    types.Component<Loading>("BattlePassLobbyLoadingView")
+        .Field("loadingFailedContainer", &Loading::loadingFailedContainer)
+        .Field("loadingInProgressContainer", &Loading::loadingInProgressContainer)
+        .Field("timeoutDuration", &Loading::timeoutDuration)
+        .Method("OnRetryActionClicked", &Loading::OnRetryActionClicked);
+    using LobbySkin = BattlePassLobbyPanelSkinView;
+    types.Component<LobbySkin>("BattlePassLobbyPanelSkinView")
+        .Field("_bundleHolder", &LobbySkin::_bundleHolder)
+        .Field("_defaultHolder", &LobbySkin::_defaultHolder)
+        .Field("_panelTitletextHolder", &LobbySkin::_panelTitletextHolder);
+    using Ftue = BattlePassLobbyPanelFTUE;
+    types.Component<Ftue>("BattlePassLobbyPanelFTUE")
+        .Field("_animation", &Ftue::_animation)
+        .Field("_closeFTUEclip", &Ftue::_closeFTUEclip)
+        .Field("_openFTUEclip", &Ftue::_openFTUEclip);
+
+    auto panel = types.Component<BattlePassLobbyPanelView>("BattlePassLobbyPanelView");
+    BattlePassLobbyPanelFields<BattlePassLobbyPanelView>(panel);
+}
+
 }  // namespace
 
 void RegisterBattlePassViewTypes(engine::Types& types) {
@@ -273,4 +358,5 @@ void RegisterBattlePassViewTypes(engine::Types& types) {
     RegisterVaultViews(types);
     RegisterScreens(types);
     RegisterStageListViews(types);
+    RegisterLobbyPanelViews(types);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +47,12 @@ public:
             for (const auto& ref : value)
                 out.emplace_back(Map(ref.Get()));
             return out;
+        } else if constexpr (requires(const V& v, const CloneMap& map) {
+                                 { v.RemapForClone(map) } -> std::same_as<V>;
+                             }) {
+            // A value that holds references in a shape of its own remaps
+            // them itself, entry by entry through this map.
+            return value.RemapForClone(*this);
         } else if constexpr (requires(V & v) {
                                  v.keyData;
                                  v.valueData;

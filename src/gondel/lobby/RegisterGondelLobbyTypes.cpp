@@ -1,8 +1,10 @@
 #include "gondel/lobby/RegisterGondelLobbyTypes.h"
 
+#include "battlepass/views/BattlePassLobbyPanelFields.h"
 #include "cardgame/services/AssetsService.h"
 #include "engine/data/Types.h"
 #include "gondel/lobby/DestroyOnRun.h"
+#include "gondel/lobby/GondelBattlePassLobbyPanelView.h"
 #include "gondel/lobby/GondelLobbyAnimMediator.h"
 #include "gondel/lobby/GondelZadadazuvBuyPageView.h"
 #include "gondel/lobby/LobbyService.h"
@@ -61,5 +63,11 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
         .Field("_coinsEconomyBalancePanelsHolder", &BuyPageView::_coinsEconomyBalancePanelsHolder)
         .Field("_craftingTokenBalancePanelsHolder",
                &BuyPageView::_craftingTokenBalancePanelsHolder);
+    // The battle pass panel under the lobby's top bar.
+    using PassPanel = GondelBattlePassLobbyPanelView;
+    auto passPanel = types.Component<PassPanel>("GondelBattlePassLobbyPanelView");
+    BattlePassLobbyPanelFields<PassPanel>(passPanel)
+        .Method("PlayPanelAnimationAfterComet", &PassPanel::PlayPanelAnimationAfterComet)
+        .Method("GondelInitSecondPhaseAnimation", &PassPanel::GondelInitSecondPhaseAnimation);
     GondelEndGameHooks::Install();
 }

@@ -19,6 +19,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/core/Destroy.h"
+#include "engine/data/Clone.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "goods/kinds/GoodCoins.h"
@@ -44,10 +45,11 @@ TEST_F(BattlePassScreensViewsTest, TheRewardsGoIntoTheFirstHolderSizedForThem) {
     StartPass();
     engine::GameObject* root = Child("Screen");
     auto& screen = root->AddComponent<BattlePassRewardsScreen>();
-    auto* fallback = Child("Default")->GetComponent<engine::RectTransform>();
-    auto* a = Child("A")->GetComponent<engine::RectTransform>();
-    auto* b = Child("B")->GetComponent<engine::RectTransform>();
-    auto* c = Child("C")->GetComponent<engine::RectTransform>();
+    auto* fallback = Child("Default")->RectTransformOrNull();
+    auto* a = Child("A")->RectTransformOrNull();
+    auto* b = Child("B")->RectTransformOrNull();
+    auto* c = Child("C")->RectTransformOrNull();
+    ASSERT_TRUE(fallback && a && b && c);
     screen._defaultGoodsHolder = fallback;
     EXPECT_EQ(screen.HolderFor(3), fallback) << "an empty map: the default holder";
     screen._rewardsAmountToGoodsHolder.KeyValuePairs = {{2, a}, {4, b}, {6, c}};
@@ -55,6 +57,14 @@ TEST_F(BattlePassScreensViewsTest, TheRewardsGoIntoTheFirstHolderSizedForThem) {
     EXPECT_EQ(screen.HolderFor(4), b);
     EXPECT_EQ(screen.HolderFor(7), c) << "none large enough: the last entry";
     EXPECT_EQ(screen.HolderFor(1), a);
+    // A copy of the screen (the popup host shows one) keeps the table, with
+    // the holders of the copy.
+    a->SetParent(&root->Transform(), engine::KeepWorld::No);
+    engine::GameObject* copy = engine::Instantiate(root, &ui.canvasObject->Transform());
+    auto* copied = copy->GetComponent<BattlePassRewardsScreen>();
+    EXPECT_EQ(copied->HolderFor(1), copy->Transform().FindByPath("A"));
+    EXPECT_EQ(copied->HolderFor(3), b) << "a holder outside the copy stays";
+    engine::Destroy(copy);
     engine::Destroy(root);
 
     // The shipped screen at its first frame: the goods of the tier bought
@@ -206,6 +216,7 @@ TEST_F(BattlePassScreensViewsTest, Snapshots) {
     progress["cBNm"] = 3;
     pass.SetAnswer(Pass::GET_PROGRESS, progress);
     StartPass();
+    goods.show = true;
     Model().SetVaultRevealed();
     engine::GameObject* tile = Place("BattlePass/VaultTile");
     tile->GetComponent<BattlePassVaultStateView>()->Initialize();

@@ -18,7 +18,10 @@
 #include "engine/core/Templates.h"
 #include "engine/data/Types.h"
 #include "engine/storage/Paths.h"
+#include "engine/tasks/Forget.h"
 #include "engine/ui/Text.h"
+#include "goods/views/QuarloGoodsListView.h"
+#include "goods/views/QuarloGoodsViewManager.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "platform/audio/IQuarloHapticsController.h"
 #include "platform/audio/QuarloHapticPreset.h"
@@ -64,6 +67,23 @@ public:
     std::optional<std::string> cdn;
 };
 
+// The goods adapter of the views tests: it records each request and, once a
+// test asks (for the snapshots), shows the goods as the platform adapter
+// does, in the goods list view the holder carries.
+class ShowingGoodsAdapter : public RecordingGoodsAdapter {
+public:
+    void PopulateGoods(const QuarloGoodsList& list, engine::Transform* container,
+                       GoodsPopulated callback, std::optional<std::string> location) override {
+        RecordingGoodsAdapter::PopulateGoods(list, container, std::move(callback),
+                                             std::move(location));
+        if (!show || container == nullptr)
+            return;
+        if (auto* view = container->GameObject().GetComponent<QuarloGoodsListView>())
+            engine::Forget(view->Initialize(&list), "ShowingGoodsAdapter.PopulateGoods");
+    }
+    bool show = false;
+};
+
 // The pass views on a screen canvas of 1920 x 1080, built from the app's
 // shipped templates, over the real pass controller and model that the fake
 // server's pass commands fill on loopback, with the skins of gondel-peer's
@@ -81,6 +101,8 @@ protected:
                          std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");
         general.cdn = peer.BaseUrl() + "/cdn";
         ui = MakeUi();
+        // The good views' templates from the catalogue, as the app has them.
+        QuarloGoodsViewManager::Initialize(nullptr, &containers);
     }
 
     // The controller, started as the lobby starts it (plan, skins, progress).
@@ -124,7 +146,7 @@ protected:
     PassCdnAdapter general;
     RecordingCommsAdapter comms;
     RecordingPopupAdapter popups;
-    RecordingGoodsAdapter goods;
+    ShowingGoodsAdapter goods;
     RecordingSoundsAdapter sounds;
     RecordingHapticsController haptics;
     RecordingPassIms ims;
