@@ -22,8 +22,12 @@ std::optional<int32_t> GondelMomentumLobbyCheatsView::ParseWholeNumber(std::stri
         text.remove_prefix(1);
     while (!text.empty() && IsSpace(text.back()))
         text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
+    // from_chars takes a minus sign but no plus sign.
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        if (text.empty() || text.front() == '-')
+            return std::nullopt;
+    }
     if (text.empty())
         return std::nullopt;
     int32_t value = 0;
