@@ -84,7 +84,7 @@ def input_field(name, pos, size, node_id, placeholder=""):
     ], [
         dict(node("Text", stretch(), [txt("", 26, "#14213DFF", "MiddleLeft")]),
              id=node_id + "Text"),
-        dict(node("Placeholder", stretch(), [txt(placeholder, 26, "#8D99AEFF", "MiddleLeft")]),
+        dict(node("Placeholder", stretch(), [txt(placeholder, 26, "#ADB5BDFF", "MiddleLeft")]),
              id=node_id + "Placeholder"),
     ])
     field["id"] = node_id
@@ -138,14 +138,14 @@ def general_panel():
                [call(GENERAL, "ToggleQuickLastCard", False, "#general")]),
     ])
     children += row(-40, "My hand", [
-        input_field("MyHand", (-250, -40), (500, 60), "myHand", "Y7|Y7|LK"),
+        input_field("MyHand", (-250, -40), (500, 60), "myHand", "Cards, as Y7|Y7|LK"),
         button("SetMyHand", (110, -40), (180, 60), "Set",
                [call(GENERAL, "SetPlayerHand", "", "#general")]),
         button("EditMyHand", (320, -40), (200, 60), "Choose cards",
                [call(GENERAL, "OnPlayerHandEditorClicked", None, "#general")]),
     ])
     children += row(-130, "Opponent hand", [
-        input_field("OppHand", (-250, -130), (500, 60), "oppHand", "R5|B7"),
+        input_field("OppHand", (-250, -130), (500, 60), "oppHand", "Cards, as R5|B7"),
         button("SetOppHand", (110, -130), (180, 60), "Set",
                [call(GENERAL, "SetOpponentHand", "", "#general")]),
         button("EditOppHand", (320, -130), (200, 60), "Choose cards",
@@ -178,7 +178,7 @@ def general_panel():
 
 
 def cards_selector():
-    holder = node("Buttons", rect((0, 40), (1640, 640)), [
+    holder = node("Buttons", rect((0, 10), (1640, 640)), [
         {"type": "engine.GridLayoutGroup", "fields": {
             "cellSize": [128, 96], "spacing": [8, 8], "constraint": "FixedColumnCount",
             "constraintCount": 12, "childAlignment": "UpperCenter"}}])
@@ -191,7 +191,7 @@ def cards_selector():
             "_buttonsHolder": ref("#buttons"),
         }},
     ], [
-        node("Title", rect((-560, 370), (560, 60)), [txt("Choose the hand", 36, ACCENT)]),
+        node("Title", rect((-560, 375), (560, 50)), [txt("Choose the hand", 34, ACCENT)]),
         holder,
         button("Confirm", (-220, -350), (200, 64), "Set hand",
                [call(SELECTOR, "SetHand", None, "#selector")], "#2A9D8FFF"),
@@ -292,9 +292,9 @@ def vertical_list(name, r, node_id, spacing=6):
 
 
 def column(title, x, node_id):
-    return node(title.replace(" ", ""), rect((x, 120), (280, 660)), [img(PANEL)], [
-        node("Title", rect((0, 300), (280, 50)), [txt(title, 28, ACCENT)]),
-        vertical_list("Content", rect((0, -30), (270, 590)), node_id),
+    return node(title.replace(" ", ""), rect((x, 100), (280, 640)), [img(PANEL)], [
+        node("Title", rect((0, 290), (280, 50)), [txt(title, 28, ACCENT)]),
+        vertical_list("Content", rect((0, -30), (270, 570)), node_id),
     ])
 
 
@@ -423,7 +423,7 @@ def bundle_viewer():
 def data_view():
     columns = [("Banners", "banners"), ("Popup zones", "zones"), ("Events", "events"),
                ("Decisions", "decisions"), ("Bonuses", "bonuses"), ("Packages", "packages")]
-    children = [node("Title", rect((0, 460), (900, 60)), [txt("In-app messages", 40, ACCENT)]),
+    children = [node("Title", rect((0, 470), (900, 56)), [txt("In-app messages", 38, ACCENT)]),
                 button("CloseButton", (830, 450), (90, 70), "X",
                        [call(VIEW, "ButtonCloseClicked")], "#E63946FF", 40)]
     for i, (title, node_id) in enumerate(columns):

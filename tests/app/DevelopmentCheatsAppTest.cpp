@@ -69,6 +69,8 @@ TEST_F(DevelopmentCheatsAppTest, FiveTapsOnTheTableOpenTheCheatsPopupWhoseCheats
     TableView& table = *tables.front();
     ASSERT_NE(table._cheatsButtonImage.Get(), nullptr) << "the table has a cheats area";
     engine::GameObject& area = table._cheatsButtonImage->GameObject();
+    StepFor(1s);
+    Snapshot("table-cheats-area.png");
 
     for (int tap = 1; tap <= 4; ++tap) {
         finger.Click(area);
@@ -78,8 +80,13 @@ TEST_F(DevelopmentCheatsAppTest, FiveTapsOnTheTableOpenTheCheatsPopupWhoseCheats
     EXPECT_TRUE(table._cheatsButtonText->GameObject().ActiveSelf()) << "the fourth tap shows it";
     EXPECT_EQ(QueuedPopup<GondelInGameCheatsPopup>(), nullptr);
     finger.Click(area);
-    GondelInGameCheatsPopup* popup = AwaitSettledPopup<GondelInGameCheatsPopup>();
-    ASSERT_NE(popup, nullptr);
+    GondelInGameCheatsPopup* popup = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            popup = QueuedPopup<GondelInGameCheatsPopup>();
+            return popup != nullptr && !popup->IsAnimating();
+        },
+        10s));
     auto* general = popup->GameObject().GetComponentInChildren<GondelInGameGeneralCheatsView>();
     ASSERT_NE(general, nullptr);
 
@@ -145,6 +152,9 @@ TEST_F(DevelopmentCheatsAppTest, TheSideMenusCheatsEntryOpensTheLobbyPanels) {
             return momentum != nullptr;
         },
         10s));
+    StepFrames(2);
+    EXPECT_EQ(engine::FindObjectsOfType<GondelMomentumLobbyCheatsView>().size(), 1u)
+        << "only the overlay's copy of the panels is left";
     engine::GameObject& panels = momentum->Transform().Parent()->GameObject();
     StepFor(1s);
     momentum->_inputSetMomentum->SetText("12");
@@ -174,6 +184,7 @@ TEST_F(DevelopmentCheatsAppTest, TheSideMenusCheatsEntryOpensTheLobbyPanels) {
 TEST_F(DevelopmentCheatsAppTest, TheDataViewerShowsTheLoginsDocument) {
     renderer = UseOffscreenRenderer(1920, 1080);
     server.SetLoginIms(ImsFixture("data_viewer.json"));
+    server.SetImsReply(ImsFixture("data_viewer.json"));
     Boot();
     ASSERT_TRUE(ReachLobby());
     StepFor(2s);
@@ -186,7 +197,7 @@ TEST_F(DevelopmentCheatsAppTest, TheDataViewerShowsTheLoginsDocument) {
     ASSERT_NE(view, nullptr);
     StepFor(1s);
     ASSERT_EQ(view->eventsGroupContent->ChildCount(), 2);
-    // The login event's decisions, by a tap.
+    // The buy page event's decisions, by a tap.
     finger.Click(view->eventsGroupContent->GetChild(0)->GameObject());
     StepFor(1s);
     EXPECT_EQ(view->decisionsGroupContent->ChildCount(), 2);

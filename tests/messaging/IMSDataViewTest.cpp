@@ -122,16 +122,16 @@ TEST_F(IMSDataViewTest, TheListsShowTheDocumentTheBonusesAndThePackages) {
     QuarloIMSDataView* view = OpenViewer();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(Captions(view->bannerGroupContent.Get()),
-              (std::vector<std::string>{"L1 - S1", "M1 - MB"}));
+              (std::vector<std::string>{"L1 - BBO", "X9 - BBO"}));
     EXPECT_EQ(Captions(view->izoneGroupContent.Get()),
               (std::vector<std::string>{" - TP", " - TP", " - TP", " - TP"}));
-    const std::vector<std::string> events = {std::string(IMSDefaultEvents::GetEventName(1)),
-                                             std::string(IMSDefaultEvents::GetEventName(11))};
+    const std::vector<std::string> events = {std::string(IMSDefaultEvents::GetEventName(3)),
+                                             std::string(IMSDefaultEvents::GetEventName(52))};
     EXPECT_EQ(Captions(view->eventsGroupContent.Get()), events);
     EXPECT_EQ(Captions(view->bonusesGroupContent.Get()), std::vector<std::string>{"Daily"});
     EXPECT_EQ(Captions(view->cashierGroupContent.Get()),
               (std::vector<std::string>{"PackIDx: 1 1.99", "PackIDx: 2 9.99"}));
-    EXPECT_EQ(view->cashierCustomeBundle->Text(), "pages/buy_page.bundle");
+    EXPECT_EQ(view->cashierCustomeBundle->Text(), "shop/buy_page_v2.tar.gz");
 
     // A package's goods.
     Tap(*Items<QuarloIMSItemDataView>(view->cashierGroupContent.Get())[1]);
@@ -156,7 +156,7 @@ TEST_F(IMSDataViewTest, ADecisionWithTwoZonesListsBothAndOpensAStoredOne) {
     ReadDocument();
     QuarloIMSDataView* view = OpenViewer();
     ASSERT_NE(view, nullptr);
-    // The login event's two decisions, by name.
+    // The buy page event's two decisions, by name.
     Tap(*Items<QuarloIMSItemDataView>(view->eventsGroupContent.Get())[0]);
     Step(engine::Duration::zero());
     const std::vector<std::string> decisions = {

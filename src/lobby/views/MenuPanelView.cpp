@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tasks/Forget.h"
@@ -131,6 +132,9 @@ engine::Task<void> MenuPanelView::ShowCheats() {
         engine::GameObject* content = handle->Result()->Instantiate(nullptr);
         adapter->ShowOverlay("", true, content, QuarloPopupAddMode::AddToQueueEnd, std::nullopt,
                              std::nullopt);
+        // The overlay shows a copy of the content: the instance made here
+        // would stay in the scene, outside any canvas, under the Lobby.
+        engine::Destroy(content);
     }
     QuarloKeyedAssets::Release(*handle);
     MoveMenuPanel(false);
