@@ -243,14 +243,14 @@ def card_selector_button():
 
 
 def lobby_cheats():
-    bp = node("BattlePass", rect((0, 110), (860, 160)), [
+    bp = node("BattlePass", rect((0, 140), (860, 160)), [
         img(PANEL), {"type": "GondelBPCheatsView"}], [
         caption("Battle pass", (-250, 40), (340, 50)),
         button("RestorePlans", (0, -30), (560, 64), "Restore ended plans",
                [call("GondelBPCheatsView", "TryRestoreBattlePassPlan", None, "#bp")]),
     ])
     bp["id"] = "bp"
-    momentum = node("Momentum", rect((0, -90), (860, 200)), [
+    momentum = node("Momentum", rect((0, -50), (860, 200)), [
         img(PANEL),
         {"type": "GondelMomentumLobbyCheatsView", "fields": {
             "_inputSetMomentum": ref("#momentumInput", "engine.InputField")}},
@@ -262,12 +262,14 @@ def lobby_cheats():
                      "#momentum")]),
     ])
     momentum["id"] = "momentum"
+    messages = button("InAppMessages", (0, -250), (560, 64), "In-app message data",
+                      [call("IMSDataViewOpener", "Open")])
     return {"format": "gondel-template/1", "root": {
-        "name": "LobbyCheatsPopup", "id": "root", "rect": rect((0, 0), (900, 460)),
-        "components": [],
+        "name": "LobbyCheatsPopup", "id": "root", "rect": rect((0, 0), (900, 580)),
+        "components": [{"type": "IMSDataViewOpener"}],
         "children": [node("Frame", stretch(), [img(FRAME)]),
-                     node("Title", rect((0, 190), (600, 60)), [txt("Lobby cheats", 40, ACCENT)]),
-                     bp, momentum]}}
+                     node("Title", rect((0, 250), (600, 60)), [txt("Lobby cheats", 40, ACCENT)]),
+                     bp, momentum, messages]}}
 
 
 # --- in-app-message data viewer ---------------------------------------------

@@ -179,6 +179,10 @@ TEST_F(DevelopmentCheatsAppTest, TheSideMenusCheatsEntryOpensTheLobbyPanels) {
     ASSERT_TRUE(PumpUntil(
         [&] { return battlePass.Received(FakeBattlePassServer::RESET).size() == resets + 1; },
         10s));
+
+    // The panels' way to the in-app-message data viewer.
+    Tap(finger, panels, "InAppMessages");
+    ASSERT_TRUE(PumpUntil([] { return QueuedPopup<QuarloIMSDataView>() != nullptr; }, 10s));
 }
 
 TEST_F(DevelopmentCheatsAppTest, TheDataViewerShowsTheLoginsDocument) {

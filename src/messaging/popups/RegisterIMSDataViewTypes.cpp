@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "messaging/popups/BundleViewerView.h"
 #include "messaging/popups/IMSBonusViewer.h"
+#include "messaging/popups/IMSDataViewOpener.h"
 #include "messaging/popups/IMSDecisionViewer.h"
 #include "messaging/popups/IMSListItemViewer.h"
 #include "messaging/popups/IMSZoneViewer.h"
@@ -43,6 +44,8 @@ void RegisterIMSDataViewTypes(engine::Types& types) {
         .Method("CashierItemClicked", &View::CashierItemClicked)
         .Method("CustomeBundlePathClicked", &View::CustomeBundlePathClicked);
 
+    types.Component<IMSDataViewOpener>("IMSDataViewOpener")
+        .Method("Open", &IMSDataViewOpener::Open);
     types.Component<QuarloIMSItemDataView>("QuarloIMSItemDataView")
         .Field("caption", &QuarloIMSItemDataView::caption)
         .Method("ItemClicked", &QuarloIMSItemDataView::ItemClicked);

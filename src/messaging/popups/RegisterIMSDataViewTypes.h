@@ -13,7 +13,8 @@ class Types;
 // "ButtonClicked"), the panels IMSListItemViewer, IMSBonusViewer,
 // IMSDecisionViewer, IMSZoneViewer (fields by their names; methods
 // "BGClicked", and the zone panel's "FieldClicked", "ExpanderClicked") and
-// the previewer BundleViewerView (method "CloseBundleViewerClicked").
+// the previewer BundleViewerView (method "CloseBundleViewerClicked"), and
+// the development menus' IMSDataViewOpener (method "Open").
 void RegisterIMSDataViewTypes(engine::Types& types);
 
 #endif  // GONDEL_DEV_TOOLS
