@@ -53,6 +53,8 @@ protected:
         RegisterGondelTypes(engine::Types::Global());
         engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
         engine::Assets::ReadCatalog();
+        // The development tools' own catalogue, as a development build reads it.
+        engine::Assets::AddCatalogFile(engine::Paths::ReadOnlyAssets() / "dev" / "catalog.json");
         connector.reset();
         FakeCheatAnswers::Install(socketPeer);
         sockettest::UseSettings(sockettest::LoopbackSettings(socketPeer.Port()));

@@ -7,11 +7,13 @@
 
 #ifdef GONDEL_DEV_TOOLS
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ImsPopupFixture.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -43,6 +45,9 @@ protected:
         ImsPopupFixture::SetUp();
         if (HasFatalFailure())
             return;
+        // The development tools' own catalogue, as a development build reads it.
+        engine::Assets::AddCatalogFile(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets" / "dev" /
+                                       "catalog.json");
         purchasing = std::make_unique<QuarloPurchasingController>(false, false);
         QO::C().Bonus().Init();
     }

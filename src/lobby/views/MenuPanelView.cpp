@@ -130,11 +130,12 @@ engine::Task<void> MenuPanelView::ShowCheats() {
     }
     if (IPopupGameAdapter* adapter = LobbyController::PopupAdapter()) {
         engine::GameObject* content = handle->Result()->Instantiate(nullptr);
-        adapter->ShowOverlay("", true, content, QuarloPopupAddMode::AddToQueueEnd, std::nullopt,
-                             std::nullopt);
-        // The overlay shows a copy of the content: the instance made here
-        // would stay in the scene, outside any canvas, under the Lobby.
-        engine::Destroy(content);
+        IQuarloPopupRef* shown = adapter->ShowOverlay(
+            "", true, content, QuarloPopupAddMode::AddToQueueEnd, std::nullopt, std::nullopt);
+        // A host that wraps a copy of the content leaves the instance built
+        // here to us: left alone it would stay in the Lobby scene for good.
+        if (content != nullptr && (shown == nullptr || shown->Content() != content))
+            engine::Destroy(content);
     }
     QuarloKeyedAssets::Release(*handle);
     MoveMenuPanel(false);

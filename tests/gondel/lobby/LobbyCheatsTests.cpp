@@ -20,6 +20,7 @@
 #include "gondel/lobby/cheats/GondelBPCheatsView.h"
 #include "gondel/lobby/cheats/GondelMomentumLobbyCheatsView.h"
 #include "gondel/lobby/root/GondelManager.h"
+#include "messaging/platform/RegisterMessagingTypes.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ protected:
             return;
         RegisterGondelTypes(engine::Types::Global());
         RegisterGondelLobbyTypes(engine::Types::Global());
+        RegisterMessagingTypes(engine::Types::Global());
         RegisterTemplates();
-        auto panels =
-            engine::DataTemplate::LoadFile((std::filesystem::path(GONDEL_SOURCE_DIR) /
-                                            "assets/templates/lobby/LobbyCheatsPopup.tpl.json")
-                                               .string());
+        auto panels = engine::DataTemplate::LoadFile(
+            (std::filesystem::path(GONDEL_SOURCE_DIR) / "assets/dev/LobbyCheatsPopup.tpl.json")
+                .string());
         ASSERT_TRUE(panels);
         cheats = panels->Instantiate(nullptr);
         ASSERT_NE(cheats, nullptr);

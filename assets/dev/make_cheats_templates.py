@@ -1,18 +1,24 @@
 #!/usr/bin/env python3
-"""Writes the development tools' templates with placeholder art: the match
-cheats popup over the table ("VoskInGameCheatsPopup") with its general panel
-and card selector, one card selector button and its colour backgrounds
-(cheats/), the lobby cheats panels of the side menu's cheats entry
-("LobbyCheatsPopup"), and the in-app-message data viewer ("QuarloIMSDataView")
-with its list lines and detail panels; and their catalogue entries (merged
-into ../catalog.json). Only development builds register the types these
-templates name. Run it again after editing it; its output is committed."""
+"""Writes the development tools' templates with placeholder art, beside
+this script: the match cheats popup over the table ("VoskInGameCheatsPopup")
+with its general panel and card selector, one card selector button and its
+colour backgrounds (cheats/), the lobby cheats panels of the side menu's
+cheats entry ("LobbyCheatsPopup"), and the in-app-message data viewer
+("QuarloIMSDataView") with its list lines and detail panels; and their
+catalogue (catalog.json here), which only development builds read, as only
+they register the types these templates name. Run it again after editing it;
+its output is committed."""
+import json
 import os
+import sys
 
-from make_booster_button import (ASSETS, merge_into_catalog, node, rect, ref, text, write_json,
-                                 write_sprites)
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "gondel"))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from make_booster_button import node, rect, ref, text, write_json  # noqa: E402
+import pngfile  # noqa: E402
 
-ART = "gondel/cheats"
+ART = "cheats"
 BG_PREFIX = "CheatsCardBg/"
 FRAME = "#14213DF0"
 PANEL = "#1D3557FF"
@@ -474,27 +480,38 @@ def list_item(name, component, method, size=(260, 44)):
                                [txt("", 20, LIGHT, "MiddleLeft")]), id="caption")]}}
 
 
-def write(folder, name, document):
-    path = os.path.join(ASSETS, "templates", folder, name + ".tpl.json")
-    write_json(path, document)
-    return {"key": name, "type": "Template",
-            "file": "templates/%s/%s.tpl.json" % (folder, name)}
+def write(name, document):
+    write_json(os.path.join(HERE, name + ".tpl.json"), document)
+    return {"key": name, "type": "Template", "file": name + ".tpl.json"}
+
+
+def write_sprites(sprites):
+    os.makedirs(os.path.join(HERE, ART), exist_ok=True)
+    entries = []
+    for name, (w, h, pixel) in sprites.items():
+        with open(os.path.join(HERE, ART, name + ".png"), "wb") as out:
+            out.write(pngfile.from_function(w, h, pixel))
+        entries.append({"key": BG_PREFIX + name, "type": "Sprite",
+                        "file": "%s/%s.png" % (ART, name)})
+    return entries
 
 
 def main():
-    entries = write_sprites(ART, BG_PREFIX, {c: card_bg(rgb) for c, rgb in CARD_COLOURS.items()})
+    entries = write_sprites({c: card_bg(rgb) for c, rgb in CARD_COLOURS.items()})
     entries += [
-        write("gondel", "VoskInGameCheatsPopup", in_game_cheats_popup()),
-        write("gondel", "GondelInGameCheatsCardSelectorButton", card_selector_button()),
-        write("lobby", "LobbyCheatsPopup", lobby_cheats()),
-        write("messaging", "QuarloIMSDataView", data_view()),
-        write("messaging", "QuarloIMSDataViewItem",
+        write("VoskInGameCheatsPopup", in_game_cheats_popup()),
+        write("GondelInGameCheatsCardSelectorButton", card_selector_button()),
+        write("LobbyCheatsPopup", lobby_cheats()),
+        write("QuarloIMSDataView", data_view()),
+        write("QuarloIMSDataViewItem",
               list_item("QuarloIMSDataViewItem", "QuarloIMSItemDataView", "ItemClicked")),
-        write("messaging", "QuarloIMSDataViewGoodsItem",
+        write("QuarloIMSDataViewGoodsItem",
               list_item("QuarloIMSDataViewGoodsItem", "QuarloIMSGoodsItemDataView",
                         "ButtonClicked", (680, 40))),
     ]
-    merge_into_catalog(entries)
+    with open(os.path.join(HERE, "catalog.json"), "w") as out:
+        json.dump({"format": "gondel-catalog/1", "entries": entries}, out, indent=2)
+        out.write("\n")
 
 
 if __name__ == "__main__":
