@@ -5,8 +5,10 @@
 #    panel (their names all hold "Cheat");
 #  - the gondel executable of BUILD_DIR holds none of the texts of the game's
 #    match cheats and test round: the phase-winner cheat's release reason, the
-#    cheats popup's and panels' type names, the test round's (as a string or
-#    in a symbol's name).
+#    cheats popups' and panels' type names, the match cheats popup's key, the
+#    lobby cheats panels' and the in-app-message data viewer's type names (its
+#    key is its type's name), the test round's (as a string or in a symbol's
+#    name).
 #   scripts/check-no-cheats.sh BUILD_DIR
 # A release build is configured and all three built with, for example:
 #   BUILD_TYPE=Release DEV_TOOLS=OFF BUILD_DIR=build/release-check \
@@ -46,7 +48,9 @@ done
 executable="$build/gondel"
 [ -r "$executable" ] || { echo "check-no-cheats: no $executable (build the gondel target)" >&2; exit 2; }
 texts=(OnSetPhaseWinnerCheatResponse GondelCheatsPopup GondelEconomyCheatsPanel
-  GondelGeneralCheatsView TestRound)
+  GondelGeneralCheatsView TestRound VoskInGameCheatsPopup GondelInGameCheatsPopup
+  GondelInGameGeneralCheatsView GondelInGameCheatsCardSelectorButtonView GondelBPCheatsView
+  GondelMomentumLobbyCheatsView QuarloIMSDataView BundleViewerView)
 held=()
 for text in "${texts[@]}"; do
   if grep -aqF -- "$text" "$executable"; then held+=("$text"); fi

@@ -290,10 +290,12 @@ int main(int argc, char** argv) {
     CraftingWiring::Install();
     engine::Assets::ReadCatalog();
 #if GONDEL_DEV_TOOLS
-    // The developers' panels (the crafting cheats), left out of release
+    // The developers' panels (the crafting cheats; the match and lobby
+    // cheats and the in-app-message data viewer), left out of release
     // content.
     engine::Assets::AddCatalogFile(engine::Paths::ReadOnlyAssets() / "crafting" / "dev" /
                                    "catalog.json");
+    engine::Assets::AddCatalogFile(engine::Paths::ReadOnlyAssets() / "dev" / "catalog.json");
 #endif
     // A scene that does not exist is never reached: say so now, not after
     // the bound (or never, without one).

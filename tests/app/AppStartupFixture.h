@@ -104,6 +104,11 @@ protected:
         World().System<engine::AudioSystem>().SetBackend(std::move(recording));
         engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
         engine::Assets::ReadCatalog();
+#if GONDEL_DEV_TOOLS
+        // As the app does in a development build: the match and lobby
+        // cheats and the in-app-message data viewer.
+        engine::Assets::AddCatalogFile(engine::Paths::ReadOnlyAssets() / "dev" / "catalog.json");
+#endif
         // The content host: translation files and remote settings.
         peer.ServeFolder("/cdn",
                          std::filesystem::path(GONDEL_SOURCE_DIR) / "tests/fixtures/peer/cdn");

@@ -14,6 +14,7 @@
 #include "device/DebugPanel.h"
 #include "device/Services.h"
 #include "engine/tasks/Forget.h"
+#include "engine/ui/Button.h"
 #include "platform/contract/IPopupGameAdapter.h"
 #endif
 
@@ -49,6 +50,13 @@ void TableView::SetBackgroundImage(std::shared_ptr<const engine::Sprite> backgro
 }
 
 #ifdef GONDEL_DEV_TOOLS
+void TableView::Created() {
+    AbstractView::Created();
+    if (engine::Image* area = _cheatsButtonImage.Get())
+        if (auto* button = area->GameObject().GetComponent<engine::Button>())
+            button->OnClick().AddListener(this, &TableView::OpenCheatsMenu);
+}
+
 void TableView::OpenCheatsMenu() {
     const std::shared_ptr<device::DebugPanel>& panel = device::Services::Current().DebugPanel;
     if (panel == nullptr || !panel->IsAvailable())

@@ -54,6 +54,12 @@ public:
         return _cheatButtonAreaClicks;
     }
 
+protected:
+    // Binds OpenCheatsMenu to the button of the cheats area (the object of
+    // _cheatsButtonImage): in code, so that the template names no method a
+    // build without the development tools lacks.
+    void Created() override;
+
 private:
     int32_t _cheatButtonAreaClicks = 0;
 #endif

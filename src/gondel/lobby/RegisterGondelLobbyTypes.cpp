@@ -26,6 +26,12 @@
 #include "lobby/tabs/TabStatusManager.h"
 #include "purchasing/views/RegisterPurchasingViewTypes.h"
 
+#ifdef GONDEL_DEV_TOOLS
+#include "engine/ui/InputField.h"
+#include "gondel/lobby/cheats/GondelBPCheatsView.h"
+#include "gondel/lobby/cheats/GondelMomentumLobbyCheatsView.h"
+#endif
+
 void RegisterGondelLobbyTypes(engine::Types& types) {
     types.Component<LobbyService>("LobbyService")
         .Field("AssetsService", &LobbyService::AssetsService);
@@ -63,11 +69,19 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
         .Field("_coinsEconomyBalancePanelsHolder", &BuyPageView::_coinsEconomyBalancePanelsHolder)
         .Field("_craftingTokenBalancePanelsHolder",
                &BuyPageView::_craftingTokenBalancePanelsHolder);
-    // The battle pass panel under the lobby's top bar.
+    // The battle pass panel of the lobby.
     using PassPanel = GondelBattlePassLobbyPanelView;
     auto passPanel = types.Component<PassPanel>("GondelBattlePassLobbyPanelView");
     BattlePassLobbyPanelFields<PassPanel>(passPanel)
         .Method("PlayPanelAnimationAfterComet", &PassPanel::PlayPanelAnimationAfterComet)
         .Method("GondelInitSecondPhaseAnimation", &PassPanel::GondelInitSecondPhaseAnimation);
+#ifdef GONDEL_DEV_TOOLS
+    // The lobby cheats' panels of the side menu's cheats entry.
+    types.Component<GondelBPCheatsView>("GondelBPCheatsView")
+        .Method("TryRestoreBattlePassPlan", &GondelBPCheatsView::TryRestoreBattlePassPlan);
+    types.Component<GondelMomentumLobbyCheatsView>("GondelMomentumLobbyCheatsView")
+        .Field("_inputSetMomentum", &GondelMomentumLobbyCheatsView::_inputSetMomentum)
+        .Method("SetMomentumWinStreak", &GondelMomentumLobbyCheatsView::SetMomentumWinStreak);
+#endif
     GondelEndGameHooks::Install();
 }

@@ -107,6 +107,10 @@ QuarloBonusModel* QuarloModels::Bonus() {
     return QO::C().Bonus().Model();
 }
 
+std::string QuarloBonusController::TypeName(BonusTypes type) {
+    return BonusTypeName(type);
+}
+
 QuarloBonusController& QuarloBonusController::Instance() {
     return QO::C().Bonus();
 }

@@ -56,6 +56,10 @@ public:
     static constexpr const char* DAILY_BONUS_POPUP = "DailyBonusPopup";
     static constexpr const char* REWARD_NO_LONGER_AVAILABLE = "Reward is no longer available";
 
+    // The kind's name as the enumeration spells it ("Daily"); an unknown
+    // number as its decimal text.
+    static std::string TypeName(BonusTypes type);
+
     static QuarloBonusController& Instance();
 
     // Makes the claim server, follows environment changes, follows the

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tasks/Forget.h"
@@ -129,8 +130,12 @@ engine::Task<void> MenuPanelView::ShowCheats() {
     }
     if (IPopupGameAdapter* adapter = LobbyController::PopupAdapter()) {
         engine::GameObject* content = handle->Result()->Instantiate(nullptr);
-        adapter->ShowOverlay("", true, content, QuarloPopupAddMode::AddToQueueEnd, std::nullopt,
-                             std::nullopt);
+        IQuarloPopupRef* shown = adapter->ShowOverlay(
+            "", true, content, QuarloPopupAddMode::AddToQueueEnd, std::nullopt, std::nullopt);
+        // A host that wraps a copy of the content leaves the instance built
+        // here to us: left alone it would stay in the Lobby scene for good.
+        if (content != nullptr && (shown == nullptr || shown->Content() != content))
+            engine::Destroy(content);
     }
     QuarloKeyedAssets::Release(*handle);
     MoveMenuPanel(false);

@@ -22,6 +22,7 @@
 #include "messaging/popups/IMSPopup.h"
 #include "messaging/popups/IMSTemplatePopup.h"
 #include "messaging/popups/IMSVideoPopup.h"
+#include "messaging/popups/RegisterIMSDataViewTypes.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "ui/RegisterUiBaseTypes.h"
 
@@ -167,4 +168,7 @@ void RegisterMessagingTypes(engine::Types& types) {
         .Method("InitBannersView", &Carousel::InitBannersView)
         .Method("KillScrollTween", &Carousel::KillScrollTween)
         .Method("OnMoveComplete", &Carousel::OnMoveComplete);
+#ifdef GONDEL_DEV_TOOLS
+    RegisterIMSDataViewTypes(types);
+#endif
 }

@@ -22,4 +22,6 @@ void RegisterGondelCardFlowTypes(engine::Types& types);
 #ifdef GONDEL_DEV_TOOLS
 // The cheats popup, its panels and the test round of development builds.
 void RegisterGondelCheatTypes(engine::Types& types);
+// The match cheats popup over the table, its general panel and card selector.
+void RegisterGondelInGameCheatTypes(engine::Types& types);
 #endif

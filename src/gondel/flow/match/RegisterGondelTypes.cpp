@@ -403,5 +403,6 @@ void RegisterGondelTypes(engine::Types& types) {
     types.Component<TrumpSelectCard>("TrumpSelectCard").Field("Trump", &TrumpSelectCard::Trump);
 #ifdef GONDEL_DEV_TOOLS
     RegisterGondelCheatTypes(types);
+    RegisterGondelInGameCheatTypes(types);
 #endif
 }

@@ -53,7 +53,14 @@ class Types;
 //               ("userGpsInput", "userUvsInput"), GondelGeneralCheatsView
 //               ("userBalanceInput", "userLevelInput"; method
 //               "ClearStoredSettings") and the round step TestRound
-//               ("_endRound", "_turn").
+//               ("_endRound", "_turn"); the match cheats popup
+//               GondelInGameCheatsPopup (the popup base's fields and
+//               "panelsList"), GondelInGameGeneralCheatsView
+//               (its fields by their names; its operations as methods, the
+//               end-round number as "EndGameNumber"),
+//               GondelInGameCheatsCardsSelectorView and
+//               GondelInGameCheatsCardSelectorButtonView (fields by their
+//               names; methods "Reset", "SetHand", "Close", "Add", "Subtract").
 // Call after the engine's and the match framework's types; calling it again
 // is harmless.
 void RegisterGondelTypes(engine::Types& types);
