@@ -176,6 +176,8 @@ TEST_F(BattlePassLobbyPanelTest, TwoTapsFetchOnceAndOpenOnePopup) {
     BattlePassLobbyPanelView* panel = PlacePanel();
     StepFrames(2);
     const size_t before = ProgressRequests();
+    // The answer takes longer than the two taps, whatever the machine's pace.
+    server.DelayAnswers(Pass::GET_PROGRESS, 1000, Pass::PREFIX);
     PointerInjector pointer([this] { Step(); });
     pointer.Click(*panel->_holder.Get());
     pointer.Click(*panel->_holder.Get());

@@ -316,10 +316,12 @@ TEST_F(LobbyManagerFlowTest, PopupsPlayTheInterfaceAnimationsUnlessTheVillageIsS
 // Leaving the Lobby while its village loads ends the wait with the Debug
 // line; the next Lobby starts up as a return.
 TEST_F(LobbyManagerFlowTest, LeavingTheLobbyWhileTheVillageLoadsCancelsTheLoad) {
-    const std::string village = "/cdn/crafting/village_3.tar.gz";
-    // Packed by the build into its own tree.
-    const std::filesystem::path file =
-        engine::ProgramFolder() / "peer" / "cdn" / "crafting" / "village_3.tar.gz";
+    // Packed by the build into its own tree, served where the peer's plan
+    // names it.
+    const std::filesystem::path cdn = engine::ProgramFolder() / "peer" / "cdn";
+    const std::string village =
+        "/cdn/" + FakeCraftingServer::PeerVillageFolder(cdn) + "/crafting/village_3.tar.gz";
+    const std::filesystem::path file = cdn / "crafting" / "village_3.tar.gz";
     // The village arrives late, so that the lobby is left meanwhile.
     peer.On("GET", village, [file](const TestHttpPeer::Request&) {
         TestHttpPeer::Reply reply;
