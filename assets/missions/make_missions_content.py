@@ -9,7 +9,10 @@ every mission widget, a test mission banner (ring, badge, collect panel,
 timer and a token comet on animator layer 1) with its animator and a test
 static banner, and a test challenge panel with its four state panels and
 its animator, and the daily missions tab of four challenge slots with the
-tab's and the slots' animators (templates/*.tpl.json); the test template's view type is registered by its
+tab's and the slots' animators, and the basic mission template with its
+per-kind challenge view and its three animators (templates/*.tpl.json; the
+template also as the bundle of gondel-peer's mission zone,
+bundles/basic_mission); the test template's view type is registered by its
 tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
 import json
@@ -1347,14 +1350,14 @@ def basic_challenge_view(path, name, card_colour, caption, r, index):
                                     "preserveAspect": True, "raycastTarget": False}}]},
         text("Caption", caption, rect((0, 1), (1, 1), (-20, 40), (0, -118), (0.5, 1)), 26),
         bar,
-        goods(rect((0.5, 0), (0.5, 0), (280, 110), (0, 24), (0.5, 0)), 2)])
+        goods(rect((0.5, 0), (0.5, 0), (280, 100), (0, 44), (0.5, 0)), 2)])
     card["components"][0]["fields"]["raycastTarget"] = False
     overlays = []
     for state, colour, label in (("Locked", "#000000B0", "Locked"),
                                  ("Completed", "#00000000", "Tap to claim!"),
                                  ("Awarded", "#0B1A33D0", "Claimed"),
                                  ("Loading", "#00000080", "...")):
-        label_rect = rect((0.5, 0.5), (0.5, 0.5), (300, 60), (0, 60 if state == "Completed" else 0))
+        label_rect = rect((0.5, 0.5), (0.5, 0.5), (300, 60), (0, 15 if state == "Completed" else 0))
         made = image(state, full, colour, [text("Text", label, label_rect, 34,
                                                 "#FCA311FF" if state == "Completed" else "#FFFFFFFF")])
         made["components"][0]["fields"]["raycastTarget"] = False

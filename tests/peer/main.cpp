@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     // A daily and a weekly mission at login and on every refetch, ending
     // days after the answer, so that the lobby and its views have missions.
     FakeMissionsServer missions(server);
-    const engine::Json sampleMissions = FakeMissionsServer::SampleMissions(3 * 24 * 3600);
+    const engine::Json sampleMissions = FakeMissionsServer::PeerMissions(3 * 24 * 3600);
     missions.SetLoginMissions(sampleMissions);
     missions.SetMissions(sampleMissions);
     // A line per purchase granted, for the runs that check what was sold.
