@@ -5,9 +5,11 @@
 // Snapshot: build/basic-mission-template.png.
 #include "AppStartupFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/render/SdlRenderer.h"
@@ -111,6 +113,11 @@ TEST_F(BasicMissionPopupAppTest, TheMissionBannerOpensTheBasicTemplateWhichClaim
     const std::string key = QuarloMissionController::Instance()->MetaKey("7001", 1);
     ASSERT_TRUE(PumpUntil([&] { return engine::Prefs::Store().HasKey(key); }, 20s))
         << "the flow played to the end and saved what was seen";
+    // Bound once: one flow, one first-time overlay.
+    const std::vector<std::string> played = audio->PlayedClips();
+    ASSERT_NE(view->_ftueEntrySound, nullptr);
+    EXPECT_EQ(std::count(played.begin(), played.end(), view->_ftueEntrySound->Name()), 1);
+    EXPECT_EQ(engine::FindObjectsOfType<BasicMissionView>().size(), 1u);
     ASSERT_EQ(view->_challengeParentViews.size(), 4u);
     BasicChallengeView* completed = view->_challengeParentViews[3]->CurrentChallengeView();
     ASSERT_NE(completed, nullptr);

@@ -162,6 +162,9 @@ int main(int argc, char** argv) {
         server.SetLoginIms(sample);
         // The same document for the refetch at the end of a match.
         server.SetImsReply(sample);
+        // A claim pays the completed daily challenge's coins and, as the game
+        // server does, carries the in-app-message document.
+        missions.SetClaim(engine::Json::array({{{"gTe", "C"}, {"id", 1}, {"quy", 400}}}), sample);
     } else {
         std::fprintf(stderr, "gondel-peer: no in-app-message sample, login without one\n");
     }
