@@ -6,6 +6,7 @@
 // animator wait on the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -291,6 +292,7 @@ TEST_F(BasicMissionTemplateTest, FiveChallengesInFourSlotsAnimateTheFirstFour) {
     json list = json::array();
     for (int32_t order = 1; order <= 5; ++order)
         list.push_back(ChallengeAt(order, "C", 3));
+    list[4]["tId"] = 2;  // the fifth: "Win 3 games", were it ever shown
     ASSERT_NE(Load(Mission("64", DAILY, list)), nullptr);
     std::map<int32_t, ChallengeStatus> seen;
     for (int32_t order = 1; order <= 5; ++order)
@@ -298,11 +300,22 @@ TEST_F(BasicMissionTemplateTest, FiveChallengesInFourSlotsAnimateTheFirstFour) {
     StoreSeen(*Model().GetMissionByType(DAILY), 1, 0, seen);
     Open(DAILY);
     const auto mission = Model().GetMissionByType(DAILY);
-    ASSERT_TRUE(
-        StepUntil([&] { return Stored(*mission)->LastVisibleProgress == 3; }, engine::Seconds(20)));
+    const engine::Text* current = At("Panel/Progress/Current/Text").GetComponent<engine::Text>();
+    std::vector<std::string> shown;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (shown.empty() || shown.back() != current->GetText())
+                shown.push_back(current->GetText());
+            return Stored(*mission)->LastVisibleProgress == 3;
+        },
+        engine::Seconds(30)));
+    EXPECT_EQ(Logs().CountContaining("has 5 challenges but its template has 4"), 1u);
     EXPECT_EQ(Played().size(), 4u) << "one completed sound per slot";
     for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(InState(Slot(i), "completed")) << i;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Win 3 games"), 0)
+        << "the progress view never swapped to the challenge without a slot";
+    EXPECT_GT(ProgressValue(), 0.0f);
 }
 
 TEST_F(BasicMissionTemplateTest, DisablingDuringTheProgressSavesNothingAndTheNextOpeningReplaysIt) {
