@@ -60,8 +60,11 @@ TEST_F(BasicMissionPopupAppTest, TheMissionBannerOpensTheBasicTemplateWhichClaim
     const engine::Json peerMissions = FakeMissionsServer::PeerMissions(3 * 24 * 3600);
     missions.SetLoginMissions(peerMissions);
     missions.SetMissions(peerMissions);
-    server.SetLoginIms(
-        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
+    const engine::Json ims =
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+    server.SetLoginIms(ims);
+    // As gondel-peer answers a claim.
+    missions.SetClaim(engine::Json::array({{{"gTe", "C"}, {"id", 1}, {"quy", 400}}}), ims);
     Boot();
     ASSERT_TRUE(ReachLobby());
 
