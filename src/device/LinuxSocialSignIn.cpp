@@ -14,6 +14,10 @@ engine::Task<bool> LinuxSocialSignIn::FacebookInitialize() {
     return engine::Task<bool>::FromResult(false);
 }
 
+engine::Task<SignInResult> LinuxSocialSignIn::FacebookRetrieveLoginStatus() {
+    return NotAvailable();
+}
+
 engine::Task<SignInResult> LinuxSocialSignIn::FacebookLogIn(std::vector<std::string>) {
     return NotAvailable();
 }

@@ -12,10 +12,13 @@ public:
     engine::Task<bool> FacebookInitialize() override;
     void FacebookActivateApp() override {}
     bool FacebookIsLoggedIn() override { return false; }
+    SignInResult FacebookCurrentAccessToken() override { return {}; }
+    engine::Task<SignInResult> FacebookRetrieveLoginStatus() override;
     engine::Task<SignInResult> FacebookLogIn(std::vector<std::string> permissions) override;
     engine::Task<engine::Json> FacebookGraphRequest(std::string path) override;
     void FacebookLogOut() override {}
     void GoogleConfigure(const std::string& webClientId, bool requestIdToken) override;
+    void GoogleEnableDebugLogging(bool) override {}
     engine::Task<SignInResult> GoogleSignInSilently() override;
     engine::Task<SignInResult> GoogleSignIn() override;
     engine::Task<SignInResult> GoogleSignOut() override;

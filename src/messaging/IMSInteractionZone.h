@@ -72,6 +72,15 @@ public:
     const std::optional<std::vector<std::shared_ptr<IMSAction>>>& ActionsList() const {
         return m_fields.actions;
     }
+    // The actions an index into the zone counts: its list, else its single
+    // action (none when it has neither).
+    std::vector<std::shared_ptr<IMSAction>> ActionsInOrder() const {
+        if (m_fields.actions && !m_fields.actions->empty())
+            return *m_fields.actions;
+        if (m_fields.action)
+            return {m_fields.action};
+        return {};
+    }
     // The first child is the popup a banner opens.
     const std::optional<std::vector<std::string>>& ChildIds() const { return m_fields.childIds; }
     const std::shared_ptr<IMSDynamicContent>& DynamicContent() const {

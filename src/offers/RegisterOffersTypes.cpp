@@ -3,7 +3,6 @@
 #include "engine/data/Types.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "offers/EndlessOffersPlaceholderStrip.h"
 #include "offers/IncrementalOffersContentContainerKeyedAssets.h"
 #include "offers/IncrementalOffersFontMaterial.h"
 #include "offers/IncrementalOffersView.h"
@@ -22,5 +21,4 @@ void RegisterOffersTypes(engine::Types& types) {
         .Field("closeButtonImage", &IncrementalOffersView::closeButtonImage)
         .Field("backgroundImage", &IncrementalOffersView::backgroundImage)
         .Field("callToActionText", &IncrementalOffersView::callToActionText);
-    types.Component<EndlessOffersPlaceholderStrip>("EndlessOffersPlaceholderStrip");
 }

@@ -2,13 +2,14 @@
 // document carries the "FBB" zone "800" of tests/fixtures/ims/endless_offers.json
 // with its endless-offers plan and the plan's progress bar: the app's
 // controller (made by the start-up) opens the zone through the platform
-// adapter's popups manager with the placeholder popup of the test content
-// host, whose tiles are the endless offer views, and a press on the awaiting
-// tile's button buys it: the purchase runs through the game's direct
-// buy (in-app-message action 2) and the simulated store, credits the coins
-// once, claims the progress bar's open stage at the fake server and moves the
-// chain with the document the purchase returns. Snapshot:
-// build/endless-offer.png.
+// adapter's popups manager with the snake popup of the test content host,
+// and a press on the awaiting tile's button buys it: the purchase runs
+// through the game's direct buy (in-app-message action 2) and the simulated
+// store, credits the coins once, claims the progress bar's stage that the
+// purchase completed at the fake server and moves the chain with the
+// document the purchase returns. The popup then fills its bar across the
+// stage and shows the claimed reward until the player collects it.
+// Snapshot: build/endless-offer.png.
 #include "AppStartupFixture.h"
 
 #include <chrono>
@@ -21,10 +22,16 @@
 #include "messaging/QuarloIMSController.h"
 #include "offers/EndlessOffersController.h"
 #include "offers/EndlessOffersModel.h"
-#include "offers/EndlessOffersPlaceholderStrip.h"
 #include "offers/EndlessOffersViewManager.h"
+#include "offers/OfferModel.h"
+#include "offers/views/EndlessOffersOfferView.h"
+#include "offers/views/EndlessOffersProgressBarView.h"
+#include "offers/views/EndlessOffersRewardsOverlayView.h"
+#include "offers/views/EndlessOffersSnakeTemplateView.h"
+#include "offers/views/OfferButtonView.h"
 #include "platform/contract/IIMSGameAdapter.h"
 #include "platform/user/QuarloPlatformUserModel.h"
+#include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "purchasing/QuarloPurchasingController.h"
 #include "support/ImsFixtures.h"
 #include "support/UiTestHelpers.h"
@@ -34,6 +41,8 @@
 namespace {
 
 using namespace std::chrono_literals;
+using EndlessOffers::ProgressBarView;
+using EndlessOffers::RewardsOverlayView;
 
 class EndlessOfferRoadTest : public AppStartupFixture {
 protected:
@@ -57,9 +66,10 @@ protected:
         set(doc["fes"][0]["sFs"][0]["tis"]["sSe"], bar);
         return doc;
     }
-    static std::string Label(EndlessOffersPlaceholderStrip& strip, int tile) {
-        engine::Transform* found = strip.Transform().FindDeepChild("Tile" + std::to_string(tile));
-        return found ? found->GameObject().GetComponentInChildren<engine::Text>()->GetText() : "";
+    // The offer tile i of the snake shows (-1: none).
+    static int Shown(EndlessOffers::SnakeTemplateView& snake, int tile) {
+        const auto* view = snake._offerViewsArray[static_cast<std::size_t>(tile)].Get();
+        return view != nullptr && view->ShownOffer() ? view->ShownOffer()->ActionIndex : -1;
     }
 };
 
@@ -67,7 +77,7 @@ protected:
 
 TEST_F(EndlessOfferRoadTest, TheStartupsControllerOpensTheZoneAndAPurchaseMovesTheChain) {
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
-    server.SetLoginIms(Document("AOLL", "AL"));
+    server.SetLoginIms(Document("AOLL", "IL"));
     Boot();
     ASSERT_TRUE(ReachLobby());
     StepFor(engine::Seconds(1));
@@ -84,17 +94,24 @@ TEST_F(EndlessOfferRoadTest, TheStartupsControllerOpensTheZoneAndAPurchaseMovesT
     EXPECT_TRUE(offers->ViewManager().IsPopupOpen(*model));
     EXPECT_EQ(model->GetActiveOfferIndex(), 1);
 
-    EndlessOffersPlaceholderStrip* strip = nullptr;
+    EndlessOffers::SnakeTemplateView* snake = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&] {
-            const auto strips = engine::FindObjectsOfType<EndlessOffersPlaceholderStrip>();
-            strip = strips.empty() ? nullptr : strips.front();
-            return strip != nullptr && strip->GameObject().ActiveInHierarchy();
+            const auto found = engine::FindObjectsOfType<EndlessOffers::SnakeTemplateView>();
+            snake = found.empty() ? nullptr : found.front();
+            return snake != nullptr && snake->GameObject().ActiveInHierarchy() &&
+                   Shown(*snake, 0) == 1;
         },
         10s));
-    EXPECT_EQ(strip->Model(), model) << "the model injected into the popup's receiver";
-    EXPECT_EQ(Label(*strip, 0), "CLAIMED");
-    EXPECT_EQ(Label(*strip, 1), "BUY 4.99");
+    EXPECT_EQ(snake->Model(), model) << "the model injected into the popup's template";
+    EXPECT_EQ(Shown(*snake, 1), 2);
+    ProgressBarView* bar = snake->GameObject()
+                               .Transform()
+                               .Parent()
+                               ->GameObject()
+                               .GetComponentInChildren<ProgressBarView>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->PreviousBarIndex(), 0) << "the bar shows its first stage";
     if (renderer != nullptr) {
         StepFor(engine::Seconds(1));
         EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
@@ -102,9 +119,10 @@ TEST_F(EndlessOfferRoadTest, TheStartupsControllerOpensTheZoneAndAPurchaseMovesT
     }
 
     // The purchase's answer carries the document with the chain moved and
-    // the progress bar's first stage open; its claim awards 200 coins.
+    // the progress bar's first stage completed and open for its claim; the
+    // claim awards 200 coins.
     const int64_t before = QO::M().User()->GetCoins();
-    server.Purchases().SetDocument(Document("AAOL", "OL"));
+    server.Purchases().SetDocument(Document("AAOL", "OI"));
     server.AnswerWith(
         "claimDynamicBonus",
         FakeBonusClaims::Award({{{"gTe", "C"}, {"id", 0}, {"quy", 200}}}, before + 6000 + 200));
@@ -113,12 +131,10 @@ TEST_F(EndlessOfferRoadTest, TheStartupsControllerOpensTheZoneAndAPurchaseMovesT
         redeemed.push_back({from, to});
     });
     // The awaiting tile's own button, pressed as a player presses it.
-    engine::Transform* buy = strip->Transform().FindDeepChild("Tile1");
-    ASSERT_NE(buy, nullptr);
-    buy = buy->FindDeepChild("Purchase");
+    OfferButtonView* buy = snake->_offerViewsArray[0]->ActionButton();
     ASSERT_NE(buy, nullptr);
     ASSERT_TRUE(buy->GameObject().ActiveInHierarchy());
-    EXPECT_EQ(buy->GameObject().GetComponentInChildren<engine::Text>()->GetText(),
+    EXPECT_EQ(buy->_costText->GetText(),
               offers->GetLocalizedPrice("4.99", model->OffersList[1]->PackageId.value_or("")));
     finger.Click(buy->GameObject());
     EXPECT_TRUE(offers->IsExecuting());
@@ -126,8 +142,6 @@ TEST_F(EndlessOfferRoadTest, TheStartupsControllerOpensTheZoneAndAPurchaseMovesT
     EXPECT_FALSE(offers->IsExecuting());
     EXPECT_EQ(redeemed, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}}));
     EXPECT_EQ(model->OffersList[1]->State, EndlessOffers::OfferState::Claimed);
-    EXPECT_EQ(Label(*strip, 1), "CLAIMED");
-    EXPECT_EQ(Label(*strip, 2), "FREE");
     EXPECT_EQ(server.Purchases().Grants(), 1);
 
     // The progress claim went to the fake server through the platform adapter.
@@ -138,7 +152,21 @@ TEST_F(EndlessOfferRoadTest, TheStartupsControllerOpensTheZoneAndAPurchaseMovesT
     ASSERT_EQ(model->ProgressBarAccumulatedRewards->Goods.size(), 1u);
     EXPECT_EQ(model->ProgressBarAccumulatedRewards->Goods[0]->Quantity, 200);
 
+    // The bar fills across its first stage, then the overlay shows the
+    // reward until the player collects it; the window moves on after.
+    RewardsOverlayView* overlay = snake->rewardsOverlayView.Get();
+    ASSERT_NE(overlay, nullptr);
+    engine::GameObject& collect = overlay->_button->GameObject();
+    ASSERT_TRUE(PumpUntil([&] { return collect.ActiveInHierarchy(); }, 20s));
+    EXPECT_EQ(bar->PreviousBarIndex(), 1) << "the bar passed to its second stage";
+    StepFor(engine::Seconds(1));
+    EXPECT_EQ(Shown(*snake, 0), 1) << "the window waits for the player";
+    finger.Click(collect);
+    ASSERT_TRUE(PumpUntil([&] { return Shown(*snake, 0) == 2; }, 20s));
+    EXPECT_FALSE(collect.ActiveInHierarchy());
+
     StepFor(engine::Seconds(2));
     EXPECT_EQ(QO::M().User()->GetCoins(), before + 6000 + 200)
         << "the purchase credited once, and the bar's reward";
+    EXPECT_EQ(server.Received("claimDynamicBonus").size(), 1u);
 }

@@ -149,8 +149,8 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
         return flat != nullptr ? flat->AvatarData() : std::nullopt;
     };
     ASSERT_TRUE(PumpUntil([&] { return avatarOf(0) && avatarOf(1) && avatarOf(2); }, 10s));
-    EXPECT_EQ(avatarOf(1), "Avatar_f_2");
-    EXPECT_EQ(avatarOf(2), "Avatar_m_3");
+    EXPECT_EQ(avatarOf(1), "Avatar_F_2");
+    EXPECT_EQ(avatarOf(2), "Avatar_M_3");
     EXPECT_EQ(leaderboard->_contestPanelsViews[1]->_playerName->GetText(), "Riv...");
     EXPECT_FALSE(leaderboard->_contestPanelsViews[3]->GameObject().ActiveSelf());
 }

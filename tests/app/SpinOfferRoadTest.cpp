@@ -25,6 +25,7 @@
 #include "purchasing/views/IMSRafflePOPopup.h"
 #include "purchasing/views/QuarloSpinTemplateView.h"
 #include "support/UiTestHelpers.h"
+#include "support/fake_server/FakeBonusClaims.h"
 #include "support/fake_server/FakePurchaseServer.h"
 
 namespace {
@@ -59,6 +60,26 @@ protected:
             20s);
         return popup != nullptr && popup->WasContentLoaded() ? popup : nullptr;
     }
+    // Enciphers the sample's prize indexes with the key of "Local", serves it
+    // at login and boots the app's default production environment (on the
+    // peers) with that key.
+    void BootWithTheLocalSpinKey(engine::Json& sample) {
+        const std::pair<std::string, std::string> local =
+            FakeGameServer::SpinPrizeKeyOf(GONDEL_SOURCE_DIR "/assets/config/config.json");
+        const std::string& key = local.first;
+        const std::string& iv = local.second;
+        ASSERT_EQ(key.size(), 64u);
+        ASSERT_EQ(iv.size(), 32u);
+        FakeGameServer::EncipherSpinPrizes(sample, key, iv);
+        server.SetLoginIms(sample);
+        Boot([&](engine::Json& config) {
+            for (auto& env : config["envs"]["envsList"])
+                if (env.value("defaultProd", false)) {
+                    env["encryptionPhpKeyHex"] = key;
+                    env["encryptionPhpIvHex"] = iv;
+                }
+        });
+    }
     static bool Interactable(engine::Transform* node) {
         auto* button =
             node == nullptr ? nullptr : node->GameObject().GetComponent<engine::Button>();
@@ -72,24 +93,8 @@ TEST_F(SpinOfferRoadTest, TheSpinBannerOpensTheWheelWhosePurchaseSpinsToTheServe
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
     engine::Json sample =
         FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
-    const std::pair<std::string, std::string> local =
-        FakeGameServer::SpinPrizeKeyOf(GONDEL_SOURCE_DIR "/assets/config/config.json");
-    const std::string& key = local.first;
-    const std::string& iv = local.second;
-    ASSERT_EQ(key.size(), 64u);
-    ASSERT_EQ(iv.size(), 32u);
-    FakeGameServer::EncipherSpinPrizes(sample, key, iv);
-    server.SetLoginIms(sample);
+    BootWithTheLocalSpinKey(sample);
     server.Purchases().SetDocument(sample);
-    // The run's environment is the default production one, on the peers:
-    // it gets the key of "Local", which the server enciphered with.
-    Boot([&](engine::Json& config) {
-        for (auto& env : config["envs"]["envsList"])
-            if (env.value("defaultProd", false)) {
-                env["encryptionPhpKeyHex"] = key;
-                env["encryptionPhpIvHex"] = iv;
-            }
-    });
     ASSERT_TRUE(ReachLobby());
 
     const auto carousels = engine::FindObjectsOfType<IMSRotatingBannerView>();
@@ -149,6 +154,73 @@ TEST_F(SpinOfferRoadTest, TheSpinBannerOpensTheWheelWhosePurchaseSpinsToTheServe
     EXPECT_EQ(server.Purchases().Grants(), grants + 1);
     EXPECT_EQ(engine::Prefs::Store().GetString(QuarloSpinTemplateView::SHOWN_SPINS_IZONE_IDS_KEY),
               "");
+}
+
+TEST_F(SpinOfferRoadTest, ABonusSpinClaimsTheServersSliceWhichTheCollectPanelShows) {
+    engine::Json sample =
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+    // As gondel-peer answers: the claim awards the slice the zone's index names.
+    FakeBonusClaims::AnswerDynamicClaimsFrom(server, sample);
+    BootWithTheLocalSpinKey(sample);
+    ASSERT_TRUE(ReachLobby());
+    const std::shared_ptr<IMSInteractionZone> zone = QO::M().IMS().GetInteractionZone("470");
+    ASSERT_NE(zone, nullptr);
+    QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndKeepOther, nullptr);
+    IMSRafflePOPopup* popup = PlacedSpinOffer();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->SpinTemplateView()->ChosenPrizeIndex(), 1);
+    engine::Transform* root = &popup->Instance()->Transform();
+    engine::Transform* action = Find(Find(root, "Action"), "Button");
+    StepFor(engine::Seconds(2));
+    finger.Click(Find(Find(root, "SpinButtonContainer"), "Button")->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return Interactable(action); }, 20s));
+
+    const int64_t gems = QO::M().User()->GemsBalance();
+    StepFor(engine::Seconds(2));
+    finger.Click(action->GameObject());
+    engine::Transform* collect = Find(root, "CollectPanel");
+    ASSERT_TRUE(PumpUntil([&] { return collect->GameObject().ActiveSelf(); }, 30s));
+    const auto claims = server.Received("claimDynamicBonus");
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].value("mDa", std::string()), "peer-bonus-spin");
+    EXPECT_EQ(claims[0]["aVe"].value("vae", std::string()), "peer_bonus");
+    engine::Transform* slots = Find(collect, "CollectGoods");
+    ASSERT_GT(slots->ChildCount(), 0);
+    EXPECT_GT(slots->Children().front()->ChildCount(), 0) << "the collect panel shows the prize";
+    EXPECT_EQ(QO::M().User()->GemsBalance(), gems + 5);
+}
+
+TEST_F(SpinOfferRoadTest, AnExchangeSpinPaysItsGemsForTheSliceAndKeepsTheOfferOpen) {
+    engine::Json sample =
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+    BootWithTheLocalSpinKey(sample);
+    server.SetImsReply(sample);
+    ASSERT_TRUE(ReachLobby());
+    const std::shared_ptr<IMSInteractionZone> zone = QO::M().IMS().GetInteractionZone("530");
+    ASSERT_NE(zone, nullptr);
+    QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndKeepOther, nullptr);
+    IMSRafflePOPopup* popup = PlacedSpinOffer();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->SpinTemplateView()->ChosenPrizeIndex(), 2);
+    engine::Transform* root = &popup->Instance()->Transform();
+    engine::Transform* action = Find(Find(root, "Action"), "Button");
+    StepFor(engine::Seconds(2));
+    finger.Click(Find(Find(root, "SpinButtonContainer"), "Button")->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return Interactable(action); }, 20s));
+
+    const int64_t coins = QO::M().User()->GetCoins();
+    const int64_t gems = QO::M().User()->GemsBalance();
+    engine::Ref<IMSRafflePOPopup> held(popup);
+    StepFor(engine::Seconds(2));
+    finger.Click(action->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return QO::M().User()->GetCoins() == coins + 2000; }, 20s));
+    const auto exchanges = server.Received("imsExchange");
+    ASSERT_EQ(exchanges.size(), 1u);
+    EXPECT_EQ(exchanges[0]["aVe"].value("vae", std::string()), "peer_spin_exchange");
+    EXPECT_EQ(QO::M().User()->GemsBalance(), gems - 10);
+    StepFor(engine::Seconds(3));
+    EXPECT_TRUE(held) << "the exchange keeps the offer open";
+    EXPECT_EQ(QO::M().User()->GetCoins(), coins + 2000) << "credited once";
 }
 
 TEST_F(SpinOfferRoadTest, AVideoSpinWithoutAVideoUnlocksTheOfferAndClaimsNothing) {

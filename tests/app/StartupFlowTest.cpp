@@ -262,7 +262,8 @@ TEST_F(StartupFlowTest, AContentHostThatNeverAnswersStallsTheTranslationsOut) {
                   // The map is kept though the file is not: the reload says so.
                   "ReadFromLocalizationFile",
                   // The lobby's bundles come from the same host.
-                  "Cannot find asset bundle file", "Comms error on command CraftingAssetBundle"});
+                  "Cannot find asset bundle file", "Comms error on command CraftingAssetBundle",
+                  "Failed getting asset bundle."});
     Boot([&](engine::Json& doc) {
         doc["remote"]["_remoteConfigTimeoutInSeconds"] = 1.0;
         for (auto& env : doc["envs"]["envsList"])

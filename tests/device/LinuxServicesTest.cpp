@@ -62,6 +62,7 @@ TEST_F(LinuxServicesTest, LocalNotificationsAreKeptInAListByIdAndLogged) {
 TEST_F(LinuxServicesTest, EverySocialSignInAnswersNotAvailable) {
     device::LinuxSocialSignIn social;
     const std::vector<engine::Task<device::SignInResult>> answers = {
+        social.FacebookRetrieveLoginStatus(),
         social.FacebookLogIn({"public_profile"}),
         social.GoogleSignInSilently(),
         social.GoogleSignIn(),
@@ -77,6 +78,7 @@ TEST_F(LinuxServicesTest, EverySocialSignInAnswersNotAvailable) {
     }
     EXPECT_FALSE(social.FacebookInitialize().Result());
     EXPECT_FALSE(social.FacebookIsLoggedIn());
+    EXPECT_EQ(social.FacebookCurrentAccessToken().Status, device::SignInStatus::NotAvailable);
     EXPECT_TRUE(social.FacebookGraphRequest("/me").Result().is_null());
 }
 

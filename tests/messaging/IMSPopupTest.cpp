@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ImsPopupFixture.h"
+#include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SdlRenderer.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "goods/QuarloGoodsJsonParser.h"
 #include "messaging/IMSUtilities.h"
+#include "messaging/popups/IMSBonusPopup.h"
 #include "messaging/popups/IMSPopup.h"
 #include "support/TestZones.h"
 #include "support/UiTestHelpers.h"
@@ -385,4 +388,76 @@ TEST(IMSPopupPanelTest, ThePurchasedItemTypeFollowsTheCoinsAndTheSize) {
         EXPECT_EQ(IMSPopup::GetPurchasedItemType(list(c.goods), c.small), c.type)
             << json(c.goods).dump() << " small " << c.small;
     }
+}
+
+TEST_F(IMSPopupTest, SingleOfferContentShowsThePanelOfItsKindsOfGoodsWithItsCoins) {
+    using TestZones::Good;
+    auto* object = engine::GameObject::Create("Offer", &canvas->Transform(), true);
+    auto& popup = object->AddComponent<IMSBonusPopup>();
+    engine::Transform& panels =
+        engine::GameObject::Create("Panels", &object->Transform(), true)->Transform();
+    // "VoucherPanel" and "Item" are left out: the other name of each serves.
+    for (const char* name : {"Coins_Voucher_Item", "Coins_Item", "Coins_Voucher", "Voucher_Item",
+                             "CoinsPanel", "Coins", "Voucher", "ItemPanel"}) {
+        engine::GameObject* panel = engine::GameObject::Create(name, &panels, true);
+        engine::GameObject::Create("CoinsAmount", &panel->Transform(), true)
+            ->AddComponent<engine::Text>();
+    }
+    const json voucher = Good("V", 1, 5);
+    const json item = Good("I", 1, 3);
+    struct Case {
+        std::vector<json> goods;
+        const char* panel;  // null: none shown
+    };
+    const Case cases[] = {
+        {{Good("C", 1500), voucher, item}, "Coins_Voucher_Item"},
+        {{Good("C", 1500), item}, "Coins_Item"},
+        {{Good("C", 1500), voucher}, "Coins_Voucher"},
+        {{voucher, item}, "Voucher_Item"},
+        {{Good("C", 1500)}, "CoinsPanel"},
+        {{voucher}, "Voucher"},
+        {{item}, "ItemPanel"},
+        {{Good("G", 5)}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(json(c.goods).dump());
+        IMSPODynamicContent offer;
+        offer.Goods = QuarloGoodsJsonParser::ParseGoodsList(json(c.goods));
+        popup.m_dynamicContentPO = offer;
+        popup.HandlePanels(&panels);
+        for (int i = 0; i < panels.ChildCount(); ++i) {
+            const engine::GameObject& panel = panels.GetChild(i)->GameObject();
+            EXPECT_EQ(panel.ActiveSelf(), c.panel != nullptr && panel.Name() == c.panel)
+                << panel.Name();
+        }
+    }
+    EXPECT_EQ(IMSUtilities::FindDeepChild(IMSUtilities::FindDeepChild(&panels, "CoinsPanel"),
+                                          "CoinsAmount")
+                  ->GameObject()
+                  .GetComponent<engine::Text>()
+                  ->GetText(),
+              "<sprite=1> 1,500");
+}
+
+TEST_F(IMSPopupTest, TheMiniGameMarkerPlacesTheIndicatorOfEachActivePlaceholder) {
+    auto* object = engine::GameObject::Create("Offer", &canvas->Transform(), true);
+    auto& popup = object->AddComponent<IMSBonusPopup>();
+    const auto indicator = [](const char* name) {
+        return std::make_shared<engine::Template>(
+            name, [name] { return engine::GameObject::CreateDetached(name, true); });
+    };
+    popup.rouletteMGAPIndicator = indicator("Roulette");
+    popup.lotteryMGAPIndicator = indicator("Lottery");
+    engine::Transform& marker =
+        engine::GameObject::Create("Marker", &object->Transform(), true)->Transform();
+    engine::GameObject* wheel = engine::GameObject::Create("MGWheelPlaceholder", &marker, true);
+    engine::GameObject* standIn = engine::GameObject::Create("Default", &wheel->Transform(), true);
+    engine::GameObject* lottery = engine::GameObject::Create("MGLotteryPlaceholder", &marker, true);
+    lottery->SetActive(false);
+
+    popup.LoadCorrectMgapIndicator(&marker);
+    EXPECT_FALSE(standIn->ActiveSelf()) << "the placeholder's own first child is hidden";
+    ASSERT_EQ(wheel->Transform().ChildCount(), 2);
+    EXPECT_EQ(wheel->Transform().GetChild(1)->GameObject().Name(), "Roulette");
+    EXPECT_EQ(lottery->Transform().ChildCount(), 0) << "an inactive placeholder gets none";
 }

@@ -8,9 +8,12 @@
 #include <tuple>
 
 #include "ImsPopupFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorControllerParser.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "messaging/banners/IMSTableInjector.h"
 #include "messaging/banners/QuarloIMSBannerView.h"
@@ -58,10 +61,31 @@ protected:
     static json Banner(const std::string& location) {
         return json{{"tId", "TNO"}, {"mTe", "B"}, {"lon", location}, {"src", "b.png"}};
     }
-    // An injector serving a banner view on slot.
-    std::unique_ptr<IMSTableInjector> Injector(engine::GameObject* slot) {
+    // An injector serving a banner view on slot; with animated, the view's
+    // content has an animator whose states "In" and "Out" its two tooltip
+    // triggers enter.
+    std::unique_ptr<IMSTableInjector> Injector(engine::GameObject* slot,
+                                               engine::Animator** animated = nullptr) {
         auto* banner = &engine::GameObject::Create("Banner", &slot->Transform(), true)
                             ->AddComponent<QuarloIMSBannerView>();
+        if (animated != nullptr) {
+            auto* content = engine::GameObject::Create("Content", &banner->Transform(), true);
+            *animated = &content->AddComponent<engine::Animator>();
+            (*animated)->SetController(engine::AnimatorControllerParser::Parse(R"({
+              "format": "gondel-animator/1",
+              "parameters": [ { "name": "Anim_In", "type": "trigger" },
+                              { "name": "Anim_Out", "type": "trigger" } ],
+              "clips": [ { "name": "Clip", "length": 0.2, "loop": false } ],
+              "layers": [ { "name": "Base Layer", "default": "Idle",
+                "states": [ { "name": "Idle", "clip": null }, { "name": "In", "clip": "Clip" },
+                            { "name": "Out", "clip": "Clip" } ],
+                "transitions": [
+                  { "from": "Any", "to": "In", "duration": 0,
+                    "conditions": [ { "param": "Anim_In", "op": "trigger" } ] },
+                  { "from": "Any", "to": "Out", "duration": 0,
+                    "conditions": [ { "param": "Anim_Out", "op": "trigger" } ] } ] } ] })",
+                                                                               "tooltip"));
+        }
         auto injector = std::make_unique<IMSTableInjector>();
         injector->SetParameters(banner, nullptr, nullptr);
         return injector;
@@ -120,6 +144,65 @@ TEST_F(TableBannerViewTest, OneTooltipAtATimeAndTheCatcherClosesIt) {
     second->Button_HandleTooltip();
     EXPECT_TRUE(second->IsClosed());
     EXPECT_FALSE(catcher->ActiveSelf());
+}
+
+TEST_F(TableBannerViewTest, OpeningASecondTooltipPlaysTheFirstOnesExit) {
+    Store(json{{"t1", Banner("T1")}, {"t2", Banner("T2")}});
+    view->Init();
+    engine::Animator* firstAnim = nullptr;
+    engine::Animator* secondAnim = nullptr;
+    auto first = Injector(banner1, &firstAnim);
+    auto second = Injector(banner2, &secondAnim);
+    const auto state = [](const engine::Animator* anim, const char* name) {
+        return anim->GetCurrentStateInfo(0).IsName(name);
+    };
+
+    first->Button_HandleTooltip();
+    StepFrames(2);
+    EXPECT_TRUE(state(firstAnim, "In"));
+    EXPECT_TRUE(state(secondAnim, "Idle"));
+    second->Button_HandleTooltip();
+    StepFrames(2);
+    EXPECT_TRUE(state(firstAnim, "Out")) << "the first tooltip leaves";
+    EXPECT_TRUE(state(secondAnim, "In"));
+    view->Button_CloseTooltip();
+    StepFrames(2);
+    EXPECT_TRUE(state(secondAnim, "Out"));
+}
+
+TEST_F(TableBannerViewTest, TheQuestAndMissionCanvasesMoveToASortingOrderKeepingTheirSpacing) {
+    // The quest panel's first canvas gives the strip its starting layer.
+    const auto canvasOn = [](engine::GameObject* parent, const char* name, int order) {
+        auto* object = engine::GameObject::Create(name, &parent->Transform(), true);
+        auto& canvas = object->AddComponent<engine::Canvas>();
+        canvas.SetSortingOrder(order);
+        return &canvas;
+    };
+    engine::GameObject* strip = engine::GameObject::Create("Strip", &canvas->Transform(), true);
+    strip->SetActive(false);  // its fields first, as a template sets them
+    engine::GameObject* questPanel = engine::GameObject::Create("Quest", &strip->Transform(), true);
+    engine::GameObject* missionPanel =
+        engine::GameObject::Create("Mission", &strip->Transform(), true);
+    engine::Canvas* questBase = canvasOn(questPanel, "Base", 12);
+    engine::Canvas* questTop = canvasOn(questPanel, "Top", 15);
+    engine::Canvas* missionBase = canvasOn(missionPanel, "Base", 40);
+    engine::Canvas* missionTop = canvasOn(missionPanel, "Top", 41);
+    auto& stripView = strip->AddComponent<TableBannerView>();
+    stripView.m_questParent = engine::Ref<engine::GameObject>(questPanel);
+    stripView.m_missionParent = engine::Ref<engine::GameObject>(missionPanel);
+    strip->SetActive(true);
+
+    stripView.OverrideSortingOrderForQuestAndMission(100);
+    EXPECT_EQ(questBase->SortingOrder(), 100);
+    EXPECT_EQ(questTop->SortingOrder(), 103);
+    EXPECT_EQ(missionBase->SortingOrder(), 100);
+    EXPECT_EQ(missionTop->SortingOrder(), 101);
+    // Back to the starting layer the quest panel had when the strip was made.
+    stripView.OverrideSortingOrderForQuestAndMission();
+    EXPECT_EQ(questBase->SortingOrder(), 12);
+    EXPECT_EQ(questTop->SortingOrder(), 15);
+    EXPECT_EQ(missionBase->SortingOrder(), 12);
+    EXPECT_EQ(missionTop->SortingOrder(), 13);
 }
 
 TEST_F(TableBannerViewTest, TheQuestPanelMovesTheStripAsideAndRefusesTooltips) {

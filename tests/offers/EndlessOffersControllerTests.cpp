@@ -11,9 +11,10 @@
 #include "goods/QuarloGood.h"
 #include "messaging/IMSAction.h"
 #include "messaging/IMSActionValue.h"
-#include "offers/EndlessOffersPlaceholderStrip.h"
 #include "offers/EndlessOffersViewManager.h"
 #include "offers/OfferModel.h"
+#include "offers/views/EndlessOffersBaseTemplateView.h"
+#include "offers/views/EndlessOffersOfferView.h"
 
 namespace {
 
@@ -34,16 +35,23 @@ protected:
             });
         return model;
     }
-    // The placeholder strip of the popup shown last.
-    EndlessOffersPlaceholderStrip* Strip() {
+    // The template of the popup shown last.
+    EndlessOffers::BaseTemplateView* Template() {
         if (popups.shown.empty())
             return nullptr;
-        return popups.shown.back()->GameObject().GetComponent<EndlessOffersPlaceholderStrip>();
+        return popups.shown.back()
+            ->GameObject()
+            .GetComponentInChildren<EndlessOffers::BaseTemplateView>();
     }
+    // What tile i of the shown template shows: "<action index> <state>", or
+    // "" when it shows no offer.
     std::string Label(int tile) {
-        engine::Transform* found =
-            Strip()->Transform().FindDeepChild("Tile" + std::to_string(tile));
-        return found ? found->GameObject().GetComponentInChildren<engine::Text>()->GetText() : "";
+        const auto& tiles = Template()->_offerViewsArray;
+        if (tile >= static_cast<int>(tiles.size()) || !tiles[tile] || !tiles[tile]->ShownOffer())
+            return "";
+        const OfferModel& offer = *tiles[tile]->ShownOffer();
+        static const char* const kStates[] = {"Claimed", "Awaiting", "Locked"};
+        return std::to_string(offer.ActionIndex) + " " + kStates[static_cast<int>(offer.State)];
     }
     static std::vector<std::string> Goods(const std::optional<QuarloGoodsList>& goods) {
         std::vector<std::string> texts;
@@ -70,11 +78,11 @@ TEST_F(EndlessOffersControllerTest, AnOpenShowsTheBundlesTemplateWithTheModelInj
     EXPECT_TRUE(popups.overlays[0].showCloseButton);
     EXPECT_EQ(popups.overlays[0].addMode, QuarloPopupAddMode::AddToQueueEnd);
     EXPECT_TRUE(offers.ViewManager().IsPopupOpen(*model));
-    ASSERT_NE(Strip(), nullptr) << "the bundle's template, shown as the popup's content";
-    EXPECT_EQ(Strip()->Model(), model);
-    EXPECT_EQ(Label(0), "CLAIMED");
-    EXPECT_EQ(Label(1), "BUY 4.99");
-    EXPECT_EQ(Label(2), "LOCKED");
+    ASSERT_NE(Template(), nullptr) << "the bundle's template, shown as the popup's content";
+    EXPECT_EQ(Template()->Model(), model);
+    // The snake's window starts at the awaiting offer.
+    ASSERT_TRUE(PumpUntil([&] { return Label(0) == "1 Awaiting"; }, 2s)) << Label(0);
+    EXPECT_EQ(Label(1), "2 Locked");
     EXPECT_EQ(peer.Requests("/cdn/offers/endless_popup.tar.gz").size(), 1u);
     EXPECT_GT(model->RemainingInterval, 0);
 
@@ -157,7 +165,8 @@ TEST_F(EndlessOffersControllerTest, APurchaseOfAnyEndlessPackageEndsTheExecution
         EXPECT_TRUE(popups.LoadingHidden());
         EXPECT_EQ(redeemed, (Redeemed{{1, 2}}));
         EXPECT_EQ(model->OffersList[1]->State, OfferState::Claimed);
-        EXPECT_EQ(Label(2), "FREE") << "the strip follows the redemption";
+        EXPECT_TRUE(PumpUntil([&] { return Label(0) == "2 Awaiting"; }, 10s))
+            << "the window follows the redemption: " << Label(0);
         ASSERT_EQ(goods.claims.size(), 1u) << "credited once, by the purchasing controller";
         EXPECT_EQ(goods.claims[0].goods.Goods.front()->Quantity, 6000);
         offers.Close(model, true);

@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
         FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
     // The spin offers' prize indexes, enciphered with the key of the "Local"
     // environment, which the client reads from the same file.
+    // The bonus claims of its zones award what the zones offer.
+    FakeBonusClaims::AnswerDynamicClaimsFrom(server, sample);
     const auto [spinKey, spinIv] =
         FakeGameServer::SpinPrizeKeyOf(GONDEL_SOURCE_DIR "/assets/config/config.json");
     FakeGameServer::EncipherSpinPrizes(sample, spinKey, spinIv);

@@ -157,15 +157,17 @@ TEST_F(RaceRestImplTest, TheProgressAnswer) {
     EXPECT_EQ(read->RaceEventId(), FakeRaceServer::DEFAULT_RACE_ID);
     EXPECT_EQ(read->RaceEndDate(), 4102444800LL);
     EXPECT_EQ(read->VictoryThreshold(), 10);
-    EXPECT_TRUE(read->AssetsBundles().empty());
+    EXPECT_EQ(read->AssetsBundles(),
+              (std::vector<std::string>{"race/lobby_button.tar.gz", "race/join_popup.tar.gz",
+                                        "race/race_popup.tar.gz"}));
     ASSERT_EQ(read->RacePlacementRewards().size(), 3u);
     EXPECT_EQ(CoinsOf(read->RacePlacementRewards()[1]), 500);
 
     ASSERT_EQ(read->Participants().size(), 3u);
     const RaceParticipantModel& player = read->Participants()[0];
-    EXPECT_EQ(player, RaceParticipantModel("Player", 3, 2, "Avatar_m_1", true));
+    EXPECT_EQ(player, RaceParticipantModel("Player", 3, 2, "Avatar_M_1", true));
     EXPECT_EQ(read->Participants()[1],
-              RaceParticipantModel("Rival One", 5, 1, "Avatar_f_2", false));
+              RaceParticipantModel("Rival One", 5, 1, "Avatar_F_2", false));
     EXPECT_FALSE(read->Participants()[2].IsPlayer);
 
     // The join answers a progress record the same way.

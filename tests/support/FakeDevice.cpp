@@ -57,6 +57,12 @@ struct FakeDevice::State {
 
     // Sign-in, debug panel
     device::SignInResult signIn;
+    std::vector<device::SignInResult> queuedSignIns;
+    bool holdSignIns = false;
+    std::vector<std::pair<engine::TaskCompletionSource<device::SignInResult>, device::SignInResult>>
+        heldSignIns;
+    device::SignInResult facebookSession;
+    bool facebookInitializes = true;
     engine::Json graphAnswer;
     bool reportAccepted = true;
     bool debugPanelAvailable = true;
@@ -414,13 +420,20 @@ public:
     explicit FakeSocialSignIn(std::shared_ptr<FakeDevice::State> s) : m_s(std::move(s)) {}
     engine::Task<bool> FacebookInitialize() override {
         m_s->Call("SocialSignIn.FacebookInitialize()");
-        return Task::FromResult(true);
+        return Task::FromResult(m_s->facebookInitializes);
     }
     void FacebookActivateApp() override { m_s->Call("SocialSignIn.FacebookActivateApp()"); }
-    bool FacebookIsLoggedIn() override { return m_loggedIn; }
-    engine::Task<device::SignInResult> FacebookLogIn(std::vector<std::string>) override {
-        m_loggedIn = m_s->signIn.Succeeded();
-        return Answer("FacebookLogIn");
+    bool FacebookIsLoggedIn() override { return m_s->facebookSession.Succeeded(); }
+    device::SignInResult FacebookCurrentAccessToken() override { return m_s->facebookSession; }
+    engine::Task<device::SignInResult> FacebookRetrieveLoginStatus() override {
+        return Answer("FacebookRetrieveLoginStatus()", true);
+    }
+    engine::Task<device::SignInResult> FacebookLogIn(
+        std::vector<std::string> permissions) override {
+        std::string list;
+        for (const auto& permission : permissions)
+            list += (list.empty() ? "" : ",") + permission;
+        return Answer("FacebookLogIn(" + list + ")", true);
     }
     engine::Task<engine::Json> FacebookGraphRequest(std::string path) override {
         m_s->Call("SocialSignIn.FacebookGraphRequest(" + path + ")");
@@ -428,31 +441,51 @@ public:
     }
     void FacebookLogOut() override {
         m_s->Call("SocialSignIn.FacebookLogOut()");
-        m_loggedIn = false;
+        m_s->facebookSession = device::SignInResult{};
     }
-    void GoogleConfigure(const std::string& webClientId, bool) override {
-        m_s->Call("SocialSignIn.GoogleConfigure(" + webClientId + ")");
+    void GoogleConfigure(const std::string& webClientId, bool requestIdToken) override {
+        m_s->Call("SocialSignIn.GoogleConfigure(" + webClientId + "," +
+                  (requestIdToken ? "true" : "false") + ")");
+    }
+    void GoogleEnableDebugLogging(bool on) override {
+        m_s->Call(std::string("SocialSignIn.GoogleEnableDebugLogging(") + (on ? "true" : "false") +
+                  ")");
     }
     engine::Task<device::SignInResult> GoogleSignInSilently() override {
-        return Answer("GoogleSignInSilently");
+        return Answer("GoogleSignInSilently()");
     }
-    engine::Task<device::SignInResult> GoogleSignIn() override { return Answer("GoogleSignIn"); }
-    engine::Task<device::SignInResult> GoogleSignOut() override { return Answer("GoogleSignOut"); }
+    engine::Task<device::SignInResult> GoogleSignIn() override { return Answer("GoogleSignIn()"); }
+    engine::Task<device::SignInResult> GoogleSignOut() override {
+        return Answer("GoogleSignOut()");
+    }
     engine::Task<device::SignInResult> AppleQuickLogin() override {
-        return Answer("AppleQuickLogin");
+        return Answer("AppleQuickLogin()");
     }
     engine::Task<device::SignInResult> AppleLoginWithAppleId() override {
-        return Answer("AppleLoginWithAppleId");
+        return Answer("AppleLoginWithAppleId()");
     }
 
 private:
-    engine::Task<device::SignInResult> Answer(const std::string& what) {
-        m_s->Call("SocialSignIn." + what + "()");
-        return engine::Task<device::SignInResult>::FromResult(m_s->signIn);
+    // The next queued answer, else the set one; a Facebook login that
+    // succeeds logs its user in on the device.
+    engine::Task<device::SignInResult> Answer(const std::string& call, bool facebook = false) {
+        m_s->Call("SocialSignIn." + call);
+        device::SignInResult answer = m_s->signIn;
+        if (!m_s->queuedSignIns.empty()) {
+            answer = std::move(m_s->queuedSignIns.front());
+            m_s->queuedSignIns.erase(m_s->queuedSignIns.begin());
+        }
+        if (facebook && answer.Succeeded())
+            m_s->facebookSession = answer;
+        if (m_s->holdSignIns) {
+            engine::TaskCompletionSource<device::SignInResult> held;
+            m_s->heldSignIns.emplace_back(held, std::move(answer));
+            return held.Task();
+        }
+        return engine::Task<device::SignInResult>::FromResult(std::move(answer));
     }
 
     std::shared_ptr<FakeDevice::State> m_s;
-    bool m_loggedIn = false;
 };
 
 // The simulated store, each call recorded on its way.
@@ -623,6 +656,42 @@ void FakeDevice::SetReviewFlow(std::optional<device::ReviewInfo> info, bool laun
 
 void FakeDevice::SetSignInResult(device::SignInResult result) {
     m_state->signIn = std::move(result);
+}
+
+void FakeDevice::QueueSignInResults(std::vector<device::SignInResult> results) {
+    for (auto& result : results)
+        m_state->queuedSignIns.push_back(std::move(result));
+}
+
+void FakeDevice::HoldSignIns(bool hold) {
+    m_state->holdSignIns = hold;
+}
+
+int FakeDevice::ReleaseSignIns() {
+    auto held = std::move(m_state->heldSignIns);
+    m_state->heldSignIns.clear();
+    for (auto& [source, answer] : held)
+        source.TrySetResult(answer);
+    return static_cast<int>(held.size());
+}
+
+int FakeDevice::HeldSignInCount() const {
+    return static_cast<int>(m_state->heldSignIns.size());
+}
+
+void FakeDevice::SetFacebookSession(std::string userId, std::string token) {
+    device::SignInResult session;
+    if (!userId.empty()) {
+        session.Status = device::SignInStatus::Success;
+        session.Error.clear();
+        session.UserId = std::move(userId);
+        session.Token = std::move(token);
+    }
+    m_state->facebookSession = std::move(session);
+}
+
+void FakeDevice::SetFacebookInitializes(bool initializes) {
+    m_state->facebookInitializes = initializes;
 }
 
 void FakeDevice::SetFacebookGraphAnswer(engine::Json answer) {

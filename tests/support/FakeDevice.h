@@ -20,9 +20,10 @@
 //
 // Defaults: the store starts, fetches and sells at once; the SDK initialises at once with every
 // consent granted, no ad is available, no review can be shown, every sign-in answers "not
-// available", remote-settings fetches succeed at once with an empty document, tracking is
-// Authorized, notification permission is granted (a request answers at once), the push service is
-// subscribed. OpenUrl follows the same policy as the desktop (http and https only).
+// available" (and Facebook is initialised, nobody logged in, Graph requests give null),
+// remote-settings fetches succeed at once with an empty document, tracking is Authorized,
+// notification permission is granted (a request answers at once), the push service is subscribed.
+// OpenUrl follows the same policy as the desktop (http and https only).
 //
 // Each fake appends one line per call to Calls(), as "Service.Operation(args)"
 // e.g. "System.OpenUrl(https://a.example)". Main thread only.
@@ -85,8 +86,25 @@ public:
     void SetSystemLanguage(device::Language language);
     // What RequestReview yields (nullopt: no review) and LaunchReview yields.
     void SetReviewFlow(std::optional<device::ReviewInfo> info, bool launched);
-    // What every sign-in call yields from now on.
+    // What every sign-in call yields from now on, once the queued answers
+    // are used up.
     void SetSignInResult(device::SignInResult result);
+    // Answers for the next sign-in calls (Facebook's login status and login,
+    // Google's and Apple's sign-ins and sign-out), one each, in call order,
+    // before the SetSignInResult one.
+    void QueueSignInResults(std::vector<device::SignInResult> results);
+    // While held, each sign-in call waits (with the answer it took) until
+    // ReleaseSignIns, which answers every waiting call in call order and
+    // returns how many; not held, calls answer at once.
+    void HoldSignIns(bool hold);
+    int ReleaseSignIns();
+    int HeldSignInCount() const;
+    // Facebook logged in on the device with this access token, as a run
+    // before this one left it (empty user id: nobody). A successful login or
+    // login status logs its user in; FacebookLogOut logs out.
+    void SetFacebookSession(std::string userId, std::string token);
+    // What FacebookInitialize yields (true by default).
+    void SetFacebookInitializes(bool initializes);
     void SetFacebookGraphAnswer(engine::Json answer);
     // The values in hand (as kept from an earlier run), and the document the
     // next fetches bring.

@@ -137,7 +137,8 @@ engine::Task<void> RaceGroupViewComponent::LoadLobbyButton(RaceModel& model,
                     race->LobbyButtonBundleSource, race->RaceEventId);
                 co_return;
             }
-            if (cancel.IsCancellationRequested())
+            // A plan list replaced meanwhile has its own load: this model is stale.
+            if (cancel.IsCancellationRequested() || !controller->GetRacePlanModel(*race))
                 co_return;
             ScrollableGroupView* view = self->View();
             if (view == nullptr)

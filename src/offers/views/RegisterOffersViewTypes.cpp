@@ -1,5 +1,6 @@
 #include "offers/views/RegisterOffersViewTypes.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -15,7 +16,10 @@
 #include "offers/views/EndlessOffersBaseTemplateView.h"
 #include "offers/views/EndlessOffersOfferView.h"
 #include "offers/views/EndlessOffersOfferViewTimelineAnimator.h"
-#include "offers/views/EndlessOffersPlaceholderTemplateView.h"
+#include "offers/views/EndlessOffersProgressBarView.h"
+#include "offers/views/EndlessOffersRewardsOverlayView.h"
+#include "offers/views/EndlessOffersScrollingTemplateView.h"
+#include "offers/views/EndlessOffersSnakeTemplateView.h"
 #include "offers/views/EndlessOffersTimerView.h"
 #include "offers/views/EndlessOffersView.h"
 #include "offers/views/IncrementalOffersBannerView.h"
@@ -24,10 +28,12 @@
 #include "offers/views/OfferPercentageMoreView.h"
 #include "offers/views/OfferView.h"
 #include "offers/views/OfferViewTimelineAnimator.h"
+#include "offers/views/OnePlusTemplateView.h"
 #include "offers/views/ScrollingTemplateView.h"
 #include "offers/views/SnakeTemplateView.h"
 #include "offers/views/TimerView.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
+#include "platform/widgets/SliderUltimateProgressBar.h"
 
 void RegisterOffersViewTypes(engine::Types& types) {
     using namespace IncrementalOffers;
@@ -69,6 +75,20 @@ void RegisterOffersViewTypes(engine::Types& types) {
         .Field("offerViewsContainer", &SnakeTemplateView::offerViewsContainer);
     RegisterEndlessOffersViewTypes(types);
 }
+
+namespace {
+
+// The fields every endless template shares, on the registration of T.
+template <typename T>
+engine::TypeBuilder<T> EndlessTemplateFields(engine::TypeBuilder<T> builder) {
+    builder.Field("_offerViewsArray", &T::_offerViewsArray)
+        .Field("_progressBarView", &T::_progressBarView)
+        .Field("rewardsOverlayView", &T::rewardsOverlayView)
+        .Field("_closeButton", &T::_closeButton);
+    return builder;
+}
+
+}  // namespace
 
 void RegisterEndlessOffersViewTypes(engine::Types& types) {
     namespace E = EndlessOffers;
@@ -114,8 +134,32 @@ void RegisterEndlessOffersViewTypes(engine::Types& types) {
         .Field("_textFormat", &E::AvailabilityView::_textFormat);
     types.Component<E::TimerView>("EndlessOffers.TimerView")
         .Field("_timerText", &E::TimerView::_timerText);
-    types.Component<E::BaseTemplateView>("EndlessOffers.BaseTemplateView");
-    types.Component<E::PlaceholderTemplateView>("EndlessOffers.PlaceholderTemplateView")
-        .Field("tilesContainer", &E::PlaceholderTemplateView::tilesContainer);
+    EndlessTemplateFields(types.Component<OnePlusTemplateView>("OnePlusTemplateView"));
+    EndlessTemplateFields(
+        types.Component<E::ScrollingTemplateView>("EndlessOffers.ScrollingTemplateView"))
+        .Field("_punchStrength", &E::ScrollingTemplateView::_punchStrength)
+        .Field("_scrollingDuration", &E::ScrollingTemplateView::_scrollingDuration)
+        .Field("_scrollView", &E::ScrollingTemplateView::_scrollView)
+        .Field("_offerViewsContainer", &E::ScrollingTemplateView::_offerViewsContainer);
+    EndlessTemplateFields(types.Component<E::SnakeTemplateView>("EndlessOffers.SnakeTemplateView"))
+        .Field("_triggerIdle", &E::SnakeTemplateView::_triggerIdle)
+        .Field("_triggerMoveAllOffers", &E::SnakeTemplateView::_triggerMoveAllOffers)
+        .Field("_soundBoxMove", &E::SnakeTemplateView::_soundBoxMove);
+    types.Component<E::ProgressBarView>("EndlessOffers.ProgressBarView")
+        .Field("_progressBar", &E::ProgressBarView::_progressBar)
+        .Field("_rewards", &E::ProgressBarView::_rewards)
+        .Field("_trailGood", &E::ProgressBarView::_trailGood)
+        .Field("_animator", &E::ProgressBarView::_animator)
+        .Field("_progressGoodSprite", &E::ProgressBarView::_progressGoodSprite)
+        .Field("_triggerAwardsEnter", &E::ProgressBarView::_triggerAwardsEnter)
+        .Field("_triggerAwardsExit", &E::ProgressBarView::_triggerAwardsExit)
+        .Field("_triggerFakeTrail", &E::ProgressBarView::_triggerFakeTrail)
+        .Field("_onProgressOverflow", &E::ProgressBarView::_onProgressOverflow);
+    types.Component<E::RewardsOverlayView>("EndlessOffers.RewardsOverlayView")
+        .Field("_goodsView", &E::RewardsOverlayView::_goodsView)
+        .Field("_animator", &E::RewardsOverlayView::_animator)
+        .Field("_button", &E::RewardsOverlayView::_button)
+        .Field("_triggerEnter", &E::RewardsOverlayView::_triggerEnter)
+        .Field("_triggerExit", &E::RewardsOverlayView::_triggerExit);
     types.Component<EndlessOffersView>("EndlessOffersView");
 }

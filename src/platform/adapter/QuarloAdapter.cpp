@@ -63,15 +63,6 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
                        [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
 }
 
-// The actions an index into a zone counts: its list, else its single action.
-std::vector<std::shared_ptr<IMSAction>> ActionsOf(const IMSInteractionZone& zone) {
-    if (zone.ActionsList() && !zone.ActionsList()->empty())
-        return *zone.ActionsList();
-    if (zone.Action())
-        return {zone.Action()};
-    return {};
-}
-
 void CloseTopPopup() {
     if (QuarloPopupsManager* popups = QuarloPopupsManager::Instance())
         popups->ClosePopup(nullptr);
@@ -553,7 +544,8 @@ void QuarloAdapter::BuyPackage(const std::string& packageId, PurchaseAttempt onP
 
 void QuarloAdapter::BuyPackage(std::shared_ptr<IMSInteractionZone> iZone, int32_t actionParamIndex,
                                PurchaseAttempt onPurchaseAttempt) {
-    const auto actions = iZone ? ActionsOf(*iZone) : std::vector<std::shared_ptr<IMSAction>>{};
+    const auto actions =
+        iZone ? iZone->ActionsInOrder() : std::vector<std::shared_ptr<IMSAction>>{};
     if (actionParamIndex < 0 || static_cast<size_t>(actionParamIndex) >= actions.size()) {
         QuarloLogger::Error("Can't buy package from iZone - Action index out of bounds");
         if (onPurchaseAttempt)

@@ -5,10 +5,11 @@
 
 namespace {
 
-// Members whose values are login tokens, identify the device, or prove a
-// store purchase (its receipt "rct" and purchase token "pTn").
-constexpr std::string_view kSecretKeys[] = {"lTn",  "Auth-Token", "Cookie", "dId",
-                                            "fvId", "adId",       "rct",    "pTn"};
+// Members whose values are login tokens, identify the device, prove a
+// store purchase (its receipt "rct" and purchase token "pTn"), or prove a
+// social sign-in (the providers' tokens "eTn", "eTn2", "eTn3").
+constexpr std::string_view kSecretKeys[] = {"lTn", "Auth-Token", "Cookie", "dId",  "fvId", "adId",
+                                            "rct", "pTn",        "eTn",    "eTn2", "eTn3"};
 
 bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;

@@ -6,7 +6,8 @@
 // The one routine that keeps secrets out of log lines: the values of
 // members named as login tokens, device identifiers, session headers and
 // store purchase proofs ("lTn", "Auth-Token", "Cookie", "dId", "fvId",
-// "adId", the receipt "rct" and the purchase token "pTn") become "***".
+// "adId", the receipt "rct", the purchase token "pTn" and the social
+// sign-in tokens "eTn", "eTn2", "eTn3") become "***".
 class LogRedaction {
 public:
     // The text with each such member's value replaced: a string value by

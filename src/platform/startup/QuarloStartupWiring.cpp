@@ -13,6 +13,7 @@
 #include "platform/config/RemoteConfigProvider.h"
 #include "platform/locator/QO.h"
 #include "platform/rest/QuarloBugReportController.h"
+#include "platform/social/QuarloSocialController.h"
 #include "platform/socket/QuarloSocketServerCommandManager.h"
 #include "platform/socket/QuarloSocketSettings.h"
 #include "platform/startup/LobbySetupSeam.h"
@@ -107,7 +108,12 @@ void QuarloStartupWiring::Install() {
             QuarloBugReportController::Instance().TryReportIssue(title, message, description);
         };
     // Every login hook of the start-up finds the user controller in place.
-    User();
+    QuarloPlatformUserController& users = User();
+    // The social controller, made once per run with its managers: its
+    // start-up logins run before every start-up login, which carries the
+    // Google, Apple and Facebook links it verified.
+    QO::C().Get<QuarloSocialController>();
+    QuarloSocialController::AttachTo(users);
 }
 
 QuarloPlatformUserController& QuarloStartupWiring::User() {

@@ -30,7 +30,10 @@ public:
     // ("REST_PHP"), version code, store id (game.StoreID), user and device
     // id, the document address of both remote-settings services ("CDN" +
     // "/remote-settings.json"; host and address follow every change of
-    // environment), and makes the user controller (User()). Repeatable.
+    // environment), makes the user controller (User()) and the social
+    // controller (QO::C().Get<QuarloSocialController>()), whose managers'
+    // data the logins carry and whose start-up logins run before each of
+    // them. Repeatable.
     static void Install();
 
     // The platform user controller (QO.C.User), first made with the hosts of

@@ -8,7 +8,8 @@
 #include "platform/user/QuarloTrackingStatus.h"
 
 // The optional identifiers of one login, fixed at construction. Texts that
-// are absent, empty or blank are left out of the login body.
+// are absent, empty or blank are left out of the login body. Each social id
+// goes with its provider's token, which lets the server verify the link.
 class OptionalLoginDataModel {
 public:
     using Text = std::optional<std::string>;
@@ -19,7 +20,8 @@ public:
                            Text bonusToken = std::nullopt, Text fbMessengerId = std::nullopt,
                            QuarloTrackingStatus attStatus = QuarloTrackingStatus::NOT_DETERMINED,
                            Text forVendorID = std::nullopt, Text pxanID = std::nullopt,
-                           Text attributionID = std::nullopt)
+                           Text attributionID = std::nullopt, Text googleToken = std::nullopt,
+                           Text appleToken = std::nullopt, Text facebookToken = std::nullopt)
         : m_googleID(std::move(googleID)),
           m_appleID(std::move(appleID)),
           m_facebookID(std::move(facebookID)),
@@ -29,7 +31,10 @@ public:
           m_attStatus(attStatus),
           m_forVendorID(std::move(forVendorID)),
           m_pxanID(std::move(pxanID)),
-          m_attributionID(std::move(attributionID)) {}
+          m_attributionID(std::move(attributionID)),
+          m_googleToken(std::move(googleToken)),
+          m_appleToken(std::move(appleToken)),
+          m_facebookToken(std::move(facebookToken)) {}
 
     const Text& GoogleID() const { return m_googleID; }
     const Text& AppleID() const { return m_appleID; }
@@ -43,6 +48,10 @@ public:
     const Text& PXANID() const { return m_pxanID; }
     // The attribution service's device id.
     const Text& AttributionID() const { return m_attributionID; }
+    // The tokens of the social sign-ins behind the three ids.
+    const Text& GoogleToken() const { return m_googleToken; }
+    const Text& AppleToken() const { return m_appleToken; }
+    const Text& FacebookToken() const { return m_facebookToken; }
 
 private:
     Text m_googleID;
@@ -55,4 +64,7 @@ private:
     Text m_forVendorID;
     Text m_pxanID;
     Text m_attributionID;
+    Text m_googleToken;
+    Text m_appleToken;
+    Text m_facebookToken;
 };

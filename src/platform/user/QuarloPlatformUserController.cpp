@@ -5,6 +5,7 @@
 #include "device/Services.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tasks/Waits.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/locator/QuarloModels.h"
 #include "platform/logging/QuarloLogger.h"
 
@@ -18,8 +19,20 @@ auto Ask(const F& source) -> std::invoke_result_t<F> {
     return {};
 }
 
-std::optional<std::string> UserIdOf(const QuarloExternalUserData* data) {
-    return data != nullptr ? data->UserID : std::nullopt;
+// A link counts only when its provider signed the player in during this run
+// and gave a token for the server to verify: an id alone (remembered from an
+// earlier run, or claimed by anyone) is not sent.
+struct SocialLink {
+    std::optional<std::string> id;
+    std::optional<std::string> token;
+};
+
+SocialLink LinkOf(const QuarloExternalUserData* data) {
+    if (data == nullptr || !data->SignedIn ||
+        GeneralUtilities::IsMissingOrWhiteSpace(data->UserID) ||
+        GeneralUtilities::IsMissingOrWhiteSpace(data->Token))
+        return {};
+    return {data->UserID, data->Token};
 }
 }  // namespace
 
@@ -81,11 +94,11 @@ engine::Task<std::optional<Response>> QuarloPlatformUserController::LogInWithSoc
 
 OptionalLoginDataModel QuarloPlatformUserController::BuildOptionalLoginDataModel(
     bool useExternalService) {
-    std::optional<std::string> google, apple, facebook;
+    SocialLink google, apple, facebook;
     if (useExternalService) {
-        google = UserIdOf(Ask(m_sources.GoogleData));
-        apple = UserIdOf(Ask(m_sources.AppleData));
-        facebook = UserIdOf(Ask(m_sources.FacebookData));
+        google = LinkOf(Ask(m_sources.GoogleData));
+        apple = LinkOf(Ask(m_sources.AppleData));
+        facebook = LinkOf(Ask(m_sources.FacebookData));
     }
     std::string vendorId;
     if (m_sources.VendorId) {
@@ -98,10 +111,11 @@ OptionalLoginDataModel QuarloPlatformUserController::BuildOptionalLoginDataModel
     const QuarloTrackingStatus tracking = m_sources.TrackingStatus
                                               ? m_sources.TrackingStatus()
                                               : QuarloTrackingStatus::NOT_DETERMINED;
-    return OptionalLoginDataModel(std::move(google), std::move(apple), std::move(facebook),
+    return OptionalLoginDataModel(std::move(google.id), std::move(apple.id), std::move(facebook.id),
                                   std::nullopt, std::nullopt, Ask(m_sources.MessengerId), tracking,
                                   std::move(vendorId), Ask(m_sources.PXANUserId),
-                                  Ask(m_sources.AttributionId));
+                                  Ask(m_sources.AttributionId), std::move(google.token),
+                                  std::move(apple.token), std::move(facebook.token));
 }
 
 std::unique_ptr<QuarloUserModel> QuarloPlatformUserController::CreateUserModel(

@@ -74,7 +74,8 @@ public:
     virtual engine::Task<std::optional<Response>> LogInWithSocials(
         ResponseDelegate onLoginResponse);
     // The optional data of one login from the sources; the social ids only
-    // when useExternalService.
+    // when useExternalService, each only while its data is signed in with a
+    // token (sent next to it).
     OptionalLoginDataModel BuildOptionalLoginDataModel(bool useExternalService);
 
     std::unique_ptr<QuarloUserModel> CreateUserModel(const engine::Json& loginJson) override;

@@ -321,8 +321,11 @@ engine::Json QuarloUserController::BuildLoginBody(const OptionalLoginDataModel* 
         text("vUId", optionalData->PXANID());
         text("adId", optionalData->AttributionID());
         text("eUy", optionalData->FacebookID());
+        text("eTn", optionalData->FacebookToken());
         text("eUy2", optionalData->AppleID());
+        text("eTn2", optionalData->AppleToken());
         text("eUy3", optionalData->GoogleID());
+        text("eTn3", optionalData->GoogleToken());
         text("bTn", optionalData->BonusToken());
         text("mId", optionalData->FbMessengerId());
         body["eTSs"] = static_cast<int32_t>(optionalData->AttStatus());

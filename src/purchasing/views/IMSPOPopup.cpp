@@ -43,17 +43,6 @@ IPopupGameAdapter* Popups() {
     return ims == nullptr ? nullptr : ims->PopupGameAdapter();
 }
 
-// The zone's actions in order: its list, else its single action.
-std::vector<std::shared_ptr<IMSAction>> ActionsOf(const IMSInteractionZone* zone) {
-    if (zone == nullptr)
-        return {};
-    if (zone->ActionsList())
-        return *zone->ActionsList();
-    if (zone->Action())
-        return {zone->Action()};
-    return {};
-}
-
 std::string ShownName(std::string nickname) {
     if (nickname.empty() || nickname == "Guest")
         return IMSPOPopup::DEFAULT_NICKNAME;
@@ -108,7 +97,9 @@ void IMSPOPopup::ParseDynamicContentPOs() {
     dynamicContentPOs.clear();
     // Content that cannot be read is an entry of none: the item that needs
     // it closes the popup with its Error line.
-    for (const auto& action : ActionsOf(interactionZone.get()))
+    if (!interactionZone)
+        return;
+    for (const auto& action : interactionZone->ActionsInOrder())
         dynamicContentPOs.push_back(PurchasingUtilities::ParsePODynamicContent(
             action ? action->DynamicContent().get() : nullptr));
 }
@@ -184,7 +175,9 @@ void IMSPOPopup::HandleOfferViews() {
     engine::Transform* holder = FindInPopup("ItemsHolder");
     if (holder == nullptr)
         return;
-    const std::vector<std::shared_ptr<IMSAction>> actions = ActionsOf(interactionZone.get());
+    const std::vector<std::shared_ptr<IMSAction>> actions =
+        interactionZone ? interactionZone->ActionsInOrder()
+                        : std::vector<std::shared_ptr<IMSAction>>{};
     for (int32_t i = 0; i < holder->ChildCount(); ++i) {
         if (static_cast<size_t>(i) >= dynamicContentPOs.size()) {
             QuarloLogger::ErrorFormat(

@@ -31,18 +31,10 @@ namespace {
 
 using Views = IMSPOOfferViews;
 
-std::vector<std::shared_ptr<IMSAction>> ActionsOf(const IMSInteractionZone* zone) {
-    if (zone == nullptr)
-        return {};
-    if (zone->ActionsList())
-        return *zone->ActionsList();
-    if (zone->Action())
-        return {zone->Action()};
-    return {};
-}
-
 std::shared_ptr<IMSAction> ActionAt(const IMSInteractionZone* zone, int32_t index) {
-    const auto actions = ActionsOf(zone);
+    if (zone == nullptr)
+        return nullptr;
+    const auto actions = zone->ActionsInOrder();
     if (index < 0 || static_cast<size_t>(index) >= actions.size())
         return nullptr;
     return actions[static_cast<size_t>(index)];

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "platform/common/QuarloTimeSpanFormattingExtensions.h"
+#include "platform/logging/QuarloLogger.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/ButtonUtils.h"
 #include "race/QuarloRaceController.h"
@@ -31,6 +32,12 @@ void RaceLobbyButtonView::InitializeView(RaceModel& model) {
     if (_controller == nullptr)
         return;
     _plan = _controller->GetRacePlanModel(model);
+    // A model whose plan the controller no longer holds dies with its last
+    // loader: the button must not keep (or later unsubscribe from) it.
+    if (!_plan) {
+        QuarloLogger::Debug("Race lobby button not initialised: its plan is no longer active.");
+        return;
+    }
     _model = &model;
     _raceId = model.RaceEventId;
     const FlowViewTask task(this, &Self::PlayFlowTask);

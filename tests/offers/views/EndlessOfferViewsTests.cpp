@@ -46,11 +46,13 @@
 #include "offers/views/EndlessOffersBaseTemplateView.h"
 #include "offers/views/EndlessOffersOfferView.h"
 #include "offers/views/EndlessOffersOfferViewTimelineAnimator.h"
+#include "offers/views/EndlessOffersSnakeTemplateView.h"
 #include "offers/views/EndlessOffersTimerView.h"
 #include "offers/views/EndlessOffersView.h"
 #include "offers/views/OfferButtonView.h"
 #include "offers/views/OfferCrossCostView.h"
 #include "offers/views/OfferPercentageMoreView.h"
+#include "offers/views/OnePlusTemplateView.h"
 #include "offers/views/RegisterOffersViewTypes.h"
 #include "platform/common/DateUtils.h"
 #include "support/GoodsViewTestAdapters.h"
@@ -426,7 +428,7 @@ TEST_F(EndlessOfferViewsTest, TheCounterTheTimerAndThePopupBodyFollowTheChain) {
 
     engine::GameObject* root = Child(ui.canvasObject, "Body", 600, 600);
     auto& body = root->AddComponent<EndlessOffersView>();
-    auto& layout = Child(root, "Template")->AddComponent<EndlessOffers::BaseTemplateView>();
+    auto& layout = Child(root, "Template")->AddComponent<OnePlusTemplateView>();
     struct Counter {
         const char* format;
         std::string shown;
@@ -741,9 +743,9 @@ TEST_F(EndlessOfferViewsTest, TheServedPopupShowsATileOfEachType) {
     actions[3]["aId"] = 18;
     actions[3]["dCt"] = {{"cot", 0},
                          {"gLt", Json::array({{{"gTe", "C"}, {"id", 0}, {"quy", 500}}})}};
-    SetStages("LOLL");
+    SetStages("OLLL");
     Publish();
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1100, 520);
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1100, 640);
     EndlessOffersController& offers = Offers();
     std::shared_ptr<EndlessOffersModel> chain = Open(offers);
     ASSERT_NE(chain, nullptr);
@@ -751,12 +753,19 @@ TEST_F(EndlessOfferViewsTest, TheServedPopupShowsATileOfEachType) {
     engine::GameObject& popup = popups.shown.back()->GameObject();
     popup.Transform().SetParent(&ui.canvasObject->Transform(), engine::KeepWorld::No);
     StepFor(engine::Seconds(1));
+    // The snake's window shows three offers from the active one; its last
+    // tile takes the chain's last offer as a redemption brings it in.
+    auto* snake = popup.GetComponentInChildren<EndlessOffers::SnakeTemplateView>();
+    ASSERT_NE(snake, nullptr);
+    auto incoming = snake->PrepareIncomingOfferView();
+    ASSERT_TRUE(StepUntil([&] { return incoming.Completed(); }, 2s));
+    StepFor(engine::Seconds(1));
 
     struct Shown {
         const char* button;
         std::string text;
     };
-    const Shown expected[] = {{"Exchange", "<sprite=1>500"},
+    const Shown expected[] = {{"Exchange", "<sprite=1>500"},  // awaiting
                               {"Purchase", "4.99 €"},
                               {"Video", "WATCH"},
                               {"Bonus", "FREE"}};
@@ -769,7 +778,7 @@ TEST_F(EndlessOfferViewsTest, TheServedPopupShowsATileOfEachType) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->GameObject().Name(), expected[i].button);
         EXPECT_EQ(std::string(button->_costText->GetText()), expected[i].text);
-        EXPECT_EQ(button->IsInteractable(), i == 1) << "only the awaiting offer's button is live";
+        EXPECT_EQ(button->IsInteractable(), i == 0) << "only the awaiting offer's button is live";
         EXPECT_NE(tiles[i]->RewardsGoodsView()->CurrentGoodsList(), nullptr);
     }
     if (renderer != nullptr)

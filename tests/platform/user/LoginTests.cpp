@@ -330,6 +330,7 @@ TEST_F(LoginTest, TheLoginSourcesFillTheOptionalData) {
     QuarloExternalUserData google;
     google.SignedIn = true;
     google.UserID = "g-1";
+    google.Token = "g-token";
     int messengerReads = 0;
     auto& sources = users->Sources();
     sources.GoogleData = [&] { return &google; };
@@ -342,6 +343,7 @@ TEST_F(LoginTest, TheLoginSourcesFillTheOptionalData) {
     const auto bodies = LoginBodies();
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(bodies[0]["eUy3"], "g-1");
+    EXPECT_EQ(bodies[0]["eTn3"], "g-token");
     EXPECT_EQ(bodies[0]["mId"], "m-1");
     EXPECT_FALSE(bodies[1].contains("mId"));
     EXPECT_EQ(bodies[0]["eTSs"], 2);

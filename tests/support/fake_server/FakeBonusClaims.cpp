@@ -1,5 +1,10 @@
 #include "support/fake_server/FakeBonusClaims.h"
 
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "support/TestHttpPeer.h"
 #include "support/fake_server/FakeGameServer.h"
 
@@ -99,6 +104,76 @@ void AnswerTimedClaims(FakeGameServer& server, int32_t hourlyInterval) {
                 answer = FakeGameServer::Failure(2, "nothing to claim");
             return answer;
         });
+}
+
+namespace {
+
+// The goods a zone's action awards: the spin's prize slice, else its goods.
+std::optional<engine::Json> ActionGoods(const engine::Json& content) {
+    if (content.contains("gSLt") && content.contains("eRIx")) {
+        const std::string index = content["eRIx"].get<std::string>();
+        const auto bar = index.find('|');
+        const engine::Json& slices = content["gSLt"];
+        try {
+            const size_t slice = std::stoul(index.substr(0, bar));
+            if (slices.is_array() && slice < slices.size())
+                return slices[slice];
+        } catch (const std::exception&) {
+        }
+        return std::nullopt;
+    }
+    if (content.contains("gLt"))
+        return content["gLt"];
+    return std::nullopt;
+}
+
+std::optional<engine::Json> DynamicClaimGoods(const engine::Json& document,
+                                              const engine::Json& body) {
+    if (!body.is_object() || !body.contains("mDa") || !body["mDa"].is_string())
+        return std::nullopt;
+    const std::string metadata = body["mDa"].get<std::string>();
+    const engine::Json value = body.contains("aVe") && body["aVe"].is_object()
+                                   ? body["aVe"].value("vae", engine::Json())
+                                   : engine::Json();
+    if (!document.contains("iZMp"))
+        return std::nullopt;
+    for (const auto& [id, zone] : document["iZMp"].items()) {
+        if (!zone.is_object() || zone.value("mDa", std::string()) != metadata)
+            continue;
+        for (const engine::Json& action : zone.value("acs", engine::Json::array())) {
+            if (!action.is_object() || !action.contains("dCt"))
+                continue;
+            const engine::Json actionValue = action.contains("aVe") && action["aVe"].is_object()
+                                                 ? action["aVe"].value("vae", engine::Json())
+                                                 : engine::Json();
+            if (actionValue == value)
+                return ActionGoods(action["dCt"]);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AnswerDynamicClaimsFrom(FakeGameServer& server, engine::Json imsDocument) {
+    server.Handle("claimDynamicBonus", [&server, document = std::move(imsDocument)](
+                                           const TestHttpPeer::Request&, const engine::Json& body) {
+        const std::optional<engine::Json> goods = DynamicClaimGoods(document, body);
+        int64_t balance = 0;
+        server.EditLogin([&](engine::Json& login) {
+            engine::Json& coins = login["plr"]["cBe"];
+            balance = coins.is_number_integer() ? coins.get<int64_t>() : 0;
+            if (goods)
+                for (const engine::Json& good : *goods)
+                    if (good.value("gTe", std::string()) == "C")
+                        balance += good.value("quy", int64_t{0});
+            coins = balance;
+        });
+        std::vector<engine::Json> awarded;
+        if (goods)
+            awarded.assign(goods->begin(), goods->end());
+        return Award(std::move(awarded), balance);
+    });
 }
 
 }  // namespace FakeBonusClaims

@@ -37,4 +37,12 @@ engine::Json HourlyBonus(bool entitled, int32_t interval, int64_t coins);
 // as not entitled is refused. Other claims keep their default answer.
 void AnswerTimedClaims(FakeGameServer& server, int32_t hourlyInterval = 3600);
 
+// From now on "claimDynamicBonus" awards what the in-app-message document's
+// zone of the claim's "mDa" offers at its action of the claimed value ("aVe"
+// "vae"), as the game server does: a spin ("gSLt" with "eRIx", read before
+// the index is enciphered) the slice its prize index names, any other the
+// action's goods ("gLt"); the coins go into the login's balance. A claim
+// naming no such zone and action keeps the default answer (nothing).
+void AnswerDynamicClaimsFrom(FakeGameServer& server, engine::Json imsDocument);
+
 }  // namespace FakeBonusClaims

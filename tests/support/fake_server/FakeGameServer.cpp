@@ -11,7 +11,19 @@
 #include "support/fake_server/FakePurchaseServer.h"
 
 FakeGameServer::FakeGameServer(TestHttpPeer& peer) : m_peer(peer), m_login(DefaultLogin()) {
-    Handle("login", [this](const TestHttpPeer::Request&, const Body&) { return Login(); });
+    Handle("login", [this](const TestHttpPeer::Request&, const Body& body) {
+        // The server links a social account only when it can verify it: an
+        // id without its provider's token is refused.
+        const std::pair<const char*, const char*> links[] = {
+            {"eUy", "eTn"}, {"eUy2", "eTn2"}, {"eUy3", "eTn3"}};
+        for (const auto& [id, token] : links) {
+            const bool hasToken = body.contains(token) && body[token].is_string() &&
+                                  !body[token].get<std::string>().empty();
+            if (body.contains(id) && !hasToken)
+                return Failure(SOCIAL_LINK_UNVERIFIED, "social id without its token");
+        }
+        return Login();
+    });
     Handle("updateUserInfo", [this](const TestHttpPeer::Request&, const Body& body) {
         if (body.contains("nie") && body["nie"].is_string())
             SetPlayer("nie", body["nie"]);

@@ -41,7 +41,9 @@ public:
     // Returns the command's answer object (without the envelope).
     using CommandHandler = std::function<engine::Json(const TestHttpPeer::Request&, const Body&)>;
 
-    // Registers the default commands on peer: "login", "updateUserInfo"
+    // Registers the default commands on peer: "login" (refused with
+    // SOCIAL_LINK_UNVERIFIED when a social id "eUy", "eUy2" or "eUy3" comes
+    // without its token "eTn", "eTn2" or "eTn3"), "updateUserInfo"
     // (a "nie" text and an "avr" {"id", "gEr"} of texts go into the login's
     // "plr", so the next login returns them),
     // "saveAdsData", the bug report "saveLog", "getPlayerStats" (on the user host and under
@@ -123,6 +125,7 @@ public:
     // "getTranslations"); empty (the default) refuses no unsigned command.
     void SetSignedCommands(std::set<std::string> commands);
     static constexpr int SIGNATURE_REFUSED = 403;
+    static constexpr int SOCIAL_LINK_UNVERIFIED = 46;
 
     // The purchase commands on this server.
     FakePurchaseServer& Purchases() { return *m_purchases; }

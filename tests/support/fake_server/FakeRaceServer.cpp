@@ -54,12 +54,14 @@ engine::Json FakeRaceServer::Participant(const std::string& name, int avatarId,
 engine::Json FakeRaceServer::DefaultProgress() {
     return {
         {"gameEventMark", DEFAULT_RACE_ID},
+        {"bundleAssets", engine::Json::array({"race/lobby_button.tar.gz", "race/join_popup.tar.gz",
+                                              "race/race_popup.tar.gz"})},
         {"raceClientStateMark", "I"},
         {"raceEndDateSec", FAR_END_SEC},
         {"raceThreshold", 10},
-        {"raceCompetitorsDataParam", engine::Json::array({Participant("Player", 1, "m", 3, 2),
-                                                          Participant("Rival One", 2, "f", 5, 1),
-                                                          Participant("Rival Two", 3, "m", 1, 3)})},
+        {"raceCompetitorsDataParam", engine::Json::array({Participant("Player", 1, "M", 3, 2),
+                                                          Participant("Rival One", 2, "F", 5, 1),
+                                                          Participant("Rival Two", 3, "M", 1, 3)})},
         {"racePrizes",
          engine::Json::array({engine::Json::array({Coins(1000)}), engine::Json::array({Coins(500)}),
                               engine::Json::array({Coins(250)})})}};
@@ -73,8 +75,6 @@ void FakeRaceServer::ServeJoinableTestRace(int64_t nowSec) {
                                               {"raceEndDateSec", nowSec + 3 * DAY_SEC}}})}});
     engine::Json progress = DefaultProgress();
     progress["raceEndDateSec"] = nowSec + 3 * DAY_SEC;
-    progress["bundleAssets"] = engine::Json::array(
-        {"race/lobby_button.tar.gz", "race/join_popup.tar.gz", "race/race_popup.tar.gz"});
     engine::Json running = progress;
     progress["raceClientStateMark"] = "P";
     SetAnswer(GET_PROGRESS, progress);
@@ -88,11 +88,9 @@ void FakeRaceServer::ServeCompletedTestRace(int64_t nowSec) {
     engine::Json completed = DefaultProgress();
     completed["raceClientStateMark"] = "C";
     completed["raceEndDateSec"] = nowSec - 60;
-    completed["bundleAssets"] = engine::Json::array(
-        {"race/lobby_button.tar.gz", "race/join_popup.tar.gz", "race/race_popup.tar.gz"});
     completed["raceCompetitorsDataParam"] = engine::Json::array(
-        {Participant("Player", 1, "m", 10, 1), Participant("Rival One", 2, "f", 7, 2),
-         Participant("Rival Two", 3, "m", 4, 3)});
+        {Participant("Player", 1, "M", 10, 1), Participant("Rival One", 2, "F", 7, 2),
+         Participant("Rival Two", 3, "M", 4, 3)});
     std::lock_guard lock(m_mutex);
     m_collectedProgress = m_answers[GET_PROGRESS];
     m_answers[GET_PROGRESS] = FakeGameServer::Success(std::move(completed));

@@ -69,7 +69,8 @@ public:
     // player first at the threshold and its prize claimable; once collected
     // the progress answers are the joinable race again.
     void ServeCompletedTestRace(int64_t nowSec);
-    // The default answers.
+    // The default answers; the progress names the race's bundles (the popup with
+    // the leaderboard) whatever its status.
     static engine::Json DefaultPlans();
     static engine::Json DefaultProgress();
     // A participant object of the progress answers.
