@@ -9,7 +9,10 @@ every mission widget, a test mission banner (ring, badge, collect panel,
 timer and a token comet on animator layer 1) with its animator and a test
 static banner, and a test challenge panel with its four state panels and
 its animator, and the daily missions tab of four challenge slots with the
-tab's and the slots' animators (templates/*.tpl.json); the test template's view type is registered by its
+tab's and the slots' animators, and the basic mission template with its
+per-kind challenge view and its three animators (templates/*.tpl.json; the
+template also as the bundle of gondel-peer's mission zone,
+bundles/basic_mission); the test template's view type is registered by its
 tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
 import json
@@ -1234,6 +1237,271 @@ def daily_tab():
                                     {"type": "DailyMissionMainView", "fields": view}],
                      "children": [main, no_missions, error]}}
 
+# --- the basic mission template ------------------------------------------------
+# A row of four challenge slots under the mission's progress view, the
+# first-time and info overlays, the final claim overlay, and the animators
+# behind every trigger. The template is also packed as the bundle that the
+# peer's mission zone names (bundles/basic_mission).
+
+BASIC_SOUNDS = {"_ftueEntrySound": "Missions/FtueEntry", "_ftueExitSound": "Missions/Exit",
+                "_infoEntrySound": "Missions/Entry", "_infoExitSound": "Missions/Exit"}
+BASIC_CHALLENGE_SOUNDS = {"_awardedSound": "Missions/ChestOpen", "_claimSound": "Missions/Comet",
+                          "_completedSound": "Missions/ChallengeComplete",
+                          "_lockInteractSound": "Missions/Exit",
+                          "_unlockSound": "Missions/ProgressBar"}
+BASIC_STATES = ("Locked", "Completed", "Awarded", "Loading")
+BASIC_SLOTS = 4
+
+
+def basic_challenge_animator():
+    # One state per trigger; each sets which state overlays show, so that a
+    # slot's look follows the last trigger alone.
+    shown = {"locked": ("Locked",), "active": (), "completed": ("Completed",),
+             "awarded": ("Awarded",), "interact": ("Locked",),
+             "loading": ("Completed", "Loading"), "claimFailed": ("Completed",)}
+    clips = []
+    for trigger, overlays in shown.items():
+        tracks = [{"path": state, "property": "active", "keys": [[0, 1 if state in overlays else 0]]}
+                  for state in BASIC_STATES]
+        if trigger in ("interact", "claimFailed", "completed"):
+            tracks.append({"path": "Card", "property": "localScale",
+                           "keys": [[0, [1, 1, 1]], [0.12, [1.08, 1.08, 1]], [0.25, [1, 1, 1]]]})
+        clips.append({"name": "Show_" + trigger, "length": 0.25, "loop": False, "tracks": tracks})
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": t, "type": "trigger"} for t in shown],
+            "clips": clips,
+            "layers": [{"name": "Base Layer", "default": "Idle",
+                        "states": [{"name": "Idle", "clip": None}] +
+                                  [{"name": t, "clip": "Show_" + t} for t in shown],
+                        "transitions": [{"from": "Any", "to": t, "duration": 0, "toSelf": True,
+                                         "conditions": [{"param": t, "op": "trigger"}]}
+                                        for t in shown]}]}
+
+
+def basic_mission_animator():
+    # The first-time and info overlays open and close on the template's
+    # four triggers.
+    def clip(name, path, keys):
+        return {"name": name, "length": 0.3, "loop": False,
+                "tracks": [{"path": path, "property": "active", "keys": keys},
+                           {"path": path, "property": "localScale",
+                            "keys": [[0, [0.9, 0.9, 1]], [0.3, [1, 1, 1]]]}]}
+    moves = {"openFtue": clip("FtueOpen", "Panel/FtueOverlay", [[0, 1]]),
+             "closeFtue": clip("FtueClose", "Panel/FtueOverlay", [[0, 1], [0.3, 0]]),
+             "openInfo": clip("InfoOpen", "Panel/InfoPanel", [[0, 1]]),
+             "closeInfo": clip("InfoClose", "Panel/InfoPanel", [[0, 1], [0.3, 0]])}
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": t, "type": "trigger"} for t in moves],
+            "clips": list(moves.values()),
+            "layers": [{"name": "Base Layer", "default": "Idle",
+                        "states": [{"name": "Idle", "clip": None}] +
+                                  [{"name": t, "clip": c["name"]} for t, c in moves.items()],
+                        "transitions": [{"from": "Any", "to": t, "duration": 0, "toSelf": True,
+                                         "conditions": [{"param": t, "op": "trigger"}]}
+                                        for t in moves]}]}
+
+
+def basic_progress_animator():
+    # The current challenge shrinks away and grows back when it changes.
+    def clip(name, start, end):
+        return {"name": name, "length": 0.25, "loop": False,
+                "tracks": [{"path": "Current", "property": "localScale",
+                            "keys": [[0, [start, start, 1]], [0.25, [end, end, 1]]]}]}
+    moves = {"swapOut": clip("SwapOut", 1, 0.2), "swapIn": clip("SwapIn", 0.2, 1)}
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": t, "type": "trigger"} for t in moves],
+            "clips": list(moves.values()),
+            "layers": [{"name": "Base Layer", "default": "Idle",
+                        "states": [{"name": "Idle", "clip": None}] +
+                                  [{"name": t, "clip": c["name"]} for t, c in moves.items()],
+                        "transitions": [{"from": "Any", "to": t, "duration": 0, "toSelf": True,
+                                         "conditions": [{"param": t, "op": "trigger"}]}
+                                        for t in moves]}]}
+
+
+def basic_challenge_view(path, name, card_colour, caption, r, index):
+    # One challenge: a card that is its claim button, the kind's caption,
+    # the progress bar, the reward, and the state overlays its animator
+    # turns on. path is where the view sits in its document ("" for a
+    # template of its own).
+    full = rect((0, 0), (1, 1), (0, 0))
+
+    def ref(sub, component=None):
+        made = {"ref": (path + "/" + sub) if path else sub} if sub else \
+            {"ref": path if path else "#root"}
+        if component:
+            made["component"] = component
+        return made
+
+    bar = {"name": "Bar", "rect": rect((0.5, 0), (0.5, 0), (270, 34), (0, 150), (0.5, 0)),
+           "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
+                          {"type": "engine.Slider",
+                           "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                      "interactable": False, "fillRect": ref("Card/Bar/Fill")}},
+                          {"type": "ChallengeProgressBar",
+                           "fields": {"progressBar": ref("Card/Bar", "engine.Slider"),
+                                      "progressionText": ref("Card/Bar/Progress", "engine.Text"),
+                                      "progressBarFillDuration": 1.5}}],
+           "children": [image("Fill", full, "#2A9D8FFF"), text("Progress", "", full, 24)]}
+    card = image("Card", full, card_colour, [
+        {"name": "Icon", "rect": rect((0.5, 1), (0.5, 1), (96, 96), (0, -16), (0.5, 1)),
+         "components": [{"type": "engine.Image",
+                         "fields": {"sprite": {"asset": "Missions/ChallengeIcon"},
+                                    "preserveAspect": True, "raycastTarget": False}}]},
+        text("Caption", caption, rect((0, 1), (1, 1), (-20, 40), (0, -118), (0.5, 1)), 26),
+        bar,
+        goods(rect((0.5, 0), (0.5, 0), (280, 100), (0, 44), (0.5, 0)), 2)])
+    card["components"][0]["fields"]["raycastTarget"] = False
+    overlays = []
+    for state, colour, label in (("Locked", "#000000B0", "Locked"),
+                                 ("Completed", "#00000000", "Tap to claim!"),
+                                 ("Awarded", "#0B1A33D0", "Claimed"),
+                                 ("Loading", "#00000080", "...")):
+        label_rect = rect((0.5, 0.5), (0.5, 0.5), (300, 60), (0, 15 if state == "Completed" else 0))
+        made = image(state, full, colour, [text("Text", label, label_rect, 34,
+                                                "#FCA311FF" if state == "Completed" else "#FFFFFFFF")])
+        made["components"][0]["fields"]["raycastTarget"] = False
+        made["active"] = False
+        overlays.append(made)
+    fields = {"goodsView": ref("Card/Goods"), "challengeIndex": index,
+              "_animator": ref("", "engine.Animator"),
+              "_challengeProgressBar": ref("Card/Bar", "ChallengeProgressBar"),
+              "_claimButton": ref("", "engine.Button")}
+    fields.update({field: {"asset": key} for field, key in BASIC_CHALLENGE_SOUNDS.items()})
+    return {"name": name, "rect": r,
+            "components": [{"type": "engine.Image", "fields": {"color": "#00000000"}},
+                           {"type": "engine.Button",
+                            "fields": {"targetGraphic": ref("", "engine.Image")}},
+                           {"type": "engine.Animator",
+                            "fields": {"controller": {"asset": "Anim/BasicChallenge"}}},
+                           {"type": "BasicChallengeView", "fields": fields}],
+            "children": [card] + overlays}
+
+
+def basic_challenge_kind_view():
+    # The view of a "win games" challenge: the same parts on another card.
+    root = basic_challenge_view("", "BasicChallengeWinView", "#3A1F68FF", "Win games",
+                                rect((0, 0), (1, 1), (0, 0)), 0)
+    root["id"] = "root"
+    return {"format": "gondel-template/1", "root": root}
+
+
+def basic_mission_template():
+    top = (0.5, 1)
+    full = rect((0, 0), (1, 1), (0, 0))
+    slots = []
+    for i in range(BASIC_SLOTS):
+        name = "Slot%d" % (i + 1)
+        path = "Panel/Challenges/" + name
+        default = basic_challenge_view(path + "/Holder/ChallengeView", "ChallengeView",
+                                       "#1F3A68FF", "Challenge %d" % (i + 1), full, i)
+        slots.append({"name": name,
+                      "rect": rect((0, 0.5), (0, 0.5), (320, 420), (175 + 350 * i, 0)),
+                      "components": [{"type": "BasicChallengeParentView",
+                                      "fields": {"_challengeViewHolder": {"ref": path + "/Holder"},
+                                                 "_challengesTypesView": {
+                                                     "keys": ["WinXGames"],
+                                                     "values": [{"asset":
+                                                                 "Missions/BasicChallengeWinView"}]}}}],
+                      "children": [{"name": "Holder", "rect": full, "children": [default]}]})
+    progress = {"name": "Progress", "rect": rect(top, top, (1300, 150), (0, -150), (0.5, 1)),
+                "components": [{"type": "engine.Animator",
+                                "fields": {"controller": {"asset": "Anim/BasicMissionProgress"}}},
+                               {"type": "MissionProgressView",
+                                "fields": {"_animator": {"ref": "Panel/Progress",
+                                                         "component": "engine.Animator"},
+                                           "_currentChallengeIcon": {
+                                               "ref": "Panel/Progress/Current/Icon",
+                                               "component": "engine.Image"},
+                                           "_currentChallengeText": {
+                                               "ref": "Panel/Progress/Current/Text",
+                                               "component": "engine.Text"},
+                                           "_isAccumulativeProgress": True,
+                                           "_missionProgressBar": {"ref": "Panel/Progress/Bar",
+                                                                   "component": "engine.Slider"},
+                                           "_progressUpdateDuration": 1.0}}],
+                "children": [
+                    {"name": "Current", "rect": rect(top, top, (1000, 80), (0, 0), (0.5, 1)),
+                     "children": [
+                         {"name": "Icon", "rect": rect((0, 0.5), (0, 0.5), (80, 80), (40, 0)),
+                          "components": [{"type": "engine.Image",
+                                          "fields": {"sprite": {"asset": "Missions/ChallengeIcon"},
+                                                     "preserveAspect": True}}]},
+                         text("Text", "", rect((0, 0), (1, 1), (-120, 0), (60, 0)), 40)]},
+                    {"name": "Bar", "rect": rect((0.5, 0), (0.5, 0), (1100, 40), (0, 10), (0.5, 0)),
+                     "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
+                                    {"type": "engine.Slider",
+                                     "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                                "interactable": False,
+                                                "fillRect": {"ref": "Panel/Progress/Bar/Fill"}}}],
+                     "children": [image("Fill", full, "#FCA311FF")]}]}
+
+    def overlay(name, message, close_name, caption):
+        made = image(name, rect((0.5, 0.5), (0.5, 0.5), (900, 460)), "#000000E8",
+                     [text("Text", message, rect((0, 1), (1, 1), (-60, 240), (0, -40), (0.5, 1)), 38),
+                      button(close_name, caption,
+                             rect((0.5, 0), (0.5, 0), (320, 100), (0, 40), (0.5, 0)), None,
+                             "Panel/" + name)])
+        made["active"] = False
+        return made
+
+    children = [
+        text("Title", "Daily mission", rect(top, top, (1000, 70), (0, -20), (0.5, 1)), 56),
+        {"name": "Timer", "rect": rect(top, top, (600, 50), (0, -92), (0.5, 1)),
+         "components": [{"type": "engine.Text",
+                         "fields": {"text": "", "fontSize": 34, "alignment": "MiddleCenter",
+                                    "color": "#FCA311FF"}},
+                        {"type": "MissionTimerView",
+                         "fields": {"timerText": {"ref": "Panel/Timer",
+                                                  "component": "engine.Text"}}}]},
+        progress,
+        {"name": "Challenges", "rect": rect(top, top, (1400, 420), (0, -330), (0.5, 1)),
+         "children": slots},
+        button("InfoButton", "?", rect((0, 1), (0, 1), (90, 90), (20, -20), (0, 1)), None),
+        button("CloseButton", "X", rect((1, 1), (1, 1), (90, 90), (-20, -20), (1, 1)), None),
+        overlay("InfoPanel", "Complete the challenges in order and tap a finished one "
+                             "to collect its prize.", "CloseInfoButton", "OK"),
+        overlay("FtueOverlay", "New daily mission! Play to complete its challenges.",
+                "CloseFtueButton", "Got it"),
+    ]
+    final = claim_view()["root"]
+    final["name"] = "FinalClaim"
+    final["id"] = "overlay"
+    final["active"] = False
+    final["components"][1]["fields"] = {
+        "_animator": {"ref": "#overlay", "component": "engine.Animator"},
+        "_closeButton": {"ref": "FinalClaim/Panel/CloseButton", "component": "engine.Button"},
+        "_goodsViewContainer": {"ref": "FinalClaim/Panel/Goods"}}
+    for child in final["children"][0]["children"]:
+        if child["name"] == "CloseButton":
+            child["components"][1]["fields"]["targetGraphic"]["ref"] = "FinalClaim/Panel/CloseButton"
+    view = {"closeButton": {"ref": "Panel/CloseButton", "component": "engine.Button"},
+            "_openInfoButton": {"ref": "Panel/InfoButton", "component": "engine.Button"},
+            "_closeInfoButton": {"ref": "Panel/InfoPanel/CloseInfoButton",
+                                 "component": "engine.Button"},
+            "_finalChallengeClaimView": {"ref": "FinalClaim",
+                                         "component": "FinalChallengeClaimView"},
+            "_infoEntryAudioClip": {"asset": "Missions/Entry"},
+            "_animator": {"ref": "#root", "component": "engine.Animator"},
+            "_challengeParentViews": [{"ref": "Panel/Challenges/Slot%d" % (i + 1),
+                                       "component": "BasicChallengeParentView"}
+                                      for i in range(BASIC_SLOTS)],
+            "_closeFtueButton": {"ref": "Panel/FtueOverlay/CloseFtueButton",
+                                 "component": "engine.Button"},
+            "_missionProgressView": {"ref": "Panel/Progress", "component": "MissionProgressView"},
+            "_delayBeforeProgress": 1.0}
+    view.update({field: {"asset": key} for field, key in BASIC_SOUNDS.items()})
+    return {"format": "gondel-template/1",
+            "root": {"name": "BasicMissionTemplate", "id": "root", "rect": full,
+                     "components": [{"type": "engine.Image", "fields": {"color": "#00000080"}},
+                                    {"type": "engine.Animator",
+                                     "fields": {"controller": {"asset": "Anim/BasicMission"}}},
+                                    {"type": "BasicMissionView", "fields": view}],
+                     "children": [image("Panel", rect((0.5, 0.5), (0.5, 0.5), (1500, 900)),
+                                        "#14213DFF", children),
+                                  final]}}
+
+
 templates = {
     "Missions/DailyClaimPopup": ("DailyClaimPopup", claim_popup("MissionsDailyClaimPopup",
                                                                 "Daily challenge complete!")),
@@ -1264,6 +1532,8 @@ templates = {
                                                genie_congratulations()),
     "Missions/TestOptInCounter": ("TestOptInCounter", opt_in_counter()),
     "Missions/DailyMissionsTab": ("DailyMissionsTab", daily_tab()),
+    "Missions/BasicMissionTemplate": ("BasicMissionTemplate", basic_mission_template()),
+    "Missions/BasicChallengeWinView": ("BasicChallengeWinView", basic_challenge_kind_view()),
 }
 os.makedirs(os.path.join(HERE, "templates"), exist_ok=True)
 for key, (file_name, document) in templates.items():
@@ -1295,7 +1565,10 @@ for file_name, document in (("WeeklyMission", weekly_animator()),
                             ("WeeklyMarker", weekly_marker_animator()),
                             ("WeeklyClaimPopup", weekly_claim_popup_animator()),
                             ("DailyMissionsTab", daily_tab_animator()),
-                            ("DailySlot", daily_slot_animator())):
+                            ("DailySlot", daily_slot_animator()),
+                            ("BasicMission", basic_mission_animator()),
+                            ("BasicChallenge", basic_challenge_animator()),
+                            ("BasicMissionProgress", basic_progress_animator())):
     with open(os.path.join(HERE, file_name + ".anim.json"), "w") as out:
         json.dump(document, out, indent=1)
         out.write("\n")
@@ -1311,6 +1584,18 @@ pay_table = {"format": "gondel-data/1", "type": "PayTableData",
                             for art, description in GENIE_PAY_TABLE.values()]}}}
 with open(os.path.join(HERE, "GeniePayTable.data.json"), "w") as out:
     json.dump(pay_table, out, indent=1)
+    out.write("\n")
+
+# The basic template as the bundle of the peer's mission zone.
+basic_bundle = os.path.join(HERE, "bundles", "basic_mission")
+os.makedirs(basic_bundle, exist_ok=True)
+with open(os.path.join(basic_bundle, "bundle.json"), "w") as out:
+    json.dump({"format": "gondel-bundle/1", "name": "basic_mission",
+               "assets": [{"name": "BasicMissionTemplate", "type": "Template",
+                           "file": "content.json"}]}, out, indent=1)
+    out.write("\n")
+with open(os.path.join(basic_bundle, "content.json"), "w") as out:
+    json.dump(basic_mission_template(), out, indent=1)
     out.write("\n")
 
 os.makedirs(os.path.join(HERE, "art"), exist_ok=True)
@@ -1339,7 +1624,8 @@ entries.append({"key": "Anim/WeeklyMarker", "type": "AnimatorController",
                 "file": "missions/WeeklyMarker.anim.json"})
 entries.append({"key": "Anim/WeeklyClaimPopup", "type": "AnimatorController",
                 "file": "missions/WeeklyClaimPopup.anim.json"})
-for name in ("DailyMissionsTab", "DailySlot"):
+for name in ("DailyMissionsTab", "DailySlot", "BasicMission", "BasicChallenge",
+             "BasicMissionProgress"):
     entries.append({"key": "Anim/" + name, "type": "AnimatorController",
                     "file": "missions/%s.anim.json" % name})
 for key in ("Missions/ChallengeIcon", "Missions/AwardedIcon", "Missions/LockedIcon", "Missions/Token"):

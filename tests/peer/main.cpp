@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     // A daily and a weekly mission at login and on every refetch, ending
     // days after the answer, so that the lobby and its views have missions.
     FakeMissionsServer missions(server);
-    const engine::Json sampleMissions = FakeMissionsServer::SampleMissions(3 * 24 * 3600);
+    const engine::Json sampleMissions = FakeMissionsServer::PeerMissions(3 * 24 * 3600);
     missions.SetLoginMissions(sampleMissions);
     missions.SetMissions(sampleMissions);
     // A line per purchase granted, for the runs that check what was sold.
@@ -165,6 +165,9 @@ int main(int argc, char** argv) {
         server.SetLoginIms(sample);
         // The same document for the refetch at the end of a match.
         server.SetImsReply(sample);
+        // A claim pays the completed daily challenge's coins and, as the game
+        // server does, carries the in-app-message document.
+        missions.SetClaim(engine::Json::array({{{"gTe", "C"}, {"id", 1}, {"quy", 400}}}), sample);
     } else {
         std::fprintf(stderr, "gondel-peer: no in-app-message sample, login without one\n");
     }

@@ -13,6 +13,9 @@
 #include "missions/popups/ChallengeClaimTimeoutPopup.h"
 #include "missions/popups/ChallengeNetworkErrorFailPopup.h"
 #include "missions/popups/PopupWithCloseButton.h"
+#include "missions/views/BasicChallengeParentView.h"
+#include "missions/views/BasicChallengeView.h"
+#include "missions/views/BasicMissionView.h"
 #include "missions/views/ChallengeAwardedPanelView.h"
 #include "missions/views/ChallengeClaimView.h"
 #include "missions/views/ChallengeErrorPanelView.h"
@@ -40,6 +43,8 @@
 #include "missions/views/MissionEndGameClaimIndicationView.h"
 #include "missions/views/MissionFinalChallengeRewardsView.h"
 #include "missions/views/MissionOptInView.h"
+#include "missions/views/MissionProgressView.h"
+#include "missions/views/MissionProgressViewSingleChallenge.h"
 #include "missions/views/MissionRewardView.h"
 #include "missions/views/MissionStaticBannerView.h"
 #include "missions/views/MissionTimerView.h"
@@ -300,10 +305,75 @@ void RegisterDailyMissionTab(engine::Types& types) {
         .Field("mainAnimator", &Tab::mainAnimator);
 }
 
+// The progress view's template fields, on both progress view types.
+template <typename T>
+void ProgressView(engine::Types& types, const char* name) {
+    types.Component<T>(name)
+        .Field("_challengesContent", &MissionProgressView::_challengesContent)
+        .Field("_animator", &MissionProgressView::_animator)
+        .Field("_challengeSwapIn", &MissionProgressView::_challengeSwapIn)
+        .Field("_challengeSwapOut", &MissionProgressView::_challengeSwapOut)
+        .Field("_currentChallengeIcon", &MissionProgressView::_currentChallengeIcon)
+        .Field("_currentChallengeText", &MissionProgressView::_currentChallengeText)
+        .Field("_isAccumulativeProgress", &MissionProgressView::_isAccumulativeProgress)
+        .Field("_missionProgressBar", &MissionProgressView::_missionProgressBar)
+        .Field("_missionProgressText", &MissionProgressView::_missionProgressText)
+        .Field("_progressEase", &MissionProgressView::_progressEase)
+        .Field("_progressUpdateDuration", &MissionProgressView::_progressUpdateDuration)
+        .Field("_startProgressFromOne", &MissionProgressView::_startProgressFromOne);
+}
+
+// The basic mission template, its slots, their challenge views and the
+// mission progress views.
+void RegisterBasicMissionTemplate(engine::Types& types) {
+    ProgressView<MissionProgressView>(types, "MissionProgressView");
+    ProgressView<MissionProgressViewSingleChallenge>(types, "MissionProgressViewSingleChallenge");
+    using Challenge = BasicChallengeView;
+    types.Component<Challenge>("BasicChallengeView")
+        .Field("goodsView", &MissionRewardView::goodsView)
+        .Field("challengeIndex", &ChallengeRewardView::challengeIndex)
+        .Field("_animator", &Challenge::_animator)
+        .Field("_challengeProgressBar", &Challenge::_challengeProgressBar)
+        .Field("_claimButton", &Challenge::_claimButton)
+        .Field("_awardedSound", &Challenge::_awardedSound)
+        .Field("_claimSound", &Challenge::_claimSound)
+        .Field("_completedSound", &Challenge::_completedSound)
+        .Field("_lockInteractSound", &Challenge::_lockInteractSound)
+        .Field("_unlockSound", &Challenge::_unlockSound)
+        .Field("_challengeActiveAnimationTrigger", &Challenge::_challengeActiveAnimationTrigger)
+        .Field("_challengeAwardedAnimationTrigger", &Challenge::_challengeAwardedAnimationTrigger)
+        .Field("_challengeClaimFailedAnimationTrigger",
+               &Challenge::_challengeClaimFailedAnimationTrigger)
+        .Field("_challengeCompleteAnimationTrigger", &Challenge::_challengeCompleteAnimationTrigger)
+        .Field("_challengeInteractAnimationTrigger", &Challenge::_challengeInteractAnimationTrigger)
+        .Field("_challengeLoadingAnimationTrigger", &Challenge::_challengeLoadingAnimationTrigger)
+        .Field("_challengeLockedAnimationTrigger", &Challenge::_challengeLockedAnimationTrigger);
+    using Slot = BasicChallengeParentView;
+    types.Component<Slot>("BasicChallengeParentView")
+        .Field("_challengesTypesView", &Slot::_challengesTypesView)
+        .Field("_challengeViewHolder", &Slot::_challengeViewHolder);
+    using Basic = BasicMissionView;
+    RegisterMissionTemplateView<Basic>(types, "BasicMissionView")
+        .Field("_animator", &Basic::_animator)
+        .Field("_challengeParentViews", &Basic::_challengeParentViews)
+        .Field("_closeFtueButton", &Basic::_closeFtueButton)
+        .Field("_ftueEntrySound", &Basic::_ftueEntrySound)
+        .Field("_ftueExitSound", &Basic::_ftueExitSound)
+        .Field("_infoEntrySound", &Basic::_infoEntrySound)
+        .Field("_infoExitSound", &Basic::_infoExitSound)
+        .Field("_missionProgressView", &Basic::_missionProgressView)
+        .Field("_triggerOpenFtue", &Basic::_triggerOpenFtue)
+        .Field("_triggerCloseFtue", &Basic::_triggerCloseFtue)
+        .Field("_triggerOpenInfo", &Basic::_triggerOpenInfo)
+        .Field("_triggerCloseInfo", &Basic::_triggerCloseInfo)
+        .Field("_delayBeforeProgress", &Basic::_delayBeforeProgress);
+}
+
 }  // namespace
 
 void RegisterMissionsViewTypes(engine::Types& types) {
     RegisterMissionsTypes(types);
+    RegisterBasicMissionTemplate(types);
     ClaimView<ChallengeClaimView>(types, "ChallengeClaimView");
     ClaimView<FinalChallengeClaimView>(types, "FinalChallengeClaimView");
 

@@ -99,3 +99,17 @@ engine::Json FakeMissionsServer::SampleMissions(int64_t endsInSeconds) {
                               challenge(3, 3, "L", 3, 0), challenge(4, 66, "L", 2, 0)})),
          std::move(genie)});
 }
+
+engine::Json FakeMissionsServer::PeerMissions(int64_t endsInSeconds) {
+    engine::Json missions = SampleMissions(endsInSeconds);
+    missions[0]["chs"].push_back(
+        {{"cSs", "C"},
+         {"thd", engine::Json::array({2})},
+         {"oId", 4},
+         {"bet", 0},
+         {"bOr", "M"},
+         {"tId", 66},
+         {"uCPs", 2},
+         {"gLt", engine::Json::array({{{"gTe", "C"}, {"id", 1}, {"quy", 400}}})}});
+    return missions;
+}

@@ -75,6 +75,10 @@ public:
     // endsInSeconds after the answer and naming no token bundle: what
     // gondel-peer's login and "getChallenges" answer.
     static engine::Json SampleMissions(int64_t endsInSeconds);
+    // SampleMissions with a fourth daily challenge (watch 2 videos) already
+    // completed and waiting for its claim: what gondel-peer answers, so that
+    // its basic mission template has a challenge to claim.
+    static engine::Json PeerMissions(int64_t endsInSeconds);
 
 private:
     engine::Json Answer(const std::string& command) const;

@@ -1,0 +1,165 @@
+// The basic mission template in the whole app: the test peer's mission
+// banner in the Lobby's carousel opens its mission zone ("MP1", the daily
+// mission) through the message mission popup, a tap on the completed
+// challenge claims it at the peer, and the template's "X" closes the popup.
+// Snapshot: build/basic-mission-template.png.
+#include "AppStartupFixture.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/storage/Prefs.h"
+#include "messaging/banners/IMSRotatingBannerView.h"
+#include "messaging/banners/QuarloIMSBannerView.h"
+#include "messaging/popups/IMSMissionPopup.h"
+#include "missions/model/MissionMetaParams.h"
+#include "missions/popups/ChallengeClaimPopup.h"
+#include "missions/views/BasicChallengeParentView.h"
+#include "missions/views/BasicChallengeView.h"
+#include "missions/views/BasicMissionView.h"
+#include "support/UiTestHelpers.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class BasicMissionPopupAppTest : public AppStartupFixture {
+protected:
+    template <typename View>
+    static View* Shown() {
+        for (View* view : engine::FindObjectsOfType<View>())
+            if (view->GameObject().ActiveInHierarchy())
+                return view;
+        return nullptr;
+    }
+    // Clicks the object once it is what the pointer hits there.
+    void Press(const engine::GameObject& target) {
+        const engine::Vector2 at = PointerInjector::ScreenCenterOf(target);
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                const engine::GameObject* hit = PointerInjector::Hit(at);
+                for (const engine::GameObject* o = hit; o != nullptr;
+                     o = o->Transform().Parent() ? &o->Transform().Parent()->GameObject() : nullptr)
+                    if (o == &target)
+                        return true;
+                return false;
+            },
+            10s))
+            << target.Name() << " is under the pointer";
+        finger.Click(at);
+    }
+};
+
+TEST_F(BasicMissionPopupAppTest, TheMissionBannerOpensTheBasicTemplateWhichClaimsAndCloses) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    const engine::Json peerMissions = FakeMissionsServer::PeerMissions(3 * 24 * 3600);
+    missions.SetLoginMissions(peerMissions);
+    missions.SetMissions(peerMissions);
+    const engine::Json ims =
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+    server.SetLoginIms(ims);
+    // As gondel-peer answers a claim.
+    missions.SetClaim(engine::Json::array({{{"gTe", "C"}, {"id", 1}, {"quy", 400}}}), ims);
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+
+    IMSRotatingBannerView* carousel = Shown<IMSRotatingBannerView>();
+    ASSERT_NE(carousel, nullptr);
+    int32_t page = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const auto& banners = carousel->Banners();
+            for (size_t i = 0; i < banners.size(); ++i)
+                if (banners[i] && banners[i]->Model() && banners[i]->Model()->Id() == "620")
+                    page = static_cast<int32_t>(i);
+            return page >= 0;
+        },
+        10s))
+        << "the mission banner is in the carousel";
+    const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const engine::GameObject* hit = PointerInjector::Hit(centre);
+            return hit != nullptr && hit->Name() == "TouchArea";
+        },
+        5s));
+    // The carousel slides on by itself; a page rests for seconds once shown
+    // (its next slide waits meanwhile, so the carousel counts as sliding).
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return carousel->CurrentPage() == page; }, engine::Seconds(60)));
+    finger.Click(centre);
+
+    BasicMissionView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            view = Shown<BasicMissionView>();
+            return view != nullptr && view->MissionModel() != nullptr;
+        },
+        20s))
+        << "the basic template from the zone's bundle, bound to a mission";
+    EXPECT_EQ(view->MissionModel()->MissionType(), 1);
+    EXPECT_EQ(view->MissionModel()->MissionId(), "7001");
+    IMSMissionPopup* popup = Shown<IMSMissionPopup>();
+    ASSERT_NE(popup, nullptr);
+    engine::Ref<IMSMissionPopup> shownPopup(popup);
+
+    // Never seen: the first-time overlay first.
+    ASSERT_TRUE(PumpUntil([&] { return view->IsFtueOpen(); }, 5s));
+    engine::Transform* gotIt = view->Transform().FindByPath("Panel/FtueOverlay/CloseFtueButton");
+    ASSERT_NE(gotIt, nullptr);
+    Press(gotIt->GameObject());
+    const std::string key = QuarloMissionController::Instance()->MetaKey("7001", 1);
+    ASSERT_TRUE(PumpUntil([&] { return engine::Prefs::Store().HasKey(key); }, 20s))
+        << "the flow played to the end and saved what was seen";
+    // Bound once: one flow, one first-time overlay.
+    const std::vector<std::string> played = audio->PlayedClips();
+    ASSERT_NE(view->_ftueEntrySound, nullptr);
+    EXPECT_EQ(std::count(played.begin(), played.end(), view->_ftueEntrySound->Name()), 1);
+    EXPECT_EQ(engine::FindObjectsOfType<BasicMissionView>().size(), 1u);
+    ASSERT_EQ(view->_challengeParentViews.size(), 4u);
+    BasicChallengeView* completed = view->_challengeParentViews[3]->CurrentChallengeView();
+    ASSERT_NE(completed, nullptr);
+    ASSERT_NE(completed->ChallengeModel(), nullptr);
+    EXPECT_EQ(completed->ChallengeModel()->Order(), 4);
+    if (renderer != nullptr) {
+        StepFor(engine::Seconds(1));
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                       "basic-mission-template.png"));
+    }
+
+    Press(completed->GameObject());
+    ASSERT_TRUE(
+        PumpUntil([&] { return !missions.Received(FakeMissionsServer::CLAIM).empty(); }, 10s));
+    const std::string body = missions.Received(FakeMissionsServer::CLAIM)[0].dump();
+    EXPECT_NE(body.find("\"mId\":\"7001\""), std::string::npos) << body;
+    EXPECT_NE(body.find("\"oId\":4"), std::string::npos) << body;
+    // The daily mission's own claim popup shows over the template.
+    ChallengeClaimPopup* claimPopup = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            claimPopup = Shown<ChallengeClaimPopup>();
+            return claimPopup != nullptr;
+        },
+        10s));
+    engine::Ref<ChallengeClaimPopup> claimShown(claimPopup);
+    ASSERT_NE(claimPopup->closeButton.Get(), nullptr);
+    Press(claimPopup->closeButton->GameObject());
+    ASSERT_TRUE(PumpUntil(
+        [&] { return !claimShown || !claimShown->GameObject().ActiveInHierarchy(); }, 10s));
+    EXPECT_EQ(completed->ChallengeModel()->Status(), ChallengeStatus::Awarded);
+
+    engine::Transform* x = view->Transform().FindByPath("Panel/CloseButton");
+    ASSERT_NE(x, nullptr);
+    Press(x->GameObject());
+    EXPECT_TRUE(PumpUntil(
+        [&] { return !shownPopup || !shownPopup->GameObject().ActiveInHierarchy(); }, 10s))
+        << "the template's X closes the message popup";
+    EXPECT_EQ(missions.Received(FakeMissionsServer::CLAIM).size(), 1u);
+}
+
+}  // namespace
