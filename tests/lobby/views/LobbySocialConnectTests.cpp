@@ -260,4 +260,6 @@ TEST_F(LobbySocialConnectTest, TheSocialPageButtonUsesTheProductionPagesInQa) {
     auto* shown = Top<SocialNetworkPopupView>();
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->SiteUrl(), "https://gondel.example/instagram");
+    // The environment controller outlives the test.
+    EXPECT_TRUE(QuarloEnvController::Instance().SetEnv("Prod"));
 }
