@@ -431,8 +431,14 @@ def social_panel():
                     "_androidOnlyButtons": [ref(base + "Google", "SocialConnectButtonView")],
                     "_iosOnlyButtons": [ref(base + "Apple", "SocialConnectButtonView"),
                                         ref(base + "GameCenter", "SocialConnectButtonView")]}}], [
-        node("Title", rect((0.5, 1), (0, -5), (420, 40), (0.5, 1)),
-             [text("Connect your account", 28, GOLD)]),
+        # The title opens the connect popup with every service of the device.
+        node("Title", rect((0.5, 1), (0, -5), (420, 40), (0.5, 1)), [
+            image("#FFFFFF00"),
+            {"type": "engine.Button",
+             "fields": {"targetGraphic": ref(base + "Title", "engine.Image")}},
+            {"type": "OpenSocialConnectButtonView",
+             "fields": {"_button": ref(base + "Title", "engine.Button")}}],
+             [node("Caption", rect(stretch=True), [text("Connect your account", 28, GOLD)])]),
         social_panel_button("Facebook", "Facebook", -107, -50, 205),
         social_panel_button("Google", "Google", 107, -50, 205),
         social_panel_button("Apple", "Apple", -107, -115, 205),
