@@ -132,7 +132,13 @@ TEST_F(LobbySocialConnectTest, AFailedConnectTakesOneTapAndItsCloseReopensThePop
     engine::GameObject* popup = OpenConnectPopup();
     ASSERT_NE(popup, nullptr);
     Tap(*popup, "Panel/Buttons/Google");
-    Tap(*popup, "Panel/Buttons/Facebook");
+    // A second tap: on the same button the click protection takes it, on
+    // another the overlay does; a click that reaches a handler meanwhile is
+    // dropped by the shared flag.
+    Tap(*popup, "Panel/Buttons/Google");
+    Find(*popup, "Panel/Buttons/Facebook")
+        ->GetComponent<SocialConnectButtonView>()
+        ->ConnectToSocial();
     StepFrames(3);
     EXPECT_EQ(device.HeldSignInCount(), 1) << "one connect flow";
     device.HoldSignIns(false);
