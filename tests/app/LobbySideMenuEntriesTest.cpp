@@ -2,8 +2,10 @@
 // menu icon slides the menu in with its social panel and entries, each
 // reached by a tap; the settings and support popups they open, the connect
 // popup whose press ends, on this platform, in the failure popup, and the
-// send-logs entry of a build without a debug panel filing one report.
+// send-logs entry of a build without a debug panel filing one report; and
+// the menu with the support popup in the offline Lobby.
 #include "AppStartupFixture.h"
+#include "OfflineMatchFixture.h"
 
 #include <chrono>
 #include <filesystem>
@@ -73,6 +75,8 @@ protected:
         return overlay != nullptr && overlay->GameObject().ActiveSelf();
     }
 };
+
+class OfflineSideMenuTest : public offline_match::OfflineModeTest {};
 
 }  // namespace
 
@@ -144,4 +148,31 @@ TEST_F(LobbySideMenuEntriesTest, TheMenusEntriesOpenTheirPopupsByTaps) {
     ASSERT_TRUE(Tap(panel, "Panel/Entries/SendLogs"));
     ASSERT_TRUE(PumpUntil([&] { return Reports() == reports + 1; }, 10s));
     EXPECT_FALSE(device.Called("DebugPanel.ShowIssueSheet()"));
+}
+
+// Offline nothing of the menu needs a server: the menu and the support
+// popup open without an Error line (the fixture allows none) or a Warning.
+TEST_F(OfflineSideMenuTest, TheMenuAndTheSupportPopupOpenOffline) {
+    Boot();
+    ASSERT_NE(PlayOffline(), nullptr);
+    StepFor(engine::Seconds(5));
+    ASSERT_EQ(MenuPanelView::Instances().size(), 1u);
+    MenuPanelView* menu = MenuPanelView::Instances().front();
+    OpenMenuPanelButton* icon = nullptr;
+    for (OpenMenuPanelButton* found : engine::FindObjectsOfType<OpenMenuPanelButton>())
+        if (found->GameObject().ActiveInHierarchy())
+            icon = found;
+    ASSERT_NE(icon, nullptr);
+    finger.Click(icon->GameObject());
+    ASSERT_TRUE(
+        PumpUntil([&] { return menu->CatchesTaps() && !menu->IsCurrentlyAnimating(); }, 5s));
+    engine::Transform* entry = menu->Transform().FindByPath("Panel/Entries/Support");
+    ASSERT_NE(entry, nullptr);
+    finger.Click(entry->GameObject());
+    SupportPopupView* support = nullptr;
+    ASSERT_TRUE(
+        PumpUntil([&] { return (support = QueuedPopup<SupportPopupView>()) != nullptr; }, 10s));
+    StepFor(engine::Seconds(1));
+    EXPECT_FALSE(support->_userIDText->GetText().empty());
+    EXPECT_EQ(Logs().Count(engine::LogType::Warning), 0u);
 }
