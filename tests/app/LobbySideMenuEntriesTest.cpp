@@ -138,7 +138,7 @@ TEST_F(LobbySideMenuEntriesTest, TheMenusEntriesOpenTheirPopupsByTaps) {
     ASSERT_TRUE(Tap(failed->Transform(), "Panel/CloseButton"));
     connect = AwaitPopup<SocialConnectPopupView>();
     ASSERT_NE(connect, nullptr);
-    connect->CloseButtonPressed();
+    ASSERT_TRUE(Tap(connect->Transform(), "Panel/CloseButton"));
     ASSERT_TRUE(PumpUntil([] { return QueuedPopup<SocialConnectPopupView>() == nullptr; }, 10s));
 
     // Send logs in a build without a debug panel: one report, no sheet.

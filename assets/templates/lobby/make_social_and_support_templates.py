@@ -83,22 +83,12 @@ def connect_popup():
         node("Subtitle", rect((0.5, 1), (0, -100), (760, 60), (0.5, 1)),
              [text("Keep your progress on every device", 32)]),
         node("Buttons", rect((0.5, 1), (0, -180), (760, 330), (0.5, 1)), [], buttons),
-        close_button("SocialConnectPopupView"),
+        bound_button("CloseButton", rect((0.5, 0), (0, 30), (360, 90), (0.5, 0)), "Close", GOLD,
+                     NAVY, path="Panel/CloseButton"),
     ])
-    for field in ("_generalButtons", "_androidOnlyButtons", "_iosOnlyButtons"):
+    for field in ("_generalButtons", "_androidOnlyButtons", "_iosOnlyButtons", "_closeButton"):
         root["components"][1]["fields"][field] = fields[field]
     return document("SocialConnectPopup", root)
-
-
-def close_button(view, caption="Close"):
-    """The ordinary close: the template binds it to the popup's close."""
-    return node("CloseButton", rect((0.5, 0), (0, 30), (360, 90), (0.5, 0)), [
-        image(GOLD),
-        {"type": "engine.Button", "fields": {
-            "targetGraphic": ref("Panel/CloseButton", "engine.Image"),
-            "onClick": [{"target": "#root", "component": view,
-                         "method": "CloseButtonPressed"}]}}],
-        [node("Caption", rect(stretch=True), [text(caption, 34, NAVY)])])
 
 
 def disconnect_popup():

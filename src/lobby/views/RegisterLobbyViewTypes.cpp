@@ -427,7 +427,8 @@ void RegisterSocialConnect(engine::Types& types) {
         .Field("buttonText", &Button::buttonText)
         .Field("socialService", &Button::socialService);
     auto connect = types.Component<SocialConnectPopupView>("SocialConnectPopupView");
-    SocialListsFields<SocialConnectPopupView>(PopupFields<SocialConnectPopupView>(connect));
+    SocialListsFields<SocialConnectPopupView>(PopupFields<SocialConnectPopupView>(connect))
+        .Field("_closeButton", &SocialConnectPopupView::_closeButton);
     auto panel = types.Component<MenuPanelSocialPanelView>("MenuPanelSocialPanelView");
     SocialListsFields<MenuPanelSocialPanelView>(panel).Field("_container",
                                                              &MenuPanelSocialPanelView::_container);
