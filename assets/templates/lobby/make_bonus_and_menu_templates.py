@@ -378,10 +378,17 @@ def menu_icon_template():
     root = node("", rect((1, 1), (0, 0), (110, 110), (1, 1)), [
         image("#FFFFFF00"),
         {"type": "engine.Button", "fields": {"targetGraphic": ref("#root", "engine.Image")}},
-        {"type": "OpenMenuPanelButton"}], [
+        {"type": "OpenMenuPanelButton"},
+        {"type": "MenuPanelButtonSocialNotificationComponent",
+         "fields": {"notification": ref("SocialMark")}}], [
         node("Icon", rect((0.5, 0.5), (0, 0), (80, 80)),
-             [image(WHITE, "Lobby/Bonus/MenuIcon", raycast=False)])])
+             [image(WHITE, "Lobby/Bonus/MenuIcon", raycast=False)]),
+        node("SocialMark", rect((1, 1), (-12, -12), (28, 28), (1, 1)),
+             [image("#E63946FF", raycast=False)], active=False)])
     return document("LobbyMenuIcon", root)
+
+
+ENTRY_HEIGHT = 72
 
 
 def menu_entry(name, kind, label, term, extra=None):
@@ -390,27 +397,78 @@ def menu_entry(name, kind, label, term, extra=None):
     component = {"type": kind, "fields": fields}
     if extra is not None:
         component = {"type": kind, "fields": extra}
-    return node(name, rect((0.5, 1), (0, 0), (440, 100), (0.5, 1)), [
+    return node(name, rect((0.5, 1), (0, 0), (440, ENTRY_HEIGHT), (0.5, 1)), [
         image("#2E5A8AFF"),
         {"type": "engine.Button",
          "fields": {"targetGraphic": ref("Panel/Entries/" + name, "engine.Image")}},
-        {"type": "engine.LayoutElement", "fields": {"preferredHeight": 100, "preferredWidth": 440}},
-        component], [node("Caption", rect(stretch=True), [text(label, 36)])])
+        {"type": "engine.LayoutElement",
+         "fields": {"preferredHeight": ENTRY_HEIGHT, "preferredWidth": 440}},
+        component], [node("Caption", rect(stretch=True), [text(label, 34)])])
+
+
+def social_panel_button(name, service, x, y, width):
+    path = "Panel/Entries/Social/" + name
+    return node(name, rect((0.5, 1), (x, y), (width, 60), (0.5, 1)), [
+        image("#3B5998FF"),
+        {"type": "engine.Button", "fields": {"targetGraphic": ref(path, "engine.Image")}},
+        {"type": "SocialConnectButtonView",
+         "fields": {"button": ref(path, "engine.Button"),
+                    "buttonText": ref(path + "/Caption", "engine.Text"),
+                    "socialService": service}}],
+        [node("Caption", rect(stretch=True), [text(service, 28)])])
+
+
+def social_panel():
+    """The connect buttons: Facebook everywhere, Google on Android, Apple and
+    Game Center on iOS (one row of the two store rows shows on a device)."""
+    base = "Panel/Entries/Social/"
+    return node("Social", rect((0.5, 1), (0, 0), (440, 180), (0.5, 1)), [
+        image("#1F3A5FFF"),
+        {"type": "engine.LayoutElement", "fields": {"preferredHeight": 180, "preferredWidth": 440}},
+        {"type": "MenuPanelSocialPanelView",
+         "fields": {"_container": ref("Panel/Entries/Social"),
+                    "_generalButtons": [ref(base + "Facebook", "SocialConnectButtonView")],
+                    "_androidOnlyButtons": [ref(base + "Google", "SocialConnectButtonView")],
+                    "_iosOnlyButtons": [ref(base + "Apple", "SocialConnectButtonView"),
+                                        ref(base + "GameCenter", "SocialConnectButtonView")]}}], [
+        # The title opens the connect popup with every service of the device.
+        node("Title", rect((0.5, 1), (0, -5), (420, 40), (0.5, 1)), [
+            image("#FFFFFF00"),
+            {"type": "engine.Button",
+             "fields": {"targetGraphic": ref(base + "Title", "engine.Image")}},
+            {"type": "OpenSocialConnectButtonView",
+             "fields": {"_button": ref(base + "Title", "engine.Button")}}],
+             [node("Caption", rect(stretch=True), [text("Connect your account", 28, GOLD)])]),
+        social_panel_button("Facebook", "Facebook", -107, -50, 205),
+        social_panel_button("Google", "Google", 107, -50, 205),
+        social_panel_button("Apple", "Apple", -107, -115, 205),
+        social_panel_button("GameCenter", "AppleGameCenter", 107, -115, 205)])
 
 
 def side_menu():
     entries = [
+        social_panel(),
+        menu_entry("Settings", "MenuPanelSettingsButtonView", "Settings",
+                   "Lobby/MenuPanel/Settings"),
+        menu_entry("Support", "MenuPanelSupportButtonView", "Support", "Lobby/MenuPanel/Support"),
+        menu_entry("HowToPlay", "MenuPanelTutorialButtonView", "How to play",
+                   "Lobby/MenuPanel/HowToPlay"),
         menu_entry("DailyBonus", "MenuPanelDailyBonusButtonView", "Daily bonus",
                    "Lobby/MenuPanel/DailyBonus"),
+        menu_entry("ContactUs", "MenuPanelContactUsButtonView", "Contact us",
+                   "Lobby/MenuPanel/ContactUs"),
+        menu_entry("FAQ", "MenuPanelFAQsButtonView", "FAQ", "Lobby/MenuPanel/FAQ"),
+        menu_entry("SendLogs", "MenuPanelSendLogsButtonView", "Send logs",
+                   "Lobby/MenuPanel/SendLogs"),
         menu_entry("Language", "OpenLanguageSelectionButtonView", "Language", None,
                    {"_button": ref("Panel/Entries/Language", "engine.Button")}),
-        node("Cheats", rect((0.5, 1), (0, 0), (440, 100), (0.5, 1)), [
+        node("Cheats", rect((0.5, 1), (0, 0), (440, ENTRY_HEIGHT), (0.5, 1)), [
             image("#8A2E2EFF"),
             {"type": "engine.Button",
              "fields": {"targetGraphic": ref("Panel/Entries/Cheats", "engine.Image")}},
             {"type": "engine.LayoutElement",
-             "fields": {"preferredHeight": 100, "preferredWidth": 440}}],
-             [node("Caption", rect(stretch=True), [text("Cheats", 36)])]),
+             "fields": {"preferredHeight": ENTRY_HEIGHT, "preferredWidth": 440}}],
+             [node("Caption", rect(stretch=True), [text("Cheats", 34)])]),
     ]
     root = node("", rect(stretch=True), [
         {"type": "engine.Animator", "fields": {"controller": {"asset": "Anim/LobbySideMenu"}}},
@@ -425,11 +483,11 @@ def side_menu():
             {"type": "engine.Button", "fields": {"targetGraphic": ref("ClickBlock", "engine.Image")}}]),
         node("Panel", {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5],
                        "pos": [-560, 0, 0], "size": [520, 0]}, [image(DEEP)], [
-            node("Title", rect((0.5, 1), (0, -30), (440, 70), (0.5, 1)), [text("Menu", 48, GOLD)]),
+            node("Title", rect((0.5, 1), (0, -20), (440, 60), (0.5, 1)), [text("Menu", 44, GOLD)]),
             node("Entries", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                             "pos": [0, -130, 0], "size": [0, -160]}, [
+                             "pos": [0, -95, 0], "size": [0, -115]}, [
                 {"type": "engine.VerticalLayoutGroup",
-                 "fields": {"spacing": 20, "childAlignment": "UpperCenter",
+                 "fields": {"spacing": 12, "childAlignment": "UpperCenter",
                             "childControlWidth": False, "childControlHeight": False,
                             "childForceExpandWidth": False, "childForceExpandHeight": False}}],
                 entries),

@@ -30,5 +30,12 @@ protected:
     void Created() override;
     void Start() override;
 
+    // Opens the popup of key in place of every other, with the loading
+    // overlay until it shows, no close on a tap outside, duplicates allowed;
+    // not awaited. A popup that fails to load shows nothing.
+    static void OpenPopup(const std::string& key, bool darken, bool block);
+    // configured, or fallback when it is blank.
+    static std::string KeyOr(const std::string& configured, const char* fallback);
+
     engine::Ref<ButtonDoubleClickProtection> _button;
 };

@@ -1,6 +1,7 @@
 #include "lobby/views/RegisterLobbyViewTypes.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
@@ -35,13 +36,23 @@
 #include "lobby/views/LobbyProfilePopup.h"
 #include "lobby/views/LobbyProfileRevampedPopup.h"
 #include "lobby/views/LobbyShieldBalanceView.h"
+#include "lobby/views/MenuPanelButtonSocialNotificationComponent.h"
+#include "lobby/views/MenuPanelContactUsButtonView.h"
 #include "lobby/views/MenuPanelDailyBonusButtonView.h"
+#include "lobby/views/MenuPanelFAQsButtonView.h"
 #include "lobby/views/MenuPanelPopupCloser.h"
+#include "lobby/views/MenuPanelSendLogsButtonView.h"
+#include "lobby/views/MenuPanelSettingsButtonView.h"
+#include "lobby/views/MenuPanelSocialPanelView.h"
+#include "lobby/views/MenuPanelSupportButtonView.h"
+#include "lobby/views/MenuPanelTutorialButtonView.h"
 #include "lobby/views/MenuPanelView.h"
 #include "lobby/views/MusicSettingsToggleView.h"
 #include "lobby/views/NotificationsSettingsToggleView.h"
 #include "lobby/views/OpenLanguageSelectionButtonView.h"
 #include "lobby/views/OpenMenuPanelButton.h"
+#include "lobby/views/OpenSocialConnectButtonView.h"
+#include "lobby/views/OpenSocialPopupView.h"
 #include "lobby/views/ProfileSubpageFlatAvatarSelection.h"
 #include "lobby/views/ProfileSubpageUserData.h"
 #include "lobby/views/QuarloFlatAvatarSelectionPopup.h"
@@ -49,11 +60,18 @@
 #include "lobby/views/QuarloSelectableFlatAvatarView.h"
 #include "lobby/views/RaceGroupViewComponent.h"
 #include "lobby/views/SettingsPopupView.h"
+#include "lobby/views/SocialConnectButtonView.h"
+#include "lobby/views/SocialConnectFailedPopupView.h"
+#include "lobby/views/SocialConnectPopupView.h"
+#include "lobby/views/SocialDisconnectPopupView.h"
 #include "lobby/views/SoundSettingsToggleView.h"
+#include "lobby/views/SupportPopupView.h"
 #include "lobby/views/SwipeHandler.h"
 #include "lobby/views/TabTablesTableView.h"
 #include "lobby/views/TapEffect.h"
+#include "lobby/views/TermsOfServiceButtonView.h"
 #include "lobby/views/UserAvatarView.h"
+#include "lobby/views/UserDataPromptView.h"
 #include "messaging/views/RegisterMessagingViewTypes.h"
 #include "messaging/views/RewardedVideoButtonView.h"
 #include "platform/audio/HapticPresetKind.h"
@@ -350,6 +368,92 @@ void RegisterSideMenu(engine::Types& types) {
     ToggleFields<Notifications>(notifications);
 }
 
+// The side menu's other entries, the support popup and the social connect
+// popups, panel and buttons.
+void RegisterSideMenuEntries(engine::Types& types) {
+    auto contact = types.Component<MenuPanelContactUsButtonView>("MenuPanelContactUsButtonView");
+    MenuEntryFields<MenuPanelContactUsButtonView>(contact);
+    auto faqs = types.Component<MenuPanelFAQsButtonView>("MenuPanelFAQsButtonView");
+    MenuEntryFields<MenuPanelFAQsButtonView>(faqs);
+    auto logs = types.Component<MenuPanelSendLogsButtonView>("MenuPanelSendLogsButtonView");
+    MenuEntryFields<MenuPanelSendLogsButtonView>(logs);
+    auto settings = types.Component<MenuPanelSettingsButtonView>("MenuPanelSettingsButtonView");
+    MenuEntryFields<MenuPanelSettingsButtonView>(settings);
+    auto support = types.Component<MenuPanelSupportButtonView>("MenuPanelSupportButtonView");
+    MenuEntryFields<MenuPanelSupportButtonView>(support).Field(
+        "_analyticsChannels", &MenuPanelSupportButtonView::_analyticsChannels);
+    auto tutorial = types.Component<MenuPanelTutorialButtonView>("MenuPanelTutorialButtonView");
+    MenuEntryFields<MenuPanelTutorialButtonView>(tutorial);
+    using Support = SupportPopupView;
+    auto popup = types.Component<Support>("SupportPopupView");
+    PopupFields<Support>(popup)
+        .Field("_userIDText", &Support::_userIDText)
+        .Field("_appVersionText", &Support::_appVersionText)
+        .Field("_copyToast", &Support::_copyToast)
+        .Field("_deleteAccountHolder", &Support::_deleteAccountHolder)
+        .Field("_privacyUrl", &Support::_privacyUrl)
+        .Field("_gdprButton", &Support::_gdprButton)
+        .Field("_deleteAccountButton", &Support::_deleteAccountButton)
+        .Field("_privacyPolicyButton", &Support::_privacyPolicyButton)
+        .Field("_termsOfServiceButton", &Support::_termsOfServiceButton)
+        .Field("_copyIdButton", &Support::_copyIdButton)
+        .Field("_closeButton", &Support::_closeButton);
+    types.Component<TermsOfServiceButtonView>("TermsOfServiceButtonView")
+        .Field("_button", &TermsOfServiceButtonView::_button);
+    types.Component<UserDataPromptView>("UserDataPromptView")
+        .Field("prompt", &UserDataPromptView::prompt);
+}
+
+template <typename T, typename Registration>
+Registration& SocialListsFields(Registration& registration) {
+    registration.Field("_generalButtons", &T::_generalButtons)
+        .Field("_androidOnlyButtons", &T::_androidOnlyButtons)
+        .Field("_iosOnlyButtons", &T::_iosOnlyButtons);
+    return registration;
+}
+
+void RegisterSocialConnect(engine::Types& types) {
+    types.Enum<SocialService>("SocialService", {{"Google", SocialService::Google},
+                                                {"Apple", SocialService::Apple},
+                                                {"GooglePlayGames", SocialService::GooglePlayGames},
+                                                {"AppleGameCenter", SocialService::AppleGameCenter},
+                                                {"Facebook", SocialService::Facebook}});
+    using Networks = SocialNetworkPopupView::SocialNetworks;
+    types.Enum<Networks>("SocialNetworks",
+                         {{"Facebook", Networks::Facebook}, {"Instagram", Networks::Instagram}});
+    using Button = SocialConnectButtonView;
+    types.Component<Button>("SocialConnectButtonView")
+        .Field("button", &Button::button)
+        .Field("buttonText", &Button::buttonText)
+        .Field("socialService", &Button::socialService);
+    auto connect = types.Component<SocialConnectPopupView>("SocialConnectPopupView");
+    SocialListsFields<SocialConnectPopupView>(PopupFields<SocialConnectPopupView>(connect))
+        .Field("_closeButton", &SocialConnectPopupView::_closeButton);
+    auto panel = types.Component<MenuPanelSocialPanelView>("MenuPanelSocialPanelView");
+    SocialListsFields<MenuPanelSocialPanelView>(panel).Field("_container",
+                                                             &MenuPanelSocialPanelView::_container);
+    using Disconnect = SocialDisconnectPopupView;
+    auto disconnect = types.Component<Disconnect>("SocialDisconnectPopupView");
+    PopupFields<Disconnect>(disconnect)
+        .Field("subHeaderText", &Disconnect::subHeaderText)
+        .Field("warningText", &Disconnect::warningText)
+        .Field("_confirmButton", &Disconnect::_confirmButton)
+        .Field("_closeButton", &Disconnect::_closeButton);
+    using Failed = SocialConnectFailedPopupView;
+    auto failed = types.Component<Failed>("SocialConnectFailedPopupView");
+    PopupFields<Failed>(failed)
+        .Field("failureMessageText", &Failed::failureMessageText)
+        .Field("_closeButton", &Failed::_closeButton);
+    using Mark = MenuPanelButtonSocialNotificationComponent;
+    types.Component<Mark>("MenuPanelButtonSocialNotificationComponent")
+        .Field("notification", &Mark::notification);
+    types.Component<OpenSocialConnectButtonView>("OpenSocialConnectButtonView")
+        .Field("_button", &OpenSocialConnectButtonView::_button);
+    types.Component<OpenSocialPopupView>("OpenSocialPopupView")
+        .Field("_socialNetworks", &OpenSocialPopupView::_socialNetworks)
+        .Field("_button", &OpenSocialPopupView::_button);
+}
+
 }  // namespace
 
 void RegisterLobbyViewTypes(engine::Types& types) {
@@ -358,6 +462,8 @@ void RegisterLobbyViewTypes(engine::Types& types) {
     RegisterHapticPresetKind(types);
     RegisterDailyBonus(types);
     RegisterSideMenu(types);
+    RegisterSideMenuEntries(types);
+    RegisterSocialConnect(types);
     RegisterBalanceViews(types);
     types.Component<RaceGroupViewComponent>("RaceGroupViewComponent");
     types.Component<FlatAvatarView>("FlatAvatarView")

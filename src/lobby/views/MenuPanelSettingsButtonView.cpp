@@ -1,0 +1,7 @@
+#include "lobby/views/MenuPanelSettingsButtonView.h"
+
+#include "lobby/views/SettingsPopupView.h"
+
+void MenuPanelSettingsButtonView::OnButtonClick() {
+    OpenPopup(SettingsPopupView::PopupKey(), true, true);
+}
