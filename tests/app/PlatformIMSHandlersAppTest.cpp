@@ -17,6 +17,7 @@
 #include "messaging/IMSUtilities.h"
 #include "messaging/handlers/QuarloPlatformIMSHandlers.h"
 #include "messaging/popups/IMSCashierPopup.h"
+#include "offers/views/EndlessOffersSnakeTemplateView.h"
 #include "platform/adapter/QuarloIMSPOPopup.h"
 #include "purchasing/views/QuarloIMSBuyPage.h"
 #include "race/views/JoinRacePopupView.h"
@@ -339,6 +340,24 @@ TEST_F(PlatformOfferPopupsAppTest, AnOfferOnTopSendsTheFirstPopupEvent) {
     ASSERT_NE(zone, nullptr);
     QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndRemoveOther, nullptr);
     EXPECT_TRUE(PumpUntil([&] { return FirstPopupEvents() == before + 1; }, 20s));
+}
+
+TEST_F(PlatformOfferPopupsAppTest, ThePeersEndlessBannerOpensTheSnakeOfItsPlan) {
+    BootWithSample();
+    auto banner = QO::C().IMS().Model().GetInteractionZone("550");
+    ASSERT_NE(banner, nullptr);
+    bool answered = false;
+    QO::C().IMS().ExecuteAction(banner, 0, std::nullopt, [&](bool done) { answered = done; });
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            for (auto* snake : engine::FindObjectsOfType<EndlessOffers::SnakeTemplateView>())
+                if (snake->GameObject().ActiveInHierarchy())
+                    return true;
+            return false;
+        },
+        20s))
+        << "the endless offer of plan 54";
+    EXPECT_TRUE(PumpUntil([&] { return answered; }, 10s));
 }
 
 TEST_F(PlatformOfferPopupsAppTest, TheMessageBuyPageShowsCoinsInTheSmallCoinsAndGoodsPanel) {
