@@ -342,6 +342,34 @@ TEST_F(PlatformOfferPopupsAppTest, AnOfferOnTopSendsTheFirstPopupEvent) {
     EXPECT_TRUE(PumpUntil([&] { return FirstPopupEvents() == before + 1; }, 20s));
 }
 
+TEST_F(PlatformOfferPopupsAppTest, AFailedExchangeShowsTheCostAgainAndKeepsTheOffer) {
+    BootWithSample();
+    FailCommand("imsExchange");
+    ExpectErrors({"IMS Exchange returned an error"});
+    auto zone = QO::C().IMS().Model().GetInteractionZone("410");
+    ASSERT_NE(zone, nullptr);
+    QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndRemoveOther, nullptr);
+    QuarloIMSPOPopup* offer = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            offer = Shown<QuarloIMSPOPopup>();
+            return offer != nullptr && offer->WasContentLoaded();
+        },
+        20s));
+    StepFor(engine::Seconds(1));
+    engine::Transform* exchange =
+        ShownPanel(IMSUtilities::FindDeepChild(&offer->Instance()->Transform(), "Item_2"));
+    ASSERT_NE(exchange, nullptr);
+    engine::Ref<QuarloIMSPOPopup> held(offer);
+    finger.Click(IMSUtilities::FindDeepChild(exchange, "Button")->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return server.Received("imsExchange").size() == 1; }, 10s));
+    StepFor(engine::Seconds(2));
+    ASSERT_TRUE(held) << "the offer stays open";
+    EXPECT_FALSE(held->IsExchangeExecuting());
+    EXPECT_TRUE(IMSUtilities::FindDeepChild(exchange, "CostPanel")->GameObject().ActiveSelf());
+    EXPECT_FALSE(IMSUtilities::FindDeepChild(exchange, "LoadingPanel")->GameObject().ActiveSelf());
+}
+
 TEST_F(PlatformOfferPopupsAppTest, ThePeersEndlessBannerOpensTheSnakeOfItsPlan) {
     BootWithSample();
     auto banner = QO::C().IMS().Model().GetInteractionZone("550");
