@@ -90,7 +90,7 @@ def cashier_popup():
         "children": [
             {"name": "BuyPage", "rect": stretch(), "components": [
                 {"type": "engine.Image", "fields": {"color": NAVY}},
-                {"type": "IMSBuyPage", "fields": {"content": {"ref": "BuyPage/Content"}}}],
+                {"type": "QuarloIMSBuyPage", "fields": {"content": {"ref": "BuyPage/Content"}}}],
              "children": [{"name": "Content", "rect": stretch()}]},
             close_button("IMSCashierPopup")],
     }}

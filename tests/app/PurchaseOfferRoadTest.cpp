@@ -19,6 +19,7 @@
 #include "messaging/banners/IMSBannerInjectorFactory.h"
 #include "messaging/banners/IMSRotatingBannerView.h"
 #include "messaging/banners/QuarloIMSBannerView.h"
+#include "platform/adapter/QuarloIMSPOPopup.h"
 #include "platform/popups/QuarloPurchaseSuccessfulPopupView.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "purchasing/views/IMSBannerInBuyPageInjector.h"
@@ -204,7 +205,10 @@ TEST_F(PurchaseOfferRoadTest, TheCarouselsOfferBannerOpensThePopupWhoseOffersBuy
     engine::Transform* exchange = OfferPanel(popup, 2);
     ASSERT_NE(purchase, nullptr);
     ASSERT_NE(exchange, nullptr);
-    EXPECT_EQ(purchase->GameObject().Name(), "Coins");
+    // Coins alone take the coins-and-goods panel in its small form.
+    EXPECT_EQ(purchase->GameObject().Name(), "Coins_Goods_Small");
+    EXPECT_NE(dynamic_cast<QuarloIMSPOPopup*>(popup), nullptr) << "the platform's offer popup";
+    Snapshot(renderer, "ims-po-popup-platform.png");
     EXPECT_EQ(TextIn(Find(purchase, "PurchaseButton"), "CostText"), "$0.99");
     EXPECT_EQ(TextIn(purchase, "DiscountText"), "50%");
     EXPECT_EQ(TextIn(Find(exchange, "ExchangeButton"), "CostText"), "<sprite=1>20");

@@ -123,8 +123,11 @@ TEST_F(StartupFlowTest, TheLoginsCashierDeclaresTheStoreProductsAndStartsTheStor
     Boot();
     ASSERT_TRUE(ReachLobby());
     ASSERT_TRUE(PumpUntil([&] { return device.Store().IsStarted(); }, 5s));
+    // The cashier's products and the endless offer's.
     EXPECT_TRUE(device.Called(
-        "Store.DeclareProducts(0.99_coins_small,gondel.coins.large,gondel.coins.small)"));
+        "Store.DeclareProducts(0.99_coins_small,0.99_eo_0,4.99_eo_1,9.99_eo_3,gondel.coins.large,"
+        "gondel.coins.small)"))
+        << testing::PrintToString(device.Calls());
     EXPECT_EQ(std::count(device.Calls().begin(), device.Calls().end(), "Store.Initialize()"), 1);
     QuarloPurchasingController* purchasing = QuarloPurchasingController::Instance();
     ASSERT_NE(purchasing, nullptr);

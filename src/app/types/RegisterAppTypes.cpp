@@ -18,7 +18,7 @@
 #include "lobby/tabs/RegisterLobbyTabsTypes.h"
 #include "lobby/views/FlatAvatarView.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
-#include "race/views/RegisterRaceViewTypes.h"
+#include "messaging/handlers/RegisterMessagingHandlerTypes.h"
 #include "messaging/platform/RegisterMessagingTypes.h"
 #include "messaging/views/RegisterMessagingViewTypes.h"
 #include "missions/RegisterMissionsGoodKinds.h"
@@ -30,6 +30,7 @@
 #include "platform/widgets/RegisterWidgetTypes.h"
 #include "purchasing/views/RegisterPurchasingViewTypes.h"
 #include "race/RegisterRaceTypes.h"
+#include "race/views/RegisterRaceViewTypes.h"
 #include "ui/RegisterUiBaseTypes.h"
 
 void RegisterAppTypes() {
@@ -41,6 +42,8 @@ void RegisterAppTypes() {
     RegisterLobbyViewTypes(types);
     RegisterUiBaseTypes(types);
     RegisterMessagingTypes(types);
+    // Before the start-up state "ImsSetup" runs the controller's Initialize.
+    RegisterMessagingHandlerTypes(types);
     RegisterStartupTypes(types);
     RegisterCardgameTypes(types);
     RegisterCardgameViewTypes(types);

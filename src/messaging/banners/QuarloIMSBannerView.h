@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -135,6 +136,10 @@ protected:
     virtual void OnAssetBundleLoaded(uint64_t load, std::shared_ptr<engine::Template> loaded,
                                      std::optional<std::string> error);
     virtual void OnImageLoaded(uint64_t load, std::shared_ptr<engine::Sprite> sprite);
+    // The fetcher of the zone's art; a subclass may give its own.
+    void SetRemoteAssetManager(std::shared_ptr<QuarloRemoteAssetManager> manager) {
+        _remoteAssetManager = std::move(manager);
+    }
 
 private:
     engine::Task<void> InitWhenControllerExists();

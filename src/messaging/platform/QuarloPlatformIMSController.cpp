@@ -80,6 +80,23 @@ QuarloPlatformIMSController::QuarloPlatformIMSController(
                           goodsGameAdapter, soundsGameAdapter, imsHost.value_or("")),
       m_analyticsChannels{"Development", "Marketing", "IMS"} {}
 
+namespace {
+QuarloPlatformIMSController::HandlerRegistration& DecisionRegistration() {
+    static QuarloPlatformIMSController::HandlerRegistration registration;
+    return registration;
+}
+QuarloPlatformIMSController::HandlerRegistration& ActionRegistration() {
+    static QuarloPlatformIMSController::HandlerRegistration registration;
+    return registration;
+}
+}  // namespace
+
+void QuarloPlatformIMSController::SetHandlerRegistrations(HandlerRegistration decisions,
+                                                          HandlerRegistration actions) {
+    DecisionRegistration() = std::move(decisions);
+    ActionRegistration() = std::move(actions);
+}
+
 void QuarloPlatformIMSController::Initialize() {
     if (m_initialized)
         return;
@@ -88,11 +105,13 @@ void QuarloPlatformIMSController::Initialize() {
     SetupLogin();
     if (const QuarloConfig* config = QO::Config())
         SetExecuteDecisionTimeout(config->IMS().ExecuteDecisionTimeout());
-    // The platform's decision handlers (2, 7, 19, 9, 92, 81, 87) and its
-    // default popups are registered here, then its action handlers (12, 2,
-    // 39, 1, 6, 15, 66, 25, 18, 62, 26, 48, 49, 50, 110, 102, 101); until
-    // then those ids get the base's "does not know how to handle" lines.
-    // The goods exchange (90) is there already: the purchase offers sell it.
+    if (DecisionRegistration())
+        DecisionRegistration()(*this);
+    SetupDefaultPopups();
+    if (ActionRegistration())
+        ActionRegistration()(*this);
+    // The goods exchange (90) is there even without the app's handlers: the
+    // purchase offers sell it.
     AddActionHandler(EXCHANGE_ACTION_ID, [this](const std::shared_ptr<IMSInteractionZone>& zone,
                                                 int32_t index, std::optional<QuarloPopupAddMode>,
                                                 const ActionCallback& callback) {
@@ -105,7 +124,6 @@ void QuarloPlatformIMSController::Initialize() {
             ActionUtilities::SafeCall(callback, success);
         });
     });
-    SetupDefaultPopups();
     Model().SetMultiBannerLocations(MULTI_BANNER_LOCATIONS());
     // The banner injector factories by template ("PO", "S1", "BBO", "BBP",
     // "TNO", "FBB", "FBM", "FCF", "MB") are registered here.

@@ -1,0 +1,443 @@
+// The app's in-app-message decision and action handlers, run through the
+// controller of the whole app against the loopback peers: what leaves the
+// process (the browser, the claims, the rewarded video) and which popups
+// open.
+#include "AppStartupFixture.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <filesystem>
+
+#include "engine/render/SdlRenderer.h"
+#include "messaging/IMSInteractionZone.h"
+#include "messaging/IMSUtilities.h"
+#include "messaging/handlers/QuarloPlatformIMSHandlers.h"
+#include "messaging/popups/IMSCashierPopup.h"
+#include "offers/views/EndlessOffersSnakeTemplateView.h"
+#include "platform/adapter/QuarloIMSPOPopup.h"
+#include "purchasing/views/QuarloIMSBuyPage.h"
+#include "race/views/JoinRacePopupView.h"
+#include "race/views/RacePopupView.h"
+#include "support/UiTestHelpers.h"
+#include "support/fake_server/FakeBonusClaims.h"
+#include "ui/QuarloPopupsManager.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class PlatformIMSHandlersAppTest : public AppStartupFixture {
+protected:
+    void BootWithHandlers() {
+        document = ImsFixture("platform_handlers.json");
+        server.SetLoginIms(document);
+        Boot();
+        ASSERT_TRUE(ReachLobby());
+        popups = QuarloPopupsManager::Instance();
+        ASSERT_NE(popups, nullptr);
+        shownHook = popups->OnPopupShow.AddScoped([this](engine::GameObject* popup) {
+            if (popup != nullptr)
+                shown.push_back(popup->Name());
+        });
+        handledHook = QO::C().IMS().OnDecisionHandled.AddScoped(
+            [this](const std::string& id) { decisions.push_back(id); });
+        // The start-up's own popups are over before a case starts.
+        StepFor(engine::Seconds(2));
+        while (popups->ShownPopups() > 0) {
+            popups->ClosePopup(nullptr);
+            StepFor(engine::Seconds(1));
+        }
+        shown.clear();
+    }
+    void CloseAll() {
+        while (popups->ShownPopups() > 0) {
+            popups->ClosePopup(nullptr);
+            StepFor(engine::Seconds(1));
+        }
+    }
+    std::shared_ptr<IMSInteractionZone> Zone(const std::string& id) {
+        auto zone = QO::C().IMS().Model().GetInteractionZone(id);
+        EXPECT_NE(zone, nullptr) << id;
+        return zone;
+    }
+    // Runs the zone's action at index as a tap does; the callback's answers.
+    std::vector<bool> Run(const std::string& zone, int32_t index = 0,
+                          std::optional<QuarloPopupAddMode> mode = std::nullopt) {
+        auto answers = std::make_shared<std::vector<bool>>();
+        QO::C().IMS().ExecuteAction(Zone(zone), index, mode,
+                                    [answers](bool success) { answers->push_back(success); });
+        StepFor(engine::Seconds(1));
+        return *answers;
+    }
+    // A message popup on the screen, for the handlers that close the top one.
+    void ShowAPopup() {
+        engine::Forget(popups->CreatePopup(std::string(QuarloPopupsManager::MESSAGE_POPUP_KEY),
+                                           QuarloPopupAddMode::ShowImmediatelyAndRemoveOther, true,
+                                           true, false, false, false));
+        ASSERT_TRUE(PumpUntil([&] { return popups->ShownPopups() == 1; }, 10s));
+    }
+    bool Shown(const std::string& part) const {
+        for (const auto& name : shown)
+            if (name.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+    // The pass's and the race's popups (the race's join popup before the
+    // player joined) wrap their content in an overlay.
+    static bool PassShown() {
+        const QuarloBattlePassController* pass = QuarloBattlePassController::Instance();
+        return pass != nullptr && pass->BattlePassPopupRef() != nullptr;
+    }
+    static bool RaceShown() {
+        for (JoinRacePopupView* popup : engine::FindObjectsOfType<JoinRacePopupView>())
+            if (popup->GameObject().ActiveInHierarchy())
+                return true;
+        for (RacePopupView* popup : engine::FindObjectsOfType<RacePopupView>())
+            if (popup->GameObject().ActiveInHierarchy())
+                return true;
+        return false;
+    }
+    size_t Claims() const { return server.Received("claimDynamicBonus").size(); }
+
+    engine::Json document;
+    QuarloPopupsManager* popups = nullptr;
+    std::vector<std::string> shown;
+    std::vector<std::string> decisions;
+    engine::ScopedSubscription shownHook;
+    engine::ScopedSubscription handledHook;
+};
+
+}  // namespace
+
+TEST_F(PlatformIMSHandlersAppTest, CloseAndOutsideLinksAnswerFirstAndOpenOnlyWebAddresses) {
+    BootWithHandlers();
+
+    // Close-continue answers while the popup is still there, then closes it.
+    ShowAPopup();
+    int shownAtAnswer = -1;
+    QO::C().IMS().ExecuteAction(Zone("h12"), 0, std::nullopt, [&](bool success) {
+        EXPECT_TRUE(success);
+        shownAtAnswer = popups->ShownPopups();
+    });
+    EXPECT_EQ(shownAtAnswer, 1);
+    EXPECT_TRUE(PumpUntil([&] { return popups->ShownPopups() == 0; }, 10s));
+    // With no popup it only answers.
+    EXPECT_EQ(Run("h12"), std::vector<bool>{true});
+
+    // A percent-encoded web address opens decoded, then the popup closes.
+    ShowAPopup();
+    EXPECT_EQ(Run("h6", 0), std::vector<bool>{true});
+    EXPECT_EQ(device.OpenedUrls(), std::vector<std::string>{"https://shop.example.com/offer?id=7"});
+    EXPECT_TRUE(PumpUntil([&] { return popups->ShownPopups() == 0; }, 10s));
+
+    // A local file, a script, a decoded NUL and a decoded line break never
+    // reach the device; each still answers, with a Warn line naming the zone.
+    for (int32_t index = 1; index <= 4; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(Run("h6", index), std::vector<bool>{true});
+    }
+    EXPECT_EQ(device.OpenedUrls().size(), 1u);
+    EXPECT_TRUE(device.RefusedUrls().empty());
+    EXPECT_EQ(
+        LinesWith("IMS zone h6 asked to open an address that is not an http or https URL").size(),
+        4u);
+    EXPECT_TRUE(Logged("file:///etc/passwd"));
+}
+
+TEST_F(PlatformIMSHandlersAppTest, ClaimsAndRewardedVideosReachTheServerOnlyWhenEarned) {
+    BootWithHandlers();
+    FakeBonusClaims::AnswerDynamicClaimsFrom(server, document);
+
+    // The endless offer's bonus zone claims without the reward overlay.
+    EXPECT_TRUE(PumpUntil([&] { return Claims() == 0; }, 1s));
+    std::vector<bool> answers = Run("h18");
+    ASSERT_TRUE(PumpUntil([&] { return Claims() == 1; }, 10s));
+    StepFor(engine::Seconds(2));
+    EXPECT_FALSE(Shown("BonusAwarded")) << testing::PrintToString(shown);
+    // A zone without a plan shows it.
+    Run("h18o");
+    ASSERT_TRUE(PumpUntil([&] { return Claims() == 2; }, 10s));
+    EXPECT_TRUE(PumpUntil([&] { return Shown("BonusAwarded"); }, 10s))
+        << testing::PrintToString(shown);
+    while (popups->ShownPopups() > 0) {
+        popups->ClosePopup(nullptr);
+        StepFor(engine::Seconds(1));
+    }
+
+    // A skipped video answers false and claims nothing.
+    device.SetRewarded(true, {false, 1});
+    auto skipped = std::make_shared<std::vector<bool>>();
+    QO::C().IMS().ExecuteAction(Zone("h62"), 0, std::nullopt,
+                                [skipped](bool watched) { skipped->push_back(watched); });
+    ASSERT_TRUE(PumpUntil([&] { return !skipped->empty(); }, 10s));
+    EXPECT_EQ(*skipped, std::vector<bool>{false});
+    StepFor(engine::Seconds(1));
+    EXPECT_EQ(Claims(), 2u);
+    // The banner zone's placement is its location.
+    EXPECT_TRUE(device.Called("PublisherSdk.ShowRewarded(RV9)"));
+
+    // A watched one answers true and claims the zone's action 0.
+    device.SetRewarded(true, {true, 30});
+    auto watched = std::make_shared<std::vector<bool>>();
+    QO::C().IMS().ExecuteAction(Zone("h62"), 0, std::nullopt,
+                                [watched](bool success) { watched->push_back(success); });
+    ASSERT_TRUE(PumpUntil([&] { return Claims() == 3; }, 10s));
+    EXPECT_EQ(*watched, std::vector<bool>{true});
+    const engine::Json claim = server.Received("claimDynamicBonus").back();
+    EXPECT_EQ(claim.dump().find("h62_video") != std::string::npos, true) << claim.dump();
+}
+
+TEST_F(PlatformIMSHandlersAppTest, ThePassAndTheRaceActionsAnswerAtOnceAndOpenTheirPopups) {
+    BootWithHandlers();
+
+    EXPECT_EQ(Run("h101"), std::vector<bool>{true});
+    EXPECT_TRUE(PumpUntil([&] { return PassShown(); }, 20s)) << "the battle pass popup";
+    CloseAll();
+    EXPECT_EQ(Run("h102"), std::vector<bool>{true});
+    EXPECT_TRUE(PumpUntil([&] { return RaceShown(); }, 20s)) << "the race popup";
+}
+
+TEST_F(PlatformIMSHandlersAppTest, ThePassAndTheRaceDecisionsCompleteOnceTheirPopupsAreMade) {
+    BootWithHandlers();
+
+    engine::Forget(QO::C().IMS().TriggerEvent("9103", false));
+    EXPECT_TRUE(PumpUntil([&] { return !decisions.empty(); }, 20s));
+    EXPECT_EQ(decisions, std::vector<std::string>{"81"});
+    EXPECT_FALSE(shown.empty()) << "the pass's popup was queued first";
+    EXPECT_TRUE(PumpUntil([&] { return PassShown(); }, 20s));
+    CloseAll();
+    engine::Forget(QO::C().IMS().TriggerEvent("9102", false));
+    EXPECT_TRUE(PumpUntil([&] { return decisions.size() == 2; }, 20s));
+    EXPECT_EQ(decisions.back(), "87");
+    EXPECT_TRUE(PumpUntil([&] { return RaceShown(); }, 20s)) << "the race popup";
+}
+
+TEST_F(PlatformIMSHandlersAppTest, WithoutARacePlanTheRaceOpensNothingAndCompletesAtOnce) {
+    race.SetAnswer(FakeRaceServer::GET_PLANS, engine::Json{{"plns", engine::Json::array()}});
+    BootWithHandlers();
+
+    EXPECT_EQ(Run("h102"), std::vector<bool>{true});
+    engine::Forget(QO::C().IMS().TriggerEvent("9102", false));
+    // Well before the decision time-out of 2 s.
+    StepFor(engine::Seconds(0.5f));
+    EXPECT_EQ(decisions, std::vector<std::string>{"87"});
+    StepFor(engine::Seconds(2));
+    EXPECT_TRUE(shown.empty()) << testing::PrintToString(shown);
+}
+
+TEST_F(PlatformIMSHandlersAppTest, TheUndefinedAndTheIdfaActionsOnlyLog) {
+    BootWithHandlers();
+    ExpectErrors({"IMS action 39 (buy item) is not implemented."});
+
+    EXPECT_TRUE(Run("h39").empty());
+    EXPECT_TRUE(Logged("Exception when invoking Action"));
+    EXPECT_TRUE(Logged("IMS action 39 (buy item) is not implemented."));
+
+    EXPECT_EQ(Run("h66"), std::vector<bool>{true});
+    EXPECT_TRUE(Logged(QuarloPlatformIMSHandlers::IDFA_LINE));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(PlatformIMSHandlersAppTest, TheGamesDirectBuyReplacesThePlatformsOnceTheLobbyStarts) {
+    BootWithHandlers();
+    events.clear();
+    Run("h2");
+    StepFor(engine::Seconds(1));
+    // The platform's direct buy reports itself; the game's does not.
+    EXPECT_EQ(std::count(events.begin(), events.end(),
+                         std::string(QuarloPlatformIMSHandlers::DIRECT_BUY_EVENT)),
+              0);
+    EXPECT_FALSE(Logged("already has a handler"));
+}
+
+namespace {
+
+class PlatformOfferPopupsAppTest : public AppStartupFixture {
+protected:
+    void BootWithSample() {
+        server.SetLoginIms(
+            FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
+        Boot();
+        ASSERT_TRUE(ReachLobby());
+        popups = QuarloPopupsManager::Instance();
+        ASSERT_NE(popups, nullptr);
+        StepFor(engine::Seconds(2));
+        while (popups->ShownPopups() > 0) {
+            popups->ClosePopup(nullptr);
+            StepFor(engine::Seconds(1));
+        }
+    }
+    void Snapshot(engine::SdlRenderer* renderer, const char* name) {
+        if (renderer == nullptr)
+            return;
+        StepFor(engine::Seconds(1));
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / name));
+    }
+    template <typename View>
+    static View* Shown() {
+        const auto views = engine::FindObjectsOfType<View>();
+        return views.empty() ? nullptr : views.front();
+    }
+    // The shown panel of a page or offer item.
+    static engine::Transform* ShownPanel(engine::Transform* item) {
+        engine::Transform* panels =
+            item == nullptr ? nullptr : IMSUtilities::FindDeepChild(item, "Panels");
+        if (panels == nullptr)
+            return nullptr;
+        for (engine::Transform* panel : panels->Children())
+            if (panel->GameObject().ActiveSelf())
+                return panel;
+        return nullptr;
+    }
+    size_t FirstPopupEvents() const {
+        size_t n = 0;
+        for (const auto& body : server.Received("trackEvent"))
+            n += body.value("eId", 0) == 3;
+        return n;
+    }
+    QuarloPopupsManager* popups = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PlatformOfferPopupsAppTest, AnOfferUnderAnotherPopupSendsNoFirstPopupEvent) {
+    // The offer's bundle comes late, so that another popup covers the offer
+    // before its content is placed.
+    const std::string bundle =
+        engine::Files::ReadText(engine::ProgramFolder() / "peer/cdn/offers/po_popup.tar.gz")
+            .value_or("");
+    ASSERT_FALSE(bundle.empty());
+    peer.On("GET", "/cdn/offers/po_popup.tar.gz", [bundle](const TestHttpPeer::Request&) {
+        return TestHttpPeer::Bytes(200, bundle).Delay(1500);
+    });
+    BootWithSample();
+    const size_t before = FirstPopupEvents();
+    auto zone = QO::C().IMS().Model().GetInteractionZone("410");
+    ASSERT_NE(zone, nullptr);
+    QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndRemoveOther, nullptr);
+    QuarloIMSPOPopup* offer = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (offer = Shown<QuarloIMSPOPopup>()) != nullptr; }, 10s));
+    ASSERT_FALSE(offer->WasContentLoaded()) << "the offer's bundle is still on its way";
+    // Another popup covers it while its content downloads.
+    engine::Forget(popups->CreatePopup(std::string(QuarloPopupsManager::MESSAGE_POPUP_KEY),
+                                       QuarloPopupAddMode::ShowImmediatelyOverCurrent, true, true,
+                                       false, false, false));
+    ASSERT_TRUE(PumpUntil([&] { return popups->ShownPopups() == 2; }, 10s));
+    engine::Ref<QuarloIMSPOPopup> held(offer);
+    ASSERT_TRUE(PumpUntil([&] { return held && held->WasContentLoaded(); }, 20s));
+    StepFor(engine::Seconds(2));
+    EXPECT_EQ(FirstPopupEvents(), before);
+}
+
+TEST_F(PlatformOfferPopupsAppTest, AnOfferOnTopSendsTheFirstPopupEvent) {
+    BootWithSample();
+    const size_t before = FirstPopupEvents();
+    auto zone = QO::C().IMS().Model().GetInteractionZone("410");
+    ASSERT_NE(zone, nullptr);
+    QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndRemoveOther, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return FirstPopupEvents() == before + 1; }, 20s));
+}
+
+TEST_F(PlatformOfferPopupsAppTest, AFailedExchangeShowsTheCostAgainAndKeepsTheOffer) {
+    BootWithSample();
+    FailCommand("imsExchange");
+    ExpectErrors({"IMS Exchange returned an error"});
+    auto zone = QO::C().IMS().Model().GetInteractionZone("410");
+    ASSERT_NE(zone, nullptr);
+    QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndRemoveOther, nullptr);
+    QuarloIMSPOPopup* offer = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            offer = Shown<QuarloIMSPOPopup>();
+            return offer != nullptr && offer->WasContentLoaded();
+        },
+        20s));
+    StepFor(engine::Seconds(1));
+    engine::Transform* exchange =
+        ShownPanel(IMSUtilities::FindDeepChild(&offer->Instance()->Transform(), "Item_2"));
+    ASSERT_NE(exchange, nullptr);
+    engine::Ref<QuarloIMSPOPopup> held(offer);
+    finger.Click(IMSUtilities::FindDeepChild(exchange, "Button")->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return server.Received("imsExchange").size() == 1; }, 10s));
+    StepFor(engine::Seconds(2));
+    ASSERT_TRUE(held) << "the offer stays open";
+    EXPECT_FALSE(held->IsExchangeExecuting());
+    EXPECT_TRUE(IMSUtilities::FindDeepChild(exchange, "CostPanel")->GameObject().ActiveSelf());
+    EXPECT_FALSE(IMSUtilities::FindDeepChild(exchange, "LoadingPanel")->GameObject().ActiveSelf());
+}
+
+TEST_F(PlatformOfferPopupsAppTest, ThePeersEndlessBannerOpensTheSnakeOfItsPlan) {
+    BootWithSample();
+    auto banner = QO::C().IMS().Model().GetInteractionZone("550");
+    ASSERT_NE(banner, nullptr);
+    bool answered = false;
+    QO::C().IMS().ExecuteAction(banner, 0, std::nullopt, [&](bool done) { answered = done; });
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            for (auto* snake : engine::FindObjectsOfType<EndlessOffers::SnakeTemplateView>())
+                if (snake->GameObject().ActiveInHierarchy())
+                    return true;
+            return false;
+        },
+        20s))
+        << "the endless offer of plan 54";
+    EXPECT_TRUE(PumpUntil([&] { return answered; }, 10s));
+}
+
+TEST_F(PlatformOfferPopupsAppTest, TheMessageBuyPageShowsCoinsInTheSmallCoinsAndGoodsPanel) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    BootWithSample();
+
+    IMSInteractionZone::Fields fields;
+    fields.id = "cr";
+    fields.templateId = "CR";
+    QO::C().IMS().ShowPopup(std::make_shared<IMSInteractionZone>(std::move(fields)),
+                            QuarloPopupAddMode::ShowImmediatelyAndKeepOther, nullptr);
+    QuarloIMSBuyPage* page = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            page = Shown<QuarloIMSBuyPage>();
+            return page != nullptr && page->InstantiatedPage() != nullptr &&
+                   ShownPanel(IMSUtilities::FindDeepChild(&page->InstantiatedPage()->Transform(),
+                                                          "CashierItem1")) != nullptr;
+        },
+        20s))
+        << "the message buy page with its page placed";
+    for (const char* item : {"CashierItem1", "CashierItem2"}) {
+        SCOPED_TRACE(item);
+        engine::Transform* panel =
+            ShownPanel(IMSUtilities::FindDeepChild(&page->InstantiatedPage()->Transform(), item));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->GameObject().Name(), "Coins_Goods_Small");
+    }
+    Snapshot(renderer, "ims-buy-page.png");
+}
+
+TEST(PlatformIMSHandlersDirectBuy, TheAddModeDefaultsToReplacingAndDontShowBecomesNone) {
+    using Mode = QuarloPopupAddMode;
+    const std::vector<std::pair<std::optional<Mode>, std::optional<Mode>>> cases = {
+        {std::nullopt, Mode::ShowImmediatelyAndRemoveOther},
+        {Mode::DontShow, std::nullopt},
+        {Mode::AddToQueueEnd, Mode::AddToQueueEnd},
+        {Mode::ShowImmediatelyOverCurrent, Mode::ShowImmediatelyOverCurrent},
+    };
+    for (const auto& [given, expected] : cases)
+        EXPECT_EQ(QuarloPlatformIMSHandlers::DirectBuyAddMode(given), expected);
+}
+
+TEST(PlatformIMSHandlersUrl, PercentDecodingRunsOnceAndKeepsStrayPercents) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"https%3A%2F%2Fa.example%2Fx", "https://a.example/x"},
+        {"https://a.example/%2541", "https://a.example/%41"},
+        {"100%", "100%"},
+        {"%zz%4", "%zz%4"},
+        {"%4a%4A", "JJ"},
+    };
+    for (const auto& [text, decoded] : cases)
+        EXPECT_EQ(QuarloPlatformIMSHandlers::PercentDecode(text), decoded) << text;
+    EXPECT_EQ(QuarloPlatformIMSHandlers::PercentDecode("a%00b"), std::string("a\0b", 3));
+}
