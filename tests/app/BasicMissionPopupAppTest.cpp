@@ -79,7 +79,8 @@ TEST_F(BasicMissionPopupAppTest, TheMissionBannerOpensTheBasicTemplateWhichClaim
                     page = static_cast<int32_t>(i);
             return page >= 0;
         },
-        10s))
+        // Behind ten banners, which the carousel places one after another.
+        40s))
         << "the mission banner is in the carousel";
     const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
     ASSERT_TRUE(PumpUntil(

@@ -5,6 +5,7 @@
 
 #ifdef GONDEL_DEV_TOOLS
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -87,9 +88,12 @@ TEST_F(LobbyCheatsTest, TheMomentumCheatSendsOnlyWholeNumbersForThePopupsTable) 
         Type(accepted);
     ASSERT_TRUE(PumpUntil([&] { return peer.Requests(kCheatPath).size() >= 3; }, 10s));
     StepFrames(3);
-    const std::vector<std::string> expected = {R"({"tId":57,"wGs":12})", R"({"tId":57,"wGs":3})",
-                                               R"({"tId":57,"wGs":-1})"};
-    EXPECT_EQ(Sent(), expected);
+    // The three requests go out together: the server may read them in any order.
+    std::vector<std::string> sent = Sent();
+    std::sort(sent.begin(), sent.end());
+    const std::vector<std::string> expected = {R"({"tId":57,"wGs":-1})", R"({"tId":57,"wGs":12})",
+                                               R"({"tId":57,"wGs":3})"};
+    EXPECT_EQ(sent, expected);
 }
 
 TEST_F(LobbyCheatsTest, WithoutAGameRootTheMomentumCheatDoesNothing) {
