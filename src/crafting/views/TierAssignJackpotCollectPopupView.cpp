@@ -4,23 +4,16 @@
 
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/model/QuarloCraftingModel.h"
+#include "crafting/views/ShowJackpotGoods.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Transform.h"
 #include "engine/tasks/Forget.h"
-#include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Button.h"
 #include "platform/common/GeneralUtilities.h"
-#include "platform/contract/IGoodsGameAdapter.h"
 #include "platform/contract/IQuarloPopupRef.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/ButtonUtils.h"
-
-namespace {
-
-constexpr const char* JACKPOT_LOCATION = "CraftingJackpot";
-
-}  // namespace
 
 void TierAssignJackpotCollectPopupView::Initialize(IQuarloPopupRef* popupRef) {
     thisPopupRef = popupRef;
@@ -52,18 +45,7 @@ engine::Task<void> TierAssignJackpotCollectPopupView::RunPopulate() {
         ClosePopup();
         co_return;
     }
-    if (rewardGoodsContainer)
-        rewardGoodsContainer->Transform().DestroyChildren();
-    QuarloCraftingController* controller = QuarloCraftingController::Instance();
-    IGoodsGameAdapter* goods = controller != nullptr ? controller->GoodsGameAdapter : nullptr;
-    if (goods == nullptr || !rewardGoodsContainer)
-        co_return;
-    const auto populated = std::make_shared<engine::TaskCompletionSource<void>>();
-    goods->PopulateGoods(
-        jackpot->Jackpot, &rewardGoodsContainer->Transform(),
-        [populated](IGoodsGameAdapter::GoodsViewNodes) { populated->TrySetResult(); },
-        JACKPOT_LOCATION);
-    const engine::Task<void> shown = populated->Task();
+    const engine::Task<void> shown = ShowJackpotGoods(rewardGoodsContainer.Get(), jackpot->Jackpot);
     co_await shown;
 }
 

@@ -5,6 +5,7 @@
 #include "crafting/views/AwaitTriggeredAnimation.h"
 #include "crafting/views/BaseCraftingUIPortal.h"
 #include "crafting/views/ProgressBarView.h"
+#include "crafting/views/ShowJackpotGoods.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
@@ -12,16 +13,12 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Button.h"
 #include "platform/common/GeneralUtilities.h"
-#include "platform/contract/IGoodsGameAdapter.h"
 #include "platform/contract/IQuarloPopupRef.h"
 #include "platform/logging/QuarloLogger.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/ButtonUtils.h"
 
 namespace {
-
-// The jackpot goods' location, for the host's goods views.
-constexpr const char* JACKPOT_LOCATION = "CraftingJackpot";
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object)
@@ -122,17 +119,7 @@ engine::Task<void> TierCompletedPopupView::RunAwards() {
         engine::Forget(ClosePopup(), "TierCompletedPopupView");
         co_return;
     }
-    if (rewardGoodsContainer)
-        rewardGoodsContainer->Transform().DestroyChildren();
-    IGoodsGameAdapter* goods = controller->GoodsGameAdapter;
-    if (goods == nullptr || !rewardGoodsContainer)
-        co_return;
-    const auto populated = std::make_shared<engine::TaskCompletionSource<void>>();
-    goods->PopulateGoods(
-        jackpot->Jackpot, &rewardGoodsContainer->Transform(),
-        [populated](IGoodsGameAdapter::GoodsViewNodes) { populated->TrySetResult(); },
-        JACKPOT_LOCATION);
-    const engine::Task<void> shown = populated->Task();
+    const engine::Task<void> shown = ShowJackpotGoods(rewardGoodsContainer.Get(), jackpot->Jackpot);
     co_await shown;
 }
 
