@@ -1253,29 +1253,37 @@ BASIC_STATES = ("Locked", "Completed", "Awarded", "Loading")
 BASIC_SLOTS = 4
 
 
+def triggered_states_animator(states):
+    """An animator controller of one layer whose states, each named after
+    its trigger and playing its clip, are entered from any state (also
+    again from themselves) by that trigger; states maps trigger -> clip."""
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": t, "type": "trigger"} for t in states],
+            "clips": list(states.values()),
+            "layers": [{"name": "Base Layer", "default": "Idle",
+                        "states": [{"name": "Idle", "clip": None}] +
+                                  [{"name": t, "clip": c["name"]} for t, c in states.items()],
+                        "transitions": [{"from": "Any", "to": t, "duration": 0, "toSelf": True,
+                                         "conditions": [{"param": t, "op": "trigger"}]}
+                                        for t in states]}]}
+
+
 def basic_challenge_animator():
     # One state per trigger; each sets which state overlays show, so that a
     # slot's look follows the last trigger alone.
     shown = {"locked": ("Locked",), "active": (), "completed": ("Completed",),
              "awarded": ("Awarded",), "interact": ("Locked",),
              "loading": ("Completed", "Loading"), "claimFailed": ("Completed",)}
-    clips = []
+    clips = {}
     for trigger, overlays in shown.items():
         tracks = [{"path": state, "property": "active", "keys": [[0, 1 if state in overlays else 0]]}
                   for state in BASIC_STATES]
         if trigger in ("interact", "claimFailed", "completed"):
             tracks.append({"path": "Card", "property": "localScale",
                            "keys": [[0, [1, 1, 1]], [0.12, [1.08, 1.08, 1]], [0.25, [1, 1, 1]]]})
-        clips.append({"name": "Show_" + trigger, "length": 0.25, "loop": False, "tracks": tracks})
-    return {"format": "gondel-animator/1",
-            "parameters": [{"name": t, "type": "trigger"} for t in shown],
-            "clips": clips,
-            "layers": [{"name": "Base Layer", "default": "Idle",
-                        "states": [{"name": "Idle", "clip": None}] +
-                                  [{"name": t, "clip": "Show_" + t} for t in shown],
-                        "transitions": [{"from": "Any", "to": t, "duration": 0, "toSelf": True,
-                                         "conditions": [{"param": t, "op": "trigger"}]}
-                                        for t in shown]}]}
+        clips[trigger] = {"name": "Show_" + trigger, "length": 0.25, "loop": False,
+                          "tracks": tracks}
+    return triggered_states_animator(clips)
 
 
 def basic_mission_animator():
@@ -1290,15 +1298,7 @@ def basic_mission_animator():
              "closeFtue": clip("FtueClose", "Panel/FtueOverlay", [[0, 1], [0.3, 0]]),
              "openInfo": clip("InfoOpen", "Panel/InfoPanel", [[0, 1]]),
              "closeInfo": clip("InfoClose", "Panel/InfoPanel", [[0, 1], [0.3, 0]])}
-    return {"format": "gondel-animator/1",
-            "parameters": [{"name": t, "type": "trigger"} for t in moves],
-            "clips": list(moves.values()),
-            "layers": [{"name": "Base Layer", "default": "Idle",
-                        "states": [{"name": "Idle", "clip": None}] +
-                                  [{"name": t, "clip": c["name"]} for t, c in moves.items()],
-                        "transitions": [{"from": "Any", "to": t, "duration": 0, "toSelf": True,
-                                         "conditions": [{"param": t, "op": "trigger"}]}
-                                        for t in moves]}]}
+    return triggered_states_animator(moves)
 
 
 def basic_progress_animator():
@@ -1308,15 +1308,7 @@ def basic_progress_animator():
                 "tracks": [{"path": "Current", "property": "localScale",
                             "keys": [[0, [start, start, 1]], [0.25, [end, end, 1]]]}]}
     moves = {"swapOut": clip("SwapOut", 1, 0.2), "swapIn": clip("SwapIn", 0.2, 1)}
-    return {"format": "gondel-animator/1",
-            "parameters": [{"name": t, "type": "trigger"} for t in moves],
-            "clips": list(moves.values()),
-            "layers": [{"name": "Base Layer", "default": "Idle",
-                        "states": [{"name": "Idle", "clip": None}] +
-                                  [{"name": t, "clip": c["name"]} for t, c in moves.items()],
-                        "transitions": [{"from": "Any", "to": t, "duration": 0, "toSelf": True,
-                                         "conditions": [{"param": t, "op": "trigger"}]}
-                                        for t in moves]}]}
+    return triggered_states_animator(moves)
 
 
 def basic_challenge_view(path, name, card_colour, caption, r, index):
