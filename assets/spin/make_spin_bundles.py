@@ -152,6 +152,10 @@ action_looks = [
     node("PurchaseButton", stretch(), None, [label("CostText", "", 30, stretch(), NAVY)]),
     node("ExchangeButton", stretch(), None, [
         node("CostPanel", stretch(), None, [label("CostText", "", 30, stretch(), NAVY)]),
+        # The cost shown while the exchange runs; what was paid trails from it.
+        node("CostGoods", rect((64, 64), (8, 0), (0, 0.5), (0, 0.5)),
+             [{"type": "QuarloGoodsListView",
+               "fields": {"config": {"gridDimensions": {"x": 1, "y": 1}}}}]),
         node("LoadingPanel", stretch(), None, [label("LoadingText", "...", 30, stretch(), NAVY)],
              active=False)]),
     node("VideoButton", stretch(), None, [label("Caption", "WATCH", 30, stretch(), NAVY)]),

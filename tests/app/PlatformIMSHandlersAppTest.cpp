@@ -5,6 +5,7 @@
 #include "AppStartupFixture.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,15 +14,22 @@
 #include <filesystem>
 
 #include "engine/render/SdlRenderer.h"
+#include "lobby/ILobbyTabsPanel.h"
+#include "lobby/LobbyManager.h"
+#include "lobby/model/QuarloBonusController.h"
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/IMSUtilities.h"
+#include "messaging/banners/IMSRotatingBannerView.h"
+#include "messaging/handlers/QuarloIMSBannerDynamicView.h"
 #include "messaging/handlers/QuarloPlatformIMSHandlers.h"
 #include "messaging/popups/IMSCashierPopup.h"
 #include "offers/views/EndlessOffersSnakeTemplateView.h"
 #include "platform/adapter/QuarloIMSPOPopup.h"
+#include "platform/popups/RateUsPopupView.h"
 #include "purchasing/views/QuarloIMSBuyPage.h"
 #include "race/views/JoinRacePopupView.h"
 #include "race/views/RacePopupView.h"
+#include "support/TestZones.h"
 #include "support/UiTestHelpers.h"
 #include "support/fake_server/FakeBonusClaims.h"
 #include "ui/QuarloPopupsManager.h"
@@ -258,9 +266,12 @@ namespace {
 
 class PlatformOfferPopupsAppTest : public AppStartupFixture {
 protected:
-    void BootWithSample() {
-        server.SetLoginIms(
-            FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
+    void BootWithSample(const std::function<void(engine::Json&)>& edit = {}) {
+        engine::Json sample =
+            FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+        if (edit)
+            edit(sample);
+        server.SetLoginIms(sample);
         Boot();
         ASSERT_TRUE(ReachLobby());
         popups = QuarloPopupsManager::Instance();
@@ -372,10 +383,26 @@ TEST_F(PlatformOfferPopupsAppTest, AFailedExchangeShowsTheCostAgainAndKeepsTheOf
 
 TEST_F(PlatformOfferPopupsAppTest, ThePeersEndlessBannerOpensTheSnakeOfItsPlan) {
     BootWithSample();
-    auto banner = QO::C().IMS().Model().GetInteractionZone("550");
-    ASSERT_NE(banner, nullptr);
-    bool answered = false;
-    QO::C().IMS().ExecuteAction(banner, 0, std::nullopt, [&](bool done) { answered = done; });
+    const auto carousels = engine::FindObjectsOfType<IMSRotatingBannerView>();
+    ASSERT_EQ(carousels.size(), 1u);
+    IMSRotatingBannerView* carousel = carousels.front();
+    const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
+    const auto onEndlessBanner = [&] {
+        const auto& banners = carousel->Banners();
+        const int32_t page = carousel->CurrentPage();
+        return page >= 0 && page < static_cast<int32_t>(banners.size()) && banners[page] &&
+               banners[page]->Model() && banners[page]->Model()->Id() == "550" &&
+               banners[page]->Content() != nullptr;
+    };
+    // The carousel turns its pages by itself; the player taps the banner.
+    ASSERT_TRUE(PumpUntil(onEndlessBanner, 120s));
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const engine::GameObject* hit = PointerInjector::Hit(centre);
+            return hit != nullptr && hit->Name() == "TouchArea";
+        },
+        10s));
+    finger.Click(centre);
     EXPECT_TRUE(PumpUntil(
         [&] {
             for (auto* snake : engine::FindObjectsOfType<EndlessOffers::SnakeTemplateView>())
@@ -385,7 +412,100 @@ TEST_F(PlatformOfferPopupsAppTest, ThePeersEndlessBannerOpensTheSnakeOfItsPlan) 
         },
         20s))
         << "the endless offer of plan 54";
-    EXPECT_TRUE(PumpUntil([&] { return answered; }, 10s));
+}
+
+TEST_F(PlatformOfferPopupsAppTest, ThePopupDecisionsEndOnceTheirPopupsAreMade) {
+    struct Case {
+        const char* event;
+        int32_t decision;
+        const char* popup;  // the popup's name; null: the endless offer's snake
+        engine::Json value;
+    };
+    const std::vector<Case> cases = {
+        {"9919", 19, RateUsPopupView::TEMPLATE_KEY, nullptr},
+        {"9909", 9, QuarloBonusController::DAILY_BONUS_POPUP, nullptr},
+        {"9992", 92, nullptr, {{"pId", 54}}},
+    };
+    // The rate-us popup opens only over an entitled rate-us bonus.
+    server.EditLogin([](engine::Json& login) {
+        login["bos"].push_back({{"bTe", 11},
+                                {"iEd", 1},
+                                {"gLt", engine::Json::array({TestZones::Good("C", 500, -1)})}});
+    });
+    BootWithSample([&](engine::Json& sample) {
+        for (const Case& c : cases) {
+            engine::Json decision = {
+                {"id", c.decision}, {"wet", 0}, {"iZs", engine::Json::array()}};
+            if (!c.value.is_null())
+                decision["vae"] = c.value;
+            sample["evs"][c.event] = {{"des", engine::Json::array({decision})}};
+        }
+        sample["evs"]["9907"] = {
+            {"des",
+             engine::Json::array({{{"id", 7}, {"wet", 0}, {"iZs", engine::Json::array()}}})}};
+    });
+    std::vector<std::string> handled;
+    engine::ScopedSubscription handledHook = QO::C().IMS().OnDecisionHandled.AddScoped(
+        [&](const std::string& id) { handled.push_back(id); });
+    const auto snakeShown = [] {
+        for (auto* snake : engine::FindObjectsOfType<EndlessOffers::SnakeTemplateView>())
+            if (snake->GameObject().ActiveInHierarchy())
+                return true;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decision);
+        handled.clear();
+        bool madeWhenHandled = false;
+        engine::ScopedSubscription checkHook =
+            QO::C().IMS().OnDecisionHandled.AddScoped([&](const std::string&) {
+                for (const engine::GameObject* queued : popups->Queue())
+                    madeWhenHandled |= c.popup == nullptr || queued->Name() == c.popup;
+            });
+        engine::Forget(QO::C().IMS().TriggerEvent(c.event, false));
+        // Ended by the popup, well before the decision time-out of 2 s.
+        StepFor(engine::Seconds(1.5f));
+        EXPECT_EQ(handled, std::vector<std::string>{std::to_string(c.decision)});
+        EXPECT_TRUE(madeWhenHandled) << "the popup was made before the decision ended";
+        if (c.popup == nullptr)
+            EXPECT_TRUE(PumpUntil(snakeShown, 20s)) << "the endless offer of plan 54";
+        StepFor(engine::Seconds(1));
+        while (popups->ShownPopups() > 0) {
+            popups->ClosePopup(nullptr);
+            StepFor(engine::Seconds(1));
+        }
+    }
+
+    // The game's shop replaces the platform's cashier popup: the decision
+    // opens the shop tab and ends at once.
+    handled.clear();
+    engine::Forget(QO::C().IMS().TriggerEvent("9907", false));
+    StepFor(engine::Seconds(1));
+    EXPECT_EQ(handled, std::vector<std::string>{"7"});
+    ILobbyTabsPanel* tabs = LobbyTabsPanelSlot::Instance();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->IsCurrentTab(LobbyManager::CASHIER_TAB));
+    EXPECT_EQ(popups->ShownPopups(), 0) << "no message cashier popup";
+}
+
+TEST_F(PlatformOfferPopupsAppTest,
+       ADynamicBannerMadeInTheRunningLobbyShowsItsZoneOnItsOwnersUpdate) {
+    BootWithSample();
+    const auto carousels = engine::FindObjectsOfType<IMSRotatingBannerView>();
+    ASSERT_FALSE(carousels.empty());
+    // Made while the app runs, beside the carousel: its owner's update shows
+    // the banner at once, through the view's own fetcher on the content host
+    // (a relative source reaches nothing without one).
+    engine::GameObject* holder =
+        engine::GameObject::Create("DynamicBanner", carousels.front()->Transform().Parent(), true);
+    auto& dynamic = holder->AddComponent<QuarloIMSBannerDynamicView>();
+    dynamic.SetLocation("L1");
+    dynamic.SetIndex(0);
+    dynamic.UpdateModel(true);
+    engine::Ref<QuarloIMSBannerDynamicView> held(&dynamic);
+    ASSERT_TRUE(PumpUntil([&] { return held && held->Content() != nullptr; }, 20s));
+    ASSERT_NE(held->Model(), nullptr);
+    EXPECT_EQ(held->Model()->Location(), "L1");
 }
 
 TEST_F(PlatformOfferPopupsAppTest, TheMessageBuyPageShowsCoinsInTheSmallCoinsAndGoodsPanel) {

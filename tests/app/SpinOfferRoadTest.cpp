@@ -3,7 +3,7 @@
 // index, enciphered by the server with the key of the configuration, turns
 // the wheel to slice 4; the purchase through the simulated store and the
 // fake server credits the coins once and the collect panel shows them.
-// Snapshot: build/spin-wheel.png.
+// Snapshots: build/spin-wheel.png, build/spin-exchange-cost.png.
 #include "AppStartupFixture.h"
 
 #include <chrono>
@@ -14,12 +14,15 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "goods/views/QuarloGoodsListView.h"
 #include "messaging/IMSInteractionZone.h"
 #include "messaging/IMSUtilities.h"
 #include "messaging/QuarloIMSModel.h"
 #include "messaging/banners/IMSRotatingBannerView.h"
 #include "messaging/banners/QuarloIMSBannerView.h"
 #include "messaging/platform/QuarloPlatformIMSController.h"
+#include "platform/adapter/QuarloIMSRafflePOPopup.h"
 #include "platform/popups/QuarloPurchaseSuccessfulPopupView.h"
 #include "platform/user/QuarloPlatformUserModel.h"
 #include "purchasing/views/IMSRafflePOPopup.h"
@@ -191,6 +194,7 @@ TEST_F(SpinOfferRoadTest, ABonusSpinClaimsTheServersSliceWhichTheCollectPanelSho
 }
 
 TEST_F(SpinOfferRoadTest, AnExchangeSpinPaysItsGemsForTheSliceAndKeepsTheOfferOpen) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
     engine::Json sample =
         FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
     BootWithTheLocalSpinKey(sample);
@@ -211,8 +215,41 @@ TEST_F(SpinOfferRoadTest, AnExchangeSpinPaysItsGemsForTheSliceAndKeepsTheOfferOp
     const int64_t coins = QO::M().User()->GetCoins();
     const int64_t gems = QO::M().User()->GemsBalance();
     engine::Ref<IMSRafflePOPopup> held(popup);
+    auto* platform = dynamic_cast<QuarloIMSRafflePOPopup*>(popup);
+    ASSERT_NE(platform, nullptr) << "the platform's raffle popup";
+    EXPECT_FALSE(platform->exchangeGoodsListView) << "no cost shown before the exchange";
     StepFor(engine::Seconds(2));
     finger.Click(action->GameObject());
+    // While the exchange runs the first offer's cost shows in its widget...
+    ASSERT_TRUE(platform->exchangeGoodsListView);
+    EXPECT_EQ(platform->exchangeGoodsListView->GameObject().Name(), "CostGoods");
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const QuarloGoodsList* shown = platform->exchangeGoodsListView
+                                               ? platform->exchangeGoodsListView->CurrentGoodsList()
+                                               : nullptr;
+            return shown != nullptr && shown->Goods.size() == 1u && shown->Goods[0] &&
+                   shown->Goods[0]->Quantity == 10;
+        },
+        10s))
+        << "the 10 gems the slice costs";
+    if (renderer != nullptr)
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                       "spin-exchange-cost.png"));
+    // ...and once it ends what was paid trails from it with the minus sign.
+    std::string trailText;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            if (!platform->exchangeGoodsListView)
+                return false;
+            for (const auto* text : platform->exchangeGoodsListView->GameObject()
+                                        .GetComponentsInChildren<engine::Text>())
+                if (text->GetText().rfind("-", 0) == 0)
+                    trailText = text->GetText();
+            return !trailText.empty();
+        },
+        20s));
+    EXPECT_EQ(trailText, "-10");
     ASSERT_TRUE(PumpUntil([&] { return QO::M().User()->GetCoins() == coins + 2000; }, 20s));
     const auto exchanges = server.Received("imsExchange");
     ASSERT_EQ(exchanges.size(), 1u);
