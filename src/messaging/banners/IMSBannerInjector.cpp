@@ -104,6 +104,32 @@ void IMSBannerInjector::ManageTimer() {
     }
 }
 
+void IMSBannerInjector::ManageTimerInContainer(const char* containerName) {
+    QuarloIMSBannerView* view = _bannerView.Get();
+    if (view != nullptr && view->HasTimerRoutine()) {
+        view->StopTimerRoutine();
+        view->ClearTimerRoutine();
+    }
+    engine::Transform* container = Find(containerName);
+    const std::shared_ptr<IMSViewLimit> limit = _iZone ? _iZone->ViewLimit() : nullptr;
+    if (!limit || !limit->IsVIsible() || container == nullptr || !_timerText) {
+        if (container != nullptr)
+            container->GameObject().SetActive(false);
+        return;
+    }
+    container->GameObject().SetActive(true);
+    _timerText->GameObject().SetActive(true);
+    engine::Text* text = _timerText->GameObject().GetComponent<engine::Text>();
+    if (limit->Expires() <= 0 || view == nullptr || text == nullptr)
+        return;
+    const int64_t expires = limit->Expires();
+    engine::Ref<engine::Text> textRef(text);
+    engine::Ref<QuarloIMSBannerView> viewRef(view);
+    view->SetTimerRoutine(
+        [expires, textRef, viewRef] { return Countdown(expires, textRef, viewRef); });
+    view->StartTimerRoutine();
+}
+
 engine::Routine IMSBannerInjector::TimerCountdown(int64_t expired,
                                                   engine::Ref<engine::Text> timerText) {
     return Countdown(expired, std::move(timerText), _bannerView);

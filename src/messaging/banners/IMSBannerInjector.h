@@ -80,6 +80,12 @@ public:
     // Replaces the view's countdown by one for the zone's view limit (none
     // without a limit, an expiry of 0 or less, or a "TimerText" text).
     virtual void ManageTimer();
+    // The countdown of the zone's visible view limit in the content's
+    // containerName with its "TimerText", in place of "TimerBG": both shown,
+    // and counting down when the limit has an expiry; the container hidden
+    // without a visible limit, a container or a "TimerText". An earlier
+    // countdown of the view stops first: two would raise the expiry twice.
+    void ManageTimerInContainer(const char* containerName);
     // A step each real-time second: the time left until expired (Unix
     // seconds) in timerText, then the view's OnTimerExpired once under 1 s.
     engine::Routine TimerCountdown(int64_t expired, engine::Ref<engine::Text> timerText);

@@ -1,5 +1,13 @@
 #include "messaging/handlers/QuarloPlatformIMSHandlers.h"
 
+#include "messaging/banners/IMSBannerInjectorFactory.h"
+#include "messaging/handlers/AdHocMissionBannerInjector.h"
+#include "messaging/handlers/IMSBestCashierOfferInjector.h"
+#include "messaging/handlers/IMSNoneBannerInjector.h"
+#include "messaging/handlers/IncrementalOffersBannerInjector.h"
+#include "offers/views/EndlessOffersBannerInjector.h"
+#include "purchasing/views/IMSPurchaseBannerFactorySetup.h"
+
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -158,8 +166,8 @@ void OpenExternalUrl(const Zone& zone, int32_t index) {
 }  // namespace
 
 void QuarloPlatformIMSHandlers::Install() {
-    QuarloPlatformIMSController::SetHandlerRegistrations(&RegisterDecisionHandlers,
-                                                         &RegisterActionHandlers);
+    QuarloPlatformIMSController::SetHandlerRegistrations(
+        &RegisterDecisionHandlers, &RegisterActionHandlers, &RegisterBannerInjectors);
 }
 
 std::optional<QuarloPopupAddMode> QuarloPlatformIMSHandlers::DirectBuyAddMode(Mode given) {
@@ -303,4 +311,19 @@ void QuarloPlatformIMSHandlers::RegisterActionHandlers(QuarloPlatformIMSControll
             "QuarloPlatformIMSHandlers.BattlePass");
         ActionUtilities::SafeCall(callback, true);
     });
+}
+
+void QuarloPlatformIMSHandlers::RegisterBannerInjectors(QuarloPlatformIMSController&) {
+    IMSPurchaseBannerFactorySetup::SetupPurchaseBanners();
+    IMSBannerInjectorFactory::AddInjector(
+        "BBP", [] { return std::make_unique<IMSBestCashierOfferInjector>(); });
+    IMSBannerInjectorFactory::AddInjector("TNO",
+                                          [] { return std::make_unique<IMSNoneBannerInjector>(); });
+    for (const char* incremental : {"FBB", "FBM"})
+        IMSBannerInjectorFactory::AddInjector(
+            incremental, [] { return std::make_unique<IncrementalOffersBannerInjector>(); });
+    IMSBannerInjectorFactory::AddInjector(
+        "FCF", [] { return std::make_unique<EndlessOffersBannerInjector>(); });
+    IMSBannerInjectorFactory::AddInjector(
+        "MB", [] { return std::make_unique<AdHocMissionBannerInjector>(); });
 }

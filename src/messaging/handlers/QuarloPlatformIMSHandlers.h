@@ -11,7 +11,8 @@ class QuarloPlatformIMSController;
 
 // The app's in-app-message decision and action handlers: what each id the
 // server sends does in this app (the cashier, purchases, bonuses, rewarded
-// videos, the battle pass, the race, sign-in, outside links). They reach
+// videos, the battle pass, the race, sign-in, outside links), and the
+// injector of each banner template. They reach
 // modules the controller's room does not link, so they live here and the
 // controller runs them from Initialize through its registration hook.
 //
@@ -23,13 +24,17 @@ class QuarloPlatformIMSHandlers {
 public:
     QuarloPlatformIMSHandlers() = delete;
 
-    // Sets the controller's registration hook to the two functions below.
+    // Sets the controller's registration hook to the three functions below.
     static void Install();
     // Decisions 2, 7, 19, 9, 92, 81 and 87, in this order.
     static void RegisterDecisionHandlers(QuarloPlatformIMSController& controller);
     // Actions 12, 2, 39, 1, 6, 15, 66, 25, 18, 62, 26, 48, 49, 50, 110, 102
     // and 101, in this order (the exchange, 90, is the controller's own).
     static void RegisterActionHandlers(QuarloPlatformIMSController& controller);
+    // The banner injectors of "PO", "S1", "BBO", "BBP", "TNO", "FBB", "FBM",
+    // "FCF" and "MB", in this order; the purchase banners are the purchasing
+    // module's classes, which it may have registered first.
+    static void RegisterBannerInjectors(QuarloPlatformIMSController& controller);
 
     // The add mode of a direct buy: the given one, DontShow as none, and
     // ShowImmediatelyAndRemoveOther when none was given.

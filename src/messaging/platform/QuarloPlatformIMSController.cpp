@@ -89,12 +89,18 @@ QuarloPlatformIMSController::HandlerRegistration& ActionRegistration() {
     static QuarloPlatformIMSController::HandlerRegistration registration;
     return registration;
 }
+QuarloPlatformIMSController::HandlerRegistration& BannerInjectorRegistration() {
+    static QuarloPlatformIMSController::HandlerRegistration registration;
+    return registration;
+}
 }  // namespace
 
 void QuarloPlatformIMSController::SetHandlerRegistrations(HandlerRegistration decisions,
-                                                          HandlerRegistration actions) {
+                                                          HandlerRegistration actions,
+                                                          HandlerRegistration bannerInjectors) {
     DecisionRegistration() = std::move(decisions);
     ActionRegistration() = std::move(actions);
+    BannerInjectorRegistration() = std::move(bannerInjectors);
 }
 
 void QuarloPlatformIMSController::Initialize() {
@@ -125,8 +131,10 @@ void QuarloPlatformIMSController::Initialize() {
         });
     });
     Model().SetMultiBannerLocations(MULTI_BANNER_LOCATIONS());
-    // The banner injector factories by template ("PO", "S1", "BBO", "BBP",
-    // "TNO", "FBB", "FBM", "FCF", "MB") are registered here.
+    // The banner injectors by template; the factory keeps the first
+    // registration of each id.
+    if (BannerInjectorRegistration())
+        BannerInjectorRegistration()(*this);
     m_initialized = true;
 }
 

@@ -77,13 +77,15 @@ public:
     void Initialize();
     bool IsInitialized() const { return m_initialized; }
 
-    // The app's decision and action handlers live in a room above this one
-    // (they reach purchasing, bonuses, the pass, the race and sign-in); that
-    // room sets these once at start-up and Initialize runs them, the
-    // decisions before the default popups and the actions after them. Unset
-    // (a controller on its own), those ids stay unhandled.
+    // The app's decision and action handlers and its banner injectors live
+    // in a room above this one (they reach purchasing, bonuses, the pass,
+    // the race, sign-in, offers and missions); that room sets these once at
+    // start-up and Initialize runs them: the decisions before the default
+    // popups, the actions after them, the banner injectors last. Unset (a
+    // controller on its own), those ids stay unhandled.
     using HandlerRegistration = std::function<void(QuarloPlatformIMSController&)>;
-    static void SetHandlerRegistrations(HandlerRegistration decisions, HandlerRegistration actions);
+    static void SetHandlerRegistrations(HandlerRegistration decisions, HandlerRegistration actions,
+                                        HandlerRegistration bannerInjectors = {});
 
     // Refuses a null document, "{}" and "[]" (and anything else that is no
     // object) with Warn lines, ending in "Cannot update ims.", and keeps the

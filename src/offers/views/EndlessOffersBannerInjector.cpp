@@ -77,34 +77,7 @@ void EndlessOffersBannerInjector::HandleFreeLabel() {
 }
 
 void EndlessOffersBannerInjector::ManageTimer() {
-    QuarloIMSBannerView* view = _bannerView.Get();
-    // One countdown per banner: the routine of an earlier injection would
-    // raise the timer-expired event a second time, or come back on enable
-    // for a limit the zone no longer has.
-    if (view != nullptr && view->HasTimerRoutine()) {
-        view->StopTimerRoutine();
-        view->ClearTimerRoutine();
-    }
-    engine::GameObject* asset = _loadedAsset.Get();
-    engine::Transform* container =
-        asset != nullptr ? FindDeepChild(&asset->Transform(), TIMER_CONTAINER) : nullptr;
-    const std::shared_ptr<IMSViewLimit> limit = _iZone ? _iZone->ViewLimit() : nullptr;
-    if (!limit || !limit->IsVIsible() || container == nullptr || !_timerText) {
-        if (container != nullptr)
-            container->GameObject().SetActive(false);
-        return;
-    }
-    container->GameObject().SetActive(true);
-    _timerText->GameObject().SetActive(true);
-    if (limit->Expires() <= 0 || view == nullptr)
-        return;
-    engine::Text* text = _timerText->GameObject().GetComponent<engine::Text>();
-    if (text == nullptr)
-        return;
-    const int64_t expires = limit->Expires();
-    engine::Ref<engine::Text> textRef(text);
-    view->SetTimerRoutine([this, expires, textRef] { return TimerCountdown(expires, textRef); });
-    view->StartTimerRoutine();
+    ManageTimerInContainer(TIMER_CONTAINER);
 }
 
 void EndlessOffersBannerInjector::OnBannerDestroy() {

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/tasks/Forget.h"
+#include "engine/ui/Canvas.h"
 #include "goods/QuarloGoodsList.h"
+#include "goods/views/QuarloGoodsListView.h"
 #include "messaging/IMSAction.h"
 #include "messaging/IMSActionValue.h"
 #include "messaging/IMSInteractionZone.h"
@@ -12,6 +15,10 @@
 #include "messaging/QuarloIMSController.h"
 #include "messaging/banners/QuarloIMSBannerView.h"
 #include "messaging/popups/IMSPopupWiring.h"
+#include "platform/analytics/AnalyticsEvent.h"
+#include "platform/analytics/QuarloPlatformAnalytics.h"
+#include "platform/locator/QO.h"
+#include "platform/locator/QuarloControllers.h"
 #include "platform/logging/QuarloLogger.h"
 #include "purchasing/PurchasingUtilities.h"
 #include "purchasing/views/IMSPOOfferViews.h"
@@ -68,6 +75,10 @@ void IMSBannerInBuyPageInjector::HandleOfferViews() {
         if (item == nullptr)
             continue;
         if (static_cast<size_t>(i) >= actions.size() || !actions[static_cast<size_t>(i)]) {
+            QuarloLogger::ErrorFormat(
+                "There is no dynamic content for view at index {0}. There are {1} views and {2} "
+                "offers.",
+                i, holder->ChildCount(), _dynamicContentPO.size());
             Views::Show(item, false);
             continue;
         }
@@ -210,18 +221,28 @@ void IMSBannerInBuyPageInjector::HandleOfferGridAndAlignment(int32_t i, PanelTyp
 
 void IMSBannerInBuyPageInjector::ButtonClicked(int32_t index) {
     const auto& actions = ActionsOf(_iZone.get());
-    const bool exchange =
-        static_cast<size_t>(index) < actions.size() && actions[static_cast<size_t>(index)] &&
-        actions[static_cast<size_t>(index)]->Id() == IMSPOOfferViews::EXCHANGE_ACTION_ID;
+    const IMSAction* action = static_cast<size_t>(index) < actions.size()
+                                  ? actions[static_cast<size_t>(index)].get()
+                                  : nullptr;
+    const bool exchange = action != nullptr && action->Id() == IMSPOOfferViews::EXCHANGE_ACTION_ID;
     // One exchange at a time: a second tap must not pay twice.
     if (exchange && _isExchangeExecuting)
         return;
     Views::ReportButtonClicked(index);
+    AnalyticsEvent clicked(BUTTON_CLICKED_ANALYTICS_EVENT, {"Development", "Marketing", "IMS"},
+                           {{"index", std::to_string(index)}});
+    QO::C().Analytics().SendEvent(&clicked, true);
     QuarloIMSController* ims = QuarloIMSController::Instance();
     if (ims == nullptr)
         return;
     if (!exchange) {
-        ims->ExecuteAction(_iZone, index, std::nullopt, nullptr);
+        // Only a purchase opens its result the way the banner shows popups.
+        const QuarloIMSBannerView* view = _bannerView.Get();
+        const std::optional<QuarloPopupAddMode> mode =
+            action != nullptr && action->Id() == PURCHASE_ACTION_ID && view != nullptr
+                ? std::optional<QuarloPopupAddMode>(view->PopupAddMode())
+                : std::nullopt;
+        ims->ExecuteAction(_iZone, index, mode, nullptr);
         return;
     }
     ShowExchangeLoading(index);
@@ -233,6 +254,10 @@ void IMSBannerInBuyPageInjector::ButtonClicked(int32_t index) {
 }
 
 void IMSBannerInBuyPageInjector::ShowExchangeLoading(int32_t index) {
+    // The exchanged row stays on screen for its trails: a document that
+    // arrives meanwhile must not replace the banner.
+    if (QuarloIMSBannerView* view = _bannerView.Get())
+        view->PauseBannersListeningToModelChanges();
     const auto found = _exchangeViews.find(index);
     _lastExchangePanel =
         found == _exchangeViews.end() ? engine::Ref<engine::Transform>() : found->second;
@@ -245,8 +270,35 @@ void IMSBannerInBuyPageInjector::ShowExchangeLoading(int32_t index) {
     Views::Show(cost, false);
 }
 
-void IMSBannerInBuyPageInjector::OnExchangeComplete(bool) {
+void IMSBannerInBuyPageInjector::OnExchangeComplete(bool success) {
     HideExchangeLoading();
+    QuarloIMSBannerView* view = _bannerView.Get();
+    if (view == nullptr)
+        return;
+    if (!success) {
+        view->ResumeBannerListeningToModelChanges();
+        return;
+    }
+    engine::Forget(view->Run(&IMSBannerInBuyPageInjector::ShowExchangeSecondaryTrails,
+                             engine::Ref<QuarloIMSBannerView>(view), _lastExchangePanel),
+                   "IMSBannerInBuyPageInjector.Trails");
+}
+
+engine::Task<void> IMSBannerInBuyPageInjector::ShowExchangeSecondaryTrails(
+    engine::Ref<QuarloIMSBannerView> view, engine::Ref<engine::Transform> panel) {
+    QuarloGoodsListView* goods =
+        panel ? panel->GameObject().GetComponentInChildren<QuarloGoodsListView>(
+                    engine::IncludeInactive::Yes)
+              : nullptr;
+    if (goods != nullptr && view) {
+        engine::Canvas* canvas = view->GameObject().GetComponentInParent<engine::Canvas>();
+        engine::Transform* root = canvas != nullptr ? &canvas->RootCanvas().Transform() : nullptr;
+        co_await goods->PlaySecondaryTrails(root);
+    }
+    if (QuarloIMSBannerView* alive = view.Get()) {
+        alive->ResumeBannerListeningToModelChanges();
+        alive->UpdateModel(false);
+    }
 }
 
 void IMSBannerInBuyPageInjector::HideExchangeLoading() {

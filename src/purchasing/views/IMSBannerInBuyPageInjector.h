@@ -10,6 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/tasks/Task.h"
 #include "messaging/PanelType.h"
 #include "messaging/banners/IMSBannerInjector.h"
 #include "platform/common/QuarloNumericFormatting.h"
@@ -57,9 +58,14 @@ public:
     virtual void ShowExchangeLoading(int32_t index);
     virtual void OnExchangeComplete(bool success);
 
+    static constexpr const char* BUTTON_CLICKED_ANALYTICS_EVENT = "IMS:PO:Button_clicked";
+    static constexpr int32_t PURCHASE_ACTION_ID = 2;
+
     void HandleOfferGridAndAlignment(int32_t i, PanelType type, engine::Transform* panel);
-    // Reports the click and runs the zone's action index; an exchange tap
-    // while one runs is ignored.
+    // Reports the click and runs the zone's action index, a purchase (2)
+    // with the view's add mode; an exchange tap while one runs is ignored.
+    // An exchange keeps the banner from following the model until its row
+    // trailed what it paid.
     void ButtonClicked(int32_t index);
     void HideExchangeLoading();
 
@@ -70,6 +76,10 @@ public:
 
 private:
     engine::Transform* FindInBanner(std::string_view name) const;
+    // The trails of the exchanged row's goods in the banner's root canvas,
+    // then the banner follows the model again and refreshes.
+    static engine::Task<void> ShowExchangeSecondaryTrails(engine::Ref<QuarloIMSBannerView> view,
+                                                          engine::Ref<engine::Transform> panel);
 
     std::map<int32_t, engine::Ref<engine::Transform>> _exchangeViews;
     engine::Ref<engine::Transform> _lastExchangePanel;

@@ -17,6 +17,7 @@
 #include "messaging/QuarloIMSController.h"
 #include "messaging/banners/IMSBannerInjector.h"
 #include "messaging/banners/QuarloIMSBannerView.h"
+#include "platform/common/FormatUtilsExtension.h"
 #include "platform/common/QuarloNumericFormattingExtensions.h"
 #include "platform/contract/IGeneralGameAdapter.h"
 #include "platform/contract/IGoodsGameAdapter.h"
@@ -127,6 +128,20 @@ void IMSPOOfferViews::SetFormatted(engine::Transform* node, std::span<const std:
     else
         QuarloLogger::Warn("The offer's " + std::string(what) + " format \"" + text->GetText() +
                            "\" cannot be filled; it keeps its text.");
+}
+
+void IMSPOOfferViews::FillPercentageMore(engine::Transform* parent, int64_t percentageMore) {
+    engine::Transform* container = Find(parent, "BonusContainer");
+    if (container == nullptr)
+        return;
+    engine::Transform* text = Find(container, "BonusText");
+    if (percentageMore <= 0 || text == nullptr) {
+        Show(container, false);
+        return;
+    }
+    const std::string args[] = {FormatUtilsExtension::FormatBalance(percentageMore)};
+    SetFormatted(text, args, "percentage more");
+    Show(container, true);
 }
 
 int32_t IMSPOOfferViews::Remaining(const IMSUseLimit& useLimit) {

@@ -76,6 +76,12 @@ public:
     static void SetFormatted(engine::Transform* node, std::span<const std::string> args,
                              std::string_view what);
 
+    // The parent's "BonusContainer", when it has one: shown with its
+    // "BonusText" (a format of {0}) filled with the percentage in
+    // thousands-separated form when the percentage is above 0 and the text
+    // is there, hidden otherwise.
+    static void FillPercentageMore(engine::Transform* parent, int64_t percentageMore);
+
     // The per-item use limit: with "UseLimitActionContainer" in the panel and
     // a limit and a "UseLimitActionText", a spent limit (Max 0, or Count at
     // or above Max) makes the panel's "Button" non-interactable and hides

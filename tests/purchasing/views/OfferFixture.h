@@ -80,6 +80,7 @@ public:
         int32_t id = 0;
         int32_t index = 0;
         bool hasCallback = false;
+        std::optional<QuarloPopupAddMode> mode;
     };
 
 protected:
@@ -114,9 +115,9 @@ protected:
             ims->AddActionHandler(
                 id,
                 [this, id](const std::shared_ptr<IMSInteractionZone>&, int32_t index,
-                           std::optional<QuarloPopupAddMode>,
+                           std::optional<QuarloPopupAddMode> mode,
                            QuarloIMSController::ActionCallback done) {
-                    ran.push_back({id, index, static_cast<bool>(done)});
+                    ran.push_back({id, index, static_cast<bool>(done), mode});
                     lastCallback = std::move(done);
                 },
                 true);

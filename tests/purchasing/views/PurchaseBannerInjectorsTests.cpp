@@ -93,9 +93,16 @@ TEST_F(PurchaseBannersTest, APOBannerFillsAnItemPerActionInItsOwnManner) {
                                                 {"aVe", {{"vae", "pk3"}, {"ePId", "1.99_pk3_x"}}},
                                                 {"dCt", Limited(coins, 3, 3)}}})}})}}),
         false);
+    // The third item has no offer: hidden, with its line.
+    ExpectErrors(
+        {"There is no dynamic content for view at index 2. There are 3 views and 2 "
+         "offers."});
     QuarloIMSBannerView* view = Place("51");
     ASSERT_NE(view, nullptr);
     ASSERT_NE(dynamic_cast<IMSBannerInBuyPageInjector*>(view->Injector()), nullptr);
+    EXPECT_TRUE(
+        Logged("There is no dynamic content for view at index 2. There are 3 views and 2 "
+               "offers."));
 
     engine::Transform* first = ShownPanel(ItemOf(view, 1));
     ASSERT_NE(first, nullptr);
@@ -110,12 +117,20 @@ TEST_F(PurchaseBannersTest, APOBannerFillsAnItemPerActionInItsOwnManner) {
     EXPECT_FALSE(Active(second, "BonusContainer")) << "no percentage more";
     EXPECT_FALSE(ItemOf(view, 3)->GameObject().ActiveSelf()) << "beyond the zone's actions";
 
-    // A double tap runs one action.
+    // A double tap runs one action; a purchase opens as the banner shows
+    // popups, any other action with no mode of its own.
+    view->SetPopupAddMode(QuarloPopupAddMode::AddToQueueEnd);
     ASSERT_TRUE(ButtonOf(first)->Click());
     ButtonOf(first)->Click();
     ASSERT_EQ(ran.size(), 1u);
     EXPECT_EQ(ran[0].id, 2);
+    EXPECT_EQ(ran[0].mode, QuarloPopupAddMode::AddToQueueEnd);
     EXPECT_EQ(general.Clicks(), std::vector<std::string>{"0"});
+    PastProtection();
+    ASSERT_TRUE(ButtonOf(second)->Click());
+    ASSERT_EQ(ran.size(), 2u);
+    EXPECT_EQ(ran[1].id, 18);
+    EXPECT_EQ(ran[1].mode, std::nullopt);
 
     // The exchange row: loading until its callback, a failure restores the
     // price, and taps meanwhile wait.
@@ -131,6 +146,14 @@ TEST_F(PurchaseBannersTest, APOBannerFillsAnItemPerActionInItsOwnManner) {
     ButtonOf(row)->Click();
     ASSERT_EQ(ran.size(), 1u) << "one exchange at a time";
     EXPECT_TRUE(ran[0].hasCallback);
+    EXPECT_EQ(ran[0].mode, std::nullopt);
+    // While it runs the banner keeps its row: a document taking the zone off
+    // the carousel does not replace it.
+    engine::GameObject* exchanged = exchangeView->Content();
+    ims->UpdateModel({{"rIZs", json::array({"52"})}}, false);
+    StepFrames(3);
+    EXPECT_EQ(exchangeView->Content(), exchanged);
+    EXPECT_EQ(exchangeView->Model()->Id(), "52");
     lastCallback(false);
     EXPECT_FALSE(Active(row, "LoadingPanel"));
     EXPECT_TRUE(Active(row, "CostPanel"));
