@@ -198,3 +198,64 @@ bbo_banner = template(node("BonusBanner", rect(BANNER), [image(ROSE)], [
            [label("Caption", "COLLECT", 36, stretch(), WHITE)]),
 ]))
 bundle("bbo_banner", bbo_banner)
+
+# The banners of the app's own templates: the shop's best offer ("BBP"), an
+# incremental offer ("FBB"), the endless offers ("FCF") and a mission ("MB").
+GOLD, PURPLE = "#FFD166FF", "#6D28D9FF"
+bbp_banner = template(node("BestOfferBanner", rect(BANNER), [image(GOLD)], [
+    scale_factor(),
+    label("Title", "BEST VALUE", 40, rect((320, 60), (0, -24), (0.5, 1)), NAVY),
+    label("CoinsText", "", 56, rect((320, 80), (0, 70)), NAVY),
+    label("CoinsMoreText", "", 30, rect((150, 50), (-80, -10)), ROSE),
+    label("CoinsMoreRoundedText", "", 40, rect((150, 50), (80, -10)), NAVY),
+    node("BonusContainer", rect((240, 44), (0, -70)), [image(ROSE, False)],
+         [label("BonusText", "+{0}% MORE", 26, stretch(), NAVY)]),
+    button("ActionButton", "ActionButton", rect((260, 90), (0, 30), (0.5, 0)), NAVY,
+           [label("PriceText", "", 36, stretch(), WHITE)]),
+    node("TimerBG", rect((200, 36), (0, -90), (0.5, 1)), [image("#00000066", False)], None,
+         active=False),
+    label("TimerText", "", 22, rect((200, 36), (0, -90), (0.5, 1))),
+]))
+bundle("bbp_banner", bbp_banner)
+
+
+def offer_chain_banner(name, title, colour):
+    """A banner of an offer chain: its "FREE" label while the chain's current
+    step is free, and the countdown of its view limit in its own container."""
+    return template(node(name, rect(BANNER), [image(colour)], [
+        scale_factor(),
+        label("Title", title, 40, rect((320, 110), (0, -30), (0.5, 1)), WHITE),
+        node("FreeContainer", rect((180, 60), (0, 10)), [image(ROSE, False)],
+             [label("Text", "FREE", 36, stretch(), NAVY)], active=False),
+        label("Caption", "TAP TO OPEN", 30, rect((300, 50), (0, 120), (0.5, 0)), GREY),
+        node("TimerContainer", rect((220, 50), (0, 40), (0.5, 0)), [image("#00000066", False)],
+             [label("TimerText", "", 26, stretch(), WHITE)], active=False),
+    ]))
+
+
+bundle("fbb_banner", offer_chain_banner("IncrementalOfferBanner", "STEP OFFERS", TEAL))
+bundle("fcf_banner", offer_chain_banner("EndlessOfferBanner", "ENDLESS OFFERS", PURPLE))
+
+mb_banner = template(node("MissionBanner", rect(BANNER),
+                          [{"type": "MissionStaticBannerView",
+                            "fields": {"container": {"ref": "Container"},
+                                       "_slider": {"ref": "Container/Slider",
+                                                   "component": "engine.Slider"},
+                                       "_progressBarText": {"ref": "Container/Progress",
+                                                            "component": "engine.Text"}}}],
+                          [
+    scale_factor(),
+    node("Container", stretch(), [image("#2B4C7EFF"), {"type": "engine.Button", "fields": {
+        "targetGraphic": {"ref": "Container", "component": "engine.Image"}}}], [
+        label("Title", "DAILY MISSION", 40, rect((320, 110), (0, -30), (0.5, 1)), WHITE),
+        node("Slider", rect((300, 40), (0, -10)),
+             [image("#0B1A33FF", False),
+              {"type": "engine.Slider",
+               "fields": {"minValue": 0, "maxValue": 1, "value": 0, "interactable": False,
+                          "fillRect": {"ref": "Container/Slider/Fill"}}}],
+             [node("Fill", stretch(), [image(ORANGE, False)])]),
+        label("Progress", "", 32, rect((300, 44), (0, -70)), WHITE),
+        label("Caption", "TAP TO PLAY", 30, rect((300, 50), (0, 60), (0.5, 0)), GREY),
+    ]),
+]))
+bundle("mb_banner", mb_banner)
