@@ -144,7 +144,8 @@ engine::Task<void> QuarloCraftingSocialController::ShowTierAssignJackpotCollectP
 engine::Task<void> QuarloCraftingSocialController::ClaimJackpotAndUpdateModel() {
     const std::shared_ptr<CraftingJackpotResponseModel> jackpot =
         QuarloCraftingModel::Instance().JackpotModel;
-    if (jackpot != nullptr && !jackpot->Jackpot.Goods.empty()) {
+    if (jackpot != nullptr && !jackpot->Jackpot.Goods.empty() &&
+        jackpot->JackpotState != JackpotState::Awarded) {
         const QuarloGoodsList goods = jackpot->Jackpot;
         // Handed over once: the record stays in the model (the held tier
         // is not asked again), and the next check or claim must not pay it

@@ -46,7 +46,7 @@ public:
     engine::Task<bool> UpdateCraftingData(bool antiCacheModel) override;
     // Hands the record's jackpot goods to the host (no request: the server
     // granted them with the tier) and marks the record Awarded, so that
-    // they are handed over once.
+    // they are handed over once; an Awarded record hands nothing over.
     engine::Task<void> ClaimJackpotAndUpdateModel() override;
     engine::Task<void> FetchServerData(bool antiCacheModel) override;
     // REST comms for a host that is not blank, else the socket placeholder.
