@@ -332,10 +332,13 @@ engine::Json FakeCraftingServer::PeerSocialBuildAnswer(const std::string& body) 
                                                    structure->cost, done ? "C" : "I")}};
     if (PeerTierDone()) {
         // The tier's reward granted with its last level, to be shown by the
-        // tier-completed popup; its coins are counted in the balance sent.
+        // tier-completed popup: its coins join the balance, in which the
+        // answer counts them (the client takes them off until the popup
+        // hands them over).
         const engine::Json reward = DefaultProgress()["tGLt"];
         answer["jat"] = {{"gLt", reward}, {"pSe", "I"}, {"ste", "EC"}};
-        answer["cBe"] = m_peer->balance + reward[0]["quy"].get<int64_t>();
+        m_peer->balance += reward[0]["quy"].get<int64_t>();
+        answer["cBe"] = m_peer->balance;
         m_peer->jackpotPaid = true;
         m_peer->tier = 4;
     }
@@ -361,11 +364,14 @@ engine::Json FakeCraftingServer::PeerConfigAnswer() {
     config["ast"] = {{"cTr", m_peer->folder + "/" + VILLAGE_3},
                      {"nTr", m_peer->folder + "/" + VILLAGE_4},
                      {"cANe", "Harbour"}};
-    // Granted when the tier was assigned, which the first answer reports;
-    // later answers name it as awarded.
+    // Granted when the tier was assigned, which the first answer reports
+    // (with the balance before it: the popup hands its coins over); later
+    // answers name it as awarded and count it in the balance.
     config["jat"] = {{"gLt", {Coins(PEER_ASSIGN_JACKPOT_COINS)}},
                      {"pSe", "I"},
                      {"ste", m_peer->assignJackpotGranted ? "A" : "EA"}};
+    if (!m_peer->assignJackpotGranted)
+        m_peer->balance += PEER_ASSIGN_JACKPOT_COINS;
     m_peer->assignJackpotGranted = true;
     return FakeGameServer::Success(std::move(config));
 }
