@@ -40,7 +40,8 @@ class TestHttpPeer;
 // whose builds are kept (levels and balance) until its last level completes
 // it, its jackpot paid once, then tier 4 in its own village; in the social
 // keys the same tier, whose first configuration grants a jackpot at its
-// assignment, and a village to attack on the content host.
+// assignment and whose last build grants its reward and moves on to tier 4,
+// and a village to attack on the content host.
 //
 // Every request is recorded with its path and its body as sent. Thread-safe
 // like the server it is registered on, which it must not outlive.
