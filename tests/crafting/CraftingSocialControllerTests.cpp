@@ -129,6 +129,15 @@ TEST_F(SocialControllerTest, InitializeWithSocialMakesTheSocialControllerOnce) {
     EXPECT_EQ(crafting.Requests()[0].path, "/getCraftingConfig");
 }
 
+TEST_F(SocialControllerTest, ABlankHostGivesTheSocketCommsThatAskNothing) {
+    QuarloCraftingSocialController& controller = MakeSocial(" ");
+    ExpectErrors({"CraftingSocketCommsSocial.GetCraftingConfig is not implemented",
+                  "Crafting failed to fetch active config."});
+    EXPECT_FALSE(Await(controller.UpdateCraftingData(true)));
+    EXPECT_TRUE(Logged("CraftingSocketCommsSocial.GetCraftingConfig is not implemented"));
+    EXPECT_TRUE(crafting.Requests().empty());
+}
+
 TEST_F(SocialControllerTest, TheConfigurationIsCopiedIntoTheModel) {
     QuarloCraftingSocialController& controller = MakeSocial();
     int planUpdates = 0;
@@ -168,6 +177,8 @@ TEST_F(SocialControllerTest, TheConfigurationIsCopiedIntoTheModel) {
 
 TEST_F(SocialControllerTest, OpeningPlacesTheVillageThePlanStateCallsFor) {
     PutVillage("crafting/village_3.tar.gz", "Village3");
+    // The next village, fetched ahead while the player is in this one.
+    PutVillage("crafting/village_4.tar.gz", "Village4");
     QuarloCraftingSocialController& controller = MakeSocial();
 
     // The tier's village; each refresh drops the held template, so the
