@@ -225,8 +225,8 @@ protected:
     static const char* PlanStateName(CraftingPlanState state);
     // Shows a new copy of a jackpot popup's template through the host's
     // popup queue, keeps its view in shown, then gives the view this
-    // controller and the popup's handle. Nothing is kept when the host
-    // shows no popup or the popup carries no such view.
+    // controller and the popup's handle. Without a popup from the host
+    // shown stays as it was; a popup without such a view leaves it null.
     void ShowJackpotPopup(const std::shared_ptr<engine::Template>& popupTemplate,
                           engine::Ref<TierCompletedAbstractPopupView>& shown);
 
