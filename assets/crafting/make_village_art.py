@@ -27,6 +27,11 @@ import pngfile  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 BUNDLES = {"crafting_village": os.path.join(HERE, "..", "bundles", "crafting_village"),
            "crafting_village_4": os.path.join(HERE, "..", "bundles", "crafting_village_4")}
+# The village to attack that the peer's social answers name
+# ("crafting/attack_village_1.tar.gz"): the same village under its own bundle
+# name.
+BUNDLES["crafting_attack_village_1"] = os.path.join(HERE, "..", "bundles",
+                                                    "crafting_attack_village_1")
 
 # (name, wall colour, roof colour, highest level, position in world units)
 HOUSES = [

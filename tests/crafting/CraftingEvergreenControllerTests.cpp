@@ -106,8 +106,8 @@ protected:
 };
 
 TEST_F(EvergreenControllerTest, InitializeMakesOneEvergreenControllerAndNothingElse) {
-    // Social and an unknown type make nothing and log nothing.
-    for (int type : {1, 7}) {
+    // An unknown type makes nothing and logs nothing.
+    for (int type : {7}) {
         QuarloCraftingController::Initialize(static_cast<ControllerType>(type), &shortGeneral,
                                              &comms, &goods, nullptr, &popups, nullptr, &containers,
                                              haptics.get(), peer.BaseUrl());

@@ -9,7 +9,7 @@
 
 // Defined with the social protocol.
 struct CraftingConfigResponseModel;
-struct CraftingAttackResponseModel;
+class CraftingAttackResponseModel;
 
 // What the social controller (attacks on other players' villages) asks of
 // the server besides ICraftingComms. Results as there: a new record, or

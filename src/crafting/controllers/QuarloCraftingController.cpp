@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "crafting/controllers/QuarloCraftingEvergreenController.h"
+#include "crafting/controllers/QuarloCraftingSocialController.h"
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/popups/TierCompletedAbstractPopupView.h"
 #include "engine/assets/ContentHost.h"
@@ -68,7 +69,10 @@ void QuarloCraftingController::Initialize(
                 std::move(restUrl)));
             return;
         case ControllerType::Social:
-            // The social controller is not in this build yet.
+            SetInstance(std::make_unique<QuarloCraftingSocialController>(
+                generalGameAdapter, commsGameAdapter, goodsGameAdapter, soundsGameAdapter,
+                popupGameAdapter, imsGameAdapter, contentContainerGameAdapter, haptics,
+                std::move(restUrl)));
             return;
     }
 }
@@ -269,8 +273,14 @@ engine::Task<void> QuarloCraftingController::ShowTierCompletedPopup() {
             "provided to CraftingContentContainer.");
         co_return;
     }
+    ShowJackpotPopup(popupTemplate, _tierCompletedInstance);
+}
+
+void QuarloCraftingController::ShowJackpotPopup(
+    const std::shared_ptr<engine::Template>& popupTemplate,
+    engine::Ref<TierCompletedAbstractPopupView>& shown) {
     if (PopupGameAdapter == nullptr)
-        co_return;
+        return;
     engine::GameObject* content = popupTemplate->Instantiate(nullptr);
     IQuarloPopupRef* popup = PopupGameAdapter->ShowOverlay(
         "", false, content, QuarloPopupAddMode::AddToQueueEnd, false, std::nullopt);
@@ -278,15 +288,35 @@ engine::Task<void> QuarloCraftingController::ShowTierCompletedPopup() {
     if (content != nullptr && (popup == nullptr || popup->Content() != content))
         engine::Destroy(content);
     if (popup == nullptr)
-        co_return;
+        return;
     engine::GameObject* root = popup->RootObject();
     TierCompletedAbstractPopupView* view =
         root ? root->GetComponentInChildren<TierCompletedAbstractPopupView>() : nullptr;
-    _tierCompletedInstance = engine::Ref<TierCompletedAbstractPopupView>(view);
+    shown = engine::Ref<TierCompletedAbstractPopupView>(view);
     if (view == nullptr)
-        co_return;
+        return;
     view->SetCraftingController(this);
     view->Initialize(popup);
+}
+
+const char* QuarloCraftingController::PlanStateName(CraftingPlanState state) {
+    switch (state) {
+        case CraftingPlanState::Unknown:
+            return "Unknown";
+        case CraftingPlanState::InProgress:
+            return "InProgress";
+        case CraftingPlanState::Completed:
+            return "Completed";
+        case CraftingPlanState::Awarded:
+            return "Awarded";
+        case CraftingPlanState::Reactivated:
+            return "Reactivated";
+        case CraftingPlanState::NoPlan:
+            return "NoPlan";
+        case CraftingPlanState::NoMoreContent:
+            return "NoMoreContent";
+    }
+    return "0";
 }
 
 TierCompletedAbstractPopupView* QuarloCraftingController::TierCompletedInstance() const {

@@ -10,6 +10,7 @@
 #include "crafting/comms/ICraftingComms.h"
 #include "crafting/content/CraftingContentContainer.h"
 #include "crafting/controllers/ControllerType.h"
+#include "crafting/model/CraftingPlanState.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Ref.h"
@@ -73,8 +74,8 @@ public:
     QuarloCraftingController& operator=(const QuarloCraftingController&) = delete;
 
     // Makes the world's controller of that type once: Evergreen the
-    // single-player one; Social none yet; a second call or an unknown type
-    // does nothing and logs nothing.
+    // single-player one, Social the one with attacks; a second call or an
+    // unknown type does nothing and logs nothing.
     static void Initialize(ControllerType type, IGeneralGameAdapter* generalGameAdapter,
                            ICommsGameAdapter* commsGameAdapter, IGoodsGameAdapter* goodsGameAdapter,
                            ISoundsGameAdapter* soundsGameAdapter,
@@ -213,6 +214,22 @@ public:
     IQuarloHapticsController* HapticsController = nullptr;
 
 protected:
+    // Clears a flag when the scope ends, however it ends: a tier check
+    // holds fetchingTierCompletedPopup this way, so that the next may start.
+    struct ClearOnExit {
+        bool& flag;
+        ~ClearOnExit() { flag = false; }
+    };
+
+    // The state's name as the log lines write it ("0" for no state).
+    static const char* PlanStateName(CraftingPlanState state);
+    // Shows a new copy of a jackpot popup's template through the host's
+    // popup queue, keeps its view in shown, then gives the view this
+    // controller and the popup's handle. Without a popup from the host
+    // shown stays as it was; a popup without such a view leaves it null.
+    void ShowJackpotPopup(const std::shared_ptr<engine::Template>& popupTemplate,
+                          engine::Ref<TierCompletedAbstractPopupView>& shown);
+
     std::unique_ptr<ICraftingComms> comms;
     QuarloRemoteAssetManager remoteAssetManager;
     bool fetchingTierCompletedPopup = false;

@@ -14,35 +14,9 @@
 
 namespace {
 
-const char* PlanStateName(CraftingPlanState state) {
-    switch (state) {
-        case CraftingPlanState::Unknown:
-            return "Unknown";
-        case CraftingPlanState::InProgress:
-            return "InProgress";
-        case CraftingPlanState::Completed:
-            return "Completed";
-        case CraftingPlanState::Awarded:
-            return "Awarded";
-        case CraftingPlanState::Reactivated:
-            return "Reactivated";
-        case CraftingPlanState::NoPlan:
-            return "NoPlan";
-        case CraftingPlanState::NoMoreContent:
-            return "NoMoreContent";
-    }
-    return "0";
-}
-
 bool AwardedOrReactivated(CraftingPlanState state) {
     return state == CraftingPlanState::Awarded || state == CraftingPlanState::Reactivated;
 }
-
-// Ends a tier check however it ends, so that the next one may start.
-struct ClearOnExit {
-    bool& flag;
-    ~ClearOnExit() { flag = false; }
-};
 
 }  // namespace
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* VILLAGE_3 = "crafting/village_3.tar.gz";
 constexpr const char* VILLAGE_4 = "crafting/village_4.tar.gz";
+constexpr const char* ATTACK_VILLAGE = "crafting/attack_village_1.tar.gz";
 // The peer's "eNr" for a build or collection it refuses.
 constexpr int REFUSED = 2;
 
@@ -38,9 +39,17 @@ FakeCraftingServer::FakeCraftingServer(FakeGameServer& server) {
                                                          {"tIAs", {"crafting/tier_1.png"}},
                                                          {"vNum", 1},
                                                          {"vName", "Village 1"}});
+    m_answers[CONFIG] = FakeGameServer::Success(DefaultConfig());
+    m_answers[VILLAGE_TO_ATTACK] = FakeGameServer::Success(DefaultVillageToAttack());
+    m_answers[ATTACK] =
+        FakeGameServer::Success({{"aRt", "S"}, {"rGs", {Coins(300)}}, {"bAd", 100}});
+    m_answers[SOCIAL_BUILD] = FakeGameServer::Success({{"cBe", 150},
+                                                       {"tSe", "I"},
+                                                       {"oPs", SocialStructure(2, 5, 100, "I")},
+                                                       {"rGs", {Coins(20)}}});
     for (const std::string& command : Commands())
         server.Handle(
-            command,
+            CommandOf(command),
             [this, command](const TestHttpPeer::Request& request, const FakeGameServer::Body&) {
                 std::unique_lock lock(m_mutex);
                 m_requests.push_back({request.path, request.body});
@@ -51,6 +60,15 @@ FakeCraftingServer::FakeCraftingServer(FakeGameServer& server) {
                     return PeerBuildAnswer(request.body);
                 if (m_peer && command == TIER_JACKPOT)
                     return PeerJackpotAnswer();
+                if (m_peer && command == CONFIG)
+                    return PeerConfigAnswer();
+                if (m_peer && command == SOCIAL_BUILD)
+                    return PeerSocialBuildAnswer(request.body);
+                if (m_peer && command == VILLAGE_TO_ATTACK) {
+                    engine::Json village = DefaultVillageToAttack();
+                    village["tAt"] = m_peer->folder + "/" + ATTACK_VILLAGE;
+                    return FakeGameServer::Success(std::move(village));
+                }
                 return m_answers.at(command);
             },
             PrefixOf(command));
@@ -79,8 +97,9 @@ void FakeCraftingServer::Release(const std::string& command) {
 
 const std::vector<std::string>& FakeCraftingServer::Commands() {
     static const std::vector<std::string> commands = {
-        PLAN,  PROGRESS,    BUILD,          TIER_JACKPOT, PLAN_JACKPOT,    FTUE,
-        PURGE, SET_BALANCE, VILLAGE_ASSETS, RESET_FTUE,   ALMOST_COMPLETE, SET_TIER};
+        PLAN,   PROGRESS,          BUILD,          TIER_JACKPOT, PLAN_JACKPOT,    FTUE,
+        PURGE,  SET_BALANCE,       VILLAGE_ASSETS, RESET_FTUE,   ALMOST_COMPLETE, SET_TIER,
+        CONFIG, VILLAGE_TO_ATTACK, ATTACK,         SOCIAL_BUILD, SOCIAL_FTUE};
     return commands;
 }
 
@@ -89,7 +108,14 @@ std::string FakeCraftingServer::PrefixOf(const std::string& command) {
          {PURGE, SET_BALANCE, VILLAGE_ASSETS, RESET_FTUE, ALMOST_COMPLETE, SET_TIER})
         if (command == cheat)
             return CHEAT_PREFIX;
+    for (const char* social : {CONFIG, VILLAGE_TO_ATTACK, ATTACK, SOCIAL_BUILD, SOCIAL_FTUE})
+        if (command == social)
+            return "";
     return PREFIX;
+}
+
+std::string FakeCraftingServer::CommandOf(const std::string& command) {
+    return command == SOCIAL_FTUE ? FTUE : command;
 }
 
 engine::Json FakeCraftingServer::Coins(int64_t quantity) {
@@ -100,6 +126,38 @@ engine::Json FakeCraftingServer::Structure(int level, int maxLevel, int64_t cost
                                            const std::string& state) {
     return {
         {"cLvl", level}, {"mLvl", maxLevel}, {"oCt", cost}, {"oSe", state}, {"cGLt", {Coins(50)}}};
+}
+
+engine::Json FakeCraftingServer::SocialStructure(int level, int maxLevel, int64_t cost,
+                                                 const std::string& state) {
+    return {{"cOLl", level}, {"mOLl", maxLevel}, {"mROLl", level},
+            {"cOCt", cost},  {"oSe", state},     {"cGLt", {Coins(50)}}};
+}
+
+engine::Json FakeCraftingServer::DefaultConfig() {
+    return {{"cBe", 250},
+            {"tOId", 3},
+            {"tSe", "I"},
+            {"tPs",
+             {SocialStructure(1, 5, 100, "I"), SocialStructure(0, 5, 120, "I"),
+              SocialStructure(2, 3, 90, "I")}},
+            {"tGLt", {Coins(1000)}},
+            {"ast", {{"cTr", VILLAGE_3}, {"nTr", VILLAGE_4}, {"cANe", "Harbour"}}}};
+}
+
+engine::Json FakeCraftingServer::DefaultVillageToAttack() {
+    return {{"tOId", 7},
+            {"tSe", "C"},
+            {"tPs",
+             {SocialStructure(5, 5, 100, "C"), SocialStructure(3, 5, 120, "I"),
+              SocialStructure(3, 3, 90, "C")}},
+            {"tAt", ATTACK_VILLAGE},
+            {"oIo",
+             {{"uId", 5000000001LL},
+              {"nie", "Rival"},
+              {"iMe", ""},
+              {"ime", "crafting/rival.png"},
+              {"pId", 3}}}};
 }
 
 engine::Json FakeCraftingServer::DefaultProgress() {
@@ -145,7 +203,7 @@ std::vector<FakeCraftingServer::Request> FakeCraftingServer::Requests() const {
 }
 
 std::vector<std::string> FakeCraftingServer::BodiesOf(const std::string& command) const {
-    const std::string path = FakeGameServer::PathOf(command, PrefixOf(command));
+    const std::string path = FakeGameServer::PathOf(CommandOf(command), PrefixOf(command));
     std::vector<std::string> bodies;
     for (const Request& request : Requests())
         if (request.path == path)
@@ -154,7 +212,8 @@ std::vector<std::string> FakeCraftingServer::BodiesOf(const std::string& command
 }
 
 std::string FakeCraftingServer::PeerVillageFolder(const std::filesystem::path& builtCdn) {
-    const std::string bytes = FileBytes(builtCdn / VILLAGE_3) + FileBytes(builtCdn / VILLAGE_4);
+    const std::string bytes = FileBytes(builtCdn / VILLAGE_3) + FileBytes(builtCdn / VILLAGE_4) +
+                              FileBytes(builtCdn / ATTACK_VILLAGE);
     const std::optional<engine::Sha1Digest> digest = engine::Sha1(std::string_view(bytes));
     static constexpr char hex[] = "0123456789abcdef";
     std::string folder = "v";
@@ -231,27 +290,90 @@ engine::Json FakeCraftingServer::PeerProgressAnswer() const {
     return FakeGameServer::Success(std::move(progress));
 }
 
-engine::Json FakeCraftingServer::PeerBuildAnswer(const std::string& body) {
+FakeCraftingServer::PeerStructure* FakeCraftingServer::PeerBuildOne(const std::string& body,
+                                                                    const char* key) {
     const engine::Json request = engine::Json::parse(body, nullptr, false);
     const engine::Json* index =
-        request.is_object() && request.contains("objIdx") && request["objIdx"].is_number_integer()
-            ? &request["objIdx"]
+        request.is_object() && request.contains(key) && request[key].is_number_integer()
+            ? &request[key]
             : nullptr;
     const int at = index ? index->get<int>() : -1;
     if (m_peer->tier != 3 || at < 0 || at >= static_cast<int>(m_peer->structures.size()))
-        return FakeGameServer::Failure(REFUSED, "no such structure");
+        return nullptr;
     PeerStructure& structure = m_peer->structures[static_cast<std::size_t>(at)];
     if (structure.level >= structure.maxLevel || m_peer->balance < structure.cost)
-        return FakeGameServer::Failure(REFUSED, "cannot build");
+        return nullptr;
     ++structure.level;
     m_peer->balance -= structure.cost;
-    const bool done = structure.level == structure.maxLevel;
+    return &structure;
+}
+
+engine::Json FakeCraftingServer::PeerBuildAnswer(const std::string& body) {
+    PeerStructure* structure = PeerBuildOne(body, "objIdx");
+    if (structure == nullptr)
+        return FakeGameServer::Failure(REFUSED, "cannot build");
+    const bool done = structure->level == structure->maxLevel;
     return FakeGameServer::Success(
         {{"tBe", m_peer->balance},
          {"tBGLt", {{{"gTe", "CT"}, {"id", 9}, {"quy", m_peer->balance}}}},
          {"tSe", PeerTierDone() ? "C" : "I"},
          {"oPs",
-          Structure(structure.level, structure.maxLevel, structure.cost, done ? "C" : "I")}});
+          Structure(structure->level, structure->maxLevel, structure->cost, done ? "C" : "I")}});
+}
+
+engine::Json FakeCraftingServer::PeerSocialBuildAnswer(const std::string& body) {
+    PeerStructure* structure = PeerBuildOne(body, "oIx");
+    if (structure == nullptr)
+        return FakeGameServer::Failure(REFUSED, "cannot build");
+    const bool done = structure->level == structure->maxLevel;
+    engine::Json answer = {{"cBe", m_peer->balance},
+                           {"tSe", PeerTierDone() ? "C" : "I"},
+                           {"oPs", SocialStructure(structure->level, structure->maxLevel,
+                                                   structure->cost, done ? "C" : "I")}};
+    if (PeerTierDone()) {
+        // The tier's reward granted with its last level, to be shown by the
+        // tier-completed popup: its coins join the balance, in which the
+        // answer counts them (the client takes them off until the popup
+        // hands them over).
+        const engine::Json reward = DefaultProgress()["tGLt"];
+        answer["jat"] = {{"gLt", reward}, {"pSe", "I"}, {"ste", "EC"}};
+        m_peer->balance += reward[0]["quy"].get<int64_t>();
+        answer["cBe"] = m_peer->balance;
+        m_peer->jackpotPaid = true;
+        m_peer->tier = 4;
+    }
+    return FakeGameServer::Success(std::move(answer));
+}
+
+engine::Json FakeCraftingServer::PeerConfigAnswer() {
+    engine::Json config = DefaultConfig();
+    config["cBe"] = m_peer->balance;
+    if (m_peer->tier == 4) {
+        config["tOId"] = 4;
+        config["tPs"] = {SocialStructure(0, 5, 100, "I"), SocialStructure(0, 5, 120, "I"),
+                         SocialStructure(0, 3, 90, "I")};
+        config["ast"] = {{"cTr", m_peer->folder + "/" + VILLAGE_4}, {"cANe", "Meadow"}};
+        return FakeGameServer::Success(std::move(config));
+    }
+    engine::Json structures = engine::Json::array();
+    for (const PeerStructure& s : m_peer->structures)
+        structures.push_back(
+            SocialStructure(s.level, s.maxLevel, s.cost, s.level == s.maxLevel ? "C" : "I"));
+    config["tPs"] = std::move(structures);
+    config["tSe"] = PeerTierDone() ? "C" : "I";
+    config["ast"] = {{"cTr", m_peer->folder + "/" + VILLAGE_3},
+                     {"nTr", m_peer->folder + "/" + VILLAGE_4},
+                     {"cANe", "Harbour"}};
+    // Granted when the tier was assigned, which the first answer reports
+    // (with the balance before it: the popup hands its coins over); later
+    // answers name it as awarded and count it in the balance.
+    config["jat"] = {{"gLt", {Coins(PEER_ASSIGN_JACKPOT_COINS)}},
+                     {"pSe", "I"},
+                     {"ste", m_peer->assignJackpotGranted ? "A" : "EA"}};
+    if (!m_peer->assignJackpotGranted)
+        m_peer->balance += PEER_ASSIGN_JACKPOT_COINS;
+    m_peer->assignJackpotGranted = true;
+    return FakeGameServer::Success(std::move(config));
 }
 
 engine::Json FakeCraftingServer::PeerJackpotAnswer() {

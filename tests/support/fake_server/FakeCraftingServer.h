@@ -20,11 +20,16 @@ class TestHttpPeer;
 // "buildObject", "collectTierJackpot", "collectPlanJackpot" and
 // "setFtueCompleted" under "crafting"; the cheats "purgeUserPlan",
 // "setTokensBalance", "getVillageAssets", "resetFTUE",
-// "almostCompleteCurrentTier" and "setTier" under "crafting/cheat".
+// "almostCompleteCurrentTier" and "setTier" under "crafting/cheat"; and the
+// social variant's "getCraftingConfig", "getVillageToAttack",
+// "craftingAttack", "buildCraftingObject" and its own "setFtueCompleted"
+// straight under the host (no prefix).
 //
 // Each answers "sts" "S" with its scripted members; until scripted: plan 1,
 // the DefaultProgress (a tier of three structures), a build of structure 0
-// to level 2, a jackpot of coins, and plain successes for the rest.
+// to level 2, a jackpot of coins, the DefaultConfig (the same tier in the
+// social keys, no jackpot), the DefaultVillageToAttack, an attack won, and
+// plain successes for the rest.
 //
 //   FakeCraftingServer crafting(server);
 //   crafting.SetAnswer(FakeCraftingServer::PROGRESS, progress);
@@ -33,7 +38,10 @@ class TestHttpPeer;
 //
 // ServePeerPlan plays gondel-peer's plan instead: tier 3 of PeerProgress
 // whose builds are kept (levels and balance) until its last level completes
-// it, its jackpot paid once, then tier 4 in its own village.
+// it, its jackpot paid once, then tier 4 in its own village; in the social
+// keys the same tier, whose first configuration grants a jackpot at its
+// assignment and whose last build grants its reward and moves on to tier 4,
+// and a village to attack on the content host.
 //
 // Every request is recorded with its path and its body as sent. Thread-safe
 // like the server it is registered on, which it must not outlive.
@@ -53,6 +61,15 @@ public:
     static constexpr const char* RESET_FTUE = "resetFTUE";
     static constexpr const char* ALMOST_COMPLETE = "almostCompleteCurrentTier";
     static constexpr const char* SET_TIER = "setTier";
+    static constexpr const char* CONFIG = "getCraftingConfig";
+    static constexpr const char* VILLAGE_TO_ATTACK = "getVillageToAttack";
+    static constexpr const char* ATTACK = "craftingAttack";
+    static constexpr const char* SOCIAL_BUILD = "buildCraftingObject";
+    // The social "setFtueCompleted", without a prefix: a key of its own,
+    // since the evergreen command has the same name.
+    static constexpr const char* SOCIAL_FTUE = "social:setFtueCompleted";
+    // The coins of the peer's jackpot at tier 3's assignment.
+    static constexpr int64_t PEER_ASSIGN_JACKPOT_COINS = 200;
 
     struct Request {
         std::string path;  // "/crafting/buildObject"
@@ -82,8 +99,10 @@ public:
     // The bodies received for command, as text, oldest first.
     std::vector<std::string> BodiesOf(const std::string& command) const;
 
-    // The prefix command is served under.
+    // The prefix command is served under ("" for the social ones).
     static std::string PrefixOf(const std::string& command);
+    // The command's name on the wire (SOCIAL_FTUE: "setFtueCompleted").
+    static std::string CommandOf(const std::string& command);
     static const std::vector<std::string>& Commands();
 
     // A tier of id 3, "I", in plan state "I", with three structures (levels
@@ -118,6 +137,16 @@ public:
     std::vector<int> PeerLevels() const;
     int64_t PeerBalance() const;
 
+    // DefaultProgress's tier as "getCraftingConfig" answers it: balance
+    // "cBe" 250, tier 3 "I", its structures, reward and bundles ("ast").
+    static engine::Json DefaultConfig();
+    // A village of tier 7 ("tSe" "C", which the client ignores) with three
+    // structures, its bundle "crafting/attack_village_1.tar.gz" and its
+    // owner, whose 64-bit id 5000000001 has an empty "iMe".
+    static engine::Json DefaultVillageToAttack();
+    // A social structure object (no highest level reached beyond level).
+    static engine::Json SocialStructure(int level, int maxLevel, int64_t cost,
+                                        const std::string& state);
     // An evergreen structure object.
     static engine::Json Structure(int level, int maxLevel, int64_t cost, const std::string& state);
     // A goods item of coins.
@@ -135,12 +164,19 @@ private:
         std::vector<PeerStructure> structures;
         int64_t balance = 0;
         bool jackpotPaid = false;
+        // Whether a configuration has granted tier 3's assignment jackpot.
+        bool assignJackpotGranted = false;
     };
 
     engine::Json Answer(const std::string& command) const;
     // Answers of the peer plan (under m_mutex).
     engine::Json PeerProgressAnswer() const;
     engine::Json PeerBuildAnswer(const std::string& body);
+    engine::Json PeerConfigAnswer();
+    engine::Json PeerSocialBuildAnswer(const std::string& body);
+    // The structure at the body's index under key that may take one level
+    // more (paid for by now), or null.
+    PeerStructure* PeerBuildOne(const std::string& body, const char* key);
     engine::Json PeerJackpotAnswer();
     bool PeerTierDone() const;
 
