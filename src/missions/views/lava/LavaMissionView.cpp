@@ -308,6 +308,9 @@ void LavaMissionView::SetStageView(int32_t stepsCount, int32_t currentStep) {
     LavaStageView* stage = nullptr;
     if (LavaMissionStagesHolder* holder = _stagesHolder.Get())
         stage = holder->GetStage(stepsCount);
+    // A round of another length: its layout replaces the one shown.
+    if (LavaStageView* shown = _stageHolderView.Get(); shown != nullptr && shown != stage)
+        shown->GameObject().SetActive(false);
     _stageHolderView = engine::Ref<LavaStageView>(stage);
     if (stage == nullptr) {
         // The labels still show; the moves that need a tile are skipped.
@@ -315,11 +318,12 @@ void LavaMissionView::SetStageView(int32_t stepsCount, int32_t currentStep) {
                             std::to_string(stepsCount) + " steps; showing it without a stage");
         return;
     }
+    // Shown first: the tile list is made of the shown tiles.
+    stage->GameObject().SetActive(true);
     if (static_cast<int32_t>(stage->GetTiles().size()) <= stepsCount)
         QuarloLogger::Error("Lava mission stage layout for " + std::to_string(stepsCount) +
                             " steps holds only " + std::to_string(stage->GetTiles().size()) +
                             " tiles; the steps past its last tile are shown without a move");
-    stage->GameObject().SetActive(true);
     if (_lavaMissionState != LavaMissionState::OptIn)
         SetStageImmediate(currentStep);
 }
