@@ -10,9 +10,11 @@ timer and a token comet on animator layer 1) with its animator and a test
 static banner, and a test challenge panel with its four state panels and
 its animator, and the daily missions tab of four challenge slots with the
 tab's and the slots' animators, and the basic mission template with its
-per-kind challenge view and its three animators (templates/*.tpl.json; the
-template also as the bundle of gondel-peer's mission zone,
-bundles/basic_mission); the test template's view type is registered by its
+per-kind challenge view and its three animators, and the lava mission
+template with its stage layouts and its four animators (templates/*.tpl.json;
+the basic template also as the bundle of gondel-peer's mission zone,
+bundles/basic_mission, the lava template as that of its lava mission zone,
+bundles/lava_mission); the test template's view type is registered by its
 tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
 import json
@@ -1506,9 +1508,15 @@ def basic_mission_template():
 LAVA_OPPONENTS = 4
 LAVA_DROPPING = 3
 LAVA_STAGES = (3, 5)
-LAVA_FIELD_WIDTH = 1200
+LAVA_FIELD_WIDTH = 1120
 LAVA_TILE_Y = -120
 LAVA_LAVA_Y = -330
+LAVA_TILE_SIZE = (200, 56)
+LAVA_AVATAR_SIZE = (22, 40)
+# Where on a tile each avatar stands (x from the tile's centre): the player
+# in the middle, the opponents beside, those who will drop at the edges.
+LAVA_OPPONENT_X = (-50, -25, 25, 50)
+LAVA_DROPPING_X = (-88, 66, 88)
 
 
 def lava_active_clip(name, length, shown, extra=()):
@@ -1616,9 +1624,10 @@ def lava_tile(path, name, x, y, colour, caption):
     # One stage tile: its art, and the places avatars land on, stand on and
     # drop from (those below the tile are over the lava).
     # The avatars stand on their feet: a landing place is the tile's top.
-    anchors = [lava_anchor("PlayerJump", (0, 28))]
-    anchors += [lava_anchor("Opp%d" % i, (-60 + 40 * i, 28)) for i in range(LAVA_OPPONENTS)]
-    anchors += [lava_anchor("Stand%d" % i, (-45 + 45 * i, 28)) for i in range(LAVA_DROPPING)]
+    top = LAVA_TILE_SIZE[1] / 2
+    anchors = [lava_anchor("PlayerJump", (0, top))]
+    anchors += [lava_anchor("Opp%d" % i, (x, top)) for i, x in enumerate(LAVA_OPPONENT_X)]
+    anchors += [lava_anchor("Stand%d" % i, (x, top)) for i, x in enumerate(LAVA_DROPPING_X)]
     anchors += [lava_anchor("Drown%d" % i, (-50 + 50 * i, LAVA_LAVA_Y - y)) for i in range(LAVA_DROPPING)]
 
     def ref(child):
@@ -1628,9 +1637,9 @@ def lava_tile(path, name, x, y, colour, caption):
               "_drowningPlayersInitalPosList": [ref("Stand%d" % i) for i in range(LAVA_DROPPING)],
               "_playersDrownPosList": [ref("Drown%d" % i) for i in range(LAVA_DROPPING)],
               "_animator": {"ref": path, "component": "engine.Animator"}}
-    art = image("Art", rect((0.5, 0.5), (0.5, 0.5), (170, 56)), colour,
+    art = image("Art", rect((0.5, 0.5), (0.5, 0.5), LAVA_TILE_SIZE), colour,
                 [text("Caption", caption, rect((0, 0), (1, 1), (0, 0)), 26, "#14213DFF")])
-    return {"name": name, "rect": rect((0.5, 0.5), (0.5, 0.5), (170, 56), (x, y)),
+    return {"name": name, "rect": rect((0.5, 0.5), (0.5, 0.5), LAVA_TILE_SIZE, (x, y)),
             "components": [{"type": "engine.Animator",
                             "fields": {"controller": {"asset": "Anim/LavaTile"}}},
                            {"type": "LavaMissionStageTile", "fields": fields}],
@@ -1661,7 +1670,7 @@ def lava_stage(steps):
 
 
 def lava_avatar(path, name, colour, pos, hidden=True):
-    art = image("Art", rect((0.5, 0.5), (0.5, 0.5), (44, 60), (0, 30)), colour)
+    art = image("Art", rect((0, 0), (1, 1), (0, 0)), colour)
     art["active"] = not hidden
     jump = {"_animator": {"ref": path, "component": "engine.Animator"},
             "_tweenSpeed": 0.4, "_delayBeforeJump": 0.1, "_landingTriggerTime": 0.4,
@@ -1673,7 +1682,7 @@ def lava_avatar(path, name, colour, pos, hidden=True):
             "_hapticDelayFromAvatarDrownStart": 0.05,
             "_playerRegularJumpAudioClip": {"asset": "Missions/Comet"},
             "_playerDrownAudioClip": {"asset": "Missions/Exit"}}
-    return {"name": name, "rect": rect((0.5, 0.5), (0.5, 0.5), (44, 60), pos, (0.5, 0)),
+    return {"name": name, "rect": rect((0.5, 0.5), (0.5, 0.5), LAVA_AVATAR_SIZE, pos, (0.5, 0)),
             "components": [{"type": "engine.Animator",
                             "fields": {"controller": {"asset": "Anim/LavaAvatar"}}},
                            {"type": "LavaJumpTween", "fields": jump},
@@ -1689,11 +1698,12 @@ def lava_mission_template():
     first = lava_tile("Panel/Field/FirstTile", "FirstTile", first_x, first_y, "#2A9D8FFF", "Start")
     # The first tile stands outside the layouts: every layout puts it in front.
     players_path = "Panel/Field/Players"
-    avatars = [lava_avatar(players_path + "/Player", "Player", "#E9C46AFF", (first_x, first_y + 28))]
+    feet = first_y + LAVA_TILE_SIZE[1] / 2
+    avatars = [lava_avatar(players_path + "/Player", "Player", "#FFD60AFF", (first_x, feet))]
     avatars += [lava_avatar(players_path + "/Opponent%d" % i, "Opponent%d" % i, "#4EA8DEFF",
-                            (first_x - 60 + 40 * i, first_y + 28)) for i in range(LAVA_OPPONENTS)]
-    avatars += [lava_avatar(players_path + "/Dropping%d" % i, "Dropping%d" % i, "#B56576FF",
-                            (first_x + 70 + 40 * i, first_y + 28)) for i in range(LAVA_DROPPING)]
+                            (first_x + x, feet)) for i, x in enumerate(LAVA_OPPONENT_X)]
+    avatars += [lava_avatar(players_path + "/Dropping%d" % i, "Dropping%d" % i, "#E5989BFF",
+                            (first_x + x, feet)) for i, x in enumerate(LAVA_DROPPING_X)]
     field = {"name": "Field", "rect": rect((0.5, 0), (0.5, 0), (1400, 480), (0, 0), (0.5, 0)),
              "components": [{"type": "LavaMissionFieldView",
                              "fields": {"_listOfTiles": [{"ref": "Panel/Field/FirstTile"}],
@@ -1726,8 +1736,8 @@ def lava_mission_template():
     start_card = image("StartScreen", rect(top, top, (900, 400), (0, -20), (0.5, 1)), "#14213DF0", [
         text("Title", "Lava Rush", rect(top, top, (800, 70), (0, -20), (0.5, 1)), 60),
         text("Type", "", rect(top, top, (800, 44), (0, -95), (0.5, 1)), 34, "#FCA311FF"),
-        text("Count", "", rect(centre, centre, (500, 80), (0, 0)), 64, "#FFFFFFFF"),
-        text("CountCaption", "players joining", rect(centre, centre, (500, 40), (0, -50)), 28),
+        text("Count", "", rect(centre, centre, (500, 80), (0, 10)), 64, "#FFFFFFFF"),
+        text("CountCaption", "players joining", rect(centre, centre, (500, 40), (0, -45)), 28),
         button("StartButton", "Start", rect((0.5, 0), (0.5, 0), (320, 100), (0, 30), (0.5, 0)), None,
                "Panel/StartScreen"),
         finding],
