@@ -528,4 +528,32 @@ TEST_F(LavaMissionTemplateTest, ARoundWithoutALayoutShowsItsLabelsAndStaysClosab
     EXPECT_EQ(popup->closes, 1);
 }
 
+TEST_F(LavaMissionTemplateTest, AStepPastTheLayoutsLastTileSkipsItsMoveButNotItsCount) {
+    ASSERT_NE(Load(LavaMission(json::array({Round(1, "I", 4, 5)}))), nullptr);
+    StoreSeen(1, 3);
+    ExpectErrors({"steps holds only 4 tiles", "has no tile 4 for the advance"});
+    LavaMissionView& lava = Open([](LavaMissionView& authored) {
+        // A layout too short for the round: its last two tiles are not shown.
+        for (const char* tile : {"Tile4", "Tile5"})
+            authored.Transform()
+                .FindByPath(std::string("Panel/Field/Stages/Stage5/") + tile)
+                ->GameObject()
+                .SetActive(false);
+    });
+    ASSERT_NE(lava.Stage(), nullptr);
+    EXPECT_EQ(lava.Stage()->GetTiles().size(), 4u);
+    EXPECT_EQ(Logs().CountContaining("Lava mission stage layout for 5 steps holds only 4 tiles"),
+              1u);
+    ASSERT_TRUE(StepUntil([&] { return Stored() && Stored()->LastVisibleProgress == 4; },
+                          engine::Seconds(5)))
+        << "the flow ran to its end";
+    EXPECT_EQ(Logs().CountContaining("Lava mission stage has no tile 4 for the advance"), 1u);
+    EXPECT_EQ(PlayerPosition(), PlayerPlaceOn(3)) << "no move past the last tile";
+    EXPECT_GE(lava.RemainingPlayersThisRound(), 10);
+    EXPECT_LE(lava.RemainingPlayersThisRound(), 20) << "the count of step 4 of 5";
+    StepFor(engine::Seconds(2));
+    Tap("Panel/CloseButton");
+    EXPECT_EQ(popup->closes, 1);
+}
+
 }  // namespace lava_mission_template_tests
