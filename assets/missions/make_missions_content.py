@@ -10,9 +10,11 @@ timer and a token comet on animator layer 1) with its animator and a test
 static banner, and a test challenge panel with its four state panels and
 its animator, and the daily missions tab of four challenge slots with the
 tab's and the slots' animators, and the basic mission template with its
-per-kind challenge view and its three animators (templates/*.tpl.json; the
-template also as the bundle of gondel-peer's mission zone,
-bundles/basic_mission); the test template's view type is registered by its
+per-kind challenge view and its three animators, and the lava mission
+template with its stage layouts and its four animators (templates/*.tpl.json;
+the basic template also as the bundle of gondel-peer's mission zone,
+bundles/basic_mission, the lava template as that of its lava mission zone,
+bundles/lava_mission); the test template's view type is registered by its
 tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
 import json
@@ -1494,6 +1496,348 @@ def basic_mission_template():
                                   final]}}
 
 
+# --- the lava mission template -------------------------------------------------
+# The elimination round: the start card (round length, grand prize, the
+# players counter and the start button) over the field of stage tiles with
+# the avatars, the header of the main screen, the lose and info screens, and
+# the claim overlay of a won round; the animators behind every trigger. Stage
+# layouts for rounds of 3 and 5 steps, each one tile more than steps (the
+# shared starting tile in front). Also packed as the bundle of the peer's
+# lava mission zone (bundles/lava_mission).
+
+LAVA_OPPONENTS = 4
+LAVA_DROPPING = 3
+LAVA_STAGES = (3, 5)
+LAVA_FIELD_WIDTH = 1120
+LAVA_TILE_Y = -120
+LAVA_LAVA_Y = -330
+LAVA_TILE_SIZE = (200, 56)
+LAVA_AVATAR_SIZE = (22, 40)
+# Where on a tile each avatar stands (x from the tile's centre): the player
+# in the middle, the opponents beside, those who will drop at the edges.
+LAVA_OPPONENT_X = (-50, -25, 25, 50)
+LAVA_DROPPING_X = (-88, 66, 88)
+
+
+def lava_active_clip(name, length, shown, extra=()):
+    # A screen state: which screens it shows (1) or hides (0), set at once.
+    tracks = [{"path": path, "property": "active", "keys": [[0, on]]} for path, on in shown]
+    return {"name": name, "length": length, "loop": False, "tracks": tracks + list(extra)}
+
+
+def lava_layers(layers):
+    # layers: [(layer name, {trigger or state: clip})]; each state is entered
+    # from any state (also from itself) by the trigger of its name.
+    parameters, clips, made = [], [], []
+    for layer_name, states in layers:
+        for state, clip in states.items():
+            parameters.append({"name": state, "type": "trigger"})
+            clips.append(clip)
+        made.append({"name": layer_name, "default": "Idle",
+                     "states": [{"name": "Idle", "clip": None}] +
+                               [{"name": t, "clip": c["name"]} for t, c in states.items()],
+                     "transitions": [{"from": "Any", "to": t, "duration": 0, "toSelf": True,
+                                      "conditions": [{"param": t, "op": "trigger"}]}
+                                     for t in states]})
+    return {"format": "gondel-animator/1", "parameters": parameters, "clips": clips,
+            "layers": made}
+
+
+def lava_scale(path, keys):
+    return {"path": path, "property": "localScale", "keys": [[t, [v, v, 1]] for t, v in keys]}
+
+
+def lava_mission_animator():
+    start, header, lose = "Panel/StartScreen", "Panel/Header", "Panel/LoseScreen"
+    button, finding = "Panel/StartScreen/StartButton", "Panel/StartScreen/Finding"
+    opt_in = [(start, 1), (button, 1), (finding, 0), (header, 0), (lose, 0)]
+    screens = {
+        "Opt-In": lava_active_clip("Lava_OptIn", 0.4, opt_in, [lava_scale(start, [(0, 0.9), (0.4, 1)])]),
+        "Restart": lava_active_clip("Lava_Restart", 0.4, opt_in + [("FinalClaim", 0)],
+                                    [lava_scale(start, [(0, 0.9), (0.4, 1)])]),
+        "Matchmaking": lava_active_clip("Lava_Matchmaking", 0.4, [(button, 0), (finding, 1)]),
+        "MainScreen": lava_active_clip("Lava_MainScreen", 1.0, [(start, 0), (header, 1), (lose, 0)],
+                                       [lava_scale(header, [(0, 0.8), (0.3, 1)])]),
+        "Lose": lava_active_clip("Lava_Lose", 0.8, [(lose, 1)], [lava_scale(lose, [(0, 0.6), (0.4, 1)])]),
+    }
+    first = "Panel/Field/FirstTile/Art"
+    first_tile = {
+        "FirstStage_Show": lava_active_clip("Lava_FirstShow", 0.1, [(first, 1)]),
+        "FirstStage_Hide": lava_active_clip("Lava_FirstHide", 0.1, [(first, 0)]),
+        "FirstStage_Exit": {"name": "Lava_FirstExit", "length": 0.3, "loop": False,
+                            "tracks": [lava_scale(first, [(0, 1), (0.3, 0.01)]),
+                                       {"path": first, "property": "active",
+                                        "keys": [[0, 1], [0.3, 0]]}]},
+    }
+    players = {"LavaMain_PlayersPanel_Update": {
+        "name": "Lava_PlayersUpdate", "length": 0.3, "loop": False,
+        "tracks": [lava_scale("Panel/Header/Players", [(0, 1), (0.15, 1.2), (0.3, 1)])]}}
+    info = {"ShowInfo": lava_active_clip("Lava_ShowInfo", 0.3, [("Panel/InfoScreen", 1)],
+                                         [lava_scale("Panel/InfoScreen", [(0, 0.9), (0.3, 1)])]),
+            "CloseInfo": {"name": "Lava_CloseInfo", "length": 0.3, "loop": False,
+                          "tracks": [{"path": "Panel/InfoScreen", "property": "active",
+                                      "keys": [[0, 1], [0.3, 0]]}]}}
+    win = {"WinClose": {"name": "Lava_WinClose", "length": 0.3, "loop": False,
+                        "tracks": [{"path": "FinalClaim", "property": "active",
+                                    "keys": [[0, 1], [0.3, 0]]}]}}
+    return lava_layers([("Base Layer", screens), ("FirstStage", first_tile),
+                        ("PlayersPanel", players), ("Info", info), ("WinPanel", win)])
+
+
+def lava_tile_animator():
+    def clip(name, length, active_keys, scale_keys):
+        return {"name": name, "length": length, "loop": False,
+                "tracks": [{"path": "Art", "property": "active", "keys": active_keys},
+                           lava_scale("Art", scale_keys)]}
+    return lava_layers([("Base Layer", {
+        "Show": clip("LavaTile_Show", 0.1, [[0, 1]], [(0, 1)]),
+        "Enter": clip("LavaTile_Enter", 0.4, [[0, 1]], [(0, 0.01), (0.4, 1)]),
+        "Hide": clip("LavaTile_Hide", 0.1, [[0, 0]], [(0, 1)]),
+        "Exit": clip("LavaTile_Exit", 0.4, [[0, 1], [0.4, 0]], [(0, 1), (0.4, 0.01)])})])
+
+
+def lava_avatar_animator():
+    def clip(name, length, active_keys, scale_keys):
+        return {"name": name, "length": length, "loop": False,
+                "tracks": [{"path": "Art", "property": "active", "keys": active_keys},
+                           lava_scale("Art", scale_keys)]}
+    return lava_layers([("Base Layer", {
+        "idle": clip("LavaAvatar_Idle", 0.1, [[0, 1]], [(0, 1)]),
+        "spawn": clip("LavaAvatar_Spawn", 0.3, [[0, 1]], [(0, 0.01), (0.2, 1.2), (0.3, 1)]),
+        "win": clip("LavaAvatar_Win", 0.7, [[0, 1]], [(0, 1), (0.35, 1.4), (0.7, 1)]),
+        "jump": clip("LavaAvatar_Jump", 0.3, [[0, 1]], [(0, 1), (0.1, 0.8), (0.3, 1)]),
+        "land": clip("LavaAvatar_Land", 0.2, [[0, 1]], [(0, 0.9), (0.2, 1)]),
+        "drown": clip("LavaAvatar_Drown", 0.4, [[0, 1], [0.4, 0]], [(0, 1), (0.4, 0.2)])})])
+
+
+def lava_overlay_animator():
+    return lava_layers([("Base Layer", {
+        "Entry": {"name": "LavaOverlay_Entry", "length": 0.3, "loop": False,
+                  "tracks": [lava_scale("Panel", [(0, 0.7), (0.3, 1)])]}})])
+
+
+def lava_anchor(name, pos):
+    return {"name": name, "rect": rect((0.5, 0.5), (0.5, 0.5), (10, 10), pos)}
+
+
+def lava_tile(path, name, x, y, colour, caption):
+    # One stage tile: its art, and the places avatars land on, stand on and
+    # drop from (those below the tile are over the lava).
+    # The avatars stand on their feet: a landing place is the tile's top.
+    top = LAVA_TILE_SIZE[1] / 2
+    anchors = [lava_anchor("PlayerJump", (0, top))]
+    anchors += [lava_anchor("Opp%d" % i, (x, top)) for i, x in enumerate(LAVA_OPPONENT_X)]
+    anchors += [lava_anchor("Stand%d" % i, (x, top)) for i, x in enumerate(LAVA_DROPPING_X)]
+    anchors += [lava_anchor("Drown%d" % i, (-50 + 50 * i, LAVA_LAVA_Y - y)) for i in range(LAVA_DROPPING)]
+
+    def ref(child):
+        return {"ref": path + "/" + child}
+    fields = {"_playerJumpPos": ref("PlayerJump"),
+              "_oppJumpPosList": [ref("Opp%d" % i) for i in range(LAVA_OPPONENTS)],
+              "_drowningPlayersInitalPosList": [ref("Stand%d" % i) for i in range(LAVA_DROPPING)],
+              "_playersDrownPosList": [ref("Drown%d" % i) for i in range(LAVA_DROPPING)],
+              "_animator": {"ref": path, "component": "engine.Animator"}}
+    art = image("Art", rect((0.5, 0.5), (0.5, 0.5), LAVA_TILE_SIZE), colour,
+                [text("Caption", caption, rect((0, 0), (1, 1), (0, 0)), 26, "#14213DFF")])
+    return {"name": name, "rect": rect((0.5, 0.5), (0.5, 0.5), LAVA_TILE_SIZE, (x, y)),
+            "components": [{"type": "engine.Animator",
+                            "fields": {"controller": {"asset": "Anim/LavaTile"}}},
+                           {"type": "LavaMissionStageTile", "fields": fields}],
+            "children": [art] + anchors}
+
+
+def lava_tile_place(step, steps):
+    x = -LAVA_FIELD_WIDTH / 2 + step * LAVA_FIELD_WIDTH / steps
+    return x, LAVA_TILE_Y + 24 * step
+
+
+def lava_stage(steps):
+    # The tiles in the reverse of their order: the stage lists them from the
+    # end of its tree.
+    path = "Panel/Field/Stages/Stage%d" % steps
+    tiles = []
+    for step in range(steps, 0, -1):
+        x, y = lava_tile_place(step, steps)
+        tiles.append(lava_tile(path + "/Tile%d" % step, "Tile%d" % step, x, y,
+                               "#FCA311FF" if step == steps else "#8D99AEFF",
+                               "Prize" if step == steps else str(step)))
+    made = {"name": "Stage%d" % steps, "rect": rect((0, 0), (1, 1), (0, 0)), "active": False,
+            "components": [{"type": "LavaStageView",
+                            "fields": {"_firstMissionStageTile": {
+                                "ref": "Panel/Field/FirstTile", "component": "LavaMissionStageTile"}}}],
+            "children": tiles}
+    return made
+
+
+def lava_avatar(path, name, colour, pos, hidden=True):
+    art = image("Art", rect((0, 0), (1, 1), (0, 0)), colour)
+    art["active"] = not hidden
+    jump = {"_animator": {"ref": path, "component": "engine.Animator"},
+            "_tweenSpeed": 0.4, "_delayBeforeJump": 0.1, "_landingTriggerTime": 0.4,
+            "_tweenCurveX": {"curve": [[0, 0], [1, 1]]},
+            "_targetOverTweenCurveY": {"curve": [[0, 0], [0.5, 1], [1, 1]]},
+            "_targetBelowTweenCurveY": {"curve": [[0, 0], [0.5, 0], [1, 1]]},
+            "_yThreshold": 40, "_jumpPowerUnderThreshold": 2.5, "_jumpPowerOverThreshold": 1.4,
+            "_delayForSiblingChange": 0.1, "_hapticDelayFromAvatarProgressStart": 0.05,
+            "_hapticDelayFromAvatarDrownStart": 0.05,
+            "_playerRegularJumpAudioClip": {"asset": "Missions/Comet"},
+            "_playerDrownAudioClip": {"asset": "Missions/Exit"}}
+    return {"name": name, "rect": rect((0.5, 0.5), (0.5, 0.5), LAVA_AVATAR_SIZE, pos, (0.5, 0)),
+            "components": [{"type": "engine.Animator",
+                            "fields": {"controller": {"asset": "Anim/LavaAvatar"}}},
+                           {"type": "LavaJumpTween", "fields": jump},
+                           {"type": "LavaMissionAvatarView",
+                            "fields": {"JumpTween": {"ref": path, "component": "LavaJumpTween"},
+                                       "Animator": {"ref": path, "component": "engine.Animator"}}}],
+            "children": [art]}
+
+
+def lava_mission_template():
+    top, centre, full = (0.5, 1), (0.5, 0.5), rect((0, 0), (1, 1), (0, 0))
+    first_x, first_y = lava_tile_place(0, 1)
+    first = lava_tile("Panel/Field/FirstTile", "FirstTile", first_x, first_y, "#2A9D8FFF", "Start")
+    # The first tile stands outside the layouts: every layout puts it in front.
+    players_path = "Panel/Field/Players"
+    feet = first_y + LAVA_TILE_SIZE[1] / 2
+    avatars = [lava_avatar(players_path + "/Player", "Player", "#FFD60AFF", (first_x, feet))]
+    avatars += [lava_avatar(players_path + "/Opponent%d" % i, "Opponent%d" % i, "#4EA8DEFF",
+                            (first_x + x, feet)) for i, x in enumerate(LAVA_OPPONENT_X)]
+    avatars += [lava_avatar(players_path + "/Dropping%d" % i, "Dropping%d" % i, "#E5989BFF",
+                            (first_x + x, feet)) for i, x in enumerate(LAVA_DROPPING_X)]
+    field = {"name": "Field", "rect": rect((0.5, 0), (0.5, 0), (1400, 480), (0, 0), (0.5, 0)),
+             "components": [{"type": "LavaMissionFieldView",
+                             "fields": {"_listOfTiles": [{"ref": "Panel/Field/FirstTile"}],
+                                        "_missionAnimationsHandler": {
+                                            "ref": "#root", "component": "LavaMissionAnimationsHandler"}}}],
+             "children": [image("Lava", rect((0, 0), (1, 0), (0, 120), (0, 0), (0.5, 0)), "#C1121FFF",
+                                [text("Caption", "LAVA", rect((0, 0), (1, 1), (0, 0)), 40, "#FFB703FF")]),
+                          first,
+                          {"name": "Stages", "rect": full,
+                           "components": [{"type": "LavaMissionStagesHolder",
+                                           "fields": {"_stages": {
+                                               "keys": list(LAVA_STAGES),
+                                               "values": [{"ref": "Panel/Field/Stages/Stage%d" % n,
+                                                           "component": "LavaStageView"}
+                                                          for n in LAVA_STAGES]}}}],
+                           "children": [lava_stage(n) for n in LAVA_STAGES]},
+                          {"name": "Players", "rect": full, "children": avatars}]}
+    header = {"name": "Header", "rect": rect(top, top, (1400, 190), (0, -20), (0.5, 1)),
+              "children": [
+                  text("Round", "", rect(top, top, (600, 60), (0, 0), (0.5, 1)), 52),
+                  text("Type", "", rect(top, top, (800, 40), (0, -62), (0.5, 1)), 32, "#FCA311FF"),
+                  text("Step", "", rect((0, 1), (0, 1), (300, 50), (160, -120), (0.5, 1)), 36),
+                  text("Players", "", rect((1, 1), (1, 1), (340, 50), (-170, -120), (0.5, 1)), 36),
+                  text("GrandPrize", "", rect(top, top, (500, 50), (0, -120), (0.5, 1)), 40,
+                       "#FFD166FF")]}
+    header["active"] = False
+    finding = text("Finding", "Finding players...", rect((0.5, 0), (0.5, 0), (600, 80), (0, 40), (0.5, 0)),
+                   40, "#FCA311FF")
+    finding["active"] = False
+    start_card = image("StartScreen", rect(top, top, (900, 400), (0, -20), (0.5, 1)), "#14213DF0", [
+        text("Title", "Lava Rush", rect(top, top, (800, 70), (0, -20), (0.5, 1)), 60),
+        text("Type", "", rect(top, top, (800, 44), (0, -95), (0.5, 1)), 34, "#FCA311FF"),
+        text("Count", "", rect(centre, centre, (500, 80), (0, 10)), 64, "#FFFFFFFF"),
+        text("CountCaption", "players joining", rect(centre, centre, (500, 40), (0, -45)), 28),
+        button("StartButton", "Start", rect((0.5, 0), (0.5, 0), (320, 100), (0, 30), (0.5, 0)), None,
+               "Panel/StartScreen"),
+        finding],
+        [{"type": "LavaMissionOptInView",
+          "fields": {"_countText": {"ref": "Panel/StartScreen/Count", "component": "engine.Text"},
+                     "_lavaMissionAnimationsHandler": {"ref": "#root",
+                                                       "component": "LavaMissionAnimationsHandler"}}}])
+    start_card["active"] = False
+    lose = image("LoseScreen", rect(centre, centre, (800, 200), (0, 120)), "#000000D0",
+                 [text("Text", "You fell into the lava!", rect((0, 0), (1, 1), (0, 0)), 48, "#FFB703FF")])
+    lose["active"] = False
+    info = image("InfoScreen", rect(centre, centre, (1000, 520)), "#000000EE", [
+        text("Text", "Opt in to a round, then win games to jump from tile to tile. "
+                     "Players who fall behind drop into the lava; the last ones standing "
+                     "share the grand prize!", rect((0, 1), (1, 1), (-80, 300), (0, -40), (0.5, 1)), 36),
+        button("CloseInfoButton", "OK", rect((0.5, 0), (0.5, 0), (320, 100), (0, 40), (0.5, 0)), None,
+               "Panel/InfoScreen")])
+    info["active"] = False
+    children = [field, header, start_card, lose,
+                button("InfoButton", "?", rect((0, 1), (0, 1), (90, 90), (20, -20), (0, 1)), None),
+                button("CloseButton", "X", rect((1, 1), (1, 1), (90, 90), (-20, -20), (1, 1)), None),
+                info]
+
+    overlay = image("Panel", rect(centre, centre, (1000, 640)), "#14213DFF", [
+        text("Title", "You won the round!", rect(top, top, (900, 70), (0, -30), (0.5, 1)), 56, "#FFD166FF"),
+        text("Winners", "", rect(top, top, (900, 50), (0, -110), (0.5, 1)), 36),
+        text("GrandPrize", "", rect(top, top, (900, 60), (0, -170), (0.5, 1)), 48, "#FCA311FF"),
+        goods(rect(centre, centre, (720, 180), (0, -20))),
+        button("CloseButton", "Collect", rect((0.5, 0), (0.5, 0), (420, 100), (0, 40), (0.5, 0)), None,
+               "FinalClaim/Panel")])
+    final = {"name": "FinalClaim", "rect": full, "active": False,
+             "components": [{"type": "engine.Image", "fields": {"color": "#000000B0"}},
+                            {"type": "engine.Animator",
+                             "fields": {"controller": {"asset": "Anim/LavaClaimOverlay"}}},
+                            {"type": "LavaFinalChallengeClaimPopupView",
+                             "fields": {"_animator": {"ref": "FinalClaim", "component": "engine.Animator"},
+                                        "_closeButton": {"ref": "FinalClaim/Panel/CloseButton",
+                                                         "component": "engine.Button"},
+                                        "_goodsViewContainer": {"ref": "FinalClaim/Panel/Goods"},
+                                        "_middleScreenText": {"ref": "FinalClaim/Panel/Winners",
+                                                              "component": "engine.Text"},
+                                        "_grandPrizeText": {"ref": "FinalClaim/Panel/GrandPrize",
+                                                            "component": "engine.Text"},
+                                        "_hapticDelayFromEntryAnimation": 0.2,
+                                        "_entryAudioClip": {"asset": "Missions/ChestOpen"}}}],
+             "children": [overlay]}
+
+    def comp(path, kind):
+        return {"ref": path, "component": kind}
+    handler = {"_templateAnimator": comp("#root", "engine.Animator"),
+               "_playerAvatarAnimator": comp(players_path + "/Player", "engine.Animator"),
+               "_oppAvatarsAnimators": [comp(players_path + "/Opponent%d" % i, "engine.Animator")
+                                        for i in range(LAVA_OPPONENTS)],
+               "_delayBetweenAvatarJumpToOpponentsJump": 0.3, "_delayBetweenJumpingOpponents": 0.15,
+               "_delayBetweenDrowningPlayers": 0.1, "_showInfoScreen": "ShowInfo",
+               "_closeInfoTrigger": "CloseInfo", "_winCloseTrigger": "WinClose",
+               "_avatarSpawnAudioClip": {"asset": "Missions/Comet"},
+               "_optInToMatchmakingAudioClip": {"asset": "Missions/Entry"},
+               "_tileEnterAudioClip": {"asset": "Missions/ProgressBar"},
+               "_headerShowUpAudioClip": {"asset": "Missions/Entry"},
+               "_showLoseScreenAudioClip": {"asset": "Missions/Exit"},
+               "_showAvatarWinAudioClip": {"asset": "Missions/ChallengeComplete"},
+               "_hapticDelayAfterTileAnimationStart": 0.1}
+    view = {"closeButton": comp("Panel/CloseButton", "engine.Button"),
+            "_openInfoButton": comp("Panel/InfoButton", "engine.Button"),
+            "_closeInfoButton": comp("Panel/InfoScreen/CloseInfoButton", "engine.Button"),
+            "_finalChallengeClaimView": comp("FinalClaim", "LavaFinalChallengeClaimPopupView"),
+            "_infoEntryAudioClip": {"asset": "Missions/Entry"},
+            "_playerAvatarLavaView": comp(players_path + "/Player", "LavaMissionAvatarView"),
+            "_stagesHolder": comp("Panel/Field/Stages", "LavaMissionStagesHolder"),
+            "_missionAnimationsHandler": comp("#root", "LavaMissionAnimationsHandler"),
+            "_opponentAvatarsLavaView": [comp(players_path + "/Opponent%d" % i, "LavaMissionAvatarView")
+                                         for i in range(LAVA_OPPONENTS)],
+            "_droppingAvatarsLavaView": [comp(players_path + "/Dropping%d" % i, "LavaMissionAvatarView")
+                                         for i in range(LAVA_DROPPING)],
+            "_playersContainer": {"ref": players_path},
+            "_popupEntryDelay": 0.2,
+            "_missionOptInView": comp("Panel/StartScreen", "LavaMissionOptInView"),
+            "_startingPlayersAmount": 100,
+            "_optInTotalDuration": 2.0,
+            "_grandPrizeText": comp("Panel/Header/GrandPrize", "engine.Text"),
+            "_playersCounter": comp("Panel/Header/Players", "engine.Text"),
+            "_roundText": comp("Panel/Header/Round", "engine.Text"),
+            "_stepInRoundText": comp("Panel/Header/Step", "engine.Text"),
+            "_challengeTypeText": comp("Panel/Header/Type", "engine.Text"),
+            "_startScreenChallengeTypeText": comp("Panel/StartScreen/Type", "engine.Text"),
+            "_challengeTypeTextFormat": "Survive {0} steps to share the prize",
+            "_startButtonClickAudioClip": {"asset": "Missions/Entry"},
+            "_startButton": comp("Panel/StartScreen/StartButton", "engine.Button")}
+    return {"format": "gondel-template/1",
+            "root": {"name": "LavaMissionTemplate", "id": "root", "rect": full,
+                     "components": [{"type": "engine.Image", "fields": {"color": "#00000080"}},
+                                    {"type": "engine.Animator",
+                                     "fields": {"controller": {"asset": "Anim/LavaMission"}}},
+                                    {"type": "LavaMissionAnimationsHandler", "fields": handler},
+                                    {"type": "LavaMissionView", "fields": view}],
+                     "children": [image("Panel", rect(centre, centre, (1500, 900)), "#3D0C02FF", children),
+                                  final]}}
+
+
 templates = {
     "Missions/DailyClaimPopup": ("DailyClaimPopup", claim_popup("MissionsDailyClaimPopup",
                                                                 "Daily challenge complete!")),
@@ -1526,6 +1870,7 @@ templates = {
     "Missions/DailyMissionsTab": ("DailyMissionsTab", daily_tab()),
     "Missions/BasicMissionTemplate": ("BasicMissionTemplate", basic_mission_template()),
     "Missions/BasicChallengeWinView": ("BasicChallengeWinView", basic_challenge_kind_view()),
+    "Missions/LavaMissionTemplate": ("LavaMissionTemplate", lava_mission_template()),
 }
 os.makedirs(os.path.join(HERE, "templates"), exist_ok=True)
 for key, (file_name, document) in templates.items():
@@ -1560,7 +1905,11 @@ for file_name, document in (("WeeklyMission", weekly_animator()),
                             ("DailySlot", daily_slot_animator()),
                             ("BasicMission", basic_mission_animator()),
                             ("BasicChallenge", basic_challenge_animator()),
-                            ("BasicMissionProgress", basic_progress_animator())):
+                            ("BasicMissionProgress", basic_progress_animator()),
+                            ("LavaMission", lava_mission_animator()),
+                            ("LavaTile", lava_tile_animator()),
+                            ("LavaAvatar", lava_avatar_animator()),
+                            ("LavaClaimOverlay", lava_overlay_animator())):
     with open(os.path.join(HERE, file_name + ".anim.json"), "w") as out:
         json.dump(document, out, indent=1)
         out.write("\n")
@@ -1590,6 +1939,18 @@ with open(os.path.join(basic_bundle, "content.json"), "w") as out:
     json.dump(basic_mission_template(), out, indent=1)
     out.write("\n")
 
+# The lava template as the bundle of the peer's lava mission zone.
+lava_bundle = os.path.join(HERE, "bundles", "lava_mission")
+os.makedirs(lava_bundle, exist_ok=True)
+with open(os.path.join(lava_bundle, "bundle.json"), "w") as out:
+    json.dump({"format": "gondel-bundle/1", "name": "lava_mission",
+               "assets": [{"name": "LavaMissionTemplate", "type": "Template",
+                           "file": "content.json"}]}, out, indent=1)
+    out.write("\n")
+with open(os.path.join(lava_bundle, "content.json"), "w") as out:
+    json.dump(lava_mission_template(), out, indent=1)
+    out.write("\n")
+
 os.makedirs(os.path.join(HERE, "art"), exist_ok=True)
 for file_name, size, colour, shape in GENIE_ART.values():
     with open(os.path.join(HERE, "art", file_name + ".png"), "wb") as out:
@@ -1617,7 +1978,7 @@ entries.append({"key": "Anim/WeeklyMarker", "type": "AnimatorController",
 entries.append({"key": "Anim/WeeklyClaimPopup", "type": "AnimatorController",
                 "file": "missions/WeeklyClaimPopup.anim.json"})
 for name in ("DailyMissionsTab", "DailySlot", "BasicMission", "BasicChallenge",
-             "BasicMissionProgress"):
+             "BasicMissionProgress", "LavaMission", "LavaTile", "LavaAvatar", "LavaClaimOverlay"):
     entries.append({"key": "Anim/" + name, "type": "AnimatorController",
                     "file": "missions/%s.anim.json" % name})
 for key in ("Missions/ChallengeIcon", "Missions/AwardedIcon", "Missions/LockedIcon", "Missions/Token"):

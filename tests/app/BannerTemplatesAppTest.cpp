@@ -50,8 +50,12 @@ protected:
         const engine::Json peerMissions = FakeMissionsServer::PeerMissions(3 * 24 * 3600);
         missions.SetLoginMissions(peerMissions);
         missions.SetMissions(peerMissions);
-        server.SetLoginIms(
-            FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
+        const engine::Json sample =
+            FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+        size_t carouselBanners = 0;
+        for (const auto& [id, zone] : sample["iZMp"].items())
+            carouselBanners += zone.value("mTe", "") == "B" && zone.value("lon", "") == "L1";
+        server.SetLoginIms(sample);
         Boot();
         ASSERT_TRUE(ReachLobby());
         const auto carousels = engine::FindObjectsOfType<IMSRotatingBannerView>();
@@ -68,11 +72,11 @@ protected:
             10s));
         // The carousel places its banners one by one.
         ASSERT_TRUE(PumpUntil(
-            [&] {
+            [&, carouselBanners] {
                 for (const auto& banner : carousel->Banners())
                     if (!banner || banner->Content() == nullptr)
                         return false;
-                return carousel->Banners().size() == 15;
+                return carousel->Banners().size() == carouselBanners;
             },
             120s));
     }

@@ -29,10 +29,10 @@ TEST_F(LobbyCarouselTest, TheLoginsBannerShowsInTheCarouselAndATapRunsItsAction)
         [&] {
             // The picture banner, the sample's three purchase banners, its two
             // spin banners, the bonus and the offer banners, the exchange spin
-            // banner, the mission banner, the endless offer's banner, then the
-            // best shop offer, the incremental and endless offers' own
-            // banners and the daily mission's.
-            return carousel->Banners().size() == 15 && carousel->Banners()[0] &&
+            // banner, the mission banner, the endless offer's banner, the lava
+            // mission's banner, the best shop offer, the incremental and
+            // endless offers' own banners and the daily mission's.
+            return carousel->Banners().size() == 16 && carousel->Banners()[0] &&
                    carousel->Banners()[0]->Content() != nullptr;
         },
         10s));
@@ -43,7 +43,7 @@ TEST_F(LobbyCarouselTest, TheLoginsBannerShowsInTheCarouselAndATapRunsItsAction)
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(picture->Sprite(), nullptr) << "banners/welcome.png from the content host";
     EXPECT_EQ(page->Content()->RectTransformOrNull()->SizeDelta(), engine::Vector2(360, 520));
-    EXPECT_EQ(carousel->IndicationPoints().size(), 15u);
+    EXPECT_EQ(carousel->IndicationPoints().size(), 16u);
 
     std::vector<std::string> handled;
     auto hook = QO::C().IMS().OnActionHandled.AddScoped(

@@ -211,6 +211,11 @@ TEST_F(QuarloMissionControllerDataTest, ThePeersSampleMissionsFillTheModel) {
     EXPECT_EQ(genie->GetActiveChallenge()->Order(), 3);
     EXPECT_EQ(genie->EventsContributions,
               (std::vector<GenieEventContribution>{{1, 10}, {2, 5}, {3, 2}}));
+    const auto lava = Model().GetMissionByType(15);
+    ASSERT_NE(lava, nullptr);
+    EXPECT_EQ(lava->GetNumChallenges(), 2);
+    EXPECT_EQ(lava->GetActiveChallenge()->ChallengeStepsCount(), 3);
+    EXPECT_TRUE(lava->GetActiveChallenge()->IsLockedUntilOptIn());
     for (const auto& line : Logs().Lines())
         EXPECT_EQ(line.type, engine::LogType::Log) << line.message;
 }

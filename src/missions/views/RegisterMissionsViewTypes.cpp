@@ -56,10 +56,16 @@
 #include "missions/views/WeeklyChallengesHolderView.h"
 #include "missions/views/WeeklyDashChallengeClaimPopup.h"
 #include "missions/views/WeeklyMissionView.h"
+#include "missions/views/lava/LavaFinalChallengeClaimPopupView.h"
 #include "missions/views/lava/LavaJumpTween.h"
 #include "missions/views/lava/LavaMissionAnimationsHandler.h"
 #include "missions/views/lava/LavaMissionAvatarView.h"
+#include "missions/views/lava/LavaMissionFieldView.h"
+#include "missions/views/lava/LavaMissionOptInView.h"
 #include "missions/views/lava/LavaMissionStageTile.h"
+#include "missions/views/lava/LavaMissionStagesHolder.h"
+#include "missions/views/lava/LavaMissionView.h"
+#include "missions/views/lava/LavaStageView.h"
 
 namespace {
 
@@ -369,6 +375,51 @@ void RegisterBasicMissionTemplate(engine::Types& types) {
         .Field("_delayBeforeProgress", &Basic::_delayBeforeProgress);
 }
 
+// The lava mission template, its stage layouts, its opt-in counter and the
+// claim overlay of a won round.
+void RegisterLavaMissionTemplate(engine::Types& types) {
+    types.Component<LavaStageView>("LavaStageView")
+        .Field("_firstMissionStageTile", &LavaStageView::_firstMissionStageTile);
+    types.Component<LavaMissionStagesHolder>("LavaMissionStagesHolder")
+        .Field("_stages", &LavaMissionStagesHolder::_stages);
+    types.Component<LavaMissionFieldView>("LavaMissionFieldView")
+        .Field("_listOfTiles", &LavaMissionFieldView::_listOfTiles)
+        .Field("_missionAnimationsHandler", &LavaMissionFieldView::_missionAnimationsHandler);
+    types.Component<LavaMissionOptInView>("LavaMissionOptInView")
+        .Field("_countText", &MissionOptInView::_countText)
+        .Field("_lavaMissionAnimationsHandler",
+               &LavaMissionOptInView::_lavaMissionAnimationsHandler);
+    using Overlay = LavaFinalChallengeClaimPopupView;
+    ClaimView<Overlay>(types, "LavaFinalChallengeClaimPopupView");
+    types.Component<Overlay>("LavaFinalChallengeClaimPopupView")
+        .Field("_middleScreenSentence", &Overlay::_middleScreenSentence)
+        .Field("_middleScreenText", &Overlay::_middleScreenText)
+        .Field("_grandPrizeText", &Overlay::_grandPrizeText)
+        .Field("_hapticDelayFromEntryAnimation", &Overlay::_hapticDelayFromEntryAnimation)
+        .Field("_entryAudioClip", &Overlay::_entryAudioClip);
+    using Lava = LavaMissionView;
+    RegisterMissionTemplateView<Lava>(types, "LavaMissionView")
+        .Field("_playerAvatarLavaView", &Lava::_playerAvatarLavaView)
+        .Field("_stagesHolder", &Lava::_stagesHolder)
+        .Field("_missionAnimationsHandler", &Lava::_missionAnimationsHandler)
+        .Field("_opponentAvatarsLavaView", &Lava::_opponentAvatarsLavaView)
+        .Field("_droppingAvatarsLavaView", &Lava::_droppingAvatarsLavaView)
+        .Field("_playersContainer", &Lava::_playersContainer)
+        .Field("_popupEntryDelay", &Lava::_popupEntryDelay)
+        .Field("_missionOptInView", &Lava::_missionOptInView)
+        .Field("_startingPlayersAmount", &Lava::_startingPlayersAmount)
+        .Field("_optInTotalDuration", &Lava::_optInTotalDuration)
+        .Field("_grandPrizeText", &Lava::_grandPrizeText)
+        .Field("_playersCounter", &Lava::_playersCounter)
+        .Field("_roundText", &Lava::_roundText)
+        .Field("_stepInRoundText", &Lava::_stepInRoundText)
+        .Field("_challengeTypeText", &Lava::_challengeTypeText)
+        .Field("_startScreenChallengeTypeText", &Lava::_startScreenChallengeTypeText)
+        .Field("_challengeTypeTextFormat", &Lava::_challengeTypeTextFormat)
+        .Field("_startButtonClickAudioClip", &Lava::_startButtonClickAudioClip)
+        .Field("_startButton", &Lava::_startButton);
+}
+
 }  // namespace
 
 void RegisterMissionsViewTypes(engine::Types& types) {
@@ -376,6 +427,7 @@ void RegisterMissionsViewTypes(engine::Types& types) {
     RegisterBasicMissionTemplate(types);
     ClaimView<ChallengeClaimView>(types, "ChallengeClaimView");
     ClaimView<FinalChallengeClaimView>(types, "FinalChallengeClaimView");
+    RegisterLavaMissionTemplate(types);
 
     TimeoutPopup<ChallengeClaimTimeoutPopup>(types, "ChallengeClaimTimeoutPopup");
     TimeoutPopup<ChallengeClaimFailPopup>(types, "ChallengeClaimFailPopup")

@@ -97,7 +97,29 @@ engine::Json FakeMissionsServer::SampleMissions(int64_t endsInSeconds) {
          mission("7002", 12,
                  json::array({challenge(1, 1, "I", 5, 2), challenge(2, 2, "L", 5, 0),
                               challenge(3, 3, "L", 3, 0), challenge(4, 66, "L", 2, 0)})),
-         std::move(genie)});
+         std::move(genie), LavaMission(endsInSeconds)});
+}
+
+engine::Json FakeMissionsServer::LavaMission(int64_t endsInSeconds) {
+    using json = engine::Json;
+    // Each round waits for its opt-in; its goods carry the number of winners
+    // (fake good 143) and the grand prize (fake good 152) beside the coins.
+    const auto round = [](int32_t order, int32_t steps) {
+        return json{{"cSs", "L"},
+                    {"thd", json::array({steps})},
+                    {"oId", order},
+                    {"bet", 0},
+                    {"bOr", "M"},
+                    {"tId", 1},
+                    {"uCPs", 0},
+                    {"oIn", true},
+                    {"gLt", json::array({{{"gTe", "C"}, {"id", 1}, {"quy", 500 * order}},
+                                         {{"gTe", "BF"}, {"id", 143}, {"quy", 10}},
+                                         {{"gTe", "BF"}, {"id", 152}, {"quy", 250000}}})}};
+    };
+    return json{{"mId", "7004"}, {"eDIl", endsInSeconds},
+                {"mTe", 15},     {"mSs", "I"},
+                {"cCId", 1},     {"chs", json::array({round(1, 3), round(2, 5)})}};
 }
 
 engine::Json FakeMissionsServer::PeerMissions(int64_t endsInSeconds) {

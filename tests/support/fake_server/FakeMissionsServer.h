@@ -69,12 +69,17 @@ public:
     // The six commands.
     static const std::vector<std::string>& Commands();
 
-    // A daily mission of three challenges, a weekly one of four and the
-    // genie (type 11) of ten challenges, its third in play and its last the
-    // jackpot, with a pay table of three events; all active, ending
+    // A daily mission of three challenges, a weekly one of four, the genie
+    // (type 11) of ten challenges, its third in play and its last the
+    // jackpot, with a pay table of three events, and the lava mission
+    // (LavaMission); all active, ending
     // endsInSeconds after the answer and naming no token bundle: what
     // gondel-peer's login and "getChallenges" answer.
     static engine::Json SampleMissions(int64_t endsInSeconds);
+    // The lava mission (type 15) of SampleMissions: two rounds, of three and
+    // of five steps, both locked until the player opts in, 10 winners
+    // sharing a grand prize of 250,000.
+    static engine::Json LavaMission(int64_t endsInSeconds);
     // SampleMissions with a fourth daily challenge (watch 2 videos) already
     // completed and waiting for its claim: what gondel-peer answers, so that
     // its basic mission template has a challenge to claim.

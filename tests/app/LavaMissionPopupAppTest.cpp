@@ -1,0 +1,149 @@
+// The lava mission template in the whole app: the test peer's lava banner in
+// the Lobby's carousel opens its zone ("MP1", mission type 15) through the
+// message mission popup on the opt-in screen; "Start" opts in at the peer,
+// the counter climbs, the main screen with the stage and the first-time info
+// follows, and "X" closes the popup. Snapshots: build/lava-opt-in.png and
+// build/lava-main.png.
+#include "AppStartupFixture.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/Text.h"
+#include "messaging/banners/IMSRotatingBannerView.h"
+#include "messaging/banners/QuarloIMSBannerView.h"
+#include "messaging/popups/IMSMissionPopup.h"
+#include "missions/views/lava/LavaMissionView.h"
+#include "missions/views/lava/LavaStageView.h"
+#include "support/UiTestHelpers.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class LavaMissionPopupAppTest : public AppStartupFixture {
+protected:
+    template <typename View>
+    static View* Shown() {
+        for (View* view : engine::FindObjectsOfType<View>())
+            if (view->GameObject().ActiveInHierarchy())
+                return view;
+        return nullptr;
+    }
+    // Clicks the object once it is what the pointer hits there.
+    void Press(const engine::GameObject& target) {
+        const engine::Vector2 at = PointerInjector::ScreenCenterOf(target);
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                const engine::GameObject* hit = PointerInjector::Hit(at);
+                for (const engine::GameObject* o = hit; o != nullptr;
+                     o = o->Transform().Parent() ? &o->Transform().Parent()->GameObject() : nullptr)
+                    if (o == &target)
+                        return true;
+                return false;
+            },
+            10s))
+            << target.Name() << " is under the pointer";
+        finger.Click(at);
+    }
+    engine::GameObject& At(LavaMissionView& view, const std::string& path) {
+        engine::Transform* found = view.Transform().FindByPath(path);
+        EXPECT_NE(found, nullptr) << path;
+        return found->GameObject();
+    }
+    void Snapshot(engine::SdlRenderer* renderer, const char* file) {
+        if (renderer != nullptr)
+            EXPECT_TRUE(
+                renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / file));
+    }
+};
+
+TEST_F(LavaMissionPopupAppTest, TheLavaBannerOpensTheOptInWhoseStartLeadsToTheStage) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    const engine::Json peerMissions = FakeMissionsServer::PeerMissions(3 * 24 * 3600);
+    missions.SetLoginMissions(peerMissions);
+    missions.SetMissions(peerMissions);
+    server.SetLoginIms(
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+
+    IMSRotatingBannerView* carousel = Shown<IMSRotatingBannerView>();
+    ASSERT_NE(carousel, nullptr);
+    int32_t page = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const auto& banners = carousel->Banners();
+            for (size_t i = 0; i < banners.size(); ++i)
+                if (banners[i] && banners[i]->Model() && banners[i]->Model()->Id() == "680")
+                    page = static_cast<int32_t>(i);
+            return page >= 0;
+        },
+        // The last of twelve banners, which the carousel places one by one.
+        60s))
+        << "the lava banner is in the carousel";
+    const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const engine::GameObject* hit = PointerInjector::Hit(centre);
+            return hit != nullptr && hit->Name() == "TouchArea";
+        },
+        5s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return carousel->CurrentPage() == page; }, engine::Seconds(90)));
+    finger.Click(centre);
+
+    LavaMissionView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            view = Shown<LavaMissionView>();
+            return view != nullptr && view->MissionModel() != nullptr;
+        },
+        20s))
+        << "the lava template from the zone's bundle, bound to a mission";
+    EXPECT_EQ(view->MissionModel()->MissionType(), 15);
+    EXPECT_EQ(view->MissionModel()->MissionId(), "7004");
+    engine::Ref<IMSMissionPopup> popup(Shown<IMSMissionPopup>());
+    ASSERT_TRUE(popup);
+
+    ASSERT_TRUE(PumpUntil([&] { return view->IsWaitingForOptIn(); }, 10s));
+    EXPECT_EQ(view->State(), LavaMissionState::OptIn);
+    engine::GameObject& count = At(*view, "Panel/StartScreen/Count");
+    EXPECT_EQ(count.GetComponent<engine::Text>()->GetText(), "0/100");
+    StepFor(engine::Seconds(1));
+    Snapshot(renderer, "lava-opt-in.png");
+    EXPECT_TRUE(missions.Received(FakeMissionsServer::OPT_IN).empty());
+
+    Press(At(*view, "Panel/StartScreen/StartButton"));
+    ASSERT_TRUE(
+        PumpUntil([&] { return !missions.Received(FakeMissionsServer::OPT_IN).empty(); }, 10s));
+    const std::string body = missions.Received(FakeMissionsServer::OPT_IN)[0].dump();
+    EXPECT_NE(body.find("\"mId\":\"7004\""), std::string::npos) << body;
+    EXPECT_NE(body.find("\"oId\":1"), std::string::npos) << body;
+    ASSERT_TRUE(
+        PumpUntil([&] { return count.GetComponent<engine::Text>()->GetText() == "100/100"; }, 20s))
+        << "the counter climbs to the starting size";
+    ASSERT_TRUE(PumpUntil([&] { return view->IsFtueInfoOpen(); }, 20s))
+        << "the main screen, then the first-time info";
+    EXPECT_TRUE(At(*view, "Panel/Header").ActiveInHierarchy());
+    ASSERT_NE(view->Stage(), nullptr);
+    EXPECT_EQ(view->Stage()->GetTiles().size(), 4u);
+    EXPECT_TRUE(engine::Prefs::Store().HasKey(LavaMissionView::LavaFtueKey()));
+    StepFor(engine::Seconds(1));
+    Press(At(*view, "Panel/InfoScreen/CloseInfoButton"));
+    ASSERT_TRUE(PumpUntil([&] { return !view->IsFtueInfoOpen(); }, 5s));
+    StepFor(engine::Seconds(1));
+    EXPECT_FALSE(At(*view, "Panel/InfoScreen").ActiveInHierarchy());
+    Snapshot(renderer, "lava-main.png");
+
+    Press(At(*view, "Panel/CloseButton"));
+    EXPECT_TRUE(PumpUntil([&] { return !popup || !popup->GameObject().ActiveInHierarchy(); }, 10s))
+        << "the template's X closes the message popup";
+    EXPECT_EQ(missions.Received(FakeMissionsServer::OPT_IN).size(), 1u);
+}
+
+}  // namespace
