@@ -125,7 +125,10 @@ TEST_F(LobbyManagerFlowTest, AFirstEntryStartsEveryFeatureFromTheLogin) {
     // Missions from the login's "msns", without asking the server.
     ASSERT_NE(QuarloMissionController::Instance(), nullptr);
     EXPECT_EQ(QuarloMissionsModel::Instance().TimerOverMaxRandomDelayInSeconds(), 5.0f);
-    EXPECT_EQ(LinesWith("Found 3 missions").size(), 1u);
+    EXPECT_EQ(LinesWith("Found " + std::to_string(FakeMissionsServer::SampleMissions(0).size()) +
+                        " missions")
+                  .size(),
+              1u);
     EXPECT_EQ(Requests(FakeMissionsServer::GET_MISSIONS, ""), 0u);
 
     // The race's plan, then its progress.
