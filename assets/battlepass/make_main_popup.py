@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the pass popup ("BattlePass/MainPopup": the stage list, the level
-bar, the vault tile, the timer, the purchase button, the skin, the close
+bar, the vault tile, the timer, the purchase button (the activate button), the skin, the close
 button, the input blocker of the opening and the tutorial overlay) with
 placeholder art, the tutorial overlay's animator controller (under anim/)
 and their catalogue entries (merged into ../catalog.json). Run it again
@@ -10,7 +10,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from make_views import (DARK, DIM, GOLD, GREY, STRETCH, TEMPLATES, WHITE, button,  # noqa: E402
+from make_views import (DARK, DIM, GOLD, GREEN, GREY, STRETCH, TEMPLATES, WHITE, button,  # noqa: E402
                         image, label, merge_into_catalog, node, ref, rect, template,
                         write_animators, write_json)
 
@@ -85,6 +85,19 @@ def tutorial():
         blocker, node("Lifted", STRETCH)])
 
 
+def purchase_button():
+    """The premium offer while the player lacks the premium tier: the
+    activate button, whose tap offers the purchase over the popup."""
+    fields = {"_availablePurchaseButton": ref("Purchase/Activate", "engine.Button"),
+              "_notAvailableGO": ref("Purchase/NotAvailable")}
+    return node("Purchase", rect((620, 250), (360, 96)), [
+        {"type": "BattlePassPopupPurchasePassButtonView", "fields": fields}], [
+        {"instance": "BattlePass/ActivateButton", "name": "Activate",
+         "rect": rect((0, 0), (360, 96))},
+        node("NotAvailable", STRETCH, [image(GREEN)], [
+            node("Text", STRETCH, [label("Premium active", 36)])], active=False)])
+
+
 def main_popup():
     fields = {
         "_battlePassFtueController": ref("Tutorial", "BattlePassFTUEController"),
@@ -116,8 +129,7 @@ def main_popup():
         close,
         {"instance": "BattlePass/StageList", "name": "Stages",
          "rect": rect((-160, -45), (800, 1000))},
-        {"instance": "BattlePass/PurchasePassButton", "name": "Purchase",
-         "rect": rect((620, 250), (360, 96))},
+        purchase_button(),
         {"instance": "BattlePass/VaultTile", "name": "Vault",
          "rect": rect((620, -160), (320, 360))},
         node("Caption", rect((620, 100), (420, 60)), [label("Reach the end to open the vault",
