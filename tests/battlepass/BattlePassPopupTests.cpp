@@ -363,6 +363,26 @@ TEST_F(BattlePassPopupTest, APopupClosedInTheMiddleOfItsOpeningRunsNothingMore) 
     EXPECT_EQ(ErrorLines(), errorsBefore);
 }
 
+TEST_F(BattlePassPopupTest, AnOpeningStartedAfterTheCloseRunsNothingOnTheClosedPopup) {
+    pass.SetAnswer(Pass::GET_PROGRESS, Progress(3, 40, 1));
+    StartPass();
+    Remember(3, 40);
+    ASSERT_NE(Open(), nullptr);
+    StepFor(engine::Seconds(2));
+    engine::Ref<engine::GameObject> shown(root);
+    // The popup is closed and, in the same frame, a rewards screen starts,
+    // which asks for the opening again; the closed popup lives to the end of
+    // the next frame.
+    Controller().CloseBattlePassPopup(true);
+    ASSERT_EQ(Stored(BattlePassModel::BATTLEPASS_OLD_STAGE), "3");
+    Model().CurrentStage = 7;
+    Model().PostPurchasePopupClose.Invoke();
+    StepFor(engine::Seconds(3));
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(Stored(BattlePassModel::BATTLEPASS_OLD_STAGE), "3")
+        << "only the close stored the values";
+}
+
 // --- after a purchase -------------------------------------------------------------------
 
 TEST_F(BattlePassPopupTest, LeavingThePurchaseSuccessScreenPlaysTheOpeningAgainOverRebuiltTiles) {
@@ -493,7 +513,6 @@ TEST_F(BattlePassTutorialTest, TheTutorialReplacesTheOpeningAndRunsItsFourStepsB
     EXPECT_TRUE(TutorialIn("Done")) << "closing the offer changes nothing in the tutorial";
     // The premium tile's claim works again: the player without the tier is
     // offered it.
-    premium->GetClaimButtonComponent()->SetInteractable(true);
     Tap(&premium->GetClaimButtonComponent()->GameObject());
     Settle();
     EXPECT_NE(Controller().ActivatePopupRef(), nullptr);
@@ -557,6 +576,27 @@ TEST_F(BattlePassTutorialTest, APopupClosedDuringTheTutorialRunsNoFurtherStep) {
     StepFor(engine::Seconds(3));
     EXPECT_EQ(Controller().ActivatePopupRef(), nullptr) << "no offer over a closed popup";
     EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(BattlePassTutorialTest, ClosingThePopupAndThenTheHowToPlayPopupDoesNotStartTheLastStep) {
+    ASSERT_NE(OpenWithTutorial(), nullptr);
+    BattlePassTierStepView* free = Tile(0);
+    StepUntilTime([&] { return Lifted(free); });
+    StepFor(engine::Milliseconds(500));
+    Tap(&free->GetClaimButtonComponent()->GameObject());
+    StepUntilTime([&] { return Lifted(Bar()); });
+    StepFor(engine::Milliseconds(700));
+    Tap(At("Tutorial/Blocker"));
+    StepUntilTime([&] { return Controller().HowToPlayPopupRef() != nullptr; });
+    Settle();
+    BattlePassFTUEController* tutorial = Tutorial();
+    // Both close in one go, the pass popup first.
+    Controller().CloseBattlePassPopup(true);
+    Controller().CloseHowToPlayPopup();
+    EXPECT_EQ(tutorial->CurrentElement(), nullptr) << "step 4 did not start";
+    EXPECT_FALSE(Lifted(Tile(1)));
+    StepFor(engine::Seconds(2));
+    EXPECT_EQ(Controller().ActivatePopupRef(), nullptr);
 }
 
 // For a look: build/bp-popup.png (after the opening) and
