@@ -105,7 +105,8 @@ def main_popup():
         "_delayBeforeAnimating": 0.5,
         "_delayBeforeAnimatingBarWithLevel": 0.3,
         "_delayBeforeAnimatingFTUE": 0.5,
-        "_progressBarWithLevelView": ref("Bar", "BattlePassPopupProgressBarWithLevelView"),
+        "_progressBarWithLevelView": ref("BarHolder/Bar",
+                                         "BattlePassPopupProgressBarWithLevelView"),
         "_scrollBarPositionSnap": ref("Stages", "ScrollBarPositionSnap"),
         "_stageProgressBarFillDelay": 0.4,
         "_stagesController": ref("Stages/Viewport/Content", "BattlesPassStagesGenerator"),
@@ -122,8 +123,10 @@ def main_popup():
         {"instance": "BattlePass/PopupSkin", "name": "Skin", "rect": STRETCH},
         node("Header", rect((0, 495), (1920, 90)), [image(DARK)]),
         node("Title", rect((-740, 495), (400, 80)), [label("Battle Pass", 52, GOLD)]),
-        {"instance": "BattlePass/PopupProgressBar", "name": "Bar",
-         "rect": rect((-200, 495), (560, 70))},
+        # The bar's own holder: the tutorial puts the bar back under it as
+        # its last child, which keeps it below the overlay.
+        node("BarHolder", rect((-200, 495), (560, 70)), [], [
+            {"instance": "BattlePass/PopupProgressBar", "name": "Bar", "rect": STRETCH}]),
         {"instance": "BattlePass/TimerPanel", "name": "Timer",
          "rect": rect((330, 495), (300, 72))},
         close,

@@ -166,11 +166,11 @@ protected:
         return row->_progressBarView->_fillImage->AnchoredPosition().y;
     }
     std::string BarText() const {
-        auto* text = At("Bar/Track/Text")->GetComponent<engine::Text>();
+        auto* text = At("BarHolder/Bar/Track/Text")->GetComponent<engine::Text>();
         return text->GetText();
     }
     std::string LevelText() const {
-        return At("Bar/Level/Number")->GetComponent<engine::Text>()->GetText();
+        return At("BarHolder/Bar/Level/Number")->GetComponent<engine::Text>()->GetText();
     }
     // The popup's level bar, wherever the tutorial has put it.
     BattlePassPopupProgressBarWithLevelView* Bar() const {
@@ -239,7 +239,9 @@ TEST_F(BattlePassPopupTest, TheOpeningPlaysWhatChangedSinceTheLastVisitAndStores
             EXPECT_EQ(LevelText(), std::to_string(c.current + 1)) << "the bar is set at once";
             EXPECT_EQ(BarText(), std::to_string(c.stageProgress) + "/100");
         }
+        const float placed = ContentY();
         StepFor(engine::Seconds(3));
+        EXPECT_FLOAT_EQ(ContentY(), placed) << "the list does not scroll";
         EXPECT_EQ(BarText(), std::to_string(c.stageProgress) + "/100");
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(RowIn(Row(i), "ShowLinesImmediate"), i == c.oldStage) << "row " << i;
@@ -483,7 +485,8 @@ TEST_F(BattlePassTutorialTest, TheTutorialReplacesTheOpeningAndRunsItsFourStepsB
     EXPECT_FALSE(bar->IsToolTipAllowed());
     StepFor(engine::Milliseconds(700));
     Tap(At("Tutorial/Blocker"));
-    EXPECT_FALSE(Lifted(bar));
+    EXPECT_EQ(bar->Transform().Parent(), &At("BarHolder")->Transform())
+        << "back in its holder, below the overlay";
     EXPECT_TRUE(bar->IsToolTipAllowed());
 
     // Step 3: the how-to-play popup; its close goes on to step 4, once.
