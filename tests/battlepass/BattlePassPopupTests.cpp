@@ -462,6 +462,9 @@ TEST_F(BattlePassTutorialTest, TheTutorialReplacesTheOpeningAndRunsItsFourStepsB
     BattlePassTierStepView* premium = Tile(1);
     engine::Transform* freeParent = free->Transform().Parent();
     StepUntilTime([&] { return Lifted(free); });
+    const engine::ColorBlock& claimColours = free->GetClaimButtonComponent()->Colors();
+    EXPECT_EQ(claimColours.DisabledColor, claimColours.NormalColor)
+        << "the claim button looks ready while it cannot be pressed";
     EXPECT_TRUE(At("Tutorial/Blocker")->ActiveSelf());
     EXPECT_FALSE(At("Blocker")->ActiveSelf()) << "no opening sequence";
     StepFor(engine::Milliseconds(500));
