@@ -1,6 +1,6 @@
 // The battle pass through the platform: the content container loaded by the
-// platform adapter from the keyed catalogue, the pass popup's placeholder
-// shown by the real popups manager, the skins from gondel-peer's content
+// platform adapter from the keyed catalogue, the pass popup shown by the
+// real popups manager, the skins from gondel-peer's content
 // folder, and the plan and progress from the fake game server on loopback.
 #include <gtest/gtest.h>
 

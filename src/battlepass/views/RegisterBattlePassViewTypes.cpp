@@ -7,6 +7,7 @@
 #include "battlepass/views/BattlePassDefaultPurchasePopup.h"
 #include "battlepass/views/BattlePassEndedPopupView.h"
 #include "battlepass/views/BattlePassEndedRewardsScreen.h"
+#include "battlepass/views/BattlePassFTUEController.h"
 #include "battlepass/views/BattlePassGoldPassButton.h"
 #include "battlepass/views/BattlePassHowToPlayView.h"
 #include "battlepass/views/BattlePassIMSPopupView.h"
@@ -20,6 +21,7 @@
 #include "battlepass/views/BattlePassPopupProgressBarWithLevelView.h"
 #include "battlepass/views/BattlePassPopupPurchasePassButtonView.h"
 #include "battlepass/views/BattlePassPopupSkinView.h"
+#include "battlepass/views/BattlePassPopupView.h"
 #include "battlepass/views/BattlePassPremiumTierStepView.h"
 #include "battlepass/views/BattlePassPurchaseSuccessScreen.h"
 #include "battlepass/views/BattlePassRewardsScreen.h"
@@ -318,6 +320,35 @@ void RegisterLobbyPanelViews(engine::Types& types) {
     BattlePassLobbyPanelFields<BattlePassLobbyPanelView>(panel);
 }
 
+void RegisterPopupViews(engine::Types& types) {
+    using Popup = BattlePassPopupView;
+    types.Component<Popup>("BattlePassPopupView")
+        .Field("_battlePassFtueController", &Popup::_battlePassFtueController)
+        .Field("_blockInteractionGO", &Popup::_blockInteractionGO)
+        .Field("_delayBeforeAnimating", &Popup::_delayBeforeAnimating)
+        .Field("_delayBeforeAnimatingBarWithLevel", &Popup::_delayBeforeAnimatingBarWithLevel)
+        .Field("_delayBeforeAnimatingFTUE", &Popup::_delayBeforeAnimatingFTUE)
+        .Field("_progressBarWithLevelView", &Popup::_progressBarWithLevelView)
+        .Field("_scrollBarPositionSnap", &Popup::_scrollBarPositionSnap)
+        .Field("_stageProgressBarFillDelay", &Popup::_stageProgressBarFillDelay)
+        .Field("_stagesController", &Popup::_stagesController)
+        .Field("_stageScrollDurationFTUE", &Popup::_stageScrollDurationFTUE)
+        .Field("_vaultStageView", &Popup::_vaultStageView)
+        .Method("CloseButtonPressed", &Popup::CloseButtonPressed);
+
+    using Tutorial = BattlePassFTUEController;
+    types.Component<Tutorial>("BattlePassFTUEController")
+        .Field("_animator", &Tutorial::_animator)
+        .Field("_firstStepExitAnimationClip", &Tutorial::_firstStepExitAnimationClip)
+        .Field("_progressBarExitAnimationClip", &Tutorial::_progressBarExitAnimationClip)
+        .Field("_interactionBlocker", &Tutorial::_interactionBlocker)
+        .Field("_interActionBlockerButton", &Tutorial::_interActionBlockerButton)
+        .Field("_overlayParentPostion", &Tutorial::_overlayParentPostion)
+        .Method("TurnOnCurrentStepObjects", &Tutorial::TurnOnCurrentStepObjects)
+        .Method("EnableClickOnButtonAfterAnimationEndFromEvent",
+                &Tutorial::EnableClickOnButtonAfterAnimationEndFromEvent);
+}
+
 }  // namespace
 
 void RegisterBattlePassViewTypes(engine::Types& types) {
@@ -359,4 +390,5 @@ void RegisterBattlePassViewTypes(engine::Types& types) {
     RegisterScreens(types);
     RegisterStageListViews(types);
     RegisterLobbyPanelViews(types);
+    RegisterPopupViews(types);
 }
