@@ -12,8 +12,11 @@ its animator, and the daily missions tab of four challenge slots with the
 tab's and the slots' animators, and the basic mission template with its
 per-kind challenge view and its three animators (templates/*.tpl.json; the
 template also as the bundle of gondel-peer's mission zone,
-bundles/basic_mission); the test template's view type is registered by its
-tests. Placeholder art and sounds: the shipped placeholder
+bundles/basic_mission), and the simple mission templates: a test template
+of the simple base and the single-challenge template with their animators
+(the latter also as the bundle of gondel-peer's second mission zone,
+bundles/single_challenge_mission); the test templates' view types are
+registered by their tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
 import json
 import os
@@ -1641,7 +1644,7 @@ def simple_common_children(title):
     top = (0.5, 1)
     preview = image("FinalPreview", rect((1, 0), (1, 0), (300, 170), (-30, 30), (1, 0)), "#0B1A33FF",
                     [text("Caption", "Final prize", rect(top, top, (280, 40), (0, -8), (0.5, 1)), 26),
-                     goods(rect((0.5, 0), (0.5, 0), (280, 110), (0, 8), (0.5, 0)), 2)],
+                     goods(rect((0.5, 0.5), (0.5, 0.5), (280, 100), (0, -20)), 2)],
                     [{"type": "MissionFinalChallengeRewardsView",
                       "fields": {"_rewardsContainer": {"ref": "Panel/FinalPreview/Goods"}}}])
     info = image("InfoPanel", rect((0.5, 0.5), (0.5, 0.5), (900, 420)), "#000000E8",

@@ -1,6 +1,5 @@
 #include "missions/views/SimpleMissionSingleChallengeTemplateView.h"
 
-#include <charconv>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -42,16 +41,6 @@ std::string StatusText(const std::shared_ptr<QuarloChallengeModel>& challenge) {
 
 bool IsCompleted(const std::shared_ptr<QuarloChallengeModel>& challenge) {
     return challenge && challenge->Status() == ChallengeStatus::Completed;
-}
-
-std::string FloatText(float value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, written.ptr);
-}
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
 }
 
 // A wait of the progress animation: ends with the flow's cancellation.

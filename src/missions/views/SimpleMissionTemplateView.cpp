@@ -1,6 +1,9 @@
 #include "missions/views/SimpleMissionTemplateView.h"
 
+#include <cxxabi.h>
 #include <charconv>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -32,28 +35,14 @@ void CollectComponentViews(engine::GameObject& object,
         CollectComponentViews(transform.GetChild(i)->GameObject(), found);
 }
 
-// A class name as written in trace lines: the type's own name, without the
-// compiler's decoration where it can be told apart.
+// A class name as written in trace lines ("CurrentChallengeProgressTextView").
 template <typename T>
 std::string ClassName(const T& object) {
-    std::string name = typeid(object).name();
-    // Itanium names of classes in the global namespace: the length, then the
-    // name ("26CurrentChallengeProgressTextView").
-    std::size_t digits = 0;
-    while (digits < name.size() && name[digits] >= '0' && name[digits] <= '9')
-        ++digits;
-    return digits > 0 && digits < name.size() ? name.substr(digits) : name;
-}
-
-// A float in its shortest round-trip text ("0.25").
-std::string FloatText(float value) {
-    char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, written.ptr);
-}
-
-const char* BoolText(bool value) {
-    return value ? "True" : "False";
+    const char* mangled = typeid(object).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && plain ? std::string(plain.get()) : std::string(mangled);
 }
 
 }  // namespace
@@ -315,6 +304,16 @@ void SimpleMissionTemplateView::TraceLog(std::string_view message, std::string_v
 void SimpleMissionTemplateView::Trace(std::string_view message,
                                       engine::SourceLocation where) const {
     TraceLog(message, {}, where.function_name(), static_cast<int32_t>(where.line()));
+}
+
+std::string SimpleMissionTemplateView::FloatText(float value) {
+    char buffer[32];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
+const char* SimpleMissionTemplateView::BoolText(bool value) {
+    return value ? "True" : "False";
 }
 
 void SimpleMissionTemplateView::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {

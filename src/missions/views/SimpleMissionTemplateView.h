@@ -134,6 +134,9 @@ protected:
     // TraceLog with the caller's member name and line, under _cachedFileName.
     void Trace(std::string_view message,
                engine::SourceLocation where = engine::SourceLocation::current()) const;
+    // Numbers and flags as trace lines write them ("0.25", "True").
+    static std::string FloatText(float value);
+    static const char* BoolText(bool value);
     // Plays a clip once through the controller (nothing when unset).
     static void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip);
 
