@@ -271,6 +271,18 @@ TEST_F(SingleChallengeTemplateTest, APassedChallengeAlreadyAwardedIsAnimatedButN
     EXPECT_TRUE(ClaimedOrders().empty());
 }
 
+TEST_F(SingleChallengeTemplateTest, AChallengeOfNoStepsPassesAsAnEmptyShare) {
+    ASSERT_NE(Load(MissionOf({{"C", 0, 0}, {"I", 1, 3}}, 2)), nullptr);
+    Seen(1, 0);
+    SimpleMissionSingleChallengeTemplateView& single = Open();
+    EXPECT_FLOAT_EQ(Bar(), 0.0f) << "an empty bar, no division by nothing";
+    PlayToTheEnd();
+    EXPECT_EQ(story, (std::vector<std::string>{"start", "target", "goods with trails", "new 2",
+                                               "last", "2:1", "end"}));
+    EXPECT_EQ(single.CurrentShownChallengeNumber, 2);
+    EXPECT_FLOAT_EQ(Bar(), 1.0f / 3.0f);
+}
+
 TEST_F(SingleChallengeTemplateTest, ClosingDuringTheSecondFillResumesThereAtTheNextOpening) {
     // Many steps: a frame of the fill moves the bar by several of them.
     ASSERT_NE(Load(MissionOf({{"C", 3, 3}, {"C", 600, 600}, {"I", 0, 3}}, 3)), nullptr);
@@ -309,7 +321,8 @@ TEST_F(SingleChallengeTemplateTest, AProgressMergeWhileOpenRestartsFromTheLastSe
     missions.SetProgress(json::array({Record(4)}));
     story.clear();
     auto pull = controller->PullMissionProgress({81});
-    ASSERT_TRUE(PumpUntil([&] { return pull.Completed(); }, 10s));
+    // Short frames: the answer comes while the first fill still runs.
+    ASSERT_TRUE(PumpUntil([&] { return pull.Completed(); }, 10s, engine::Milliseconds(1)));
     PlayToTheEnd();
     EXPECT_EQ(story, (std::vector<std::string>{"start", "1:1", "1:2", "1:3", "1:4", "end"}))
         << "from the last seen 0 again, the earlier fill stopped";
