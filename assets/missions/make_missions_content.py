@@ -10,12 +10,15 @@ timer and a token comet on animator layer 1) with its animator and a test
 static banner, and a test challenge panel with its four state panels and
 its animator, and the daily missions tab of four challenge slots with the
 tab's and the slots' animators, and the basic mission template with its
-per-kind challenge view and its three animators, and the lava mission
-template with its stage layouts and its four animators (templates/*.tpl.json;
-the basic template also as the bundle of gondel-peer's mission zone,
+per-kind challenge view and its three animators, the lava mission template
+with its stage layouts and its four animators (templates/*.tpl.json; the
+basic template also as the bundle of gondel-peer's mission zone,
 bundles/basic_mission, the lava template as that of its lava mission zone,
-bundles/lava_mission); the test template's view type is registered by its
-tests. Placeholder art and sounds: the shipped placeholder
+bundles/lava_mission), and the simple mission templates: a test template of
+the simple base and the single-challenge template with their animators (the
+latter also as the bundle of gondel-peer's third mission zone,
+bundles/single_challenge_mission); the test templates' view types are
+registered by their tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
 import json
 import os
@@ -1872,6 +1875,304 @@ templates = {
     "Missions/BasicChallengeWinView": ("BasicChallengeWinView", basic_challenge_kind_view()),
     "Missions/LavaMissionTemplate": ("LavaMissionTemplate", lava_mission_template()),
 }
+# --- the simple mission templates ------------------------------------------------
+# A test template of the simple base (its view type registered by its tests)
+# and the single-challenge template: one challenge at a time on a progress
+# bar under a challenge animator, a path of dots that an additional animator
+# lights by the shown challenge's order, the mission's texts and countdown,
+# and the final prize preview. The single-challenge template is also packed
+# as the bundle of the peer's second mission zone
+# (bundles/single_challenge_mission). Its events are wired to its own
+# widgets: each step shown refreshes the step text, each new challenge the
+# challenge number.
+
+SIMPLE_PATH_DOTS = 4
+
+
+def simple_trigger_animator(clips):
+    # triggered_states_animator, with "active" taken first: a trigger set
+    # together with another one (SetView's and the flow's next wait) settles
+    # before the awaited one.
+    made = triggered_states_animator(clips)
+    transitions = made["layers"][0]["transitions"]
+    transitions.sort(key=lambda t: 0 if t["to"] == "active" else 1)
+    return made
+
+
+def single_challenge_animator():
+    # The challenge card: "completed" shows the done stamp with a pulse,
+    # "loading" shrinks the card away under the claimed stamp, "awarded"
+    # grows the next challenge back, "active" shows the card plainly.
+    def clip(name, length, done, claimed, scale):
+        return {"name": name, "length": length, "loop": False,
+                "tracks": [{"path": "Done", "property": "active", "keys": [[0, done]]},
+                           {"path": "Claimed", "property": "active", "keys": [[0, claimed]]},
+                           {"path": "Card", "property": "localScale",
+                            "keys": [[0, [scale[0]] * 2 + [1]], [length, [scale[1]] * 2 + [1]]]}]}
+    return simple_trigger_animator({
+        "active": clip("ChallengeActive", 0.1, 0, 0, (1, 1)),
+        "completed": clip("ChallengeCompleted", 0.4, 1, 0, (1.08, 1)),
+        "loading": clip("ChallengeClaiming", 0.3, 0, 1, (1, 0.85)),
+        "awarded": clip("ChallengeAwarded", 0.3, 0, 0, (0.85, 1))})
+
+
+def simple_path_animator():
+    # The path's dots: at order k the dots before k are lit; order N + 1
+    # (past the last challenge) lights them all.
+    states = [{"name": "Idle", "clip": None}]
+    clips = []
+    transitions = []
+    for order in range(1, SIMPLE_PATH_DOTS + 2):
+        name = "Order%d" % order
+        clips.append({"name": "Path" + name, "length": 0.2, "loop": False,
+                      "tracks": [{"path": "Dot%d/Lit" % dot, "property": "active",
+                                  "keys": [[0, 1 if dot < order else 0]]}
+                                 for dot in range(1, SIMPLE_PATH_DOTS + 1)]})
+        states.append({"name": name, "clip": "Path" + name})
+        transitions.append({"from": "Any", "to": name, "duration": 0,
+                            "conditions": [{"param": "Order", "op": "eq", "value": order}]})
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": "Order", "type": "int", "default": 0},
+                           {"name": "Progress", "type": "int", "default": 0}],
+            "clips": clips,
+            "layers": [{"name": "Base Layer", "default": "Idle", "states": states,
+                        "transitions": transitions}]}
+
+
+def simple_info_animator():
+    # The template's info panel on the base's two triggers.
+    def clip(name, keys):
+        return {"name": name, "length": 0.3, "loop": False,
+                "tracks": [{"path": "Panel/InfoPanel", "property": "active", "keys": keys}]}
+    return triggered_states_animator({"infoEntry": clip("SimpleInfoOpen", [[0, 1]]),
+                                      "infoExit": clip("SimpleInfoClose", [[0, 1], [0.3, 0]])})
+
+
+def simple_path(path):
+    full = rect((0, 0), (1, 1), (0, 0))
+    dots = [image("Dot%d" % dot, rect((0, 0.5), (0, 0.5), (56, 56), (60 + 130 * (dot - 1), 0)),
+                  "#0B1A33FF", [dict(image("Lit", full, "#FCA311FF"), active=False)])
+            for dot in range(1, SIMPLE_PATH_DOTS + 1)]
+    return {"name": "Path", "rect": rect((0.5, 1), (0.5, 1), (540, 70), (0, -150), (0.5, 1)),
+            "components": [{"type": "engine.Animator",
+                            "fields": {"controller": {"asset": "Anim/SimpleMissionPath"}}}],
+            "children": dots}
+
+
+def simple_bar(path, r):
+    full = rect((0, 0), (1, 1), (0, 0))
+    return {"name": "Bar", "rect": r,
+            "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
+                           {"type": "engine.Slider",
+                            "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                       "interactable": False, "fillRect": {"ref": path + "/Fill"}}},
+                           {"type": "ChallengeProgressBar",
+                            "fields": {"progressBar": {"ref": path, "component": "engine.Slider"},
+                                       "progressionText": {"ref": path + "/Progress",
+                                                           "component": "engine.Text"},
+                                       "progressBarFillDuration": 1.5}}],
+            "children": [image("Fill", full, "#2A9D8FFF"), text("Progress", "", full, 30)]}
+
+
+def simple_text_widget(name, kind, r, size, fmt, extra=None):
+    fields = {"_text": {"ref": "Panel/" + name, "component": "engine.Text"}, "_textFormat": fmt}
+    fields.update(extra or {})
+    made = text(name, "", r, size)
+    made["components"].append({"type": kind, "fields": fields})
+    return made
+
+
+def simple_common_children(title):
+    # What both simple templates show around their progress: title,
+    # countdown, challenge number, info and close buttons, the final prize
+    # preview and the info panel.
+    top = (0.5, 1)
+    preview = image("FinalPreview", rect((1, 0), (1, 0), (300, 170), (-30, 30), (1, 0)), "#0B1A33FF",
+                    [text("Caption", "Final prize", rect(top, top, (280, 40), (0, -8), (0.5, 1)), 26),
+                     goods(rect((0.5, 0.5), (0.5, 0.5), (280, 100), (0, -20)), 2)],
+                    [{"type": "MissionFinalChallengeRewardsView",
+                      "fields": {"_rewardsContainer": {"ref": "Panel/FinalPreview/Goods"}}}])
+    info = image("InfoPanel", rect((0.5, 0.5), (0.5, 0.5), (900, 420)), "#000000E8",
+                 [text("Text", "Fill each challenge's bar to collect its prize; the last one "
+                               "completes the mission.",
+                       rect(top, top, (840, 220), (0, -40), (0.5, 1)), 36),
+                  button("CloseInfoButton", "OK",
+                         rect((0.5, 0), (0.5, 0), (320, 100), (0, 40), (0.5, 0)), None,
+                         "Panel/InfoPanel")])
+    info["active"] = False
+    return [
+        text("Title", title, rect(top, top, (1000, 70), (0, -20), (0.5, 1)), 56),
+        {"name": "Timer", "rect": rect(top, top, (600, 50), (0, -92), (0.5, 1)),
+         "components": [{"type": "engine.Text",
+                         "fields": {"text": "", "fontSize": 34, "alignment": "MiddleCenter",
+                                    "color": "#FCA311FF"}},
+                        {"type": "SimpleMissionTimerView",
+                         "fields": {"timerText": {"ref": "Panel/Timer", "component": "engine.Text"}}}]},
+        simple_text_widget("ChallengeNumber", "ChallengeThresholdTextView",
+                           rect(top, top, (600, 50), (0, -230), (0.5, 1)), 36,
+                           "Challenge {0} of {1}"),
+        {"name": "FinalRewardPreview", "rect": rect((0, 0), (1, 1), (0, 0)),
+         "components": [{"type": "SimpleMissionFinalRewardView",
+                         "fields": {"_rewardView": {"ref": "Panel/FinalPreview",
+                                                    "component": "MissionFinalChallengeRewardsView"}}}]},
+        preview,
+        button("InfoButton", "?", rect((0, 1), (0, 1), (90, 90), (20, -20), (0, 1)), None),
+        button("CloseButton", "X", rect((1, 1), (1, 1), (90, 90), (-20, -20), (1, 1)), None),
+        info,
+    ]
+
+
+def simple_final_claim():
+    final = claim_view()["root"]
+    final["name"] = "FinalClaim"
+    final["id"] = "overlay"
+    final["active"] = False
+    final["components"][1]["fields"] = {
+        "_animator": {"ref": "#overlay", "component": "engine.Animator"},
+        "_closeButton": {"ref": "FinalClaim/Panel/CloseButton", "component": "engine.Button"},
+        "_goodsViewContainer": {"ref": "FinalClaim/Panel/Goods"}}
+    for child in final["children"][0]["children"]:
+        if child["name"] == "CloseButton":
+            child["components"][1]["fields"]["targetGraphic"]["ref"] = "FinalClaim/Panel/CloseButton"
+    return final
+
+
+def simple_view_fields():
+    return {"closeButton": {"ref": "Panel/CloseButton", "component": "engine.Button"},
+            "_openInfoButton": {"ref": "Panel/InfoButton", "component": "engine.Button"},
+            "_closeInfoButton": {"ref": "Panel/InfoPanel/CloseInfoButton",
+                                 "component": "engine.Button"},
+            "_finalChallengeClaimView": {"ref": "FinalClaim", "component": "FinalChallengeClaimView"},
+            "_infoEntryAudioClip": {"asset": "Missions/Entry"},
+            "_animator": {"ref": "#root", "component": "engine.Animator"},
+            "_additionalAnimators": [{"_animator": {"ref": "Panel/Path", "component": "engine.Animator"},
+                                      "_transitionDelay": 0.2}],
+            "_challengeCompleteSfx": {"asset": "Missions/ChallengeComplete"},
+            "_openPopupSfx": {"asset": "Missions/Entry"}}
+
+
+def simple_root(name, view_type, view, children):
+    full = rect((0, 0), (1, 1), (0, 0))
+    return {"format": "gondel-template/1",
+            "root": {"name": name, "id": "root", "rect": full,
+                     "components": [{"type": "engine.Image", "fields": {"color": "#00000080"}},
+                                    {"type": "engine.Animator",
+                                     "fields": {"controller": {"asset": "Anim/SimpleMissionInfo"}}},
+                                    {"type": view_type, "fields": view}],
+                     "children": [image("Panel", rect((0.5, 0.5), (0.5, 0.5), (1200, 820)),
+                                        "#14213DFF", children),
+                                  simple_final_claim()]}}
+
+
+def single_challenge_template():
+    challenge = "Panel/Challenge"
+    full = rect((0, 0), (1, 1), (0, 0))
+    card = image("Card", full, "#1F3A68FF", [
+        {"name": "Icon", "rect": rect((0, 0.5), (0, 0.5), (140, 140), (110, 40)),
+         "components": [{"type": "engine.Image",
+                         "fields": {"sprite": {"asset": "Missions/ChallengeIcon"},
+                                    "preserveAspect": True, "raycastTarget": False}}]},
+        simple_bar(challenge + "/Card/Bar",
+                   rect((0.5, 0), (0.5, 0), (560, 44), (-40, 60), (0.5, 0))),
+        simple_text_widget("Challenge/Card/Steps", "CurrentChallengeProgressTextView",
+                           rect((0.5, 1), (0.5, 1), (560, 50), (-40, -40), (0.5, 1)), 34,
+                           "{0} of {1} steps", {"isAccumulated": False}),
+        goods(rect((1, 0.5), (1, 0.5), (220, 200), (-130, 0)), 1)])
+    card["children"][2]["name"] = "Steps"
+    stamps = []
+    for name, colour, label in (("Done", "#2A9D8FD0", "Complete!"),
+                                ("Claimed", "#0B1A33D0", "Claimed")):
+        stamp = image(name, full, colour, [text("Text", label, full, 48)])
+        stamp["active"] = False
+        stamps.append(stamp)
+    panel_children = simple_common_children("Daily mission")
+    panel_children[3:3] = [
+        simple_path("Panel/Path"),
+        {"name": "Challenge", "rect": rect((0.5, 0.5), (0.5, 0.5), (900, 300), (0, -40)),
+         "components": [{"type": "engine.Animator",
+                         "fields": {"controller": {"asset": "Anim/SingleChallenge"}}}],
+         "children": [card] + stamps},
+        dict(text("Welcome", "New mission! Fill the bar to win its prize.",
+                  rect((0.5, 0), (0.5, 0), (760, 60), (-150, 60), (0.5, 0)), 30, "#FCA311FF"),
+             active=False),
+        dict(text("MissionComplete", "Mission complete!",
+                  rect((0.5, 0), (0.5, 0), (760, 60), (-150, 60), (0.5, 0)), 40, "#FCA311FF"),
+             active=False),
+    ]
+    view = simple_view_fields()
+    steps = {"target": challenge + "/Card/Steps", "component": "CurrentChallengeProgressTextView",
+             "method": "UpdateView"}
+    view.update({
+        "_challengeAnimator": {"ref": challenge, "component": "engine.Animator"},
+        "_progressBar": {"ref": challenge + "/Card/Bar", "component": "ChallengeProgressBar"},
+        "_challengeRewardContainer": {"ref": challenge + "/Card/Goods"},
+        "_progressBarResetSfx": {"asset": "Missions/Exit"},
+        "_finalChallengeEntrySfx": {"asset": "Missions/FtueEntry"},
+        "_onChallengeProgressIncrement": [steps],
+        "_onNewChallengeStarted": [steps, {"target": "Panel/ChallengeNumber",
+                                           "component": "ChallengeThresholdTextView",
+                                           "method": "UpdateView"}],
+        "_onFtue": [{"target": "Panel/Welcome", "method": "SetActive", "arg": True}],
+        "_onLastChallengeThresholdReached": [
+            {"target": "Panel/MissionComplete", "method": "SetActive", "arg": True}],
+    })
+    return simple_root("SingleChallengeMissionTemplate",
+                       "SimpleMissionSingleChallengeTemplateView", view, panel_children)
+
+
+def test_simple_template():
+    # The simple base alone: the texts (one accumulated, and a challenge
+    # step text on a hidden child next to a reward widget that stays
+    # unrefreshed there), two additional animators (the path, and a second
+    # one under its own parameter names with a longer delay) and the info
+    # panel.
+    top = (0.5, 1)
+    panel_children = simple_common_children("Simple mission")
+    hidden = {"name": "Hidden", "active": False, "rect": rect((0, 0), (1, 1), (0, 0)),
+              "children": [
+                  simple_text_widget("Hidden/Steps", "CurrentChallengeProgressTextView",
+                                     rect(top, top, (600, 50), (0, -400), (0.5, 1)), 30, "",
+                                     {"isAccumulated": False}),
+                  {"name": "Reward", "rect": rect(top, top, (300, 100), (0, -460), (0.5, 1)),
+                   "components": [{"type": "MissionRewardView",
+                                   "fields": {"goodsView": {"ref": "Panel/Hidden/Reward"}}}]}]}
+    hidden["children"][0]["name"] = "Steps"
+    second = {"name": "Stars", "rect": rect(top, top, (10, 10), (0, -10), (0.5, 1)),
+              "components": [{"type": "engine.Animator",
+                              "fields": {"controller": {"asset": "Anim/SimpleMissionStars"}}}]}
+    panel_children[3:3] = [
+        simple_path("Panel/Path"),
+        simple_text_widget("Accumulated", "CurrentChallengeProgressTextView",
+                           rect(top, top, (600, 50), (0, -300), (0.5, 1)), 36, "{0} of {1}"),
+        hidden, second]
+    view = simple_view_fields()
+    view["_additionalAnimators"].append(
+        {"_animator": {"ref": "Panel/Stars", "component": "engine.Animator"},
+         "_transitionDelay": 0.5, "_challengeOrderParamName": "Stage",
+         "_challengeProgressParamName": "Step"})
+    return simple_root("TestSimpleMissionTemplate", "TestSimpleMissionTemplateView", view,
+                       panel_children)
+
+
+def simple_stars_animator():
+    # Only the two integer parameters under other names.
+    return {"format": "gondel-animator/1",
+            "parameters": [{"name": "Stage", "type": "int", "default": 0},
+                           {"name": "Step", "type": "int", "default": 0}],
+            "clips": [], "layers": [{"name": "Base Layer", "default": "Idle",
+                                     "states": [{"name": "Idle", "clip": None}],
+                                     "transitions": []}]}
+
+
+SIMPLE_ANIMATORS = {"SingleChallenge": single_challenge_animator(),
+                    "SimpleMissionPath": simple_path_animator(),
+                    "SimpleMissionInfo": simple_info_animator(),
+                    "SimpleMissionStars": simple_stars_animator()}
+templates["Missions/SingleChallengeMissionTemplate"] = ("SingleChallengeMissionTemplate",
+                                                        single_challenge_template())
+templates["Missions/TestSimpleMissionTemplate"] = ("TestSimpleMissionTemplate",
+                                                   test_simple_template())
+
 os.makedirs(os.path.join(HERE, "templates"), exist_ok=True)
 for key, (file_name, document) in templates.items():
     with open(os.path.join(HERE, "templates", file_name + ".tpl.json"), "w") as out:
@@ -1991,6 +2292,25 @@ sounds = ["OpenPopup", "ClosePopup"]
 for i, key in enumerate(clips.values()):
     entries.append({"key": key, "type": "AudioClip",
                     "file": "sounds/%s.wav" % sounds[i % 2], "length": 0.12})
+
+# The simple templates' animators, and the single-challenge template as the
+# bundle of the peer's second mission zone.
+for file_name, document in SIMPLE_ANIMATORS.items():
+    with open(os.path.join(HERE, file_name + ".anim.json"), "w") as out:
+        json.dump(document, out, indent=1)
+        out.write("\n")
+    entries.append({"key": "Anim/" + file_name, "type": "AnimatorController",
+                    "file": "missions/%s.anim.json" % file_name})
+single_bundle = os.path.join(HERE, "bundles", "single_challenge_mission")
+os.makedirs(single_bundle, exist_ok=True)
+with open(os.path.join(single_bundle, "bundle.json"), "w") as out:
+    json.dump({"format": "gondel-bundle/1", "name": "single_challenge_mission",
+               "assets": [{"name": "SingleChallengeMissionTemplate", "type": "Template",
+                           "file": "content.json"}]}, out, indent=1)
+    out.write("\n")
+with open(os.path.join(single_bundle, "content.json"), "w") as out:
+    json.dump(single_challenge_template(), out, indent=1)
+    out.write("\n")
 
 catalog_path = os.path.join(ROOT, "assets/catalog.json")
 catalog = json.load(open(catalog_path))

@@ -3,7 +3,7 @@
 // mission) through the message mission popup, a tap on the completed
 // challenge claims it at the peer, and the template's "X" closes the popup.
 // Snapshot: build/basic-mission-template.png.
-#include "AppStartupFixture.h"
+#include "MissionPopupAppFixture.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,8 +14,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/Prefs.h"
-#include "messaging/banners/IMSRotatingBannerView.h"
-#include "messaging/banners/QuarloIMSBannerView.h"
 #include "messaging/popups/IMSMissionPopup.h"
 #include "missions/model/MissionMetaParams.h"
 #include "missions/popups/ChallengeClaimPopup.h"
@@ -28,32 +26,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class BasicMissionPopupAppTest : public AppStartupFixture {
-protected:
-    template <typename View>
-    static View* Shown() {
-        for (View* view : engine::FindObjectsOfType<View>())
-            if (view->GameObject().ActiveInHierarchy())
-                return view;
-        return nullptr;
-    }
-    // Clicks the object once it is what the pointer hits there.
-    void Press(const engine::GameObject& target) {
-        const engine::Vector2 at = PointerInjector::ScreenCenterOf(target);
-        ASSERT_TRUE(PumpUntil(
-            [&] {
-                const engine::GameObject* hit = PointerInjector::Hit(at);
-                for (const engine::GameObject* o = hit; o != nullptr;
-                     o = o->Transform().Parent() ? &o->Transform().Parent()->GameObject() : nullptr)
-                    if (o == &target)
-                        return true;
-                return false;
-            },
-            10s))
-            << target.Name() << " is under the pointer";
-        finger.Click(at);
-    }
-};
+using BasicMissionPopupAppTest = MissionPopupAppFixture;
 
 TEST_F(BasicMissionPopupAppTest, TheMissionBannerOpensTheBasicTemplateWhichClaimsAndCloses) {
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
@@ -68,32 +41,9 @@ TEST_F(BasicMissionPopupAppTest, TheMissionBannerOpensTheBasicTemplateWhichClaim
     Boot();
     ASSERT_TRUE(ReachLobby());
 
-    IMSRotatingBannerView* carousel = Shown<IMSRotatingBannerView>();
-    ASSERT_NE(carousel, nullptr);
-    int32_t page = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            const auto& banners = carousel->Banners();
-            for (size_t i = 0; i < banners.size(); ++i)
-                if (banners[i] && banners[i]->Model() && banners[i]->Model()->Id() == "620")
-                    page = static_cast<int32_t>(i);
-            return page >= 0;
-        },
-        // Behind ten banners, which the carousel places one after another.
-        40s))
-        << "the mission banner is in the carousel";
-    const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            const engine::GameObject* hit = PointerInjector::Hit(centre);
-            return hit != nullptr && hit->Name() == "TouchArea";
-        },
-        5s));
-    // The carousel slides on by itself; a page rests for seconds once shown
-    // (its next slide waits meanwhile, so the carousel counts as sliding).
-    ASSERT_TRUE(
-        PumpForGameTime([&] { return carousel->CurrentPage() == page; }, engine::Seconds(60)));
-    finger.Click(centre);
+    // Behind ten banners, which the carousel places one after another.
+    ASSERT_NO_FATAL_FAILURE(
+        TapCarouselBanner("620", std::chrono::seconds(40), engine::Seconds(60)));
 
     BasicMissionView* view = nullptr;
     ASSERT_TRUE(PumpUntil(

@@ -18,8 +18,16 @@ using namespace std::chrono_literals;
 using LobbyCarouselTest = AppStartupFixture;
 
 TEST_F(LobbyCarouselTest, TheLoginsBannerShowsInTheCarouselAndATapRunsItsAction) {
-    server.SetLoginIms(
-        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
+    const engine::Json sample =
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+    // Every banner zone of the sample at the carousel's location: the
+    // picture banner, the purchase, spin, bonus and offer banners, the
+    // mission and offer banners of the templates.
+    size_t banners = 0;
+    for (const auto& [id, zone] : sample["iZMp"].items())
+        banners += zone.value("mTe", "") == "B" && zone.value("lon", "") == "L1";
+    ASSERT_GE(banners, 16u);
+    server.SetLoginIms(sample);
     Boot();
     ASSERT_TRUE(ReachLobby());
     const auto carousels = engine::FindObjectsOfType<IMSRotatingBannerView>();
@@ -27,12 +35,7 @@ TEST_F(LobbyCarouselTest, TheLoginsBannerShowsInTheCarouselAndATapRunsItsAction)
     IMSRotatingBannerView* carousel = carousels.front();
     ASSERT_TRUE(PumpUntil(
         [&] {
-            // The picture banner, the sample's three purchase banners, its two
-            // spin banners, the bonus and the offer banners, the exchange spin
-            // banner, the mission banner, the endless offer's banner, the lava
-            // mission's banner, the best shop offer, the incremental and
-            // endless offers' own banners and the daily mission's.
-            return carousel->Banners().size() == 16 && carousel->Banners()[0] &&
+            return carousel->Banners().size() == banners && carousel->Banners()[0] &&
                    carousel->Banners()[0]->Content() != nullptr;
         },
         10s));
@@ -43,7 +46,7 @@ TEST_F(LobbyCarouselTest, TheLoginsBannerShowsInTheCarouselAndATapRunsItsAction)
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(picture->Sprite(), nullptr) << "banners/welcome.png from the content host";
     EXPECT_EQ(page->Content()->RectTransformOrNull()->SizeDelta(), engine::Vector2(360, 520));
-    EXPECT_EQ(carousel->IndicationPoints().size(), 16u);
+    EXPECT_EQ(carousel->IndicationPoints().size(), banners);
 
     std::vector<std::string> handled;
     auto hook = QO::C().IMS().OnActionHandled.AddScoped(

@@ -51,6 +51,7 @@
 #include "missions/views/MissionTokenGoodView.h"
 #include "missions/views/QualifierInfoView.h"
 #include "missions/views/QuarloGenieCongratulationsPopup.h"
+#include "missions/views/RegisterSimpleMissionTemplateTypes.h"
 #include "missions/views/ScrollingProgressView.h"
 #include "missions/views/WeeklyChallengeView.h"
 #include "missions/views/WeeklyChallengesHolderView.h"
@@ -542,4 +543,5 @@ void RegisterMissionsViewTypes(engine::Types& types) {
     RegisterWeeklyMissionViews(types);
     RegisterGenieAndOptInViews(types);
     RegisterDailyMissionTab(types);
+    RegisterSimpleMissionTemplateTypes(types);
 }
