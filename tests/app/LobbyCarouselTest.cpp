@@ -29,8 +29,8 @@ TEST_F(LobbyCarouselTest, TheLoginsBannerShowsInTheCarouselAndATapRunsItsAction)
         [&] {
             // The picture banner, the sample's three purchase banners, its two
             // spin banners, the bonus and the offer banners, the exchange spin
-            // banner, the mission banner, then the endless offer's banner.
-            return carousel->Banners().size() == 11 && carousel->Banners()[0] &&
+            // banner, the two mission banners, then the endless offer's banner.
+            return carousel->Banners().size() == 12 && carousel->Banners()[0] &&
                    carousel->Banners()[0]->Content() != nullptr;
         },
         10s));
@@ -41,7 +41,7 @@ TEST_F(LobbyCarouselTest, TheLoginsBannerShowsInTheCarouselAndATapRunsItsAction)
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(picture->Sprite(), nullptr) << "banners/welcome.png from the content host";
     EXPECT_EQ(page->Content()->RectTransformOrNull()->SizeDelta(), engine::Vector2(360, 520));
-    EXPECT_EQ(carousel->IndicationPoints().size(), 11u);
+    EXPECT_EQ(carousel->IndicationPoints().size(), 12u);
 
     std::vector<std::string> handled;
     auto hook = QO::C().IMS().OnActionHandled.AddScoped(
