@@ -143,14 +143,14 @@ engine::Task<void> ScrollingMissionView::PlayFlowsBody(int32_t flow) {
     // Let go of the pointer at every end of this flow, unless a newer flow
     // holds it by then.
     struct Release {
-        ScrollingMissionView* view;
-        engine::Ref<engine::Image> blocker;
+        engine::Ref<ScrollingMissionView> view;
         int32_t flow;
         ~Release() {
-            if (blocker.Get() != nullptr && view->_flowCount == flow)
-                view->SetBlocking(false);
+            ScrollingMissionView* alive = view.Get();
+            if (alive != nullptr && alive->_flowCount == flow)
+                alive->SetBlocking(false);
         }
-    } release{this, scrollInteractionBlocker, flow};
+    } release{engine::Ref<ScrollingMissionView>(this), flow};
     try {
         auto base = BaseFlows();
         co_await base;
