@@ -12,8 +12,10 @@ its animator, and the daily missions tab of four challenge slots with the
 tab's and the slots' animators, and the basic mission template with its
 per-kind challenge view and its three animators (templates/*.tpl.json; the
 template also as the bundle of gondel-peer's mission zone,
-bundles/basic_mission); the test template's view type is registered by its
-tests. Placeholder art and sounds: the shipped placeholder
+bundles/basic_mission), and the scrolling mission template with its challenge
+views, divider and two animators (also the bundle of gondel-peer's second
+mission zone, bundles/scrolling_mission); the test template's view type is
+registered by its tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
 import json
 import os

@@ -381,6 +381,33 @@ TEST_F(ScrollingMissionTemplateTest, ClosingAFirstViewDuringItsProgressLeavesItN
     EXPECT_EQ(Stored(DAILY)->LastVisibleProgress, 2);
 }
 
+TEST_F(ScrollingMissionTemplateTest, MissingDataRestsThePathAtTheStartWithAnErrorLine) {
+    ExpectErrors({"no active challenge to scroll to", "has no step count at challenge",
+                  "has no target numbers"});
+    // No challenge of the order in play; a challenge in play without steps.
+    json noActive = Path("92", DAILY, {"C", "C", "L", "L", "L"}, 3, 0);
+    noActive["cCId"] = 9;
+    json noSteps = Path("92", DAILY, {"I", "L", "L", "L", "L"}, 1, 0);
+    noSteps["chs"][0]["thd"] = json::array();
+    struct Case {
+        json mission;
+        const char* error;
+    };
+    for (const Case& c : {Case{noActive, "no active challenge to scroll to"},
+                          Case{noSteps, "has no step count at challenge"}}) {
+        SCOPED_TRACE(c.error);
+        ASSERT_NE(Load(c.mission), nullptr);
+        StoreSeen(DAILY, 1, 0, {});
+        const size_t before = Logs().CountContaining(c.error);
+        ScrollingMissionView& scrolling = Open(DAILY);
+        ASSERT_LT(SecondsUntil([&] { return FlowEnded(); }), 5);
+        EXPECT_GT(Logs().CountContaining(c.error), before);
+        EXPECT_NEAR(Scroll(), 0.0f, 1e-3f) << "at the start";
+        engine::Destroy(&scrolling.GameObject());
+        Step();
+    }
+}
+
 // A template whose first-view animation fails.
 struct FailingScrollingMissionView : ScrollingMissionView {
     engine::Task<void> PlayFtueAnimation() override { return Fail(); }
