@@ -14,10 +14,12 @@ per-kind challenge view and its three animators, the lava mission template
 with its stage layouts and its four animators (templates/*.tpl.json; the
 basic template also as the bundle of gondel-peer's mission zone,
 bundles/basic_mission, the lava template as that of its lava mission zone,
-bundles/lava_mission), and the simple mission templates: a test template of
+bundles/lava_mission), the simple mission templates: a test template of
 the simple base and the single-challenge template with their animators (the
-latter also as the bundle of gondel-peer's third mission zone,
-bundles/single_challenge_mission); the test templates' view types are
+latter also as the bundle of another mission zone of gondel-peer,
+bundles/single_challenge_mission), and the scrolling mission template with
+its challenge views, divider and two animators (also the bundle of another
+mission zone, bundles/scrolling_mission); the test templates' view types are
 registered by their tests. Placeholder art and sounds: the shipped placeholder
 image and popup clips, and the shared avatar view as the mission avatar."""
 import json
@@ -2310,6 +2312,292 @@ with open(os.path.join(single_bundle, "bundle.json"), "w") as out:
     out.write("\n")
 with open(os.path.join(single_bundle, "content.json"), "w") as out:
     json.dump(single_challenge_template(), out, indent=1)
+    out.write("\n")
+
+# --- the scrolling mission template --------------------------------------------
+# The mission as a path climbing a scroll view: one challenge view per
+# challenge (the last one its own grand-prize view), a divider per step, the
+# progress slider along the path, a parallax backdrop that follows the
+# scrolling, the input blocker over the view while the flow scrolls, the
+# completion widget and the info panel. Also packed as the bundle of the
+# peer's second mission zone (bundles/scrolling_mission).
+
+SCROLLING_CARD = (820, 220)
+SCROLLING_SPACING = 40
+SCROLLING_PADDING = 40
+SCROLLING_BAND = 200  # the backdrop's period; the loop distance is twice it at half speed
+SCROLLING_OVERLAYS = ("Locked", "Ready", "Loading", "Claimed")
+
+
+def scrolling_challenge_animator():
+    # One state per trigger of the challenge view, each turning on its
+    # overlays; "Awarded Idle", where a claim jumps, looks claimed.
+    shown = {"locked": ("Locked",), "active": (), "ReadyToClaim": ("Ready",),
+             "LoadingClaim": ("Ready", "Loading"), "ClaimFailed": ("Ready",),
+             "Claimed": ("Claimed",)}
+
+    def clip(name, overlays, pulse):
+        tracks = [{"path": o, "property": "active", "keys": [[0, 1 if o in overlays else 0]]}
+                  for o in SCROLLING_OVERLAYS]
+        if pulse:
+            tracks.append({"path": "Target", "property": "localScale",
+                           "keys": [[0, [1, 1, 1]], [0.15, [1.15, 1.15, 1]], [0.3, [1, 1, 1]]]})
+        return {"name": name, "length": 0.3, "loop": False, "tracks": tracks}
+
+    clips = {t: clip("Scrolling_" + t, o, t in ("active", "ReadyToClaim", "ClaimFailed"))
+             for t, o in shown.items()}
+    controller = triggered_states_animator(clips)
+    awarded = clip("Scrolling_AwardedIdle", ("Claimed",), False)
+    controller["clips"].append(awarded)
+    controller["layers"][0]["states"].append({"name": "Awarded Idle", "clip": awarded["name"]})
+    return controller
+
+
+def scrolling_mission_animator():
+    # The info panel opens and closes on the template's two triggers.
+    def clip(name, keys):
+        return {"name": name, "length": 0.3, "loop": False,
+                "tracks": [{"path": "Panel/InfoPanel", "property": "active", "keys": keys},
+                           {"path": "Panel/InfoPanel", "property": "localScale",
+                            "keys": [[0, [0.9, 0.9, 1]], [0.3, [1, 1, 1]]]}]}
+    return triggered_states_animator({"openInfo": clip("ScrollingInfoOpen", [[0, 1]]),
+                                      "closeInfo": clip("ScrollingInfoClose", [[0, 1], [0.3, 0]])})
+
+
+def scrolling_divider():
+    return {"format": "gondel-template/1",
+            "root": {"name": "Divider", "id": "root", "rect": rect((0, 0), (0, 0), (12, 24)),
+                     "components": [{"type": "engine.Image",
+                                     "fields": {"color": "#FCA311FF", "raycastTarget": False}}]}}
+
+
+def scrolling_challenge_view(name, colour, label):
+    full = rect((0, 0), (1, 1), (0, 0))
+
+    def quiet(made):
+        made["components"][0]["fields"]["raycastTarget"] = False
+        return made
+
+    target = quiet(image("Target", rect((0, 0.5), (0, 0.5), (150, 150), (100, 0)), "#FCA311FF",
+                         [text("Value", "0", full, 52, "#14213DFF")]))
+    dividers = quiet(image("Dividers", rect((0.5, 0), (0.5, 0), (420, 28), (40, 24), (0.5, 0)),
+                           "#0B1A33FF", components=[
+                               {"type": "engine.HorizontalLayoutGroup",
+                                "fields": {"spacing": 6, "childAlignment": "MiddleLeft",
+                                           "childControlWidth": True, "childControlHeight": True,
+                                           "childForceExpandWidth": True,
+                                           "childForceExpandHeight": True}}]))
+    overlays = []
+    for state, colour_, caption in (("Locked", "#000000A8", "Locked"),
+                                    ("Ready", "#00000000", "Ready!"),
+                                    ("Loading", "#00000070", "..."),
+                                    ("Claimed", "#0B1A33D0", "Claimed")):
+        at = rect((1, 1), (1, 1), (190, 44), (-20, -14), (1, 1)) if state == "Ready" \
+            else rect((0.5, 0.5), (0.5, 0.5), (360, 60))
+        made = quiet(image(state, full, colour_, [text("Text", caption, at, 36, "#FCA311FF"
+                                                      if state == "Ready" else "#FFFFFFFF")]))
+        made["active"] = False
+        overlays.append(made)
+    claim = button("ClaimButton", "Claim", rect((1, 0.5), (1, 0.5), (190, 90), (-115, 0)), None,
+                   "")
+    claim["components"][1]["fields"]["targetGraphic"]["ref"] = "ClaimButton"
+    claim["active"] = False
+    fields = {"goodsView": {"ref": "Goods"},
+              "animator": {"ref": "#root", "component": "engine.Animator"},
+              "challengeAccumulatedTarget": {"ref": "Target/Value", "component": "engine.Text"},
+              "claimButton": {"ref": "ClaimButton", "component": "engine.Button"},
+              "dividerTemplate": {"asset": "Missions/ScrollingDivider"},
+              "dividersHolder": {"ref": "Dividers"}}
+    root = {"name": name, "id": "root", "rect": rect((0.5, 0.5), (0.5, 0.5), SCROLLING_CARD),
+            "components": [{"type": "engine.Image", "fields": {"color": colour,
+                                                               "raycastTarget": False}},
+                           {"type": "engine.Animator",
+                            "fields": {"controller": {"asset": "Anim/ScrollingChallenge"}}},
+                           {"type": "ScrollingChallengeView", "fields": fields}],
+            "children": [target,
+                         text("Label", label, rect((0.5, 1), (0.5, 1), (420, 44), (40, -14),
+                                                   (0.5, 1)), 30),
+                         goods(rect((0.5, 0.5), (0.5, 0.5), (420, 100), (40, 4)), 3),
+                         dividers] + overlays + [claim]}
+    return {"format": "gondel-template/1", "root": root}
+
+
+def scrolling_mission_template():
+    top = (0.5, 1)
+    full = rect((0, 0), (1, 1), (0, 0))
+    viewport = (1000, 700)
+    bands = [image("Band%d" % i, rect((0, 1), (1, 1), (0, SCROLLING_BAND / 2),
+                                      (0, -SCROLLING_BAND * i), (0.5, 1)), "#1B2D52FF")
+             for i in range(6)]
+    backdrop = image("Backdrop", rect((0.5, 1), (0.5, 1), (viewport[0], viewport[1] + 2 * SCROLLING_BAND),
+                                      (0, 0), (0.5, 1)), "#14213DFF", bands,
+                     [{"type": "ParallaxScrollElementView",
+                       "fields": {"loop": True, "modifier": 0.5,
+                                  "positionDiffUntilLoop": [0, 2 * SCROLLING_BAND],
+                                  "referenceScrollRect": {"ref": "Panel/Scroll",
+                                                          "component": "engine.ScrollRect"}}}])
+    backdrop["components"][0]["fields"]["raycastTarget"] = False
+    path = {"name": "Path", "rect": rect((0.5, 0), (0.5, 1), (24, -2 * SCROLLING_PADDING), (-455, 0)),
+            "components": [{"type": "engine.LayoutElement", "fields": {"ignoreLayout": True}},
+                           {"type": "engine.Image", "fields": {"color": "#0B1A33FF",
+                                                               "raycastTarget": False}},
+                           {"type": "engine.Slider",
+                            "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                       "interactable": False, "direction": "BottomToTop",
+                                       "fillRect": {"ref": "Panel/Scroll/Content/Path/Fill"}}}],
+            "children": [quiet_image("Fill", full, "#2A9D8FFF")]}
+    challenges = {"name": "Challenges", "rect": rect(top, top, (SCROLLING_CARD[0] + 100, 0), (0, 0), (0.5, 1)),
+                  "components": [{"type": "engine.VerticalLayoutGroup",
+                                  "fields": {"spacing": SCROLLING_SPACING,
+                                             "padding": {"left": 0, "right": 0,
+                                                         "top": SCROLLING_PADDING,
+                                                         "bottom": SCROLLING_PADDING},
+                                             "childAlignment": "LowerCenter",
+                                             "reverseArrangement": True,
+                                             "childControlWidth": False,
+                                             "childControlHeight": False,
+                                             "childForceExpandWidth": False,
+                                             "childForceExpandHeight": False}},
+                                 {"type": "engine.ContentSizeFitter",
+                                  "fields": {"verticalFit": "PreferredSize"}}]}
+    content = {"name": "Content", "rect": rect(top, top, (viewport[0], 0), (0, 0), (0.5, 1)),
+               "components": [{"type": "engine.VerticalLayoutGroup",
+                               "fields": {"childAlignment": "UpperCenter",
+                                          "childControlWidth": False, "childControlHeight": False,
+                                          "childForceExpandWidth": False,
+                                          "childForceExpandHeight": False}},
+                              {"type": "engine.ContentSizeFitter",
+                               "fields": {"verticalFit": "PreferredSize"}}],
+               "children": [challenges, path]}
+    scroll = {"name": "Scroll", "rect": rect(top, top, viewport, (0, -200), (0.5, 1)),
+              "components": [{"type": "engine.Image", "fields": {"color": "#0E1A30FF"}},
+                             {"type": "engine.RectMask2D"},
+                             {"type": "engine.ScrollRect",
+                              "fields": {"horizontal": False, "vertical": True,
+                                         "movementType": "Clamped",
+                                         "content": {"ref": "Panel/Scroll/Content"}}}],
+              "children": [backdrop, content]}
+    blocker = quiet_image("Blocker", rect(top, top, viewport, (0, -200), (0.5, 1)), "#00000000")
+    info = image("InfoPanel", rect((0.5, 0.5), (0.5, 0.5), (800, 420)), "#000000E8",
+                 [text("Text", "Climb the path: each challenge done lights up its stop. Tap "
+                               "Claim on a finished one to collect its prize.",
+                       rect((0, 1), (1, 1), (-60, 240), (0, -40), (0.5, 1)), 34),
+                  button("CloseInfoButton", "OK",
+                         rect((0.5, 0), (0.5, 0), (300, 90), (0, 40), (0.5, 0)), None,
+                         "Panel/InfoPanel")])
+    info["active"] = False
+    children = [
+        text("Title", "Mission path", rect(top, top, (900, 70), (0, -20), (0.5, 1)), 56),
+        {"name": "Timer", "rect": rect(top, top, (600, 46), (0, -92), (0.5, 1)),
+         "components": [{"type": "engine.Text",
+                         "fields": {"text": "", "fontSize": 32, "alignment": "MiddleCenter",
+                                    "color": "#FCA311FF"}},
+                        {"type": "MissionTimerView",
+                         "fields": {"timerText": {"ref": "Panel/Timer",
+                                                  "component": "engine.Text"}}}]},
+        {"name": "Progress", "rect": rect(top, top, (400, 50), (0, -142), (0.5, 1)),
+         "components": [{"type": "ScrollingProgressView",
+                         "fields": {"progressSlider": {"ref": "Panel/Scroll/Content/Path",
+                                                       "component": "engine.Slider"},
+                                    "accumulatedProgress": {"ref": "Panel/Progress/Counter",
+                                                            "component": "engine.Text"}}}],
+         "children": [text("Counter", "0", rect((0, 0), (0.5, 1), (0, 0)), 38, "#2A9D8FFF"),
+                      text("Label", "steps", rect((0.5, 0), (1, 1), (0, 0)), 32)]},
+        {"name": "Completion", "rect": rect((1, 1), (1, 1), (110, 110), (-130, -20), (1, 1)),
+         "components": [{"type": "engine.Image",
+                         "fields": {"sprite": {"asset": "Missions/AwardedIcon"},
+                                    "preserveAspect": True, "raycastTarget": False}},
+                        {"type": "engine.Animator",
+                         "fields": {"controller": {"asset": "Anim/MissionCompletion"}}},
+                        {"type": "GenericMissionCompletionView",
+                         "fields": {"animator": {"ref": "Panel/Completion",
+                                                 "component": "engine.Animator"},
+                                    "completedTrigger": "Completed",
+                                    "completeIdleTrigger": "CompleteIdle",
+                                    "incompleteIdleTrigger": "IncompleteIdle"}}]},
+        scroll,
+        blocker,
+        button("InfoButton", "?", rect((0, 1), (0, 1), (90, 90), (20, -20), (0, 1)), None),
+        button("CloseButton", "X", rect((1, 1), (1, 1), (90, 90), (-20, -20), (1, 1)), None),
+        info,
+    ]
+    final = claim_view()["root"]
+    final["name"] = "FinalClaim"
+    final["id"] = "overlay"
+    final["active"] = False
+    final["components"][1]["fields"] = {
+        "_animator": {"ref": "#overlay", "component": "engine.Animator"},
+        "_closeButton": {"ref": "FinalClaim/Panel/CloseButton", "component": "engine.Button"},
+        "_goodsViewContainer": {"ref": "FinalClaim/Panel/Goods"}}
+    for child in final["children"][0]["children"]:
+        if child["name"] == "CloseButton":
+            child["components"][1]["fields"]["targetGraphic"]["ref"] = "FinalClaim/Panel/CloseButton"
+    view = {"closeButton": {"ref": "Panel/CloseButton", "component": "engine.Button"},
+            "_openInfoButton": {"ref": "Panel/InfoButton", "component": "engine.Button"},
+            "_closeInfoButton": {"ref": "Panel/InfoPanel/CloseInfoButton",
+                                 "component": "engine.Button"},
+            "_finalChallengeClaimView": {"ref": "FinalClaim",
+                                         "component": "FinalChallengeClaimView"},
+            "_infoEntryAudioClip": {"asset": "Missions/Entry"},
+            "challengesHolder": {"ref": "Panel/Scroll/Content/Challenges"},
+            "challengeViewTemplate": {"asset": "Missions/ScrollingChallengeView"},
+            "finalChallengeViewTemplate": {"asset": "Missions/ScrollingFinalChallengeView"},
+            "_animator": {"ref": "#root", "component": "engine.Animator"},
+            "_infoOpenAnimationState": "openInfo",
+            "_infoCloseAnimationState": "closeInfo",
+            "ftueEase": "InOutSine",
+            "progressEase": "Linear",
+            "progressView": {"ref": "Panel/Progress", "component": "ScrollingProgressView"},
+            "scrollDirection": "Up",
+            "scrollInteractionBlocker": {"ref": "Panel/Blocker", "component": "engine.Image"},
+            "scrollRect": {"ref": "Panel/Scroll", "component": "engine.ScrollRect"}}
+    return {"format": "gondel-template/1",
+            "root": {"name": "ScrollingMissionTemplate", "id": "root", "rect": full,
+                     "components": [{"type": "engine.Image", "fields": {"color": "#00000080"}},
+                                    {"type": "engine.Animator",
+                                     "fields": {"controller": {"asset": "Anim/ScrollingMission"}}},
+                                    {"type": "ScrollingMissionView", "fields": view}],
+                     "children": [image("Panel", rect((0.5, 0.5), (0.5, 0.5), (1100, 960)),
+                                        "#14213DFF", children),
+                                  final]}}
+
+
+def quiet_image(name, r, colour, children=()):
+    made = image(name, r, colour, children)
+    made["components"][0]["fields"]["raycastTarget"] = False
+    return made
+
+
+scrolling_templates = {
+    "Missions/ScrollingMissionTemplate": ("ScrollingMissionTemplate", scrolling_mission_template()),
+    "Missions/ScrollingChallengeView": ("ScrollingChallengeView", scrolling_challenge_view(
+        "ScrollingChallengeView", "#1F3A68FF", "Challenge")),
+    "Missions/ScrollingFinalChallengeView": ("ScrollingFinalChallengeView", scrolling_challenge_view(
+        "ScrollingFinalChallengeView", "#6A3A1FFF", "Grand prize")),
+    "Missions/ScrollingDivider": ("ScrollingDivider", scrolling_divider()),
+}
+for key, (file_name, document) in scrolling_templates.items():
+    with open(os.path.join(HERE, "templates", file_name + ".tpl.json"), "w") as out:
+        json.dump(document, out, indent=1)
+        out.write("\n")
+    entries.append({"key": key, "type": "Template",
+                    "file": "missions/templates/%s.tpl.json" % file_name})
+for file_name, document in (("ScrollingMission", scrolling_mission_animator()),
+                            ("ScrollingChallenge", scrolling_challenge_animator())):
+    with open(os.path.join(HERE, file_name + ".anim.json"), "w") as out:
+        json.dump(document, out, indent=1)
+        out.write("\n")
+    entries.append({"key": "Anim/" + file_name, "type": "AnimatorController",
+                    "file": "missions/%s.anim.json" % file_name})
+scrolling_bundle = os.path.join(HERE, "bundles", "scrolling_mission")
+os.makedirs(scrolling_bundle, exist_ok=True)
+with open(os.path.join(scrolling_bundle, "bundle.json"), "w") as out:
+    json.dump({"format": "gondel-bundle/1", "name": "scrolling_mission",
+               "assets": [{"name": "ScrollingMissionTemplate", "type": "Template",
+                           "file": "content.json"}]}, out, indent=1)
+    out.write("\n")
+with open(os.path.join(scrolling_bundle, "content.json"), "w") as out:
+    json.dump(scrolling_mission_template(), out, indent=1)
     out.write("\n")
 
 catalog_path = os.path.join(ROOT, "assets/catalog.json")

@@ -45,14 +45,17 @@ float NormalizedMissionProgress::ProgressBarValueToAccumulatedProgress(
     const float share = Share(mission);
     if (share == 0.0f)
         return 0.0f;
-    const float position = std::floor(progressBarValue / share);
-    if (position >= static_cast<float>(mission->GetNumChallenges()))
+    if (std::floor(progressBarValue / share) >= static_cast<float>(mission->GetNumChallenges()))
         return static_cast<float>(mission->GetTotalMissionProgressSteps());
-    const int32_t index = static_cast<int32_t>(position);
+    // Inside the mission the share is taken from the remainder, which is
+    // exact: a quotient rounded up at a share's edge would pair the next
+    // share with a remainder of nearly a whole share, one challenge too far.
+    const float remainder = std::fmod(progressBarValue, share);
+    const auto index = static_cast<int32_t>(std::round((progressBarValue - remainder) / share));
     int32_t before = 0;
     for (int32_t i = 0; i < index; ++i)
         before += std::max(mission->GetChallengeByIndex(i)->ChallengeStepsCount(), 0);
     const int32_t steps = index >= 0 ? StepsAt(*mission, index) : 0;
-    const float inside = std::fmod(progressBarValue, share) / share * static_cast<float>(steps);
+    const float inside = remainder / share * static_cast<float>(steps);
     return inside + static_cast<float>(before);
 }

@@ -4,6 +4,7 @@
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "goods/views/QuarloGoodsListView.h"
@@ -49,9 +50,12 @@
 #include "missions/views/MissionStaticBannerView.h"
 #include "missions/views/MissionTimerView.h"
 #include "missions/views/MissionTokenGoodView.h"
+#include "missions/views/ParallaxScrollElementView.h"
 #include "missions/views/QualifierInfoView.h"
 #include "missions/views/QuarloGenieCongratulationsPopup.h"
 #include "missions/views/RegisterSimpleMissionTemplateTypes.h"
+#include "missions/views/ScrollingChallengeView.h"
+#include "missions/views/ScrollingMissionView.h"
 #include "missions/views/ScrollingProgressView.h"
 #include "missions/views/WeeklyChallengeView.h"
 #include "missions/views/WeeklyChallengesHolderView.h"
@@ -421,11 +425,61 @@ void RegisterLavaMissionTemplate(engine::Types& types) {
         .Field("_startButton", &Lava::_startButton);
 }
 
+// The scrolling mission template, its challenge views and the parallax
+// decorations that follow its scroll view.
+void RegisterScrollingMissionTemplate(engine::Types& types) {
+    types.Enum<ScrollDirection>("ScrollDirection", {{"Up", ScrollDirection::Up},
+                                                    {"Down", ScrollDirection::Down},
+                                                    {"Left", ScrollDirection::Left},
+                                                    {"Right", ScrollDirection::Right}});
+    using Challenge = ScrollingChallengeView;
+    types.Component<Challenge>("ScrollingChallengeView")
+        .Field("goodsView", &MissionRewardView::goodsView)
+        .Field("challengeIndex", &ChallengeRewardView::challengeIndex)
+        .Field("animator", &Challenge::animator)
+        .Field("challengeAccumulatedTarget", &Challenge::challengeAccumulatedTarget)
+        .Field("claimButton", &Challenge::claimButton)
+        .Field("dividerTemplate", &Challenge::dividerTemplate)
+        .Field("dividersHolder", &Challenge::dividersHolder)
+        .Field("challengeActiveAnimationTrigger", &Challenge::challengeActiveAnimationTrigger)
+        .Field("challengeClaimAnimationTrigger", &Challenge::challengeClaimAnimationTrigger)
+        .Field("challengeClaimedAnimationTrigger", &Challenge::challengeClaimedAnimationTrigger)
+        .Field("challengeClaimFailedAnimationTrigger",
+               &Challenge::challengeClaimFailedAnimationTrigger)
+        .Field("challengeCompleteAnimationTrigger", &Challenge::challengeCompleteAnimationTrigger)
+        .Field("challengeLockedAnimationTrigger", &Challenge::challengeLockedAnimationTrigger);
+    using Parallax = ParallaxScrollElementView;
+    types.Component<Parallax>("ParallaxScrollElementView")
+        .Field("loop", &Parallax::loop)
+        .Field("modifier", &Parallax::modifier)
+        .Field("positionDiffUntilLoop", &Parallax::positionDiffUntilLoop)
+        .Field("referenceScrollRect", &Parallax::referenceScrollRect);
+    using Scrolling = ScrollingMissionView;
+    RegisterMissionTemplateView<Scrolling>(types, "ScrollingMissionView")
+        .Field("challengesHolder", &Scrolling::challengesHolder)
+        .Field("challengeViewTemplate", &Scrolling::challengeViewTemplate)
+        .Field("finalChallengeViewTemplate", &Scrolling::finalChallengeViewTemplate)
+        .Field("_animator", &Scrolling::_animator)
+        .Field("_infoOpenAnimationState", &Scrolling::_infoOpenAnimationState)
+        .Field("_infoCloseAnimationState", &Scrolling::_infoCloseAnimationState)
+        .Field("ftueDelayBeforeScroll", &Scrolling::ftueDelayBeforeScroll)
+        .Field("ftueEase", &Scrolling::ftueEase)
+        .Field("ftueIntroAnimDuration", &Scrolling::ftueIntroAnimDuration)
+        .Field("progressDelayBeforeScroll", &Scrolling::progressDelayBeforeScroll)
+        .Field("progressEase", &Scrolling::progressEase)
+        .Field("progressUpdateDuration", &Scrolling::progressUpdateDuration)
+        .Field("progressView", &Scrolling::progressView)
+        .Field("scrollDirection", &Scrolling::scrollDirection)
+        .Field("scrollInteractionBlocker", &Scrolling::scrollInteractionBlocker)
+        .Field("scrollRect", &Scrolling::scrollRect);
+}
+
 }  // namespace
 
 void RegisterMissionsViewTypes(engine::Types& types) {
     RegisterMissionsTypes(types);
     RegisterBasicMissionTemplate(types);
+    RegisterScrollingMissionTemplate(types);
     ClaimView<ChallengeClaimView>(types, "ChallengeClaimView");
     ClaimView<FinalChallengeClaimView>(types, "FinalChallengeClaimView");
     RegisterLavaMissionTemplate(types);

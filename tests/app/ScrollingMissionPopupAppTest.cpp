@@ -1,0 +1,137 @@
+// The scrolling mission template in the whole app: the test peer's second
+// mission banner in the Lobby's carousel opens its mission zone ("MP1", the
+// daily mission, bundle "missions/scrolling_mission.tar.gz") through the
+// message mission popup; the first view scrolls the path, the player's
+// pointer is let go afterwards, and the template's "X" closes the popup.
+// Snapshot: build/mission-scrolling-popup.png.
+#include "AppStartupFixture.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Transform.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/storage/Prefs.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "messaging/banners/IMSRotatingBannerView.h"
+#include "messaging/banners/QuarloIMSBannerView.h"
+#include "messaging/popups/IMSMissionPopup.h"
+#include "missions/model/MissionMetaParams.h"
+#include "missions/views/ScrollingChallengeView.h"
+#include "missions/views/ScrollingMissionView.h"
+#include "missions/views/ScrollingProgressView.h"
+#include "support/UiTestHelpers.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class ScrollingMissionPopupAppTest : public AppStartupFixture {
+protected:
+    template <typename View>
+    static View* Shown() {
+        for (View* view : engine::FindObjectsOfType<View>())
+            if (view->GameObject().ActiveInHierarchy())
+                return view;
+        return nullptr;
+    }
+    // Clicks the object once it is what the pointer hits there.
+    void Press(const engine::GameObject& target) {
+        const engine::Vector2 at = PointerInjector::ScreenCenterOf(target);
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                for (const engine::GameObject* o = PointerInjector::Hit(at); o != nullptr;
+                     o = o->Transform().Parent() ? &o->Transform().Parent()->GameObject() : nullptr)
+                    if (o == &target)
+                        return true;
+                return false;
+            },
+            10s))
+            << target.Name() << " is under the pointer";
+        finger.Click(at);
+    }
+};
+
+TEST_F(ScrollingMissionPopupAppTest, TheSecondMissionBannerOpensTheScrollingTemplateWhichCloses) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    const engine::Json peerMissions = FakeMissionsServer::PeerMissions(3 * 24 * 3600);
+    missions.SetLoginMissions(peerMissions);
+    missions.SetMissions(peerMissions);
+    server.SetLoginIms(
+        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
+    Boot();
+    ASSERT_TRUE(ReachLobby());
+
+    IMSRotatingBannerView* carousel = Shown<IMSRotatingBannerView>();
+    ASSERT_NE(carousel, nullptr);
+    int32_t page = -1;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const auto& banners = carousel->Banners();
+            for (size_t i = 0; i < banners.size(); ++i)
+                if (banners[i] && banners[i]->Model() && banners[i]->Model()->Id() == "640")
+                    page = static_cast<int32_t>(i);
+            return page >= 0;
+        },
+        // Behind eleven banners, which the carousel places one after another.
+        40s))
+        << "the scrolling mission's banner is in the carousel";
+    const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const engine::GameObject* hit = PointerInjector::Hit(centre);
+            return hit != nullptr && hit->Name() == "TouchArea";
+        },
+        5s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return carousel->CurrentPage() == page; }, engine::Seconds(90)));
+    finger.Click(centre);
+
+    ScrollingMissionView* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            view = Shown<ScrollingMissionView>();
+            return view != nullptr && view->MissionModel() != nullptr;
+        },
+        20s))
+        << "the scrolling template from the zone's bundle, bound to a mission";
+    EXPECT_EQ(view->MissionModel()->MissionType(), 1);
+    EXPECT_EQ(view->MissionModel()->MissionId(), "7001");
+    ASSERT_EQ(view->challengeViews.size(), 4u) << "one view per challenge of the daily mission";
+    EXPECT_EQ(view->challengeViews[3]->GameObject().Name(), "ScrollingFinalChallengeView");
+    IMSMissionPopup* popup = Shown<IMSMissionPopup>();
+    ASSERT_NE(popup, nullptr);
+    engine::Ref<IMSMissionPopup> shownPopup(popup);
+
+    // Never seen: the path is shown from its far end back to the start, then
+    // the progress of the first challenge, and only then can the player
+    // scroll.
+    EXPECT_TRUE(view->IsInputBlocked());
+    const std::string key = QuarloMissionController::Instance()->MetaKey("7001", 1);
+    ASSERT_TRUE(PumpForGameTime([&] { return !view->IsInputBlocked(); }, engine::Seconds(20)));
+    EXPECT_TRUE(engine::Prefs::Store().HasKey(key)) << "what was seen is saved";
+    const auto seen = MissionMetaParams::FromJson(engine::Prefs::Store().GetString(key));
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->LastVisibleOrder, 1);
+    EXPECT_EQ(seen->LastVisibleProgress, 1);
+    EXPECT_EQ(view->progressView->accumulatedProgress->GetText(), "1");
+    for (const auto& challenge : view->challengeViews)
+        EXPECT_FALSE(challenge->IsClaimButtonShown()) << "nothing passed yet to claim on the path";
+    if (renderer != nullptr) {
+        StepFor(engine::Seconds(0.5));
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                       "mission-scrolling-popup.png"));
+    }
+
+    engine::Transform* x = view->Transform().FindByPath("Panel/CloseButton");
+    ASSERT_NE(x, nullptr);
+    Press(x->GameObject());
+    EXPECT_TRUE(PumpUntil(
+        [&] { return !shownPopup || !shownPopup->GameObject().ActiveInHierarchy(); }, 10s))
+        << "the template's X closes the message popup";
+    EXPECT_TRUE(missions.Received(FakeMissionsServer::CLAIM).empty());
+}
+
+}  // namespace
