@@ -6,6 +6,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/ColorBytes.h"
 #include "engine/render/UiPainter.h"
@@ -42,10 +43,41 @@ void UiPainter::PaintScreenSprites() {
         PaintWorldSprites(*camera);
 }
 
+void UiPainter::PaintSkybox(const Camera& camera) {
+    const Scene* scene = camera.GameObject().Scene();
+    if (scene == nullptr || scene->Skybox().Empty())
+        return;
+    const Skybox& skybox = scene->Skybox();
+    const float w = static_cast<float>(m_targetWidth), h = static_cast<float>(m_targetHeight);
+    if (skybox.color.a > 0) {
+        const SDL_Color c = ColorBytes(skybox.color);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        const SDL_FRect all{0, 0, w, h};
+        SDL_RenderFillRectF(m_renderer, &all);
+        ++m_drawCalls;
+    }
+    const std::optional<SpriteImage> image =
+        skybox.picture ? Resolve(*skybox.picture) : std::nullopt;
+    if (!image)
+        return;
+    const float u0 = image->uvOffset.x, u1 = image->uvOffset.x + image->uvScale.x;
+    const float v0 = image->uvOffset.y, v1 = image->uvOffset.y + image->uvScale.y;
+    const SDL_Color white{255, 255, 255, 255};
+    // Top left, top right, bottom right, bottom left of the target (y down).
+    const std::array<SDL_Vertex, 4> vertices{{{{0, 0}, white, {u0, v0}},
+                                              {{w, 0}, white, {u1, v0}},
+                                              {{w, h}, white, {u1, v1}},
+                                              {{0, h}, white, {u0, v1}}}};
+    static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, image->texture, vertices.data(), 4, kIndices.data(), 6);
+    ++m_drawCalls;
+}
+
 void UiPainter::PaintWorldSprites(const Camera& camera) {
     if (!Draws(camera))
         return;
     FlushImages();
+    PaintSkybox(camera);
     static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
     for (const SpriteRenderer* sprite : SpriteRenderer::DrawOrder(camera)) {
         const std::optional<SpriteImage> image = Resolve(*sprite->Sprite());
