@@ -3,9 +3,14 @@
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/views/BaseCraftingVillageCamera.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Templates.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RenderTexture.h"
+
+void Crafting3DVillageUI::AuthorInPlaceOfThe2DScreen() {
+    engine::Templates::Substitute(VILLAGE_SCREEN_KEY, VILLAGE_3D_SCREEN_KEY);
+}
 
 void Crafting3DVillageUI::Created() {
     if (villageView)

@@ -22,6 +22,14 @@ class RenderTexture;
 // (each placed 3D village brings its own). Main thread only.
 class Crafting3DVillageUI : public BaseCraftingVillageUI {
 public:
+    // The shipped 2D village screen's template key and the 3D screen's.
+    static constexpr const char* VILLAGE_SCREEN_KEY = "Crafting/CraftingVillageScreen";
+    static constexpr const char* VILLAGE_3D_SCREEN_KEY = "Crafting/CraftingVillage3DScreen";
+    // From now on the Lobby (and whatever else builds the 2D screen's key)
+    // builds the 3D screen in its place: development runs try the 3D village
+    // this way, since no player chooses between the two.
+    static void AuthorInPlaceOfThe2DScreen();
+
     // Lays out one button per structure of the placed village.
     void SetStructureButtons(bool visible, bool immediate);
 

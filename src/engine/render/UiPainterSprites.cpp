@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
@@ -60,16 +61,19 @@ void UiPainter::PaintSkybox(const Camera& camera) {
         skybox.picture ? Resolve(*skybox.picture) : std::nullopt;
     if (!image)
         return;
-    const float u0 = image->uvOffset.x, u1 = image->uvOffset.x + image->uvScale.x;
-    const float v0 = image->uvOffset.y, v1 = image->uvOffset.y + image->uvScale.y;
-    const SDL_Color white{255, 255, 255, 255};
-    // Top left, top right, bottom right, bottom left of the target (y down).
-    const std::array<SDL_Vertex, 4> vertices{{{{0, 0}, white, {u0, v0}},
-                                              {{w, 0}, white, {u1, v0}},
-                                              {{w, h}, white, {u1, v1}},
-                                              {{0, h}, white, {u0, v1}}}};
-    static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(m_renderer, image->texture, vertices.data(), 4, kIndices.data(), 6);
+    // Axis-aligned over the whole target: a plain copy, which also keeps a
+    // small picture's texels right when it is stretched far.
+    int width = 0, height = 0;
+    SDL_QueryTexture(image->texture, nullptr, nullptr, &width, &height);
+    const auto texels = [](float fraction, int size) {
+        return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
+    };
+    const SDL_Rect source{texels(image->uvOffset.x, width), texels(image->uvOffset.y, height),
+                          texels(image->uvScale.x, width), texels(image->uvScale.y, height)};
+    const SDL_FRect to{0, 0, w, h};
+    SDL_SetTextureColorMod(image->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(image->texture, 255);
+    SDL_RenderCopyF(m_renderer, image->texture, &source, &to);
     ++m_drawCalls;
 }
 
