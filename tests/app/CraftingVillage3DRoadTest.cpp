@@ -15,12 +15,15 @@
 #include "crafting/views/CraftingStructureButtonView.h"
 #include "crafting/views/CraftingUIPortal3D.h"
 #include "crafting/views/CraftingVillageCamera3D.h"
+#include "crafting/views/CraftingVillageStructureView.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "support/PointerInjector.h"
+#include "support/UiTestHelpers.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/views/CraftingVillageStructureView.h"
@@ -36,6 +37,15 @@ CraftingVillageStructureView* StructureViewAt(int32_t index) {
     return nullptr;
 }
 
+// The enabled 3D cameras, earliest first. A village placed again makes its
+// camera before the old one goes (destruction waits for the end of the
+// frame), so two can be enabled for a while.
+std::vector<engine::Ref<CraftingVillageCamera3D>>& EnabledCameras() {
+    static std::vector<engine::Ref<CraftingVillageCamera3D>> cameras;
+    std::erase_if(cameras, [](const engine::Ref<CraftingVillageCamera3D>& c) { return !c; });
+    return cameras;
+}
+
 }  // namespace
 
 CraftingVillageCamera3D::CraftingVillageCamera3D()
@@ -65,7 +75,16 @@ void CraftingVillageCamera3D::Created() {
 }
 
 void CraftingVillageCamera3D::Enabled() {
-    SetSkyBox();
+    std::vector<engine::Ref<CraftingVillageCamera3D>>& enabled = EnabledCameras();
+    if (enabled.empty()) {
+        SetSkyBox();
+    } else {
+        // The scene's own skybox is the one the first camera remembered,
+        // not the one that camera shows.
+        _originalSkyBoxMaterial = enabled.front()->_originalSkyBoxMaterial;
+        ShowOwnSkybox();
+    }
+    enabled.emplace_back(this);
     engine::Input::SetMultiTouchEnabled(true);
     m_structureClicked.Reset();
     if (QuarloCraftingController* controller = QuarloCraftingController::Instance())
@@ -74,9 +93,24 @@ void CraftingVillageCamera3D::Enabled() {
 }
 
 void CraftingVillageCamera3D::Disabled() {
+    m_structureClicked.Reset();
+    std::vector<engine::Ref<CraftingVillageCamera3D>>& enabled = EnabledCameras();
+    std::erase_if(
+        enabled, [this](const engine::Ref<CraftingVillageCamera3D>& c) { return c.Get() == this; });
+    // An older camera on its way out leaves the newer one its skybox and
+    // its fingers; the last one gives the scene its own back.
+    if (!enabled.empty()) {
+        enabled.back()->ShowOwnSkybox();
+        return;
+    }
     ResetSkyBox();
     engine::Input::SetMultiTouchEnabled(false);
-    m_structureClicked.Reset();
+}
+
+void CraftingVillageCamera3D::ShowOwnSkybox() {
+    engine::Scene* scene = GameObject().Scene();
+    if (scene != nullptr && !_skybox.Empty())
+        scene->SetSkybox(_skybox);
 }
 
 void CraftingVillageCamera3D::SetSkyBox() {
@@ -84,8 +118,7 @@ void CraftingVillageCamera3D::SetSkyBox() {
     if (scene == nullptr)
         return;
     _originalSkyBoxMaterial = scene->Skybox();
-    if (!_skybox.Empty())
-        scene->SetSkybox(_skybox);
+    ShowOwnSkybox();
 }
 
 void CraftingVillageCamera3D::ResetSkyBox() {

@@ -24,8 +24,10 @@
 //
 // While enabled it shows its skybox (the scene's own comes back when it is
 // disabled), allows multi-touch input and follows the controller's
-// OnStructureClicked. Moves are tweens on its transform, which pinches,
-// pans and new flights kill. Main thread only.
+// OnStructureClicked. A village placed again brings a new camera before the
+// old one is gone: the older one leaving keeps the newer one's skybox and
+// multi-touch, and the scene's own skybox comes back with the last. Moves are tweens on its
+// transform, which pinches, pans and new flights kill. Main thread only.
 class CraftingVillageCamera3D : public BaseCraftingVillageCamera {
 public:
     // The least change of the normalised finger distance that zooms.
@@ -97,6 +99,8 @@ protected:
 
 private:
     engine::Camera* ViewCamera() const;
+    // Makes _skybox the scene's, when it is set.
+    void ShowOwnSkybox();
     void KillMoves();
     // A move of the transform to world over _structureBuildZoomSpeed.
     engine::Tween MoveTo(engine::Vector3 world, bool curved);

@@ -378,3 +378,37 @@ TEST_F(CraftingVillageCamera3DTest, WhileEnabledItShowsItsSkyboxTakesMultiTouchA
 }
 
 }  // namespace
+
+namespace {
+
+// A village placed again makes its camera before the old village is gone:
+// the old camera leaving must not take the new one's skybox and fingers,
+// and the last one gives the scene its own skybox back.
+TEST_F(CraftingVillageCamera3DTest, AnOldCameraLeavingKeepsTheNewOnesSkyboxAndFingers) {
+    MakeController();
+    engine::Scene* scene = engine::GameObject::Create("Lobby")->Scene();
+    ASSERT_NE(scene, nullptr);
+    const engine::Skybox lobby{{0.1f, 0.2f, 0.3f, 1}, nullptr};
+    const engine::Skybox first{{0.4f, 0.6f, 0.9f, 1}, nullptr};
+    const engine::Skybox second{{0.9f, 0.6f, 0.4f, 1}, nullptr};
+    scene->SetSkybox(lobby);
+    const auto make = [](const engine::Skybox& sky) {
+        auto root = engine::GameObject::CreateDetached("VillageCamera");
+        root->AddComponent<engine::Camera>().SetOrthographic(false);
+        root->AddComponent<CraftingVillageCamera3D>()._skybox = sky;
+        return engine::GameObject::Attach(std::move(root), nullptr);
+    };
+    engine::GameObject* old = make(first);
+    engine::GameObject* placedAgain = make(second);
+    EXPECT_TRUE(scene->Skybox() == second);
+    engine::Destroy(old);
+    Step();
+    EXPECT_TRUE(scene->Skybox() == second);
+    EXPECT_TRUE(engine::Input::MultiTouchEnabled());
+    engine::Destroy(placedAgain);
+    Step();
+    EXPECT_TRUE(scene->Skybox() == lobby);
+    EXPECT_FALSE(engine::Input::MultiTouchEnabled());
+}
+
+}  // namespace
