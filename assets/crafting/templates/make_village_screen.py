@@ -287,7 +287,8 @@ def village_3d_screen():
         "renderTextureWidth": 1920,
         "renderTextureHeight": 1080,
     }
-    buttons = node("Buttons", rect((0, 150), (1500, 140), (0.5, 0), (0.5, 0.5)), [
+    # Above the plan dialogue at the bottom.
+    buttons = node("Buttons", rect((0, 270), (1500, 140), (0.5, 0), (0.5, 0.5)), [
         {"type": "engine.HorizontalLayoutGroup", "fields": {
             "spacing": 120, "childAlignment": "MiddleCenter"}}])
     elements = node("Elements", STRETCH, [{"type": "Crafting3DVillageUI", "fields": fields}], [
