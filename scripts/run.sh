@@ -17,6 +17,8 @@
 # the offline mock's scripted match and reaches no host.
 # GONDEL_BUILD_DIR=DIR runs the gondel and gondel-peer already built in DIR
 # instead of building build/release (the test of this script does).
+# --village-3d (development builds) goes to gondel, which shows the 3D
+# crafting village in the Lobby, and to gondel-peer, which serves its villages.
 # GONDEL_PEER_ARGS gives gondel-peer options for the run, e.g.
 # GONDEL_PEER_ARGS=--battle-pass-ended (the pass's plan answers first with
 # an ended plan's payout).
@@ -72,8 +74,10 @@ fi
 if [ "$offline" -eq 0 ]; then
   peer_log=$(mktemp "${TMPDIR:-/tmp}/gondel-peer.XXXXXX")
   # GONDEL_PEER_ARGS: options of the peer for this run (gondel-peer --help).
+  peer_args=()
+  if given --village-3d; then peer_args+=(--village-3d); fi
   # shellcheck disable=SC2086
-  "$build/gondel-peer" ${GONDEL_PEER_ARGS:-} > "$peer_log" 2>&1 &
+  "$build/gondel-peer" ${GONDEL_PEER_ARGS:-} ${peer_args[@]+"${peer_args[@]}"} > "$peer_log" 2>&1 &
   peer=$!
   trap 'kill "$peer" 2>/dev/null || true; rm -f "$peer_log"' EXIT
   # gondel starts only once its servers listen.

@@ -9,7 +9,13 @@ templates built on it:
     in ../bundles/crafting_village/ (its own copies of the pictures), and the
     next tier's village bundle in ../bundles/crafting_village_4/, the same
     village under its own bundle name (the peer answers its structures from
-    level 0).
+    level 0);
+  - the 3D villages of the same two tiers in ../bundles/crafting_village_3d/
+    and ../bundles/crafting_village_4_3d/: the same houses standing at
+    different distances (the farther also higher, so that the sort by
+    world y draws it behind), seen through the village's perspective camera
+    with its pan, zoom and flight settings, and a skybox picture (a sky over
+    far hills) drawn behind the village.
 Each village has three structure views (the tier of three structures that the
 test peer answers), with one level child per level, a build icon point, an
 animation parent and the initializer; structure 1 stands behind structure 0
@@ -18,6 +24,7 @@ Pictures stay small: the headless software renderer draws large textured
 quads wrongly.
 Run from anywhere: python3 assets/crafting/make_village_art.py"""
 import json
+import math
 import os
 import sys
 
@@ -32,6 +39,14 @@ BUNDLES = {"crafting_village": os.path.join(HERE, "..", "bundles", "crafting_vil
 # name.
 BUNDLES["crafting_attack_village_1"] = os.path.join(HERE, "..", "bundles",
                                                     "crafting_attack_village_1")
+BUNDLES_3D = {name: os.path.join(HERE, "..", "bundles", name)
+              for name in ("crafting_village_3d", "crafting_village_4_3d")}
+# Where each house of a 3D village stands: x, y, distance beyond the plane
+# z 0 (the camera's home is at z -10).
+HOUSES_3D = [(-3.6, -3.0, 0), (0.6, -2.6, 5), (4.8, -2.1, 11)]
+# Larger than the 2D village's, since they stand farther away.
+PIXELS_PER_UNIT_3D = 60
+SKYBOX = (192, 108)
 
 # (name, wall colour, roof colour, highest level, position in world units)
 HOUSES = [
@@ -89,6 +104,25 @@ def smoke():
     return pngfile.from_function(120, 80, pixel)
 
 
+def skybox():
+    """A sky fading from deep blue at the top to pale at the horizon, and
+    two bands of far hills below it."""
+    w, h = SKYBOX
+
+    def pixel(x, y):
+        hill_far = h * 0.62 + 6 * math.sin(x / 11.0) + 3 * math.sin(x / 4.3)
+        hill_near = h * 0.74 + 8 * math.sin(x / 17.0 + 1.3) + 2 * math.sin(x / 5.1)
+        if y >= hill_near:
+            return (74, 128, 70, 255)
+        if y >= hill_far:
+            return (112, 160, 104, 255)
+        t = y / (h * 0.7)
+        top, low = (40, 92, 170), (188, 220, 240)
+        return tuple(int(a + (b - a) * t) for a, b in zip(top, low)) + (255,)
+
+    return pngfile.from_function(w, h, pixel)
+
+
 def pictures():
     """name -> PNG bytes."""
     made = {"BuildScaffold": scaffold(), "DamagedSmoke": smoke()}
@@ -137,6 +171,39 @@ def village(root, sprite):
                                {"type": "CraftingVillageCamera"}]}] + structures}}
 
 
+def village_3d(root, sprite):
+    """The 3D village template named root: the houses of village() at
+    HOUSES_3D, and the perspective camera with the 3D camera's settings."""
+    document = village(root, sprite)
+    children = document["root"]["children"]
+    children[0] = {
+        "name": "VillageCamera",
+        "transform": {"pos": [0, 0, -10]},
+        "components": [
+            {"type": "engine.Camera", "fields": {
+                "orthographic": False, "fieldOfView": 60, "nearClipPlane": 0.3,
+                "farClipPlane": 100}},
+            {"type": "CraftingVillageCamera3D", "fields": {
+                "_horizontalPanBoundaries": [-3, 3],
+                "_vertocalPanBoundaries": [-1, 1.5],
+                "_panPower": 8,
+                "_zoomTime": 4,
+                "_zoomSensitivity": 20,
+                "_maxZoom": 25,
+                "_minZoom": 60,
+                "_structureBuildOffset": [0, 1.2, -4.5],
+                "_structureBuildZoomSpeed": 0.8,
+                "_structureBuildFocusTime": 1.5,
+                "_structureZoomCooldownTime": 2,
+                "_buildAnimationCurve": {"curve": [[0, 0, 0, 0], [1, 1, 0, 0]]},
+                "_idleTimeout": 6,
+                "_skybox": {"color": "#295DABFF",
+                            "picture": {"asset": sprite("Skybox")}}}}]}
+    for structure, (x, y, z) in zip(children[1:], HOUSES_3D):
+        structure["transform"]["pos"] = [x, y, z]
+    return document
+
+
 def write(path, data):
     with open(path, "wb") as out:
         out.write(data)
@@ -164,6 +231,20 @@ if __name__ == "__main__":
             "assets": [{"name": "Village", "type": "Template", "file": "village.json"}] +
                       [{"name": name, "type": "Sprite", "file": name + ".png",
                         "pivot": [0.5, 0], "pixelsPerUnit": 100} for name in houses]})
+    for bundle_name, bundle in BUNDLES_3D.items():
+        os.makedirs(bundle, exist_ok=True)
+        for name in houses:
+            write(os.path.join(bundle, name + ".png"), made[name])
+        write(os.path.join(bundle, "Skybox.png"), skybox())
+        write_json(os.path.join(bundle, "village.json"), village_3d("Village", lambda name: name))
+        write_json(os.path.join(bundle, "bundle.json"), {
+            "format": "gondel-bundle/1", "name": bundle_name,
+            "assets": [{"name": "Village", "type": "Template", "file": "village.json"}] +
+                      [{"name": name, "type": "Sprite", "file": name + ".png",
+                        "pivot": [0.5, 0], "pixelsPerUnit": PIXELS_PER_UNIT_3D}
+                       for name in houses] +
+                      [{"name": "Skybox", "type": "Sprite", "file": "Skybox.png",
+                        "pivot": [0.5, 0.5], "pixelsPerUnit": 100}]})
     # The catalogue entries of the shipped pictures, for assets/catalog.json.
     print(json.dumps([{"key": "Crafting/Village/" + name, "type": "Sprite",
                        "file": "crafting/art/" + name + ".png", "pivot": [0.5, 0]}

@@ -15,6 +15,7 @@
 
 #include "app/types/OfflineWiring.h"
 #include "app/types/RegisterAppTypes.h"
+#include "crafting/views/Crafting3DVillageUI.h"
 #include "crafting/wiring/CraftingWiring.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -184,6 +185,7 @@ struct Options {
     std::string untilScene;
     bool verbose = false;
     bool offline = false;
+    bool village3D = false;
 };
 
 // The name of the log file in the data folder: the whole log of the last run.
@@ -238,6 +240,12 @@ int main(int argc, char** argv) {
                  "Print every line of the log on the terminal, debug lines too (without it the "
                  "terminal shows warnings and errors, and the log file in the data folder "
                  "keeps the rest)");
+#if GONDEL_DEV_TOOLS
+    app.add_flag("--village-3d", o.village3D,
+                 "Development builds: the Lobby's crafting village is the 3D one (a perspective "
+                 "camera to pan, pinch and fly to builds); gondel-peer --village-3d serves its "
+                 "villages");
+#endif
     app.set_version_flag("--version", engine::Application::Version());
     try {
         app.parse(argc, argv);
@@ -296,6 +304,8 @@ int main(int argc, char** argv) {
     engine::Assets::AddCatalogFile(engine::Paths::ReadOnlyAssets() / "crafting" / "dev" /
                                    "catalog.json");
     engine::Assets::AddCatalogFile(engine::Paths::ReadOnlyAssets() / "dev" / "catalog.json");
+    if (o.village3D)
+        Crafting3DVillageUI::AuthorInPlaceOfThe2DScreen();
 #endif
     // A scene that does not exist is never reached: say so now, not after
     // the bound (or never, without one).

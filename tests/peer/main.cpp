@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     app.add_flag("--race-completed", raceCompleted,
                  "the player's race is Completed with the player first and its prize claimable; "
                  "after the claim the next race can be joined");
+    bool village3D = false;
+    app.add_flag("--village-3d", village3D,
+                 "the crafting plan's villages are the 3D ones (structures at different "
+                 "distances), for a client started with --village-3d");
     CLI11_PARSE(app, argc, argv);
 
     TestHttpPeer http;
@@ -95,7 +99,7 @@ int main(int argc, char** argv) {
     // until they complete it, its jackpot, then the next tier; the villages
     // are the build's bundles, under a folder named after their content.
     FakeCraftingServer crafting(server);
-    crafting.ServePeerPlan(http, engine::ProgramFolder() / "peer" / "cdn");
+    crafting.ServePeerPlan(http, engine::ProgramFolder() / "peer" / "cdn", village3D);
     // The album commands on the "Collectibles" host: a sample album of six
     // sets of ten cards with a pack and a joker.
     FakeAlbumServer album(server);

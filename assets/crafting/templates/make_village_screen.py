@@ -12,8 +12,11 @@ the leave button and the plan dialogue), the lobby's enter button
 bar, reminder tooltip), their animators, the portal's and the reminder's
 sounds in ../sounds/, the token icon set, their sprites in art/ and their
 catalogue entries; then places the screen on the Lobby's canvas and the
-enter button on the Lobby's interface. Run it again after editing it; its
-output is committed."""
+enter button on the Lobby's interface.
+It also writes the 3D village screen ("Crafting/CraftingVillage3DScreen",
+see the 3D section below), which development builds author in the Lobby in
+the 2D screen's place (gondel --village-3d). Run it again after editing it;
+its output is committed."""
 import json
 import math
 import os
@@ -261,6 +264,78 @@ def village_screen():
     return {"format": "gondel-template/1", "root": root}
 
 
+# The 3D village screen: the picture the 3D village's camera draws, over a
+# backdrop that hides the lobby; the elements (the village header, a row of
+# build buttons made for the placed village's structures, with the 3D screen
+# on them, so that it lays them out when they first show over the placed
+# village); the leave button and the plan dialogue; its portal on the root.
+# Its animator fades it in and out and shows the elements only in the
+# village.
+SCREEN_3D_KEY = "Crafting/CraftingVillage3DScreen"
+
+
+def village_3d_screen():
+    fields = {
+        "actionReminderView": {"asset": "Crafting/ActionReminder"},
+        "successfulBuildComet": {"asset": "Crafting/TokenComet"},
+        "structureButtonTemplate": {"asset": "Crafting/StructureButton"},
+        "delayUntilShowActionReminder": 2,
+        "headerView": ref("Elements/Header", "CraftingVillageHeaderView"),
+        "interactableOnStart": True,
+        "structureButtonsContainer": ref("Elements/Buttons"),
+        "villageView": ref("VillageView"),
+        "renderTextureWidth": 1920,
+        "renderTextureHeight": 1080,
+    }
+    # Above the plan dialogue at the bottom.
+    buttons = node("Buttons", rect((0, 270), (1500, 140), (0.5, 0), (0.5, 0.5)), [
+        {"type": "engine.HorizontalLayoutGroup", "fields": {
+            "spacing": 120, "childAlignment": "MiddleCenter"}}])
+    elements = node("Elements", STRETCH, [{"type": "Crafting3DVillageUI", "fields": fields}], [
+        {"instance": "Crafting/VillageHeader", "name": "Header"},
+        buttons,
+    ], active=False)
+    portal = {
+        "enterAudioClip": {"asset": "Crafting/VillageEnter"},
+        "enterDurationInSeconds": 0.5,
+        "idleAudioClip": {"asset": "Crafting/VillageIdle"},
+        "leaveAudioClip": {"asset": "Crafting/VillageLeave"},
+        "leaveDurationInSeconds": 0.4,
+    }
+    root = node("CraftingVillage3DScreen", STRETCH, [
+        {"type": "engine.CanvasGroup", "fields": {"alpha": 0}},
+        {"type": "engine.Animator", "fields": {
+            "controller": {"asset": "Anim/CraftingVillage3DPortal"}}},
+        {"type": "CraftingUIPortal3D", "fields": portal}], [
+        node("Backdrop", STRETCH, [image("#1E3A2BFF", raycast=True)], active=False),
+        node("VillageView", STRETCH, [], [
+            node("VillagePicture", STRETCH,
+                 [{"type": "engine.RawImage", "fields": {"raycastTarget": False}}])]),
+        elements,
+        plan_dialogue(),
+        leave_button(),
+    ])
+    root["id"] = "root"
+    return {"format": "gondel-template/1", "root": root}
+
+
+def portal_3d_animator():
+    """The 2D portal's fade, with the elements shown from the start of the
+    entry to the end of the leave."""
+    document = portal_animator()
+    hidden, enter, leave = document["clips"]
+    for clip in (hidden, enter, leave):
+        clip["name"] = clip["name"].replace("Portal", "Portal3D")
+    hidden["tracks"].append({"path": "Elements", "property": "active", "keys": [[0, 0]]})
+    enter["tracks"].append({"path": "Elements", "property": "active", "keys": [[0, 1]]})
+    leave["tracks"].append({"path": "Elements", "property": "active",
+                            "keys": [[0, 1], [0.39, 1], [0.4, 0]]})
+    states = document["layers"][0]["states"]
+    for state in states:
+        state["clip"] = state["clip"].replace("Portal", "Portal3D")
+    return document
+
+
 def leave_button():
     """Bottom left; its press shows only between the entry and the leave."""
     press = node("Press", dict(STRETCH), [
@@ -499,6 +574,7 @@ def main():
     entries += write_animators({"CraftingStructureButton": button_animator(),
                                 "CraftingOpponentPanel": opponent_animator(),
                                 "CraftingVillagePortal": portal_animator(),
+                                "CraftingVillage3DPortal": portal_3d_animator(),
                                 "CraftingLeaveButton": leave_button_animator(),
                                 "CraftingEnterReminderTooltip": tooltip_animator(),
                                 "CraftingPlanDialogue": plan_dialogue_animator()})
@@ -514,6 +590,7 @@ def main():
                                  structure_button()),
                                 ("Crafting/ActionReminder", "ActionReminder", action_reminder()),
                                 (SCREEN_KEY, "CraftingVillageScreen", village_screen()),
+                                (SCREEN_3D_KEY, "CraftingVillage3DScreen", village_3d_screen()),
                                 (ENTER_BUTTON_KEY, "EnterButton", enter_button())]:
         write_json(os.path.join(HERE, name + ".tpl.json"), document)
         entries.append({"key": key, "type": "Template",

@@ -15,6 +15,8 @@
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RenderTexture.h"
 #include "platform/common/ActionUtilities.h"
 #include "platform/common/GeneralUtilities.h"
 #include "platform/common/RectTransformExtensions.h"
@@ -52,6 +54,62 @@ void BaseCraftingVillageUI::CollectStructureViews() {
              village->GetComponentsInChildren<CraftingVillageStructureView>(
                  engine::IncludeInactive::Yes))
             cachedStructureViews.emplace_back(view);
+}
+
+void BaseCraftingVillageUI::LayOutStructureButtons(bool visible, bool immediate, bool atOrigin,
+                                                   const PlaceStructureButton& place) {
+    StopActionReminder();
+    CollectStructureViews();
+    CollectStructureButtons();
+    int32_t revealIndex = 0;
+    for (const auto& ref : cachedStructureViews) {
+        CraftingVillageStructureView* view = ref.Get();
+        if (view == nullptr)
+            continue;
+        CraftingStructureButtonView* button = ButtonWithIndex(view->StructureIndex());
+        if (button == nullptr && structureButtonTemplate) {
+            engine::Transform* parent =
+                structureButtonsContainer
+                    ? static_cast<engine::Transform*>(structureButtonsContainer.Get())
+                    : &Transform();
+            engine::GameObject* made = structureButtonTemplate->Instantiate(parent);
+            button = made != nullptr ? made->GetComponent<CraftingStructureButtonView>() : nullptr;
+            if (button != nullptr) {
+                if (atOrigin) {
+                    made->Transform().SetLocalPosition({});
+                    made->Transform().SetLocalRotation({});
+                }
+                button->SetStructureIndex(view->StructureIndex());
+                cachedStructureButtonViews.emplace_back(button);
+            }
+        }
+        if (button == nullptr)
+            continue;
+        if (place)
+            place(*button, *view);
+        const CraftingStructureModel* structure = StructureAt(view->StructureIndex());
+        const bool finished = structure != nullptr && structure->Level == structure->MaxLevel;
+        button->UpdateView(visible && !finished, immediate, revealIndex, true);
+        if (!finished)
+            ++revealIndex;
+    }
+    if (visible && CheckActionReminderShow())
+        SetupActionReminder();
+    secondsLeftToTrackStructurePositions = durationToTrackStructurePositionInSeconds;
+}
+
+bool BaseCraftingVillageUI::DrawVillageInto(engine::RawImage* picture,
+                                            std::shared_ptr<engine::RenderTexture>& texture,
+                                            int32_t width, int32_t height) {
+    engine::Camera* camera = BaseCraftingVillageCamera::Instance();
+    if (camera == nullptr)
+        return false;
+    if (!texture)
+        texture = std::make_shared<engine::RenderTexture>(width, height);
+    camera->SetTargetTexture(texture);
+    if (picture != nullptr)
+        picture->SetRenderTexture(texture);
+    return true;
 }
 
 void BaseCraftingVillageUI::CollectStructureButtons() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -16,7 +17,9 @@
 #include "engine/tasks/Task.h"
 
 namespace engine {
+class RawImage;
 class RectTransform;
+class RenderTexture;
 }  // namespace engine
 class CraftingStructureButtonView;
 class CraftingVillageHeaderView;
@@ -85,6 +88,24 @@ public:
     engine::Ref<engine::RectTransform> villageView;
 
 protected:
+    // Puts a button over its structure (the 2D screen), or leaves it where
+    // its container lays it out (empty).
+    using PlaceStructureButton =
+        std::function<void(CraftingStructureButtonView&, const CraftingVillageStructureView&)>;
+    // The button layout both screens make: one button per structure view
+    // of the placed village (made from the button template when missing,
+    // under structureButtonsContainer, at the origin when atOrigin), each
+    // shown when visible and its structure unfinished, the reveal stagger
+    // counting unfinished ones; then the reminder when visible on the first
+    // village, and the tracking time restarted.
+    void LayOutStructureButtons(bool visible, bool immediate, bool atOrigin,
+                                const PlaceStructureButton& place);
+    // Makes the village camera draw into texture (made width x height when
+    // missing) and picture show it; nothing without a camera. True when
+    // the camera draws there.
+    static bool DrawVillageInto(engine::RawImage* picture,
+                                std::shared_ptr<engine::RenderTexture>& texture, int32_t width,
+                                int32_t height);
     // Finds the placed village's structure views and the buttons under the
     // screen, inactive ones included, in hierarchy order.
     void CollectStructureViews();

@@ -27,17 +27,6 @@ void SetShown(const engine::Ref<T>& element, bool shown) {
         element->GameObject().SetActive(shown);
 }
 
-bool StructureFinished(int32_t index) {
-    const QuarloCraftingModel& model = QuarloCraftingModel::Instance();
-    if (!model.Tier || model.Tier->Structures() == nullptr)
-        return false;
-    const auto& structures = *model.Tier->Structures();
-    if (index < 0 || static_cast<std::size_t>(index) >= structures.size())
-        return false;
-    const CraftingStructureModel& structure = structures[static_cast<std::size_t>(index)];
-    return structure.Level == structure.MaxLevel;
-}
-
 }  // namespace
 
 void CraftingVillageUI::Created() {
@@ -87,9 +76,6 @@ void CraftingVillageUI::ToggleElements(bool visible, bool immediate) {
 }
 
 void CraftingVillageUI::SetStructureButtons(bool visible, bool immediate) {
-    StopActionReminder();
-    CollectStructureViews();
-    CollectStructureButtons();
     engine::Vector2 bl{};
     engine::Vector2 tr{};
     if (villageView) {
@@ -97,37 +83,11 @@ void CraftingVillageUI::SetStructureButtons(bool visible, bool immediate) {
         bl = RectTransformExtensions::GetWorldCorner(*villageView, Corner::BottomLeft);
         tr = RectTransformExtensions::GetWorldCorner(*villageView, Corner::TopRight);
     }
-    int32_t revealIndex = 0;
-    for (const auto& ref : cachedStructureViews) {
-        CraftingVillageStructureView* view = ref.Get();
-        if (view == nullptr)
-            continue;
-        CraftingStructureButtonView* button = ButtonWithIndex(view->StructureIndex());
-        if (button == nullptr && structureButtonTemplate) {
-            engine::Transform* parent =
-                structureButtonsContainer
-                    ? static_cast<engine::Transform*>(structureButtonsContainer.Get())
-                    : &Transform();
-            engine::GameObject* made = structureButtonTemplate->Instantiate(parent);
-            button = made != nullptr ? made->GetComponent<CraftingStructureButtonView>() : nullptr;
-            if (button != nullptr) {
-                made->Transform().SetLocalPosition({});
-                made->Transform().SetLocalRotation({});
-                button->SetStructureIndex(view->StructureIndex());
-                cachedStructureButtonViews.emplace_back(button);
-            }
-        }
-        if (button == nullptr)
-            continue;
-        PlaceButton(*button, *view, bl, tr);
-        const bool finished = StructureFinished(view->StructureIndex());
-        button->UpdateView(visible && !finished, immediate, revealIndex, true);
-        if (!finished)
-            ++revealIndex;
-    }
-    if (visible && CheckActionReminderShow())
-        SetupActionReminder();
-    secondsLeftToTrackStructurePositions = durationToTrackStructurePositionInSeconds;
+    LayOutStructureButtons(
+        visible, immediate, true,
+        [&](CraftingStructureButtonView& button, const CraftingVillageStructureView& view) {
+            PlaceButton(button, view, bl, tr);
+        });
 }
 
 void CraftingVillageUI::PlaceButton(CraftingStructureButtonView& button,
@@ -171,14 +131,8 @@ engine::Vector3 CraftingVillageUI::GetUIPositionOfVillagePositionCached(
 
 void CraftingVillageUI::OnVillageInstantiated() {
     ToggleElements(interactableOnStart, true);
-    if (engine::Camera* camera = BaseCraftingVillageCamera::Instance()) {
-        if (!m_renderTexture)
-            m_renderTexture =
-                std::make_shared<engine::RenderTexture>(renderTextureWidth, renderTextureHeight);
-        camera->SetTargetTexture(m_renderTexture);
-        if (villageRenderTexture)
-            villageRenderTexture->SetRenderTexture(m_renderTexture);
-    }
+    DrawVillageInto(villageRenderTexture.Get(), m_renderTexture, renderTextureWidth,
+                    renderTextureHeight);
     OnToggledElementsAfterVillageInstantiated.Invoke();
     QuarloLogger::Info("Set village render texture to camera target texture");
 }

@@ -2,6 +2,7 @@
 
 #include "crafting/views/BaseCraftingVillageCamera.h"
 #include "crafting/views/BaseCraftingVillageUI.h"
+#include "crafting/views/Crafting3DVillageUI.h"
 #include "crafting/views/CraftingAttackVillageCamera.h"
 #include "crafting/views/CraftingBuildingAnimation.h"
 #include "crafting/views/CraftingCheatsView.h"
@@ -13,8 +14,10 @@
 #include "crafting/views/CraftingStructureButtonView.h"
 #include "crafting/views/CraftingTierRewardTooltipView.h"
 #include "crafting/views/CraftingUIPortal.h"
+#include "crafting/views/CraftingUIPortal3D.h"
 #include "crafting/views/CraftingVillageAttackHeaderView.h"
 #include "crafting/views/CraftingVillageCamera.h"
+#include "crafting/views/CraftingVillageCamera3D.h"
 #include "crafting/views/CraftingVillageHeaderView.h"
 #include "crafting/views/CraftingVillageStructureInitializerView.h"
 #include "crafting/views/CraftingVillageStructureLevelSpriteInjector.h"
@@ -158,6 +161,22 @@ void RegisterVillageStructureTypes(engine::Types& types) {
 
     types.Component<CraftingVillageCamera>("CraftingVillageCamera");
     types.Component<CraftingAttackVillageCamera>("CraftingAttackVillageCamera");
+    using Camera3D = CraftingVillageCamera3D;
+    types.Component<Camera3D>("CraftingVillageCamera3D")
+        .Field("_horizontalPanBoundaries", &Camera3D::_horizontalPanBoundaries)
+        .Field("_vertocalPanBoundaries", &Camera3D::_vertocalPanBoundaries)
+        .Field("_panPower", &Camera3D::_panPower)
+        .Field("_zoomTime", &Camera3D::_zoomTime)
+        .Field("_zoomSensitivity", &Camera3D::_zoomSensitivity)
+        .Field("_maxZoom", &Camera3D::_maxZoom)
+        .Field("_minZoom", &Camera3D::_minZoom)
+        .Field("_structureBuildOffset", &Camera3D::_structureBuildOffset)
+        .Field("_structureBuildZoomSpeed", &Camera3D::_structureBuildZoomSpeed)
+        .Field("_structureBuildFocusTime", &Camera3D::_structureBuildFocusTime)
+        .Field("_structureZoomCooldownTime", &Camera3D::_structureZoomCooldownTime)
+        .Field("_buildAnimationCurve", &Camera3D::_buildAnimationCurve)
+        .Field("_idleTimeout", &Camera3D::_idleTimeout)
+        .Field("_skybox", &Camera3D::_skybox);
 }
 
 // The build buttons and the village screen.
@@ -229,6 +248,21 @@ void RegisterVillageScreenTypes(engine::Types& types) {
         .Field("_elementsHolder", &Screen::_elementsHolder)
         .Field("renderTextureWidth", &Screen::renderTextureWidth)
         .Field("renderTextureHeight", &Screen::renderTextureHeight);
+
+    // The 3D screen: the same shared fields, no elements holder.
+    using Screen3D = Crafting3DVillageUI;
+    types.Component<Screen3D>("Crafting3DVillageUI")
+        .Field("actionReminderView", &Screen3D::actionReminderView)
+        .Field("successfulBuildComet", &Screen3D::successfulBuildComet)
+        .Field("structureButtonTemplate", &Screen3D::structureButtonTemplate)
+        .Field("cheatsView", &Screen3D::cheatsView)
+        .Field("delayUntilShowActionReminder", &Screen3D::delayUntilShowActionReminder)
+        .Field("headerView", &Screen3D::headerView)
+        .Field("interactableOnStart", &Screen3D::interactableOnStart)
+        .Field("structureButtonsContainer", &Screen3D::structureButtonsContainer)
+        .Field("villageView", &Screen3D::villageView)
+        .Field("renderTextureWidth", &Screen3D::renderTextureWidth)
+        .Field("renderTextureHeight", &Screen3D::renderTextureHeight);
 }
 
 // The portal, the lobby's enter button, the screen's leave button and the
@@ -242,6 +276,16 @@ void RegisterPortalTypes(engine::Types& types) {
         .Field("leaveDurationInSeconds", &CraftingUIPortal::leaveDurationInSeconds)
         .Method("Enter", &CraftingUIPortal::Enter)
         .Method("Leave", &CraftingUIPortal::Leave);
+
+    using Portal3D = CraftingUIPortal3D;
+    types.Component<Portal3D>("CraftingUIPortal3D")
+        .Field("enterAudioClip", &Portal3D::enterAudioClip)
+        .Field("enterDurationInSeconds", &Portal3D::enterDurationInSeconds)
+        .Field("idleAudioClip", &Portal3D::idleAudioClip)
+        .Field("leaveAudioClip", &Portal3D::leaveAudioClip)
+        .Field("leaveDurationInSeconds", &Portal3D::leaveDurationInSeconds)
+        .Method("Enter", &Portal3D::Enter)
+        .Method("Leave", &Portal3D::Leave);
 
     using Enter = CraftingEnterButtonView;
     types.Component<Enter>("CraftingEnterButtonView")

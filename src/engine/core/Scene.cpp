@@ -17,4 +17,11 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return roots;
 }
 
+void Scene::SetSkybox(engine::Skybox skybox) {
+    if (skybox == m_skybox)
+        return;
+    m_skybox = std::move(skybox);
+    ++s_skyboxChanges;
+}
+
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Skybox.h"
 
 namespace engine {
 
@@ -28,6 +31,15 @@ public:
     // A snapshot of the roots in order.
     std::vector<GameObject*> GetRootGameObjects() const;
 
+    // What the renderer draws behind every camera's view of this scene's
+    // objects (empty, the default: nothing). Setting it redraws the next
+    // frame.
+    const engine::Skybox& Skybox() const { return m_skybox; }
+    void SetSkybox(engine::Skybox skybox);
+    // Rises with every skybox change of any scene, so that drawers know to
+    // draw again.
+    static uint64_t SkyboxChangeCount() { return s_skyboxChanges; }
+
 private:
     friend class Transform;
     friend class GameObject;
@@ -42,6 +54,8 @@ private:
     bool m_persistent;
     bool m_loaded = false;
     std::vector<std::unique_ptr<GameObject>> m_roots;
+    engine::Skybox m_skybox;
+    inline static uint64_t s_skyboxChanges = 0;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace {
 struct Registry {
     std::map<std::string, TemplateFactory, std::less<>> factories;
     std::map<std::string, std::vector<PostBuildHook>, std::less<>> hooks;
+    std::map<std::string, std::string, std::less<>> substitutes;
     TemplateFileReader fileReader;
     // Keys being built right now, outermost first (nested instances).
     std::vector<std::string> building;
@@ -98,6 +99,14 @@ void Templates::Extend(std::string key, PostBuildHook hook) {
     TheRegistry().hooks[std::move(key)].push_back(std::move(hook));
 }
 
+void Templates::Substitute(std::string key, std::string by) {
+    auto& substitutes = TheRegistry().substitutes;
+    if (by.empty())
+        substitutes.erase(key);
+    else
+        substitutes[std::move(key)] = std::move(by);
+}
+
 bool Templates::IsRegistered(std::string_view key) {
     return TheRegistry().factories.count(key) > 0;
 }
@@ -108,10 +117,12 @@ TemplateRegistrationScope::TemplateRegistrationScope() {
         m_keys.push_back(key);
     for (const auto& [key, hooks] : registry.hooks)
         m_hooks.emplace_back(key, hooks.size());
+    m_substitutes = registry.substitutes;
 }
 
 TemplateRegistrationScope::~TemplateRegistrationScope() {
     Registry& registry = TheRegistry();
+    registry.substitutes = std::move(m_substitutes);
     // m_keys and m_hooks are in key order, as the maps were.
     std::erase_if(registry.factories, [this](const auto& entry) {
         return !std::binary_search(m_keys.begin(), m_keys.end(), entry.first);
@@ -131,6 +142,8 @@ TemplateRegistrationScope::~TemplateRegistrationScope() {
 
 std::unique_ptr<GameObject> Templates::Build(std::string_view key, std::string* error) {
     Registry& registry = TheRegistry();
+    if (auto substitute = registry.substitutes.find(key); substitute != registry.substitutes.end())
+        key = substitute->second;
     auto found = registry.factories.find(key);
     if (found == registry.factories.end()) {
         Report("no template registered as '" + std::string(key) + "'", error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,12 @@ public:
     // is registered.
     static void Extend(std::string key, PostBuildHook hook);
     static bool IsRegistered(std::string_view key);
+    // From now on, building `key` (Build, Instantiate, nested instances)
+    // builds the template registered as `by`, with the Extend hooks of
+    // `by`: a development variant authored in the place of the shipped one.
+    // An empty `by` ends the substitution. Process-wide, as registrations
+    // are (a TemplateRegistrationScope drops those made while it lived).
+    static void Substitute(std::string key, std::string by);
 
     // Steps 1 and 2 of Instantiate: builds a detached instance of `key` and
     // runs the key's Extend hooks on it; the caller owns the result. Returns
@@ -94,6 +101,7 @@ public:
 private:
     std::vector<std::string> m_keys;
     std::vector<std::pair<std::string, std::size_t>> m_hooks;
+    std::map<std::string, std::string, std::less<>> m_substitutes;
 };
 
 // Templates::Instantiate, callable unqualified from components.

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -147,8 +148,8 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full)
            m_painted->height != key.height || m_painted->screenWidth != key.screenWidth ||
            m_painted->screenHeight != key.screenHeight ||
            !SDL_RectEquals(&m_painted->viewport, &key.viewport) ||
-           m_painted->canvases != key.canvases || !SameColor(m_painted->clear, key.clear) ||
-           m_partialFrames + 1 >= kFullEvery;
+           m_painted->canvases != key.canvases || m_painted->skyboxes != key.skyboxes ||
+           !SameColor(m_painted->clear, key.clear) || m_partialFrames + 1 >= kFullEvery;
     Begin(targetWidth, targetHeight, screen);
     if (!full)
         full = !Prepare(rebuilt);
@@ -239,6 +240,7 @@ UiPainter::PaintKey UiPainter::CurrentKey(int targetWidth, int targetHeight, Col
     key.visuals = Graphic::VisualChangeCount();
     key.canvases = CanvasSignature();
     key.sprites = SpriteRenderer::ChangeCount();
+    key.skyboxes = Scene::SkyboxChangeCount();
     key.world = &World::Current();
     key.width = targetWidth;
     key.height = targetHeight;
@@ -251,10 +253,10 @@ UiPainter::PaintKey UiPainter::CurrentKey(int targetWidth, int targetHeight, Col
 
 bool UiPainter::PaintKey::operator==(const PaintKey& other) const {
     return transforms == other.transforms && visuals == other.visuals &&
-           canvases == other.canvases && sprites == other.sprites && world == other.world &&
-           width == other.width && height == other.height && screenWidth == other.screenWidth &&
-           screenHeight == other.screenHeight && SDL_RectEquals(&viewport, &other.viewport) &&
-           SameColor(clear, other.clear);
+           canvases == other.canvases && sprites == other.sprites && skyboxes == other.skyboxes &&
+           world == other.world && width == other.width && height == other.height &&
+           screenWidth == other.screenWidth && screenHeight == other.screenHeight &&
+           SDL_RectEquals(&viewport, &other.viewport) && SameColor(clear, other.clear);
 }
 
 bool UiPainter::Unchanged(int targetWidth, int targetHeight, Color clear) const {

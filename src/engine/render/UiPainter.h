@@ -55,8 +55,9 @@ class TextureCache;
 // World sprites (SpriteRenderer) draw beneath every canvas, through each
 // enabled camera that sees them, cameras of lower depth first, in the
 // camera's sprite order; a camera with a target texture draws them into it
-// before its canvases. A frame whose sprites moved or changed is drawn
-// whole.
+// before its canvases. Each camera first draws the skybox of its object's
+// scene over its whole target. A frame whose sprites moved or changed, or
+// after a skybox changed, is drawn whole.
 //
 // Particle systems draw in the same order as the graphics of their canvas
 // (after the graphics of their own object, before its children), through
@@ -248,6 +249,9 @@ private:
     // Draws the world sprites camera sees onto the current target (under
     // the clip in force).
     void PaintWorldSprites(const Camera& camera);
+    // The skybox of the camera's scene over the whole target (nothing when
+    // it is empty).
+    void PaintSkybox(const Camera& camera);
     // Draws the screen cameras' world sprites, beneath every canvas.
     void PaintScreenSprites();
     // What the screen cameras' world sprites would draw now (which sprite,
@@ -459,6 +463,7 @@ private:
         uint64_t visuals = 0;
         uint64_t canvases = 0;
         uint64_t sprites = 0;
+        uint64_t skyboxes = 0;
         const World* world = nullptr;
         int width = 0, height = 0;
         int screenWidth = 0, screenHeight = 0;

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/ColorBytes.h"
 #include "engine/render/UiPainter.h"
@@ -42,10 +44,44 @@ void UiPainter::PaintScreenSprites() {
         PaintWorldSprites(*camera);
 }
 
+void UiPainter::PaintSkybox(const Camera& camera) {
+    const Scene* scene = camera.GameObject().Scene();
+    if (scene == nullptr || scene->Skybox().Empty())
+        return;
+    const Skybox& skybox = scene->Skybox();
+    const float w = static_cast<float>(m_targetWidth), h = static_cast<float>(m_targetHeight);
+    if (skybox.color.a > 0) {
+        const SDL_Color c = ColorBytes(skybox.color);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        const SDL_FRect all{0, 0, w, h};
+        SDL_RenderFillRectF(m_renderer, &all);
+        ++m_drawCalls;
+    }
+    const std::optional<SpriteImage> image =
+        skybox.picture ? Resolve(*skybox.picture) : std::nullopt;
+    if (!image)
+        return;
+    // Axis-aligned over the whole target: a plain copy, which also keeps a
+    // small picture's texels right when it is stretched far.
+    int width = 0, height = 0;
+    SDL_QueryTexture(image->texture, nullptr, nullptr, &width, &height);
+    const auto texels = [](float fraction, int size) {
+        return static_cast<int>(std::lround(fraction * static_cast<float>(size)));
+    };
+    const SDL_Rect source{texels(image->uvOffset.x, width), texels(image->uvOffset.y, height),
+                          texels(image->uvScale.x, width), texels(image->uvScale.y, height)};
+    const SDL_FRect to{0, 0, w, h};
+    SDL_SetTextureColorMod(image->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(image->texture, 255);
+    SDL_RenderCopyF(m_renderer, image->texture, &source, &to);
+    ++m_drawCalls;
+}
+
 void UiPainter::PaintWorldSprites(const Camera& camera) {
     if (!Draws(camera))
         return;
     FlushImages();
+    PaintSkybox(camera);
     static constexpr std::array<int, 6> kIndices{0, 1, 2, 0, 2, 3};
     for (const SpriteRenderer* sprite : SpriteRenderer::DrawOrder(camera)) {
         const std::optional<SpriteImage> image = Resolve(*sprite->Sprite());

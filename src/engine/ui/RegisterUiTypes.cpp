@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Skybox.h"
 #include "engine/data/AssetResolver.h"
 #include "engine/data/JsonText.h"
 #include "engine/data/Types.h"
@@ -159,6 +160,9 @@ void RegisterValues(Types& types) {
     types.Struct<Dropdown::OptionData>("engine.Dropdown.OptionData")
         .Field("text", &Dropdown::OptionData::text)
         .Field("image", &Dropdown::OptionData::image);
+    types.Struct<Skybox>("engine.Skybox")
+        .Field("color", &Skybox::color)
+        .Field("picture", &Skybox::picture);
     types.Struct<SpriteState>("engine.SpriteState")
         .Field("highlightedSprite", &SpriteState::HighlightedSprite)
         .Field("pressedSprite", &SpriteState::PressedSprite)

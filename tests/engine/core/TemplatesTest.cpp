@@ -82,3 +82,35 @@ TEST_F(TemplatesTest, FailuresAreLoggedAndReturnNull) {
 }
 
 }  // namespace
+
+namespace {
+
+// A development variant built in the place of a shipped template: every
+// build of the shipped key makes the variant, with
+// the variant's extensions, until the substitution ends or its scope does.
+TEST_F(TemplatesTest, ASubstituteIsBuiltInThePlaceOfTheKeyUntilItEnds) {
+    engine::TemplateRegistrationScope scope;
+    Templates::Register("TemplatesTest.Shipped",
+                        [] { return GameObject::CreateDetached("Shipped"); });
+    Templates::Register("TemplatesTest.Variant",
+                        [] { return GameObject::CreateDetached("Variant"); });
+    Templates::Extend("TemplatesTest.Variant",
+                      [](GameObject& root) { GameObject::Create("Extra", &root.Transform()); });
+    {
+        engine::TemplateRegistrationScope inner;
+        Templates::Substitute("TemplatesTest.Shipped", "TemplatesTest.Variant");
+        GameObject* made = engine::Instantiate("TemplatesTest.Shipped", nullptr);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->Name(), "Variant");
+        EXPECT_EQ(made->Transform().ChildCount(), 1);
+        // Nested instances are built through Build.
+        EXPECT_EQ(Templates::Build("TemplatesTest.Shipped")->Name(), "Variant");
+        Templates::Substitute("TemplatesTest.Shipped", "");
+        EXPECT_EQ(engine::Instantiate("TemplatesTest.Shipped", nullptr)->Name(), "Shipped");
+        Templates::Substitute("TemplatesTest.Shipped", "TemplatesTest.Variant");
+    }
+    // The scope that saw it made takes it back.
+    EXPECT_EQ(engine::Instantiate("TemplatesTest.Shipped", nullptr)->Name(), "Shipped");
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
@@ -144,6 +145,45 @@ TEST_F(WorldSpriteTest, SpritesFollowTheCamerasLayersTargetAndTheCanvasesOverThe
     ASSERT_TRUE(picture.has_value());
     EXPECT_PIXEL(*picture, 50, 30, kRed) << "the camera's view scaled into the texture";
     EXPECT_PIXEL(*picture, 5, 5, (Pixel{0, 0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// The scene's skybox fills every camera's view before its sprites: the
+// screen's, and a target texture's; an empty one leaves the clear colour.
+TEST_F(WorldSpriteTest, TheScenesSkyboxIsDrawnBehindEachCamerasView) {
+    engine::Scene* scene = camera->GameObject().Scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->Skybox().Empty());
+    Place("Sprite", kRed, {0, 0, 0});
+    EXPECT_PIXEL(Frame(), 10, 10, kBlack);
+
+    scene->SetSkybox({{0, 0, 1, 1}, nullptr});
+    EXPECT_TRUE(scene->Skybox() == (engine::Skybox{{0, 0, 1, 1}, nullptr}));
+    FrameImage frame = Frame();
+    EXPECT_PIXEL(frame, 10, 10, kBlue) << "the colour behind";
+    EXPECT_PIXEL(frame, 100, 60, kRed) << "the sprite over it";
+
+    // A picture over the colour, stretched over the whole view.
+    scene->SetSkybox({{0, 0, 1, 1}, Square("Sky", kGreen)});
+    frame = Frame();
+    EXPECT_PIXEL(frame, 10, 10, kGreen);
+    EXPECT_PIXEL(frame, 195, 115, kGreen);
+    EXPECT_PIXEL(frame, 100, 60, kRed);
+
+    auto target = std::make_shared<engine::RenderTexture>(100, 60);
+    camera->SetTargetTexture(target);
+    Frame();
+    std::optional<FrameImage> picture = m_renderer->Capture(target);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_PIXEL(*picture, 5, 5, kGreen) << "into the texture too";
+    EXPECT_PIXEL(*picture, 50, 30, kRed);
+
+    camera->SetTargetTexture(nullptr);
+    scene->SetSkybox({});
+    EXPECT_PIXEL(Frame(), 10, 10, kBlack) << "back to the clear colour";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace {
 constexpr const char* VILLAGE_3 = "crafting/village_3.tar.gz";
 constexpr const char* VILLAGE_4 = "crafting/village_4.tar.gz";
 constexpr const char* ATTACK_VILLAGE = "crafting/attack_village_1.tar.gz";
+constexpr const char* VILLAGE_3D_3 = "crafting/village_3d.tar.gz";
+constexpr const char* VILLAGE_3D_4 = "crafting/village_4_3d.tar.gz";
 // The peer's "eNr" for a build or collection it refuses.
 constexpr int REFUSED = 2;
 
@@ -211,9 +213,12 @@ std::vector<std::string> FakeCraftingServer::BodiesOf(const std::string& command
     return bodies;
 }
 
-std::string FakeCraftingServer::PeerVillageFolder(const std::filesystem::path& builtCdn) {
-    const std::string bytes = FileBytes(builtCdn / VILLAGE_3) + FileBytes(builtCdn / VILLAGE_4) +
-                              FileBytes(builtCdn / ATTACK_VILLAGE);
+std::string FakeCraftingServer::PeerVillageFolder(const std::filesystem::path& builtCdn,
+                                                  bool villages3D) {
+    const std::string bytes =
+        (villages3D ? FileBytes(builtCdn / VILLAGE_3D_3) + FileBytes(builtCdn / VILLAGE_3D_4)
+                    : FileBytes(builtCdn / VILLAGE_3) + FileBytes(builtCdn / VILLAGE_4)) +
+        FileBytes(builtCdn / ATTACK_VILLAGE);
     const std::optional<engine::Sha1Digest> digest = engine::Sha1(std::string_view(bytes));
     static constexpr char hex[] = "0123456789abcdef";
     std::string folder = "v";
@@ -224,9 +229,12 @@ std::string FakeCraftingServer::PeerVillageFolder(const std::filesystem::path& b
     return folder;
 }
 
-void FakeCraftingServer::ServePeerPlan(TestHttpPeer& http, const std::filesystem::path& builtCdn) {
+void FakeCraftingServer::ServePeerPlan(TestHttpPeer& http, const std::filesystem::path& builtCdn,
+                                       bool villages3D) {
     PeerPlan plan;
-    plan.folder = PeerVillageFolder(builtCdn);
+    plan.folder = PeerVillageFolder(builtCdn, villages3D);
+    plan.village3 = villages3D ? VILLAGE_3D_3 : VILLAGE_3;
+    plan.village4 = villages3D ? VILLAGE_3D_4 : VILLAGE_4;
     http.ServeFolder("/cdn/" + plan.folder, builtCdn);
     const engine::Json progress = DefaultProgress();
     for (const engine::Json& structure : progress["tPs"]) {
@@ -271,7 +279,7 @@ engine::Json FakeCraftingServer::PeerProgressAnswer() const {
         progress["tSe"] = "I";
         progress["tPs"] = {Structure(0, 5, 100, "I"), Structure(0, 5, 120, "I"),
                            Structure(0, 3, 90, "I")};
-        progress["cTBAs"] = {m_peer->folder + "/" + VILLAGE_4};
+        progress["cTBAs"] = {m_peer->folder + "/" + m_peer->village4};
         progress.erase("nTBAs");
         progress["cTIAs"] = engine::Json::array();
         progress["cUl"] = 4;
@@ -283,8 +291,8 @@ engine::Json FakeCraftingServer::PeerProgressAnswer() const {
                 Structure(s.level, s.maxLevel, s.cost, s.level == s.maxLevel ? "C" : "I"));
         progress["tPs"] = std::move(structures);
         progress["tSe"] = PeerTierDone() ? "C" : "I";
-        progress["cTBAs"] = {m_peer->folder + "/" + VILLAGE_3};
-        progress["nTBAs"] = {m_peer->folder + "/" + VILLAGE_4};
+        progress["cTBAs"] = {m_peer->folder + "/" + m_peer->village3};
+        progress["nTBAs"] = {m_peer->folder + "/" + m_peer->village4};
     }
     balance(progress);
     return FakeGameServer::Success(std::move(progress));

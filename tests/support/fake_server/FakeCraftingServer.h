@@ -128,10 +128,14 @@ public:
     //   - "collectTierJackpot": the completed tier's reward goods ("tGLt"),
     //     once; before the tier completes and after the payment it fails.
     // Other commands keep their answers.
-    void ServePeerPlan(TestHttpPeer& http, const std::filesystem::path& builtCdn);
+    // With villages3D the two tiers are the 3D villages (structures at
+    // different distances, seen through the village's perspective camera).
+    void ServePeerPlan(TestHttpPeer& http, const std::filesystem::path& builtCdn,
+                       bool villages3D = false);
     // The folder (under /cdn) ServePeerPlan serves builtCdn's villages in:
     // "v" and the start of the SHA-1 of both village bundles.
-    static std::string PeerVillageFolder(const std::filesystem::path& builtCdn);
+    static std::string PeerVillageFolder(const std::filesystem::path& builtCdn,
+                                         bool villages3D = false);
     // The structure levels and balance of the peer plan now; empty before
     // ServePeerPlan.
     std::vector<int> PeerLevels() const;
@@ -160,6 +164,8 @@ private:
     };
     struct PeerPlan {
         std::string folder;
+        std::string village3;
+        std::string village4;
         int tier = 3;
         std::vector<PeerStructure> structures;
         int64_t balance = 0;
