@@ -19,7 +19,9 @@
 # instead of building build/release (the test of this script does).
 # GONDEL_PEER_ARGS gives gondel-peer options for the run, e.g.
 # GONDEL_PEER_ARGS=--battle-pass-ended (the pass's plan answers first with
-# an ended plan's payout).
+# an ended plan's payout), GONDEL_PEER_ARGS=--new-player (a player who never
+# played: the Lobby sends it to the tutorial) or
+# GONDEL_PEER_ARGS="--active-game 57,3" (an unfinished match to reconnect to).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

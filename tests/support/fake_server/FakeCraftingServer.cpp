@@ -51,6 +51,8 @@ FakeCraftingServer::FakeCraftingServer(FakeGameServer& server) {
                     return PeerBuildAnswer(request.body);
                 if (m_peer && command == TIER_JACKPOT)
                     return PeerJackpotAnswer();
+                if (m_peer && command == FTUE)
+                    m_peer->tutorialPending = false;
                 return m_answers.at(command);
             },
             PrefixOf(command));
@@ -180,6 +182,12 @@ void FakeCraftingServer::ServePeerPlan(TestHttpPeer& http, const std::filesystem
     m_peer = std::move(plan);
 }
 
+void FakeCraftingServer::SetPeerTutorialPending() {
+    std::lock_guard lock(m_mutex);
+    if (m_peer)
+        m_peer->tutorialPending = true;
+}
+
 std::vector<int> FakeCraftingServer::PeerLevels() const {
     std::lock_guard lock(m_mutex);
     std::vector<int> levels;
@@ -228,6 +236,10 @@ engine::Json FakeCraftingServer::PeerProgressAnswer() const {
         progress["nTBAs"] = {m_peer->folder + "/" + VILLAGE_4};
     }
     balance(progress);
+    if (m_peer->tutorialPending) {
+        progress["fCd"] = false;
+        progress["cUl"] = 1;
+    }
     return FakeGameServer::Success(std::move(progress));
 }
 

@@ -110,6 +110,10 @@ public:
     //     once; before the tier completes and after the payment it fails.
     // Other commands keep their answers.
     void ServePeerPlan(TestHttpPeer& http, const std::filesystem::path& builtCdn);
+    // The peer plan for a player new to the village: its progress reports
+    // the tutorial not completed ("fCd" false) at crafting level 1 ("cUl")
+    // until "setFtueCompleted" completes it. Call after ServePeerPlan.
+    void SetPeerTutorialPending();
     // The folder (under /cdn) ServePeerPlan serves builtCdn's villages in:
     // "v" and the start of the SHA-1 of both village bundles.
     static std::string PeerVillageFolder(const std::filesystem::path& builtCdn);
@@ -135,6 +139,7 @@ private:
         std::vector<PeerStructure> structures;
         int64_t balance = 0;
         bool jackpotPaid = false;
+        bool tutorialPending = false;
     };
 
     engine::Json Answer(const std::string& command) const;
