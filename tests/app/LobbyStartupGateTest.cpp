@@ -32,6 +32,7 @@
 #include "platform/audio/QuarloAudioController.h"
 #include "platform/user/QuarloUserController.h"
 #include "support/UiTestHelpers.h"
+#include "support/fake_server/PlainCardMatchScript.h"
 #include "ui/QuestionPopupView.h"
 
 namespace {
@@ -189,9 +190,10 @@ TEST_F(LobbyStartupGateTest, AnUnfinishedMatchReconnectsToItsTable) {
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
     AnswerActiveGame(FakeGameServer::Success({{"tId", 57}, {"gId", 3}}));
-    // The match scene does not yet take a reconnection up on entry: its
-    // matchmaking finds no table 57 among the Lobby's and says so.
-    ExpectErrors({"Find game not sent: no selected table"});
+    server.AddLobbyTable(57);
+    PlainCardMatchScript script(1000001, "peer-login-token");
+    script.Install(tcp);
+    script.AlsoServeTable(57);
     Boot();
     MessagePopupView* popup = nullptr;
     ASSERT_TRUE(PumpUntil(
@@ -203,6 +205,9 @@ TEST_F(LobbyStartupGateTest, AnUnfinishedMatchReconnectsToItsTable) {
         },
         30s));
     EXPECT_EQ(popup->title->GetText(), "Reconnecting");
+    // The frame the popup is up in: the match scene follows in the next.
+    EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                   "lobby-reconnect.png"));
     EXPECT_FALSE(popup->closeButton && popup->closeButton->ActiveSelf());
     EXPECT_FALSE(popup->button && popup->button->GameObject().ActiveInHierarchy());
     GlobalUIView* globalUI = GlobalUIView::Instance();
@@ -215,11 +220,16 @@ TEST_F(LobbyStartupGateTest, AnUnfinishedMatchReconnectsToItsTable) {
         },
         5s))
         << "the start-up screen is hidden";
-    EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
-                                   "lobby-reconnect.png"));
 
     ASSERT_TRUE(PumpUntil([] { return Active("GameScene"); }, 30s));
     EXPECT_TRUE(PumpUntil([] { return Popups().empty(); }, 10s)) << "closed on the scene change";
+    // The match scene asks the game server for the match at table 57.
+    ASSERT_TRUE(PumpUntil([this] { return !tcp.Received("L1").empty(); }, 10s));
+    EXPECT_NE(tcp.Received("L1").front().find(",57,"), std::string::npos)
+        << tcp.Received("L1").front();
+    StepFor(engine::Seconds(3));
+    EXPECT_TRUE(Active("GameScene")) << "the match at that table goes on";
+    tcp.Stop();
     EXPECT_EQ(ActiveGameChecks(), 1u);
     EXPECT_TRUE(TutorialEvents().empty()) << testing::PrintToString(TutorialEvents());
     EXPECT_TRUE(LinesWith(NO_DEEP_LINK_CODE).empty()) << "no deep-link claim";

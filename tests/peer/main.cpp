@@ -122,10 +122,13 @@ int main(int argc, char** argv) {
             login["ab"].push_back({{"id", 5}, {"vVe", "BACK_TO_LOBBY"}});
         });
     }
-    if (!activeGame.empty())
+    if (!activeGame.empty()) {
+        // The unfinished match's table is one the lobby lists.
+        server.AddLobbyTable(activeTable);
         server.AnswerWith("getActiveGame",
                           FakeGameServer::Success({{"tId", activeTable}, {"gId", activeGameId}}),
                           "game/status");
+    }
     // The album commands on the "Collectibles" host: a sample album of six
     // sets of ten cards with a pack and a joker.
     FakeAlbumServer album(server);
@@ -222,6 +225,9 @@ int main(int argc, char** argv) {
     // The in-game booster row: "B4" before the client's second turn, "B5" answered.
     match.SetInGameBoosterFrames(true);
     match.Install(tcp);
+    // The unfinished match's table is played too.
+    if (!activeGame.empty())
+        match.AlsoServeTable(activeTable);
     // Started again while a client plays, the peer knows no match: the
     // client's rejoin takes the match up, so that the client plays on.
     match.SetRejoinStartsMatch(true);
