@@ -28,6 +28,7 @@
 #include "gondel/presentation/tutorial/FTUETransferToCraftingView.h"
 #include "lobby/manager/LobbyAnimationController.h"
 #include "lobby/tabs/TabStatusManager.h"
+#include "missions/controller/QuarloMissionController.h"
 #include "platform/app/QuarloReloadController.h"
 #include "platform/audio/QuarloAudioController.h"
 #include "platform/user/QuarloUserController.h"
@@ -294,12 +295,19 @@ TEST_P(TutorialGateTest, TheGateSendsOneOutcome) {
         server.SetPlayer("xp", 4);
     if (!c.craftingDone)
         crafting.SetPeerTutorialPending();
+    int keyAtLoad = -1;
+    engine::ScopedSubscription loads = engine::SceneManager::SceneLoaded().AddScoped(
+        [&keyAtLoad](engine::Scene& scene, engine::LoadMode) {
+            if (scene.Name() == "FTUE")
+                keyAtLoad = StoredKey("FTUE");
+        });
     Boot();
     ASSERT_TRUE(ReachLobby());
 
     if (c.loadsFtue) {
         ASSERT_TRUE(PumpUntil([] { return Active("FTUE"); }, 20s));
         EXPECT_FALSE(engine::SceneManager::IsLoaded("Lobby")) << "loaded alone";
+        EXPECT_EQ(keyAtLoad, 1) << "stored before the tutorial";
         EXPECT_EQ(StoredKey("FTUE"), 1);
     } else if (c.event == nullptr) {
         // The question: nothing decided yet.
@@ -407,6 +415,25 @@ TEST_F(LobbyStartupGateTest, ANewPlayerGoesThroughTheTutorialToTheVillagePopup) 
     ExpectNoLobbyWarnings();
 }
 
+// The village's tutorial popup comes with the Lobby only at crafting level
+// 1; the gate is closed by a tutorial key already set.
+class VillagePopupTest : public LobbyStartupGateTest, public testing::WithParamInterface<int> {};
+
+TEST_P(VillagePopupTest, OnlyAtCraftingLevelOne) {
+    const int level = GetParam();
+    StoreKey("FTUE", 1);
+    crafting.SetPeerTutorialPending(level);
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    StepFor(engine::Seconds(1));
+    EXPECT_EQ(QuarloCraftingModel::Instance().CraftingLevel, level);
+    const bool shown = QueuedPopup<FTUETransferToCraftingView>() != nullptr;
+    EXPECT_EQ(shown, level == 1);
+    EXPECT_EQ(Count(CRAFTING_FTUE_START), level == 1 ? 1 : 0);
+    EXPECT_EQ(TutorialEvents(), std::vector<std::string>{PLAYED_ALREADY});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, VillagePopupTest, testing::Values(1, 2));
+
 // --- a return, maintenance and the component's start ------------------------------
 
 // Back in the Lobby: no second unfinished-match question, no second start
@@ -415,6 +442,17 @@ TEST_F(LobbyStartupGateTest, AReturnAsksNothingAgain) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     const size_t passPlans = battlePass.Received(FakeBattlePassServer::GET_PLAN).size();
     ASSERT_EQ(ActiveGameChecks(), 1u);
+    // A view's back-to-lobby flow: the platform's missions flow would run it.
+    QuarloMissionController* missions = QuarloMissionController::Instance();
+    ASSERT_NE(missions, nullptr);
+    int missionFlows = 0;
+    const auto flow =
+        std::make_shared<const std::function<engine::Task<void>(const QuarloGoodsList&)>>(
+            [&missionFlows](const QuarloGoodsList&) {
+                ++missionFlows;
+                return engine::CompletedTask();
+            });
+    missions->AddFlowViewTask(flow);
 
     ASSERT_NE(engine::SceneManager::LoadScene("Lobby"), nullptr);
     ASSERT_TRUE(ReachLobby());
@@ -422,6 +460,8 @@ TEST_F(LobbyStartupGateTest, AReturnAsksNothingAgain) {
     EXPECT_EQ(LobbyManager::State(), LobbyManagerState::ReturnToLobby);
     EXPECT_EQ(ActiveGameChecks(), 1u);
     EXPECT_EQ(battlePass.Received(FakeBattlePassServer::GET_PLAN).size(), passPlans);
+    EXPECT_EQ(missionFlows, 0) << "the return plays the missions with its own rewards";
+    missions->RemoveFlowViewTask(flow);
     EXPECT_EQ(QueuedPopup<FTUETransferToCraftingView>(), nullptr);
     EXPECT_EQ(Count(CRAFTING_FTUE_START), 0);
     EXPECT_EQ(Count(LOGIN_IMS_EVENT), 1) << "only the first entry";
@@ -471,9 +511,15 @@ TEST_F(LobbyStartupGateTest, TheStartSetsTheDeviceAndAReloadStopsTheSound) {
     // A sound the Lobby's own leaving does not stop.
     QO::C().Audio()->PlayMusic("GameplayMusic", true);
     ASSERT_TRUE(PumpUntil([this] { return audio->IsPlaying("GameplayMusic"); }, 5s));
-    QO::C().Get<QuarloReloadController>().Reload("test");
-    EXPECT_TRUE(PumpUntil([this] { return !audio->IsPlaying("GameplayMusic"); }, 10s))
-        << "the reload stops every sound";
+    // What still plays once the reload has loaded "Loader", before the next
+    // Lobby could stop anything.
+    QuarloReloadController& reload = QO::C().Get<QuarloReloadController>();
+    std::optional<bool> playingAtReload;
+    engine::ScopedSubscription reloaded =
+        reload.OnReload.AddScoped([&] { playingAtReload = audio->IsPlaying("GameplayMusic"); });
+    reload.Reload("test");
+    ASSERT_TRUE(PumpUntil([&] { return playingAtReload.has_value(); }, 10s));
+    EXPECT_FALSE(*playingAtReload) << "the reload stops every sound";
 }
 
 }  // namespace

@@ -182,10 +182,12 @@ void FakeCraftingServer::ServePeerPlan(TestHttpPeer& http, const std::filesystem
     m_peer = std::move(plan);
 }
 
-void FakeCraftingServer::SetPeerTutorialPending() {
+void FakeCraftingServer::SetPeerTutorialPending(int craftingLevel) {
     std::lock_guard lock(m_mutex);
-    if (m_peer)
+    if (m_peer) {
         m_peer->tutorialPending = true;
+        m_peer->tutorialLevel = craftingLevel;
+    }
 }
 
 std::vector<int> FakeCraftingServer::PeerLevels() const {
@@ -238,7 +240,7 @@ engine::Json FakeCraftingServer::PeerProgressAnswer() const {
     balance(progress);
     if (m_peer->tutorialPending) {
         progress["fCd"] = false;
-        progress["cUl"] = 1;
+        progress["cUl"] = m_peer->tutorialLevel;
     }
     return FakeGameServer::Success(std::move(progress));
 }

@@ -111,9 +111,9 @@ public:
     // Other commands keep their answers.
     void ServePeerPlan(TestHttpPeer& http, const std::filesystem::path& builtCdn);
     // The peer plan for a player new to the village: its progress reports
-    // the tutorial not completed ("fCd" false) at crafting level 1 ("cUl")
+    // the tutorial not completed ("fCd" false) at craftingLevel ("cUl")
     // until "setFtueCompleted" completes it. Call after ServePeerPlan.
-    void SetPeerTutorialPending();
+    void SetPeerTutorialPending(int craftingLevel = 1);
     // The folder (under /cdn) ServePeerPlan serves builtCdn's villages in:
     // "v" and the start of the SHA-1 of both village bundles.
     static std::string PeerVillageFolder(const std::filesystem::path& builtCdn);
@@ -140,6 +140,7 @@ private:
         int64_t balance = 0;
         bool jackpotPaid = false;
         bool tutorialPending = false;
+        int tutorialLevel = 1;
     };
 
     engine::Json Answer(const std::string& command) const;
