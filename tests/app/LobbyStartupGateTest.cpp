@@ -270,6 +270,25 @@ TEST_F(LobbyStartupGateTest, ACheckThatThrowsStillShowsTheLobby) {
     EXPECT_FALSE(Active("GameScene"));
 }
 
+// A deep link that arrives while the Lobby is open claims its bonus code at
+// once and shows the game's reward popup.
+TEST_F(LobbyStartupGateTest, ADeepLinkWhileTheLobbyIsOpenClaimsItsBonus) {
+    ASSERT_NO_FATAL_FAILURE(BootToLobby());
+    const size_t claims = server.Received("claimBonusPrize").size();
+    device::Services::Current().System->OnDeepLink.Invoke("https://gondel.example/open?bc=CODE7");
+    ASSERT_TRUE(
+        PumpUntil([&] { return server.Received("claimBonusPrize").size() == claims + 1; }, 10s));
+    EXPECT_NE(server.Received("claimBonusPrize").back().dump().find("CODE7"), std::string::npos)
+        << server.Received("claimBonusPrize").back().dump();
+    EXPECT_TRUE(PumpUntil(
+        [] {
+            QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+            return popups != nullptr && popups->GetTopPopupName().find(
+                                            "GondelDeepLinkBonusAwardedPopup") != std::string::npos;
+        },
+        10s));
+}
+
 // --- the tutorial gate -------------------------------------------------------
 
 struct GateCase {
