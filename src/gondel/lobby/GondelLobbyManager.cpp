@@ -73,6 +73,10 @@ void SendFirstSessionEvent(const char* name, const std::vector<std::string>& cha
                                                         dontSendMatches);
 }
 
+struct OnceSubscriptions {
+    std::vector<std::shared_ptr<engine::ScopedSubscription>> held;
+};
+
 // Runs action at the next raise of event, once. Held by itself, not by the
 // manager: the events that matter here (the reconnect's scene change, an app
 // reload) come after the Lobby and its manager are gone.
@@ -87,8 +91,7 @@ void OnceOn(engine::Event<Args...>& event, std::function<void()> action) {
             self->Reset();
         run();
     });
-    auto& held = engine::WorldScoped<
-        std::vector<std::shared_ptr<engine::ScopedSubscription>>>::GetOrCreate();
+    auto& held = engine::WorldScoped<OnceSubscriptions>::GetOrCreate().held;
     // Those already spent go.
     held.erase(std::remove_if(held.begin(), held.end(),
                               [](const auto& s) { return s == nullptr || s->Id().value == 0; }),
