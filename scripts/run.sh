@@ -21,7 +21,9 @@
 # crafting village in the Lobby, and to gondel-peer, which serves its villages.
 # GONDEL_PEER_ARGS gives gondel-peer options for the run, e.g.
 # GONDEL_PEER_ARGS=--battle-pass-ended (the pass's plan answers first with
-# an ended plan's payout).
+# an ended plan's payout), GONDEL_PEER_ARGS=--new-player (a player who never
+# played: the Lobby sends it to the tutorial) or
+# GONDEL_PEER_ARGS="--active-game 57,3" (an unfinished match to reconnect to).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -60,7 +60,7 @@ TEST_F(LobbyAntTrailTest, TheTrailWaitsForTheLobbysEntryAndFollowsItsExit) {
     EXPECT_EQ(trail.LastStep(), 0);
     EXPECT_EQ(Lit(drawer), "Step0");
     StepFor(engine::Seconds(1));
-    EXPECT_EQ(Alpha(trail), 0) << "no entry animation yet";
+    EXPECT_EQ(Alpha(trail), 1) << "the Lobby's entry, once its tutorial gate has shown it";
 
     QuarloPopupsManager& popups = *QuarloPopupsManager::Instance();
     engine::Forget(popups.ShowMessagePopup("A popup", std::nullopt, std::nullopt,

@@ -239,7 +239,9 @@ TEST_F(StartupFlowTest, AWrongSigningKeyIsRefusedByThePeerAndStartUpGoesOn) {
     ExpectErrors({"Response is unsuccessful. Error code:403", "Error sending request crafting",
                   "Comms error on command", "Crafting failed to fetch active plan",
                   "Race Server returned error number 403",
-                  "unique level rest request: getLevelData failed"});
+                  "unique level rest request: getLevelData failed",
+                  // The Lobby's unfinished-match question, refused the same way.
+                  "Server returned error 403"});
     Boot();
     ASSERT_TRUE(ReachLobby());
     EXPECT_TRUE(server.Received("getTranslations").empty());
@@ -266,7 +268,9 @@ TEST_F(StartupFlowTest, AContentHostThatNeverAnswersStallsTheTranslationsOut) {
                   "ReadFromLocalizationFile",
                   // The lobby's bundles come from the same host.
                   "Cannot find asset bundle file", "Comms error on command CraftingAssetBundle",
-                  "Failed getting asset bundle."});
+                  "Failed getting asset bundle.",
+                  // And the battle pass's skins.
+                  "refused: not a tar or tar.gz archive", "Cannot download asset bundle"});
     Boot([&](engine::Json& doc) {
         doc["remote"]["_remoteConfigTimeoutInSeconds"] = 1.0;
         for (auto& env : doc["envs"]["envsList"])

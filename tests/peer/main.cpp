@@ -66,7 +66,24 @@ int main(int argc, char** argv) {
     app.add_flag("--village-3d", village3D,
                  "the crafting plan's villages are the 3D ones (structures at different "
                  "distances), for a client started with --village-3d");
+    bool newPlayer = false;
+    app.add_flag("--new-player", newPlayer,
+                 "the player never played (level 1, no experience) and has not done the crafting "
+                 "village's tutorial (crafting level 1), so the Lobby sends it to the tutorial, "
+                 "whose summary leads back to the Lobby");
+    std::string activeGame;
+    app.add_option("--active-game", activeGame,
+                   "TABLE,GAME: \"getActiveGame\" answers this unfinished match (by default error "
+                   "1, no match)");
     CLI11_PARSE(app, argc, argv);
+    int activeTable = 0;
+    int activeGameId = 0;
+    if (!activeGame.empty() &&
+        std::sscanf(activeGame.c_str(), "%d,%d", &activeTable, &activeGameId) != 2) {
+        std::fprintf(stderr, "gondel-peer: --active-game wants TABLE,GAME, not %s\n",
+                     activeGame.c_str());
+        return 2;
+    }
 
     TestHttpPeer http;
     http.ServeFolder("/cdn", cdn);
@@ -100,6 +117,22 @@ int main(int argc, char** argv) {
     // are the build's bundles, under a folder named after their content.
     FakeCraftingServer crafting(server);
     crafting.ServePeerPlan(http, engine::ProgramFolder() / "peer" / "cdn", village3D);
+    if (newPlayer) {
+        crafting.SetPeerTutorialPending();
+        server.SetPlayer("lel", 1);
+        server.SetPlayer("xp", 0);
+        // The tutorial's summary leads back to the Lobby, to the village.
+        server.EditLogin([](engine::Json& login) {
+            login["ab"].push_back({{"id", 5}, {"vVe", "BACK_TO_LOBBY"}});
+        });
+    }
+    if (!activeGame.empty()) {
+        // The unfinished match's table is one the lobby lists.
+        server.AddLobbyTable(activeTable);
+        server.AnswerWith("getActiveGame",
+                          FakeGameServer::Success({{"tId", activeTable}, {"gId", activeGameId}}),
+                          "game/status");
+    }
     // The album commands on the "Collectibles" host: a sample album of six
     // sets of ten cards with a pack and a joker.
     FakeAlbumServer album(server);
@@ -196,6 +229,9 @@ int main(int argc, char** argv) {
     // The in-game booster row: "B4" before the client's second turn, "B5" answered.
     match.SetInGameBoosterFrames(true);
     match.Install(tcp);
+    // The unfinished match's table is played too.
+    if (!activeGame.empty())
+        match.AlsoServeTable(activeTable);
     // Started again while a client plays, the peer knows no match: the
     // client's rejoin takes the match up, so that the client plays on.
     match.SetRejoinStartsMatch(true);

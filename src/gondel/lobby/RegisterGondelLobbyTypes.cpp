@@ -6,6 +6,7 @@
 #include "gondel/lobby/DestroyOnRun.h"
 #include "gondel/lobby/GondelBattlePassLobbyPanelView.h"
 #include "gondel/lobby/GondelLobbyAnimMediator.h"
+#include "gondel/lobby/GondelLobbyManager.h"
 #include "gondel/lobby/GondelZadadazuvBuyPageView.h"
 #include "gondel/lobby/LobbyService.h"
 #include "gondel/lobby/StartupScreenView.h"
@@ -37,6 +38,11 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
         .Field("AssetsService", &LobbyService::AssetsService);
     types.Component<DestroyOnRun>("DestroyOnRun");
     types.Component<GondelLobbyAnimMediator>("GondelLobbyAnimMediator");
+    // The Lobby scene's manager, with the platform manager's fields.
+    types.Component<GondelLobbyManager>("GondelLobbyManager")
+        .Field("_raycastBlocker", &GondelLobbyManager::raycastBlocker)
+        .Field("_tabsLoadingTimeout", &GondelLobbyManager::tabsLoadingTimeout)
+        .Field("_gameFeaturesMap", &GondelLobbyManager::_gameFeaturesMap);
     types.Component<StartupScreenView>("StartupScreenView")
         .Field("_supportButton", &StartupScreenView::_supportButton)
         .Method("SupportButtonClicked", &StartupScreenView::SupportButtonClicked);

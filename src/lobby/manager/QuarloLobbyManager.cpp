@@ -237,11 +237,15 @@ engine::Task<void> QuarloLobbyManager::InitializeMissions(const engine::Json& js
 }
 
 void QuarloLobbyManager::CreateMissionsHost() {
+    CreateMissionsController(false);
+}
+
+void QuarloLobbyManager::CreateMissionsController(bool useLegacyComms) {
     QuarloAdapter& adapter = QOAdapter();
     const std::optional<std::string> host = QO::C().Env().GetServerHost(MISSIONS_SERVER_NAME);
     QuarloMissionController::Initialize(&adapter, &adapter, &adapter, &adapter, &adapter, &adapter,
                                         &MissionsGoodsAdapters::Make(), &adapter, host.value_or(""),
-                                        &adapter, &QO::C().RemoteConfigProvider(), false);
+                                        &adapter, &QO::C().RemoteConfigProvider(), useLegacyComms);
 }
 
 engine::Task<void> QuarloLobbyManager::InitializeRace(const engine::Json&) {

@@ -88,6 +88,8 @@ protected:
     virtual void InitializeUnlockableFeatures(const engine::Json& jsonData);
     // Creates the missions controller on the "Missions" host.
     virtual void CreateMissionsHost();
+    // The same, with the missions' comms of the older server protocol or not.
+    void CreateMissionsController(bool useLegacyComms);
     // Starts the missions' lobby flow (nothing to show), not awaited.
     virtual void PlayMissionBannersFlowTask();
     // Asks for tracking event 4 when its rules would send it.

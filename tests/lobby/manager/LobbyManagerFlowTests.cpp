@@ -36,6 +36,23 @@ protected:
         animEnter =
             LobbyAnimationController::OnLobbyAnimEnter().AddScoped([this] { ++enterAnims; });
         animExit = LobbyAnimationController::OnLobbyAnimExit().AddScoped([this] { ++exitAnims; });
+        // The shipped Lobby carries the game's manager; these are the
+        // platform's tests: it gives way, before it starts, to MakeManager's.
+        swap = engine::SceneManager::SceneLoaded().AddScoped([this](engine::Scene& scene,
+                                                                    engine::LoadMode) {
+            if (scene.Name() != "Lobby")
+                return;
+            for (QuarloLobbyManager* shipped : engine::FindObjectsOfType<QuarloLobbyManager>()) {
+                shipped->SetEnabled(false);
+                QuarloLobbyManager& host = MakeManager(shipped->GameObject());
+                host.raycastBlocker = shipped->raycastBlocker;
+                host._gameFeaturesMap = shipped->_gameFeaturesMap;
+                engine::Destroy(shipped);
+            }
+        });
+    }
+    virtual QuarloLobbyManager& MakeManager(engine::GameObject& object) {
+        return object.AddComponent<QuarloLobbyManager>();
     }
 
     size_t Requests(const char* command, const char* prefix) const {
@@ -94,6 +111,7 @@ protected:
     engine::ScopedSubscription energyReady;
     engine::ScopedSubscription animEnter;
     engine::ScopedSubscription animExit;
+    engine::ScopedSubscription swap;
 };
 
 // A first entry creates every feature from the login answer and asks its
@@ -382,21 +400,11 @@ protected:
     void SetUp() override {
         withCrafting = false;
         LobbyManagerFlowTest::SetUp();
-        // The shipped manager gives way, before it starts, to one of the host.
-        swap = engine::SceneManager::SceneLoaded().AddScoped([](engine::Scene& scene,
-                                                                engine::LoadMode) {
-            if (scene.Name() != "Lobby")
-                return;
-            for (QuarloLobbyManager* shipped : engine::FindObjectsOfType<QuarloLobbyManager>()) {
-                shipped->SetEnabled(false);
-                auto& host = shipped->GameObject().AddComponent<NoMissionsLobbyManager>();
-                host.raycastBlocker = shipped->raycastBlocker;
-                host._gameFeaturesMap = shipped->_gameFeaturesMap;
-                engine::Destroy(shipped);
-            }
-        });
     }
-    engine::ScopedSubscription swap;
+    // The shipped manager gives way to one of the host.
+    QuarloLobbyManager& MakeManager(engine::GameObject& object) override {
+        return object.AddComponent<NoMissionsLobbyManager>();
+    }
 };
 
 TEST_F(LobbyWithoutModulesTest, TheLobbyInitialisesWithOneDebugLinePerAbsentModule) {

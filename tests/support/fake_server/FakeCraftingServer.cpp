@@ -71,6 +71,8 @@ FakeCraftingServer::FakeCraftingServer(FakeGameServer& server) {
                     village["tAt"] = m_peer->folder + "/" + ATTACK_VILLAGE;
                     return FakeGameServer::Success(std::move(village));
                 }
+                if (m_peer && command == FTUE)
+                    m_peer->tutorialPending = false;
                 return m_answers.at(command);
             },
             PrefixOf(command));
@@ -247,6 +249,14 @@ void FakeCraftingServer::ServePeerPlan(TestHttpPeer& http, const std::filesystem
     m_peer = std::move(plan);
 }
 
+void FakeCraftingServer::SetPeerTutorialPending(int craftingLevel) {
+    std::lock_guard lock(m_mutex);
+    if (m_peer) {
+        m_peer->tutorialPending = true;
+        m_peer->tutorialLevel = craftingLevel;
+    }
+}
+
 std::vector<int> FakeCraftingServer::PeerLevels() const {
     std::lock_guard lock(m_mutex);
     std::vector<int> levels;
@@ -295,6 +305,10 @@ engine::Json FakeCraftingServer::PeerProgressAnswer() const {
         progress["nTBAs"] = {m_peer->folder + "/" + m_peer->village4};
     }
     balance(progress);
+    if (m_peer->tutorialPending) {
+        progress["fCd"] = false;
+        progress["cUl"] = m_peer->tutorialLevel;
+    }
     return FakeGameServer::Success(std::move(progress));
 }
 

@@ -132,6 +132,10 @@ public:
     // different distances, seen through the village's perspective camera).
     void ServePeerPlan(TestHttpPeer& http, const std::filesystem::path& builtCdn,
                        bool villages3D = false);
+    // The peer plan for a player new to the village: its progress reports
+    // the tutorial not completed ("fCd" false) at craftingLevel ("cUl")
+    // until "setFtueCompleted" completes it. Call after ServePeerPlan.
+    void SetPeerTutorialPending(int craftingLevel = 1);
     // The folder (under /cdn) ServePeerPlan serves builtCdn's villages in:
     // "v" and the start of the SHA-1 of both village bundles.
     static std::string PeerVillageFolder(const std::filesystem::path& builtCdn,
@@ -172,6 +176,8 @@ private:
         bool jackpotPaid = false;
         // Whether a configuration has granted tier 3's assignment jackpot.
         bool assignJackpotGranted = false;
+        bool tutorialPending = false;
+        int tutorialLevel = 1;
     };
 
     engine::Json Answer(const std::string& command) const;

@@ -386,6 +386,20 @@ engine::Json FakeGameServer::Login() const {
     return m_login;
 }
 
+void FakeGameServer::AddLobbyTable(int tableId) {
+    EditLogin([tableId](engine::Json& login) {
+        engine::Json& tables = login["lby"]["wds"][0]["tbs"][0]["tes"];
+        if (!tables.is_array() || tables.empty())
+            return;
+        for (const engine::Json& table : tables)
+            if (table.value("tId", 0) == tableId)
+                return;
+        engine::Json copy = tables.front();
+        copy["tId"] = tableId;
+        tables.push_back(std::move(copy));
+    });
+}
+
 void FakeGameServer::SetPlayer(const std::string& key, engine::Json value) {
     EditLogin([&](engine::Json& login) { login["plr"][key] = std::move(value); });
 }

@@ -84,6 +84,10 @@ public:
     engine::Json Login() const;
     // A shortcut: edits "plr" of the login document.
     void SetPlayer(const std::string& key, engine::Json value);
+    // Adds to the login's lobby a copy of its first table under tableId
+    // (the table of an unfinished match the lobby must know); nothing when
+    // a table of that id is listed already.
+    void AddLobbyTable(int tableId);
 
     // The in-app-message command "ims" (registered by the constructor): each
     // body is recorded (Received("ims")) and answered with {"ims": document}

@@ -89,6 +89,11 @@ void PlainCardMatchScript::SetReconnectGameState(int32_t gameState) {
     m_reconnectGameState = gameState;
 }
 
+void PlainCardMatchScript::AlsoServeTable(int32_t tableId) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_otherTableId = tableId;
+}
+
 void PlainCardMatchScript::SetRejoinStartsMatch(bool on) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_rejoinStartsMatch = on;
@@ -116,11 +121,17 @@ std::string PlainCardMatchScript::Users() const {
 }
 
 std::vector<std::string> PlainCardMatchScript::AnswerFindGame(const std::string& frame) {
-    const std::string caller = "L1{" + std::to_string(m_userId) + "," + m_loginToken + "," +
-                               std::to_string(kTableId) + ",";
-    if (frame.rfind(caller, 0) != 0)
-        return {};
+    const auto callerAt = [&](int32_t tableId) {
+        return "L1{" + std::to_string(m_userId) + "," + m_loginToken + "," +
+               std::to_string(tableId) + ",";
+    };
     std::lock_guard<std::mutex> lock(m_lock);
+    int32_t tableId = kTableId;
+    if (frame.rfind(callerAt(kTableId), 0) != 0) {
+        if (frame.rfind(callerAt(m_otherTableId), 0) != 0)
+            return {};
+        tableId = m_otherTableId;
+    }
     if (m_started && m_ended)
         StartAnotherMatch();
     else if (m_started)
@@ -138,8 +149,8 @@ std::vector<std::string> PlainCardMatchScript::AnswerFindGame(const std::string&
     round.hand = PlainCardGame::Joined(m_game.Hand(kClientSeat));
     round.discardTopCard = m_game.Top();
     std::vector<std::string> frames{
-        "L1{0,{0," + std::to_string(kGameId) + "," + std::to_string(kTableId) + "}}",
-        M::Frame(game), M::Frame(round)};
+        "L1{0,{0," + std::to_string(kGameId) + "," + std::to_string(tableId) + "}}", M::Frame(game),
+        M::Frame(round)};
     TurnOf(kClientSeat, frames);
     return frames;
 }

@@ -88,6 +88,9 @@ public:
     // in the match) takes the match up at the client's first turn and
     // answers with it, as a server that kept the match would.
     void SetRejoinStartsMatch(bool on);
+    // From now on an "L1" for tableId starts the match too (and its answer
+    // names that table), as well as one for kTableId.
+    void AlsoServeTable(int32_t tableId);
     // The "lDa" of the match's "F2" from now on: empty (the default) for a
     // match without a level-up.
     void SetEndMatchLevelData(engine::Json levelData);
@@ -182,6 +185,7 @@ private:
     int32_t m_phases[2] = {1, 1};
     int32_t m_reconnectGameState = 0;
     bool m_rejoinStartsMatch = false;
+    int32_t m_otherTableId = kTableId;
     int64_t m_clientGems = 40;
     std::vector<std::string> m_phaseStarts;
     bool m_started = false;
