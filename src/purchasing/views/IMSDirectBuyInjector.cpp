@@ -42,4 +42,6 @@ void IMSDirectBuyInjector::BannerInject() {
     }
     if (more != nullptr && content->contains("pMe"))
         IMSUtilities::SetTextForTransform(more, Views::TextOf((*content)["pMe"]) + "%");
+    Views::FillPercentageMore(
+        banner, content->contains("pMe") ? Views::IntegerOf((*content)["pMe"]).value_or(0) : 0);
 }

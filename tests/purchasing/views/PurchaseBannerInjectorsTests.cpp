@@ -214,6 +214,40 @@ TEST_F(PurchaseBannersTest, DirectBuyAndBonusBannersReadTheZonesFirstContent) {
     EXPECT_TRUE(ran.empty()) << "the press runs nothing without content";
 }
 
+TEST_F(PurchaseBannersTest, ADirectBuyWithOnlyACostTextAndABonusWithoutContent) {
+    PutTemplate(
+        "b/s1cost.tar.gz",
+        Node("Banner",
+             json::array({Button("ActionButton"), Text("CoinsAmount"), Text("CostText"),
+                          Node("BonusContainer", json::array({Text("BonusText", "+{0}%")}))})));
+    PutTemplate(
+        "b/bbo.tar.gz",
+        Node("Banner", json::array({Button("ActionButton"), Text("CoinsAmount", "BONUS")})));
+    const json content = {{"cot", json::array({{{"gds", 1500}, {"cot", 0.99}, {"pMe", 1200}}})}};
+    ims->UpdateModel(
+        Document({{"64", BannerZone("S1", "b/s1cost.tar.gz", 0,
+                                    {{"acn", {{"aId", 2}, {"aVe", {{"vae", "s1_cost"}}}}},
+                                     {"dCt", content}})},
+                  {"65", BannerZone("BBO", "b/bbo.tar.gz", 1, {{"acn", {{"aId", 18}}}})}}),
+        false);
+    QuarloIMSBannerView* direct = Place("64");
+    ASSERT_NE(direct, nullptr);
+    engine::Transform* root = &direct->Content()->Transform();
+    // Without "CoinsText" and "PriceText" their second names take the texts.
+    EXPECT_EQ(TextIn(root, "CoinsAmount"), "1,500");
+    EXPECT_EQ(TextIn(root, "CostText"), Price("0.99", "s1_cost"));
+    EXPECT_TRUE(Active(root, "BonusContainer"));
+    EXPECT_EQ(TextIn(root, "BonusText"), "+1,200%");
+
+    QuarloIMSBannerView* bonus = Place("65");
+    ASSERT_NE(bonus, nullptr);
+    engine::Transform* bare = &bonus->Content()->Transform();
+    EXPECT_EQ(TextIn(bare, "CoinsAmount"), "BONUS") << "no dynamic content to show";
+    ran.clear();
+    Find(bare, "ActionButton")->GameObject().GetComponent<PointerDownHandler>()->OnPress().Invoke();
+    EXPECT_TRUE(ran.empty()) << "the press runs nothing without content";
+}
+
 TEST_F(PurchaseBannersTest, TheFirstRegistrationOfEachTemplateStays) {
     struct Other : IMSBannerInjector {};
     IMSBannerInjectorFactory::AddInjector("PO", [] { return std::make_unique<Other>(); });
