@@ -4,7 +4,7 @@
 // the counter climbs, the main screen with the stage and the first-time info
 // follows, and "X" closes the popup. Snapshots: build/lava-opt-in.png and
 // build/lava-main.png.
-#include "AppStartupFixture.h"
+#include "MissionPopupAppFixture.h"
 
 #include <chrono>
 #include <filesystem>
@@ -25,31 +25,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class LavaMissionPopupAppTest : public AppStartupFixture {
+class LavaMissionPopupAppTest : public MissionPopupAppFixture {
 protected:
-    template <typename View>
-    static View* Shown() {
-        for (View* view : engine::FindObjectsOfType<View>())
-            if (view->GameObject().ActiveInHierarchy())
-                return view;
-        return nullptr;
-    }
-    // Clicks the object once it is what the pointer hits there.
-    void Press(const engine::GameObject& target) {
-        const engine::Vector2 at = PointerInjector::ScreenCenterOf(target);
-        ASSERT_TRUE(PumpUntil(
-            [&] {
-                const engine::GameObject* hit = PointerInjector::Hit(at);
-                for (const engine::GameObject* o = hit; o != nullptr;
-                     o = o->Transform().Parent() ? &o->Transform().Parent()->GameObject() : nullptr)
-                    if (o == &target)
-                        return true;
-                return false;
-            },
-            10s))
-            << target.Name() << " is under the pointer";
-        finger.Click(at);
-    }
     engine::GameObject& At(LavaMissionView& view, const std::string& path) {
         engine::Transform* found = view.Transform().FindByPath(path);
         EXPECT_NE(found, nullptr) << path;
@@ -72,30 +49,8 @@ TEST_F(LavaMissionPopupAppTest, TheLavaBannerOpensTheOptInWhoseStartLeadsToTheSt
     Boot();
     ASSERT_TRUE(ReachLobby());
 
-    IMSRotatingBannerView* carousel = Shown<IMSRotatingBannerView>();
-    ASSERT_NE(carousel, nullptr);
-    int32_t page = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            const auto& banners = carousel->Banners();
-            for (size_t i = 0; i < banners.size(); ++i)
-                if (banners[i] && banners[i]->Model() && banners[i]->Model()->Id() == "680")
-                    page = static_cast<int32_t>(i);
-            return page >= 0;
-        },
-        // The last of twelve banners, which the carousel places one by one.
-        60s))
-        << "the lava banner is in the carousel";
-    const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            const engine::GameObject* hit = PointerInjector::Hit(centre);
-            return hit != nullptr && hit->Name() == "TouchArea";
-        },
-        5s));
-    ASSERT_TRUE(
-        PumpForGameTime([&] { return carousel->CurrentPage() == page; }, engine::Seconds(90)));
-    finger.Click(centre);
+    // The carousel places its banners one by one.
+    TapCarouselBanner("680", engine::Seconds(60), engine::Seconds(90));
 
     LavaMissionView* view = nullptr;
     ASSERT_TRUE(PumpUntil(

@@ -4,7 +4,7 @@
 // message mission popup; the first view scrolls the path, the player's
 // pointer is let go afterwards, and the template's "X" closes the popup.
 // Snapshot: build/mission-scrolling-popup.png.
-#include "AppStartupFixture.h"
+#include "MissionPopupAppFixture.h"
 
 #include <chrono>
 #include <filesystem>
@@ -28,31 +28,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class ScrollingMissionPopupAppTest : public AppStartupFixture {
-protected:
-    template <typename View>
-    static View* Shown() {
-        for (View* view : engine::FindObjectsOfType<View>())
-            if (view->GameObject().ActiveInHierarchy())
-                return view;
-        return nullptr;
-    }
-    // Clicks the object once it is what the pointer hits there.
-    void Press(const engine::GameObject& target) {
-        const engine::Vector2 at = PointerInjector::ScreenCenterOf(target);
-        ASSERT_TRUE(PumpUntil(
-            [&] {
-                for (const engine::GameObject* o = PointerInjector::Hit(at); o != nullptr;
-                     o = o->Transform().Parent() ? &o->Transform().Parent()->GameObject() : nullptr)
-                    if (o == &target)
-                        return true;
-                return false;
-            },
-            10s))
-            << target.Name() << " is under the pointer";
-        finger.Click(at);
-    }
-};
+using ScrollingMissionPopupAppTest = MissionPopupAppFixture;
 
 TEST_F(ScrollingMissionPopupAppTest, TheSecondMissionBannerOpensTheScrollingTemplateWhichCloses) {
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
@@ -64,30 +40,8 @@ TEST_F(ScrollingMissionPopupAppTest, TheSecondMissionBannerOpensTheScrollingTemp
     Boot();
     ASSERT_TRUE(ReachLobby());
 
-    IMSRotatingBannerView* carousel = Shown<IMSRotatingBannerView>();
-    ASSERT_NE(carousel, nullptr);
-    int32_t page = -1;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            const auto& banners = carousel->Banners();
-            for (size_t i = 0; i < banners.size(); ++i)
-                if (banners[i] && banners[i]->Model() && banners[i]->Model()->Id() == "640")
-                    page = static_cast<int32_t>(i);
-            return page >= 0;
-        },
-        // Behind eleven banners, which the carousel places one after another.
-        40s))
-        << "the scrolling mission's banner is in the carousel";
-    const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-            const engine::GameObject* hit = PointerInjector::Hit(centre);
-            return hit != nullptr && hit->Name() == "TouchArea";
-        },
-        5s));
-    ASSERT_TRUE(
-        PumpForGameTime([&] { return carousel->CurrentPage() == page; }, engine::Seconds(90)));
-    finger.Click(centre);
+    // Behind the banners the carousel places one after another before it.
+    TapCarouselBanner("640", engine::Seconds(40), engine::Seconds(90));
 
     ScrollingMissionView* view = nullptr;
     ASSERT_TRUE(PumpUntil(
