@@ -62,6 +62,9 @@ protected:
 TEST_F(CraftingSocialVillageRoadTest, EnteringTheVillageShowsTheAssignJackpotOnceAndBuilds) {
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
+    // A player who has played: the social plan carries no record of the
+    // village's tutorial, so a new player goes to the tutorial first.
+    server.SetPlayer("xp", 5);
     Boot(&Social);
     ASSERT_TRUE(ReachLobby());
     auto* controller =
