@@ -2601,15 +2601,14 @@ with open(os.path.join(scrolling_bundle, "content.json"), "w") as out:
     out.write("\n")
 
 # --- the all-challenges mission template ---------------------------------------
-# The whole mission on one bar: three challenge dividers at the ends of their
-# equal shares (the accumulated target above, the reward below, their look by
+# The whole mission on one bar: one challenge divider per challenge at the
+# end of its equal share (the accumulated target above, the reward below, their look by
 # the "Active", "Completed" and "ActiveToCompleted" triggers), the bar with
 # its accumulated counter, the path of dots under its additional animator,
 # the common texts and the final prize preview, and a completion widget.
-# Also packed as the bundle of the peer's all-challenges mission zone
-# (bundles/all_challenges_mission).
-
-ALL_CHALLENGES_DIVIDERS = 3
+# The catalogued template has three dividers; the bundle of the peer's
+# all-challenges mission zone (bundles/all_challenges_mission) has four, as
+# the peer's daily mission has four challenges.
 
 
 def all_challenges_divider_animator():
@@ -2625,17 +2624,17 @@ def all_challenges_divider_animator():
         "Completed": clip("DividerClaimed", 0.3, 0, 1)})
 
 
-def all_challenges_divider(i):
+def all_challenges_divider(i, count):
     path = "Panel/Bar/Divider%d" % (i + 1)
-    x = (i + 1) / ALL_CHALLENGES_DIVIDERS
+    x = (i + 1) / count
     full = rect((0, 0), (1, 1), (0, 0))
     loading = image("Loading", full, "#FCA31180")
     loading["active"] = False
-    claimed = image("Claimed", rect((0.5, 1), (0.5, 1), (60, 60), (0, 70), (0.5, 0)), "#2A9D8FFF",
-                    [text("Text", "OK", full, 24)])
+    claimed = image("Claimed", rect((0.5, 0), (0.5, 0), (130, 40), (0, -10), (0.5, 1)), "#2A9D8FE0",
+                    [text("Text", "Claimed", full, 26)])
     claimed["active"] = False
     return {"name": "Divider%d" % (i + 1),
-            "rect": rect((x, 0.5), (x, 0.5), (16, 90), (-8 if i + 1 == ALL_CHALLENGES_DIVIDERS else 0, 0)),
+            "rect": rect((x, 0.5), (x, 0.5), (16, 90), (-8 if i + 1 == count else 0, 0)),
             "components": [{"type": "engine.Image", "fields": {"color": "#FFFFFFFF"}},
                            {"type": "engine.Animator",
                             "fields": {"controller": {"asset": "Anim/AllChallengesDivider"}}},
@@ -2651,17 +2650,17 @@ def all_challenges_divider(i):
                          loading, claimed]}
 
 
-def all_challenges_template():
+def all_challenges_template(dividers):
     full = rect((0, 0), (1, 1), (0, 0))
-    bar = {"name": "Bar", "rect": rect((0.5, 0.5), (0.5, 0.5), (900, 44), (0, 20)),
+    bar = {"name": "Bar", "rect": rect((0.5, 0.5), (0.5, 0.5), (900, 44), (0, -20)),
            "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
                           {"type": "engine.Slider",
                            "fields": {"minValue": 0, "maxValue": 1, "value": 0,
                                       "interactable": False,
                                       "fillRect": {"ref": "Panel/Bar/Fill"}}}],
            "children": [image("Fill", full, "#2A9D8FFF")] +
-                       [all_challenges_divider(i) for i in range(ALL_CHALLENGES_DIVIDERS)]}
-    progress = {"name": "Progress", "rect": rect((0.5, 0.5), (0.5, 0.5), (400, 50), (0, 150)),
+                       [all_challenges_divider(i, dividers) for i in range(dividers)]}
+    progress = {"name": "Progress", "rect": rect((0.5, 0.5), (0.5, 0.5), (400, 50), (0, 105)),
                 "components": [{"type": "ScrollingProgressView",
                                 "fields": {"progressSlider": {"ref": "Panel/Bar",
                                                               "component": "engine.Slider"},
@@ -2696,7 +2695,7 @@ def all_challenges_template():
     view.update({
         "_dividers": [{"ref": "Panel/Bar/Divider%d" % (i + 1),
                        "component": "AllChallengesChallengeDivider"}
-                      for i in range(ALL_CHALLENGES_DIVIDERS)],
+                      for i in range(dividers)],
         "_progressView": {"ref": "Panel/Progress", "component": "ScrollingProgressView"},
         "_progressUpdateDuration": 2.0,
         "_progressEase": "Linear",
@@ -2715,7 +2714,7 @@ def all_challenges_template():
 
 
 with open(os.path.join(HERE, "templates", "AllChallengesMissionTemplate.tpl.json"), "w") as out:
-    json.dump(all_challenges_template(), out, indent=1)
+    json.dump(all_challenges_template(3), out, indent=1)
     out.write("\n")
 entries.append({"key": "Missions/AllChallengesMissionTemplate", "type": "Template",
                 "file": "missions/templates/AllChallengesMissionTemplate.tpl.json"})
@@ -2732,7 +2731,7 @@ with open(os.path.join(all_bundle, "bundle.json"), "w") as out:
                            "file": "content.json"}]}, out, indent=1)
     out.write("\n")
 with open(os.path.join(all_bundle, "content.json"), "w") as out:
-    json.dump(all_challenges_template(), out, indent=1)
+    json.dump(all_challenges_template(4), out, indent=1)
     out.write("\n")
 
 catalog_path = os.path.join(ROOT, "assets/catalog.json")
