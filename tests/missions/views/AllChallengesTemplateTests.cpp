@@ -258,6 +258,24 @@ TEST_F(AllChallengesTemplateTest, AnUnchangedMissionRunsNoTweenButClaimsWhatWasL
     EXPECT_FLOAT_EQ(Bar(), all.GetNormalizedPosition(2, 1)) << "where the player left it";
 }
 
+TEST_F(AllChallengesTemplateTest, AChallengeOfNoStepsIsAnEmptyShare) {
+    ExpectErrors({"has no step count at challenge"});
+    ASSERT_NE(Load(MissionOf({{"A", 0, 0}, {"C", 3, 3}, {"I", 1, 2}}, 3)), nullptr);
+    SimpleMissionAllChallengesTemplateView& all = Open(false);
+    EXPECT_EQ(all._challengeAccumulatedThresholds, (std::vector<int32_t>{0, 3, 5}));
+    const float start = all.GetNormalizedPosition(1, 0);
+    const float end = all.GetNormalizedPosition(2, 3);
+    EXPECT_FLOAT_EQ(start, 0.0f);
+    EXPECT_FLOAT_EQ(end, 2.0f / 3.0f);
+    EXPECT_EQ(all.OnProgressTick(start, end, 0.5f, 0, false), 0) << "no division by nothing";
+    EXPECT_EQ(all.OnProgressTick(start, end, 0.75f, 0, false), 1);
+    EXPECT_EQ(all.OnProgressTick(start, end, 1.0f, 1, false), 3);
+    EXPECT_EQ(story, (std::vector<std::string>{"target 1", "last"}))
+        << "the second challenge's target; the empty one was passed at the start";
+    ASSERT_TRUE(PumpUntil([&] { return goods.trails.size() == 1; }, 10s));
+    EXPECT_EQ(ClaimedOrders(), std::vector<int32_t>{2});
+}
+
 TEST_F(AllChallengesTemplateTest, ADividerRebuildsItsGoodsOnlyWhenTheyChange) {
     const std::shared_ptr<QuarloMissionModel> mission =
         Load(MissionOf({{"I", 1, 3}, {"L", 0, 2}, {"L", 0, 5}}, 1));
