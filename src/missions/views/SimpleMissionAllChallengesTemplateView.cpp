@@ -65,8 +65,8 @@ void SimpleMissionAllChallengesTemplateView::Disabled() {
     if (_missionModel)
         _missionModel->OnModelStatusChanged.Remove(
             this, &SimpleMissionAllChallengesTemplateView::RerunFlow);
-    StopTween();
     SimpleMissionTemplateView::Disabled();
+    StopTween();
 }
 
 void SimpleMissionAllChallengesTemplateView::RerunFlow() {
@@ -225,7 +225,9 @@ engine::Task<void> SimpleMissionAllChallengesTemplateView::PlayProgressBody() {
     _progressTween = tween;
     auto completion = tween.Completion(token);
     const bool completed = co_await completion;
-    if (!completed && token.IsCancellationRequested())
+    // A tween that did not complete was stopped for a closing or a new flow,
+    // which may not have cancelled this one yet: its end is not reached.
+    if (!completed)
         throw engine::OperationCanceled();
     engine::Forget(StopProgressBarSfx(), "SimpleMissionAllChallengesTemplateView.Sfx");
     // The end of the tween is always processed, whatever its last frame did.

@@ -258,6 +258,21 @@ TEST_F(AllChallengesTemplateTest, AnUnchangedMissionRunsNoTweenButClaimsWhatWasL
     EXPECT_FLOAT_EQ(Bar(), all.GetNormalizedPosition(2, 1)) << "where the player left it";
 }
 
+TEST_F(AllChallengesTemplateTest, ClosingDuringTheRunStopsTheBarAndItsClaims) {
+    ASSERT_NE(Load(MissionOf({{"I", 0, 3}, {"L", 0, 2}, {"L", 0, 5}}, 1)), nullptr);
+    Seen(1, 0);
+    ASSERT_NE(Load(MissionOf({{"C", 3, 3}, {"C", 2, 2}, {"I", 1, 5}}, 3)), nullptr);
+    SimpleMissionAllChallengesTemplateView& all = Open();
+    ASSERT_TRUE(StepUntil([&] { return Bar() >= 0.1f; }, engine::Seconds(3)));
+    all.GameObject().SetActive(false);
+    const float stopped = Bar();
+    EXPECT_LT(stopped, 1.0f / 3.0f) << "before the first target";
+    StepFor(engine::Seconds(4));
+    EXPECT_FLOAT_EQ(Bar(), stopped) << "the bar stays where it was closed";
+    EXPECT_TRUE(ClaimedOrders().empty()) << "no target reached after closing";
+    EXPECT_EQ(story, std::vector<std::string>{"start"});
+}
+
 TEST_F(AllChallengesTemplateTest, AChallengeOfNoStepsIsAnEmptyShare) {
     ExpectErrors({"has no step count at challenge"});
     ASSERT_NE(Load(MissionOf({{"A", 0, 0}, {"C", 3, 3}, {"I", 1, 2}}, 3)), nullptr);
