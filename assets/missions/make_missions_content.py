@@ -2600,6 +2600,140 @@ with open(os.path.join(scrolling_bundle, "content.json"), "w") as out:
     json.dump(scrolling_mission_template(), out, indent=1)
     out.write("\n")
 
+# --- the all-challenges mission template ---------------------------------------
+# The whole mission on one bar: one challenge divider per challenge at the
+# end of its equal share (the accumulated target above, the reward below, their look by
+# the "Active", "Completed" and "ActiveToCompleted" triggers), the bar with
+# its accumulated counter, the path of dots under its additional animator,
+# the common texts and the final prize preview, and a completion widget.
+# The catalogued template has three dividers; the bundle of the peer's
+# all-challenges mission zone (bundles/all_challenges_mission) has four, as
+# the peer's daily mission has four challenges.
+
+
+def all_challenges_divider_animator():
+    # "Active" shows the mark plainly, "ActiveToCompleted" dims it while its
+    # claim is on the way, "Completed" shows the claimed stamp.
+    def clip(name, length, loading, claimed):
+        return {"name": name, "length": length, "loop": False,
+                "tracks": [{"path": "Loading", "property": "active", "keys": [[0, loading]]},
+                           {"path": "Claimed", "property": "active", "keys": [[0, claimed]]}]}
+    return triggered_states_animator({
+        "Active": clip("DividerActive", 0.1, 0, 0),
+        "ActiveToCompleted": clip("DividerClaiming", 0.3, 1, 0),
+        "Completed": clip("DividerClaimed", 0.3, 0, 1)})
+
+
+def all_challenges_divider(i, count):
+    path = "Panel/Bar/Divider%d" % (i + 1)
+    x = (i + 1) / count
+    full = rect((0, 0), (1, 1), (0, 0))
+    loading = image("Loading", full, "#FCA31180")
+    loading["active"] = False
+    claimed = image("Claimed", rect((0.5, 0), (0.5, 0), (130, 40), (0, -10), (0.5, 1)), "#2A9D8FE0",
+                    [text("Text", "Claimed", full, 26)])
+    claimed["active"] = False
+    return {"name": "Divider%d" % (i + 1),
+            "rect": rect((x, 0.5), (x, 0.5), (16, 90), (-8 if i + 1 == count else 0, 0)),
+            "components": [{"type": "engine.Image", "fields": {"color": "#FFFFFFFF"}},
+                           {"type": "engine.Animator",
+                            "fields": {"controller": {"asset": "Anim/AllChallengesDivider"}}},
+                           {"type": "AllChallengesChallengeDivider",
+                            "fields": {"challengeIndex": i,
+                                       "goodsView": {"ref": path + "/Goods"},
+                                       "_animator": {"ref": path, "component": "engine.Animator"},
+                                       "_text": {"ref": path + "/Target",
+                                                 "component": "engine.Text"}}}],
+            "children": [text("Target", "", rect((0.5, 1), (0.5, 1), (120, 44), (0, 10), (0.5, 0)),
+                              34, "#FCA311FF"),
+                         goods(rect((0.5, 0), (0.5, 0), (200, 110), (0, -10), (0.5, 1)), 1),
+                         loading, claimed]}
+
+
+def all_challenges_template(dividers):
+    full = rect((0, 0), (1, 1), (0, 0))
+    bar = {"name": "Bar", "rect": rect((0.5, 0.5), (0.5, 0.5), (900, 44), (0, -20)),
+           "components": [{"type": "engine.Image", "fields": {"color": "#0B1A33FF"}},
+                          {"type": "engine.Slider",
+                           "fields": {"minValue": 0, "maxValue": 1, "value": 0,
+                                      "interactable": False,
+                                      "fillRect": {"ref": "Panel/Bar/Fill"}}}],
+           "children": [image("Fill", full, "#2A9D8FFF")] +
+                       [all_challenges_divider(i, dividers) for i in range(dividers)]}
+    progress = {"name": "Progress", "rect": rect((0.5, 0.5), (0.5, 0.5), (400, 50), (0, 105)),
+                "components": [{"type": "ScrollingProgressView",
+                                "fields": {"progressSlider": {"ref": "Panel/Bar",
+                                                              "component": "engine.Slider"},
+                                           "accumulatedProgress": {
+                                               "ref": "Panel/Progress/Counter",
+                                               "component": "engine.Text"}}}],
+                "children": [text("Counter", "0", rect((0, 0), (0.5, 1), (0, 0)), 38, "#2A9D8FFF"),
+                             text("Label", "steps", rect((0.5, 0), (1, 1), (0, 0)), 32)]}
+    completion = {"name": "Completion", "rect": rect((0, 0), (0, 0), (110, 110), (40, 40), (0, 0)),
+                  "components": [{"type": "engine.Image",
+                                  "fields": {"sprite": {"asset": "Missions/AwardedIcon"},
+                                             "preserveAspect": True, "raycastTarget": False}},
+                                 {"type": "engine.Animator",
+                                  "fields": {"controller": {"asset": "Anim/MissionCompletion"}}},
+                                 {"type": "GenericMissionCompletionView",
+                                  "fields": {"animator": {"ref": "Panel/Completion",
+                                                          "component": "engine.Animator"}}}]}
+    panel_children = simple_common_children("Daily mission")
+    panel_children[3:3] = [
+        simple_path("Panel/Path"), progress, bar, completion,
+        dict(text("Welcome", "New mission! Fill the bar to win every prize.",
+                  rect((0.5, 0), (0.5, 0), (760, 60), (-150, 60), (0.5, 0)), 30, "#FCA311FF"),
+             active=False),
+        dict(text("LastChallenge", "Last challenge!",
+                  rect((0.5, 0), (0.5, 0), (760, 60), (-150, 60), (0.5, 0)), 36, "#FCA311FF"),
+             active=False),
+        dict(text("MissionComplete", "Mission complete!",
+                  rect((0.5, 0), (0.5, 0), (760, 60), (-150, 110), (0.5, 0)), 40, "#FCA311FF"),
+             active=False),
+    ]
+    view = simple_view_fields()
+    view.update({
+        "_dividers": [{"ref": "Panel/Bar/Divider%d" % (i + 1),
+                       "component": "AllChallengesChallengeDivider"}
+                      for i in range(dividers)],
+        "_progressView": {"ref": "Panel/Progress", "component": "ScrollingProgressView"},
+        "_progressUpdateDuration": 2.0,
+        "_progressEase": "Linear",
+        "_onNewChallengeStarted": [{"target": "Panel/ChallengeNumber",
+                                    "component": "ChallengeThresholdTextView",
+                                    "method": "UpdateView"}],
+        "_onFtue": [{"target": "Panel/Welcome", "method": "SetActive", "arg": True}],
+        "_onLastChallengeStarted": [
+            {"target": "Panel/LastChallenge", "method": "SetActive", "arg": True}],
+        "_onLastChallengeThresholdReached": [
+            {"target": "Panel/LastChallenge", "method": "SetActive", "arg": False},
+            {"target": "Panel/MissionComplete", "method": "SetActive", "arg": True}],
+    })
+    return simple_root("AllChallengesMissionTemplate", "SimpleMissionAllChallengesTemplateView",
+                       view, panel_children)
+
+
+with open(os.path.join(HERE, "templates", "AllChallengesMissionTemplate.tpl.json"), "w") as out:
+    json.dump(all_challenges_template(3), out, indent=1)
+    out.write("\n")
+entries.append({"key": "Missions/AllChallengesMissionTemplate", "type": "Template",
+                "file": "missions/templates/AllChallengesMissionTemplate.tpl.json"})
+with open(os.path.join(HERE, "AllChallengesDivider.anim.json"), "w") as out:
+    json.dump(all_challenges_divider_animator(), out, indent=1)
+    out.write("\n")
+entries.append({"key": "Anim/AllChallengesDivider", "type": "AnimatorController",
+                "file": "missions/AllChallengesDivider.anim.json"})
+all_bundle = os.path.join(HERE, "bundles", "all_challenges_mission")
+os.makedirs(all_bundle, exist_ok=True)
+with open(os.path.join(all_bundle, "bundle.json"), "w") as out:
+    json.dump({"format": "gondel-bundle/1", "name": "all_challenges_mission",
+               "assets": [{"name": "AllChallengesMissionTemplate", "type": "Template",
+                           "file": "content.json"}]}, out, indent=1)
+    out.write("\n")
+with open(os.path.join(all_bundle, "content.json"), "w") as out:
+    json.dump(all_challenges_template(4), out, indent=1)
+    out.write("\n")
+
 catalog_path = os.path.join(ROOT, "assets/catalog.json")
 catalog = json.load(open(catalog_path))
 # Entries already catalogued keep their place; new ones follow the last of

@@ -3,10 +3,13 @@
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
 #include "missions/views/AdditionalAnimatorData.h"
+#include "missions/views/AllChallengesChallengeDivider.h"
 #include "missions/views/ChallengeProgressBar.h"
 #include "missions/views/ChallengeThresholdTextView.h"
 #include "missions/views/CurrentChallengeProgressTextView.h"
 #include "missions/views/MissionFinalChallengeRewardsView.h"
+#include "missions/views/ScrollingProgressView.h"
+#include "missions/views/SimpleMissionAllChallengesTemplateView.h"
 #include "missions/views/SimpleMissionFinalRewardView.h"
 #include "missions/views/SimpleMissionSingleChallengeTemplateView.h"
 #include "missions/views/SimpleMissionTimerView.h"
@@ -47,4 +50,19 @@ void RegisterSimpleMissionTemplateTypes(engine::Types& types) {
         .Field("_challengeClaimingTrigger", &Single::_challengeClaimingTrigger)
         .Field("_progressBarResetSfx", &Single::_progressBarResetSfx)
         .Field("_finalChallengeEntrySfx", &Single::_finalChallengeEntrySfx);
+
+    // The all-challenges template and its dividers.
+    using Divider = AllChallengesChallengeDivider;
+    types.Component<Divider>("AllChallengesChallengeDivider")
+        .Field("challengeIndex", &Divider::challengeIndex)
+        .Field("goodsView", &Divider::goodsView)
+        .Field("_animator", &Divider::_animator)
+        .Field("_activeAnimationState", &Divider::_activeAnimationState)
+        .Field("_claimedAnimationState", &Divider::_claimedAnimationState)
+        .Field("_activeToClaimedState", &Divider::_activeToClaimedState)
+        .Field("_text", &Divider::_text);
+    using All = SimpleMissionAllChallengesTemplateView;
+    RegisterSimpleMissionTemplateView<All>(types, "SimpleMissionAllChallengesTemplateView")
+        .Field("_dividers", &All::_dividers)
+        .Field("_progressView", &All::_progressView);
 }
