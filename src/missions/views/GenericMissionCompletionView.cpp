@@ -1,5 +1,9 @@
 #include "missions/views/GenericMissionCompletionView.h"
 
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "missions/controller/QuarloMissionController.h"
 #include "missions/model/QuarloMissionModel.h"
 
@@ -20,4 +24,29 @@ void GenericMissionCompletionView::ShowComplete() {
 void GenericMissionCompletionView::SetTrigger(const std::string& trigger) {
     if (engine::Animator* shown = animator.Get(); shown != nullptr && !trigger.empty())
         shown->SetTrigger(trigger);
+}
+
+namespace {
+
+void CollectActive(engine::GameObject& object,
+                   std::vector<engine::Ref<GenericMissionCompletionView>>& found) {
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        if (auto* view = dynamic_cast<GenericMissionCompletionView*>(&object.ComponentAt(i)))
+            found.emplace_back(view);
+    const engine::Transform& transform = object.Transform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        engine::GameObject& child = transform.GetChild(i)->GameObject();
+        if (child.ActiveSelf())
+            CollectActive(child, found);
+    }
+}
+
+}  // namespace
+
+void GenericMissionCompletionView::ShowCompleteUnder(engine::GameObject& root) {
+    std::vector<engine::Ref<GenericMissionCompletionView>> completions;
+    CollectActive(root, completions);
+    for (const auto& completion : completions)
+        if (GenericMissionCompletionView* view = completion.Get())
+            view->ShowComplete();
 }

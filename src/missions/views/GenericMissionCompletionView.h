@@ -23,6 +23,9 @@ public:
     // total steps; nothing without a mission or an animator.
     void UpdateView(std::shared_ptr<QuarloMissionModel> model) override;
     void ShowComplete();
+    // ShowComplete on every such view on root and its active descendants
+    // (collected first: a view's trigger may change the hierarchy).
+    static void ShowCompleteUnder(engine::GameObject& root);
 
 private:
     void SetTrigger(const std::string& trigger);

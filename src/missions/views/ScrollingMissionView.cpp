@@ -49,18 +49,6 @@ engine::Duration SecondsAsWholeMilliseconds(float seconds) {
 }
 
 // The completion widgets of the object and of its active children.
-void CollectCompletionViews(engine::GameObject& object,
-                            std::vector<engine::Ref<GenericMissionCompletionView>>& found) {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-        if (auto* view = dynamic_cast<GenericMissionCompletionView*>(&object.ComponentAt(i)))
-            found.emplace_back(view);
-    const engine::Transform& transform = object.Transform();
-    for (int i = 0; i < transform.ChildCount(); ++i) {
-        engine::GameObject& child = transform.GetChild(i)->GameObject();
-        if (child.ActiveSelf())
-            CollectCompletionViews(child, found);
-    }
-}
 
 }  // namespace
 
@@ -288,11 +276,7 @@ int32_t ScrollingMissionView::OnProgressAnimationUpdate(float normalizedStartPos
         if (ScrollingChallengeView* view = challenge.Get())
             view->OnCurrentProgressIncremented(reached);
     if (std::fabs(elapsedProgress - 1.0f) <= 1e-6f && missionComplete) {
-        std::vector<engine::Ref<GenericMissionCompletionView>> completions;
-        CollectCompletionViews(GameObject(), completions);
-        for (const auto& completion : completions)
-            if (GenericMissionCompletionView* view = completion.Get())
-                view->ShowComplete();
+        GenericMissionCompletionView::ShowCompleteUnder(GameObject());
     }
     return reached;
 }

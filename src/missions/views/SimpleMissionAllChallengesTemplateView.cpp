@@ -35,19 +35,6 @@ namespace {
 constexpr float WHOLE_STEP_TOLERANCE = 1e-2f;
 constexpr int32_t FINAL_HAPTIC_PAUSE_MS = 500;
 
-void CollectCompletionViews(engine::GameObject& object,
-                            std::vector<engine::Ref<GenericMissionCompletionView>>& found) {
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
-        if (auto* view = dynamic_cast<GenericMissionCompletionView*>(&object.ComponentAt(i)))
-            found.emplace_back(view);
-    const engine::Transform& transform = object.Transform();
-    for (int i = 0; i < transform.ChildCount(); ++i) {
-        engine::GameObject& child = transform.GetChild(i)->GameObject();
-        if (child.ActiveSelf())
-            CollectCompletionViews(child, found);
-    }
-}
-
 }  // namespace
 
 void SimpleMissionAllChallengesTemplateView::Enabled() {
@@ -279,11 +266,7 @@ void SimpleMissionAllChallengesTemplateView::ReachTarget(int32_t challengeIndex,
     if (target == total) {
         _onLastChallengeThresholdReached.Invoke();
         if (missionComplete) {
-            std::vector<engine::Ref<GenericMissionCompletionView>> completions;
-            CollectCompletionViews(GameObject(), completions);
-            for (const auto& completion : completions)
-                if (GenericMissionCompletionView* view = completion.Get())
-                    view->ShowComplete();
+            GenericMissionCompletionView::ShowCompleteUnder(GameObject());
         }
     } else if (count >= 2 && target == _challengeAccumulatedThresholds[count - 2]) {
         // The last challenge has just begun.
