@@ -15,7 +15,9 @@ templates built on it:
     different distances (the farther also higher, so that the sort by
     world y draws it behind), seen through the village's perspective camera
     with its pan, zoom and flight settings, and a skybox picture (a sky over
-    far hills) drawn behind the village.
+    far hills) drawn behind the village; their structure views are the 3D
+    ones, each with its level pictures for the static build buttons (the
+    same houses at the buttons' scale, "House{A,B,C}{level}Button").
 Each village has three structure views (the tier of three structures that the
 test peer answers), with one level child per level, a build icon point, an
 animation parent and the initializer; structure 1 stands behind structure 0
@@ -46,6 +48,9 @@ BUNDLES_3D = {name: os.path.join(HERE, "..", "bundles", name)
 HOUSES_3D = [(-3.6, -3.0, 0), (0.6, -2.6, 5), (4.8, -2.1, 11)]
 # Larger than the 2D village's, since they stand farther away.
 PIXELS_PER_UNIT_3D = 60
+# The level pictures on the 3D village's buttons: a house of 160 pixels is
+# 80 units wide on the screen canvas.
+BUTTON_PIXELS_PER_UNIT = 200
 SKYBOX = (192, 108)
 
 # (name, wall colour, roof colour, highest level, position in world units)
@@ -199,9 +204,22 @@ def village_3d(root, sprite):
                 "_idleTimeout": 6,
                 "_skybox": {"color": "#295DABFF",
                             "picture": {"asset": sprite("Skybox")}}}}]}
-    for structure, (x, y, z) in zip(children[1:], HOUSES_3D):
+    for structure, (x, y, z), (name, _, _, top, _) in zip(children[1:], HOUSES_3D, HOUSES):
         structure["transform"]["pos"] = [x, y, z]
+        # The 3D structure view, with one picture per level for its button.
+        view = structure["components"][1]
+        view["type"] = "CraftingVillage3DStructureView"
+        view["fields"]["_structureLevelSprites"] = [
+            {"asset": sprite(button_picture(name + str(level)))} for level in range(top + 1)]
+    for entry in document["root"]["components"][0]["fields"]["structureViews"]:
+        entry["component"] = "CraftingVillage3DStructureView"
     return document
+
+
+def button_picture(name):
+    """The name of the 3D village's button picture of a level picture: the
+    same picture at BUTTON_PIXELS_PER_UNIT."""
+    return name + "Button"
 
 
 def write(path, data):
@@ -242,6 +260,9 @@ if __name__ == "__main__":
             "assets": [{"name": "Village", "type": "Template", "file": "village.json"}] +
                       [{"name": name, "type": "Sprite", "file": name + ".png",
                         "pivot": [0.5, 0], "pixelsPerUnit": PIXELS_PER_UNIT_3D}
+                       for name in houses] +
+                      [{"name": button_picture(name), "type": "Sprite", "file": name + ".png",
+                        "pivot": [0.5, 0], "pixelsPerUnit": BUTTON_PIXELS_PER_UNIT}
                        for name in houses] +
                       [{"name": "Skybox", "type": "Sprite", "file": "Skybox.png",
                         "pivot": [0.5, 0.5], "pixelsPerUnit": 100}]})

@@ -12,16 +12,22 @@
 #include "crafting/views/Crafting3DVillageUI.h"
 #include "crafting/views/CraftingEnterButtonView.h"
 #include "crafting/views/CraftingLeaveButtonView.h"
+#include "crafting/views/CraftingStaticStructureButtonView.h"
 #include "crafting/views/CraftingStructureButtonView.h"
 #include "crafting/views/CraftingUIPortal3D.h"
+#include "crafting/views/CraftingVillage3DStructureView.h"
 #include "crafting/views/CraftingVillageCamera3D.h"
+#include "crafting/views/CraftingVillageHeader3DView.h"
 #include "crafting/views/CraftingVillageStructureView.h"
+#include "engine/assets/Sprite.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Templates.h"
 #include "engine/input/Input.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/PointerInjector.h"
 #include "support/UiTestHelpers.h"
 
@@ -31,7 +37,9 @@ using namespace std::chrono_literals;
 
 // The road into the 3D village from the Lobby of a development run
 // (gondel --village-3d against gondel-peer --village-3d): the Lobby's
-// screen is the 3D one, its portal opens the peer's 3D village, the camera
+// screen is the 3D one, its portal opens the peer's 3D village (its header
+// counting the tier's progress, static build buttons with the structures'
+// level pictures), the camera
 // pans under a finger and goes home when left alone, a build through the
 // screen's button is a real "buildObject" and flies the camera to the
 // structure, and the leave takes the village, its skybox and multi-touch
@@ -114,6 +122,27 @@ TEST_F(CraftingVillage3DRoadTest, TheLobbyEntersThePeersVillageInDepthAndBuildsT
                        : engine::FindObjectsOfType<Crafting3DVillageUI>().front();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->CachedStructureButtonViews().size(), 3u);
+    // The 3D header's title carries the tier's progress; every static
+    // button shows, with its structure's next level picture.
+    const CraftingTierModel& tier = *QuarloCraftingModel::Instance().Tier;
+    ASSERT_NE(dynamic_cast<CraftingVillageHeader3DView*>(screen->headerView.Get()), nullptr);
+    EXPECT_EQ(screen->headerView->title->GetText(), tier.Name.value_or("") + " " +
+                                                        std::to_string(tier.Progress()) + "/" +
+                                                        std::to_string(tier.ProgressMax()));
+    const std::vector<CraftingVillage3DStructureView*> views =
+        village->GetComponentsInChildren<CraftingVillage3DStructureView>();
+    ASSERT_EQ(views.size(), 3u);
+    std::vector<std::shared_ptr<const engine::Sprite>> pictures;
+    for (const auto& ref : screen->CachedStructureButtonViews()) {
+        auto* made = dynamic_cast<CraftingStaticStructureButtonView*>(ref.Get());
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(made->_structureLevelImage, nullptr);
+        const auto at = static_cast<std::size_t>(made->StructureIndex());
+        ASSERT_LT(at, views.size());
+        EXPECT_NE(made->_structureLevelImage->Sprite(), nullptr);
+        EXPECT_EQ(made->_structureLevelImage->Sprite(), views[at]->GetSpriteForStructureIndex());
+        pictures.push_back(made->_structureLevelImage->Sprite());
+    }
 
     // A drag pans the camera; left alone it goes home.
     const engine::Vector3 home = camera->OriginalPosition();
@@ -147,6 +176,18 @@ TEST_F(CraftingVillage3DRoadTest, TheLobbyEntersThePeersVillageInDepthAndBuildsT
         PumpUntil([&] { return !crafting.BodiesOf(FakeCraftingServer::BUILD).empty(); }, 10s));
     EXPECT_EQ(engine::Json::parse(crafting.BodiesOf(FakeCraftingServer::BUILD).front()),
               (engine::Json{{"objIdx", index}}));
+    // The reply: the built structure's button shows its next level, the
+    // others keep theirs.
+    const auto* built = dynamic_cast<CraftingStaticStructureButtonView*>(button);
+    ASSERT_TRUE(
+        PumpUntil([&] { return built->_structureLevelImage->Sprite() != pictures[0]; }, 10s));
+    EXPECT_EQ(built->_structureLevelImage->Sprite(),
+              views[static_cast<std::size_t>(index)]->GetSpriteForStructureIndex());
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        const auto* other = dynamic_cast<CraftingStaticStructureButtonView*>(
+            screen->CachedStructureButtonViews()[i].Get());
+        EXPECT_EQ(other->_structureLevelImage->Sprite(), pictures[i]);
+    }
     StepFor(engine::Seconds(camera->_structureBuildZoomSpeed + 0.2));
     EXPECT_LT(Distance(camera->Transform().Position(), structure + camera->_structureBuildOffset),
               1e-2f);

@@ -14,7 +14,8 @@ sounds in ../sounds/, the token icon set, their sprites in art/ and their
 catalogue entries; then places the screen on the Lobby's canvas and the
 enter button on the Lobby's interface.
 It also writes the 3D village screen ("Crafting/CraftingVillage3DScreen",
-see the 3D section below), which development builds author in the Lobby in
+with its own header "Crafting/VillageHeader3D" and static build buttons
+"Crafting/StaticStructureButton", see the 3D section below), which development builds author in the Lobby in
 the 2D screen's place (gondel --village-3d). Run it again after editing it;
 its output is committed."""
 import json
@@ -272,15 +273,43 @@ def village_screen():
 # Its animator fades it in and out and shows the elements only in the
 # village.
 SCREEN_3D_KEY = "Crafting/CraftingVillage3DScreen"
+# The 3D village's own header (the village header, its title carrying the
+# progress as a fraction) and its static build button (the build button
+# with the picture of the structure's next level above it). The header is
+# made from the committed village header: run make_village_header.py first
+# when that changes.
+HEADER_3D_KEY = "Crafting/VillageHeader3D"
+STATIC_BUTTON_KEY = "Crafting/StaticStructureButton"
+
+
+def village_header_3d():
+    with open(os.path.join(HERE, "VillageHeader.tpl.json")) as f:
+        header = f.read()
+    return json.loads(header.replace('"CraftingVillageHeaderView"',
+                                     '"CraftingVillageHeader3DView"'))
+
+
+def static_structure_button():
+    document = structure_button()
+    root = document["root"]
+    root["name"] = "CraftingStaticStructureButton"
+    view = next(c for c in root["components"] if c["type"] == "CraftingStructureButtonView")
+    view["type"] = "CraftingStaticStructureButtonView"
+    view["fields"]["_structureLevelImage"] = ref("Press/LevelPicture", "engine.Image")
+    # Above the press's stars; the view gives it the picture's native size.
+    press = root["children"][0]
+    picture = node("LevelPicture", rect((0, 78), (80, 80), (0.5, 0.5), (0.5, 0)), [image(WHITE)])
+    press["children"].insert(0, picture)
+    return document
 
 
 def village_3d_screen():
     fields = {
         "actionReminderView": {"asset": "Crafting/ActionReminder"},
         "successfulBuildComet": {"asset": "Crafting/TokenComet"},
-        "structureButtonTemplate": {"asset": "Crafting/StructureButton"},
+        "structureButtonTemplate": {"asset": STATIC_BUTTON_KEY},
         "delayUntilShowActionReminder": 2,
-        "headerView": ref("Elements/Header", "CraftingVillageHeaderView"),
+        "headerView": ref("Elements/Header", "CraftingVillageHeader3DView"),
         "interactableOnStart": True,
         "structureButtonsContainer": ref("Elements/Buttons"),
         "villageView": ref("VillageView"),
@@ -292,7 +321,7 @@ def village_3d_screen():
         {"type": "engine.HorizontalLayoutGroup", "fields": {
             "spacing": 120, "childAlignment": "MiddleCenter"}}])
     elements = node("Elements", STRETCH, [{"type": "Crafting3DVillageUI", "fields": fields}], [
-        {"instance": "Crafting/VillageHeader", "name": "Header"},
+        {"instance": HEADER_3D_KEY, "name": "Header"},
         buttons,
     ], active=False)
     portal = {
@@ -590,6 +619,9 @@ def main():
                                  structure_button()),
                                 ("Crafting/ActionReminder", "ActionReminder", action_reminder()),
                                 (SCREEN_KEY, "CraftingVillageScreen", village_screen()),
+                                (HEADER_3D_KEY, "VillageHeader3D", village_header_3d()),
+                                (STATIC_BUTTON_KEY, "StaticStructureButton",
+                                 static_structure_button()),
                                 (SCREEN_3D_KEY, "CraftingVillage3DScreen", village_3d_screen()),
                                 (ENTER_BUTTON_KEY, "EnterButton", enter_button())]:
         write_json(os.path.join(HERE, name + ".tpl.json"), document)

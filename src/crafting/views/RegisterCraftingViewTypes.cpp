@@ -10,14 +10,17 @@
 #include "crafting/views/CraftingEnterButtonView.h"
 #include "crafting/views/CraftingLeaveButtonView.h"
 #include "crafting/views/CraftingPlanDialogueView.h"
+#include "crafting/views/CraftingStaticStructureButtonView.h"
 #include "crafting/views/CraftingStructureButtonStarView.h"
 #include "crafting/views/CraftingStructureButtonView.h"
 #include "crafting/views/CraftingTierRewardTooltipView.h"
 #include "crafting/views/CraftingUIPortal.h"
 #include "crafting/views/CraftingUIPortal3D.h"
+#include "crafting/views/CraftingVillage3DStructureView.h"
 #include "crafting/views/CraftingVillageAttackHeaderView.h"
 #include "crafting/views/CraftingVillageCamera.h"
 #include "crafting/views/CraftingVillageCamera3D.h"
+#include "crafting/views/CraftingVillageHeader3DView.h"
 #include "crafting/views/CraftingVillageHeaderView.h"
 #include "crafting/views/CraftingVillageStructureInitializerView.h"
 #include "crafting/views/CraftingVillageStructureLevelSpriteInjector.h"
@@ -27,6 +30,7 @@
 #include "crafting/views/TierAssignJackpotCollectPopupView.h"
 #include "crafting/views/TierCompletedPopupView.h"
 #include "crafting/views/TransitionScreen.h"
+#include "engine/assets/Sprite.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -43,6 +47,78 @@
 
 namespace {
 
+// The fields of the village header and of the 3D header derived from it.
+template <typename Header>
+engine::TypeBuilder<Header>& HeaderFields(engine::TypeBuilder<Header>& header) {
+    return header.Field("cometTarget", &Header::cometTarget)
+        .Field("progressBar", &Header::progressBar)
+        .Field("title", &Header::title)
+        .Field("titleFormat", &Header::titleFormat)
+        .Field("tooltipView", &Header::tooltipView)
+        .Method("OnTooltipButtonClicked", &Header::OnTooltipButtonClicked);
+}
+
+// The fields of the structure view and of the 3D structure view.
+template <typename View>
+engine::TypeBuilder<View>& StructureViewFields(engine::TypeBuilder<View>& view) {
+    return view.Field("animator", &View::animator)
+        .Field("buildAnimationEndState", &View::buildAnimationEndState)
+        .Field("buildAnimationEndStateOnStructure", &View::buildAnimationEndStateOnStructure)
+        .Field("buildAnimationIndex", &View::buildAnimationIndex)
+        .Field("buildAnimationParent", &View::buildAnimationParent)
+        .Field("buildAnimationStartState", &View::buildAnimationStartState)
+        .Field("attackAnimationStartState", &View::attackAnimationStartState)
+        .Field("damagedAnimationStartState", &View::damagedAnimationStartState)
+        .Field("buildAnimationStartStateOnStructure", &View::buildAnimationStartStateOnStructure)
+        .Field("buildIconTransform", &View::buildIconTransform)
+        .Field("levelChildren", &View::levelChildren)
+        .Field("minBuildAnimTimeInSeconds", &View::minBuildAnimTimeInSeconds)
+        .Property("StructureIndex", &View::StructureIndex, &View::SetStructureIndex);
+}
+
+// The fields of the build button and of the 3D village's static button.
+template <typename Button>
+engine::TypeBuilder<Button>& BuildButtonFields(engine::TypeBuilder<Button>& button) {
+    return button.Field("animator", &Button::animator)
+        .Field("button", &Button::button)
+        .Field("starsIcons", &Button::starsIcons)
+        .Field("buttonBeforeShowAnimationState", &Button::buttonBeforeShowAnimationState)
+        .Field("buttonClickAndroidHapticPreset", &Button::buttonClickAndroidHapticPreset)
+        .Field("buttonClickIOSHapticPreset", &Button::buttonClickIOSHapticPreset)
+        .Field("buttonHideAnimationIntervalInSeconds",
+               &Button::buttonHideAnimationIntervalInSeconds)
+        .Field("buttonHideAnimationState", &Button::buttonHideAnimationState)
+        .Field("buttonShowAnimationIntervalInSeconds",
+               &Button::buttonShowAnimationIntervalInSeconds)
+        .Field("buttonShowAnimationState", &Button::buttonShowAnimationState)
+        .Field("buttonCompleteAnimationState", &Button::buttonCompleteAnimationState)
+        .Field("costText", &Button::costText)
+        .Field("delayAfterBuildSuccessReturnInSeconds",
+               &Button::delayAfterBuildSuccessReturnInSeconds)
+        .Field("idempotencyDurationInSeconds", &Button::idempotencyDurationInSeconds)
+        .Field("idempotencyForAllButtonsInSeconds", &Button::idempotencyForAllButtonsInSeconds)
+        .Field("insufficientIcon", &Button::insufficientIcon)
+        .Field("textInsufficientMaterial", &Button::textInsufficientMaterial)
+        .Field("sufficientIcon", &Button::sufficientIcon)
+        .Field("textSufficientMaterial", &Button::textSufficientMaterial)
+        .Field("GoodTypeToSpritesheetKeyDict", &Button::GoodTypeToSpritesheetKeyDict)
+        .Field("textRepairInsufficientMaterial", &Button::textRepairInsufficientMaterial)
+        .Field("textRepairSufficientMaterial", &Button::textRepairSufficientMaterial)
+        .Field("repairInsufficientIcon", &Button::repairInsufficientIcon)
+        .Field("repairSufficientIcon", &Button::repairSufficientIcon)
+        .Field("opponentPanelAnimator", &Button::opponentPanelAnimator)
+        .Field("triggerOpenOpponentPanel", &Button::triggerOpenOpponentPanel)
+        .Field("triggerCloseOpponentPanel", &Button::triggerCloseOpponentPanel)
+        .Field("triggerImmediateCloseOpponentPanel", &Button::triggerImmediateCloseOpponentPanel)
+        .Field("opponentImage", &Button::opponentImage)
+        .Field("textInsufficientTokenBalanceIconIndexInSpritesheet",
+               &Button::textInsufficientTokenBalanceIconIndexInSpritesheet)
+        .Field("textSufficientTokenBalanceIconIndexInSpritesheet",
+               &Button::textSufficientTokenBalanceIconIndexInSpritesheet)
+        .Property("StructureIndex", &Button::StructureIndex, &Button::SetStructureIndex)
+        .Method("OnButtonClick", &Button::OnButtonClick);
+}
+
 // The village header, its bar and reward tooltip, the attack header and
 // the token comet.
 void RegisterHeaderTypes(engine::Types& types) {
@@ -58,14 +134,10 @@ void RegisterHeaderTypes(engine::Types& types) {
         .Field("_minimumWidth", &Tooltip::_minimumWidth)
         .Field("_shouldAlign", &Tooltip::_shouldAlign);
 
-    using Header = CraftingVillageHeaderView;
-    types.Component<Header>("CraftingVillageHeaderView")
-        .Field("cometTarget", &Header::cometTarget)
-        .Field("progressBar", &Header::progressBar)
-        .Field("title", &Header::title)
-        .Field("titleFormat", &Header::titleFormat)
-        .Field("tooltipView", &Header::tooltipView)
-        .Method("OnTooltipButtonClicked", &Header::OnTooltipButtonClicked);
+    auto header = types.Component<CraftingVillageHeaderView>("CraftingVillageHeaderView");
+    HeaderFields(header);
+    auto header3D = types.Component<CraftingVillageHeader3DView>("CraftingVillageHeader3DView");
+    HeaderFields(header3D);
 
     using Attack = CraftingVillageAttackHeaderView;
     types.Component<Attack>("CraftingVillageAttackHeaderView")
@@ -96,21 +168,11 @@ void RegisterHeaderTypes(engine::Types& types) {
 
 // The structures, their animations, the cheats panel and the cameras.
 void RegisterVillageStructureTypes(engine::Types& types) {
-    using View = CraftingVillageStructureView;
-    types.Component<View>("CraftingVillageStructureView")
-        .Field("animator", &View::animator)
-        .Field("buildAnimationEndState", &View::buildAnimationEndState)
-        .Field("buildAnimationEndStateOnStructure", &View::buildAnimationEndStateOnStructure)
-        .Field("buildAnimationIndex", &View::buildAnimationIndex)
-        .Field("buildAnimationParent", &View::buildAnimationParent)
-        .Field("buildAnimationStartState", &View::buildAnimationStartState)
-        .Field("attackAnimationStartState", &View::attackAnimationStartState)
-        .Field("damagedAnimationStartState", &View::damagedAnimationStartState)
-        .Field("buildAnimationStartStateOnStructure", &View::buildAnimationStartStateOnStructure)
-        .Field("buildIconTransform", &View::buildIconTransform)
-        .Field("levelChildren", &View::levelChildren)
-        .Field("minBuildAnimTimeInSeconds", &View::minBuildAnimTimeInSeconds)
-        .Property("StructureIndex", &View::StructureIndex, &View::SetStructureIndex);
+    auto view = types.Component<CraftingVillageStructureView>("CraftingVillageStructureView");
+    StructureViewFields(view);
+    using View3D = CraftingVillage3DStructureView;
+    auto view3D = types.Component<View3D>("CraftingVillage3DStructureView");
+    StructureViewFields(view3D).Field("_structureLevelSprites", &View3D::_structureLevelSprites);
     types
         .Component<CraftingVillageStructureInitializerView>(
             "CraftingVillageStructureInitializerView")
@@ -189,46 +251,11 @@ void RegisterVillageScreenTypes(engine::Types& types) {
         .Field("_sufficientKey", &SpriteSheetKeys::_sufficientKey)
         .Field("_insufficientKey", &SpriteSheetKeys::_insufficientKey);
 
-    using Button = CraftingStructureButtonView;
-    types.Component<Button>("CraftingStructureButtonView")
-        .Field("animator", &Button::animator)
-        .Field("button", &Button::button)
-        .Field("starsIcons", &Button::starsIcons)
-        .Field("buttonBeforeShowAnimationState", &Button::buttonBeforeShowAnimationState)
-        .Field("buttonClickAndroidHapticPreset", &Button::buttonClickAndroidHapticPreset)
-        .Field("buttonClickIOSHapticPreset", &Button::buttonClickIOSHapticPreset)
-        .Field("buttonHideAnimationIntervalInSeconds",
-               &Button::buttonHideAnimationIntervalInSeconds)
-        .Field("buttonHideAnimationState", &Button::buttonHideAnimationState)
-        .Field("buttonShowAnimationIntervalInSeconds",
-               &Button::buttonShowAnimationIntervalInSeconds)
-        .Field("buttonShowAnimationState", &Button::buttonShowAnimationState)
-        .Field("buttonCompleteAnimationState", &Button::buttonCompleteAnimationState)
-        .Field("costText", &Button::costText)
-        .Field("delayAfterBuildSuccessReturnInSeconds",
-               &Button::delayAfterBuildSuccessReturnInSeconds)
-        .Field("idempotencyDurationInSeconds", &Button::idempotencyDurationInSeconds)
-        .Field("idempotencyForAllButtonsInSeconds", &Button::idempotencyForAllButtonsInSeconds)
-        .Field("insufficientIcon", &Button::insufficientIcon)
-        .Field("textInsufficientMaterial", &Button::textInsufficientMaterial)
-        .Field("sufficientIcon", &Button::sufficientIcon)
-        .Field("textSufficientMaterial", &Button::textSufficientMaterial)
-        .Field("GoodTypeToSpritesheetKeyDict", &Button::GoodTypeToSpritesheetKeyDict)
-        .Field("textRepairInsufficientMaterial", &Button::textRepairInsufficientMaterial)
-        .Field("textRepairSufficientMaterial", &Button::textRepairSufficientMaterial)
-        .Field("repairInsufficientIcon", &Button::repairInsufficientIcon)
-        .Field("repairSufficientIcon", &Button::repairSufficientIcon)
-        .Field("opponentPanelAnimator", &Button::opponentPanelAnimator)
-        .Field("triggerOpenOpponentPanel", &Button::triggerOpenOpponentPanel)
-        .Field("triggerCloseOpponentPanel", &Button::triggerCloseOpponentPanel)
-        .Field("triggerImmediateCloseOpponentPanel", &Button::triggerImmediateCloseOpponentPanel)
-        .Field("opponentImage", &Button::opponentImage)
-        .Field("textInsufficientTokenBalanceIconIndexInSpritesheet",
-               &Button::textInsufficientTokenBalanceIconIndexInSpritesheet)
-        .Field("textSufficientTokenBalanceIconIndexInSpritesheet",
-               &Button::textSufficientTokenBalanceIconIndexInSpritesheet)
-        .Property("StructureIndex", &Button::StructureIndex, &Button::SetStructureIndex)
-        .Method("OnButtonClick", &Button::OnButtonClick);
+    auto button = types.Component<CraftingStructureButtonView>("CraftingStructureButtonView");
+    BuildButtonFields(button);
+    using Static = CraftingStaticStructureButtonView;
+    auto staticButton = types.Component<Static>("CraftingStaticStructureButtonView");
+    BuildButtonFields(staticButton).Field("_structureLevelImage", &Static::_structureLevelImage);
 
     using Screen = CraftingVillageUI;
     types.Component<Screen>("CraftingVillageUI")
