@@ -214,8 +214,7 @@ TEST_F(BannerTemplatesAppTest, EachTemplatesBannerIsFilledByItsInjectorAndATapOp
     EXPECT_EQ(TextIn(best, "CoinsMoreRoundedText"), "50%");
     Snapshot(renderer, "banner-bbp.png");
     finger.Click(centre);
-    StepFor(engine::Seconds(1));
     ILobbyTabsPanel* tabs = LobbyTabsPanelSlot::Instance();
     ASSERT_NE(tabs, nullptr);
-    EXPECT_TRUE(tabs->IsCurrentTab(LobbyManager::CASHIER_TAB));
+    EXPECT_TRUE(PumpUntil([&] { return tabs->IsCurrentTab(LobbyManager::CASHIER_TAB); }, 20s));
 }
