@@ -17,6 +17,7 @@
 #include "crafting/views/CraftingAttackOverlayView.h"
 #include "crafting/views/CraftingAttackUIPortal.h"
 #include "crafting/views/CraftingAttackVillageCamera.h"
+#include "crafting/views/CraftingCheatsView.h"
 #include "crafting/views/CraftingStructureAttackButtonView.h"
 #include "crafting/views/CraftingVillageAttackHeaderView.h"
 #include "crafting/views/RegisterCraftingViewTypes.h"
@@ -292,6 +293,10 @@ protected:
         }
         return out;
     }
+    bool SuccessOverlayShown() {
+        CraftingAttackAnimationManager* manager = screen->AnimationManager();
+        return manager != nullptr && manager->_attackSuccessOverlay->GameObject().ActiveSelf();
+    }
     CraftingAttackOverlayView& SuccessOverlay() {
         return *screen->AnimationManager()->_attackSuccessOverlay;
     }
@@ -548,5 +553,35 @@ TEST_F(AttackScreenTest, TheDropPointFollowsThePathsWaypoints) {
     EXPECT_FALSE(manager.IsWaypointIndexTheDropPoint(3, 1));
     EXPECT_TRUE(manager.IsWaypointIndexTheDropPoint(3, 2));
 }
+
+}  // namespace attack_screen_test
+
+namespace attack_screen_test {
+
+TEST_F(AttackScreenTest, AnAnswerForAStructureWithoutAViewLeavesTheAttack) {
+    CraftingAttackUIPortal& portal = MakeScreen();
+    EnterAttack(portal);
+    ExpectErrors({"Crafting Attack - Cant found structure view in index 7"});
+    // Answered for a structure the village does not show.
+    Await(social->AttackStructure(7, screen->AttackModel(), 1));
+    StepFor(engine::Seconds(1));
+    EXPECT_TRUE(Logged("Crafting Attack - Cant found structure view in index 7"));
+    EXPECT_FALSE(SuccessOverlayShown());
+    EXPECT_EQ(order.back(), "end-leave") << "no overlay: the screen leaves the attack";
+    EXPECT_EQ(screen->VillageInstance(), nullptr);
+}
+
+#if GONDEL_DEV_TOOLS
+TEST_F(AttackScreenTest, TheCheatsPanelsAttackRowEntersTheAttackScreen) {
+    MakeScreen();
+    auto cheatsObject = engine::GameObject::Create("Cheats");
+    auto& cheats = cheatsObject->AddComponent<CraftingCheatsView>();
+    cheats.AttackButtonClicked();
+    ASSERT_TRUE(
+        PumpUntil([&] { return screen->VillageInstance() != nullptr; }, engine::Seconds(10)));
+    EXPECT_EQ(crafting.BodiesOf(Crafting::VILLAGE_TO_ATTACK), std::vector<std::string>{"{}"})
+        << "no user: the server picks the village";
+}
+#endif
 
 }  // namespace attack_screen_test
