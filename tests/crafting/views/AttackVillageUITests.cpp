@@ -24,6 +24,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -158,7 +159,7 @@ protected:
         engine::Templates::Register(BUTTON, [this] {
             auto root = engine::GameObject::CreateDetached("AttackButton", true);
             static_cast<engine::RectTransform&>(root->Transform()).SetSizeDelta({120, 120});
-            root->AddComponent<engine::Image>();
+            root->AddComponent<engine::Image>().SetColor({1.0f, 0.8f, 0.2f});
             auto& button = root->AddComponent<engine::Button>();
             auto& animator = root->AddComponent<engine::Animator>();
             animator.SetController(entryStates);
@@ -177,9 +178,12 @@ protected:
             container->_attackStructureAnimations.emplace(result, TemplateRef(STRUCTURE_ATTACK));
         engine::Templates::Register(MANAGER, [this] {
             auto root = engine::GameObject::CreateDetached("AttackAnimationManager", true);
+            static_cast<engine::RectTransform&>(root->Transform()).SetSizeDelta({1920, 1080});
             auto& manager = root->AddComponent<CraftingAttackAnimationManager>();
             engine::GameObject* object =
                 engine::GameObject::Create("AttackObject", &root->Transform(), true);
+            static_cast<engine::RectTransform&>(object->Transform()).SetSizeDelta({90, 90});
+            object->AddComponent<engine::Image>().SetColor({0.9f, 0.2f, 0.1f});
             auto& animator = object->AddComponent<engine::Animator>();
             animator.SetController(objectStates);
             manager._attackObject = &object->Transform();
@@ -201,6 +205,7 @@ protected:
 
     CraftingAttackOverlayView& Overlay(engine::GameObject& parent, const std::string& name) {
         engine::RectTransform& rect = MakeRect(parent.Transform(), name, {0, 0, 1920, 1080});
+        rect.GameObject().AddComponent<engine::Image>().SetColor({0.1f, 0.15f, 0.3f, 0.85f});
         auto& overlay = rect.GameObject().AddComponent<CraftingAttackOverlayView>();
         auto& animator = rect.GameObject().AddComponent<engine::Animator>();
         animator.SetController(entryStates);
@@ -325,6 +330,10 @@ protected:
 };
 
 TEST_F(AttackScreenTest, AnAttackRunsFromTheEntryThroughTheFlightToTheOverlayAndOut) {
+    // Drawn offscreen where there is a renderer, for a look at the flight
+    // and the overlay.
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    const std::filesystem::path out = std::filesystem::path(GONDEL_SOURCE_DIR) / "build";
     CraftingAttackUIPortal& portal = MakeScreen();
     EXPECT_EQ(CraftingAttackUIPortal::AttackInstance(), &portal);
     EnterAttack(portal);
@@ -360,6 +369,8 @@ TEST_F(AttackScreenTest, AnAttackRunsFromTheEntryThroughTheFlightToTheOverlayAnd
         if (Trigger(object) == "Hit") {
             dropAt = manager->AttackTween().ElapsedPercentage();
             dropPosition = manager->_attackObject->Position();
+            if (renderer != nullptr)
+                EXPECT_TRUE(renderer->Snapshot(out / "crafting-attack-flight.png"));
         }
         Step();
     }
@@ -379,6 +390,8 @@ TEST_F(AttackScreenTest, AnAttackRunsFromTheEntryThroughTheFlightToTheOverlayAnd
     EXPECT_FALSE(SuccessOverlay()._attackMultiplierPanel->ActiveSelf()) << "multiplier 1";
     ASSERT_EQ(goods.populated.size(), 1u);
     EXPECT_EQ(goods.populated[0].location, "CraftingAttackJackpot");
+    if (renderer != nullptr)
+        EXPECT_TRUE(renderer->Snapshot(out / "crafting-attack-success.png"));
     EXPECT_EQ(ButtonsState(), "Exit Selected Exit") << "a successful attack keeps them disabled";
 
     // The close leaves through the attack portal.
