@@ -66,6 +66,11 @@ int main(int argc, char** argv) {
     app.add_flag("--village-3d", village3D,
                  "the crafting plan's villages are the 3D ones (structures at different "
                  "distances), for a client started with --village-3d");
+    std::string attackResult = "S";
+    app.add_option("--crafting-attack-result", attackResult,
+                   "how \"craftingAttack\" answers: S (won, 300 coins; the default), F (blocked, "
+                   "nothing won) or P (partial, 100 coins)")
+        ->check(CLI::IsMember({"S", "F", "P"}));
     CLI11_PARSE(app, argc, argv);
 
     TestHttpPeer http;
@@ -100,6 +105,13 @@ int main(int argc, char** argv) {
     // are the build's bundles, under a folder named after their content.
     FakeCraftingServer crafting(server);
     crafting.ServePeerPlan(http, engine::ProgramFolder() / "peer" / "cdn", village3D);
+    if (attackResult != "S")
+        crafting.SetAnswer(
+            FakeCraftingServer::ATTACK,
+            {{"aRt", attackResult},
+             {"rGs", attackResult == "F" ? engine::Json::array()
+                                         : engine::Json::array({FakeCraftingServer::Coins(100)})},
+             {"bAd", attackResult == "F" ? 0 : 100}});
     // The album commands on the "Collectibles" host: a sample album of six
     // sets of ten cards with a pack and a joker.
     FakeAlbumServer album(server);
