@@ -75,6 +75,11 @@ int main(int argc, char** argv) {
     app.add_option("--active-game", activeGame,
                    "TABLE,GAME: \"getActiveGame\" answers this unfinished match (by default error "
                    "1, no match)");
+    std::string attackResult = "S";
+    app.add_option("--crafting-attack-result", attackResult,
+                   "how \"craftingAttack\" answers: S (won, 300 coins; the default), F (blocked, "
+                   "nothing won) or P (partial, 100 coins)")
+        ->check(CLI::IsMember({"S", "F", "P"}));
     CLI11_PARSE(app, argc, argv);
     int activeTable = 0;
     int activeGameId = 0;
@@ -133,6 +138,13 @@ int main(int argc, char** argv) {
                           FakeGameServer::Success({{"tId", activeTable}, {"gId", activeGameId}}),
                           "game/status");
     }
+    if (attackResult != "S")
+        crafting.SetAnswer(
+            FakeCraftingServer::ATTACK,
+            {{"aRt", attackResult},
+             {"rGs", attackResult == "F" ? engine::Json::array()
+                                         : engine::Json::array({FakeCraftingServer::Coins(100)})},
+             {"bAd", attackResult == "F" ? 0 : 100}});
     // The album commands on the "Collectibles" host: a sample album of six
     // sets of ten cards with a pack and a joker.
     FakeAlbumServer album(server);

@@ -10,6 +10,7 @@
 
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/controllers/QuarloCraftingEvergreenController.h"
+#include "crafting/views/CraftingAttackUIPortal.h"
 #include "engine/tasks/Forget.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/ButtonUtils.h"
@@ -132,6 +133,11 @@ void CraftingCheatsView::SetTierButtonClicked() {
     QuarloCraftingEvergreenController* controller = Evergreen();
     if (value && controller != nullptr)
         engine::Forget(controller->CheatSetTier(*value), "CraftingCheatsView");
+}
+
+void CraftingCheatsView::AttackButtonClicked() {
+    if (CraftingAttackUIPortal* portal = CraftingAttackUIPortal::AttackInstance())
+        portal->Enter();
 }
 
 void CraftingCheatsView::GetVillageAssetsButtonClicked() {

@@ -17,7 +17,8 @@
 
 // The developer's cheats panel of the village screen, in development
 // builds only (a release build compiles none): six operations that send the
-// crafting controller's cheats, without waiting for them. The panel's
+// crafting controller's cheats, without waiting for them, and the way into
+// the attack screen. The panel's
 // template binds its buttons and the balance input to them. While a build
 // is under way (from OnStructureClicked to OnStructureBuilt) cheatsButton
 // is not interactable; the cheat buttons themselves stay usable.
@@ -45,12 +46,16 @@ public:
     void ResetFtueButtonClicked();
     void SetTierButtonClicked();
     void GetVillageAssetsButtonClicked();
+    // Enters the attack screen through the attack portal (no user,
+    // multiplier 1): the only way a person reaches it.
+    void AttackButtonClicked();
 
     // The text as a decimal int32, or nothing.
     static std::optional<int32_t> ParseInt32(const std::string& text);
 
     // Set where the panel is authored.
     engine::Ref<engine::Button> almostCompleteTierButton;
+    engine::Ref<engine::Button> attackButton;
     engine::Ref<engine::Button> cheatsButton;
     engine::Ref<engine::GameObject> cheatsContainer;
     engine::Ref<engine::Button> closeContainerButton;

@@ -1,8 +1,12 @@
 #include "crafting/views/RegisterCraftingViewTypes.h"
 
+#include "crafting/views/AttackVillageUI.h"
 #include "crafting/views/BaseCraftingVillageCamera.h"
 #include "crafting/views/BaseCraftingVillageUI.h"
 #include "crafting/views/Crafting3DVillageUI.h"
+#include "crafting/views/CraftingAttackAnimationManager.h"
+#include "crafting/views/CraftingAttackOverlayView.h"
+#include "crafting/views/CraftingAttackUIPortal.h"
 #include "crafting/views/CraftingAttackVillageCamera.h"
 #include "crafting/views/CraftingBuildingAnimation.h"
 #include "crafting/views/CraftingCheatsView.h"
@@ -11,6 +15,7 @@
 #include "crafting/views/CraftingLeaveButtonView.h"
 #include "crafting/views/CraftingPlanDialogueView.h"
 #include "crafting/views/CraftingStaticStructureButtonView.h"
+#include "crafting/views/CraftingStructureAttackButtonView.h"
 #include "crafting/views/CraftingStructureButtonStarView.h"
 #include "crafting/views/CraftingStructureButtonView.h"
 #include "crafting/views/CraftingTierRewardTooltipView.h"
@@ -44,6 +49,7 @@
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "platform/audio/QuarloHapticPattern.h"
 #include "platform/audio/QuarloHapticPreset.h"
+#include "platform/widgets/ButtonDoubleClickProtection.h"
 
 namespace {
 
@@ -199,6 +205,7 @@ void RegisterVillageStructureTypes(engine::Types& types) {
     using Cheats = CraftingCheatsView;
     types.Component<Cheats>("CraftingCheatsView")
         .Field("almostCompleteTierButton", &Cheats::almostCompleteTierButton)
+        .Field("attackButton", &Cheats::attackButton)
         .Field("cheatsButton", &Cheats::cheatsButton)
         .Field("cheatsContainer", &Cheats::cheatsContainer)
         .Field("closeContainerButton", &Cheats::closeContainerButton)
@@ -218,7 +225,8 @@ void RegisterVillageStructureTypes(engine::Types& types) {
         .Method("AlmostCompleteTierButtonClicked", &Cheats::AlmostCompleteTierButtonClicked)
         .Method("ResetFtueButtonClicked", &Cheats::ResetFtueButtonClicked)
         .Method("SetTierButtonClicked", &Cheats::SetTierButtonClicked)
-        .Method("GetVillageAssetsButtonClicked", &Cheats::GetVillageAssetsButtonClicked);
+        .Method("GetVillageAssetsButtonClicked", &Cheats::GetVillageAssetsButtonClicked)
+        .Method("AttackButtonClicked", &Cheats::AttackButtonClicked);
 #endif
 
     types.Component<CraftingVillageCamera>("CraftingVillageCamera");
@@ -406,6 +414,69 @@ void RegisterPopupTypes(engine::Types& types) {
         .Method("PlayTransitionEndAudio", &TransitionScreen::PlayTransitionEndAudio);
 }
 
+// The attack screen: its portal, the screen, the attack buttons, the
+// animation manager and its result overlays.
+void RegisterAttackTypes(engine::Types& types) {
+    using Portal = CraftingAttackUIPortal;
+    types.Component<Portal>("CraftingAttackUIPortal")
+        .Field("enterAudioClip", &Portal::enterAudioClip)
+        .Field("enterDurationInSeconds", &Portal::enterDurationInSeconds)
+        .Field("idleAudioClip", &Portal::idleAudioClip)
+        .Field("leaveAudioClip", &Portal::leaveAudioClip)
+        .Field("leaveDurationInSeconds", &Portal::leaveDurationInSeconds)
+        .Field("_attackVillageUI", &Portal::_attackVillageUI)
+        .Method("Enter", static_cast<void (Portal::*)()>(&Portal::Enter))
+        .Method("Leave", &Portal::Leave);
+
+    using Screen = AttackVillageUI;
+    types.Component<Screen>("AttackVillageUI")
+        .Field("_headerView", &Screen::_headerView)
+        .Field("_elementsHolder", &Screen::_elementsHolder)
+        .Field("_structureButtonsHolder", &Screen::_structureButtonsHolder)
+        .Field("_attackAnimationManagerHolder", &Screen::_attackAnimationManagerHolder)
+        .Field("_villageView", &Screen::_villageView)
+        .Field("_attackButtonPrefab", &Screen::_attackButtonPrefab)
+        .Field("_animationManagerPrefab", &Screen::_animationManagerPrefab);
+
+    using Button = CraftingStructureAttackButtonView;
+    types.Component<Button>("CraftingStructureAttackButtonView")
+        .Field("_animator", &Button::_animator)
+        .Field("_entryAnimTrigger", &Button::_entryAnimTrigger)
+        .Field("_selectedAnimTrigger", &Button::_selectedAnimTrigger)
+        .Field("_exitAnimTrigger", &Button::_exitAnimTrigger)
+        .Field("_actionButton", &Button::_actionButton);
+
+    using Manager = CraftingAttackAnimationManager;
+    types.Component<Manager>("CraftingAttackAnimationManager")
+        .Field("_attackSuccessOverlay", &Manager::_attackSuccessOverlay)
+        .Field("_attackBlockedOverlay", &Manager::_attackBlockedOverlay)
+        .Field("_attackObjectAnimator", &Manager::_attackObjectAnimator)
+        .Field("_attackObject", &Manager::_attackObject)
+        .Field("_startPosition", &Manager::_startPosition)
+        .Field("_endPosition", &Manager::_endPosition)
+        .Field("_attackTrigger", &Manager::_attackTrigger)
+        .Field("_attackSuccessfulTrigger", &Manager::_attackSuccessfulTrigger)
+        .Field("_attackBlockedTrigger", &Manager::_attackBlockedTrigger)
+        .Field("_moveAnimationDuration", &Manager::_moveAnimationDuration)
+        .Field("_lookAtPathCoefficient", &Manager::_lookAtPathCoefficient)
+        .Field("_moveCurve", &Manager::_moveCurve)
+        .Field("_dropItemWaypointIndex", &Manager::_dropItemWaypointIndex)
+        .Method("OnCloseButtonClicked", &Manager::OnCloseButtonClicked);
+
+    using Overlay = CraftingAttackOverlayView;
+    types.Component<Overlay>("CraftingAttackOverlayView")
+        .Field("_entryTrigger", &Overlay::_entryTrigger)
+        .Field("_exitTrigger", &Overlay::_exitTrigger)
+        .Field("_animator", &Overlay::_animator)
+        .Field("_rewardGoodsContainer", &Overlay::_rewardGoodsContainer)
+        .Field("_closeButton", &Overlay::_closeButton)
+        .Field("_opponentImage", &Overlay::_opponentImage)
+        .Field("_opponentName", &Overlay::_opponentName)
+        .Field("_attackMultiplierText", &Overlay::_attackMultiplierText)
+        .Field("_attackMultiplierFormatText", &Overlay::_attackMultiplierFormatText)
+        .Field("_attackMultiplierPanel", &Overlay::_attackMultiplierPanel);
+}
+
 }  // namespace
 
 void RegisterCraftingViewTypes(engine::Types& types) {
@@ -414,4 +485,5 @@ void RegisterCraftingViewTypes(engine::Types& types) {
     RegisterVillageScreenTypes(types);
     RegisterPortalTypes(types);
     RegisterPopupTypes(types);
+    RegisterAttackTypes(types);
 }

@@ -8,7 +8,8 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "platform/contract/IGoodsGameAdapter.h"
 
-engine::Task<void> ShowJackpotGoods(engine::GameObject* container, const QuarloGoodsList& goods) {
+engine::Task<void> ShowJackpotGoods(engine::GameObject* container, const QuarloGoodsList& goods,
+                                    const char* location) {
     if (container != nullptr)
         container->Transform().DestroyChildren();
     QuarloCraftingController* controller = QuarloCraftingController::Instance();
@@ -19,6 +20,6 @@ engine::Task<void> ShowJackpotGoods(engine::GameObject* container, const QuarloG
     adapter->PopulateGoods(
         goods, &container->Transform(),
         [populated](IGoodsGameAdapter::GoodsViewNodes) { populated->TrySetResult(); },
-        "CraftingJackpot");
+        std::string(location));
     return populated->Task();
 }

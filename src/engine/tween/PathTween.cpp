@@ -8,8 +8,6 @@ namespace engine::detail {
 
 namespace {
 
-// Samples per curved segment for the arc-length table.
-constexpr int kCurveSamples = 16;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 
 Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float s) {
@@ -40,7 +38,8 @@ void PathTween::CaptureStart() {
     m_points.insert(m_points.end(), m_given.begin(), m_given.end());
 
     const int segments = static_cast<int>(m_points.size()) - 1;
-    const int perSegment = m_type == PathType::Linear ? 1 : kCurveSamples;
+    const int perSegment = m_type == PathType::Linear ? 1 : m_resolution;
+    m_lastWaypoint = -1;
     m_params.assign(1, 0.0f);
     m_lengths.assign(1, 0.0f);
     Vector3 previous = m_points.front();
@@ -71,19 +70,35 @@ Vector3 PathTween::Curve(float u) const {
     return CatmullRom(p0, p1, p2, p3, s);
 }
 
-Vector3 PathTween::PointAt(float f) const {
+float PathTween::ParamAt(float f) const {
+    const float last = m_params.empty() ? 0.0f : m_params.back();
     if (m_lengths.size() < 2 || !(m_lengths.back() > 0))
-        return m_points.empty() ? Vector3{} : m_points.back();
+        return last;
     const float target = std::clamp(f, 0.0f, 1.0f) * m_lengths.back();
     auto it = std::lower_bound(m_lengths.begin(), m_lengths.end(), target);
     if (it == m_lengths.begin())
-        return m_points.front();
+        return 0.0f;
     if (it == m_lengths.end())
-        return m_points.back();
+        return last;
     const std::size_t k = it - m_lengths.begin();
     const float span = m_lengths[k] - m_lengths[k - 1];
     const float w = span > 0 ? (target - m_lengths[k - 1]) / span : 1.0f;
-    return Curve(m_params[k - 1] + (m_params[k] - m_params[k - 1]) * w);
+    return m_params[k - 1] + (m_params[k] - m_params[k - 1]) * w;
+}
+
+Vector3 PathTween::PointAt(float f) const {
+    if (m_lengths.size() < 2 || !(m_lengths.back() > 0))
+        return m_points.empty() ? Vector3{} : m_points.back();
+    return Curve(ParamAt(f));
+}
+
+void PathTween::ReachWaypoints(int index) {
+    index = std::min(index, static_cast<int>(m_points.size()) - 1);
+    while (m_lastWaypoint < index) {
+        ++m_lastWaypoint;
+        if (m_onWaypoint)
+            m_onWaypoint(m_lastWaypoint);
+    }
 }
 
 void PathTween::Look(float f) {
@@ -121,11 +136,14 @@ void PathTween::Look(float f) {
 void PathTween::ApplyProgress(float, float eased) {
     m_setter(PointAt(eased));
     Look(eased);
+    // The waypoint passed last: the whole part of the curve parameter.
+    ReachWaypoints(static_cast<int>(std::floor(ParamAt(eased) + 1e-4f)));
 }
 
 void PathTween::ApplyEnd() {
     m_setter(m_points.back());
     Look(1);
+    ReachWaypoints(static_cast<int>(m_points.size()) - 1);
 }
 
 }  // namespace engine::detail

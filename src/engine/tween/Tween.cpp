@@ -56,6 +56,27 @@ Tween& Tween::SetLookAt(float lookAhead) {
     return *this;
 }
 
+Tween& Tween::SetPathResolution(int samples) {
+    if (Editable()) {
+        if (auto* path = dynamic_cast<detail::PathTween*>(m_core.get()))
+            path->SetResolution(samples);
+    }
+    return *this;
+}
+
+Tween& Tween::OnWaypointChange(std::function<void(int)> callback) {
+    if (Editable()) {
+        if (auto* path = dynamic_cast<detail::PathTween*>(m_core.get()))
+            path->SetOnWaypointChange(std::move(callback));
+    }
+    return *this;
+}
+
+int Tween::PathWaypointCount() const {
+    const auto* path = dynamic_cast<const detail::PathTween*>(m_core.get());
+    return path != nullptr ? path->WaypointCount() : 0;
+}
+
 Tween& Tween::SetRelative(bool relative) {
     if (Editable())
         m_core->relative = relative;

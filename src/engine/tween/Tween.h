@@ -53,6 +53,15 @@ public:
     // Path tweens only (others ignore it): turns the object to look at the
     // point lookAhead (0..1 of the path) ahead of where it is.
     Tween& SetLookAt(float lookAhead);
+    // Path tweens only: samples per curved segment of the path (16 unless
+    // set; fewer make a coarser curve).
+    Tween& SetPathResolution(int samples);
+    // Path tweens only: called with each waypoint index reached, 0 for the
+    // start (an added start counts as a waypoint), each index once.
+    Tween& OnWaypointChange(std::function<void(int)> callback);
+    // Path tweens only: the waypoints of the running path, an added start
+    // included; 0 for other tweens and before the path began.
+    int PathWaypointCount() const;
     // Which clock drives it: Scaled (default), Unscaled or Realtime.
     Tween& SetUpdate(TimeSource source);
     Tween& SetId(std::string id);

@@ -323,6 +323,56 @@ TEST_F(TweenMotionTest, APathRunsAtConstantSpeedToItsLastPointAndLooksAlongIt) {
     EXPECT_GT(forward.y, 0.5f) << "looking up along the last rise";
 }
 
+TEST_F(TweenMotionTest, APathReportsEachWaypointItReachesOnceAndInOrder) {
+    // Linear, 30 long: three short pieces of 1, then 27.
+    GameObject* go = GameObject::Create("Walker");
+    std::vector<int> reached;
+    Tween path =
+        Tweens::Path(go->Transform(), {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {30, 0, 0}},
+                     Seconds(1), PathType::Linear, PathMode::TopDown2D)
+            .SetEase(Ease::Linear)
+            .OnWaypointChange([&](int index) { reached.push_back(index); });
+    EXPECT_EQ(path.PathWaypointCount(), 0) << "not begun";
+    Step(Milliseconds(10));
+    EXPECT_EQ(path.PathWaypointCount(), 5) << "the start on the first point adds none";
+    EXPECT_EQ(reached, std::vector<int>{0});
+    // One step passes three waypoints: each is reported.
+    Step(Milliseconds(300));
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3}));
+    StepFor(Seconds(1));
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(Tween().PathWaypointCount(), 0);
+
+    // A start away from the first point is a waypoint of its own.
+    GameObject* away = GameObject::Create("Away");
+    away->Transform().SetPosition({5, 0, 0});
+    Tween added = Tweens::Path(away->Transform(), {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, Seconds(1),
+                               PathType::CatmullRom, PathMode::TopDown2D);
+    Step();
+    EXPECT_EQ(added.PathWaypointCount(), 4);
+}
+
+TEST_F(TweenMotionTest, APathsResolutionSetsHowCloselyItFollowsTheCurve) {
+    // The arc-length table paces the move: with one sample per segment the
+    // object is off where a fine table puts it a quarter of the way in;
+    // ten samples keep it close.
+    const auto quarter = [this](int samples) {
+        GameObject* go = GameObject::Create("Curve");
+        Tweens::Path(go->Transform(), {{10, 10, 0}, {20, 0, 0}}, Seconds(1), PathType::CatmullRom,
+                     PathMode::TopDown2D)
+            .SetEase(Ease::Linear)
+            .SetPathResolution(samples);
+        Step(Milliseconds(10));
+        StepFrames(25, Milliseconds(10));
+        return go->Transform().Position();
+    };
+    const Vector3 fine = quarter(64);
+    const Vector3 ten = quarter(10);
+    const Vector3 one = quarter(1);
+    ExpectNear(ten, fine, 0.3f);
+    EXPECT_GT((one - fine).Magnitude(), (ten - fine).Magnitude());
+}
+
 TEST_F(TweenMotionTest, BlendableScalesAddTheirChanges) {
     GameObject* go = GameObject::Create("Grows");
     go->Transform().SetLocalScale({1, 1, 1});
