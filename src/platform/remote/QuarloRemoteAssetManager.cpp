@@ -138,37 +138,44 @@ template <typename T, typename Lead>
 engine::Task<T> QuarloRemoteAssetManager::RunMerged(std::string key, Lead lead,
                                                     std::function<void(const T&)> callback,
                                                     T failure, bool suppressErrors) {
-    if (concurrentRequests.contains(key)) {
+    const std::shared_ptr<Shared> state = m_shared;
+    if (state->requests.contains(key)) {
         const std::any shared = co_await AwaitConcurrentRequest(key);
+        if (!state->alive)
+            co_return failure;
         const T* handed = std::any_cast<T>(&shared);
         T result = handed != nullptr ? *handed : failure;
         ActionUtilities::SafeCall(callback, result);
         co_return result;
     }
-    concurrentRequests.emplace(key, std::vector<Waiter>{});
+    state->requests.emplace(key, std::vector<Waiter>{});
     T result = failure;
     try {
         result = co_await lead();
     } catch (...) {
         // The key must not outlive its fetch, or later calls would wait for
         // ever; everyone gets the failure result.
-        LogError("The fetch " + key + " ended with an error: " + engine::DescribeCurrentException(),
-                 suppressErrors);
+        if (state->alive)
+            LogError(
+                "The fetch " + key + " ended with an error: " + engine::DescribeCurrentException(),
+                suppressErrors);
         result = failure;
     }
     const std::any shared = result;
     // A waiter's callback may start a fetch of the same content while the
     // key is still here: it joins this list and is served too.
     for (;;) {
-        auto it = concurrentRequests.find(key);
-        if (it == concurrentRequests.end() || it->second.empty())
+        auto it = state->requests.find(key);
+        if (it == state->requests.end() || it->second.empty())
             break;
         Waiter next = std::move(it->second.front());
         it->second.erase(it->second.begin());
         next(shared);
     }
-    concurrentRequests.erase(key);
-    ActionUtilities::SafeCall(callback, result);
+    state->requests.erase(key);
+    // A callback of an owner that went with its manager is not called.
+    if (state->alive)
+        ActionUtilities::SafeCall(callback, result);
     co_return result;
 }
 
@@ -183,8 +190,8 @@ engine::Task<T> QuarloRemoteAssetManager::Refuse(std::string path,
 
 engine::Task<std::any> QuarloRemoteAssetManager::AwaitConcurrentRequest(std::string key) {
     engine::TaskCompletionSource<std::any> source;
-    auto it = concurrentRequests.find(key);
-    if (it == concurrentRequests.end()) {
+    auto it = m_shared->requests.find(key);
+    if (it == m_shared->requests.end()) {
         source.TrySetResult(std::any());
         return source.Task();
     }
@@ -326,6 +333,7 @@ engine::Task<Response> QuarloRemoteAssetManager::LeadJSON(std::string path, bool
     }
     const std::string url = BuildRequestUrl(path, antiCache, customHost);
     QuarloLogger::Debug("Requesting JSON file from: " + url);
+    const std::shared_ptr<Shared> state = m_shared;
     for (int32_t i = 1; i <= cap; ++i) {
         engine::HttpResponse response;
         std::optional<std::string> raised;
@@ -334,6 +342,8 @@ engine::Task<Response> QuarloRemoteAssetManager::LeadJSON(std::string path, bool
         } catch (...) {
             raised = engine::DescribeCurrentException();
         }
+        if (!state->alive)
+            co_return Response();
         // A cancelled wait counts as a failed attempt like any raised error.
         if (!raised && response.Outcome == engine::HttpOutcome::Cancelled)
             raised = response.ErrorText;
@@ -378,9 +388,12 @@ engine::Task<std::shared_ptr<engine::Texture>> QuarloRemoteAssetManager::LeadTex
         co_return nullptr;
     }
     const std::string url = BuildRequestUrl(imagePath, antiCache, customHost);
+    const std::shared_ptr<Shared> state = m_shared;
     for (int32_t n = 1; n <= cap; ++n) {
         QuarloLogger::Debug("Requesting image load: " + url + ". Try num: " + std::to_string(n));
         const engine::HttpResponse response = co_await SendAttempt(url, cancellation, onProgress);
+        if (!state->alive)
+            co_return nullptr;
         if (response.Outcome == engine::HttpOutcome::Cancelled) {
             QuarloLogger::Debug("The image loading operation of " + url + " was cancelled.");
             co_return nullptr;
@@ -434,9 +447,12 @@ engine::Task<QuarloRemoteAssetManager::TemplateResult> QuarloRemoteAssetManager:
     std::string path, uint32_t version, bool antiCache, engine::Progress onProgress,
     std::optional<std::string> customHost, engine::CancellationToken cancellation,
     std::optional<int32_t> fetchAttemptCap) {
+    const std::shared_ptr<Shared> state = m_shared;
     const BundleResult fetched = co_await LoadAssetBundle(
         path, version, antiCache, std::move(onProgress), std::move(customHost),
         std::move(cancellation), {}, fetchAttemptCap, false);
+    if (!state->alive)
+        co_return TemplateResult{nullptr, fetched.second};
     const std::shared_ptr<engine::Bundle>& bundle = fetched.first;
     if (!bundle)
         co_return TemplateResult{nullptr, fetched.second};
@@ -490,9 +506,13 @@ engine::Task<FetchResponse> QuarloRemoteAssetManager::LeadAssetBundle(
     }
     const std::string url = BuildRequestUrl(path, antiCache, customHost);
     FetchResponse result(nullptr, std::nullopt);
+    const std::shared_ptr<Shared> state = m_shared;
     for (int32_t i = 1; i <= cap; ++i) {
         const engine::BundleResult fetched = co_await SendBundleAttempt(
             url, version, cancellation, onProgress, KeepVersionZeroByPath);
+        if (!state->alive)
+            co_return FetchResponse(nullptr,
+                                    "The asset bundle fetch of " + url + " ended with its manager");
         if (!fetched.Succeeded() && cancellation.IsCancellationRequested()) {
             const std::string text =
                 "The asset bundle loading operation of " + url + " was cancelled.";

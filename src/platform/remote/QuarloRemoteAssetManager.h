@@ -64,7 +64,10 @@ public:
     QuarloRemoteAssetManager() = default;
     explicit QuarloRemoteAssetManager(std::optional<std::string> defaultHost)
         : DefaultHost(std::move(defaultHost)) {}
-    virtual ~QuarloRemoteAssetManager() = default;
+    // A fetch still running when its manager goes (with the component or
+    // controller that held it) ends with its failure result and touches
+    // nothing of the manager.
+    virtual ~QuarloRemoteAssetManager() { m_shared->alive = false; }
     QuarloRemoteAssetManager(const QuarloRemoteAssetManager&) = delete;
     QuarloRemoteAssetManager& operator=(const QuarloRemoteAssetManager&) = delete;
 
@@ -168,7 +171,7 @@ public:
     static bool IsPathAllowed(std::string_view path);
 
     // Fetches in flight (tests and diagnostics).
-    std::size_t ConcurrentRequestCount() const { return concurrentRequests.size(); }
+    std::size_t ConcurrentRequestCount() const { return m_shared->requests.size(); }
 
 private:
     using Waiter = std::function<void(const std::any&)>;
@@ -210,5 +213,12 @@ private:
     }
 
     // One waiter list per fetch in flight, in the order the waiters came.
-    std::unordered_map<std::string, std::vector<Waiter>> concurrentRequests;
+    // What a fetch still needs once its manager is gone: whether the manager
+    // lives (read after every wait), and the fetches in flight with their
+    // waiters, so that a lead still serves the calls that joined it.
+    struct Shared {
+        bool alive = true;
+        std::unordered_map<std::string, std::vector<Waiter>> requests;
+    };
+    std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 
 #include "RemoteAssetFixture.h"
@@ -147,6 +149,24 @@ TEST_F(RemoteBundleTest, CancellationEndsTheFetchAtOnce) {
     EXPECT_EQ(task.Result().ErrorMessage(), text);
     EXPECT_TRUE(Logged(text));
     EXPECT_EQ(Gets(), 1u);
+}
+
+// The manager goes with its owner (a popup, a page) while a fetch is on the
+// wire: the fetch ends with its failure and touches nothing of the manager
+// (an ASan use-after-free without).
+TEST_F(RemoteBundleTest, AFetchWhoseManagerWentEndsWithoutIt) {
+    peer.On("GET", "/cdn/b/late.tar.gz",
+            [](const TestHttpPeer::Request&) { return TestHttpPeer::Bytes(404, "").Delay(300); });
+    auto owned = std::make_unique<QuarloRemoteAssetManager>(Host());
+    auto bundle = owned->LoadAssetBundle("b/late.tar.gz", false);
+    auto page = owned->LoadTemplateFromAssetBundle("b/late.tar.gz", 0);
+    ASSERT_TRUE(PumpUntil([&] { return Gets() >= 1; }, engine::Seconds(5)));
+    owned.reset();
+    ASSERT_TRUE(
+        PumpUntil([&] { return bundle.Completed() && page.Completed(); }, engine::Seconds(10)));
+    EXPECT_EQ(bundle.Result().AssetBundle(), nullptr);
+    EXPECT_EQ(page.Result().first, nullptr);
+    EXPECT_FALSE(Logged("Cannot find asset bundle file")) << "no error of a manager that is gone";
 }
 
 }  // namespace
