@@ -255,6 +255,14 @@ engine::Task<bool> QuarloCraftingController::LoadContentContainers() {
     co_return CraftingContentContainer() != nullptr;
 }
 
+engine::Task<void> QuarloCraftingController::FetchByUpdate(bool antiCacheModel) {
+    QuarloLogger::DebugFormat(
+        "Beginning to fetch server data for crafting feature. Anticache set to {0}",
+        antiCacheModel);
+    engine::Task<bool> update = UpdateCraftingData(antiCacheModel);
+    co_await update;
+}
+
 engine::Task<void> QuarloCraftingController::ShowTierCompletedPopup() {
     fetchingTierCompletedPopup = true;
     const QuarloCraftingModel& model = QuarloCraftingModel::Instance();

@@ -18,6 +18,7 @@
 #include "engine/tasks/Progress.h"
 #include "engine/tasks/Task.h"
 #include "goods/QuarloGoodsList.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/remote/QuarloRemoteAssetManager.h"
 
 namespace engine {
@@ -220,6 +221,24 @@ protected:
         bool& flag;
         ~ClearOnExit() { flag = false; }
     };
+
+    // Installs a variant's comms: REST for a host that is not blank, else
+    // the socket placeholder. Returns them by the variant's own interface,
+    // which the base's pointer does not offer.
+    template <class SocketComms, class RestComms, class VariantComms>
+    VariantComms* InstallComms(const std::string& restUrl) {
+        auto install = [this](auto made) -> VariantComms* {
+            VariantComms* variant = made.get();
+            comms = std::move(made);
+            return variant;
+        };
+        if (GeneralUtilities::IsMissingOrWhiteSpace(restUrl))
+            return install(std::make_unique<SocketComms>());
+        return install(std::make_unique<RestComms>(CommsGameAdapter, restUrl));
+    }
+    // The lobby's first fetch, the same for both variants: a refresh of the
+    // model.
+    engine::Task<void> FetchByUpdate(bool antiCacheModel);
 
     // The state's name as the log lines write it ("0" for no state).
     static const char* PlanStateName(CraftingPlanState state);

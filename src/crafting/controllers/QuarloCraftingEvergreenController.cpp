@@ -7,7 +7,6 @@
 #include "crafting/comms/CraftingRestCommsEvergreen.h"
 #include "crafting/comms/CraftingSocketCommsEvergreen.h"
 #include "crafting/model/QuarloCraftingModel.h"
-#include "platform/common/GeneralUtilities.h"
 #include "platform/contract/IGoodsGameAdapter.h"
 #include "platform/contract/IPopupGameAdapter.h"
 #include "platform/logging/QuarloLogger.h"
@@ -21,22 +20,12 @@ bool AwardedOrReactivated(CraftingPlanState state) {
 }  // namespace
 
 void QuarloCraftingEvergreenController::SetCraftingComms(const std::string& restUrl) {
-    if (GeneralUtilities::IsMissingOrWhiteSpace(restUrl)) {
-        auto socket = std::make_unique<CraftingSocketCommsEvergreen>();
-        _evergreenComms = socket.get();
-        comms = std::move(socket);
-        return;
-    }
-    auto rest = std::make_unique<CraftingRestCommsEvergreen>(CommsGameAdapter, restUrl);
-    _evergreenComms = rest.get();
-    comms = std::move(rest);
+    _evergreenComms = InstallComms<CraftingSocketCommsEvergreen, CraftingRestCommsEvergreen,
+                                   ICraftingEvergreenComms>(restUrl);
 }
 
 engine::Task<void> QuarloCraftingEvergreenController::FetchServerData(bool antiCacheModel) {
-    QuarloLogger::DebugFormat(
-        "Beginning to fetch server data for crafting feature. Anticache set to {0}",
-        antiCacheModel);
-    co_await UpdateCraftingData(antiCacheModel);
+    return FetchByUpdate(antiCacheModel);
 }
 
 engine::Task<bool> QuarloCraftingEvergreenController::UpdateCraftingData(bool antiCacheModel) {

@@ -16,23 +16,13 @@
 #include "platform/logging/QuarloLogger.h"
 
 void QuarloCraftingSocialController::SetCraftingComms(const std::string& restUrl) {
-    if (GeneralUtilities::IsMissingOrWhiteSpace(restUrl)) {
-        auto socket = std::make_unique<CraftingSocketCommsSocial>();
-        _socialComms = socket.get();
-        comms = std::move(socket);
-        return;
-    }
-    auto rest = std::make_unique<CraftingRestCommsSocial>(CommsGameAdapter, restUrl);
-    _socialComms = rest.get();
-    comms = std::move(rest);
+    _socialComms =
+        InstallComms<CraftingSocketCommsSocial, CraftingRestCommsSocial, ICraftingSocialComms>(
+            restUrl);
 }
 
 engine::Task<void> QuarloCraftingSocialController::FetchServerData(bool antiCacheModel) {
-    QuarloLogger::DebugFormat(
-        "Beginning to fetch server data for crafting feature. Anticache set to {0}",
-        antiCacheModel);
-    engine::Task<bool> update = UpdateCraftingData(antiCacheModel);
-    co_await update;
+    return FetchByUpdate(antiCacheModel);
 }
 
 engine::Task<bool> QuarloCraftingSocialController::UpdateCraftingData(bool antiCacheModel) {
