@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,6 +85,27 @@
 // host's document, and the device fakes for the vendors' services.
 class AppStartupFixture : public FakeServerFixture {
 protected:
+    // The Warning and Error lines so far, but for the in-app messages'.
+    std::vector<std::string> WarningsAndErrors() {
+        std::vector<std::string> lines;
+        for (const auto& line : Logs().Lines())
+            if (line.type != engine::LogType::Log &&
+                line.message.find("IMS") == std::string::npos &&
+                line.message.find("ims") == std::string::npos)
+                lines.push_back(line.message);
+        return lines;
+    }
+    // The one live object of a type, or null when there are none or several.
+    template <typename T>
+    static T* Only() {
+        const std::vector<T*> found = engine::FindObjectsOfType<T>();
+        return found.size() == 1 ? found.front() : nullptr;
+    }
+    // Where a test writes its snapshot: the build folder of the source tree.
+    static std::filesystem::path Snapshot(const char* name) {
+        return std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / name;
+    }
+
     void SetUp() override {
         FakeServerFixture::SetUp();
         server.SetSigningKey("test-signing-key");
@@ -281,7 +303,9 @@ protected:
         return static_cast<int>(LinesWith("Bootstrapper - Finished state ").size());
     }
     // The bug reports the peer received.
-    int Reports() const { return static_cast<int>(server.Received("saveLog").size()); }
+    int Reports() const {
+        return static_cast<int>(server.Received("saveLog").size());
+    }
     int PostLogins() const {
         int n = 0;
         for (const auto& event : device.AnalyticsEvents())

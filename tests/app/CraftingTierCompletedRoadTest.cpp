@@ -39,23 +39,6 @@ protected:
         AppStartupFixture::SetUp();
         device::Services::Current().Haptics = haptics;
     }
-    std::vector<std::string> WarningsAndErrors() {
-        std::vector<std::string> lines;
-        for (const auto& line : Logs().Lines())
-            if (line.type != engine::LogType::Log &&
-                line.message.find("IMS") == std::string::npos &&
-                line.message.find("ims") == std::string::npos)
-                lines.push_back(line.message);
-        return lines;
-    }
-    template <typename T>
-    static T* Only() {
-        const std::vector<T*> found = engine::FindObjectsOfType<T>();
-        return found.size() == 1 ? found.front() : nullptr;
-    }
-    static std::filesystem::path Snapshot(const char* name) {
-        return std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / name;
-    }
     static int32_t Level(int32_t index) {
         return (*QuarloCraftingModel::Instance()
                      .Tier->Structures())[static_cast<std::size_t>(index)]

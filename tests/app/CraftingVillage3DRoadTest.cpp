@@ -52,20 +52,6 @@ protected:
         Crafting3DVillageUI::AuthorInPlaceOfThe2DScreen();
         crafting.ServePeerPlan(peer, engine::ProgramFolder() / "peer" / "cdn", true);
     }
-    template <typename T>
-    static T* Only() {
-        const std::vector<T*> found = engine::FindObjectsOfType<T>();
-        return found.size() == 1 ? found.front() : nullptr;
-    }
-    std::vector<std::string> WarningsAndErrors() {
-        std::vector<std::string> lines;
-        for (const auto& line : Logs().Lines())
-            if (line.type != engine::LogType::Log &&
-                line.message.find("IMS") == std::string::npos &&
-                line.message.find("ims") == std::string::npos)
-                lines.push_back(line.message);
-        return lines;
-    }
     static CraftingVillageCamera3D* Camera3D() {
         engine::Camera* camera = BaseCraftingVillageCamera::Instance();
         return camera ? camera->GameObject().GetComponent<CraftingVillageCamera3D>() : nullptr;

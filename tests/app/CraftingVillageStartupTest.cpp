@@ -48,26 +48,7 @@ protected:
             shown += child && child->GameObject().ActiveSelf() ? '1' : '0';
         return shown;
     }
-    // The Warning and Error lines so far, but for the in-app messages' (the
-    // fixture's login document holds none).
-    std::vector<std::string> WarningsAndErrors() {
-        std::vector<std::string> lines;
-        for (const auto& line : Logs().Lines())
-            if (line.type != engine::LogType::Log &&
-                line.message.find("IMS") == std::string::npos &&
-                line.message.find("ims") == std::string::npos)
-                lines.push_back(line.message);
-        return lines;
-    }
 
-    template <typename T>
-    static T* Only() {
-        const std::vector<T*> found = engine::FindObjectsOfType<T>();
-        return found.size() == 1 ? found.front() : nullptr;
-    }
-    static std::filesystem::path Snapshot(const char* name) {
-        return std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / name;
-    }
     // Steps until a tap at `at` lands on target or one of its children,
     // within 5 s of real time.
     bool AwaitTapsOn(engine::Vector2 at, const engine::GameObject& target) {
