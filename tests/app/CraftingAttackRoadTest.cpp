@@ -20,6 +20,7 @@
 #include "crafting/views/CraftingStructureAttackButtonView.h"
 #include "crafting/views/CraftingVillageUI.h"
 #include "crafting/views/TierAssignJackpotCollectPopupView.h"
+#include "engine/core/Templates.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -33,11 +34,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// An attack from the Lobby of a development build, as a developer plays it:
+// Attacks from the Lobby of a development build, as a developer plays them:
 // the social village, its cheats panel's "Attack" row, a tap on a structure
-// of the village to attack, the flight and the overlay, and its close back
-// to the village; the shipped attack screen and villages against the peer's
-// social commands.
+// of the village to attack, the flight and the overlay (won, then blocked),
+// and its close back to the village; the shipped attack screen and villages
+// against the peer's social commands.
 class CraftingAttackRoadTest : public AppStartupFixture {
 protected:
     void SetUp() override {
@@ -101,9 +102,12 @@ protected:
             [&] { return controller->TierAssignJackpotCollectInstance() == nullptr; }, 10s));
         StepFor(engine::Seconds(1));
     }
+
+    // Drops the panel's hook for the tests after this one.
+    engine::TemplateRegistrationScope scope;
 };
 
-TEST_F(CraftingAttackRoadTest, TheCheatsPanelsAttackRowPlaysAnAttackAndReturnsToTheVillage) {
+TEST_F(CraftingAttackRoadTest, TheCheatsPanelsAttackRowPlaysAttacksAndReturnsToTheVillage) {
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(CraftingAttackUIPortal::AttackInstance(), nullptr)
@@ -186,7 +190,40 @@ TEST_F(CraftingAttackRoadTest, TheCheatsPanelsAttackRowPlaysAnAttackAndReturnsTo
     EXPECT_TRUE(villagePortal->ShowingCrafting()) << "back in the village";
     EXPECT_TRUE(cheats->GameObject().ActiveInHierarchy());
     EXPECT_TRUE(renderer->Snapshot(Snapshot("crafting-attack-road-back.png")));
-    EXPECT_EQ(Count(FakeCraftingServer::ATTACK), 1u);
+
+    // Another attack, blocked this time, on the same attack screen.
+    crafting.SetAnswer(FakeCraftingServer::ATTACK,
+                       engine::Json{{"aRt", "F"}, {"rGs", engine::Json::array()}, {"bAd", 0}});
+    finger.Click(cheats->cheatsButton->GameObject());
+    finger.Click(cheats->attackButton->GameObject());
+    EXPECT_EQ(CraftingAttackUIPortal::AttackInstance(), portal) << "no second attack screen";
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return screen->AnimationManager() != nullptr &&
+                   screen->_elementsHolder->ActiveInHierarchy();
+        },
+        10s));
+    StepFor(engine::Seconds(1));
+    buttons = screen->GameObject().GetComponentsInChildren<CraftingStructureAttackButtonView>(
+        engine::IncludeInactive::No);
+    ASSERT_FALSE(buttons.empty());
+    finger.Click(buttons.front()->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return Count(FakeCraftingServer::ATTACK) == 2; }, 10s));
+    manager = screen->AnimationManager();
+    CraftingAttackOverlayView* blocked = manager->_attackBlockedOverlay.Get();
+    ASSERT_NE(blocked, nullptr);
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return blocked->GameObject().ActiveSelf(); }, engine::Seconds(6)));
+    StepFor(engine::Seconds(1));
+    EXPECT_FALSE(manager->_attackSuccessOverlay->GameObject().ActiveSelf());
+    EXPECT_FALSE(blocked->_rewardGoodsContainer->GameObject().ActiveSelf()) << "nothing won";
+    EXPECT_TRUE(renderer->Snapshot(Snapshot("crafting-attack-road-blocked.png")));
+    finger.Click(blocked->_closeButton->GameObject());
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return screen->VillageInstance() == nullptr; }, engine::Seconds(2)));
+    StepFor(engine::Seconds(1));
+    EXPECT_TRUE(villagePortal->ShowingCrafting());
+    EXPECT_EQ(Count(FakeCraftingServer::VILLAGE_TO_ATTACK), 2u);
     EXPECT_EQ(WarningsAndErrors(), std::vector<std::string>{});
 }
 
