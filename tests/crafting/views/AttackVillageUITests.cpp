@@ -617,6 +617,7 @@ TEST_F(AttackScreenTest, TheShippedAttackScreenPlaysAnAttack) {
                 screen->_attackAnimationManagerHolder && screen->_villageView);
     Record(*portal);
     EnterAttack(*portal);
+    ASSERT_NE(CraftingAttackVillageCamera::Instance(), nullptr) << "the village's attack camera";
     EXPECT_EQ(screen->VillageAttackRenderTexture()->RenderTexture(),
               CraftingAttackVillageCamera::Instance()->TargetTexture());
     EXPECT_TRUE(header->GameObject().ActiveInHierarchy());
