@@ -4,7 +4,8 @@
     village portal's animator fades it in and out, its backdrop hides the
     village below), the village view with the attack camera's picture, the
     elements (the attack header "Crafting/VillageAttackHeader" and the
-    attack buttons' holder) and the animation manager's holder;
+    attack buttons' holder), the animation manager's holder and the back
+    button, which leaves through the portal;
   - "Crafting/AttackButton": the target over a structure, on an animator
     that takes "Entry", "Selected" and "Exit";
   - "Crafting/AttackAnimationManager": the attack object (a bomb on an
@@ -285,10 +286,24 @@ def attack_screen():
             node("VillagePicture", STRETCH,
                  [{"type": "engine.RawImage", "fields": {"raycastTarget": False}}])]),
         elements,
+        # Below the result overlays, which take the taps while they show.
+        back_button(),
         node("Animation", STRETCH, []),
     ])
     root["id"] = "root"
     return {"format": "gondel-template/1", "root": root}
+
+
+def back_button():
+    """The way out at any time, also when no village to attack came or an
+    attack ends without an overlay: the portal's leave."""
+    return node("BackButton", rect((160, 80), (240, 96), (0, 0)), [
+        image(ORANGE, raycast=True),
+        {"type": "engine.Button", "fields": {
+            "targetGraphic": ref("BackButton", "engine.Image"),
+            "onClick": [{"target": "#root", "component": "CraftingAttackUIPortal",
+                         "method": "Leave"}]}}], [
+        label("Label", "Back", 44, (0, 0), (240, 96), NAVY)])
 
 
 def attack_button():

@@ -10,6 +10,7 @@
 
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/controllers/QuarloCraftingEvergreenController.h"
+#include "crafting/controllers/QuarloCraftingSocialController.h"
 #include "crafting/views/BaseCraftingVillageUI.h"
 #include "crafting/views/CraftingAttackUIPortal.h"
 #include "engine/assets/Template.h"
@@ -140,6 +141,11 @@ void CraftingCheatsView::SetTierButtonClicked() {
 }
 
 void CraftingCheatsView::AttackButtonClicked() {
+    // Only the social variant attacks: with another the screen would ask for
+    // a controller it cannot have.
+    if (dynamic_cast<QuarloCraftingSocialController*>(QuarloCraftingController::Instance()) ==
+        nullptr)
+        return;
     if (CraftingAttackUIPortal::AttackInstance() == nullptr && attackScreen) {
         engine::Transform* parent = GameObject().Transform().Parent();
         if (engine::GameObject* made = attackScreen->Instantiate(parent))

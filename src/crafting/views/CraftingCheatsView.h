@@ -32,7 +32,8 @@ class Template;
 //
 // Inputs are read as decimal int32 (surrounding white space allowed); text
 // that is not one makes its cheat do nothing. The tier cheats need the
-// evergreen controller and do nothing with another. Main thread only.
+// evergreen controller and do nothing with another; the attack needs the
+// social one. Main thread only.
 class CraftingCheatsView : public engine::Component {
 public:
     // The panel's template key (in the development catalogue) and the
@@ -68,7 +69,8 @@ public:
     // Enters the attack screen through the attack portal (no user,
     // multiplier 1): the only way a person reaches it. Without an attack
     // portal it first makes attackScreen under the panel's parent, drawn
-    // over the panel; without either it does nothing.
+    // over the panel; without either, or without the social controller, it
+    // does nothing.
     void AttackButtonClicked();
 
     // The text as a decimal int32, or nothing.

@@ -261,6 +261,23 @@ protected:
         return portal;
     }
 
+    // The shipped attack screen under the canvas, its portal recorded.
+    CraftingAttackUIPortal* MakeShippedScreen() {
+        RegisterWidgetTypes(engine::Types::Global());
+        RegisterGoodsViewTypes(engine::Types::Global());
+        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
+        engine::Assets::ReadCatalog();
+        engine::GameObject* made = engine::Templates::Instantiate("Crafting/AttackScreen", ui.rect);
+        auto* portal = made != nullptr ? made->GetComponent<CraftingAttackUIPortal>() : nullptr;
+        if (portal == nullptr)
+            return nullptr;
+        screen = portal->_attackVillageUI.Get();
+        elements = screen != nullptr ? screen->_elementsHolder.Get() : nullptr;
+        header = screen != nullptr ? screen->_headerView.Get() : nullptr;
+        Record(*portal);
+        return portal;
+    }
+
     // Enter, then frames until the village and its manager are placed.
     void EnterAttack(CraftingAttackUIPortal& portal, int32_t multiplier = 1) {
         portal.Enter(std::nullopt, multiplier);
@@ -596,26 +613,16 @@ TEST_F(AttackScreenTest, AnAnswerForAStructureWithoutAViewLeavesTheAttack) {
 TEST_F(AttackScreenTest, TheShippedAttackScreenPlaysAnAttack) {
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
     const std::filesystem::path out = std::filesystem::path(GONDEL_SOURCE_DIR) / "build";
-    RegisterWidgetTypes(engine::Types::Global());
-    RegisterGoodsViewTypes(engine::Types::Global());
-    engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
-    engine::Assets::ReadCatalog();
     // The peer's village to attack, as the build packs it, with its camera.
     std::filesystem::copy_file(
         engine::ProgramFolder() / "peer" / "cdn" / "crafting" / "attack_village_1.tar.gz",
         ContentDir() / "crafting" / "attack_village_1.tar.gz",
         std::filesystem::copy_options::overwrite_existing);
-    engine::GameObject* made = engine::Templates::Instantiate("Crafting/AttackScreen", ui.rect);
-    ASSERT_NE(made, nullptr);
-    auto* portal = made->GetComponent<CraftingAttackUIPortal>();
+    CraftingAttackUIPortal* portal = MakeShippedScreen();
     ASSERT_NE(portal, nullptr);
-    screen = portal->_attackVillageUI.Get();
-    ASSERT_EQ(screen, made->GetComponent<AttackVillageUI>());
-    elements = screen->_elementsHolder.Get();
-    header = screen->_headerView.Get();
+    ASSERT_EQ(screen, portal->GameObject().GetComponent<AttackVillageUI>());
     ASSERT_TRUE(elements && header && screen->_structureButtonsHolder &&
                 screen->_attackAnimationManagerHolder && screen->_villageView);
-    Record(*portal);
     EnterAttack(*portal);
     ASSERT_NE(CraftingAttackVillageCamera::Instance(), nullptr) << "the village's attack camera";
     EXPECT_EQ(screen->VillageAttackRenderTexture()->RenderTexture(),
@@ -654,7 +661,50 @@ TEST_F(AttackScreenTest, TheShippedAttackScreenPlaysAnAttack) {
     EXPECT_FALSE(elements->ActiveSelf());
 }
 
+// No village to attack came: the shipped screen stays empty, and its back
+// button leaves through the portal.
+TEST_F(AttackScreenTest, TheShippedAttackScreensBackButtonLeavesAnEmptyScreen) {
+    ExpectErrors({"Error sending request", "Get village to attack data has failed"});
+    crafting.Refuse(Crafting::VILLAGE_TO_ATTACK, 2);
+    CraftingAttackUIPortal* portal = MakeShippedScreen();
+    ASSERT_NE(portal, nullptr);
+    portal->Enter();
+    ASSERT_TRUE(
+        PumpUntil([&] { return std::find(order.begin(), order.end(), "end-enter") != order.end(); },
+                  engine::Seconds(10)));
+    StepFor(engine::Seconds(0.5));
+    EXPECT_EQ(screen->VillageInstance(), nullptr);
+    EXPECT_FALSE(elements->ActiveSelf());
+    engine::Transform* back = portal->Transform().FindByPath("BackButton");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->GameObject().ActiveInHierarchy());
+    finger.Click(back->GameObject());
+    StepFor(engine::Seconds(0.6));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"begin-enter", "end-enter", "begin-leave", "end-leave"}));
+    EXPECT_FALSE(portal->ShowingCrafting());
+}
+
 #if GONDEL_DEV_TOOLS
+// The attack row needs the social controller: with another it makes no
+// attack screen and asks for no village.
+TEST_F(AttackScreenTest, TheCheatsPanelsAttackRowNeedsTheSocialController) {
+    MakeController();
+    int made = 0;
+    engine::Templates::Register("Test/CountedAttackScreen", [&made] {
+        ++made;
+        return engine::GameObject::CreateDetached("AttackScreen");
+    });
+    auto cheatsObject = engine::GameObject::Create("Cheats");
+    auto& cheats = cheatsObject->AddComponent<CraftingCheatsView>();
+    cheats.attackScreen = std::make_shared<engine::Template>("Test/CountedAttackScreen");
+    cheats.AttackButtonClicked();
+    StepFrames(3);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(CraftingAttackUIPortal::AttackInstance(), nullptr);
+    EXPECT_TRUE(crafting.BodiesOf(Crafting::VILLAGE_TO_ATTACK).empty());
+}
+
 TEST_F(AttackScreenTest, TheCheatsPanelsAttackRowEntersTheAttackScreen) {
     MakeScreen();
     auto cheatsObject = engine::GameObject::Create("Cheats");
