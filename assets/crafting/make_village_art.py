@@ -38,9 +38,12 @@ BUNDLES = {"crafting_village": os.path.join(HERE, "..", "bundles", "crafting_vil
            "crafting_village_4": os.path.join(HERE, "..", "bundles", "crafting_village_4")}
 # The village to attack that the peer's social answers name
 # ("crafting/attack_village_1.tar.gz"): the same village under its own bundle
-# name.
-BUNDLES["crafting_attack_village_1"] = os.path.join(HERE, "..", "bundles",
-                                                    "crafting_attack_village_1")
+# name, seen by the attack camera (see attack_village).
+ATTACK_BUNDLE = "crafting_attack_village_1"
+BUNDLES[ATTACK_BUNDLE] = os.path.join(HERE, "..", "bundles", ATTACK_BUNDLE)
+# Where the village to attack stands: far enough to the side that neither
+# the village's camera nor the attack camera sees the other village.
+ATTACK_VILLAGE_X = 100
 BUNDLES_3D = {name: os.path.join(HERE, "..", "bundles", name)
               for name in ("crafting_village_3d", "crafting_village_4_3d")}
 # Where each house of a 3D village stands: x, y, distance beyond the plane
@@ -176,6 +179,15 @@ def village(root, sprite):
                                {"type": "CraftingVillageCamera"}]}] + structures}}
 
 
+def attack_village(root, sprite):
+    """The village of village() with the attack village camera, at
+    ATTACK_VILLAGE_X."""
+    document = village(root, sprite)
+    document["root"]["transform"] = {"pos": [ATTACK_VILLAGE_X, 0, 0]}
+    document["root"]["children"][0]["components"][1]["type"] = "CraftingAttackVillageCamera"
+    return document
+
+
 def village_3d(root, sprite):
     """The 3D village template named root: the houses of village() at
     HOUSES_3D, and the perspective camera with the 3D camera's settings."""
@@ -243,7 +255,9 @@ if __name__ == "__main__":
         os.makedirs(bundle, exist_ok=True)
         for name in houses:
             write(os.path.join(bundle, name + ".png"), made[name])
-        write_json(os.path.join(bundle, "village.json"), village("Village", lambda name: name))
+        made_village = attack_village if bundle_name == ATTACK_BUNDLE else village
+        write_json(os.path.join(bundle, "village.json"),
+                   made_village("Village", lambda name: name))
         write_json(os.path.join(bundle, "bundle.json"), {
             "format": "gondel-bundle/1", "name": bundle_name,
             "assets": [{"name": "Village", "type": "Template", "file": "village.json"}] +

@@ -16,6 +16,7 @@
 #include "app/types/OfflineWiring.h"
 #include "app/types/RegisterAppTypes.h"
 #include "crafting/views/Crafting3DVillageUI.h"
+#include "crafting/views/CraftingCheatsView.h"
 #include "crafting/wiring/CraftingWiring.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
@@ -304,6 +305,7 @@ int main(int argc, char** argv) {
     engine::Assets::AddCatalogFile(engine::Paths::ReadOnlyAssets() / "crafting" / "dev" /
                                    "catalog.json");
     engine::Assets::AddCatalogFile(engine::Paths::ReadOnlyAssets() / "dev" / "catalog.json");
+    CraftingCheatsView::AuthorInTheVillageScreen();
     if (o.village3D)
         Crafting3DVillageUI::AuthorInPlaceOfThe2DScreen();
 #endif

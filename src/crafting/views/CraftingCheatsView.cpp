@@ -10,7 +10,12 @@
 
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "crafting/controllers/QuarloCraftingEvergreenController.h"
+#include "crafting/controllers/QuarloCraftingSocialController.h"
+#include "crafting/views/BaseCraftingVillageUI.h"
 #include "crafting/views/CraftingAttackUIPortal.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
 #include "engine/tasks/Forget.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/ButtonUtils.h"
@@ -136,8 +141,36 @@ void CraftingCheatsView::SetTierButtonClicked() {
 }
 
 void CraftingCheatsView::AttackButtonClicked() {
+    // Only the social variant attacks: with another the screen would ask for
+    // a controller it cannot have.
+    if (dynamic_cast<QuarloCraftingSocialController*>(QuarloCraftingController::Instance()) ==
+        nullptr)
+        return;
+    if (CraftingAttackUIPortal::AttackInstance() == nullptr && attackScreen) {
+        engine::Transform* parent = GameObject().Transform().Parent();
+        if (engine::GameObject* made = attackScreen->Instantiate(parent))
+            made->Transform().SetAsLastSibling();
+    }
     if (CraftingAttackUIPortal* portal = CraftingAttackUIPortal::AttackInstance())
         portal->Enter();
+}
+
+void CraftingCheatsView::AuthorInTheVillageScreen() {
+    engine::Templates::Extend(VILLAGE_SCREEN_KEY, [](engine::GameObject& screen) {
+        auto* village = screen.GetComponent<BaseCraftingVillageUI>();
+        if (village == nullptr || village->cheatsView ||
+            !engine::Templates::IsRegistered(PANEL_KEY) ||
+            screen.GetComponentInChildren<CraftingCheatsView>(engine::IncludeInactive::Yes))
+            return;
+        engine::GameObject* panel =
+            engine::GameObject::Attach(engine::Templates::Build(PANEL_KEY), &screen.Transform());
+        // Hidden until the village shows it with its other elements: the
+        // screen takes taps in the Lobby too, while it is see-through.
+        if (panel != nullptr) {
+            panel->SetActive(false);
+            village->cheatsView = panel;
+        }
+    });
 }
 
 void CraftingCheatsView::GetVillageAssetsButtonClicked() {

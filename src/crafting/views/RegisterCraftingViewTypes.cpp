@@ -206,6 +206,7 @@ void RegisterVillageStructureTypes(engine::Types& types) {
     types.Component<Cheats>("CraftingCheatsView")
         .Field("almostCompleteTierButton", &Cheats::almostCompleteTierButton)
         .Field("attackButton", &Cheats::attackButton)
+        .Field("attackScreen", &Cheats::attackScreen)
         .Field("cheatsButton", &Cheats::cheatsButton)
         .Field("cheatsContainer", &Cheats::cheatsContainer)
         .Field("closeContainerButton", &Cheats::closeContainerButton)

@@ -21,17 +21,22 @@
 #include "crafting/views/CraftingStructureAttackButtonView.h"
 #include "crafting/views/CraftingVillageAttackHeaderView.h"
 #include "crafting/views/RegisterCraftingViewTypes.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/ProgramFolder.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "goods/views/RegisterGoodsViewTypes.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/ButtonUtils.h"
+#include "platform/widgets/RegisterWidgetTypes.h"
 #include "support/BundleBuilder.h"
 #include "support/PointerInjector.h"
 #include "support/RecordingGoodsAdapter.h"
@@ -256,6 +261,23 @@ protected:
         return portal;
     }
 
+    // The shipped attack screen under the canvas, its portal recorded.
+    CraftingAttackUIPortal* MakeShippedScreen() {
+        RegisterWidgetTypes(engine::Types::Global());
+        RegisterGoodsViewTypes(engine::Types::Global());
+        engine::Paths::SetReadOnlyAssets(std::filesystem::path(GONDEL_SOURCE_DIR) / "assets");
+        engine::Assets::ReadCatalog();
+        engine::GameObject* made = engine::Templates::Instantiate("Crafting/AttackScreen", ui.rect);
+        auto* portal = made != nullptr ? made->GetComponent<CraftingAttackUIPortal>() : nullptr;
+        if (portal == nullptr)
+            return nullptr;
+        screen = portal->_attackVillageUI.Get();
+        elements = screen != nullptr ? screen->_elementsHolder.Get() : nullptr;
+        header = screen != nullptr ? screen->_headerView.Get() : nullptr;
+        Record(*portal);
+        return portal;
+    }
+
     // Enter, then frames until the village and its manager are placed.
     void EnterAttack(CraftingAttackUIPortal& portal, int32_t multiplier = 1) {
         portal.Enter(std::nullopt, multiplier);
@@ -370,7 +392,7 @@ TEST_F(AttackScreenTest, AnAttackRunsFromTheEntryThroughTheFlightToTheOverlayAnd
             dropAt = manager->AttackTween().ElapsedPercentage();
             dropPosition = manager->_attackObject->Position();
             if (renderer != nullptr)
-                EXPECT_TRUE(renderer->Snapshot(out / "crafting-attack-flight.png"));
+                EXPECT_TRUE(renderer->Snapshot(out / "crafting-attack-fixture-flight.png"));
         }
         Step();
     }
@@ -391,7 +413,7 @@ TEST_F(AttackScreenTest, AnAttackRunsFromTheEntryThroughTheFlightToTheOverlayAnd
     ASSERT_EQ(goods.populated.size(), 1u);
     EXPECT_EQ(goods.populated[0].location, "CraftingAttackJackpot");
     if (renderer != nullptr)
-        EXPECT_TRUE(renderer->Snapshot(out / "crafting-attack-success.png"));
+        EXPECT_TRUE(renderer->Snapshot(out / "crafting-attack-fixture-success.png"));
     EXPECT_EQ(ButtonsState(), "Exit Selected Exit") << "a successful attack keeps them disabled";
 
     // The close leaves through the attack portal.
@@ -584,7 +606,105 @@ TEST_F(AttackScreenTest, AnAnswerForAStructureWithoutAViewLeavesTheAttack) {
     EXPECT_EQ(screen->VillageInstance(), nullptr);
 }
 
+// The shipped attack screen, attack button and animation manager (their
+// fields, triggers, overlays and the flight's points) play the same attack
+// on the peer's village to attack, drawn offscreen for a look at the flight
+// and the success overlay.
+TEST_F(AttackScreenTest, TheShippedAttackScreenPlaysAnAttack) {
+    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    const std::filesystem::path out = std::filesystem::path(GONDEL_SOURCE_DIR) / "build";
+    // The peer's village to attack, as the build packs it, with its camera.
+    std::filesystem::copy_file(
+        engine::ProgramFolder() / "peer" / "cdn" / "crafting" / "attack_village_1.tar.gz",
+        ContentDir() / "crafting" / "attack_village_1.tar.gz",
+        std::filesystem::copy_options::overwrite_existing);
+    CraftingAttackUIPortal* portal = MakeShippedScreen();
+    ASSERT_NE(portal, nullptr);
+    ASSERT_EQ(screen, portal->GameObject().GetComponent<AttackVillageUI>());
+    ASSERT_TRUE(elements && header && screen->_structureButtonsHolder &&
+                screen->_attackAnimationManagerHolder && screen->_villageView);
+    EnterAttack(*portal);
+    ASSERT_NE(CraftingAttackVillageCamera::Instance(), nullptr) << "the village's attack camera";
+    EXPECT_EQ(screen->VillageAttackRenderTexture()->RenderTexture(),
+              CraftingAttackVillageCamera::Instance()->TargetTexture());
+    EXPECT_TRUE(header->GameObject().ActiveInHierarchy());
+    StepFor(engine::Seconds(0.5));
+    EXPECT_EQ(ButtonsState(), "Entry+ Entry+ Entry+");
+
+    Tap(1);
+    EXPECT_EQ(ButtonsState(), "Exit Selected Exit");
+    CraftingAttackAnimationManager* manager = screen->AnimationManager();
+    ASSERT_TRUE(manager->_attackObject && manager->_startPosition && manager->_endPosition);
+    engine::GameObject& object = manager->_attackObject->GameObject();
+    bool dropped = false;
+    for (int frame = 0; frame < 150 && !dropped; ++frame) {
+        Step();
+        dropped = Trigger(object) == "Hit";
+        if (dropped && renderer != nullptr)
+            EXPECT_TRUE(renderer->Snapshot(out / "crafting-attack-flight.png"));
+    }
+    ASSERT_TRUE(dropped) << "the drop plays the success trigger";
+    ASSERT_TRUE(PumpForGameTime([&] { return SuccessOverlayShown(); }, engine::Seconds(4)));
+    StepFor(engine::Seconds(0.5));
+    EXPECT_TRUE(SuccessOverlay()._animator->GetCurrentStateInfo(0).IsName("Shown"))
+        << "the overlay's entry";
+    EXPECT_EQ(SuccessOverlay()._opponentName->GetText(), "Rival");
+    EXPECT_FALSE(SuccessOverlay()._attackMultiplierPanel->ActiveSelf());
+    EXPECT_FALSE(BlockedOverlay().GameObject().ActiveSelf());
+    if (renderer != nullptr)
+        EXPECT_TRUE(renderer->Snapshot(out / "crafting-attack-success.png"));
+
+    finger.Click(SuccessOverlay()._closeButton->GameObject());
+    StepFor(engine::Seconds(0.6));
+    EXPECT_EQ(order.back(), "end-leave");
+    EXPECT_EQ(screen->VillageInstance(), nullptr);
+    EXPECT_FALSE(elements->ActiveSelf());
+}
+
+// No village to attack came: the shipped screen stays empty, and its back
+// button leaves through the portal.
+TEST_F(AttackScreenTest, TheShippedAttackScreensBackButtonLeavesAnEmptyScreen) {
+    ExpectErrors({"Error sending request", "Get village to attack data has failed"});
+    crafting.Refuse(Crafting::VILLAGE_TO_ATTACK, 2);
+    CraftingAttackUIPortal* portal = MakeShippedScreen();
+    ASSERT_NE(portal, nullptr);
+    portal->Enter();
+    ASSERT_TRUE(
+        PumpUntil([&] { return std::find(order.begin(), order.end(), "end-enter") != order.end(); },
+                  engine::Seconds(10)));
+    StepFor(engine::Seconds(0.5));
+    EXPECT_EQ(screen->VillageInstance(), nullptr);
+    EXPECT_FALSE(elements->ActiveSelf());
+    engine::Transform* back = portal->Transform().FindByPath("BackButton");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->GameObject().ActiveInHierarchy());
+    finger.Click(back->GameObject());
+    StepFor(engine::Seconds(0.6));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"begin-enter", "end-enter", "begin-leave", "end-leave"}));
+    EXPECT_FALSE(portal->ShowingCrafting());
+}
+
 #if GONDEL_DEV_TOOLS
+// The attack row needs the social controller: with another it makes no
+// attack screen and asks for no village.
+TEST_F(AttackScreenTest, TheCheatsPanelsAttackRowNeedsTheSocialController) {
+    MakeController();
+    int made = 0;
+    engine::Templates::Register("Test/CountedAttackScreen", [&made] {
+        ++made;
+        return engine::GameObject::CreateDetached("AttackScreen");
+    });
+    auto cheatsObject = engine::GameObject::Create("Cheats");
+    auto& cheats = cheatsObject->AddComponent<CraftingCheatsView>();
+    cheats.attackScreen = std::make_shared<engine::Template>("Test/CountedAttackScreen");
+    cheats.AttackButtonClicked();
+    StepFrames(3);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(CraftingAttackUIPortal::AttackInstance(), nullptr);
+    EXPECT_TRUE(crafting.BodiesOf(Crafting::VILLAGE_TO_ATTACK).empty());
+}
+
 TEST_F(AttackScreenTest, TheCheatsPanelsAttackRowEntersTheAttackScreen) {
     MakeScreen();
     auto cheatsObject = engine::GameObject::Create("Cheats");
