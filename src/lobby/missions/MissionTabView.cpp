@@ -4,6 +4,7 @@
 
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
+#include "lobby/ILobbyTabsPanel.h"
 #include "lobby/missions/DailyDashCometView.h"
 #include "lobby/missions/WeeklyMissionClaimFlowHandler.h"
 #include "missions/controller/QuarloMissionController.h"
@@ -39,10 +40,17 @@ void MissionTabView::Start() {
         if (WeeklyMissionView* weekly = _weeklyMissionMainView.Get())
             engine::Destroy(&weekly->GameObject());
         _weeklyMissionMainView = {};
-        return;
+    } else {
+        _weeklyMissionClaimFlowHandler = std::make_unique<WeeklyMissionClaimFlowHandler>(
+            _dailyMissionMainView, _weeklyMissionMainView, _dailyDashCometView);
     }
-    _weeklyMissionClaimFlowHandler = std::make_unique<WeeklyMissionClaimFlowHandler>(
-        _dailyMissionMainView, _weeklyMissionMainView, _dailyDashCometView);
+
+    // The tab panel loads a page's content when the player switches to it,
+    // and may report the switch before the content started: the page is
+    // then already the one shown.
+    if (ILobbyTabsPanel* panel = LobbyTabsPanelSlot::Instance())
+        if (panel->IsCurrentTab(MISSIONS_TAB_NAME))
+            OnTabEntered();
 }
 
 void MissionTabView::Destroyed() {
@@ -81,6 +89,10 @@ void MissionTabView::OnMissionsModelUpdated() {
 }
 
 void MissionTabView::OnTabEntered() {
+    // Once per visit: the start and the panel's report may both enter.
+    if (m_entered)
+        return;
+    m_entered = true;
     bool shouldShowAnimation = true;
     if (WeeklyMissionView* weekly = _weeklyMissionMainView.Get()) {
         weekly->OnTabEntered();
@@ -91,6 +103,7 @@ void MissionTabView::OnTabEntered() {
 }
 
 void MissionTabView::OnTabExit() {
+    m_entered = false;
     if (DailyMissionMainView* daily = _dailyMissionMainView.Get())
         daily->OnTabExit();
     if (WeeklyMissionView* weekly = _weeklyMissionMainView.Get())

@@ -26,6 +26,8 @@ class MissionTabView : public engine::Component {
 public:
     static constexpr int32_t MISSIONS_AB_TESTING_ID = 7;
     static constexpr int32_t ShouldShowWeeklyID = 1;
+    // The tab's name in the lobby's tab list.
+    static constexpr const char* MISSIONS_TAB_NAME = "Missions";
 
     // Template fields; the weekly panel may be unset.
     engine::Ref<engine::Animator> _animator;
@@ -36,6 +38,8 @@ public:
     MissionTabView();
     ~MissionTabView() override;
 
+    // The player arrived at the tab (once until OnTabExit), and left it.
+    // A page started while its tab is the one shown enters at once.
     void OnTabEntered();
     void OnTabExit();
     void OnMissionsModelUpdated();
@@ -55,4 +59,5 @@ protected:
 private:
     std::unique_ptr<WeeklyMissionClaimFlowHandler> _weeklyMissionClaimFlowHandler;
     bool m_subscribed = false;
+    bool m_entered = false;
 };

@@ -112,7 +112,7 @@ def lobby_prizes(view_node, view, lobby_type, path):
 # --- the daily tab ---------------------------------------------------------
 
 DAILY = "Scroll/Content/Daily"
-DAILY_SCALE = 0.88
+DAILY_SCALE = 0.66
 DAILY_SIZE = (1240, 630)
 
 
@@ -159,7 +159,8 @@ def challenge_panel():
     root.pop("id", None)
     rebase(root, CHALLENGE)
     root["name"] = "Challenge"
-    root["rect"] = rect((0.5, 1), (0.5, 1), (900, 260), (0, -580), (0.5, 1))
+    # Below the daily tab, both in the page's first view.
+    root["rect"] = rect((0.5, 1), (0.5, 1), (900, 260), (0, -420), (0.5, 1), 0.52)
     for state, lobby_type in (("InProgress", "LobbyChallengeInProgressPanelView"),
                               ("ReadyToCollect", "LobbyChallengeReadyToCollectPanelView")):
         node = find(root, "Panels/" + state)
@@ -175,18 +176,18 @@ def challenge_panel():
 # --- the page --------------------------------------------------------------
 
 def page():
-    content_height = 1560
+    content_height = 1280
     content = {"name": "Content",
                "rect": rect((0, 1), (1, 1), (0, content_height), (0, 0), (0.5, 1)),
                "children": [
                    daily_tab(),
                    challenge_panel(),
                    {"name": "Weekly",
-                    "rect": rect((0.5, 1), (0.5, 1), (1100, 440), (0, -860), (0.5, 1)),
+                    "rect": rect((0.5, 1), (0.5, 1), (1100, 440), (0, -580), (0.5, 1)),
                     "children": [{"instance": "Missions/WeeklyMissionPanel", "name": "Panel",
                                   "rect": FULL}]},
                    {"instance": "Missions/TestGeniePanel", "name": "Genie",
-                    "rect": rect((0.5, 1), (0.5, 1), (900, 220), (0, -1320), (0.5, 1))},
+                    "rect": rect((0.5, 1), (0.5, 1), (900, 220), (0, -1040), (0.5, 1))},
                ]}
     scroll = {"name": "Scroll", "rect": FULL,
               "components": [{"type": "engine.Image", "fields": {"color": "#00000000"}},
