@@ -31,6 +31,7 @@
 #include "support/PointerInjector.h"
 #include "support/UiTestHelpers.h"
 #include "support/fake_server/FakeMissionsServer.h"
+#include "ui/UnlockableFeaturesController.h"
 
 namespace lobby_missions_tab_app_test {
 
@@ -119,25 +120,41 @@ TEST_F(LobbyMissionsTabAppTest, TheMissionsTabShowsThePeersMissionsAndTellsTheCo
     scroll->SetNormalizedPosition({0, 0});
     Snapshot(renderer, "lobby-genie-panel.png");
 
-    // Leaving for the albums: the daily tab hears that it was left, once;
-    // from there to the tables nothing is said of the missions tab.
+    // Leaving for the albums and coming back: the controller, told by the
+    // lobby manager, tells the daily tab each time, once; from the albums to
+    // the tables nothing is said of the missions tab.
     int exits = 0;
     int enters = 0;
     engine::ScopedSubscription exitHook =
         MissionTabTracker::OnExitMissionScreen().AddScoped([&] { ++exits; });
     engine::ScopedSubscription enterHook =
         MissionTabTracker::OnEnterMissionScreen().AddScoped([&] { ++enters; });
-    finger.Click(panel->TabButtons()[1]->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return panel->CurrentTabIndex() == 1; }, 10s));
-    StepFor(engine::Seconds(1));
+    const auto switchTo = [&](int32_t index) {
+        finger.Click(panel->TabButtons()[index]->GameObject());
+        ASSERT_TRUE(PumpUntil([&] { return panel->CurrentTabIndex() == index; }, 10s));
+        StepFor(engine::Seconds(1));
+    };
+    switchTo(1);
     EXPECT_EQ(exits, 1);
-    ASSERT_NE(Page(), nullptr);
+    ASSERT_EQ(Page(), tab);
     EXPECT_FALSE(daily->myTabIsVisible);
-    finger.Click(panel->TabButtons()[2]->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return panel->CurrentTabIndex() == 2; }, 10s));
-    StepFor(engine::Seconds(1));
-    EXPECT_EQ(exits, 1);
-    EXPECT_EQ(enters, 0);
+    switchTo(0);
+    EXPECT_EQ(enters, 1);
+    EXPECT_TRUE(daily->myTabIsVisible);
+    switchTo(1);
+    EXPECT_EQ(exits, 2);
+    EXPECT_FALSE(daily->myTabIsVisible);
+    switchTo(2);
+    EXPECT_EQ(exits, 2);
+    EXPECT_EQ(enters, 1);
+
+    // The unlock of "Missions", once shown, brings the player to its tab;
+    // another feature's does not.
+    UnlockableFeaturesController::Instance().ShowFeatureUnlock("BattlePass");
+    StepFor(engine::Seconds(2));
+    EXPECT_EQ(panel->CurrentTabIndex(), 2);
+    UnlockableFeaturesController::Instance().ShowFeatureUnlock("Missions");
+    EXPECT_TRUE(PumpUntil([&] { return panel->CurrentTabIndex() == 0; }, 10s));
 }
 
 }  // namespace lobby_missions_tab_app_test

@@ -43,10 +43,18 @@ void MissionTabTracker::Created() {
             "provided via the inspector");
         return;
     }
-    UnlockableFeaturesController::Instance().OnUnlockComplete.Resubscribe(
-        this, &MissionTabTracker::ShowMissionTab);
+    // The lobby makes the unlockable features when it reads the login's,
+    // before its tabs build; a controller made here would tell the lobby's
+    // other readers of it that features are tracked before they are.
+    FollowUnlocks();
+    panel->OnTabsBuildComplete().Add(this, &MissionTabTracker::FollowUnlocks);
     panel->OnPageEndTransition().Add(this, &MissionTabTracker::HandleTransition);
     m_listening = true;
+}
+
+void MissionTabTracker::FollowUnlocks() {
+    if (UnlockableFeaturesController* features = UnlockableFeaturesController::Existing())
+        features->OnUnlockComplete.Resubscribe(this, &MissionTabTracker::ShowMissionTab);
 }
 
 void MissionTabTracker::Destroyed() {
@@ -54,8 +62,10 @@ void MissionTabTracker::Destroyed() {
         return;
     if (UnlockableFeaturesController* features = UnlockableFeaturesController::Existing())
         features->OnUnlockComplete.Remove(this, &MissionTabTracker::ShowMissionTab);
-    if (TabsPanelView* panel = _tabsPanelView.Get())
+    if (TabsPanelView* panel = _tabsPanelView.Get()) {
+        panel->OnTabsBuildComplete().Remove(this, &MissionTabTracker::FollowUnlocks);
         panel->OnPageEndTransition().Remove(this, &MissionTabTracker::HandleTransition);
+    }
 }
 
 void MissionTabTracker::HandleTransition(int32_t currentTab, int32_t targetTab) {

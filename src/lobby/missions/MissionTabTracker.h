@@ -42,5 +42,9 @@ protected:
     void Destroyed() override;
 
 private:
+    // Follows the unlockable features' unlocks once their controller exists
+    // (now, or when the panel has built its tabs).
+    void FollowUnlocks();
+
     bool m_listening = false;
 };
