@@ -4,9 +4,12 @@
 // and genie panel show the peer's missions; the tab tracker tells the
 // mission controller (through the lobby manager's wiring) when the player
 // arrives and leaves; the mission group holds the peer's "MB" banner.
+// Offline the tab shows its no-missions state without an Error line.
 // Snapshots: build/lobby-missions-tab.png (the daily tab and the challenge
-// panel), build/lobby-weekly-panel.png, build/lobby-genie-panel.png.
+// panel), build/lobby-weekly-panel.png, build/lobby-genie-panel.png,
+// build/lobby-missions-offline.png.
 #include "AppStartupFixture.h"
+#include "OfflineMatchFixture.h"
 
 #include <chrono>
 #include <filesystem>
@@ -155,6 +158,33 @@ TEST_F(LobbyMissionsTabAppTest, TheMissionsTabShowsThePeersMissionsAndTellsTheCo
     EXPECT_EQ(panel->CurrentTabIndex(), 2);
     UnlockableFeaturesController::Instance().ShowFeatureUnlock("Missions");
     EXPECT_TRUE(PumpUntil([&] { return panel->CurrentTabIndex() == 0; }, 10s));
+}
+
+using LobbyMissionsTabOfflineTest = offline_match::OfflineModeTest;
+
+TEST_F(LobbyMissionsTabOfflineTest, OfflineTheMissionsTabShowsItsNoMissionsState) {
+    Boot();
+    ASSERT_NE(PlayOffline(), nullptr);
+    // The start-up screen fades out and the tabs' pages fill.
+    StepFor(engine::Seconds(5));
+    TabsPanelView* panel = TabsPanelView::Instance();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->TabButtons().empty());
+    finger.Click(panel->TabButtons()[0]->GameObject());
+    ASSERT_TRUE(PumpUntil([&] { return panel->CurrentTabIndex() == 0; }, 10s));
+    StepFor(engine::Seconds(2));
+    const auto tabs = engine::FindObjectsOfType<MissionTabView>();
+    ASSERT_EQ(tabs.size(), 1u);
+    DailyMissionMainView* daily = tabs.front()->_dailyMissionMainView.Get();
+    ASSERT_NE(daily, nullptr);
+    EXPECT_TRUE(daily->noMissionsPanel->ActiveInHierarchy());
+    EXPECT_FALSE(daily->mainPanel->ActiveInHierarchy());
+    EXPECT_TRUE(engine::FindObjectsOfType<WeeklyMissionView>().empty());
+    EXPECT_EQ(Logs().CountContaining("Offline: missions not offered"), 1u);
+    if (renderer != nullptr)
+        EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
+                                       "lobby-missions-offline.png"));
+    ExpectNothingSent();
 }
 
 }  // namespace lobby_missions_tab_app_test

@@ -221,6 +221,12 @@ engine::Task<void> QuarloLobbyManager::InitializeLeaderboard(const engine::Json&
 }
 
 engine::Task<void> QuarloLobbyManager::InitializeMissions(const engine::Json& jsonData) {
+    // Offline there are no missions: the model (which the missions tab's
+    // badge follows) stays empty and no controller asks for any.
+    if (engine::OfflineMode::NotOffered("missions")) {
+        QuarloMissionsModel::Instance();
+        co_return;
+    }
     if (IsFirstEntry() && QuarloMissionController::Instance() == nullptr) {
         QuarloMissionsModel::Instance().SetTimerOverMaxRandomDelayInSeconds(
             MISSIONS_TIMER_OVER_MAX_RANDOM_DELAY_SECONDS);

@@ -18,7 +18,7 @@
 MissionTabView::MissionTabView() = default;
 MissionTabView::~MissionTabView() = default;
 
-void MissionTabView::Start() {
+void MissionTabView::Created() {
     // The controller's tab signals are single callbacks: the tab of the
     // current lobby takes them over (setting them again holds them once).
     if (QuarloMissionController* controller = QuarloMissionController::Instance()) {
@@ -36,7 +36,10 @@ void MissionTabView::Start() {
         this, &MissionTabView::OnMissionsModelUpdated);
     m_subscribed = true;
 
-    if (!EvaulateABTest()) {
+    // Decided as the page wakes, so that a weekly panel switched off never
+    // starts; without a mission controller (offline) no weekly mission can
+    // come.
+    if (QuarloMissionController::Instance() == nullptr || !EvaulateABTest()) {
         if (WeeklyMissionView* weekly = _weeklyMissionMainView.Get())
             engine::Destroy(&weekly->GameObject());
         _weeklyMissionMainView = {};
@@ -44,7 +47,9 @@ void MissionTabView::Start() {
         _weeklyMissionClaimFlowHandler = std::make_unique<WeeklyMissionClaimFlowHandler>(
             _dailyMissionMainView, _weeklyMissionMainView, _dailyDashCometView);
     }
+}
 
+void MissionTabView::Start() {
     // The tab panel loads a page's content when the player switches to it,
     // and may report the switch before the content started: the page is
     // then already the one shown.

@@ -18,9 +18,10 @@ class WeeklyMissionView;
 // controller's tab entry and exit and every missions update to the daily
 // panel and the weekly panel. The weekly panel shows unless experiment 7
 // holds a whole number other than 1 (absent, not a number or negative: it
-// shows); switched off, the panel is destroyed when the tab starts, and no
-// claim flow runs. With it, a WeeklyMissionClaimFlowHandler follows daily
-// claims with a comet to the weekly panel and holds the weekly panel's own
+// shows); switched off, or without a mission controller (offline), the
+// panel is destroyed as the page wakes (before it starts), and no claim
+// flow runs. With it, a WeeklyMissionClaimFlowHandler follows daily claims
+// with a comet to the weekly panel and holds the weekly panel's own
 // refreshes meanwhile. Main thread only.
 class MissionTabView : public engine::Component {
 public:
@@ -47,12 +48,13 @@ public:
     bool EvaulateABTest() const;
 
     // The claim flow; null while the weekly mission is switched off or
-    // before the tab started.
+    // before the page woke.
     WeeklyMissionClaimFlowHandler* ClaimFlowHandler() const {
         return _weeklyMissionClaimFlowHandler.get();
     }
 
 protected:
+    void Created() override;
     void Start() override;
     void Destroyed() override;
 
