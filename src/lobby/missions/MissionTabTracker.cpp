@@ -47,9 +47,16 @@ void MissionTabTracker::Created() {
     // before its tabs build; a controller made here would tell the lobby's
     // other readers of it that features are tracked before they are.
     FollowUnlocks();
-    panel->OnTabsBuildComplete().Add(this, &MissionTabTracker::FollowUnlocks);
+    panel->OnTabsBuildComplete().Add(this, &MissionTabTracker::OnTabsBuilt);
     panel->OnPageEndTransition().Add(this, &MissionTabTracker::HandleTransition);
     m_listening = true;
+}
+
+void MissionTabTracker::OnTabsBuilt() {
+    // Once: the panel builds once, and leaves no handler of its readers.
+    if (TabsPanelView* panel = _tabsPanelView.Get())
+        panel->OnTabsBuildComplete().Remove(this, &MissionTabTracker::OnTabsBuilt);
+    FollowUnlocks();
 }
 
 void MissionTabTracker::FollowUnlocks() {
@@ -63,7 +70,7 @@ void MissionTabTracker::Destroyed() {
     if (UnlockableFeaturesController* features = UnlockableFeaturesController::Existing())
         features->OnUnlockComplete.Remove(this, &MissionTabTracker::ShowMissionTab);
     if (TabsPanelView* panel = _tabsPanelView.Get()) {
-        panel->OnTabsBuildComplete().Remove(this, &MissionTabTracker::FollowUnlocks);
+        panel->OnTabsBuildComplete().Remove(this, &MissionTabTracker::OnTabsBuilt);
         panel->OnPageEndTransition().Remove(this, &MissionTabTracker::HandleTransition);
     }
 }

@@ -45,6 +45,7 @@ private:
     // Follows the unlockable features' unlocks once their controller exists
     // (now, or when the panel has built its tabs).
     void FollowUnlocks();
+    void OnTabsBuilt();
 
     bool m_listening = false;
 };
