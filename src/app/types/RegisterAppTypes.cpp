@@ -15,6 +15,7 @@
 #include "gondel/lobby/RegisterGondelLobbyTypes.h"
 #include "goods/views/RegisterGoodsViewTypes.h"
 #include "lobby/manager/RegisterLobbyManagerTypes.h"
+#include "lobby/missions/RegisterLobbyMissionsTypes.h"
 #include "lobby/tabs/RegisterLobbyTabsTypes.h"
 #include "lobby/views/FlatAvatarView.h"
 #include "lobby/views/RegisterLobbyViewTypes.h"
@@ -60,6 +61,8 @@ void RegisterAppTypes() {
     RegisterLobbyManagerTypes(types);
     RegisterGondelLobbyTypes(types);
     RegisterLobbyTabsTypes(types);
+    // The lobby's mission views, over the missions views and the tabs.
+    RegisterLobbyMissionsTypes(types);
     RegisterPurchasingViewTypes(types);
     RegisterMessagingViewTypes(types);
     RegisterPlatformPopupTypes(types);

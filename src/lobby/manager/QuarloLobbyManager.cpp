@@ -18,6 +18,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/tasks/WithCancellation.h"
 #include "lobby/EnergyRechargeController.h"
+#include "lobby/missions/MissionTabTracker.h"
 #include "messaging/QuarloIMSController.h"
 #include "missions/controller/QuarloMissionController.h"
 #include "missions/model/QuarloMissionsModel.h"
@@ -220,6 +221,12 @@ engine::Task<void> QuarloLobbyManager::InitializeLeaderboard(const engine::Json&
 }
 
 engine::Task<void> QuarloLobbyManager::InitializeMissions(const engine::Json& jsonData) {
+    // Offline there are no missions: the model (which the missions tab's
+    // badge follows) stays empty and no controller asks for any.
+    if (engine::OfflineMode::NotOffered("missions")) {
+        QuarloMissionsModel::Instance();
+        co_return;
+    }
     if (IsFirstEntry() && QuarloMissionController::Instance() == nullptr) {
         QuarloMissionsModel::Instance().SetTimerOverMaxRandomDelayInSeconds(
             MISSIONS_TIMER_OVER_MAX_RANDOM_DELAY_SECONDS);
@@ -232,6 +239,15 @@ engine::Task<void> QuarloLobbyManager::InitializeMissions(const engine::Json& js
         const engine::Json* section = LenientJson::Member(&jsonData, "msns");
         missions->LoginCompleted(section != nullptr ? std::optional<engine::Json>(*section)
                                                     : std::nullopt);
+    }
+    // On every entry: the missions tab of this lobby tells the controller
+    // when the player is on it.
+    if (QuarloMissionController* missions = QuarloMissionController::Instance()) {
+        const std::weak_ptr<QuarloMissionController> controller = missions->weak_from_this();
+        MissionTabTracker::OnEnterMissionScreen().Resubscribe(
+            controller, &QuarloMissionController::OnEnterMissionTab);
+        MissionTabTracker::OnExitMissionScreen().Resubscribe(
+            controller, &QuarloMissionController::OnExitMissionTab);
     }
     co_return;
 }

@@ -110,15 +110,6 @@ engine::TypeBuilder<T> Banner(engine::Types& types, const char* name) {
     return builder;
 }
 
-// The challenge panels' shared template fields, on every state panel type.
-template <typename T>
-engine::TypeBuilder<T> ChallengePanel(engine::Types& types, const char* name) {
-    engine::TypeBuilder<T> builder = types.Component<T>(name);
-    builder.Field("challengeText", &ChallengePanelView::challengeText)
-        .Field("challengeTimer", &ChallengePanelView::challengeTimer);
-    return builder;
-}
-
 // The lobby's challenge panel: the main panel, its four state panels and
 // the challenge progress bar.
 void RegisterChallengePanels(engine::Types& types) {
@@ -133,25 +124,12 @@ void RegisterChallengePanels(engine::Types& types) {
         .Field("progressionText", &ChallengeProgressBar::progressionText)
         .Field("progressBarFillDuration", &ChallengeProgressBar::progressBarFillDuration)
         .Field("_fillEase", &ChallengeProgressBar::_fillEase);
-    using InProgress = ChallengeInProgressPanelView;
-    ChallengePanel<InProgress>(types, "ChallengeInProgressPanelView")
-        .Field("challengeIcon", &InProgress::challengeIcon)
-        .Field("challengeProgressBar", &InProgress::challengeProgressBar)
-        .Field("challengeTitleText", &InProgress::challengeTitleText)
-        .Field("goodsTransform", &InProgress::goodsTransform)
-        .Field("prizesBox", &InProgress::prizesBox)
-        .Field("prizesButton", &InProgress::prizesButton)
-        .Field("waitingUntilCloseToolTip", &InProgress::waitingUntilCloseToolTip);
-    using Ready = ChallengeReadyToCollectPanelView;
-    ChallengePanel<Ready>(types, "ChallengeReadyToCollectPanelView")
-        .Field("challengeIcon", &Ready::challengeIcon)
-        .Field("claimButton", &Ready::claimButton)
-        .Field("goodsTransform", &Ready::goodsTransform)
-        .Field("prizesBox", &Ready::prizesBox)
-        .Field("prizesButton", &Ready::prizesButton)
-        .Field("waitingUntilCloseToolTip", &Ready::waitingUntilCloseToolTip);
-    ChallengePanel<ChallengeAwardedPanelView>(types, "ChallengeAwardedPanelView");
-    ChallengePanel<ChallengeErrorPanelView>(types, "ChallengeErrorPanelView")
+    RegisterChallengeInProgressPanelView<ChallengeInProgressPanelView>(
+        types, "ChallengeInProgressPanelView");
+    RegisterChallengeReadyToCollectPanelView<ChallengeReadyToCollectPanelView>(
+        types, "ChallengeReadyToCollectPanelView");
+    RegisterChallengePanelView<ChallengeAwardedPanelView>(types, "ChallengeAwardedPanelView");
+    RegisterChallengePanelView<ChallengeErrorPanelView>(types, "ChallengeErrorPanelView")
         .Field("tryAgainButton", &ChallengeErrorPanelView::tryAgainButton);
     using Main = ChallengesMainPanelView;
     types.Component<Main>("ChallengesMainPanelView")
@@ -273,27 +251,9 @@ void RegisterGenieAndOptInViews(engine::Types& types) {
 void RegisterDailyMissionTab(engine::Types& types) {
     using Locked = DailyChallengeLockedView;
     types.Component<Locked>("DailyChallengeLockedView").Field("iconImage", &Locked::iconImage);
-    using Active = DailyChallengeActiveView;
-    types.Component<Active>("DailyChallengeActiveView")
-        .Field("challengeText", &Active::challengeText)
-        .Field("iconImage", &Active::iconImage)
-        .Field("progressBarText", &Active::progressBarText)
-        .Field("progressBarValue", &Active::progressBarValue)
-        .Field("goodsTransform", &Active::goodsTransform)
-        .Field("prizesBox", &Active::prizesBox)
-        .Field("challengeAnimator", &Active::challengeAnimator)
-        .Field("prizesButton", &Active::prizesButton)
-        .Field("waitingUntilCloseToolTip", &Active::waitingUntilCloseToolTip);
-    using Completed = DailyChallengeCompletedView;
-    types.Component<Completed>("DailyChallengeCompletedView")
-        .Field("claimButton", &Completed::claimButton)
-        .Field("iconImage", &Completed::iconImage)
-        .Field("goodsTransform", &Completed::goodsTransform)
-        .Field("prizesBox", &Completed::prizesBox)
-        .Field("prizesOriginPosition", &Completed::prizesOriginPosition)
-        .Field("challengeAnimator", &Completed::challengeAnimator)
-        .Field("prizesButton", &Completed::prizesButton)
-        .Field("waitingUntilCloseToolTip", &Completed::waitingUntilCloseToolTip);
+    RegisterDailyChallengeActiveView<DailyChallengeActiveView>(types, "DailyChallengeActiveView");
+    RegisterDailyChallengeCompletedView<DailyChallengeCompletedView>(types,
+                                                                     "DailyChallengeCompletedView");
     using Awarded = DailyChallengeAwardedView;
     types.Component<Awarded>("DailyChallengeAwardedView")
         .Field("challengeText", &Awarded::challengeText)
@@ -305,15 +265,7 @@ void RegisterDailyMissionTab(engine::Types& types) {
         .Field("completeView", &Slot::completeView)
         .Field("lockedView", &Slot::lockedView)
         .Field("challengeAnimator", &Slot::challengeAnimator);
-    using Tab = DailyMissionMainView;
-    types.Component<Tab>("DailyMissionMainView")
-        .Field("mainPanel", &Tab::mainPanel)
-        .Field("noMissionsPanel", &Tab::noMissionsPanel)
-        .Field("errorPanel", &Tab::errorPanel)
-        .Field("errorButton", &Tab::errorButton)
-        .Field("challengeTimer", &Tab::challengeTimer)
-        .Field("dailyChallengeMainViews", &Tab::dailyChallengeMainViews)
-        .Field("mainAnimator", &Tab::mainAnimator);
+    RegisterDailyMissionMainView<DailyMissionMainView>(types, "DailyMissionMainView");
 }
 
 // The progress view's template fields, on both progress view types.

@@ -133,5 +133,13 @@ engine::Json FakeMissionsServer::PeerMissions(int64_t endsInSeconds) {
          {"tId", 66},
          {"uCPs", 2},
          {"gLt", engine::Json::array({{{"gTe", "C"}, {"id", 1}, {"quy", 400}}})}});
+    // The ad-hoc mission of the lobby's challenge panel: its first challenge
+    // in play.
+    engine::Json adHoc = missions[0];
+    adHoc["mId"] = "7005";
+    adHoc["mTe"] = 5;
+    adHoc["chs"] = engine::Json::array({missions[0]["chs"][0], missions[0]["chs"][1]});
+    adHoc["chs"][0]["thd"] = engine::Json::array({4});
+    missions.push_back(std::move(adHoc));
     return missions;
 }

@@ -81,8 +81,10 @@ public:
     // sharing a grand prize of 250,000.
     static engine::Json LavaMission(int64_t endsInSeconds);
     // SampleMissions with a fourth daily challenge (watch 2 videos) already
-    // completed and waiting for its claim: what gondel-peer answers, so that
-    // its basic mission template has a challenge to claim.
+    // completed and waiting for its claim, and an ad-hoc mission (type 5,
+    // the daily's first two challenges, the first of 4 steps and in play):
+    // what gondel-peer answers, so that its basic mission template has a
+    // challenge to claim and the Lobby's challenge panel a mission.
     static engine::Json PeerMissions(int64_t endsInSeconds);
 
 private:

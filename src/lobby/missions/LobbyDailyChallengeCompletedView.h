@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "missions/views/DailyChallengeCompletedView.h"
+
+class QuarloGoodsTooltipButton;
+
+// The lobby's DailyChallengeCompletedView: its prizes are one goods tooltip button
+// over the slot's challenge's goods instead of a list of goods views, so that
+// the lobby's narrow panel shows them on a press. Main thread only.
+class LobbyDailyChallengeCompletedView : public DailyChallengeCompletedView {
+public:
+    // Template field; without it the panel shows no prizes.
+    engine::Ref<QuarloGoodsTooltipButton> tooltipButton;
+
+    // Binds the tooltip button to the slot's challenge's goods, without the count
+    // and with the button's own settings.
+    void UpdateGoods() override;
+};
