@@ -9,11 +9,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "crafting/views/CraftingEnterButtonView.h"
 #include "crafting/views/CraftingLobbyViewToggler.h"
+#include "crafting/views/CraftingReminderButtonHandler.h"
 #include "crafting/views/LobbyCraftingTableViewBlocker.h"
 #include "crafting/views/LobbyItemViewToggler.h"
 #include "engine/core/Destroy.h"
 #include "engine/ui/CanvasGroup.h"
+#include "lobby/ILobbyEntryAnimation.h"
 #include "support/LogRecorder.h"
 
 #include "PortalViewsFixture.h"
@@ -181,6 +184,34 @@ TEST_F(CraftingLobbyViewsTest, ABlockerEnabledBeforeTheControllerFollowsItOnceIt
     controller.OnStructureClicked.Invoke(0);
     Step();
     EXPECT_FALSE(group.BlocksRaycasts());
+}
+
+TEST_F(CraftingLobbyViewsTest, TheLobbyEntryStartsTheEnterButtonsReminderOncePerEnable) {
+    MakeController();
+    general.level = 5;
+    SetStructures({{1, 5, 100}});
+    Model().CraftingLevel = 1;
+    Model().SetTokenBalance(500);
+    auto root = engine::GameObject::CreateDetached("EnterButton", false);
+    auto& button = root->AddComponent<CraftingEnterButtonView>();
+    button.reminderTooltip = engine::GameObject::Create("Tooltip", &root->Transform());
+    auto& handler = root->AddComponent<CraftingReminderButtonHandler>();
+    handler.enterButtonView = &button;
+    engine::GameObject* placed = engine::GameObject::Attach(std::move(root), nullptr);
+    placed->SetActive(true);
+    Step();
+    // Nothing runs before the lobby's entry.
+    StepFor(engine::Seconds(11));
+    EXPECT_FALSE(button.WasReminderShown());
+    LobbyEntryAnimationSlot::OnLobbyAnimEnter().Invoke();
+    StepFor(engine::Seconds(10.1));
+    EXPECT_TRUE(button.WasReminderShown());
+    // One reminder per enable: the handler has left the entry event, and
+    // the next enable follows it again.
+    EXPECT_TRUE(LobbyEntryAnimationSlot::OnLobbyAnimEnter().Empty());
+    placed->SetActive(false);
+    placed->SetActive(true);
+    EXPECT_FALSE(LobbyEntryAnimationSlot::OnLobbyAnimEnter().Empty());
 }
 
 }  // namespace
