@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "crafting/controllers/QuarloCraftingController.h"
@@ -31,14 +32,6 @@ using namespace std::chrono_literals;
 
 class LobbyWidgetsAppTest : public AppStartupFixture {
 protected:
-    template <typename T>
-    static T* Only() {
-        const std::vector<T*> found = engine::FindObjectsOfType<T>();
-        return found.size() == 1 ? found.front() : nullptr;
-    }
-    static std::filesystem::path Snapshot(const char* name) {
-        return std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / name;
-    }
     // Boots to the Lobby with its village placed.
     bool LobbyWithVillage() {
         Boot();
@@ -92,6 +85,7 @@ TEST_F(LobbyWidgetsAppTest, ThePortalHidesTheLobbyWidgetsAndTheSlotKeepsThePassP
     // The peer's plan affords every structure: no reminder at any time.
     StepFor(engine::Seconds(12));
     EXPECT_FALSE(BubbleShown());
+    EXPECT_EQ(WarningsAndErrors(), std::vector<std::string>{});
 }
 
 TEST_F(LobbyWidgetsAppTest, WithoutAnActivePlanTheSlotHidesThePassPanel) {
@@ -131,6 +125,7 @@ TEST_F(LobbyWidgetsAppTest, ABeginnersPlanShowsThePlayButtonReminderAfterTheEntr
     StepFor(engine::Seconds(9));
     EXPECT_FALSE(BubbleShown());
     EXPECT_TRUE(PumpUntil([] { return BubbleShown(); }, 10s));
+    EXPECT_EQ(WarningsAndErrors(), std::vector<std::string>{});
 }
 
 }  // namespace
