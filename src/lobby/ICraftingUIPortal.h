@@ -14,6 +14,8 @@ public:
     virtual engine::Event<>& OnEndEnterAnimation() = 0;
     // Raised when the village's leave animation starts.
     virtual engine::Event<>& OnBeginLeaveAnimation() = 0;
+    // Raised when the leave animation ended (the lobby is back).
+    virtual engine::Event<>& OnEndLeaveAnimation() = 0;
     // Whether the village is shown.
     virtual bool ShowingCrafting() const = 0;
     // Leaves the village.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Event.h"
 
 // What rooms below the lobby manager need of the lobby's entry animation,
 // whose controller lives above them: the controller implements it and
@@ -24,4 +25,8 @@ public:
     // The controller must be an engine object (a component), so that the
     // slot reads empty once it is destroyed.
     static void Register(engine::Ref<ILobbyEntryAnimation> animation);
+    // Raised after the lobby's entry animation started (the controller
+    // raises it); kept per world, so that it outlives the lobby scene and
+    // views below the controller's room can follow it.
+    static engine::Event<>& OnLobbyAnimEnter();
 };

@@ -12,6 +12,7 @@ struct TabsPanelHolder {
 
 struct EntryAnimationHolder {
     engine::Ref<ILobbyEntryAnimation> animation;
+    engine::Event<> entered;
 };
 
 struct PortalHolder {
@@ -64,4 +65,8 @@ ILobbyEntryAnimation* LobbyEntryAnimationSlot::Instance() {
 
 void LobbyEntryAnimationSlot::Register(engine::Ref<ILobbyEntryAnimation> animation) {
     engine::WorldScoped<EntryAnimationHolder>::GetOrCreate().animation = animation;
+}
+
+engine::Event<>& LobbyEntryAnimationSlot::OnLobbyAnimEnter() {
+    return engine::WorldScoped<EntryAnimationHolder>::GetOrCreate().entered;
 }

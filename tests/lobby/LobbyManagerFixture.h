@@ -137,6 +137,7 @@ public:
     engine::Event<>& OnBeginEnterAnimation() override { return begin; }
     engine::Event<>& OnEndEnterAnimation() override { return end; }
     engine::Event<>& OnBeginLeaveAnimation() override { return leave; }
+    engine::Event<>& OnEndLeaveAnimation() override { return endLeave; }
     bool ShowingCrafting() const override { return showing; }
     void Leave() override {
         ++left;
@@ -146,6 +147,7 @@ public:
     engine::Event<> begin;
     engine::Event<> end;
     engine::Event<> leave;
+    engine::Event<> endLeave;
     bool showing = false;
     int left = 0;
 

@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
                  "the player never played (level 1, no experience) and has not done the crafting "
                  "village's tutorial (crafting level 1), so the Lobby sends it to the tutorial, "
                  "whose summary leads back to the Lobby");
+    bool craftingBeginner = false;
+    app.add_flag("--crafting-beginner", craftingBeginner,
+                 "the crafting plan is a beginner's: village 1 and 40 tokens, short of every "
+                 "structure, so the Lobby's play-button reminder points at the play button");
     std::string activeGame;
     app.add_option("--active-game", activeGame,
                    "TABLE,GAME: \"getActiveGame\" answers this unfinished match (by default error "
@@ -122,6 +126,8 @@ int main(int argc, char** argv) {
     // are the build's bundles, under a folder named after their content.
     FakeCraftingServer crafting(server);
     crafting.ServePeerPlan(http, engine::ProgramFolder() / "peer" / "cdn", village3D);
+    if (craftingBeginner)
+        crafting.SetPeerBeginner();
     if (newPlayer) {
         crafting.SetPeerTutorialPending();
         server.SetPlayer("lel", 1);

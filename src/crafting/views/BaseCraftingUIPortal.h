@@ -41,7 +41,7 @@ public:
     engine::Event<>& OnBeginEnterAnimation() override { return m_onBeginEnterAnimation; }
     engine::Event<>& OnEndEnterAnimation() override { return m_onEndEnterAnimation; }
     engine::Event<>& OnBeginLeaveAnimation() override { return m_onBeginLeaveAnimation; }
-    engine::Event<>& OnEndLeaveAnimation() { return m_onEndLeaveAnimation; }
+    engine::Event<>& OnEndLeaveAnimation() override { return m_onEndLeaveAnimation; }
 
     // True from Enter until Leave.
     bool ShowingCrafting() const override { return m_showingCrafting; }

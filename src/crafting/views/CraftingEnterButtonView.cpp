@@ -6,7 +6,7 @@
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/views/AwaitTriggeredAnimation.h"
 #include "crafting/views/BaseCraftingUIPortal.h"
-#include "crafting/views/CheapestUnfinishedCost.h"
+#include "crafting/model/CheapestUnfinishedCost.h"
 #include "crafting/views/ProgressBarView.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"

@@ -7,7 +7,7 @@
 #include "crafting/model/QuarloCraftingModel.h"
 #include "crafting/views/BaseCraftingUIPortal.h"
 #include "crafting/views/BaseCraftingVillageUI.h"
-#include "crafting/views/CheapestUnfinishedCost.h"
+#include "crafting/model/CheapestUnfinishedCost.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Destroy.h"

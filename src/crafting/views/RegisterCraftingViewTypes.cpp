@@ -12,8 +12,11 @@
 #include "crafting/views/CraftingCheatsView.h"
 #include "crafting/views/CraftingComet.h"
 #include "crafting/views/CraftingEnterButtonView.h"
+#include "crafting/views/CraftingFTUEPopupView.h"
 #include "crafting/views/CraftingLeaveButtonView.h"
+#include "crafting/views/CraftingLobbyViewToggler.h"
 #include "crafting/views/CraftingPlanDialogueView.h"
+#include "crafting/views/CraftingReminderButtonHandler.h"
 #include "crafting/views/CraftingStaticStructureButtonView.h"
 #include "crafting/views/CraftingStructureAttackButtonView.h"
 #include "crafting/views/CraftingStructureButtonStarView.h"
@@ -31,6 +34,8 @@
 #include "crafting/views/CraftingVillageStructureLevelSpriteInjector.h"
 #include "crafting/views/CraftingVillageStructureView.h"
 #include "crafting/views/CraftingVillageUI.h"
+#include "crafting/views/LobbyCraftingTableViewBlocker.h"
+#include "crafting/views/LobbyItemViewToggler.h"
 #include "crafting/views/ProgressBarView.h"
 #include "crafting/views/TierAssignJackpotCollectPopupView.h"
 #include "crafting/views/TierCompletedPopupView.h"
@@ -41,6 +46,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/data/Types.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Slider.h"
@@ -50,6 +56,7 @@
 #include "platform/audio/QuarloHapticPattern.h"
 #include "platform/audio/QuarloHapticPreset.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
+#include "ui/RegisterUiBaseTypes.h"
 
 namespace {
 
@@ -478,6 +485,28 @@ void RegisterAttackTypes(engine::Types& types) {
         .Field("_attackMultiplierPanel", &Overlay::_attackMultiplierPanel);
 }
 
+// The lobby's components that follow the village: the togglers, the table
+// blocker, the tutorial popup and the enter button's reminder start.
+void RegisterLobbyTypes(engine::Types& types) {
+    using Toggler = CraftingLobbyViewToggler;
+    types.Component<Toggler>("CraftingLobbyViewToggler")
+        .Field("enterCraftingTriggerName", &Toggler::enterCraftingTriggerName)
+        .Field("exitCraftingTriggerName", &Toggler::exitCraftingTriggerName)
+        .Field("transitionAnimator", &Toggler::transitionAnimator);
+    using Item = LobbyItemViewToggler;
+    types.Component<Item>("LobbyItemViewToggler")
+        .Field("_enterCraftingTriggerName", &Item::_enterCraftingTriggerName)
+        .Field("_exitCraftingTriggerName", &Item::_exitCraftingTriggerName)
+        .Field("_transitionAnimator", &Item::_transitionAnimator);
+    types.Component<LobbyCraftingTableViewBlocker>("LobbyCraftingTableViewBlocker")
+        .Field("blockers", &LobbyCraftingTableViewBlocker::blockers);
+    auto ftue = types.Component<CraftingFTUEPopupView>("CraftingFTUEPopupView");
+    PopupFields<CraftingFTUEPopupView>(ftue).Method("OnOpenCraftingClicked",
+                                                    &CraftingFTUEPopupView::OnOpenCraftingClicked);
+    types.Component<CraftingReminderButtonHandler>("CraftingReminderButtonHandler")
+        .Field("enterButtonView", &CraftingReminderButtonHandler::enterButtonView);
+}
+
 }  // namespace
 
 void RegisterCraftingViewTypes(engine::Types& types) {
@@ -487,4 +516,5 @@ void RegisterCraftingViewTypes(engine::Types& types) {
     RegisterPortalTypes(types);
     RegisterPopupTypes(types);
     RegisterAttackTypes(types);
+    RegisterLobbyTypes(types);
 }

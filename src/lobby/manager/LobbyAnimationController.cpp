@@ -13,7 +13,6 @@
 namespace {
 
 struct LobbyAnimationStatics {
-    engine::Event<> onEnter;
     engine::Event<> onExit;
     engine::Ref<LobbyAnimationController> instance;
 };
@@ -25,7 +24,7 @@ LobbyAnimationStatics& Statics() {
 }  // namespace
 
 engine::Event<>& LobbyAnimationController::OnLobbyAnimEnter() {
-    return Statics().onEnter;
+    return LobbyEntryAnimationSlot::OnLobbyAnimEnter();
 }
 
 engine::Event<>& LobbyAnimationController::OnLobbyAnimExit() {

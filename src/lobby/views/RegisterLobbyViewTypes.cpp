@@ -15,12 +15,14 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "goods/views/QuarloGoodsListView.h"
+#include "lobby/views/AdHocMissionViewHolder.h"
 #include "lobby/views/BonusAwardedPopupView.h"
 #include "lobby/views/DailyBonusButtonView.h"
 #include "lobby/views/DailyBonusDayView.h"
 #include "lobby/views/DailyBonusPopupView.h"
 #include "lobby/views/EnergyProgressBar.h"
 #include "lobby/views/FakePopupView.h"
+#include "lobby/views/FeaturePriorityView.h"
 #include "lobby/views/FlatAvatarView.h"
 #include "lobby/views/GondelClaimBonusPopupView.h"
 #include "lobby/views/GondelDailyBonusDayView.h"
@@ -32,6 +34,7 @@
 #include "lobby/views/LobbyExamplePlayButtonView.h"
 #include "lobby/views/LobbyHourlyBonusView.h"
 #include "lobby/views/LobbyLeaderboardStandingsPanelView.h"
+#include "lobby/views/LobbyPlayButtonReminder.h"
 #include "lobby/views/LobbyProfile.h"
 #include "lobby/views/LobbyProfilePopup.h"
 #include "lobby/views/LobbyProfileRevampedPopup.h"
@@ -60,6 +63,7 @@
 #include "lobby/views/QuarloSelectableFlatAvatarView.h"
 #include "lobby/views/RaceGroupViewComponent.h"
 #include "lobby/views/SettingsPopupView.h"
+#include "lobby/views/SideBannersPositionAdjuster.h"
 #include "lobby/views/SocialConnectButtonView.h"
 #include "lobby/views/SocialConnectFailedPopupView.h"
 #include "lobby/views/SocialConnectPopupView.h"
@@ -74,6 +78,7 @@
 #include "lobby/views/UserDataPromptView.h"
 #include "messaging/views/RegisterMessagingViewTypes.h"
 #include "messaging/views/RewardedVideoButtonView.h"
+#include "missions/views/ChallengesMainPanelView.h"
 #include "platform/audio/HapticPresetKind.h"
 #include "platform/widgets/BalanceRoller.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
@@ -454,6 +459,28 @@ void RegisterSocialConnect(engine::Types& types) {
         .Field("_button", &OpenSocialPopupView::_button);
 }
 
+// The lobby's widgets: the play-button reminder, the side banners' shift,
+// the top-centre slot and the ad-hoc mission as one of its features.
+void RegisterLobbyWidgets(engine::Types& types) {
+    using Reminder = LobbyPlayButtonReminder;
+    types.Component<Reminder>("LobbyPlayButtonReminder")
+        .Field("_immediatelyCloseReminderOnInput", &Reminder::_immediatelyCloseReminderOnInput)
+        .Field("_loop", &Reminder::_loop)
+        .Field("reminderContainer", &Reminder::reminderContainer)
+        .Field("reminderObject", &Reminder::reminderObject)
+        .Field("secondsInactiveToShowReminder", &Reminder::secondsInactiveToShowReminder)
+        .Field("secondsReminderVisible", &Reminder::secondsReminderVisible);
+    using Banners = SideBannersPositionAdjuster;
+    types.Component<Banners>("SideBannersPositionAdjuster")
+        .Field("_adhocPanel", &Banners::_adhocPanel)
+        .Field("_extraVerticalOffset", &Banners::_extraVerticalOffset)
+        .Field("_targetRect", &Banners::_targetRect);
+    types.Component<FeaturePriorityView>("FeaturePriorityView")
+        .Field("_featureObjects", &FeaturePriorityView::_featureObjects);
+    types.Component<AdHocMissionViewHolder>("AdHocMissionViewHolder")
+        .Field("_holder", &AdHocMissionViewHolder::_holder);
+}
+
 }  // namespace
 
 void RegisterLobbyViewTypes(engine::Types& types) {
@@ -465,6 +492,7 @@ void RegisterLobbyViewTypes(engine::Types& types) {
     RegisterSideMenuEntries(types);
     RegisterSocialConnect(types);
     RegisterBalanceViews(types);
+    RegisterLobbyWidgets(types);
     types.Component<RaceGroupViewComponent>("RaceGroupViewComponent");
     types.Component<FlatAvatarView>("FlatAvatarView")
         .Field("avatarImage", &FlatAvatarView::avatarImage);

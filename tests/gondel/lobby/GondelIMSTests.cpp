@@ -63,13 +63,14 @@ public:
     engine::Event<>& OnBeginEnterAnimation() override { return begin; }
     engine::Event<>& OnEndEnterAnimation() override { return end; }
     engine::Event<>& OnBeginLeaveAnimation() override { return leave; }
+    engine::Event<>& OnEndLeaveAnimation() override { return endLeave; }
     bool ShowingCrafting() const override { return showing; }
     void Leave() override {
         ++left;
         showing = false;
     }
 
-    engine::Event<> begin, end, leave;
+    engine::Event<> begin, end, leave, endLeave;
     bool showing = true;
     int left = 0;
 };

@@ -281,9 +281,10 @@ public:
     engine::Event<>& OnBeginEnterAnimation() override { return beginEnter; }
     engine::Event<>& OnEndEnterAnimation() override { return endEnter; }
     engine::Event<>& OnBeginLeaveAnimation() override { return beginLeave; }
+    engine::Event<>& OnEndLeaveAnimation() override { return endLeave; }
     bool ShowingCrafting() const override { return false; }
     void Leave() override {}
-    engine::Event<> beginEnter, endEnter, beginLeave;
+    engine::Event<> beginEnter, endEnter, beginLeave, endLeave;
 
 protected:
     void Created() override {

@@ -257,6 +257,14 @@ void FakeCraftingServer::SetPeerTutorialPending(int craftingLevel) {
     }
 }
 
+void FakeCraftingServer::SetPeerBeginner(int64_t tokens) {
+    std::lock_guard lock(m_mutex);
+    if (m_peer) {
+        m_peer->craftingLevel = 1;
+        m_peer->balance = tokens;
+    }
+}
+
 std::vector<int> FakeCraftingServer::PeerLevels() const {
     std::lock_guard lock(m_mutex);
     std::vector<int> levels;
@@ -305,6 +313,8 @@ engine::Json FakeCraftingServer::PeerProgressAnswer() const {
         progress["nTBAs"] = {m_peer->folder + "/" + m_peer->village4};
     }
     balance(progress);
+    if (m_peer->craftingLevel)
+        progress["cUl"] = *m_peer->craftingLevel;
     if (m_peer->tutorialPending) {
         progress["fCd"] = false;
         progress["cUl"] = m_peer->tutorialLevel;

@@ -136,6 +136,10 @@ public:
     // the tutorial not completed ("fCd" false) at craftingLevel ("cUl")
     // until "setFtueCompleted" completes it. Call after ServePeerPlan.
     void SetPeerTutorialPending(int craftingLevel = 1);
+    // The peer plan of a player on the first village who affords no
+    // structure: its progress reports crafting level 1 ("cUl") and the
+    // balance holds tokens. Call after ServePeerPlan.
+    void SetPeerBeginner(int64_t tokens = 40);
     // The folder (under /cdn) ServePeerPlan serves builtCdn's villages in:
     // "v" and the start of the SHA-1 of both village bundles.
     static std::string PeerVillageFolder(const std::filesystem::path& builtCdn,
@@ -178,6 +182,8 @@ private:
         bool assignJackpotGranted = false;
         bool tutorialPending = false;
         int tutorialLevel = 1;
+        // The crafting level the progress reports instead of the tier's.
+        std::optional<int> craftingLevel;
     };
 
     engine::Json Answer(const std::string& command) const;
