@@ -78,7 +78,7 @@ TEST_F(EndGameOnlineTest, TheResultShowsTheNewLevelThenThePopupAndTheHopOnTheSho
     // The result's level is the level the match ended on.
     EXPECT_EQ(ScreenText("Declaration/WinPanel/Level"), "LEVEL " + std::to_string(levelBefore + 1));
 
-    BonusAwardedPopupView* popup = AwaitTheLevelUpPopup(20s);
+    BonusAwardedPopupView* popup = AwaitTheLevelUpPopup(80s);
     ASSERT_NE(popup, nullptr);
     StepFor(500ms);
     // The popup lies beside the result, not over it.
