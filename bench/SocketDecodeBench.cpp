@@ -213,6 +213,9 @@ void BM_SocketDecodeAndDispatchGondel(benchmark::State& state) {
     manager.RegisterCommand("S4", std::make_shared<GondelEndTurnCommand>());
     manager.RegisterCommand("G4", std::make_shared<EndRoundCommandGondelExtension>());
     manager.RegisterCommand("G8", std::make_shared<ReconnectCommandGondelExtension>());
+    // Once before counting: the first dispatch sets up the world's lock timer
+    // and the commands' events, which later turns reuse.
+    DispatchAll(texts);
     const int64_t before = bench::Allocations();
     {
         bench::Ratio againstStub(state, "x_reading_stub", stub);
