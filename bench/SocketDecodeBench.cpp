@@ -14,6 +14,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -108,7 +109,7 @@ void BM_SocketDecode(benchmark::State& state) {
         for (const auto& text : texts) {
             MMessage m;
             benchmark::DoNotOptimize(decoder.Decode(text, m));
-            benchmark::DoNotOptimize(m.Params.data());
+            benchmark::DoNotOptimize(std::as_const(m.Params).data());
         }
     }
     Report(state, texts, before);
@@ -212,6 +213,9 @@ void BM_SocketDecodeAndDispatchGondel(benchmark::State& state) {
     manager.RegisterCommand("S4", std::make_shared<GondelEndTurnCommand>());
     manager.RegisterCommand("G4", std::make_shared<EndRoundCommandGondelExtension>());
     manager.RegisterCommand("G8", std::make_shared<ReconnectCommandGondelExtension>());
+    // Once before counting: the first dispatch sets up the world's lock timer
+    // and the commands' events, which later turns reuse.
+    DispatchAll(texts);
     const int64_t before = bench::Allocations();
     {
         bench::Ratio againstStub(state, "x_reading_stub", stub);
@@ -368,11 +372,13 @@ int64_t MemchrPass(const std::vector<std::string>& texts) {
     return commas;
 }
 
+// Each tree is read as a command reads it, through the constant list: a
+// writable one would have the next decode release the tree part by part.
 void DecodeAll(const Decoder& decoder, const std::vector<std::string>& texts) {
     for (const auto& text : texts) {
         MMessage m;
         benchmark::DoNotOptimize(decoder.Decode(text, m));
-        benchmark::DoNotOptimize(m.Params.data());
+        benchmark::DoNotOptimize(std::as_const(m.Params).data());
     }
 }
 

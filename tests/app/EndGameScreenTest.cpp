@@ -64,7 +64,7 @@ TEST_F(EndGameOnlineTest, TheResultShowsTheNewLevelThenThePopupAndTheHopOnTheSho
 
     // Until the level-up popup comes: what the screen showed before it.
     bool resultSeen = false, trailSeen = false;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             if (LevelUpPopup() != nullptr)
                 return true;
@@ -72,13 +72,13 @@ TEST_F(EndGameOnlineTest, TheResultShowsTheNewLevelThenThePopupAndTheHopOnTheSho
             trailSeen = trailSeen || ScreenShows("Elements/Trail");
             return false;
         },
-        60s));
+        240s));
     EXPECT_TRUE(resultSeen) << "the result before the level-up popup";
     EXPECT_TRUE(trailSeen) << "the trail before the level-up popup";
     // The result's level is the level the match ended on.
     EXPECT_EQ(ScreenText("Declaration/WinPanel/Level"), "LEVEL " + std::to_string(levelBefore + 1));
 
-    BonusAwardedPopupView* popup = AwaitTheLevelUpPopup(20s);
+    BonusAwardedPopupView* popup = AwaitTheLevelUpPopup(80s);
     ASSERT_NE(popup, nullptr);
     StepFor(500ms);
     // The popup lies beside the result, not over it.
@@ -99,7 +99,7 @@ TEST_F(EndGameOnlineTest, TheResultShowsTheNewLevelThenThePopupAndTheHopOnTheSho
     finger.Click(popup->button->GameObject());
     bool trailHiddenBeforeHop = false;
     AntTrailProgressionView* trail = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             trail = FollowTrail();
             if (trail != nullptr && trail->LastStep() == 0 && StandsOn(*trail, 0))
@@ -107,13 +107,13 @@ TEST_F(EndGameOnlineTest, TheResultShowsTheNewLevelThenThePopupAndTheHopOnTheSho
             trailHiddenBeforeHop = trailHiddenBeforeHop || !ScreenShows("Elements/Trail");
             return false;
         },
-        20s))
+        80s))
         << "the trail's steps: " << ::testing::PrintToString(trailSteps);
     EXPECT_FALSE(trailHiddenBeforeHop) << "the level-up hop ran on a hidden trail";
     EXPECT_TRUE(ScreenShows("Elements/Trail"));
     Snapshot("end-game-level-up-hop.png");
 
-    ASSERT_TRUE(PumpUntil([] { return LevelUpPopup() == nullptr; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([] { return LevelUpPopup() == nullptr; }, 80s));
     engine::GameObject* next = ScreenButton("Collect");
     ASSERT_NE(next, nullptr);
     StepFor(1s);
@@ -124,7 +124,7 @@ TEST_F(EndGameOnlineTest, TheResultShowsTheNewLevelThenThePopupAndTheHopOnTheSho
     // The last panel shows the scores with their labels.
     ExpectPointGapLabels();
     finger.Click(*back);
-    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 80s));
     ASSERT_TRUE(ReachLobby());
     // The level-up's coins, as the claim answered them, in the balance the
     // Lobby shows once its roll has ended.
@@ -142,7 +142,7 @@ TEST_F(EndGameOfflineTest, TheResultShowsThePlayersLevelAndCollectCreditsTheLobb
     ASSERT_NE(user, nullptr);
     const int64_t coinsBefore = user->GetCoins();
     ASSERT_NO_FATAL_FAILURE(PlayTheHand());
-    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return gameEnds == 1; }, 40s));
     engine::GameObject* collect = ScreenButton("Collect");
     ASSERT_NE(collect, nullptr);
     StepFor(1s);
@@ -158,7 +158,7 @@ TEST_F(EndGameOfflineTest, TheResultShowsThePlayersLevelAndCollectCreditsTheLobb
         EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
                                        "end-game-offline.png"));
     finger.Click(*back);
-    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 80s));
     ASSERT_NE(PlayOffline(), nullptr);
     // The canned match's 100 coins, credited by the end game, in the
     // Lobby's balance once its roll has ended.

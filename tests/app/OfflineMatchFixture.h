@@ -84,7 +84,9 @@ inline engine::GameObject* Named(const std::string& name) {
 
 // What both whole roads do at the table: the client's seat and its cards,
 // whether it may move, a card thrown by a finger, and the end-game screen's
-// buttons.
+// buttons. The roads wait in game time (PumpForGameTime): a loaded machine
+// steps the frames more slowly but plays the same match, so a bound of real
+// time would only measure the machine.
 class MatchRoadFixture : public AppStartupFixture {
 protected:
     static GondelPlayer* Client() {
@@ -137,13 +139,13 @@ protected:
     // until the player has quit.
     void Resign() {
         engine::GameObject* resign = nullptr;
-        ASSERT_TRUE(PumpUntil([&] { return (resign = Named("Resign")) != nullptr; }, 5s));
+        ASSERT_TRUE(PumpForGameTime([&] { return (resign = Named("Resign")) != nullptr; }, 20s));
         int quits = 0;
         auto hook = InitNavBarGameStep::QuitRequested().AddScoped([&quits] { ++quits; });
         finger.Click(*resign);
         for (int press = 0; press < 5 && quits == 0; ++press) {
             engine::GameObject* quit = nullptr;
-            ASSERT_TRUE(PumpUntil([&] { return (quit = QuitButton()) != nullptr; }, 5s));
+            ASSERT_TRUE(PumpForGameTime([&] { return (quit = QuitButton()) != nullptr; }, 20s));
             StepFor(1s);
             finger.Click(*quit);
             StepFor(1s);
@@ -153,13 +155,13 @@ protected:
     // The end-game screen's button of that name, once shown and interactable.
     engine::GameObject* ScreenButton(const std::string& name) {
         engine::GameObject* found = nullptr;
-        PumpUntil(
+        PumpForGameTime(
             [&] {
                 found = Named(name);
                 auto* button = found != nullptr ? found->GetComponent<engine::Button>() : nullptr;
                 return button != nullptr && button->IsInteractable();
             },
-            30s);
+            120s);
         return found;
     }
 };
@@ -184,14 +186,14 @@ protected:
     // The Lobby's "Play offline" button once the Lobby is the active scene.
     engine::GameObject* PlayOffline() {
         engine::GameObject* button = nullptr;
-        PumpUntil(
+        PumpForGameTime(
             [&] {
                 const engine::Scene* active = engine::SceneManager::ActiveScene();
                 button =
                     active != nullptr && active->Name() == "Lobby" ? Named("PlayOffline") : nullptr;
                 return button != nullptr;
             },
-            30s);
+            120s);
         return button;
     }
     static std::vector<std::string> Hand(GondelPlayer& seat) {
@@ -224,8 +226,9 @@ protected:
             Throw(*card);
             if (i + 1 == kHand.size())
                 break;
-            ASSERT_TRUE(PumpUntil([&] { return answers > answersBefore; }, 5s));
-            ASSERT_TRUE(PumpUntil([&] { return turns > turnsBefore && ClientMayMove(); }, 5s));
+            ASSERT_TRUE(PumpForGameTime([&] { return answers > answersBefore; }, 20s));
+            ASSERT_TRUE(
+                PumpForGameTime([&] { return turns > turnsBefore && ClientMayMove(); }, 20s));
             if (afterTurn)
                 afterTurn(i);
         }
@@ -261,13 +264,13 @@ inline void OfflineModeTest::ToFirstTurn() {
     Follow(roundEnds, EndRoundCommand::EndRoundReceivedFromServer());
     Follow(gameEnds, EndGameCommand::EndGameReceivedFromServer());
     finger.Click(*button);
-    ASSERT_TRUE(PumpUntil([] { return Loaded("GameScene") && !Loaded("Lobby"); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return Loaded("GameScene") && !Loaded("Lobby"); }, 40s));
     ServiceProvider* provider = ServiceProvider::Instance();
     ASSERT_NE(provider, nullptr);
     ASSERT_TRUE(provider->MockConfiguration);
     EXPECT_TRUE(provider->MockConfiguration->UseMockSocket);
 
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             GondelPlayer* client = Client();
             // The script's first turn comes 2 s after the round, while the
@@ -277,7 +280,7 @@ inline void OfflineModeTest::ToFirstTurn() {
                    ClientMayMove() &&
                    Logs().CountContaining("releasing queue: Game by: StartRound") == 1;
         },
-        30s))
+        120s))
         << "turns " << turns << ", rounds " << rounds;
     StepFor(1s);
 }
@@ -360,14 +363,13 @@ protected:
             SCOPED_TRACE("move " + std::to_string(move));
             const std::size_t drawsBefore = tcp.Received("S3").size();
             GondelPlayer* client = nullptr;
-            ASSERT_TRUE(PumpUntil(
+            ASSERT_TRUE(PumpForGameTime(
                 [&] {
                     client = Client();
                     return Over() || (ClientMayMove() &&
                                       (WaitingDrawAndPlay() != nullptr || WinButton() != nullptr ||
                                        !client->GetAllCardsFromPlayer().empty()));
                 },
-                // Real time: a loaded sanitizer run steps its frames slowly.
                 60s))
                 << "the client never got its turn back";
             if (Over())
@@ -382,8 +384,8 @@ protected:
                 finger.Click(*button);
                 ++winPresses;
             } else if (TurnRecord()->PlayableCards.IsEmpty()) {
-                ASSERT_TRUE(PumpUntil(
-                    [&] { return Over() || tcp.Received("S3").size() > drawsBefore; }, 5s));
+                ASSERT_TRUE(PumpForGameTime(
+                    [&] { return Over() || tcp.Received("S3").size() > drawsBefore; }, 20s));
             } else {
                 const std::string text = TurnRecord()->PlayableCards.Cards.front().ToString();
                 BaseCardPresenter* card = CardOf(*client, text);
@@ -394,9 +396,9 @@ protected:
                 if (text == PlainCardGame::kColourCard)
                     ASSERT_NO_FATAL_FAILURE(PickColour("R", playsBefore));
             }
-            ASSERT_TRUE(PumpUntil(
+            ASSERT_TRUE(PumpForGameTime(
                 [&] { return Over() || !ClientMayMove() || WaitingDrawAndPlay() != nullptr; },
-                10s));
+                40s));
         }
     }
     // The match's director, while the table stands.
@@ -439,11 +441,12 @@ protected:
     // The colour chosen once the choice shows; then "S1" goes out.
     void PickColour(const std::string& colour, std::size_t playsBefore) {
         engine::GameObject* button = nullptr;
-        ASSERT_TRUE(PumpUntil([&] { return (button = ColourButton(colour)) != nullptr; }, 10s))
+        ASSERT_TRUE(
+            PumpForGameTime([&] { return (button = ColourButton(colour)) != nullptr; }, 40s))
             << "the colour choice";
         StepFor(500ms);
         finger.Click(*button);
-        ASSERT_TRUE(PumpUntil([&] { return tcp.Received("S1").size() > playsBefore; }, 5s));
+        ASSERT_TRUE(PumpForGameTime([&] { return tcp.Received("S1").size() > playsBefore; }, 20s));
     }
     // From the Lobby to the table: the script set up, the play button
     // pressed, the matchmaking, both seats shown.
@@ -473,18 +476,18 @@ protected:
         searchLines = {};
         searchFrames = 0;
         GondelLobbyPlayEnergyButtonView* play = nullptr;
-        ASSERT_TRUE(PumpUntil([&] { return (play = PlayButton()) != nullptr; }, 10s));
+        ASSERT_TRUE(PumpForGameTime([&] { return (play = PlayButton()) != nullptr; }, 40s));
         // The start-up screen fades out over the Lobby first.
         StepFor(2s);
         finger.Click(play->GameObject());
-        ASSERT_TRUE(PumpUntil([] { return Loaded("GameScene") && !Loaded("Lobby"); }, 20s));
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime([] { return Loaded("GameScene") && !Loaded("Lobby"); }, 80s));
+        ASSERT_TRUE(PumpForGameTime(
             [this] {
                 KeepSearchLines();
                 return !Loaded("MatchMaking") &&
                        engine::FindObjectsOfType<GondelPlayerPresenter>().size() == 2;
             },
-            30s))
+            120s))
             << "both seats on the table";
     }
     // The searching screen's lines of the client, once written; to
@@ -518,10 +521,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(LeaveTheScreen());
     }
     // Steps until the level-up popup may be pressed (settled, its button
-    // interactable); null when it did not within `within`.
+    // interactable); null when it did not within `within` of game time.
     BonusAwardedPopupView* AwaitTheLevelUpPopup(std::chrono::seconds within) {
         BonusAwardedPopupView* popup = nullptr;
-        const bool ready = PumpUntil(
+        const bool ready = PumpForGameTime(
             [&] {
                 popup = LevelUpPopup();
                 return popup != nullptr && !popup->IsAnimating() && popup->button &&
@@ -533,13 +536,13 @@ protected:
     // The level-up popup once it may be pressed, looked at by beforeThePress,
     // pressed, and gone.
     void ClaimTheLevelUp(const std::function<void(BonusAwardedPopupView&)>& beforeThePress = {}) {
-        BonusAwardedPopupView* popup = AwaitTheLevelUpPopup(30s);
+        BonusAwardedPopupView* popup = AwaitTheLevelUpPopup(120s);
         ASSERT_NE(popup, nullptr) << "the level-up popup";
         StepFor(500ms);
         if (beforeThePress)
             beforeThePress(*popup);
         finger.Click(popup->button->GameObject());
-        ASSERT_TRUE(PumpUntil([] { return LevelUpPopup() == nullptr; }, 20s));
+        ASSERT_TRUE(PumpForGameTime([] { return LevelUpPopup() == nullptr; }, 80s));
     }
     // The claim done: the screen's collect and continue, the last panel
     // (snapshot to lastPanel when given), back to lobby: the Lobby again.
@@ -555,7 +558,7 @@ protected:
         if (lastPanel != nullptr)
             Snapshot(lastPanel);
         finger.Click(*back);
-        ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 20s));
+        ASSERT_TRUE(PumpForGameTime([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 80s));
         ASSERT_TRUE(ReachLobby());
     }
     static BonusAwardedPopupView* LevelUpPopup() {

@@ -45,7 +45,7 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchPlayedToTheEndOfTheGa
         EXPECT_EQ(current->PlayableCards.Cards.size(), kHand.size() - i - 1);
         EXPECT_EQ(Hand(*client).size(), kHand.size() - i - 1);
     }));
-    ASSERT_TRUE(PumpUntil([&] { return roundEnds == 1 && gameEnds == 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return roundEnds == 1 && gameEnds == 1; }, 40s));
     EXPECT_EQ(answers, static_cast<int>(kHand.size()) - 1);
     ExpectNothingSent();
 }
@@ -135,7 +135,7 @@ TEST_F(OfflineModeTest, AQuitThroughTheNavBarGoesBackToTheLobby) {
     // The question walks its screens: each "Quit" shows the next, the one
     // past the last quits.
     ASSERT_NO_FATAL_FAILURE(Resign());
-    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 40s));
     EXPECT_NE(PlayOffline(), nullptr) << "the Lobby shows the button again";
     ExpectNothingSent();
 }

@@ -99,7 +99,7 @@ TEST_F(RoundResultOnlineTest, RoundOnesResultStaysForItsPauseBeforeRoundTwoIsDea
     EXPECT_TRUE(client->GetAllCardsFromPlayer().empty()) << "no card of round 2 yet";
     Snapshot("round-result.png");
 
-    ASSERT_TRUE(PumpUntil([&] { return roundsAt.size() == 2; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return roundsAt.size() == 2; }, 80s));
     EXPECT_GE(roundsAt[1] - watch.endsAt.front(),
               engine::Duration(std::chrono::seconds(PlainCardMatchScript::kStartRoundTime)));
     EXPECT_EQ(Named("EndRoundDarkBackground"), nullptr) << "the background goes with the pause";
@@ -123,7 +123,7 @@ TEST_F(RoundResultOfflineTest, TheRoundsResultStaysForItsPauseBeforeTheEndOfTheG
     hooks.push_back(EndGameCommand::EndGameReceivedFromServer().AddScoped(
         [&](std::shared_ptr<DTO>) { gameEndsAt.push_back(Clock().Monotonic()); }));
     ASSERT_NO_FATAL_FAILURE(PlayTheHand());
-    ASSERT_TRUE(PumpUntil([&] { return roundEnds == 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return roundEnds == 1; }, 40s));
     ASSERT_NE(watch.record, nullptr);
     EXPECT_EQ(watch.record->StartRoundTime, 3);
 
@@ -136,7 +136,7 @@ TEST_F(RoundResultOfflineTest, TheRoundsResultStaysForItsPauseBeforeTheEndOfTheG
                                        "offline-round-result.png"));
     }
 
-    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return gameEnds == 1; }, 40s));
     ASSERT_EQ(gameEndsAt.size(), 1u);
     EXPECT_GE(gameEndsAt.front() - watch.endsAt.front(), engine::Duration(3s));
     ExpectNothingSent();

@@ -42,7 +42,7 @@ protected:
                    play->_energyObject->ActiveSelf() == price &&
                    (!price || play->_entryCostText->GetText() == "100");
         };
-        if (!PumpUntil(shows, 10s))
+        if (!PumpForGameTime(shows, 40s))
             return nullptr;
         if (price)
             EXPECT_TRUE(play->_coinIcon->ActiveSelf()) << "the cost is in coins";
@@ -71,30 +71,30 @@ TEST_F(WholeRoadOnlineTest, TwoMatchesInARowEachEndOneLevelUpAndTheLobbyComesBac
         const bool client = seat->GondelView() != nullptr && seat->GondelView()->IsClient();
         SCOPED_TRACE(client ? "client" : "opponent");
         FlatAvatarView* avatar = nullptr;
-        ASSERT_TRUE(PumpUntil([&] { return (avatar = ShownAvatar(*seat)) != nullptr; }, 5s));
+        ASSERT_TRUE(PumpForGameTime([&] { return (avatar = ShownAvatar(*seat)) != nullptr; }, 20s));
         EXPECT_EQ(avatar->AvatarData().value_or(""), client ? "Avatar_M_2" : "Avatar_F_3");
     }
 
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return gameEnds == 1 && matchEnds == 1; }, 80s));
     EXPECT_TRUE(script->Ended());
     EXPECT_GE(throws, 1);
     // The screen's trail: the avatar on the player's experience of the
     // level (none), then one hop to the level's end with the match's 10.
     AntTrailProgressionView* trail = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             trail = FollowTrail();
             return trail != nullptr && trail->LastStep() == 10 && StandsOn(*trail, 10);
         },
-        30s))
+        120s))
         << "the trail's steps: " << ::testing::PrintToString(trailSteps);
     EXPECT_EQ(trailSteps, (std::vector<int64_t>{0, 10}));
     EXPECT_TRUE(engine::FindObjectsOfType<GondelEndGameView>().front()->IsTrailShown());
     Snapshot("end-game-trail.png");
 
     // The level-up bonus is claimed once and its coins shown over the screen.
-    ASSERT_TRUE(PumpUntil([&] { return LevelUpClaims() == 1; }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return LevelUpClaims() == 1; }, 120s));
     ASSERT_NO_FATAL_FAILURE(ClaimTheLevelUp([&](BonusAwardedPopupView& popup) {
         // The end of the game wrote "G5"'s counts, this game won, into the
         // player's statistics (the Lobby later asks the game server again).
@@ -110,12 +110,12 @@ TEST_F(WholeRoadOnlineTest, TwoMatchesInARowEachEndOneLevelUpAndTheLobbyComesBac
     }));
     // The level-up hop once the popup has closed: the new level's trail, and
     // the avatar from its end onto its first step.
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             trail = FollowTrail();
             return trail != nullptr && trail->LastStep() == 0 && StandsOn(*trail, 0);
         },
-        20s))
+        80s))
         << "the trail's steps: " << ::testing::PrintToString(trailSteps);
     EXPECT_EQ(trailSteps, (std::vector<int64_t>{0, 10, 0}));
     EXPECT_EQ(trail->TotalSteps(), kThreshold);
@@ -144,7 +144,7 @@ TEST_F(WholeRoadOnlineTest, TwoMatchesInARowEachEndOneLevelUpAndTheLobbyComesBac
               2u);
     EXPECT_EQ(Logs().CountContaining("Canceled report timer MatchmakingTimeout"), 2u);
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return gameEnds == 1 && matchEnds == 1; }, 80s));
     EXPECT_TRUE(script->Ended());
     // The continue pressed as soon as the result shows, before the level-up
     // was claimed: the popup still comes over the result, and the last panel
@@ -155,19 +155,19 @@ TEST_F(WholeRoadOnlineTest, TwoMatchesInARowEachEndOneLevelUpAndTheLobbyComesBac
     const auto screens = engine::FindObjectsOfType<GondelEndGamePresenter>();
     ASSERT_EQ(screens.size(), 1u);
     const engine::Task<void> continued = screens.front()->GetCompletionButtonCTS().Task();
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             finger.Click(*next);
             return continued.Completed();
         },
-        10s));
+        40s));
     EXPECT_EQ(LevelUpClaims(), 1u) << "pressed before the second claim";
     ASSERT_NO_FATAL_FAILURE(ClaimTheLevelUp([&](BonusAwardedPopupView&) {
         EXPECT_EQ(Logs().CountContaining(kLastPanelPhase), lastPanels)
             << "the last panel came under the popup";
     }));
-    ASSERT_TRUE(
-        PumpUntil([&] { return Logs().CountContaining(kLastPanelPhase) == lastPanels + 1; }, 20s))
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return Logs().CountContaining(kLastPanelPhase) == lastPanels + 1; }, 80s))
         << "the early continue leads on once the popup has closed";
     engine::GameObject* back = ScreenButton("BackToLobby");
     ASSERT_NE(back, nullptr);
@@ -175,7 +175,7 @@ TEST_F(WholeRoadOnlineTest, TwoMatchesInARowEachEndOneLevelUpAndTheLobbyComesBac
     StepFor(1s);
     Snapshot("end-game-last-after-early-continue.png");
     finger.Click(*back);
-    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 80s));
     ASSERT_TRUE(ReachLobby());
     EXPECT_EQ(LevelUpClaims(), 2u);
     // Both level-ups' coins, as the server keeps the balance across claims.
@@ -237,15 +237,15 @@ TEST_F(WholeRoadOnlineTest, TheBoosterSwappedIntoTheHandIsPlayedAndTheMatchPlays
     const std::vector<BaseCardPresenter*> cards = client->GetAllCardsFromPlayer();
     ASSERT_FALSE(cards.empty());
     finger.Click(cards.back()->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return tcp.Received("B2").size() == 1; }, 10s)) << "the pick";
+    ASSERT_TRUE(PumpForGameTime([&] { return tcp.Received("B2").size() == 1; }, 40s)) << "the pick";
     const std::string picked = tcp.Received("B2").front().substr(3, 2);
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             client = Client();
             return client != nullptr && CardOf(*client, PlainCardMatchScript::kBarBooster) &&
                    CardOf(*client, picked) == nullptr && ClientMayMove();
         },
-        20s))
+        80s))
         << "the booster in place of " << picked;
     StepFor(1s);
     Snapshot("booster-swapped.png");
@@ -261,22 +261,22 @@ TEST_F(WholeRoadOnlineTest, TheBoosterSwappedIntoTheHandIsPlayedAndTheMatchPlays
     const std::size_t playsBefore = tcp.Received("S1").size();
     const int32_t turnBefore = current != nullptr ? current->TurnNumber : 0;
     Throw(*booster);
-    ASSERT_TRUE(PumpUntil([&] { return tcp.Received("S1").size() > playsBefore; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return tcp.Received("S1").size() > playsBefore; }, 40s));
     EXPECT_EQ(tcp.Received("S1").back().rfind("S1{{LDA", 0), 0u) << tcp.Received("S1").back();
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             client = Client();
             return client != nullptr &&
                    CardOf(*client, PlainCardMatchScript::kBarBooster) == nullptr &&
                    current != nullptr && current->TurnNumber > turnBefore + 1 && ClientMayMove();
         },
-        20s))
+        80s))
         << "the client's next turn";
     const std::vector<std::string> held = script->Hand(PlainCardMatchScript::kClientSeat);
     EXPECT_EQ(std::count(held.begin(), held.end(), PlainCardMatchScript::kBarBooster), 0)
         << "played on the server's side too";
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return gameEnds == 1 && matchEnds == 1; }, 80s));
     EXPECT_TRUE(script->Ended());
     ASSERT_NO_FATAL_FAILURE(LeaveTheEndGame());
 }

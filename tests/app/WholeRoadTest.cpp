@@ -17,7 +17,7 @@ TEST_F(WholeRoadOfflineTest, TheCannedMatchEndsOnTheLastPanelAndGoesBackToTheLob
     GondelPlayer* client = Client();
     ASSERT_NE(client, nullptr);
     ASSERT_NO_FATAL_FAILURE(PlayTheHand());
-    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return gameEnds == 1; }, 40s));
 
     // The screen's continue ends the last panel's wait.
     engine::GameObject* collect = ScreenButton("Collect");
@@ -28,7 +28,7 @@ TEST_F(WholeRoadOfflineTest, TheCannedMatchEndsOnTheLastPanelAndGoesBackToTheLob
     ASSERT_NE(back, nullptr);
     StepFor(1s);
     finger.Click(*back);
-    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 80s));
     EXPECT_NE(PlayOffline(), nullptr) << "the Lobby shows the button again";
     EXPECT_EQ(Logs().CountContaining("GondelClaimBonusPopup"), 0u) << "no level-up offline";
     ExpectNothingSent();

@@ -22,8 +22,13 @@ public:
     std::string_view Value() const override { return {}; }
     void AppendLogForm(std::string& out) const override;
 
-    // The children in order (never null).
-    ParamList& Params() { return *m_params; }
+    // The children in order (never null). The writable list of a decoded
+    // composite tells its arena that the tree may change.
+    ParamList& Params() {
+        if (InArena())
+            TouchArena();
+        return *m_params;
+    }
     const ParamList& Params() const { return *m_params; }
 
     // Appends a new SimpleParam made from value.
@@ -39,6 +44,8 @@ public:
     void SetParamsInternal(const std::shared_ptr<CompositeParam>& other);
 
 private:
+    friend class ParamArena;
+
     ParamList m_own;
     std::shared_ptr<ParamList> m_shared;  // keeps a shared list's owner alive
     ParamList* m_params = &m_own;

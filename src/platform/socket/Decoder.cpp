@@ -89,22 +89,23 @@ public:
     // IllFormed when the text up to there holds an ill-formed sequence.
     std::size_t Next() {
         while (m_mask == 0) {
+            if (m_illFormed)
+                return IllFormed;
             m_base += 64;
             if (m_base >= m_size)
                 return m_size;
             m_mask = Load(m_base);
         }
-        if (m_illFormed)
-            return IllFormed;
+        // The padding holds no separator: every bit lies inside the text.
         const std::size_t at = m_base + static_cast<std::size_t>(__builtin_ctzll(m_mask));
         m_mask &= m_mask - 1;
-        return at < m_size ? at : m_size;
+        return at;
     }
 
 private:
     // The separators of the 64 bytes at `at`, after checking their non-ASCII
-    // bytes; all bits set once the text is found ill-formed, so that Next
-    // stops at once.
+    // bytes; none once the text is found ill-formed, so that Next stops
+    // there.
     uint64_t Load(std::size_t at) {
         uint64_t mask = 0;
         uint64_t high = 0;
@@ -131,7 +132,7 @@ private:
 #endif
         if (high != 0 && !Check(at, high)) {
             m_illFormed = true;
-            return ~uint64_t{0};
+            return 0;
         }
         return mask;
     }
@@ -345,7 +346,7 @@ Decoder::Outcome Decoder::DecodeRest(std::string_view rest, MMessage& out) const
     bool afterBlock = false;
 
     auto addValue = [&](std::size_t from, std::size_t to) {
-        children.Push(&arena->AddValue(rest.substr(from, to - from)));
+        children.Push(&arena->AddValue(std::string_view(rest.data() + from, to - from)));
     };
     // Gives the innermost open block its children, which lie on top of the
     // child stack.
@@ -354,7 +355,7 @@ Decoder::Outcome Decoder::DecodeRest(std::string_view rest, MMessage& out) const
         Param* const* first = children.From(block.firstChild);
         const std::size_t count = children.Size() - block.firstChild;
         if (block.composite != nullptr)
-            arena->FillList(block.composite->Params(), first, count, nullptr);
+            arena->FillList(*block.composite, first, count);
         else
             arena->FillList(out.Params, first, count, std::move(keep));  // closed last
         children.Drop(block.firstChild);

@@ -8,6 +8,11 @@ std::string Param::ToString() const {
     return out;
 }
 
+void Param::TouchArena() const noexcept {
+    if (m_arena != nullptr)
+        m_arena->Touch();
+}
+
 std::shared_ptr<Param> ParamRef::Share() const {
     if (m_owner || m_ptr == nullptr)
         return m_owner;
@@ -82,7 +87,13 @@ ParamRef* ParamList::insert(const ParamRef* position, ParamRef item) {
     return own.data() + (own.insert(own.begin() + at, std::move(item)) - own.begin());
 }
 
+void ParamList::TouchHome() const noexcept {
+    m_home->Touch();
+}
+
 std::vector<ParamRef>& ParamList::Own() {
+    if (m_home != nullptr)
+        TouchHome();
     if (m_borrowed != nullptr) {
         std::vector<ParamRef> own;
         own.reserve(m_borrowedSize + 1);

@@ -93,7 +93,13 @@ public:
 
     std::size_t size() const noexcept { return m_borrowed ? m_borrowedSize : m_own.size(); }
     bool empty() const noexcept { return size() == 0; }
-    ParamRef* data() noexcept { return m_borrowed ? m_borrowed : m_own.data(); }
+    // Writable entries: for a decoded list, its arena learns that its tree
+    // may have changed (see ParamArena).
+    ParamRef* data() noexcept {
+        if (m_home != nullptr)
+            TouchHome();
+        return m_borrowed ? m_borrowed : m_own.data();
+    }
     const ParamRef* data() const noexcept { return m_borrowed ? m_borrowed : m_own.data(); }
     ParamRef* begin() noexcept { return data(); }
     ParamRef* end() noexcept { return data() + size(); }
@@ -125,6 +131,7 @@ private:
 
     // Moves borrowed entries into the list's own vector.
     std::vector<ParamRef>& Own();
+    void TouchHome() const noexcept;
 
     std::vector<ParamRef> m_own;
     ParamRef* m_borrowed = nullptr;  // entries in an arena, when not null
@@ -163,6 +170,9 @@ protected:
     Param& operator=(const Param&) noexcept { return *this; }
     // Whether an arena holds this parameter (a decoded one).
     bool InArena() const noexcept { return m_arena != nullptr; }
+    // Tells the arena that holds this parameter that the parameter may be
+    // changed (a writable part of it was handed out).
+    void TouchArena() const noexcept;
 
 private:
     friend class ParamArena;

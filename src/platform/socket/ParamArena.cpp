@@ -96,6 +96,14 @@ ParamArena::~ParamArena() {
 }
 
 void ParamArena::DestroyNodes() {
+    // An untouched tree's destructors would release nothing.
+    // (A load and a store, not an exchange: only the arena's last owner
+    // empties it, and a locked exchange costs as much as a short message.)
+    if (!m_touched.load(std::memory_order_relaxed)) {
+        m_lastNode = nullptr;
+        return;
+    }
+    m_touched.store(false, std::memory_order_relaxed);
     // Newest first; no parameter's destructor reads another parameter. Values
     // have no node (a view has nothing to destroy).
     for (Node* node = m_lastNode; node != nullptr;) {
@@ -124,29 +132,24 @@ void ParamArena::Reset(std::size_t sizeHint) {
     m_nextBlockSize = std::clamp(sizeHint * 64, kFirstBlockMin, kBlockMax);
 }
 
-void* ParamArena::Allocate(std::size_t bytes) {
-    bytes = RoundUp(bytes);
-    if (static_cast<std::size_t>(m_end - m_at) < bytes) {
-        const std::size_t header = RoundUp(sizeof(Block));
-        std::size_t size = std::max(m_nextBlockSize, header + bytes);
-        Block* block = nullptr;
-        if (m_reserve != nullptr && m_reserve->size >= header + bytes) {
-            block = m_reserve;
-            size = block->size;
-            m_reserve = nullptr;
-        } else {
-            block = static_cast<Block*>(TakeBlock(size));
-        }
-        block->previous = m_lastBlock;
-        block->size = size;
-        m_lastBlock = block;
-        m_at = reinterpret_cast<std::byte*>(block) + header;
-        m_end = reinterpret_cast<std::byte*>(block) + size;
-        m_nextBlockSize = std::min(m_nextBlockSize * 2, kBlockMax);
+void* ParamArena::AllocateInNewBlock(std::size_t bytes) {
+    const std::size_t header = RoundUp(sizeof(Block));
+    std::size_t size = std::max(m_nextBlockSize, header + bytes);
+    Block* block = nullptr;
+    if (m_reserve != nullptr && m_reserve->size >= header + bytes) {
+        block = m_reserve;
+        size = block->size;
+        m_reserve = nullptr;
+    } else {
+        block = static_cast<Block*>(TakeBlock(size));
     }
-    void* at = m_at;
-    m_at += bytes;
-    return at;
+    block->previous = m_lastBlock;
+    block->size = size;
+    m_lastBlock = block;
+    m_at = reinterpret_cast<std::byte*>(block) + header + bytes;
+    m_end = reinterpret_cast<std::byte*>(block) + size;
+    m_nextBlockSize = std::min(m_nextBlockSize * 2, kBlockMax);
+    return reinterpret_cast<std::byte*>(block) + header;
 }
 
 template <typename T>
@@ -195,4 +198,9 @@ void ParamArena::FillList(ParamList& list, Param* const* children, std::size_t c
     list.m_borrowedSize = count;
     list.m_home = this;
     list.m_keep = std::move(keep);
+}
+
+void ParamArena::FillList(CompositeParam& composite, Param* const* children, std::size_t count) {
+    // Not through Params(): filling is no change of a finished tree.
+    FillList(composite.m_own, children, count, nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <new>
@@ -24,6 +25,12 @@ class CompositeParam;
 // it holds the only reference). Parameters are destroyed with the arena or by
 // Reset, never one by one. Not thread-safe while filled; reading it
 // afterwards is, as for any constant tree.
+//
+// A tree that was only read holds nothing to release (its lists borrow,
+// its values view), so emptying the arena then skips the destructors: a
+// long message's tree is not walked a second time. Whatever hands out a
+// writable part of the tree (a list's mutable entries or its growth, a
+// composite's writable list) calls Touch first, and the destructors run.
 class ParamArena : public std::enable_shared_from_this<ParamArena> {
 public:
     // sizeHint: the length of the text to decode, to size the first block.
@@ -46,12 +53,7 @@ public:
     // are simply left behind when the arena is emptied. Throws std::bad_alloc.
     SimpleParam& AddValue(std::string_view text) {
         static_assert(sizeof(SimpleParam) % alignof(std::max_align_t) == 0, "values stay aligned");
-        void* at = m_at;
-        if (static_cast<std::size_t>(m_end - m_at) >= sizeof(SimpleParam))
-            m_at += sizeof(SimpleParam);
-        else
-            at = Allocate(sizeof(SimpleParam));
-        return *new (at) SimpleParam(SimpleParam::ViewOf{}, this, text);
+        return *new (Allocate(sizeof(SimpleParam))) SimpleParam(SimpleParam::ViewOf{}, this, text);
     }
     // A new composite with no children. Throws std::bad_alloc.
     CompositeParam& AddComposite();
@@ -61,6 +63,12 @@ public:
     // arena holds. Throws std::bad_alloc.
     void FillList(ParamList& list, Param* const* children, std::size_t count,
                   std::shared_ptr<ParamArena> keep);
+    // The same for the children of a composite of this arena.
+    void FillList(CompositeParam& composite, Param* const* children, std::size_t count);
+
+    // A part of the tree may have been changed: its parameters are destroyed
+    // one by one when the arena is emptied. Any thread.
+    void Touch() noexcept { m_touched.store(true, std::memory_order_relaxed); }
 
 private:
     // What is placed in a block: how to destroy it, and how many of it.
@@ -74,7 +82,17 @@ private:
         std::size_t size;
     };
 
-    void* Allocate(std::size_t bytes);
+    // bytes (rounded up to the alignment of any object) from the current
+    // block, or from a new one when they do not fit.
+    void* Allocate(std::size_t bytes) {
+        bytes = (bytes + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+        if (static_cast<std::size_t>(m_end - m_at) < bytes)
+            return AllocateInNewBlock(bytes);
+        void* at = m_at;
+        m_at += bytes;
+        return at;
+    }
+    void* AllocateInNewBlock(std::size_t bytes);
     void DestroyNodes();
     template <typename T>
     static T* Payload(Node* node);
@@ -87,6 +105,7 @@ private:
     std::byte* m_end = nullptr;
     std::size_t m_nextBlockSize;
     Block* m_reserve = nullptr;  // a block kept by Reset, not in use
+    std::atomic<bool> m_touched{false};
     // The first block, inside the arena: std::make_shared then takes one
     // allocation, small enough for the allocator's fast path, for a message
     // of a few values.

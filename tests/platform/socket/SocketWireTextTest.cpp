@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Text.h"
@@ -312,6 +313,52 @@ TEST(DecoderTest, CharactersAcrossTheScansBlocksReadWhole) {
                 if (kind[1].empty())
                     ASSERT_NE(Describe(read.Params).find(value), std::string::npos) << pad;
             }
+        }
+    }
+}
+
+// A reader may change a decoded tree: replace an entry, grow a composite's
+// list, make a composite share another's list. What the changes put in the
+// tree goes with the tree, also when the thread decodes its next message
+// into the same memory, or when the message ends a thread's memory.
+TEST(DecoderTest, WhatAChangedTreeWasGivenGoesWithIt) {
+    using Change = void (*)(MMessage&, const std::shared_ptr<Param>&);
+    const Change changes[] = {
+        [](MMessage& m, const std::shared_ptr<Param>& given) { m.Params[0] = given; },
+        [](MMessage& m, const std::shared_ptr<Param>& given) { *(m.Params.begin() + 1) = given; },
+        [](MMessage& m, const std::shared_ptr<Param>& given) {
+            std::dynamic_pointer_cast<CompositeParam>(m.Params[1].Share())->AddParam(given);
+        },
+        [](MMessage& m, const std::shared_ptr<Param>& given) {
+            auto inner = std::dynamic_pointer_cast<CompositeParam>(m.Params[1].Share());
+            inner->Params()[0] = given;
+        },
+        [](MMessage& m, const std::shared_ptr<Param>& given) {
+            auto holder = std::make_shared<CompositeParam>();
+            holder->AddParam(given);
+            std::dynamic_pointer_cast<CompositeParam>(m.Params[1].Share())
+                ->SetParamsInternal(holder);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        for (const bool sameThread : {true, false}) {
+            std::weak_ptr<Param> watched;
+            auto work = [&] {
+                MMessage m;
+                ASSERT_TRUE(kDecoder.Decode("C1{a,{b,c},d}", m));
+                auto given = std::make_shared<SimpleParam>("given");
+                watched = given;
+                changes[i](m, given);
+            };
+            if (sameThread) {
+                work();
+                MMessage next;  // into the first message's memory again
+                ASSERT_TRUE(kDecoder.Decode("C2{e,{f}}", next));
+                EXPECT_EQ(Describe(next.Params), "'e' ('f')");
+            } else {
+                std::thread(work).join();
+            }
+            EXPECT_TRUE(watched.expired()) << "change " << i << (sameThread ? "" : " on a thread");
         }
     }
 }
