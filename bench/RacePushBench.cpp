@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Baseline.h"
@@ -48,7 +49,7 @@ void DecodeOnly(const Decoder& decoder) {
     for (const auto& text : Pushes()) {
         MMessage m;
         benchmark::DoNotOptimize(decoder.Decode(text, m));
-        benchmark::DoNotOptimize(m.Params.data());
+        benchmark::DoNotOptimize(std::as_const(m.Params).data());
     }
 }
 
@@ -59,7 +60,7 @@ void DecodeParseApply(const Decoder& decoder, const RacePlanList& plans) {
         MMessage m;
         if (!decoder.Decode(text, m))
             continue;
-        for (const ParamRef& param : m.Params) {
+        for (const ParamRef& param : std::as_const(m.Params)) {
             const auto* plan = dynamic_cast<const CompositeParam*>(param.get());
             if (plan == nullptr || plan->Params().size() < 7)
                 continue;
