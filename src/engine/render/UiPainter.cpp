@@ -220,10 +220,10 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full,
 
 void UiPainter::PaintDamage(const SDL_Rect& area, SDL_Color clear, int splits) {
     // A hand of cards over a changed timer: only the top card there shows.
-    // A piece that no one item hides may have halves that one does.
+    // A piece may have halves that items drawn later hide.
     constexpr int kMaxSplits = 3;
     const std::size_t lowest = LowestShown(area);
-    if (lowest == 0 && splits < kMaxSplits && std::max(area.w, area.h) >= 8) {
+    if (splits < kMaxSplits && std::max(area.w, area.h) >= 8) {
         SDL_Rect a = area, b = area;
         if (area.w >= area.h) {
             a.w = area.w / 2;
@@ -234,7 +234,7 @@ void UiPainter::PaintDamage(const SDL_Rect& area, SDL_Color clear, int splits) {
             b.y += a.h;
             b.h -= a.h;
         }
-        if (LowestShown(a) > 0 || LowestShown(b) > 0) {
+        if (LowestShown(a) > lowest || LowestShown(b) > lowest) {
             PaintDamage(a, clear, splits + 1);
             PaintDamage(b, clear, splits + 1);
             return;

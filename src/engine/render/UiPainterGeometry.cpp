@@ -209,6 +209,18 @@ void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Textu
         ++m_drawCalls;
         return;
     }
+    if (!texture && c.a == 255) {
+        // An opaque colour blends to itself: SDL fills the triangles in
+        // place instead of through a scratch surface each.
+        FlushImages();
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(),
+                           static_cast<int>(m_vertices.size()), mesh.indices.data(),
+                           static_cast<int>(mesh.indices.size()));
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        ++m_drawCalls;
+        return;
+    }
     if (!texture && CanMovePixels()) {
         DrawPlainTriangles(mesh.indices);
         return;

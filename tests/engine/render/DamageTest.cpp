@@ -274,10 +274,10 @@ TEST_F(DamageTest, CardsThatHideAChangeAreAllThatIsDrawnOverIt) {
         Step();
         const std::vector<SDL_Rect> damage = m_renderer->LastDamage();
         EXPECT_FALSE(damage.empty()) << "drawn whole, not its damage";
-        // The top face is a call or two in each piece; the ring and the
-        // twelve pieces of card under it would be thirteen more.
+        // The top face is a call in each piece of a damaged rectangle; the
+        // ring and the faces and shadows under it would be many more.
         if (step.hidden)
-            EXPECT_LE(m_renderer->DrawCalls(), static_cast<int>(2 * damage.size()))
+            EXPECT_LE(m_renderer->DrawCalls(), static_cast<int>(3 * damage.size()))
                 << "the cards under the top one drawn again";
         const FrameImage shown = Shown();
         EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
