@@ -207,6 +207,7 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full,
         PaintScreen(nullptr, true);
         m_partialFrames = 0;
     } else {
+        NoteHiders();
         for (const SDL_Rect& area : m_damage)
             PaintDamage(area, c, 0);
         ++m_partialFrames;
@@ -263,7 +264,7 @@ void UiPainter::PaintScreen(const SDL_Rect* area, bool record, std::size_t lowes
             continue;
         }
         const Camera* camera = RunCamera(run);
-        for (std::size_t i = run.begin; i < run.end; ++i) {
+        for (std::size_t i = record ? run.begin : std::max(run.begin, lowest); i < run.end; ++i) {
             ItemState& state = m_nextStates[i];
             if (record) {
                 PrefetchAhead(m_items, i, true);
@@ -279,7 +280,7 @@ void UiPainter::PaintScreen(const SDL_Rect* area, bool record, std::size_t lowes
                 FinishBounds(state);
                 continue;
             }
-            if (i >= lowest && MayMeet(state, *area))
+            if (MayMeet(state, *area))
                 PaintItem(m_items[i], state, area);
         }
     }

@@ -290,8 +290,10 @@ private:
     // leaves out more.
     void PaintDamage(const SDL_Rect& area, SDL_Color clear, int splits);
     // The index in m_items of the last item whose opaque drawing (see
-    // DrawFacts) hides every pixel of `area`; 0 when none does.
+    // DrawFacts) hides every pixel of `area`; 0 when none does. Reads
+    // m_hiders, which NoteHiders fills from this frame's states.
     std::size_t LowestShown(const SDL_Rect& area) const;
+    void NoteHiders();
     static bool Hides(const ItemState& state, const SDL_Rect& area);
     // Whether what the item drew last may meet `area`.
     static bool MayMeet(const ItemState& state, const SDL_Rect& area);
@@ -460,6 +462,8 @@ private:
     std::vector<ItemState> m_nextStates;
     std::unordered_map<uint64_t, std::size_t> m_stateIndex;  // key -> index in m_states
     std::vector<char> m_matched;
+    // The screen items whose drawing may hide what lies under it, in order.
+    std::vector<std::size_t> m_hiders;
     std::vector<SDL_Rect> m_damage;
     int m_partialFrames = 0;  // frames of damage only since the last full one
     bool m_refreshNowAndThen = true;

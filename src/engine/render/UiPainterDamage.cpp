@@ -153,15 +153,24 @@ bool UiPainter::MayMeet(const ItemState& state, const SDL_Rect& area) {
     return Meet(&state.facts.cover[0], box) || Meet(&state.facts.cover[3], box);
 }
 
-std::size_t UiPainter::LowestShown(const SDL_Rect& area) const {
-    for (std::size_t r = m_runs.size(); r-- > 0;) {
-        const CanvasRun& run = m_runs[r];
+void UiPainter::NoteHiders() {
+    m_hiders.clear();
+    for (const CanvasRun& run : m_runs) {
         if (TextureCamera(run))
             continue;
-        for (std::size_t i = run.end; i-- > run.begin;) {
-            if (Hides(m_nextStates[i], area))
-                return i;
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+            const ItemState& s = m_nextStates[i];
+            if (s.shown && (s.facts.coverOpaque || (s.facts.fill && s.facts.opaque)))
+                m_hiders.push_back(i);
         }
+    }
+}
+
+std::size_t UiPainter::LowestShown(const SDL_Rect& area) const {
+    for (std::size_t k = m_hiders.size(); k-- > 0;) {
+        const ItemState& s = m_nextStates[m_hiders[k]];
+        if (SDL_HasIntersection(&s.bounds, &area) && Hides(s, area))
+            return m_hiders[k];
     }
     return 0;
 }
