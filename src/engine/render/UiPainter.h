@@ -78,7 +78,10 @@ class TextureCache;
 // everything when the damage is large or in many pieces, the target was
 // lost or resized, a camera draws into a texture that is shown, the
 // canvases, clear colour or world changed, or (see SetRefreshNowAndThen)
-// after 59 frames of damage only.
+// after 59 frames of damage only. Within a damaged rectangle, what lies
+// wholly under an opaque plain image drawn later is not drawn again (the
+// rectangle is halved where that leaves more out), and a turned quad is
+// drawn only where its corners reach.
 //
 // Scrolling: when the graphics that changed under one clip all moved by the
 // same whole number of target pixels and changed nothing else, the painter
