@@ -199,19 +199,30 @@ BENCHMARK(BM_ClientTurnFrameWithTwoDealtSeats);
 // "x_whole_redraw" is its time over the same frame drawn whole (the target
 // marked lost first), measured in this run; "allocs_per_frame" its heap
 // calls; "ns_per_card_over_7" what each card beyond seven a seat adds to the
-// frame, against a table of seven a seat measured in this run.
+// frame, against a table of seven a seat measured in this run, and
+// "x_allocs_at_7" its heap calls over that table's (flat: about 1).
 void BM_ClientTurnDrawnByHandSize(benchmark::State& state) {
     const int cards = static_cast<int>(state.range(0));
     const auto turnFrameNs = [](TurnTable& table) {
         return bench::MeanNanoseconds([&] { table.Frame(); });
     };
+    // Heap calls per frame over a few hundred frames.
+    const auto allocationsPerFrame = [](TurnTable& table) {
+        constexpr int kFrames = 240;
+        const int64_t before = bench::Allocations();
+        for (int i = 0; i < kFrames; ++i)
+            table.Frame();
+        return static_cast<double>(bench::Allocations() - before) / kFrames;
+    };
     double fewest = 0;
+    double fewestAllocations = 0;
     if (cards != kFewestCards) {
         TurnTable small(kFewestCards, true);
         if (small.renderer == nullptr || !small.Dealt())
             return state.SkipWithError("no drawn table of seven a seat");
         small.StartClientTurn();
         fewest = turnFrameNs(small);
+        fewestAllocations = allocationsPerFrame(small);
     }
     TurnTable table(cards, true);
     if (table.renderer == nullptr || table.client == nullptr || !table.Dealt()) {
@@ -223,8 +234,13 @@ void BM_ClientTurnDrawnByHandSize(benchmark::State& state) {
         table.renderer->TargetLost();
         table.Frame();
     });
-    if (cards == kFewestCards)
+    if (cards == kFewestCards) {
         fewest = turnFrameNs(table);
+        fewestAllocations = allocationsPerFrame(table);
+    }
+    const double allocations = allocationsPerFrame(table);
+    if (fewestAllocations > 0)
+        state.counters["x_allocs_at_7"] = allocations / fewestAllocations;
     const auto start = bench::Clock::now();
     {
         bench::Ratio ratio(state, "x_whole_redraw", whole);

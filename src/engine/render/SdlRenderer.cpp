@@ -151,6 +151,10 @@ void SdlRenderer::MakeCaches() {
     // An offscreen target is a surface SDL draws straight into: a scroll can
     // move its pixels. A window's frame texture cannot be read that way.
     m_painter->SetMovableSurface(m_surface);
+    // Nothing but this renderer draws on its own surface: what a frame of
+    // damage leaves there stays right, so only a window's frames are drawn
+    // whole now and then.
+    m_painter->SetRefreshNowAndThen(m_window != nullptr);
 }
 
 void SdlRenderer::Render(const World& world) {
@@ -209,7 +213,7 @@ SDL_Texture* SdlRenderer::FrameTexture(int width, int height) {
     return m_frameTexture;
 }
 
-void SdlRenderer::Draw(bool full) {
+void SdlRenderer::Draw(bool full, const RenderTexture* read) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
     SDL_Texture* frame =
@@ -219,7 +223,7 @@ void SdlRenderer::Draw(bool full) {
     if (frame)
         SDL_SetRenderTarget(m_renderer, frame);
     if (World::HasCurrent() && width > 0 && height > 0) {
-        m_painter->Paint(width, height, m_clearColor, full);
+        m_painter->Paint(width, height, m_clearColor, full, read);
     } else {
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
@@ -299,8 +303,8 @@ std::optional<FrameImage> SdlRenderer::Capture(
         return std::nullopt;
     }
     // Drawing again is what keeps the picture current: the texture may be
-    // new to the cache, or the last frame skipped.
-    Draw(true);
+    // new to the cache, shown by nothing, or the last frame skipped.
+    Draw(true, texture.get());
     m_drawPending = false;
     const TextureCache::Entry* entry = m_textures->Get(texture);
     FrameImage image;

@@ -113,8 +113,9 @@ private:
     void DropTarget();
     void MakeCaches();
     // Draws the frame (everything with `full`, else what changed) and, for
-    // a window, puts it on the window's back buffer.
-    void Draw(bool full);
+    // a window, puts it on the window's back buffer; `read` is a render
+    // texture drawn even when nothing shows it.
+    void Draw(bool full, const RenderTexture* read = nullptr);
     // Whether the target already shows what a frame now would draw.
     bool IsUnchanged() const;
     // The window's frame texture for a back buffer of this size; nullptr

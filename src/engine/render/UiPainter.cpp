@@ -82,20 +82,44 @@ void UiPainter::PaintRun(const CanvasRun& run) {
     }
 }
 
-bool UiPainter::PaintTextureLayers(SDL_Texture* screen) {
+void UiPainter::NoteShownTextures() {
+    m_shownTextures.clear();
+    for (std::size_t i : m_rawImages) {
+        const DrawItem& item = m_items[i];
+        const auto& image = static_cast<const RawImage&>(*item.graphic);
+        const RenderTexture* texture = image.RenderTexture().get();
+        if (!texture || !image.IsEnabled() ||
+            image.Color().a * image.TintColor().a * image.MaterialTint().a * GroupAlpha(item) <= 0)
+            continue;
+        if (std::find(m_shownTextures.begin(), m_shownTextures.end(), texture) ==
+            m_shownTextures.end())
+            m_shownTextures.push_back(texture);
+    }
+}
+
+bool UiPainter::PaintTextureLayers(SDL_Texture* screen, const RenderTexture* read) {
     // Cameras bound to render textures draw first, so the raw images
-    // showing them show this frame's picture.
+    // showing them show this frame's picture. A texture nobody sees is left
+    // as it was: a hidden screen's camera costs neither its pixels nor whole
+    // frames.
+    NoteShownTextures();
+    const auto wanted = [&](const Camera* camera) {
+        const RenderTexture* texture = camera->TargetTexture().get();
+        return texture == read || std::find(m_shownTextures.begin(), m_shownTextures.end(),
+                                            texture) != m_shownTextures.end();
+    };
     UiRegistry* registry = World::Current().FindSystem<UiRegistry>();
     // The cameras of the canvases bound to textures, then the other enabled
     // cameras with a texture (world sprites only).
     std::vector<const Camera*> cameras;
     for (const CanvasRun& run : m_runs) {
         const Camera* camera = TextureCamera(run);
-        if (camera && std::find(cameras.begin(), cameras.end(), camera) == cameras.end())
+        if (camera && wanted(camera) &&
+            std::find(cameras.begin(), cameras.end(), camera) == cameras.end())
             cameras.push_back(camera);
     }
     for (const Camera* camera : registry ? registry->Cameras() : std::vector<Camera*>{}) {
-        if (camera->TargetTexture() &&
+        if (camera->TargetTexture() && wanted(camera) &&
             std::find(cameras.begin(), cameras.end(), camera) == cameras.end())
             cameras.push_back(camera);
     }
@@ -121,7 +145,8 @@ bool UiPainter::PaintTextureLayers(SDL_Texture* screen) {
     return any;
 }
 
-void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full) {
+void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full,
+                      const RenderTexture* read) {
     m_drawCalls = 0;
     m_damage.clear();
     m_moved.clear();
@@ -134,7 +159,7 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full)
     const PaintKey key = CurrentKey(targetWidth, targetHeight, clear);
     // A layer's texture may be new to a raw image on the screen: what shows
     // it is not tracked, so such frames draw in full.
-    if (PaintTextureLayers(screen))
+    if (PaintTextureLayers(screen, read))
         full = true;
     // Sprites are not tracked piece by piece: a change of any is drawn whole.
     std::vector<float> spritePrint = ScreenSpritePrint();
@@ -149,7 +174,8 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full)
            m_painted->screenHeight != key.screenHeight ||
            !SDL_RectEquals(&m_painted->viewport, &key.viewport) ||
            m_painted->canvases != key.canvases || m_painted->skyboxes != key.skyboxes ||
-           !SameColor(m_painted->clear, key.clear) || m_partialFrames + 1 >= kFullEvery;
+           !SameColor(m_painted->clear, key.clear) ||
+           (m_refreshNowAndThen && m_partialFrames + 1 >= kFullEvery);
     Begin(targetWidth, targetHeight, screen);
     if (!full)
         full = !Prepare(rebuilt);
@@ -181,17 +207,9 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full)
         PaintScreen(nullptr, true);
         m_partialFrames = 0;
     } else {
-        for (const SDL_Rect& area : m_damage) {
-            FlushImages();
-            SDL_RenderSetClipRect(m_renderer, &area);
-            m_clipKnown = false;
-            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRect(m_renderer, &area);
-            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-            PaintScreenSprites();
-            PaintScreen(&area, false);
-        }
+        NoteHiders();
+        for (const SDL_Rect& area : m_damage)
+            PaintDamage(area, c, 0);
         ++m_partialFrames;
     }
     FlushImages();
@@ -201,7 +219,41 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full)
     m_painted = key;
 }
 
-void UiPainter::PaintScreen(const SDL_Rect* area, bool record) {
+void UiPainter::PaintDamage(const SDL_Rect& area, SDL_Color clear, int splits) {
+    // A hand of cards over a changed timer: only the top card there shows.
+    // A piece may have halves that items drawn later hide.
+    constexpr int kMaxSplits = 3;
+    const std::size_t lowest = LowestShown(area);
+    if (splits < kMaxSplits && std::max(area.w, area.h) >= 8) {
+        SDL_Rect a = area, b = area;
+        if (area.w >= area.h) {
+            a.w = area.w / 2;
+            b.x += a.w;
+            b.w -= a.w;
+        } else {
+            a.h = area.h / 2;
+            b.y += a.h;
+            b.h -= a.h;
+        }
+        if (LowestShown(a) > lowest || LowestShown(b) > lowest) {
+            PaintDamage(a, clear, splits + 1);
+            PaintDamage(b, clear, splits + 1);
+            return;
+        }
+    }
+    FlushImages();
+    SDL_RenderSetClipRect(m_renderer, &area);
+    m_clipKnown = false;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(m_renderer, &area);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    if (lowest == 0)
+        PaintScreenSprites();
+    PaintScreen(&area, false, lowest);
+}
+
+void UiPainter::PaintScreen(const SDL_Rect* area, bool record, std::size_t lowest) {
     uint64_t after = 0;
     for (const CanvasRun& run : m_runs) {
         if (TextureCamera(run)) {
@@ -212,7 +264,7 @@ void UiPainter::PaintScreen(const SDL_Rect* area, bool record) {
             continue;
         }
         const Camera* camera = RunCamera(run);
-        for (std::size_t i = run.begin; i < run.end; ++i) {
+        for (std::size_t i = record ? run.begin : std::max(run.begin, lowest); i < run.end; ++i) {
             ItemState& state = m_nextStates[i];
             if (record) {
                 PrefetchAhead(m_items, i, true);
@@ -228,7 +280,7 @@ void UiPainter::PaintScreen(const SDL_Rect* area, bool record) {
                 FinishBounds(state);
                 continue;
             }
-            if (state.shown && SDL_HasIntersection(&state.bounds, area))
+            if (MayMeet(state, *area))
                 PaintItem(m_items[i], state, area);
         }
     }
@@ -401,6 +453,11 @@ void UiPainter::RebuildDrawList() {
     // frame; meshes of graphics no longer drawn go. The map's nodes stay
     // put, so the items' pointers hold until the next rebuild.
     ++m_meshGeneration;
+    m_rawImages.clear();
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].graphic && m_items[i].graphic->Kind() == Graphic::GraphicKind::RawImage)
+            m_rawImages.push_back(i);
+    }
     for (DrawItem& item : m_items) {
         if (!item.graphic || (item.graphic->Kind() != Graphic::GraphicKind::Image &&
                               item.graphic->Kind() != Graphic::GraphicKind::RawImage))

@@ -36,6 +36,7 @@ class GlyphCache;
 class Image;
 class Sprite;
 class RawImage;
+class RenderTexture;
 class TextureCache;
 
 // Draws the UI of the current world onto an SDL renderer's target, one
@@ -75,8 +76,12 @@ class TextureCache;
 // rectangles around the graphics that changed, their old and new places,
 // leaving the rest of the target as the last frame left it; it draws
 // everything when the damage is large or in many pieces, the target was
-// lost or resized, a camera draws into a texture, the canvases, clear
-// colour or world changed, or after 59 frames of damage only.
+// lost or resized, a camera draws into a texture that is shown, the
+// canvases, clear colour or world changed, or (see SetRefreshNowAndThen)
+// after 59 frames of damage only. Within a damaged rectangle, what lies
+// wholly under an opaque plain image drawn later is not drawn again (the
+// rectangle is halved where that leaves more out), and a turned quad is
+// drawn only where its corners reach.
 //
 // Scrolling: when the graphics that changed under one clip all moved by the
 // same whole number of target pixels and changed nothing else, the painter
@@ -97,8 +102,15 @@ public:
     // targetWidth x targetHeight pixels and shows the whole screen
     // (Screen::Width x Height). With `full` (or when the last frame cannot
     // be built on) the whole target is cleared and drawn; otherwise only the
-    // damage. Does not present.
-    void Paint(int targetWidth, int targetHeight, Color clear, bool full);
+    // damage. A camera's render texture is drawn only while a raw image that
+    // can show shows it, or when it is `read` (a capture of it): one nobody
+    // sees holds what it last held. Does not present.
+    void Paint(int targetWidth, int targetHeight, Color clear, bool full,
+               const RenderTexture* read = nullptr);
+    // Whether a frame of damage only is drawn whole now and then, in case the
+    // target lost what it showed (on for a window's frame texture, which the
+    // driver keeps; an offscreen surface keeps its pixels). On by default.
+    void SetRefreshNowAndThen(bool refresh) { m_refreshNowAndThen = refresh; }
     // Whether a Paint onto a target of this size over `clear` would draw
     // exactly what the last one drew: no transform, graphic, group, mask,
     // canvas, screen size, viewport, clear colour or world changed since
@@ -149,6 +161,12 @@ private:
         bool fill = false;       // it is one filled upright rectangle, fillBox
         bool opaque = false;     // that rectangle hides what lies under it
         Box fillBox;
+        // It is one turned quad, these two triangles (target pixels): an
+        // area they miss needs none of it; when `coverOpaque` (plain,
+        // opaque), they hide what lies under them.
+        bool quad = false;
+        bool coverOpaque = false;
+        std::array<SDL_FPoint, 6> cover{};
     };
 
     struct MaskRef {
@@ -241,9 +259,13 @@ private:
     static const Camera* TextureCamera(const CanvasRun& run);
     void PaintRun(const CanvasRun& run);
     static const Camera* RunCamera(const CanvasRun& run);
-    // Draws the cameras bound to render textures (their world sprites, then
-    // their canvases); false when there are none.
-    bool PaintTextureLayers(SDL_Texture* screen);
+    // Draws the cameras bound to render textures that a raw image shows or
+    // that are `read` (their world sprites, then their canvases); false when
+    // it drew none.
+    bool PaintTextureLayers(SDL_Texture* screen, const RenderTexture* read);
+    // Notes in m_shownTextures the render textures of the raw images of the
+    // draw list that can show (enabled, not transparent).
+    void NoteShownTextures();
     // The enabled cameras that draw onto the screen, lowest depth first.
     static std::vector<const Camera*> ScreenCameras();
     // Draws the world sprites camera sees onto the current target (under
@@ -263,8 +285,21 @@ private:
     // when so much changed that the frame is better drawn whole.
     bool Prepare(bool rebuilt);
     // Draws the screen items whose places meet `area` (all with nullptr),
-    // clipped to it, recording what each covered when `record`.
-    void PaintScreen(const SDL_Rect* area, bool record);
+    // clipped to it, recording what each covered when `record`; with an
+    // area, the items from `lowest` on only.
+    void PaintScreen(const SDL_Rect* area, bool record, std::size_t lowest = 0);
+    // Clears `area` to `clear` and draws what shows there: what lies wholly
+    // under an opaque item is left out, in pieces of the area when that
+    // leaves out more.
+    void PaintDamage(const SDL_Rect& area, SDL_Color clear, int splits);
+    // The index in m_items of the last item whose opaque drawing (see
+    // DrawFacts) hides every pixel of `area`; 0 when none does. Reads
+    // m_hiders, which NoteHiders fills from this frame's states.
+    std::size_t LowestShown(const SDL_Rect& area) const;
+    void NoteHiders();
+    static bool Hides(const ItemState& state, const SDL_Rect& area);
+    // Whether what the item drew last may meet `area`.
+    static bool MayMeet(const ItemState& state, const SDL_Rect& area);
     // Merges m_damage into a few rectangles inside the target.
     void MergeDamage(int targetWidth, int targetHeight);
     // Items of this frame that only moved, as Prepare found them.
@@ -396,6 +431,12 @@ private:
     int m_fills = 0, m_otherDraws = 0;
     Box m_fillBox;
     bool m_fillOpaque = false;
+    // The last turned quad drawn, for DrawFacts::cover.
+    bool m_quad = false;
+    bool m_quadOpaque = false;
+    std::array<SDL_FPoint, 6> m_cover{};
+    // Notes m_vertices by `indices` as the last turned quad drawn.
+    void NoteQuad(const std::vector<int>& indices, bool opaque);
     // This frame's pixel move of a scroll.
     struct Shift {
         bool active = false;
@@ -424,8 +465,11 @@ private:
     std::vector<ItemState> m_nextStates;
     std::unordered_map<uint64_t, std::size_t> m_stateIndex;  // key -> index in m_states
     std::vector<char> m_matched;
+    // The screen items whose drawing may hide what lies under it, in order.
+    std::vector<std::size_t> m_hiders;
     std::vector<SDL_Rect> m_damage;
     int m_partialFrames = 0;  // frames of damage only since the last full one
+    bool m_refreshNowAndThen = true;
     GlyphCache& m_glyphs;
     float m_pixelScaleX = 1;
     float m_pixelScaleY = 1;
@@ -449,6 +493,10 @@ private:
 
     std::vector<CanvasRun> m_runs;  // in draw order
     std::vector<DrawItem> m_items;
+    // The items of m_items that are raw images, and the render textures the
+    // ones that can show show this frame.
+    std::vector<std::size_t> m_rawImages;
+    std::vector<const RenderTexture*> m_shownTextures;
     std::vector<MaskRef> m_masks;
     std::vector<GroupRef> m_groups;
     bool m_listValid = false;

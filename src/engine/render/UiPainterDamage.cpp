@@ -61,6 +61,120 @@ bool UiPainter::ItemState::MovedFrom(const ItemState& other, int& dx, int& dy) c
     return true;
 }
 
+namespace {
+
+// SDL cuts coordinates to whole pixels and fills an edge's pixels by its own
+// rule: two pixels more on each side hold all of that.
+constexpr float kEdgeSlack = 2;
+
+struct Corners {
+    SDL_FPoint at[4];
+};
+
+Corners Widened(const SDL_Rect& area) {
+    const float x0 = static_cast<float>(area.x) - kEdgeSlack;
+    const float y0 = static_cast<float>(area.y) - kEdgeSlack;
+    const float x1 = static_cast<float>(area.x + area.w) + kEdgeSlack;
+    const float y1 = static_cast<float>(area.y + area.h) + kEdgeSlack;
+    return {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+}
+
+double Side(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
+    return (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+           (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
+}
+
+// Whether every corner lies inside the triangle p (or on its edges).
+bool Inside(const SDL_FPoint* p, const Corners& box) {
+    const double turn = Side(p[0], p[1], p[2]);
+    if (turn == 0)
+        return false;
+    for (std::size_t e = 0; e < 3; ++e) {
+        for (const SDL_FPoint& c : box.at) {
+            const double side = Side(p[e], p[(e + 1) % 3], c);
+            if ((turn > 0 && side < 0) || (turn < 0 && side > 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Whether the triangle p and the upright box share a point: neither the
+// box's axes nor the triangle's edges part them.
+bool Meet(const SDL_FPoint* p, const Corners& box) {
+    const float x0 = box.at[0].x, y0 = box.at[0].y, x1 = box.at[2].x, y1 = box.at[2].y;
+    if (std::max({p[0].x, p[1].x, p[2].x}) < x0 || std::min({p[0].x, p[1].x, p[2].x}) > x1 ||
+        std::max({p[0].y, p[1].y, p[2].y}) < y0 || std::min({p[0].y, p[1].y, p[2].y}) > y1)
+        return false;
+    const double turn = Side(p[0], p[1], p[2]);
+    if (turn == 0)
+        return true;  // a sliver: its box decides
+    for (std::size_t e = 0; e < 3; ++e) {
+        bool allOutside = true;
+        for (const SDL_FPoint& c : box.at) {
+            const double side = Side(p[e], p[(e + 1) % 3], c);
+            if ((turn > 0 && side >= 0) || (turn < 0 && side <= 0)) {
+                allOutside = false;
+                break;
+            }
+        }
+        if (allOutside)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool UiPainter::Hides(const ItemState& state, const SDL_Rect& area) {
+    const DrawFacts& f = state.facts;
+    if (!state.shown || !(f.coverOpaque || (f.fill && f.opaque)))
+        return false;
+    // Its clip may cut it anywhere inside.
+    SDL_Rect inClip;
+    if (state.clip.active &&
+        (!SDL_IntersectRect(&area, &state.clip.rect, &inClip) || !SDL_RectEquals(&inClip, &area)))
+        return false;
+    const Corners box = Widened(area);
+    if (!f.coverOpaque)
+        return f.fillBox.x0 <= box.at[0].x && f.fillBox.y0 <= box.at[0].y &&
+               f.fillBox.x1 >= box.at[2].x && f.fillBox.y1 >= box.at[2].y;
+    // Inside one of the two triangles: the edge they share may be left to
+    // neither by a rounding.
+    return Inside(&f.cover[0], box) || Inside(&f.cover[3], box);
+}
+
+bool UiPainter::MayMeet(const ItemState& state, const SDL_Rect& area) {
+    if (!state.shown || !SDL_HasIntersection(&state.bounds, &area))
+        return false;
+    if (!state.facts.quad)
+        return true;
+    const Corners box = Widened(area);
+    return Meet(&state.facts.cover[0], box) || Meet(&state.facts.cover[3], box);
+}
+
+void UiPainter::NoteHiders() {
+    m_hiders.clear();
+    for (const CanvasRun& run : m_runs) {
+        if (TextureCamera(run))
+            continue;
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+            const ItemState& s = m_nextStates[i];
+            if (s.shown && (s.facts.coverOpaque || (s.facts.fill && s.facts.opaque)))
+                m_hiders.push_back(i);
+        }
+    }
+}
+
+std::size_t UiPainter::LowestShown(const SDL_Rect& area) const {
+    for (std::size_t k = m_hiders.size(); k-- > 0;) {
+        const ItemState& s = m_nextStates[m_hiders[k]];
+        if (SDL_HasIntersection(&s.bounds, &area) && Hides(s, area))
+            return m_hiders[k];
+    }
+    return 0;
+}
+
 bool UiPainter::Prepare(bool rebuilt) {
     // Past this many changed places, the frame is drawn whole: measuring
     // the rest would cost more than it saves.

@@ -19,6 +19,18 @@ void UiPainter::StartBounds() {
     m_boundsTextured = false;
     m_fills = 0;
     m_otherDraws = 0;
+    m_quad = false;
+}
+
+void UiPainter::NoteQuad(const std::vector<int>& indices, bool opaque) {
+    m_quad = indices.size() == 6 && m_vertices.size() == 4;
+    m_quadOpaque = opaque;
+    for (std::size_t i = 0; m_quad && i < 6; ++i) {
+        const int index = indices[i];
+        m_quad = index >= 0 && index < 4;
+        if (m_quad)
+            m_cover[i] = m_vertices[static_cast<std::size_t>(index)].position;
+    }
 }
 
 void UiPainter::ExtendBounds(const Box& box, DrawKind kind) {
@@ -78,6 +90,9 @@ void UiPainter::FinishBounds(ItemState& state) {
     facts.fill = m_fills == 1 && m_otherDraws == 0;
     facts.fillBox = m_fillBox;
     facts.opaque = facts.fill && m_fillOpaque;
+    facts.quad = m_quad && m_fills == 0 && m_otherDraws == 1;
+    facts.coverOpaque = facts.quad && m_quadOpaque;
+    facts.cover = m_cover;
     facts.unclipped = false;
     state.bounds = {0, 0, 0, 0};
     state.shown = false;
@@ -170,6 +185,10 @@ void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Textu
     ExtendBounds(box, upright ? DrawKind::Fill : texture ? DrawKind::Textured : DrawKind::Plain);
     if (upright)
         m_fillOpaque = c.a == 255;
+    // A turned quad (a card's face, its shadow, its art) draws nothing
+    // outside its corners; an opaque plain one hides what lies under it.
+    if (!upright)
+        NoteQuad(mesh.indices, !texture && c.a == 255);
     if (m_measuring || !Visible(box))
         return;
     if (upright) {
@@ -187,6 +206,18 @@ void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Textu
         SDL_RenderFillRectF(m_renderer, &r);
         if (c.a == 255)
             SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        ++m_drawCalls;
+        return;
+    }
+    if (!texture && c.a == 255) {
+        // An opaque colour blends to itself: SDL fills the triangles in
+        // place instead of through a scratch surface each.
+        FlushImages();
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(m_renderer, nullptr, m_vertices.data(),
+                           static_cast<int>(m_vertices.size()), mesh.indices.data(),
+                           static_cast<int>(mesh.indices.size()));
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         ++m_drawCalls;
         return;
     }

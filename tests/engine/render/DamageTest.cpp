@@ -233,6 +233,57 @@ TEST_F(DamageTest, ARadialFillCountingDownRedrawsAWedgeAndMatchesAWholeRedraw) {
     }
 }
 
+// A turn: a timer ring counting down under a hand of turned opaque cards.
+// What the top cards hide is not drawn again, and the frame still matches a
+// whole redraw where the ring shows and where it is hidden.
+TEST_F(DamageTest, CardsThatHideAChangeAreAllThatIsDrawnOverIt) {
+    engine::Transform& root = *m_card->Transform().Parent();
+    engine::Image& ring = MakeImage(root, "Ring", {125, 60, 50, 50});
+    ring.SetColor({0.95f, 0.7f, 0.2f, 1});
+    ring.SetType(engine::Image::ImageType::Filled);
+    ring.SetFillMethod(engine::Image::FillMethod::Radial360);
+    ring.SetFillOrigin(2);
+    ring.SetFillAmount(0.97f);
+    // Faces of one plain opaque colour, each turned a little more, all over
+    // the ring's top half; a translucent shadow under each.
+    for (int i = 0; i < 6; ++i) {
+        const engine::Rect at{75.0f + 2 * i, 75.0f, 150, 160};
+        engine::Image& shadow = MakeImage(root, "Shadow" + std::to_string(i), at);
+        shadow.SetColor({0, 0, 0, 0.3f});
+        shadow.RectTransform()->SetLocalEulerAngles({0, 0, -9.0f + 3 * i});
+        engine::Image& face = MakeImage(root, "Face" + std::to_string(i), at);
+        face.SetColor({0.97f, 0.95f, 0.9f - 0.1f * i, 1});
+        face.RectTransform()->SetLocalEulerAngles({0, 0, -9.0f + 3 * i});
+    }
+    Step();
+    Step();
+    struct FillStep {
+        const char* name;
+        float amount;
+        bool hidden;  // the ring's change lies under the cards
+    };
+    // Clockwise from the top: the first steps change the ring under the
+    // cards, the last ones at its bottom, which shows below them.
+    const std::vector<FillStep> steps = {{"a little", 0.965f, true},
+                                         {"a little more", 0.955f, true},
+                                         {"half way", 0.5004f, false},
+                                         {"a little less than half", 0.4991f, false}};
+    for (const FillStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        ring.SetFillAmount(step.amount);
+        Step();
+        const std::vector<SDL_Rect> damage = m_renderer->LastDamage();
+        EXPECT_FALSE(damage.empty()) << "drawn whole, not its damage";
+        // The top face is a call in each piece of a damaged rectangle; the
+        // ring and the faces and shadows under it would be many more.
+        if (step.hidden)
+            EXPECT_LE(m_renderer->DrawCalls(), static_cast<int>(3 * damage.size()))
+                << "the cards under the top one drawn again";
+        const FrameImage shown = Shown();
+        EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
+    }
+}
+
 // A scrolling list over the scene: a masked view with an opaque plain
 // background, rows of a plain image, a two-colour sprite and a text, and an
 // overlay drawn over part of it.
@@ -363,15 +414,16 @@ TEST_F(ScrollDamageTest, AScrollMovesTheListsPixelsAndMatchesAWholeRedraw) {
     }
 }
 
-TEST_F(DamageTest, SnapshotsClearColoursAndEverySixtiethFrameAreWhole) {
+TEST_F(DamageTest, SnapshotsAndClearColoursAreWholeWhileFramesOfDamageStaySo) {
     Step();
     int whole = 0;
     for (int frame = 0; frame < 120; ++frame) {
-        m_card->RectTransform()->SetAnchoredPosition({21.0f + static_cast<float>(frame % 7), 19});
+        m_card->RectTransform()->SetAnchoredPosition({22.0f + static_cast<float>(frame % 7), 19});
         Step();
         whole += m_renderer->LastDamage().empty() ? 1 : 0;
     }
-    EXPECT_EQ(whole, 2) << "one whole frame in sixty";
+    EXPECT_EQ(whole, 0) << "an offscreen surface keeps its pixels: no frame is drawn whole";
+    EXPECT_EQ(DifferingPixels(Shown(), Redrawn()), 0u) << "pixels unlike a whole redraw";
 
     // A clear colour counts as a change of the frame: it draws whole, and a
     // capture before the next frame already shows it.

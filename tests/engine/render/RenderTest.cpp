@@ -737,6 +737,40 @@ TEST_F(RenderTest, ARawImageStretchesARenderTextureOverALargeScreen) {
 
 // A camera layer with a target texture draws into it instead of onto the
 // screen; a raw image shows it, and it is redrawn only with the frame.
+TEST_F(RenderTest, ARenderTextureNothingShowsIsDrawnOnlyWhenRead) {
+    engine::GameObject* object = engine::GameObject::Create("HiddenLayerCamera");
+    object->Transform().SetPosition({0, 0, -10});
+    engine::Camera& camera = object->AddComponent<engine::Camera>();
+    auto target = std::make_shared<engine::RenderTexture>(100, 60);
+    camera.SetTargetTexture(target);
+    UiRoot layer = MakeUi();
+    layer.canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    layer.canvas->SetWorldCamera(&camera);
+    MakeImage(*layer.rect, "Layer", {0, 0, 200, 120}).SetColor({1, 0, 0, 1});
+    // A hidden screen: its picture's group is transparent.
+    UiRoot screen = MakeUi(-50);
+    engine::RectTransform& holder = MakeRect(*screen.rect, "Screen", {100, 60, 100, 60});
+    auto& group = holder.GameObject().AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0);
+    auto& shown =
+        MakeRect(holder, "Picture", {0, 0, 100, 60}).GameObject().AddComponent<engine::RawImage>();
+    shown.SetRenderTexture(target);
+    Image& moving = MakeImage(*screen.rect, "Moving", {10, 10, 20, 20});
+    moving.SetColor({0, 1, 0, 1});
+
+    Frame();
+    moving.RectTransform()->SetAnchoredPosition({14, 10});
+    Step();
+    EXPECT_FALSE(m_renderer->LastDamage().empty()) << "a layer nobody sees makes every frame whole";
+    std::optional<FrameImage> picture = m_renderer->Capture(target);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_PIXEL(*picture, 50, 30, kRed) << "a capture of the texture draws it";
+
+    group.SetAlpha(1);
+    const FrameImage visible = Frame();
+    EXPECT_PIXEL(visible, 150, 90, kRed) << "shown again, the layer is drawn";
+}
+
 TEST_F(RenderTest, CameraLayerDrawsIntoARenderTextureThatARawImageShows) {
     engine::GameObject* object = engine::GameObject::Create("LayerCamera");
     object->Transform().SetPosition({0, 0, -10});
