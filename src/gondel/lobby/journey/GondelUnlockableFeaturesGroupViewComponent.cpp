@@ -1,0 +1,23 @@
+#include "gondel/lobby/journey/GondelUnlockableFeaturesGroupViewComponent.h"
+
+#include "platform/locator/QO.h"
+#include "platform/logging/QuarloLogger.h"
+#include "platform/config/RemoteConfigProvider.h"
+#include "ui/UnlockableFeaturesLobbyButtonView.h"
+
+UnlockableFeaturesLobbyButtonView* GondelUnlockableFeaturesGroupViewComponent::ChooseButtonTemplate()
+    const {
+    if (QO::C().RemoteConfigProvider().GetBool(JOURNEY_V2_KEY, false) && _buttonViewPrefabV2)
+        return _buttonViewPrefabV2.Get();
+    return _buttonViewTemplate.Get();
+}
+
+engine::Task<void> GondelUnlockableFeaturesGroupViewComponent::GenerateItems() {
+    UnlockableFeaturesLobbyButtonView* chosen = ChooseButtonTemplate();
+    if (chosen == nullptr) {
+        QuarloLogger::Error(
+            "Error showing unlockable features lobby button: no valid prefab assigned.");
+        co_return;
+    }
+    PlaceButton(*chosen);
+}
