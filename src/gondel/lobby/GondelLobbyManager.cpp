@@ -20,6 +20,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/OperationCanceled.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/tasks/Waits.h"
 #include "engine/tasks/WhenAll.h"
 #include "gondel/flow/match/GondelTableController.h"
 #include "gondel/lobby/manager/FakeLeaderboardTabStatus.h"
@@ -29,23 +31,21 @@
 #include "goods/QuarloGoodsList.h"
 #include "goods/views/QuarloCometController.h"
 #include "lobby/manager/LobbyAnimationController.h"
+#include "lobby/model/QuarloBonusController.h"
 #include "lobby/model/UserEndGameData.h"
+#include "lobby/tabs/QuarloBuyPageTabStatus.h"
+#include "lobby/tabs/TabStatusManager.h"
 #include "lobby/tabs/TabsPanelView.h"
 #include "messaging/IMSEvent.h"
 #include "messaging/QuarloIMSController.h"
 #include "messaging/QuarloIMSModel.h"
 #include "missions/controller/QuarloMissionController.h"
-#include "platform/common/GeneralUtilities.h"
-#include "engine/tasks/TaskCompletionSource.h"
-#include "engine/tasks/Waits.h"
-#include "lobby/model/QuarloBonusController.h"
-#include "lobby/tabs/QuarloBuyPageTabStatus.h"
-#include "lobby/tabs/TabStatusManager.h"
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/analytics/QuarloFirstSessionEventSendingManager.h"
 #include "platform/app/QuarloExternalParamsManager.h"
 #include "platform/app/QuarloReloadController.h"
 #include "platform/audio/QuarloAudioController.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/common/LenientJson.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/locator/QO.h"
@@ -157,6 +157,7 @@ void GondelLobbyManager::Start() {
 
 void GondelLobbyManager::Enabled() {
     QuarloLobbyManager::Enabled();
+    RegisterGameComets(true);
     m_queryParamsUpdate =
         QO::C().Get<QuarloExternalParamsManager>().QueryParamsUpdateEvent.AddScoped(
             [this] { ClaimDeepLinkBonus(); });
@@ -170,6 +171,7 @@ void GondelLobbyManager::Disabled() {
     QuarloLobbyManager::Disabled();
     m_queryParamsUpdate.Reset();
     m_backToLobby.Reset();
+    RegisterGameComets(false);
     StopLobbyBackgroundMusic();
 }
 
@@ -209,7 +211,8 @@ engine::Task<void> GondelLobbyManager::ReconnectOrFetchStatistics() {
     const QuarloPlatformUserModel* user = QO::M().User();
     _userID = std::to_string(user != nullptr ? user->GetID() : 0);
     // The first entry animation from here on plays the return flow.
-    m_backToLobby = LobbyAnimationController::OnLobbyAnimEnter().AddScoped([this] { OnBackToLobby(); });
+    m_backToLobby =
+        LobbyAnimationController::OnLobbyAnimEnter().AddScoped([this] { OnBackToLobby(); });
     // A failure here must not keep the lobby from showing: it counts as no
     // unfinished match.
     try {
@@ -522,6 +525,14 @@ std::string GondelLobbyManager::GetUserIdBaseString(const std::string& addOn) co
 
 // --- the return to the lobby ------------------------------------------------------
 
+void GondelLobbyManager::RegisterGameComets(bool enable) {
+    if (_cometTemplates.empty())
+        return;
+    QuarloCometController& comets = QO::C().Comet();
+    for (const auto& [code, comet] : _cometTemplates)
+        comets.SetCometTemplateOverride(code, enable ? comet : nullptr);
+}
+
 void GondelLobbyManager::OnBackToLobby() {
     // Once per manager.
     m_backToLobby.Reset();
@@ -577,8 +588,8 @@ engine::Task<void> GondelLobbyManager::BackToLobbyTask() {
 }
 
 engine::Task<void> GondelLobbyManager::RunGoodsComet(QuarloGoodsList goodsList) {
-    co_await engine::Delay(std::chrono::milliseconds(
-        GeneralUtilities::ToMiliseconds(_delayUntilStartComets)));
+    co_await engine::Delay(
+        std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(_delayUntilStartComets)));
     const int32_t screens = _gondelCometGoodsConfigMap.GetNumOfScreens();
     for (int32_t screen = 0; screen < screens; ++screen) {
         const std::optional<QuarloGoodsList> shown =
@@ -598,8 +609,8 @@ engine::Task<void> GondelLobbyManager::RunGoodsComet(QuarloGoodsList goodsList) 
                     std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(delay)));
             }
         }
-        co_await engine::Delay(std::chrono::milliseconds(
-            GeneralUtilities::ToMiliseconds(_gondelCometGoodsConfigMap.GetScreenCometDelay(screen))));
+        co_await engine::Delay(std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(
+            _gondelCometGoodsConfigMap.GetScreenCometDelay(screen))));
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Template.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
@@ -176,12 +178,13 @@ public:
     void OnUnlockPopupClosed();
     static void TriggerIMSEvent(const std::string& eventToTrigger);
 
-    static constexpr const char* BACK_TO_LOBBY_IMS_EVENT = "11";
-
     // Set in the scene.
     GondelCometGoodsConfigMap _gondelCometGoodsConfigMap;
     float _delayUntilStartComets = 1.0f;  // seconds
     engine::Ref<engine::RectTransform> _cometStartPos;
+    // The game's comets by good type code, flown in place of the comet
+    // content's while the lobby is enabled.
+    SerializedDictionary<std::string, std::shared_ptr<engine::Template>> _cometTemplates;
 
 protected:
     void Start() override;
@@ -212,6 +215,9 @@ private:
     // The unfinished-match question and then the reconnect or the statistics.
     engine::Task<void> ReconnectOrFetchStatistics();
     static void SendFunnelEvent(const char* name);
+    // Sets (or removes) _cometTemplates as the comet controller's comets of
+    // their codes.
+    void RegisterGameComets(bool enable);
     void ShowFtueQuestion();
 
     std::string _userID;

@@ -48,7 +48,8 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
         .Field("_gameFeaturesMap", &GondelLobbyManager::_gameFeaturesMap)
         .Field("_gondelCometGoodsConfigMap", &GondelLobbyManager::_gondelCometGoodsConfigMap)
         .Field("_delayUntilStartComets", &GondelLobbyManager::_delayUntilStartComets)
-        .Field("_cometStartPos", &GondelLobbyManager::_cometStartPos);
+        .Field("_cometStartPos", &GondelLobbyManager::_cometStartPos)
+        .Field("_cometTemplates", &GondelLobbyManager::_cometTemplates);
     types.Component<StartupScreenView>("StartupScreenView")
         .Field("_supportButton", &StartupScreenView::_supportButton)
         .Method("SupportButtonClicked", &StartupScreenView::SupportButtonClicked);

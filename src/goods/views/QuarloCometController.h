@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -69,6 +70,14 @@ public:
     // call asks again).
     engine::Task<std::shared_ptr<const QuarloCometContentContainer>> GetCometContentContainer();
 
+    // A host's own comet template for a good type code, chosen before the
+    // content container's while set (the container is still needed); a null
+    // template removes the code's. The host that set it removes it.
+    void SetCometTemplateOverride(const std::string& goodTypeCode,
+                                  std::shared_ptr<engine::Template> cometTemplate);
+    // The code's override, or null.
+    std::shared_ptr<engine::Template> CometTemplateOverride(const std::string& goodTypeCode) const;
+
     // Raises OnCometCompletionStart with the code; every comet view calls
     // it when it reaches its target.
     virtual void CometCompletionStartCallback(const std::string& goodTypeCode);
@@ -99,5 +108,6 @@ private:
 
     std::shared_ptr<const QuarloCometContentContainer> cometContentContainer;
     std::vector<engine::Ref<QuarloCometTarget>> cometTargets;
+    std::vector<std::pair<std::string, std::shared_ptr<engine::Template>>> cometTemplateOverrides;
     IContentContainerGameAdapter* contentContainerGameAdapter = nullptr;
 };

@@ -30,9 +30,8 @@ void PlayHaptic(HapticPresetKind kind) {
 
 int GondelCometView::ItemCount(int64_t quantity) {
     // Taken on the whole quantity: a huge one still flies the most items.
-    return quantity > 0
-               ? static_cast<int>(std::min<int64_t>(quantity, MAX_GOODS_QUANTITY_TO_SHOW))
-               : 0;
+    return quantity > 0 ? static_cast<int>(std::min<int64_t>(quantity, MAX_GOODS_QUANTITY_TO_SHOW))
+                        : 0;
 }
 
 engine::Task<void> GondelCometView::RunComet(engine::Transform& endTargetPos,
@@ -101,9 +100,10 @@ engine::Task<void> GondelCometView::GoodsScattering(int count) {
             engine::CanvasGroup* group = rect->GameObject().GetComponent<engine::CanvasGroup>();
             engine::Sequence sequence = engine::Tweens::Sequence();
             sequence
-                .Insert(engine::Duration(0),
-                        engine::Tweens::Scale(*rect, 1.0f, engine::Seconds(_scatteringScaleDuration))
-                            .SetEase(_scatteringCurveScale))
+                .Insert(
+                    engine::Duration(0),
+                    engine::Tweens::Scale(*rect, 1.0f, engine::Seconds(_scatteringScaleDuration))
+                        .SetEase(_scatteringCurveScale))
                 .Insert(engine::Duration(0),
                         engine::Tweens::AnchorPosX(*rect, points[i].x,
                                                    engine::Seconds(_scatteringMoveDuration))

@@ -31,10 +31,10 @@ public:
 
     float _scatteringRadius = 100;
     float _radiusOffset = 0;
-    float _angleOffset = 0;  // radians
-    float _scatteringMoveDuration = 0;             // seconds
-    float _scatteringScaleDuration = 0;            // seconds
-    float _scatteringDelayBetweenCometItems = 0;   // seconds
+    float _angleOffset = 0;                       // radians
+    float _scatteringMoveDuration = 0;            // seconds
+    float _scatteringScaleDuration = 0;           // seconds
+    float _scatteringDelayBetweenCometItems = 0;  // seconds
     engine::AnimationCurve _scatteringCurveX;
     engine::AnimationCurve _scatteringCurveY;
     engine::AnimationCurve _scatteringCurveScale;

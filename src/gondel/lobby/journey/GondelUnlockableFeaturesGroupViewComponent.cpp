@@ -1,12 +1,12 @@
 #include "gondel/lobby/journey/GondelUnlockableFeaturesGroupViewComponent.h"
 
+#include "platform/config/RemoteConfigProvider.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
-#include "platform/config/RemoteConfigProvider.h"
 #include "ui/UnlockableFeaturesLobbyButtonView.h"
 
-UnlockableFeaturesLobbyButtonView* GondelUnlockableFeaturesGroupViewComponent::ChooseButtonTemplate()
-    const {
+UnlockableFeaturesLobbyButtonView*
+GondelUnlockableFeaturesGroupViewComponent::ChooseButtonTemplate() const {
     if (QO::C().RemoteConfigProvider().GetBool(JOURNEY_V2_KEY, false) && _buttonViewPrefabV2)
         return _buttonViewPrefabV2.Get();
     return _buttonViewTemplate.Get();

@@ -12,7 +12,8 @@
 
 namespace {
 
-const int32_t kExitHash = engine::Animator::StringToHash(PlayerJourneyInfoScreenView::EXIT_TRIGGER_KEY);
+const int32_t kExitHash =
+    engine::Animator::StringToHash(PlayerJourneyInfoScreenView::EXIT_TRIGGER_KEY);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "gondel/lobby/journey/UnlockFeatureLevelView.h"
 #include "gondel/lobby/journey/UnlockFeatureView.h"
 #include "ui/RegisterUiBaseTypes.h"
+#include "ui/UnlockableFeaturesLobbyButtonView.h"
 
 void RegisterPlayerJourneyTypes(engine::Types& types) {
     types.Component<UnlockFeatureLevelView>("UnlockFeatureLevelView")
