@@ -29,6 +29,7 @@
 #include "gondel/lobby/journey/UnlockFeatureLevelView.h"
 #include "gondel/lobby/journey/UnlockFeatureView.h"
 #include "platform/user/QuarloPlatformUserModel.h"
+#include "support/PointerInjector.h"
 #include "support/UiTestHelpers.h"
 #include "ui/UnlockableFeaturesController.h"
 #include "ui/UnlockableFeaturesLobbyButtonView.h"
@@ -235,8 +236,8 @@ TEST_F(PlayerJourneyTest, AShortJourneyStaysAtItsTop) {
     }
 }
 
-// The info button opens the info screen; its close button plays "Exit" and
-// closes it once the animation's state has played.
+// The info button opens the info screen; its close button, pressed by a
+// finger, plays "Exit" and closes it once the animation's state has played.
 TEST_F(PlayerJourneyTest, TheInfoScreenOpensAndPlaysItsExit) {
     Features(3);
     Level(3);
@@ -248,12 +249,14 @@ TEST_F(PlayerJourneyTest, TheInfoScreenOpensAndPlaysItsExit) {
     Step();
     ASSERT_TRUE(info->ActiveSelf());
     auto* screen = info->GetComponent<PlayerJourneyInfoScreenView>();
-    screen->_closeButton->OnClick().Invoke();
+    StepFor(engine::Seconds(0.5));
+    PointerInjector finger([this] { Step(); });
+    finger.Click(screen->_closeButton->GameObject());
     StepFor(engine::Seconds(0.1));
     EXPECT_TRUE(screen->_animator->GetCurrentStateInfo(0).IsName("Exit"));
     EXPECT_TRUE(info->ActiveSelf()) << "while the exit plays";
-    StepFor(engine::Seconds(0.5));
-    EXPECT_FALSE(info->ActiveSelf());
+    StepFor(engine::Seconds(0.3));
+    EXPECT_FALSE(info->ActiveSelf()) << "the exit lasts a quarter of a second";
 }
 
 // The second version's button only with the setting on and its template
