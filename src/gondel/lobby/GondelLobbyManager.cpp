@@ -529,8 +529,13 @@ void GondelLobbyManager::RegisterGameComets(bool enable) {
     if (_cometTemplates.empty())
         return;
     QuarloCometController& comets = QO::C().Comet();
+    if (!enable) {
+        // A newer lobby's comets stay.
+        comets.RemoveCometTemplateOverrides(this);
+        return;
+    }
     for (const auto& [code, comet] : _cometTemplates)
-        comets.SetCometTemplateOverride(code, enable ? comet : nullptr);
+        comets.SetCometTemplateOverride(code, comet, this);
 }
 
 void GondelLobbyManager::OnBackToLobby() {

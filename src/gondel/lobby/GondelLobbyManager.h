@@ -215,8 +215,8 @@ private:
     // The unfinished-match question and then the reconnect or the statistics.
     engine::Task<void> ReconnectOrFetchStatistics();
     static void SendFunnelEvent(const char* name);
-    // Sets (or removes) _cometTemplates as the comet controller's comets of
-    // their codes.
+    // Sets _cometTemplates as the comet controller's comets of their codes,
+    // or removes those this manager set.
     void RegisterGameComets(bool enable);
     void ShowFtueQuestion();
 

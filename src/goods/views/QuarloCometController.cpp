@@ -128,18 +128,24 @@ engine::Task<void> QuarloCometController::CometFlow(engine::Ref<engine::RectTran
 }
 
 void QuarloCometController::SetCometTemplateOverride(
-    const std::string& goodTypeCode, std::shared_ptr<engine::Template> cometTemplate) {
+    const std::string& goodTypeCode, std::shared_ptr<engine::Template> cometTemplate,
+    const void* owner) {
     std::erase_if(cometTemplateOverrides,
-                  [&goodTypeCode](const auto& entry) { return entry.first == goodTypeCode; });
+                  [&goodTypeCode](const auto& entry) { return entry.code == goodTypeCode; });
     if (cometTemplate)
-        cometTemplateOverrides.emplace_back(goodTypeCode, std::move(cometTemplate));
+        cometTemplateOverrides.push_back({goodTypeCode, std::move(cometTemplate), owner});
+}
+
+void QuarloCometController::RemoveCometTemplateOverrides(const void* owner) {
+    std::erase_if(cometTemplateOverrides,
+                  [owner](const auto& entry) { return entry.owner == owner; });
 }
 
 std::shared_ptr<engine::Template> QuarloCometController::CometTemplateOverride(
     const std::string& goodTypeCode) const {
-    for (const auto& [code, cometTemplate] : cometTemplateOverrides)
-        if (code == goodTypeCode)
-            return cometTemplate;
+    for (const auto& entry : cometTemplateOverrides)
+        if (entry.code == goodTypeCode)
+            return entry.comet;
     return nullptr;
 }
 

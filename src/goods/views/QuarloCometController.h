@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -71,10 +70,14 @@ public:
     engine::Task<std::shared_ptr<const QuarloCometContentContainer>> GetCometContentContainer();
 
     // A host's own comet template for a good type code, chosen before the
-    // content container's while set (the container is still needed); a null
-    // template removes the code's. The host that set it removes it.
+    // content container's while set (the container is still needed). A
+    // later one for the code replaces it; owner names who set it, for
+    // RemoveCometTemplateOverrides.
     void SetCometTemplateOverride(const std::string& goodTypeCode,
-                                  std::shared_ptr<engine::Template> cometTemplate);
+                                  std::shared_ptr<engine::Template> cometTemplate,
+                                  const void* owner);
+    // Removes the overrides owner set that no later one replaced.
+    void RemoveCometTemplateOverrides(const void* owner);
     // The code's override, or null.
     std::shared_ptr<engine::Template> CometTemplateOverride(const std::string& goodTypeCode) const;
 
@@ -108,6 +111,11 @@ private:
 
     std::shared_ptr<const QuarloCometContentContainer> cometContentContainer;
     std::vector<engine::Ref<QuarloCometTarget>> cometTargets;
-    std::vector<std::pair<std::string, std::shared_ptr<engine::Template>>> cometTemplateOverrides;
+    struct CometTemplateOverrideEntry {
+        std::string code;
+        std::shared_ptr<engine::Template> comet;
+        const void* owner = nullptr;
+    };
+    std::vector<CometTemplateOverrideEntry> cometTemplateOverrides;
     IContentContainerGameAdapter* contentContainerGameAdapter = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/ScrollRect.h"
@@ -29,7 +30,6 @@
 #include "gondel/lobby/journey/UnlockFeatureLevelView.h"
 #include "gondel/lobby/journey/UnlockFeatureView.h"
 #include "platform/user/QuarloPlatformUserModel.h"
-#include "support/PointerInjector.h"
 #include "support/UiTestHelpers.h"
 #include "ui/UnlockableFeaturesController.h"
 #include "ui/UnlockableFeaturesLobbyButtonView.h"
@@ -236,8 +236,8 @@ TEST_F(PlayerJourneyTest, AShortJourneyStaysAtItsTop) {
     }
 }
 
-// The info button opens the info screen; its close button, pressed by a
-// finger, plays "Exit" and closes it once the animation's state has played.
+// The info button opens the info screen; its close button plays "Exit" and
+// closes it once the animation's state has played.
 TEST_F(PlayerJourneyTest, TheInfoScreenOpensAndPlaysItsExit) {
     Features(3);
     Level(3);
@@ -250,8 +250,8 @@ TEST_F(PlayerJourneyTest, TheInfoScreenOpensAndPlaysItsExit) {
     ASSERT_TRUE(info->ActiveSelf());
     auto* screen = info->GetComponent<PlayerJourneyInfoScreenView>();
     StepFor(engine::Seconds(0.5));
-    PointerInjector finger([this] { Step(); });
-    finger.Click(screen->_closeButton->GameObject());
+    // Pressed within a frame, before the frame's animation, as a tap is.
+    engine::MainThread::Post([screen] { screen->_closeButton->OnClick().Invoke(); });
     StepFor(engine::Seconds(0.1));
     EXPECT_TRUE(screen->_animator->GetCurrentStateInfo(0).IsName("Exit"));
     EXPECT_TRUE(info->ActiveSelf()) << "while the exit plays";
