@@ -689,7 +689,11 @@ bool GondelLobbyManager::CheckEvent(const std::string& eventName) {
 }
 
 engine::Task<void> GondelLobbyManager::RunUnlockableFeaturesFlow() {
-    engine::Task<void> flow = UnlockableFeaturesController::Instance().PlayFeatureViewFlow();
+    // No controller yet (offline): no view registered a flow.
+    UnlockableFeaturesController* features = UnlockableFeaturesController::Existing();
+    if (features == nullptr)
+        co_return;
+    engine::Task<void> flow = features->PlayFeatureViewFlow();
     co_await flow;
 }
 

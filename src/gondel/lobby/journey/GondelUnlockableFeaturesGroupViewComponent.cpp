@@ -1,5 +1,6 @@
 #include "gondel/lobby/journey/GondelUnlockableFeaturesGroupViewComponent.h"
 
+#include "engine/net/OfflineMode.h"
 #include "platform/config/RemoteConfigProvider.h"
 #include "platform/locator/QO.h"
 #include "platform/logging/QuarloLogger.h"
@@ -13,6 +14,9 @@ GondelUnlockableFeaturesGroupViewComponent::ChooseButtonTemplate() const {
 }
 
 engine::Task<void> GondelUnlockableFeaturesGroupViewComponent::GenerateItems() {
+    // Without a server there are no unlockable features to count towards.
+    if (engine::OfflineMode::NotOffered("the player journey's lobby button"))
+        co_return;
     UnlockableFeaturesLobbyButtonView* chosen = ChooseButtonTemplate();
     if (chosen == nullptr) {
         QuarloLogger::Error(

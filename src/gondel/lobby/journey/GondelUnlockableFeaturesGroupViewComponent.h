@@ -15,7 +15,7 @@ public:
     engine::Ref<UnlockableFeaturesLobbyButtonView> _buttonViewPrefabV2;
 
     // As the base, with the chosen template; an Error line, and nothing
-    // made, without one.
+    // made, without one. Offline it places nothing.
     engine::Task<void> GenerateItems() override;
     // The template the setting chooses; null when none is set.
     UnlockableFeaturesLobbyButtonView* ChooseButtonTemplate() const;
