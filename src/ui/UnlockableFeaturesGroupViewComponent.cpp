@@ -13,16 +13,21 @@ engine::Task<void> UnlockableFeaturesGroupViewComponent::GenerateItems() {
             "Cannot show the unlockable features lobby button: its view template is missing");
         co_return;
     }
+    PlaceButton(*_buttonViewTemplate);
+}
+
+void UnlockableFeaturesGroupViewComponent::PlaceButton(
+    UnlockableFeaturesLobbyButtonView& buttonTemplate) {
     for (const engine::Ref<engine::Transform>& item : _items) {
         if (item)
             item->SetAsLastSibling();
     }
     ScrollableGroupView* view = View();
     if (!_items.empty() || view == nullptr)
-        co_return;
-    engine::GameObject* created = view->InstantiateItem(_buttonViewTemplate->GameObject());
+        return;
+    engine::GameObject* created = view->InstantiateItem(buttonTemplate.GameObject());
     if (created == nullptr)
-        co_return;
+        return;
     if (auto* button = created->GetComponent<UnlockableFeaturesLobbyButtonView>()) {
         button->AddOnSelfDestroyEvent([group = _scrollableGroupView] {
             if (group)

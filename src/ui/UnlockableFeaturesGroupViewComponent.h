@@ -23,4 +23,10 @@ public:
     void OnComponentSizeSet(const std::any& data) override;
 
     engine::Ref<UnlockableFeaturesLobbyButtonView> _buttonViewTemplate;
+
+protected:
+    // Moves the items there are to the end of their parent; without any,
+    // makes the button from buttonTemplate through the group view and lists
+    // it (the group refreshes when the button removes itself).
+    void PlaceButton(UnlockableFeaturesLobbyButtonView& buttonTemplate);
 };

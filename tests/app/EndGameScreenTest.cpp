@@ -130,7 +130,8 @@ TEST_F(EndGameOnlineTest, TheResultShowsTheNewLevelThenThePopupAndTheHopOnTheSho
     // Lobby shows once its roll has ended.
     const int64_t expected = coinsBefore + kLevelUpCoins;
     EXPECT_EQ(QO::M().User()->GetCoins(), expected);
-    StepFor(3s);
+    // The coins comet lands first, then the counter rolls.
+    StepFor(5s);
     EXPECT_EQ(Digits(LobbyCoins()), std::to_string(expected));
 }
 
@@ -161,8 +162,8 @@ TEST_F(EndGameOfflineTest, TheResultShowsThePlayersLevelAndCollectCreditsTheLobb
     ASSERT_TRUE(PumpForGameTime([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 80s));
     ASSERT_NE(PlayOffline(), nullptr);
     // The canned match's 100 coins, credited by the end game, in the
-    // Lobby's balance once its roll has ended.
-    StepFor(3s);
+    // Lobby's balance once its comet has landed and its roll has ended.
+    StepFor(5s);
     const int64_t expected = coinsBefore + 100;
     EXPECT_EQ(QO::M().User()->GetCoins(), expected);
     EXPECT_EQ(Digits(LobbyCoins()), std::to_string(expected));

@@ -479,7 +479,8 @@ TEST_F(LobbyStartupGateTest, AReturnAsksNothingAgain) {
     EXPECT_EQ(LobbyManager::State(), LobbyManagerState::ReturnToLobby);
     EXPECT_EQ(ActiveGameChecks(), 1u);
     EXPECT_EQ(battlePass.Received(FakeBattlePassServer::GET_PLAN).size(), passPlans);
-    EXPECT_EQ(missionFlows, 0) << "the return plays the missions with its own rewards";
+    EXPECT_EQ(missionFlows, 1)
+        << "only the return flow plays the missions, with its own rewards; the platform's does not";
     missions->RemoveFlowViewTask(flow);
     EXPECT_EQ(QueuedPopup<FTUETransferToCraftingView>(), nullptr);
     EXPECT_EQ(Count(CRAFTING_FTUE_START), 0);

@@ -29,6 +29,9 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     // The document holds the login event, with nothing to show.
     engine::Json document = ImsFixture("server_order.json");
     document["evs"]["1"] = engine::Json::parse(R"({"des": []})");
+    // The Lobby's first entry animation fires "11" when it has decisions:
+    // that flow is LobbyReturnFlowTest's.
+    document["evs"].erase("11");
     server.SetLoginIms(document);
     server.EditLogin([](engine::Json& login) {
         login["ab"] = engine::Json::parse(R"([{"id": 5, "vVe": "BACK_TO_LOBBY"}])");

@@ -128,7 +128,8 @@ TEST_F(WholeRoadOnlineTest, TwoMatchesInARowEachEndOneLevelUpAndTheLobbyComesBac
     EXPECT_EQ(user->GetLevelTotalXP(), kThreshold);
     // The Lobby shows the level-up's coins, and a level-2 player's play
     // button, which starts the match at once, with its price.
-    StepFor(3s);
+    // The coins comet lands first, then the counter rolls.
+    StepFor(5s);
     EXPECT_EQ(Digits(LobbyCoins()), std::to_string(coinsBefore + kLevelUpCoins));
     EXPECT_NE(PlayButtonShowing("Level 2", true), nullptr);
 
@@ -179,7 +180,8 @@ TEST_F(WholeRoadOnlineTest, TwoMatchesInARowEachEndOneLevelUpAndTheLobbyComesBac
     ASSERT_TRUE(ReachLobby());
     EXPECT_EQ(LevelUpClaims(), 2u);
     // Both level-ups' coins, as the server keeps the balance across claims.
-    StepFor(3s);
+    // The coins comet lands first, then the counter rolls.
+    StepFor(5s);
     EXPECT_EQ(Digits(LobbyCoins()), std::to_string(coinsBefore + 2 * kLevelUpCoins));
     // At level 3 the player gets the pre-game popup: the Lobby's button
     // leaves the price to the popup's enter button.

@@ -75,6 +75,11 @@ int main(int argc, char** argv) {
     app.add_flag("--crafting-beginner", craftingBeginner,
                  "the crafting plan is a beginner's: village 1 and 40 tokens, short of every "
                  "structure, so the Lobby's play-button reminder points at the play button");
+    bool journey = false;
+    app.add_flag("--journey", journey,
+                 "the login's unlockable features go on past the player's level (the game's "
+                 "Crown at level 3, Lucky at 5, Freeze at 8), so the Lobby shows the player "
+                 "journey's button");
     std::string activeGame;
     app.add_option("--active-game", activeGame,
                    "TABLE,GAME: \"getActiveGame\" answers this unfinished match (by default error "
@@ -135,6 +140,14 @@ int main(int argc, char** argv) {
         // The tutorial's summary leads back to the Lobby, to the village.
         server.EditLogin([](engine::Json& login) {
             login["ab"].push_back({{"id", 5}, {"vVe", "BACK_TO_LOBBY"}});
+        });
+    }
+    if (journey) {
+        server.EditLogin([](engine::Json& login) {
+            for (const auto& [level, id] :
+                 {std::pair{3, 100}, std::pair{5, 101}, std::pair{8, 103}})
+                login["jFs"].push_back(
+                    {{"mLl", level}, {"cDd", 1}, {"fIs", engine::Json::array({id})}});
         });
     }
     if (!activeGame.empty()) {

@@ -1,6 +1,7 @@
 #include "gondel/lobby/GondelLobbyManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -19,21 +20,32 @@
 #include "engine/storage/Prefs.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/OperationCanceled.h"
+#include "engine/tasks/TaskCompletionSource.h"
+#include "engine/tasks/Waits.h"
 #include "engine/tasks/WhenAll.h"
 #include "gondel/flow/match/GondelTableController.h"
 #include "gondel/lobby/manager/FakeLeaderboardTabStatus.h"
 #include "gondel/lobby/manager/GondelMissionsTabStatus.h"
 #include "gondel/lobby/root/GondelBattlePassController.h"
 #include "gondel/lobby/root/GondelManager.h"
+#include "goods/QuarloGoodsList.h"
+#include "goods/views/QuarloCometController.h"
 #include "lobby/manager/LobbyAnimationController.h"
 #include "lobby/model/QuarloBonusController.h"
+#include "lobby/model/UserEndGameData.h"
 #include "lobby/tabs/QuarloBuyPageTabStatus.h"
 #include "lobby/tabs/TabStatusManager.h"
+#include "lobby/tabs/TabsPanelView.h"
+#include "messaging/IMSEvent.h"
+#include "messaging/QuarloIMSController.h"
+#include "messaging/QuarloIMSModel.h"
+#include "missions/controller/QuarloMissionController.h"
 #include "platform/analytics/AnalyticsEvent.h"
 #include "platform/analytics/QuarloFirstSessionEventSendingManager.h"
 #include "platform/app/QuarloExternalParamsManager.h"
 #include "platform/app/QuarloReloadController.h"
 #include "platform/audio/QuarloAudioController.h"
+#include "platform/common/GeneralUtilities.h"
 #include "platform/common/LenientJson.h"
 #include "platform/config/QuarloConfig.h"
 #include "platform/locator/QO.h"
@@ -145,6 +157,7 @@ void GondelLobbyManager::Start() {
 
 void GondelLobbyManager::Enabled() {
     QuarloLobbyManager::Enabled();
+    RegisterGameComets(true);
     m_queryParamsUpdate =
         QO::C().Get<QuarloExternalParamsManager>().QueryParamsUpdateEvent.AddScoped(
             [this] { ClaimDeepLinkBonus(); });
@@ -157,6 +170,8 @@ void GondelLobbyManager::Enabled() {
 void GondelLobbyManager::Disabled() {
     QuarloLobbyManager::Disabled();
     m_queryParamsUpdate.Reset();
+    m_backToLobby.Reset();
+    RegisterGameComets(false);
     StopLobbyBackgroundMusic();
 }
 
@@ -195,6 +210,9 @@ engine::Task<void> GondelLobbyManager::ReconnectOrFetchStatistics() {
     // The tutorial keys need it whatever happens below.
     const QuarloPlatformUserModel* user = QO::M().User();
     _userID = std::to_string(user != nullptr ? user->GetID() : 0);
+    // The first entry animation from here on plays the return flow.
+    m_backToLobby =
+        LobbyAnimationController::OnLobbyAnimEnter().AddScoped([this] { OnBackToLobby(); });
     // A failure here must not keep the lobby from showing: it counts as no
     // unfinished match.
     try {
@@ -503,4 +521,189 @@ bool GondelLobbyManager::IsCurrFtueValid() const {
 
 std::string GondelLobbyManager::GetUserIdBaseString(const std::string& addOn) const {
     return _userID + addOn;
+}
+
+// --- the return to the lobby ------------------------------------------------------
+
+void GondelLobbyManager::RegisterGameComets(bool enable) {
+    if (_cometTemplates.empty())
+        return;
+    QuarloCometController& comets = QO::C().Comet();
+    if (!enable) {
+        // A newer lobby's comets stay.
+        comets.RemoveCometTemplateOverrides(this);
+        return;
+    }
+    for (const auto& [code, comet] : _cometTemplates)
+        comets.SetCometTemplateOverride(code, comet, this);
+}
+
+void GondelLobbyManager::OnBackToLobby() {
+    // Once per manager.
+    m_backToLobby.Reset();
+    engine::Forget(Run(&GondelLobbyManager::BackToLobbyTask, this),
+                   "GondelLobbyManager.BackToLobbyTask");
+}
+
+engine::Task<void> GondelLobbyManager::BackToLobbyTask() {
+    co_await engine::NextFrame();
+    // A copy: the missions flow and the clearing below change the list.
+    const QuarloGoodsList* awarded = UserEndGameData::AwardedGoodsList();
+    const QuarloGoodsList goods = awarded != nullptr ? *awarded : QuarloGoodsList();
+    const bool hasAwards = DidReceiveEndgameAwards(awarded);
+    const bool featureUnlocks = IsFeatureGoingToBeUnlocked();
+    const bool backToLobbyEvent = CheckEvent(BACK_TO_LOBBY_IMS_EVENT);
+    if (featureUnlocks || backToLobbyEvent)
+        ToggleRaycastBlocker(true);
+    try {
+        if (hasAwards) {
+            engine::Task<void> comets = RunGoodsComet(goods);
+            co_await comets;
+            engine::Task<void> meta = RunMetaComets();
+            co_await meta;
+        } else {
+            UpdateBalances();
+        }
+        if (QuarloMissionController* missions = QuarloMissionController::Instance()) {
+            try {
+                engine::Task<void> flow = missions->PlayFeatureLobbyFlow(goods);
+                co_await flow;
+            } catch (const engine::OperationCanceled&) {
+                QuarloLogger::Debug("The missions' lobby flow was cancelled; the return goes on.");
+            }
+        }
+        UserEndGameData::ClearAwardedGoods();
+        engine::Task<void> unlocks = RunUnlockableFeaturesFlow();
+        co_await unlocks;
+        if (backToLobbyEvent) {
+            QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
+            if (featureUnlocks && popups != nullptr) {
+                m_unlockPopupsClosed.Reset();
+                m_unlockPopupsClosed =
+                    popups->OnLastPopupClosedFinish.AddScoped([this] { OnUnlockPopupClosed(); });
+            } else {
+                TriggerIMSEvent(BACK_TO_LOBBY_IMS_EVENT);
+            }
+        }
+    } catch (...) {
+        ToggleRaycastBlocker(false);
+        throw;
+    }
+    ToggleRaycastBlocker(false);
+}
+
+engine::Task<void> GondelLobbyManager::RunGoodsComet(QuarloGoodsList goodsList) {
+    co_await engine::Delay(
+        std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(_delayUntilStartComets)));
+    const int32_t screens = _gondelCometGoodsConfigMap.GetNumOfScreens();
+    for (int32_t screen = 0; screen < screens; ++screen) {
+        const std::optional<QuarloGoodsList> shown =
+            _gondelCometGoodsConfigMap.GetGoodsToShowInScreen(screen, goodsList);
+        if (shown && !shown->Goods.empty()) {
+            const std::vector<engine::Vector2>* offsets =
+                _gondelCometGoodsConfigMap.GetCometInstantiateOffSet(
+                    screen, static_cast<int32_t>(shown->Goods.size()));
+            for (std::size_t j = 0; j < shown->Goods.size(); ++j) {
+                const QuarloGood& good = *shown->Goods[j];
+                const engine::Vector2 offset =
+                    offsets != nullptr && j < offsets->size() ? (*offsets)[j] : engine::Vector2{};
+                const float delay =
+                    _gondelCometGoodsConfigMap.GetGoodCometDelay(std::string(good.TypeCode()));
+                ExecuteGoodsComets(good, offset);
+                co_await engine::Delay(
+                    std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(delay)));
+            }
+        }
+        co_await engine::Delay(std::chrono::milliseconds(GeneralUtilities::ToMiliseconds(
+            _gondelCometGoodsConfigMap.GetScreenCometDelay(screen))));
+    }
+}
+
+void GondelLobbyManager::ExecuteGoodsComets(const QuarloGood& good, engine::Vector2 offset) {
+    if (engine::RectTransform* start = _cometStartPos.Get())
+        engine::Forget(QO::C().Comet().RunComet(*start, good, true, offset, false, -1),
+                       "GondelLobbyManager.RunComet");
+    else
+        QuarloLogger::Warn("The lobby has no comet start position; no comet for good type = " +
+                           std::string(good.TypeCode()));
+    const std::string code(good.TypeCode());
+    const std::optional<std::string> sound = _gondelCometGoodsConfigMap.GetGoodCometSoundKey(code);
+    if (!sound || GeneralUtilities::IsEmptyOrWhiteSpace(*sound))
+        return;
+    QuarloAudioController* audio = QuarloAudioController::Instance();
+    if (audio == nullptr)
+        return;
+    audio->PlaySound(*sound);
+    if (code == "C")
+        audio->PlaySound(BALANCE_UPDATE_SOUND_KEY);
+}
+
+engine::Task<void> GondelLobbyManager::RunMetaComets() {
+    std::vector<engine::Task<void>> flows;
+    if (QuarloRaceController* race = QuarloRaceController::Instance())
+        flows.push_back(race->PlayFeatureLobbyFlow());
+    co_await engine::WhenAll(flows);
+}
+
+void GondelLobbyManager::UpdateBalances() {
+    engine::Forget(Run(
+                       [](GondelLobbyManager* self) -> engine::Task<void> {
+                           engine::Task<void> built = self->AwaitTabsBuild();
+                           co_await built;
+                           self->QuarloLobbyManager::UpdateBalances();
+                       },
+                       this),
+                   "GondelLobbyManager.UpdateBalances");
+}
+
+engine::Task<void> GondelLobbyManager::AwaitTabsBuild() {
+    TabsPanelView* tabs = TabsPanelView::Instance();
+    if (tabs == nullptr || tabs->ViewWasBuilt())
+        co_return;
+    const engine::TaskCompletionSource<void> built;
+    // Held for the wait: the panel's build event fires once.
+    const engine::ScopedSubscription once =
+        tabs->OnTabsBuildComplete().AddScoped([built] { built.TrySetResult(); });
+    engine::Task<void> wait = built.Task();
+    co_await wait;
+}
+
+bool GondelLobbyManager::DidReceiveEndgameAwards(const QuarloGoodsList* goodsList) {
+    return goodsList != nullptr && !goodsList->Goods.empty();
+}
+
+bool GondelLobbyManager::IsFeatureGoingToBeUnlocked() const {
+    UnlockableFeaturesController* features = UnlockableFeaturesController::Existing();
+    if (features == nullptr)
+        return false;
+    const std::optional<UnlockableFeatureModel> last =
+        features->GetLastViewedUnlockableFeature().LastSeenFeatureModel;
+    if (!last || GeneralUtilities::IsEmptyOrWhiteSpace(last->FeatureName))
+        return false;
+    return !features->IsFeatureLocked(last->FeatureName);
+}
+
+bool GondelLobbyManager::CheckEvent(const std::string& eventName) {
+    const std::shared_ptr<IMSEvent> event = QO::M().IMS().GetEvent(eventName);
+    return event != nullptr && !event->Decisions().empty();
+}
+
+engine::Task<void> GondelLobbyManager::RunUnlockableFeaturesFlow() {
+    // No controller yet (offline): no view registered a flow.
+    UnlockableFeaturesController* features = UnlockableFeaturesController::Existing();
+    if (features == nullptr)
+        co_return;
+    engine::Task<void> flow = features->PlayFeatureViewFlow();
+    co_await flow;
+}
+
+void GondelLobbyManager::OnUnlockPopupClosed() {
+    m_unlockPopupsClosed.Reset();
+    TriggerIMSEvent(BACK_TO_LOBBY_IMS_EVENT);
+}
+
+void GondelLobbyManager::TriggerIMSEvent(const std::string& eventToTrigger) {
+    if (QuarloIMSController* ims = QuarloIMSController::Instance())
+        engine::Forget(ims->TriggerEvent(eventToTrigger, false),
+                       "GondelLobbyManager.TriggerIMSEvent");
 }

@@ -1,15 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/assets/Template.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Vector2.h"
 #include "engine/data/Json.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Task.h"
+#include "gondel/lobby/comets/GondelCometGoodsConfigMap.h"
 #include "lobby/manager/QuarloLobbyManager.h"
+
+class QuarloGood;
+class QuarloGoodsList;
 
 // The game's lobby manager: the Lobby scene's manager component, the
 // platform's lobby start-up adapted to the card game. On top of it:
@@ -30,6 +39,17 @@
 // tutorial, 1 ask first, 2 no tutorial) and the forcing key. Its outcome
 // events are sent at most once per run: the first tutorial event blocks the
 // later ones.
+//
+// The lobby's first entry animation after the start-up plays the return
+// flow, once per manager (OnBackToLobby): the goods won since the last
+// return fly as comets into their counters, screen by screen as
+// _gondelCometGoodsConfigMap plans them, and the race shows its progress
+// (with nothing won the balances are simply refreshed); then the missions'
+// lobby flow with the won goods, which are cleared, the unlockable
+// features' flow, and the in-app-message event "11" when the document holds
+// decisions for it (after the unlock popups have closed when a feature was
+// just unlocked). Lobby input is blocked meanwhile only when an unlock or
+// event "11" is due; the blocker is hidden however the flow ends.
 //
 // Also, as before, the balance the lobby shows as last seen, which the table
 // boot stores after a buy-in (StoreCurrentBalanceInPrefs).
@@ -127,6 +147,45 @@ public:
     // Whether the server reported an unfinished match at this start-up.
     bool HasActiveGame() const { return _hasActiveGame; }
 
+    // --- the return to the lobby ---
+    // The handler of the entry animation: unhooks itself and starts the flow.
+    void OnBackToLobby();
+    // The flow; owned by this manager (it ends when the manager goes).
+    engine::Task<void> BackToLobbyTask();
+    // Waits _delayUntilStartComets, then flies the goods screen by screen.
+    engine::Task<void> RunGoodsComet(QuarloGoodsList goodsList);
+    // Starts the good's comet from _cometStartPos moved by offset (not
+    // awaited) and plays its kind's sound, with the balance sound for coins.
+    void ExecuteGoodsComets(const QuarloGood& good, engine::Vector2 offset);
+    // The race's lobby flow.
+    engine::Task<void> RunMetaComets();
+    // Once the tab panel is built, every active balance view but energy's
+    // rolls to the current balance. Not awaited; ends quietly with the
+    // manager.
+    void UpdateBalances() override;
+    // Completes when the tab panel has been built (at once when it was);
+    // no time-out.
+    engine::Task<void> AwaitTabsBuild();
+    // The list exists and holds a good.
+    static bool DidReceiveEndgameAwards(const QuarloGoodsList* goodsList);
+    // The feature the journey last counted towards is no longer locked: its
+    // unlock popup is about to show.
+    bool IsFeatureGoingToBeUnlocked() const;
+    // The in-app-message document holds the event with a decision.
+    static bool CheckEvent(const std::string& eventName);
+    engine::Task<void> RunUnlockableFeaturesFlow();
+    // Fires event "11" once the popups after an unlock have closed.
+    void OnUnlockPopupClosed();
+    static void TriggerIMSEvent(const std::string& eventToTrigger);
+
+    // Set in the scene.
+    GondelCometGoodsConfigMap _gondelCometGoodsConfigMap;
+    float _delayUntilStartComets = 1.0f;  // seconds
+    engine::Ref<engine::RectTransform> _cometStartPos;
+    // The game's comets by good type code, flown in place of the comet
+    // content's while the lobby is enabled.
+    SerializedDictionary<std::string, std::shared_ptr<engine::Template>> _cometTemplates;
+
 protected:
     void Start() override;
     void Enabled() override;
@@ -156,6 +215,9 @@ private:
     // The unfinished-match question and then the reconnect or the statistics.
     engine::Task<void> ReconnectOrFetchStatistics();
     static void SendFunnelEvent(const char* name);
+    // Sets _cometTemplates as the comet controller's comets of their codes,
+    // or removes those this manager set.
+    void RegisterGameComets(bool enable);
     void ShowFtueQuestion();
 
     std::string _userID;
@@ -167,4 +229,6 @@ private:
     engine::ScopedSubscription m_interactableAfterPopups;
     engine::ScopedSubscription m_metaAfterPopups;
     engine::ScopedSubscription m_planUpdated;
+    engine::ScopedSubscription m_backToLobby;
+    engine::ScopedSubscription m_unlockPopupsClosed;
 };

@@ -14,7 +14,9 @@
 #include "gondel/lobby/boosters/RegisterBoosterButtonTypes.h"
 #include "gondel/lobby/boosters/RegisterInGameBoosterTypes.h"
 #include "gondel/lobby/boosters/RegisterReviveScreenTypes.h"
+#include "gondel/lobby/comets/RegisterGondelCometTypes.h"
 #include "gondel/lobby/journey/RegisterAntTrailTypes.h"
+#include "gondel/lobby/journey/RegisterPlayerJourneyTypes.h"
 #include "gondel/lobby/manager/FakeLeaderboardTabStatus.h"
 #include "gondel/lobby/manager/GondelLobbyTabScreen.h"
 #include "gondel/lobby/manager/GondelMissionsTabStatus.h"
@@ -39,10 +41,15 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
     types.Component<DestroyOnRun>("DestroyOnRun");
     types.Component<GondelLobbyAnimMediator>("GondelLobbyAnimMediator");
     // The Lobby scene's manager, with the platform manager's fields.
+    RegisterGondelCometTypes(types);
     types.Component<GondelLobbyManager>("GondelLobbyManager")
         .Field("_raycastBlocker", &GondelLobbyManager::raycastBlocker)
         .Field("_tabsLoadingTimeout", &GondelLobbyManager::tabsLoadingTimeout)
-        .Field("_gameFeaturesMap", &GondelLobbyManager::_gameFeaturesMap);
+        .Field("_gameFeaturesMap", &GondelLobbyManager::_gameFeaturesMap)
+        .Field("_gondelCometGoodsConfigMap", &GondelLobbyManager::_gondelCometGoodsConfigMap)
+        .Field("_delayUntilStartComets", &GondelLobbyManager::_delayUntilStartComets)
+        .Field("_cometStartPos", &GondelLobbyManager::_cometStartPos)
+        .Field("_cometTemplates", &GondelLobbyManager::_cometTemplates);
     types.Component<StartupScreenView>("StartupScreenView")
         .Field("_supportButton", &StartupScreenView::_supportButton)
         .Method("SupportButtonClicked", &StartupScreenView::SupportButtonClicked);
@@ -67,6 +74,7 @@ void RegisterGondelLobbyTypes(engine::Types& types) {
     TabStatusManager::RegisterStatus<GondelMissionsTabStatus>(TabStatusManager::Tier::Game);
     RegisterReviveScreenTypes(types);
     RegisterAntTrailTypes(types);
+    RegisterPlayerJourneyTypes(types);
     RegisterPreGamePopupTypes(types);
     using BuyPageView = GondelZadadazuvBuyPageView;
     RegisterBuyPageView<BuyPageView>(types, "GondelZadadazuvBuyPageView")

@@ -88,7 +88,9 @@ engine::Task<void> QuarloCometController::CometFlow(engine::Ref<engine::RectTran
                            " skipped, its origin no longer exists");
         co_return;
     }
-    auto cometTemplate = container->GetGoodCometTemplate(code);
+    std::shared_ptr<engine::Template> cometTemplate = CometTemplateOverride(code);
+    if (!cometTemplate)
+        cometTemplate = container->GetGoodCometTemplate(code);
     if (!cometTemplate) {
         QuarloLogger::Error("Run comet for good type = " + code +
                             " failed, the container has no comet template for it");
@@ -123,6 +125,28 @@ engine::Task<void> QuarloCometController::CometFlow(engine::Ref<engine::RectTran
         QuarloLogger::Debug("The comet for good type = " + code + " was destroyed in flight");
     }
     OnCometCompletionFinish.Invoke(code);
+}
+
+void QuarloCometController::SetCometTemplateOverride(
+    const std::string& goodTypeCode, std::shared_ptr<engine::Template> cometTemplate,
+    const void* owner) {
+    std::erase_if(cometTemplateOverrides,
+                  [&goodTypeCode](const auto& entry) { return entry.code == goodTypeCode; });
+    if (cometTemplate)
+        cometTemplateOverrides.push_back({goodTypeCode, std::move(cometTemplate), owner});
+}
+
+void QuarloCometController::RemoveCometTemplateOverrides(const void* owner) {
+    std::erase_if(cometTemplateOverrides,
+                  [owner](const auto& entry) { return entry.owner == owner; });
+}
+
+std::shared_ptr<engine::Template> QuarloCometController::CometTemplateOverride(
+    const std::string& goodTypeCode) const {
+    for (const auto& entry : cometTemplateOverrides)
+        if (entry.code == goodTypeCode)
+            return entry.comet;
+    return nullptr;
 }
 
 engine::Task<std::shared_ptr<const QuarloCometContentContainer>>

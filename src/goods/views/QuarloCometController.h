@@ -69,6 +69,18 @@ public:
     // call asks again).
     engine::Task<std::shared_ptr<const QuarloCometContentContainer>> GetCometContentContainer();
 
+    // A host's own comet template for a good type code, chosen before the
+    // content container's while set (the container is still needed). A
+    // later one for the code replaces it; owner names who set it, for
+    // RemoveCometTemplateOverrides.
+    void SetCometTemplateOverride(const std::string& goodTypeCode,
+                                  std::shared_ptr<engine::Template> cometTemplate,
+                                  const void* owner);
+    // Removes the overrides owner set that no later one replaced.
+    void RemoveCometTemplateOverrides(const void* owner);
+    // The code's override, or null.
+    std::shared_ptr<engine::Template> CometTemplateOverride(const std::string& goodTypeCode) const;
+
     // Raises OnCometCompletionStart with the code; every comet view calls
     // it when it reaches its target.
     virtual void CometCompletionStartCallback(const std::string& goodTypeCode);
@@ -99,5 +111,11 @@ private:
 
     std::shared_ptr<const QuarloCometContentContainer> cometContentContainer;
     std::vector<engine::Ref<QuarloCometTarget>> cometTargets;
+    struct CometTemplateOverrideEntry {
+        std::string code;
+        std::shared_ptr<engine::Template> comet;
+        const void* owner = nullptr;
+    };
+    std::vector<CometTemplateOverrideEntry> cometTemplateOverrides;
     IContentContainerGameAdapter* contentContainerGameAdapter = nullptr;
 };

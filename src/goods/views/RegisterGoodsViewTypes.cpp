@@ -68,15 +68,7 @@ engine::TypeBuilder<T> Generic(engine::Types& types, const char* name) {
 template <typename T>
 engine::TypeBuilder<T> Comet(engine::Types& types, const char* name) {
     auto builder = types.Component<T>(name);
-    builder.Field("animDuration", &QuarloCometView::animDuration)
-        .Field("scaleAmount", &QuarloCometView::scaleAmount)
-        .Field("delayBeforeDestroy", &QuarloCometView::delayBeforeDestroy)
-        .Field("CurveX", &QuarloCometView::CurveX)
-        .Field("CurveY", &QuarloCometView::CurveY)
-        .Field("CurveScale", &QuarloCometView::CurveScale)
-        .Field("delayUntilCometStartMovement", &QuarloCometView::delayUntilCometStartMovement)
-        .Field("goodCometHolder", &QuarloCometView::goodCometHolder)
-        .Field("quantityTrailView", &QuarloCometView::quantityTrailView);
+    CometViewFields(builder);
     return builder;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "goods/views/QuarloCometView.h"
+
 namespace engine {
 class Types;
 }
@@ -8,6 +10,24 @@ class Types;
 // containers under their own names and field names, so that templates and
 // the container's data asset can name them. Calling it again is harmless.
 void RegisterGoodsViewTypes(engine::Types& types);
+
+// The single-image comet's template fields ("animDuration", "scaleAmount",
+// "delayBeforeDestroy", "CurveX", "CurveY", "CurveScale",
+// "delayUntilCometStartMovement", "goodCometHolder", "quantityTrailView"),
+// for every comet view type, the game's included.
+template <typename Registration>
+Registration& CometViewFields(Registration& registration) {
+    registration.Field("animDuration", &QuarloCometView::animDuration)
+        .Field("scaleAmount", &QuarloCometView::scaleAmount)
+        .Field("delayBeforeDestroy", &QuarloCometView::delayBeforeDestroy)
+        .Field("CurveX", &QuarloCometView::CurveX)
+        .Field("CurveY", &QuarloCometView::CurveY)
+        .Field("CurveScale", &QuarloCometView::CurveScale)
+        .Field("delayUntilCometStartMovement", &QuarloCometView::delayUntilCometStartMovement)
+        .Field("goodCometHolder", &QuarloCometView::goodCometHolder)
+        .Field("quantityTrailView", &QuarloCometView::quantityTrailView);
+    return registration;
+}
 
 // The goods-list tooltip's template fields ("_bottomTip", "_topTip",
 // "_container", "config", "goodsListView"), for the registration of

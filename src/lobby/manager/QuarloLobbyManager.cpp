@@ -299,8 +299,6 @@ void QuarloLobbyManager::DoneLobbyInitialization() {
                        "QuarloLobbyManager.HideSceneTransitionTemplate");
     }
     TrackOnce(START_SCENE_LOADED_EVENT, _startSceneLoadedDependencyEvents, {});
-    if (State() == LobbyManagerState::ReturnToLobby)
-        UpdateBalances();
     LobbyManager::DoneLobbyInitialization();
     if (!IsShowingPopups())
         OnLastPopupClosed();

@@ -95,9 +95,10 @@ protected:
     // Asks for tracking event 4 when its rules would send it.
     virtual void SendTrackingLobbyIsInteractable();
 
-    // Back from a match (its tabs built): every shown balance view but
-    // energy's rolls from the balance the player last saw to the current
-    // one, so that what the match and its end game paid shows.
+    // Every shown balance view but energy's rolls from the balance the
+    // player last saw to the current one, so that what a match and its end
+    // game paid shows. The game's return flow calls it once its tabs are
+    // built.
     virtual void UpdateBalances();
     // A first entry after login or reload (not a return from a match).
     static bool IsFirstEntry();

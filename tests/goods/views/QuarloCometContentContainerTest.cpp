@@ -28,7 +28,9 @@ TEST_F(QuarloCometContentContainerTest, TheAuthoredContainerReads) {
     ASSERT_TRUE(StepUntil([&fetch] { return fetch.Completed(); }, engine::Seconds(1), kStep));
     auto authored = fetch.Result();
     ASSERT_NE(authored, nullptr);
-    EXPECT_TRUE(authored->ShowCometOnlyIfTargetIsVisible());
+    // The shipped canvases draw without a camera: requiring a visible
+    // target would keep every comet of the app on the ground.
+    EXPECT_FALSE(authored->ShowCometOnlyIfTargetIsVisible());
     for (const char* code : {"C", "G", "X"})
         EXPECT_EQ(authored->GetGoodCometTemplate(code)->Key().rfind("Comets/", 0), 0u) << code;
     EXPECT_FALSE(Logs().Contains("Could\u2019t found"));

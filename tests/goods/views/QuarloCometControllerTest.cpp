@@ -6,6 +6,7 @@
 #include "CometsFixture.h"
 #include "goods/kinds/GoodCoins.h"
 #include "goods/kinds/GoodXP.h"
+#include "goods/views/QuarloCurveCometView.h"
 #include "platform/locator/QuarloControllers.h"
 
 namespace {
@@ -50,6 +51,29 @@ TEST_F(QuarloCometControllerTest, FliesToTheHighestPriorityAndEveryTargetOfTheCo
     }
     EXPECT_EQ(targetStarts["Gems"], 0);
     EXPECT_EQ(targetFinishes["Gems"], 0);
+}
+
+// A host's comet for a code flies in place of the container's until its
+// owner removes it; one set later by another owner stays.
+TEST_F(QuarloCometControllerTest, AHostsOwnCometFliesUntilItsOwnerRemovesIt) {
+    AddTarget("C", 0, {0.7f, 0.7f});
+    const auto curve = std::make_shared<engine::Template>("CometTest/Curve");
+    const int first = 0, second = 0;
+    Controller().SetCometTemplateOverride("C", curve, &first);
+    auto hosts = Run(GoodCoins(3, 0));
+    ASSERT_NE(Comet(), nullptr);
+    EXPECT_NE(dynamic_cast<QuarloCurveCometView*>(Comet()), nullptr);
+    ASSERT_TRUE(StepUntilDone(hosts));
+
+    Controller().SetCometTemplateOverride("C", curve, &second);
+    Controller().RemoveCometTemplateOverrides(&first);
+    EXPECT_EQ(Controller().CometTemplateOverride("C"), curve) << "the later owner's";
+    Controller().RemoveCometTemplateOverrides(&second);
+    EXPECT_EQ(Controller().CometTemplateOverride("C"), nullptr);
+    auto containers = Run(GoodCoins(3, 0));
+    ASSERT_NE(Comet(), nullptr);
+    EXPECT_EQ(dynamic_cast<QuarloCurveCometView*>(Comet()), nullptr) << "the container's again";
+    ASSERT_TRUE(StepUntilDone(containers));
 }
 
 TEST_F(QuarloCometControllerTest, VisibilityOfTheTargetFollowsTheContainersFlag) {
