@@ -50,23 +50,6 @@ protected:
         CraftingCheatsView::AuthorInTheVillageScreen();
     }
     static void Social(engine::Json& doc) { doc["game"]["_craftingControllerType"] = "Social"; }
-    std::vector<std::string> WarningsAndErrors() {
-        std::vector<std::string> lines;
-        for (const auto& line : Logs().Lines())
-            if (line.type != engine::LogType::Log &&
-                line.message.find("IMS") == std::string::npos &&
-                line.message.find("ims") == std::string::npos)
-                lines.push_back(line.message);
-        return lines;
-    }
-    template <typename T>
-    static T* Only() {
-        const std::vector<T*> found = engine::FindObjectsOfType<T>();
-        return found.size() == 1 ? found.front() : nullptr;
-    }
-    static std::filesystem::path Snapshot(const char* name) {
-        return std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / name;
-    }
     size_t Count(const std::string& command) const { return crafting.BodiesOf(command).size(); }
 
     // From the Lobby into the social village, past its tier-assign popup.
