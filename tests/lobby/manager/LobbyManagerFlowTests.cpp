@@ -159,8 +159,8 @@ TEST_F(LobbyManagerFlowTest, AFirstEntryStartsEveryFeatureFromTheLogin) {
     EXPECT_TRUE(features.IsInitialized());
     EXPECT_TRUE(features.HasFeature("Missions"));
     EXPECT_TRUE(features.HasFeature("BattlePass"));
-    EXPECT_EQ(features.GetFeatureNameFromId(3), "Crown");
-    EXPECT_EQ(features.GetFeatureNameFromId(12), "GoldenDrawFour");
+    EXPECT_EQ(features.GetFeatureNameFromId(100), "Crown");
+    EXPECT_EQ(features.GetFeatureNameFromId(109), "GoldenDrawFour");
 
     bool music = false;
     for (const auto& event : audio->Events())
