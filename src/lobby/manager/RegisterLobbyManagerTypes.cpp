@@ -1,8 +1,13 @@
 #include "lobby/manager/RegisterLobbyManagerTypes.h"
 
+#include <memory>
+
 #include "engine/data/Types.h"
+#include "lobby/manager/BattlePassEventsConnector.h"
 #include "lobby/manager/LobbyAnimationController.h"
+#include "lobby/manager/MissionsEventsConnector.h"
 #include "lobby/manager/QuarloLobbyManager.h"
+#include "ui/QuarloBitEventsConnector.h"
 
 void RegisterLobbyManagerTypes(engine::Types& types) {
     types.Component<QuarloLobbyManager>("QuarloLobbyManager")
@@ -10,4 +15,10 @@ void RegisterLobbyManagerTypes(engine::Types& types) {
         .Field("_tabsLoadingTimeout", &QuarloLobbyManager::tabsLoadingTimeout)
         .Field("_gameFeaturesMap", &QuarloLobbyManager::_gameFeaturesMap);
     types.Component<LobbyAnimationController>("LobbyAnimationController");
+    // The relays between the modules this room joins, started by the
+    // start-up's connector.
+    QuarloBitEventsConnector::RegisterConnector(
+        "BattlePassEventsConnector", [] { return std::make_unique<BattlePassEventsConnector>(); });
+    QuarloBitEventsConnector::RegisterConnector(
+        "MissionsEventsConnector", [] { return std::make_unique<MissionsEventsConnector>(); });
 }
