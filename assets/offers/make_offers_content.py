@@ -132,6 +132,58 @@ def snake():
     ], [strip("Strip", "Offers", 3, pos=(0, 0), anchor=(0, 0.5), pivot=(0, 0.5))])
 
 
+def snake_with_mission():
+    """The snake joined to a mission: the tiles, the mission panel above them
+    (progress, the arriving good, the active challenge's rewards) and the
+    claim view over the popup, shown while a claimed challenge's goods are
+    on screen."""
+    width = 3 * TILE_W + 2 * SPACING
+    panel = node("MissionPanel", rect((width, 44), (0, 155)), [
+        image(NAVY),
+        {"type": "IncrementalOffers.IncrementalOffersMissionProgressView", "fields": {
+            "_missionProgressBar": ref("Offers/MissionPanel/Bar", "engine.Slider"),
+            "_missionProgressText": ref("Offers/MissionPanel/Bar/Text", "engine.Text"),
+            "progressAnimationGoodContainer": ref("Offers/MissionPanel/Arrival",
+                                                  "engine.RectTransform"),
+            "challengeRewardsContainer": ref("Offers/MissionPanel/Rewards",
+                                             "engine.RectTransform"),
+            "secondsDelayBeforeChestEntry": 0.2}},
+    ], [
+        node("Arrival", rect((80, 44), (0, 0), (0, 0.5), (0, 0.5))),
+        node("Bar", rect((360, 30), (90, 0), (0, 0.5), (0, 0.5)), [
+            image("#0B1A33FF"),
+            {"type": "engine.Slider", "fields": {
+                "minValue": 0, "maxValue": 1, "value": 0, "interactable": False,
+                "fillRect": {"ref": "Offers/MissionPanel/Bar/Fill"}}}],
+            [node("Fill", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+                           "pos": [0, 0], "size": [0, 0]}, [image(GOLD)]),
+             node("Text", rect((360, 30)), [text("", 22)])]),
+        node("Rewards", rect((160, 44), (0, 0), (1, 0.5), (1, 0.5))),
+    ])
+    claim = dict(node("Claim", rect((width, TILE_H + 60), (0, 20)), [
+        image(DIM),
+        {"type": "ChallengeClaimView", "fields": {
+            "_closeButton": ref("Offers/Claim/Collect", "engine.Button"),
+            "_goodsViewContainer": ref("Offers/Claim/Goods", "engine.RectTransform")}},
+    ], [
+        node("Title", rect((width, 50), (0, -10), (0.5, 1)), [text("Challenge complete!", 34)]),
+        node("Goods", rect((300, 120))),
+        node("Collect", rect((220, 64), (0, 16), (0.5, 0)),
+             [touchable(GREEN), {"type": "engine.Button", "fields": {}}],
+             [node("Label", rect((216, 60)), [text("Collect", 28)])]),
+    ]), active=False)
+    return node("Offers", rect((width, TILE_H), (0, -15)), [
+        {"type": "IncrementalOffers.SnakeTemplateWithMission", "fields": {
+            "offerViewsContainer": ref("Offers/Strip", "engine.RectTransform"),
+            "goodTypeCode": "MI", "goodId": -1,
+            "missionProgressView": ref("Offers/MissionPanel",
+                                       "IncrementalOffers.IncrementalOffersMissionProgressView"),
+            "claimView": ref("Offers/Claim", "ChallengeClaimView"),
+            "missionGoodEntryTrigger": "GoodEntry"}},
+        {"type": "engine.Animator", "fields": {"controller": {"asset": "Anim/IncrementalOfferSnake"}}},
+    ], [strip("Strip", "Offers", 3, pos=(0, 0), anchor=(0, 0.5), pivot=(0, 0.5)), panel, claim])
+
+
 def checkmarks():
     return node("Offers", rect((4 * TILE_W + 3 * SPACING, TILE_H), (0, 10)), [
         {"type": "IncrementalOffers.CheckmarksTemplateView",
@@ -310,6 +362,14 @@ write_json("offers/bundles/popup/popup.json",
 write_json("offers/bundles/popup/bundle.json", {
     "format": "gondel-bundle/1", "name": "incremental_offer_popup",
     "assets": [{"name": "IncrementalOffersPopup", "type": "Template", "file": "popup.json"}]})
+
+# --- the snake with a mission: a whole template of its own -------------------
+write_json("offers/bundles/snake_mission/popup.json",
+           popup("SnakeWithMissionPopup", "MISSION OFFER",
+                 ("#312E81FF", "#F59E0BFF", "#DC2626FF"), snake_with_mission()))
+write_json("offers/bundles/snake_mission/bundle.json", {
+    "format": "gondel-bundle/1", "name": "snake_mission_popup",
+    "assets": [{"name": "SnakeWithMissionPopup", "type": "Template", "file": "popup.json"}]})
 
 # --- the catalogue ------------------------------------------------------------
 ENTRIES = [

@@ -45,6 +45,10 @@ protected:
     static engine::Json Document(int stp, int used) {
         engine::Json doc =
             FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
+        // Offers of one template share their model: the sample's mission
+        // offer (also "FBB") would take the place of this ladder.
+        doc["iZMp"].erase("760");
+        doc["iZMp"].erase("770");
         // Each step's package: its zone action names it with its store
         // product (the price leads the product id), and the cashier grants
         // its coins.

@@ -8,8 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "goods/views/QuarloGoodsListView.h"
+#include "missions/views/ChallengeClaimView.h"
 #include "offers/views/AvailabilityView.h"
 #include "offers/views/CheckmarksTemplateView.h"
 #include "offers/views/EndlessOffersAvailabilityView.h"
@@ -23,6 +25,7 @@
 #include "offers/views/EndlessOffersTimerView.h"
 #include "offers/views/EndlessOffersView.h"
 #include "offers/views/IncrementalOffersBannerView.h"
+#include "offers/views/IncrementalOffersMissionProgressView.h"
 #include "offers/views/OfferButtonView.h"
 #include "offers/views/OfferCrossCostView.h"
 #include "offers/views/OfferPercentageMoreView.h"
@@ -31,6 +34,7 @@
 #include "offers/views/OnePlusTemplateView.h"
 #include "offers/views/ScrollingTemplateView.h"
 #include "offers/views/SnakeTemplateView.h"
+#include "offers/views/SnakeTemplateWithMission.h"
 #include "offers/views/TimerView.h"
 #include "platform/widgets/ButtonDoubleClickProtection.h"
 #include "platform/widgets/SliderUltimateProgressBar.h"
@@ -73,6 +77,29 @@ void RegisterOffersViewTypes(engine::Types& types) {
     types.Component<SnakeTemplateView>("IncrementalOffers.SnakeTemplateView")
         .Field("claimedOffersVisuallyLocked", &SnakeTemplateView::claimedOffersVisuallyLocked)
         .Field("offerViewsContainer", &SnakeTemplateView::offerViewsContainer);
+    // The snake joined to a mission, and its mission panel.
+    types.Component<SnakeTemplateWithMission>("IncrementalOffers.SnakeTemplateWithMission")
+        .Field("claimedOffersVisuallyLocked",
+               &SnakeTemplateWithMission::claimedOffersVisuallyLocked)
+        .Field("offerViewsContainer", &SnakeTemplateWithMission::offerViewsContainer)
+        .Field("goodTypeCode", &SnakeTemplateWithMission::goodTypeCode)
+        .Field("goodId", &SnakeTemplateWithMission::goodId)
+        .Field("missionProgressView", &SnakeTemplateWithMission::missionProgressView)
+        .Field("claimView", &SnakeTemplateWithMission::claimView)
+        .Field("missionGoodEntryTrigger", &SnakeTemplateWithMission::missionGoodEntryTrigger);
+    using MissionPanel = IncrementalOffersMissionProgressView;
+    types.Component<MissionPanel>("IncrementalOffers.IncrementalOffersMissionProgressView")
+        .Field("_animator", &MissionPanel::_animator)
+        .Field("_challengeSwapIn", &MissionPanel::_challengeSwapIn)
+        .Field("_challengeSwapOut", &MissionPanel::_challengeSwapOut)
+        .Field("_currentChallengeIcon", &MissionPanel::_currentChallengeIcon)
+        .Field("_currentChallengeText", &MissionPanel::_currentChallengeText)
+        .Field("_missionProgressBar", &MissionPanel::_missionProgressBar)
+        .Field("_missionProgressText", &MissionPanel::_missionProgressText)
+        .Field("_progressUpdateDuration", &MissionPanel::_progressUpdateDuration)
+        .Field("progressAnimationGoodContainer", &MissionPanel::progressAnimationGoodContainer)
+        .Field("challengeRewardsContainer", &MissionPanel::challengeRewardsContainer)
+        .Field("secondsDelayBeforeChestEntry", &MissionPanel::secondsDelayBeforeChestEntry);
     RegisterEndlessOffersViewTypes(types);
 }
 
