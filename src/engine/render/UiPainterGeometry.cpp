@@ -159,6 +159,9 @@ void UiPainter::FlushImages() {
     }
     m_imageBatch.vertices.clear();
     m_imageBatch.indices.clear();
+    // An empty batch holds no texture: plain triangles added to it next
+    // (DrawPlainTriangles) must not be drawn with the last image's.
+    m_imageBatch.texture = nullptr;
 }
 
 void UiPainter::DrawMesh(const Mesh& mesh, const RectMapping& mapping, SDL_Texture* texture,

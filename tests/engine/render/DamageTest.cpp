@@ -284,6 +284,43 @@ TEST_F(DamageTest, CardsThatHideAChangeAreAllThatIsDrawnOverIt) {
     }
 }
 
+// A translucent timer ring half run down under a fan of opaque turned cards,
+// over a textured background: at half way some of its triangles are drawn
+// by SDL and some blended here, at a little less all are blended here. The
+// ring is one colour on both sides of its diagonal, and the damaged frame
+// that follows leaves the picture a whole redraw draws.
+TEST_F(DamageTest, ATranslucentRadialFillUnderTurnedCardsIsOneColourAndMatchesAWholeRedraw) {
+    engine::Transform& root = *m_card->Transform().Parent();
+    engine::Image& ring = MakeImage(root, "Ring", {120, 60, 50, 50});
+    ring.SetColor({0.95f, 0.7f, 0.2f, 0.8f});
+    ring.SetType(engine::Image::ImageType::Filled);
+    ring.SetFillMethod(engine::Image::FillMethod::Radial360);
+    ring.SetFillOrigin(2);
+    ring.SetFillClockwise(true);
+    ring.SetFillAmount(0.5f);
+    for (int i = 0; i < 6; ++i) {
+        engine::Image& card =
+            MakeImage(root, "Turned" + std::to_string(i), {105.0f + 3 * i, 75.0f, 80, 60});
+        card.SetColor({0.97f, 0.95f, 0.9f - 0.1f * i, 1});
+        card.RectTransform()->SetLocalEulerAngles({0, 0, -9.0f + 3 * i});
+    }
+    Step();
+    Step();
+    // Target pixels (y down) of the ring's lower right quarter below the
+    // cards, either side of the diagonal from its centre to its corner.
+    const auto at = [](const FrameImage& f, int x, int y) {
+        return f.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(f.width) +
+                        static_cast<std::size_t>(x)];
+    };
+    const FrameImage half = Shown();
+    EXPECT_EQ(at(half, 150, 56), at(half, 168, 56)) << "the fill drawn in two colours";
+    ring.SetFillAmount(0.49f);
+    Step();
+    EXPECT_FALSE(m_renderer->LastDamage().empty()) << "drawn whole, not its damage";
+    const FrameImage shown = Shown();
+    EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
+}
+
 // A scrolling list over the scene: a masked view with an opaque plain
 // background, rows of a plain image, a two-colour sprite and a text, and an
 // overlay drawn over part of it.
