@@ -222,6 +222,14 @@ TEST_F(ChallengePanelViewTest, AGenieMissionClaimsEveryCompletedChallengeWithout
     EXPECT_FALSE(panel->challengeReadyToCollectPanel->claimButton->GameObject().ActiveSelf());
     ASSERT_TRUE(PumpUntil([&] { return !missions.Received(FakeMissionsServer::CLAIM_ALL).empty(); },
                           std::chrono::seconds(5)));
+    // The answer is applied when it arrives, which a loaded machine delays.
+    PumpUntil(
+        [&] {
+            const auto genie = Model().GetMissionByType(GENIE);
+            return genie != nullptr &&
+                   genie->GetChallengeByOrder(2)->Status() == ChallengeStatus::Awarded;
+        },
+        std::chrono::seconds(5));
     Settle();
     EXPECT_TRUE(missions.Received(FakeMissionsServer::CLAIM).empty()) << "one claim of them all";
     EXPECT_EQ(missions.Received(FakeMissionsServer::CLAIM_ALL).size(), 1u);
