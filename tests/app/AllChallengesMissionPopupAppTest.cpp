@@ -29,13 +29,7 @@ using AllChallengesMissionPopupAppTest = MissionPopupAppFixture;
 
 TEST_F(AllChallengesMissionPopupAppTest, ItsBannerOpensTheTemplateWhichRunsTheWholeMissionBar) {
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
-    const engine::Json peerMissions = FakeMissionsServer::PeerMissions(3 * 24 * 3600);
-    missions.SetLoginMissions(peerMissions);
-    missions.SetMissions(peerMissions);
-    server.SetLoginIms(
-        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
-    Boot();
-    ASSERT_TRUE(ReachLobby());
+    ASSERT_TRUE(BootWithThePeersMissions());
 
     ASSERT_NO_FATAL_FAILURE(
         TapCarouselBanner("740", std::chrono::seconds(60), engine::Seconds(120)));

@@ -41,13 +41,7 @@ protected:
 
 TEST_F(LavaMissionPopupAppTest, TheLavaBannerOpensTheOptInWhoseStartLeadsToTheStage) {
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
-    const engine::Json peerMissions = FakeMissionsServer::PeerMissions(3 * 24 * 3600);
-    missions.SetLoginMissions(peerMissions);
-    missions.SetMissions(peerMissions);
-    server.SetLoginIms(
-        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
-    Boot();
-    ASSERT_TRUE(ReachLobby());
+    ASSERT_TRUE(BootWithThePeersMissions());
 
     // The carousel places its banners one by one.
     TapCarouselBanner("680", engine::Seconds(60), engine::Seconds(90));

@@ -14,6 +14,17 @@
 // presses go through the pointer, as a player's.
 class MissionPopupAppFixture : public AppStartupFixture {
 protected:
+    // Boots against the missions and the in-app messages gondel-peer serves
+    // and reaches the Lobby.
+    bool BootWithThePeersMissions() {
+        const engine::Json peerMissions = FakeMissionsServer::PeerMissions(3 * 24 * 3600);
+        missions.SetLoginMissions(peerMissions);
+        missions.SetMissions(peerMissions);
+        server.SetLoginIms(
+            FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
+        Boot();
+        return ReachLobby();
+    }
     // The first View whose object is active in the hierarchy, or null.
     template <typename View>
     static View* Shown() {

@@ -32,13 +32,7 @@ using ScrollingMissionPopupAppTest = MissionPopupAppFixture;
 
 TEST_F(ScrollingMissionPopupAppTest, TheSecondMissionBannerOpensTheScrollingTemplateWhichCloses) {
     engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
-    const engine::Json peerMissions = FakeMissionsServer::PeerMissions(3 * 24 * 3600);
-    missions.SetLoginMissions(peerMissions);
-    missions.SetMissions(peerMissions);
-    server.SetLoginIms(
-        FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
-    Boot();
-    ASSERT_TRUE(ReachLobby());
+    ASSERT_TRUE(BootWithThePeersMissions());
 
     // Behind the banners the carousel places one after another before it.
     TapCarouselBanner("640", engine::Seconds(40), engine::Seconds(90));
