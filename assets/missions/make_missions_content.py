@@ -2175,6 +2175,22 @@ templates["Missions/SingleChallengeMissionTemplate"] = ("SingleChallengeMissionT
 templates["Missions/TestSimpleMissionTemplate"] = ("TestSimpleMissionTemplate",
                                                    test_simple_template())
 
+
+def write_template_bundle(bundle, template_name, template):
+    """Writes bundles/<bundle> holding one template as content.json, the
+    bundle of a peer's mission zone."""
+    folder = os.path.join(HERE, "bundles", bundle)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "bundle.json"), "w") as out:
+        json.dump({"format": "gondel-bundle/1", "name": bundle,
+                   "assets": [{"name": template_name, "type": "Template",
+                               "file": "content.json"}]}, out, indent=1)
+        out.write("\n")
+    with open(os.path.join(folder, "content.json"), "w") as out:
+        json.dump(template, out, indent=1)
+        out.write("\n")
+
+
 os.makedirs(os.path.join(HERE, "templates"), exist_ok=True)
 for key, (file_name, document) in templates.items():
     with open(os.path.join(HERE, "templates", file_name + ".tpl.json"), "w") as out:
@@ -2231,28 +2247,10 @@ with open(os.path.join(HERE, "GeniePayTable.data.json"), "w") as out:
     out.write("\n")
 
 # The basic template as the bundle of the peer's mission zone.
-basic_bundle = os.path.join(HERE, "bundles", "basic_mission")
-os.makedirs(basic_bundle, exist_ok=True)
-with open(os.path.join(basic_bundle, "bundle.json"), "w") as out:
-    json.dump({"format": "gondel-bundle/1", "name": "basic_mission",
-               "assets": [{"name": "BasicMissionTemplate", "type": "Template",
-                           "file": "content.json"}]}, out, indent=1)
-    out.write("\n")
-with open(os.path.join(basic_bundle, "content.json"), "w") as out:
-    json.dump(basic_mission_template(), out, indent=1)
-    out.write("\n")
+write_template_bundle("basic_mission", "BasicMissionTemplate", basic_mission_template())
 
 # The lava template as the bundle of the peer's lava mission zone.
-lava_bundle = os.path.join(HERE, "bundles", "lava_mission")
-os.makedirs(lava_bundle, exist_ok=True)
-with open(os.path.join(lava_bundle, "bundle.json"), "w") as out:
-    json.dump({"format": "gondel-bundle/1", "name": "lava_mission",
-               "assets": [{"name": "LavaMissionTemplate", "type": "Template",
-                           "file": "content.json"}]}, out, indent=1)
-    out.write("\n")
-with open(os.path.join(lava_bundle, "content.json"), "w") as out:
-    json.dump(lava_mission_template(), out, indent=1)
-    out.write("\n")
+write_template_bundle("lava_mission", "LavaMissionTemplate", lava_mission_template())
 
 os.makedirs(os.path.join(HERE, "art"), exist_ok=True)
 for file_name, size, colour, shape in GENIE_ART.values():
@@ -2303,16 +2301,8 @@ for file_name, document in SIMPLE_ANIMATORS.items():
         out.write("\n")
     entries.append({"key": "Anim/" + file_name, "type": "AnimatorController",
                     "file": "missions/%s.anim.json" % file_name})
-single_bundle = os.path.join(HERE, "bundles", "single_challenge_mission")
-os.makedirs(single_bundle, exist_ok=True)
-with open(os.path.join(single_bundle, "bundle.json"), "w") as out:
-    json.dump({"format": "gondel-bundle/1", "name": "single_challenge_mission",
-               "assets": [{"name": "SingleChallengeMissionTemplate", "type": "Template",
-                           "file": "content.json"}]}, out, indent=1)
-    out.write("\n")
-with open(os.path.join(single_bundle, "content.json"), "w") as out:
-    json.dump(single_challenge_template(), out, indent=1)
-    out.write("\n")
+write_template_bundle("single_challenge_mission", "SingleChallengeMissionTemplate",
+                      single_challenge_template())
 
 # --- the scrolling mission template --------------------------------------------
 # The mission as a path climbing a scroll view: one challenge view per
@@ -2589,16 +2579,8 @@ for file_name, document in (("ScrollingMission", scrolling_mission_animator()),
         out.write("\n")
     entries.append({"key": "Anim/" + file_name, "type": "AnimatorController",
                     "file": "missions/%s.anim.json" % file_name})
-scrolling_bundle = os.path.join(HERE, "bundles", "scrolling_mission")
-os.makedirs(scrolling_bundle, exist_ok=True)
-with open(os.path.join(scrolling_bundle, "bundle.json"), "w") as out:
-    json.dump({"format": "gondel-bundle/1", "name": "scrolling_mission",
-               "assets": [{"name": "ScrollingMissionTemplate", "type": "Template",
-                           "file": "content.json"}]}, out, indent=1)
-    out.write("\n")
-with open(os.path.join(scrolling_bundle, "content.json"), "w") as out:
-    json.dump(scrolling_mission_template(), out, indent=1)
-    out.write("\n")
+write_template_bundle("scrolling_mission", "ScrollingMissionTemplate",
+                      scrolling_mission_template())
 
 # --- the all-challenges mission template ---------------------------------------
 # The whole mission on one bar: one challenge divider per challenge at the
@@ -2723,16 +2705,8 @@ with open(os.path.join(HERE, "AllChallengesDivider.anim.json"), "w") as out:
     out.write("\n")
 entries.append({"key": "Anim/AllChallengesDivider", "type": "AnimatorController",
                 "file": "missions/AllChallengesDivider.anim.json"})
-all_bundle = os.path.join(HERE, "bundles", "all_challenges_mission")
-os.makedirs(all_bundle, exist_ok=True)
-with open(os.path.join(all_bundle, "bundle.json"), "w") as out:
-    json.dump({"format": "gondel-bundle/1", "name": "all_challenges_mission",
-               "assets": [{"name": "AllChallengesMissionTemplate", "type": "Template",
-                           "file": "content.json"}]}, out, indent=1)
-    out.write("\n")
-with open(os.path.join(all_bundle, "content.json"), "w") as out:
-    json.dump(all_challenges_template(4), out, indent=1)
-    out.write("\n")
+write_template_bundle("all_challenges_mission", "AllChallengesMissionTemplate",
+                      all_challenges_template(4))
 
 catalog_path = os.path.join(ROOT, "assets/catalog.json")
 catalog = json.load(open(catalog_path))
