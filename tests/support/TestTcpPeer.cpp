@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <iterator>
 
 namespace {
 
@@ -101,13 +102,20 @@ std::string TestTcpPeer::ReceivedBytes() const {
 }
 
 bool TestTcpPeer::Send(const std::string& text) {
+    return SendAll({text});
+}
+
+bool TestTcpPeer::SendAll(const std::vector<std::string>& texts) {
+    std::string bytes;
+    for (const std::string& text : texts)
+        bytes += FrameOf(text);
     std::lock_guard write(m_writeMutex);
     int fd = -1;
     {
         std::lock_guard lock(m_mutex);
         fd = m_connection;
     }
-    return fd >= 0 && WriteAll(fd, FrameOf(text));
+    return fd >= 0 && WriteAll(fd, bytes);
 }
 
 bool TestTcpPeer::SendRaw(const std::string& bytes, const std::vector<size_t>& chunkSizes) {
@@ -319,12 +327,18 @@ void TestTcpPeer::HandleFrame(const std::string& payload) {
             handler = found->second;
         echo = m_echoCodes.count(code) > 0;
     }
+    // The echo and the answer go out in one write: a burst such as "G5" and
+    // "F2" is never split across the client's frames by this peer.
+    std::vector<std::string> out;
     if (echo)
-        Send(payload);
+        out.push_back(payload);
     if (handler) {
-        for (const std::string& reply : handler(payload))
-            Send(reply);
+        std::vector<std::string> replies = handler(payload);
+        out.insert(out.end(), std::make_move_iterator(replies.begin()),
+                   std::make_move_iterator(replies.end()));
     }
+    if (!out.empty())
+        SendAll(out);
 }
 
 bool TestTcpPeer::WriteAll(int fd, const std::string& bytes) {

@@ -63,6 +63,9 @@ public:
     // Frames text and writes it to the current connection. False when there
     // is none or the write failed.
     bool Send(const std::string& text);
+    // Frames every text and writes them in one write, as a server writes the
+    // frames of one answer: the client reads them together.
+    bool SendAll(const std::vector<std::string>& texts);
     // Writes raw bytes in pieces of the given sizes (the rest in one last
     // piece), each written separately with a short real pause in between, so
     // that the client sees split and merged frames.

@@ -385,6 +385,7 @@ bool TcpMessageClient::WaitForConnect(int fd) {
 void TcpMessageClient::ReceiveLoop(int fd, int32_t id) {
     Bytes pending;
     Bytes chunk(kReadChunk);
+    std::vector<Message> batch;
     pollfd fds[2] = {{fd, POLLIN, 0}, {m_wakeRead, POLLIN, 0}};
     for (;;) {
         fds[0].revents = fds[1].revents = 0;
@@ -420,7 +421,13 @@ void TcpMessageClient::ReceiveLoop(int fd, int32_t id) {
         }
         pending.insert(pending.end(), chunk.begin(), chunk.begin() + got);
 
+        // The frames of one read are queued together: the main thread takes
+        // all of a burst the server wrote at once ("G5" with its "F2") in
+        // one frame, or none of it.
+        batch.clear();
+        size_t batchBytes = 0;
         size_t at = 0;
+        bool closing = false;
         while (pending.size() - at >= kHeaderSize) {
             const size_t length = (static_cast<size_t>(pending[at]) << 8) | pending[at + 1];
             const int32_t max = m_maxMessageSize;
@@ -428,21 +435,28 @@ void TcpMessageClient::ReceiveLoop(int fd, int32_t id) {
                 LogError(Prefix(id) + "received a frame of " + std::to_string(length) +
                          " bytes, over the maximum message size of " + std::to_string(max) +
                          "; closing the connection");
-                return;
+                closing = true;
+                break;
             }
             if (pending.size() - at - kHeaderSize < length)
                 break;
-            if (!ReceiveQueueHasRoom(length)) {
+            if (!ReceiveQueueHasRoom(batch.size() + 1, batchBytes + EventCost(length))) {
                 LogError(Prefix(id) + "receive queue over its bounds of " +
                          std::to_string(kMaxReceiveQueueMessages) + " messages, " +
                          std::to_string(kMaxReceiveQueueBytes) +
                          " bytes: received messages are not being taken; closing the connection");
-                return;
+                closing = true;
+                break;
             }
             const auto begin = pending.begin() + static_cast<std::ptrdiff_t>(at + kHeaderSize);
-            Queue(id, EventType::Data, Bytes(begin, begin + static_cast<std::ptrdiff_t>(length)));
+            batch.push_back(Message{id, EventType::Data,
+                                    Bytes(begin, begin + static_cast<std::ptrdiff_t>(length))});
+            batchBytes += EventCost(length);
             at += kHeaderSize + length;
         }
+        QueueAll(batch);
+        if (closing)
+            return;
         pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(at));
     }
 }
@@ -496,11 +510,20 @@ void TcpMessageClient::Queue(int32_t id, EventType type, Bytes payload) {
     m_events.push_back(Message{id, type, std::move(payload)});
 }
 
-bool TcpMessageClient::ReceiveQueueHasRoom(size_t payloadSize) {
+void TcpMessageClient::QueueAll(std::vector<Message>& batch) {
+    if (batch.empty())
+        return;
     std::lock_guard lock(m_eventsMutex);
-    return m_events.size() < kMaxReceiveQueueMessages &&
-           EventCost(payloadSize) <=
-               kMaxReceiveQueueBytes - std::min(kMaxReceiveQueueBytes, m_eventBytes);
+    for (Message& message : batch) {
+        m_eventBytes += EventCost(message.payload.size());
+        m_events.push_back(std::move(message));
+    }
+}
+
+bool TcpMessageClient::ReceiveQueueHasRoom(size_t messages, size_t cost) {
+    std::lock_guard lock(m_eventsMutex);
+    return m_events.size() + messages <= kMaxReceiveQueueMessages &&
+           cost <= kMaxReceiveQueueBytes - std::min(kMaxReceiveQueueBytes, m_eventBytes);
 }
 
 void TcpMessageClient::LogInfo(const std::string& line) {

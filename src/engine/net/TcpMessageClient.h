@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "engine/net/Bytes.h"
 
@@ -128,8 +129,11 @@ private:
     void SendLoop(int fd, int32_t id);
     bool StopRequested();
     void Queue(int32_t id, EventType type, Bytes payload = {});
-    // Whether one more event of that payload size stays within the bounds.
-    bool ReceiveQueueHasRoom(size_t payloadSize);
+    // Queues every message of `batch` under one lock, in order.
+    void QueueAll(std::vector<Message>& batch);
+    // Whether `messages` more events costing `cost` in all stay within the
+    // bounds.
+    bool ReceiveQueueHasRoom(size_t messages, size_t cost);
     // Refused payloads of one run of refusals.
     struct Refusals {
         size_t payloads = 0;
