@@ -28,6 +28,22 @@ std::string PlayedUsage(const std::string& frame) {
     return to == std::string::npos ? std::string() : frame.substr(comma + 1, to - comma - 1);
 }
 
+// The goods items in the payout's compressed form, each after a "~ ":
+// "(" and ")" for the braces, "~" for the commas.
+std::string PayoutItems(const engine::Json& items) {
+    std::string text;
+    for (const engine::Json& item : items) {
+        if (!item.is_object())
+            continue;
+        std::string members;
+        for (const auto& [key, value] : item.items())
+            members +=
+                (members.empty() ? "" : "~ ") + engine::Json(key).dump() + ": " + value.dump();
+        text += "~ (" + members + ")";
+    }
+    return text;
+}
+
 }  // namespace
 
 PlainCardMatchScript::PlainCardMatchScript(int64_t userId, std::string loginToken, uint32_t seed,
@@ -323,7 +339,8 @@ void PlainCardMatchScript::EndOfMatch(int32_t winner, std::vector<std::string>& 
     // trail's avatar walks to the level's end.
     frames.push_back("G5{" + std::to_string(kGameId) + ",N,{" + std::to_string(winner) +
                      "},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)~ (\"gTe\": \"X\"~ \"id\": 0~ "
-                     "\"quy\": 10)],[]},{" +
+                     "\"quy\": 10)" +
+                     PayoutItems(m_extraPayoutGoods) + "],[]},{" +
                      std::to_string(winner == kClientSeat ? 1 : 0) + ",1}}");
     M::EndMatch end;
     end.gameId = kGameId;
@@ -559,4 +576,9 @@ void PlainCardMatchScript::StartAnotherMatch() {
 void PlainCardMatchScript::SetOnMatchEnded(std::function<void(bool clientWon)> ended) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_onMatchEnded = std::move(ended);
+}
+
+void PlainCardMatchScript::SetExtraPayoutGoods(engine::Json items) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_extraPayoutGoods = items.is_array() ? std::move(items) : engine::Json::array();
 }

@@ -150,6 +150,10 @@ public:
     // before the match starts; called on the peer's thread, under the
     // script's lock (it must not call the script).
     void SetOnMatchEnded(std::function<void(bool clientWon)> ended);
+    // Goods items ("gTe", "id", "quy") that each match's "G5" pays after its
+    // coins and experience from now on, as the server pays a match's crowns;
+    // none by default.
+    void SetExtraPayoutGoods(engine::Json items);
 
 private:
     std::vector<std::string> AnswerFindGame(const std::string& frame);
@@ -225,4 +229,5 @@ private:
 
     engine::Json m_endMatchBonuses = engine::Json::array();
     std::function<void(bool)> m_onMatchEnded;
+    engine::Json m_extraPayoutGoods = engine::Json::array();
 };
