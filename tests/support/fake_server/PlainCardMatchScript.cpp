@@ -337,6 +337,8 @@ void PlainCardMatchScript::EndOfMatch(int32_t winner, std::vector<std::string>& 
         m_onMatchEnded(winner == kClientSeat);
     // 10 experience: a new player's whole first level, so the end-game
     // trail's avatar walks to the level's end.
+    if (m_passProgressFrame)
+        frames.push_back(*m_passProgressFrame);
     frames.push_back("G5{" + std::to_string(kGameId) + ",N,{" + std::to_string(winner) +
                      "},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)~ (\"gTe\": \"X\"~ \"id\": 0~ "
                      "\"quy\": 10)" +
@@ -581,4 +583,14 @@ void PlainCardMatchScript::SetOnMatchEnded(std::function<void(bool clientWon)> e
 void PlainCardMatchScript::SetExtraPayoutGoods(engine::Json items) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_extraPayoutGoods = items.is_array() ? std::move(items) : engine::Json::array();
+}
+
+void PlainCardMatchScript::SetEndGamePassProgress(int64_t totalPoints, int32_t stagesCompleted,
+                                                  int32_t threshold, int32_t stagePoints,
+                                                  int32_t unclaimedStages) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_passProgressFrame = "H5{" + std::to_string(m_userId) + ",I," + std::to_string(totalPoints) +
+                          "," + std::to_string(stagesCompleted) + "," + std::to_string(threshold) +
+                          "," + std::to_string(stagePoints) + "," +
+                          std::to_string(unclaimedStages) + ",L,0,0}";
 }
