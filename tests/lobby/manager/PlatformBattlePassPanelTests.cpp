@@ -9,6 +9,7 @@
 
 #include "app/AppStartupFixture.h"
 #include "battlepass/model/BattlePassModel.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Destroy.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
@@ -16,8 +17,12 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
+#include "goods/QuarloGoodsList.h"
+#include "goods/kinds/GoodCrown.h"
 #include "lobby/manager/QuarloPlatformBattlePassLobbyPanelView.h"
 #include "lobby/tabs/TabsPanelView.h"
+#include "platform/goods/QuarloGoodsController.h"
+#include "platform/locator/QO.h"
 #include "support/UiTestHelpers.h"
 
 namespace {
@@ -34,9 +39,10 @@ protected:
     }
     // The login's level-gated features ("BattlePass" is feature 2, from
     // passLevel; none: the login does not name it), the player's level, and
-    // the remote setting MinBattlePassFtueLevel (none: absent).
+    // the remote setting MinBattlePassFtueLevel (none: absent); with
+    // awaitPass, until the pass model is initialised too.
     void BootWith(std::optional<int> passLevel, int playerLevel,
-                  std::optional<int64_t> remoteMinimum) {
+                  std::optional<int64_t> remoteMinimum, bool awaitPass = true) {
         server.EditLogin([&](json& login) {
             json features = json::array({{{"mLl", 1}, {"cDd", 1}, {"fIs", json::array({1})}}});
             if (passLevel)
@@ -53,7 +59,8 @@ protected:
         });
         Boot();
         ASSERT_TRUE(ReachLobby());
-        ASSERT_TRUE(PumpUntil([] { return BattlePassModel::Instance().IsInitialized(); }, 20s));
+        if (awaitPass)
+            ASSERT_TRUE(PumpUntil([] { return BattlePassModel::Instance().IsInitialized(); }, 20s));
     }
     // The Lobby's pass panel template under the Lobby's canvas, carrying the
     // platform's panel with the template's references; it starts next frame.
@@ -122,6 +129,51 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"UntrackedWithTheSetting", std::nullopt, 7, 5, true},
                       GateCase{"UntrackedBelowTheSetting", std::nullopt, 4, 5, false}),
     [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+
+// The pass tracked and unlocked for the player, the model initialised, but
+// no active plan: the panel starts its view, and is not a feature to show.
+void ExpectStartedButNotShown(QuarloPlatformBattlePassLobbyPanelView& panel) {
+    ASSERT_NE(panel._holder.Get(), nullptr);
+    EXPECT_TRUE(panel.IsUserLevelValid());
+    EXPECT_TRUE(BattlePassModel::Instance().IsInitialized());
+    EXPECT_FALSE(BattlePassModel::Instance().HasActivePlan());
+    EXPECT_TRUE(panel.IsInteractable()) << "the view started";
+    EXPECT_TRUE(panel._holder->ActiveSelf());
+    EXPECT_FALSE(panel.ShouldShow());
+}
+
+// The plan runs out while the player is in the Lobby: the model stays
+// initialised with its plan and progress, so the panel of the Lobby's next
+// build starts at once.
+TEST_F(PlatformBattlePassPanelTest, APlanThatEndsDuringTheSessionStartsTheViewNotShown) {
+    const int64_t now = engine::Clock::UnixSeconds();
+    battlePass.SetPlanDates(now - 3600, now + 3600);
+    BootWith(1, 1, std::nullopt);
+    ASSERT_TRUE(BattlePassModel::Instance().HasActivePlan());
+    Clock().SetUtc(std::chrono::system_clock::time_point(std::chrono::seconds(now + 3601)));
+    ExpectStartedButNotShown(MakePanel());
+}
+
+// A plan that had ended before the start-up: the pass gives up before the
+// progress, so the model waits uninitialised; crowns added to the player
+// then make the pass relay fetch the progress, which initialises it.
+TEST_F(PlatformBattlePassPanelTest, AnEndedPlansProgressFetchedForCrownsStartsTheViewNotShown) {
+    const int64_t now = engine::Clock::UnixSeconds();
+    battlePass.SetPlanDates(now - 7200, now - 3600);
+    BootWith(1, 1, std::nullopt, false);
+    ASSERT_TRUE(PumpUntil([&] { return Logged("Can't receive plan - InitBattlePass"); }, 20s));
+    StepFor(1s);
+    BattlePassModel& model = BattlePassModel::Instance();
+    EXPECT_FALSE(model.IsInitialized());
+    EXPECT_TRUE(battlePass.Received(FakeBattlePassServer::GET_PROGRESS).empty());
+
+    QuarloGoodsList crowns;
+    crowns.AddGood(GoodCrown(30, 0));
+    QO::C().Goods().AddGoods(&crowns);
+    ASSERT_TRUE(PumpUntil([&] { return model.IsInitialized(); }, 20s));
+    EXPECT_EQ(battlePass.Received(FakeBattlePassServer::GET_PROGRESS).size(), 1u);
+    ExpectStartedButNotShown(MakePanel());
+}
 
 // The lobby tutorial keeps the tab swipe off while it is open; without a tab
 // panel the tutorial's hooks do nothing. Hidden as a priority feature, the

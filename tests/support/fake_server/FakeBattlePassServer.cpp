@@ -75,6 +75,15 @@ void FakeBattlePassServer::MarkPremiumHeld() {
             tier["iEe"] = true;
 }
 
+void FakeBattlePassServer::SetPlanDates(int64_t startDate, int64_t endDate) {
+    std::lock_guard lock(m_mutex);
+    engine::Json& answer = m_answers[GET_PLAN];
+    if (!answer.is_object())
+        return;
+    answer["sDe"] = startDate;
+    answer["eDe"] = endDate;
+}
+
 const std::vector<std::string>& FakeBattlePassServer::Commands() {
     static const std::vector<std::string> commands = {GET_PLAN, GET_PROGRESS, CLAIM, CLAIM_ALL,
                                                       RESET};

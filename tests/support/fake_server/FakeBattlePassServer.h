@@ -106,6 +106,10 @@ public:
     static engine::Json PassPackage();
     // The progress answer as it stands with its premium tier held.
     void MarkPremiumHeld();
+    // The plan answer as it stands running from startDate to endDate (Unix
+    // seconds): the client judges the plan by its own clock, so a test sets
+    // the dates on the client's (manual) clock, one that has ended included.
+    void SetPlanDates(int64_t startDate, int64_t endDate);
 
 private:
     engine::Json Answer(const std::string& command) const;

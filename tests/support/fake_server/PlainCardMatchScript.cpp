@@ -28,6 +28,22 @@ std::string PlayedUsage(const std::string& frame) {
     return to == std::string::npos ? std::string() : frame.substr(comma + 1, to - comma - 1);
 }
 
+// The goods items in the payout's compressed form, each after a "~ ":
+// "(" and ")" for the braces, "~" for the commas.
+std::string PayoutItems(const engine::Json& items) {
+    std::string text;
+    for (const engine::Json& item : items) {
+        if (!item.is_object())
+            continue;
+        std::string members;
+        for (const auto& [key, value] : item.items())
+            members +=
+                (members.empty() ? "" : "~ ") + engine::Json(key).dump() + ": " + value.dump();
+        text += "~ (" + members + ")";
+    }
+    return text;
+}
+
 }  // namespace
 
 PlainCardMatchScript::PlainCardMatchScript(int64_t userId, std::string loginToken, uint32_t seed,
@@ -321,9 +337,12 @@ void PlainCardMatchScript::EndOfMatch(int32_t winner, std::vector<std::string>& 
         m_onMatchEnded(winner == kClientSeat);
     // 10 experience: a new player's whole first level, so the end-game
     // trail's avatar walks to the level's end.
+    if (m_passProgressFrame)
+        frames.push_back(*m_passProgressFrame);
     frames.push_back("G5{" + std::to_string(kGameId) + ",N,{" + std::to_string(winner) +
                      "},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)~ (\"gTe\": \"X\"~ \"id\": 0~ "
-                     "\"quy\": 10)],[]},{" +
+                     "\"quy\": 10)" +
+                     PayoutItems(m_extraPayoutGoods) + "],[]},{" +
                      std::to_string(winner == kClientSeat ? 1 : 0) + ",1}}");
     M::EndMatch end;
     end.gameId = kGameId;
@@ -559,4 +578,19 @@ void PlainCardMatchScript::StartAnotherMatch() {
 void PlainCardMatchScript::SetOnMatchEnded(std::function<void(bool clientWon)> ended) {
     std::lock_guard<std::mutex> lock(m_lock);
     m_onMatchEnded = std::move(ended);
+}
+
+void PlainCardMatchScript::SetExtraPayoutGoods(engine::Json items) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_extraPayoutGoods = items.is_array() ? std::move(items) : engine::Json::array();
+}
+
+void PlainCardMatchScript::SetEndGamePassProgress(int64_t totalPoints, int32_t stagesCompleted,
+                                                  int32_t threshold, int32_t stagePoints,
+                                                  int32_t unclaimedStages) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_passProgressFrame = "H5{" + std::to_string(m_userId) + ",I," + std::to_string(totalPoints) +
+                          "," + std::to_string(stagesCompleted) + "," + std::to_string(threshold) +
+                          "," + std::to_string(stagePoints) + "," +
+                          std::to_string(unclaimedStages) + ",L,0,0}";
 }

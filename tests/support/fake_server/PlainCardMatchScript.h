@@ -150,6 +150,17 @@ public:
     // before the match starts; called on the peer's thread, under the
     // script's lock (it must not call the script).
     void SetOnMatchEnded(std::function<void(bool clientWon)> ended);
+    // Goods items ("gTe", "id", "quy") that each match's "G5" pays after its
+    // coins and experience from now on, as the server pays a match's crowns;
+    // none by default.
+    void SetExtraPayoutGoods(engine::Json items);
+    // The battle pass's end-of-game progress "H5" that goes just before each
+    // match's "G5" from now on (none by default), as the server reports the
+    // pass progress a match brought: the plan in progress ("I"), the points
+    // in all, the stages completed, the stage's threshold and points, the
+    // prizes waiting, and a locked vault.
+    void SetEndGamePassProgress(int64_t totalPoints, int32_t stagesCompleted, int32_t threshold,
+                                int32_t stagePoints, int32_t unclaimedStages);
 
 private:
     std::vector<std::string> AnswerFindGame(const std::string& frame);
@@ -225,4 +236,6 @@ private:
 
     engine::Json m_endMatchBonuses = engine::Json::array();
     std::function<void(bool)> m_onMatchEnded;
+    engine::Json m_extraPayoutGoods = engine::Json::array();
+    std::optional<std::string> m_passProgressFrame;
 };
