@@ -271,6 +271,18 @@ int main(int argc, char** argv) {
     // Each match counts in the statistics the Lobby and the searching
     // screen read.
     match.SetOnMatchEnded([&server](bool clientWon) { server.CountGame(clientWon); });
+    // Each match pays the battle pass's crowns, which the pass counts: the
+    // match's end reports the new progress ("H5") before its "G5", as the
+    // server does, and the pass answers with it from then on.
+    constexpr int64_t kMatchCrowns = 20;
+    match.SetExtraPayoutGoods(
+        engine::Json::array({{{"gTe", "PP"}, {"id", 0}, {"quy", kMatchCrowns}}}));
+    match.SetBeforeEndOfGame([&battlePass, userId = player.value("uId", int64_t{0})](bool) {
+        const FakeBattlePassServer::Points pass = battlePass.AddPoints(kMatchCrowns);
+        return std::vector<std::string>{PlainCardMatchScript::PassProgressFrame(
+            userId, pass.total, pass.stagesCompleted, pass.threshold, pass.stagePoints,
+            pass.unclaimedStages)};
+    });
 
     // The match ends one level up, with a level-up bonus of coins that the
     // bonus claim then awards.

@@ -1,5 +1,6 @@
 #include "support/fake_server/FakeBattlePassServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
@@ -82,6 +83,49 @@ void FakeBattlePassServer::SetPlanDates(int64_t startDate, int64_t endDate) {
         return;
     answer["sDe"] = startDate;
     answer["eDe"] = endDate;
+}
+
+FakeBattlePassServer::Points FakeBattlePassServer::AddPoints(int64_t points) {
+    std::lock_guard lock(m_mutex);
+    Points shown;
+    for (const char* command : {GET_PROGRESS, CLAIM, CLAIM_ALL}) {
+        engine::Json& answer = m_answers[command];
+        if (!answer.is_object() || !answer.contains("bTs") || !answer["bTs"].is_array())
+            continue;
+        Points now;
+        now.total = answer.value("bBe", int64_t{0}) + points;
+        int32_t stages = 0;
+        for (const engine::Json& tier : answer["bTs"])
+            if (tier.value("oId", 0) == 1 && tier.contains("bSs") && tier["bSs"].is_array()) {
+                stages = static_cast<int32_t>(tier["bSs"].size());
+                if (stages > 0)
+                    now.threshold = tier["bSs"][0].value("aSt", 0);
+            }
+        if (now.threshold <= 0)
+            continue;
+        now.stagesCompleted =
+            static_cast<int32_t>(std::min<int64_t>(now.total / now.threshold, stages));
+        now.stagePoints =
+            static_cast<int32_t>(now.total - int64_t{now.stagesCompleted} * now.threshold);
+        if (now.stagesCompleted == stages)
+            now.stagePoints = 0;
+        answer["bBe"] = now.total;
+        answer["csp"] = now.stagePoints;
+        answer["cSe"] = now.stagesCompleted;
+        for (engine::Json& tier : answer["bTs"]) {
+            if (!tier.contains("bSs") || !tier["bSs"].is_array())
+                continue;
+            for (engine::Json& stage : tier["bSs"]) {
+                if (stage.value("oId", 0) <= now.stagesCompleted && stage.value("sTe", "") == "L")
+                    stage["sTe"] = "C";
+                if (tier.value("oId", 0) == 1 && stage.value("sTe", "") == "C")
+                    ++now.unclaimedStages;
+            }
+        }
+        if (std::string(command) == GET_PROGRESS)
+            shown = now;
+    }
+    return shown;
 }
 
 const std::vector<std::string>& FakeBattlePassServer::Commands() {

@@ -110,6 +110,19 @@ public:
     // seconds): the client judges the plan by its own clock, so a test sets
     // the dates on the client's (manual) clock, one that has ended included.
     void SetPlanDates(int64_t startDate, int64_t endDate);
+    // The pass progress after points more, as the progress answer gives it.
+    struct Points {
+        int64_t total = 0;
+        int32_t stagesCompleted = 0;
+        int32_t threshold = 0;
+        int32_t stagePoints = 0;
+        int32_t unclaimedStages = 0;
+    };
+    // Adds points to the progress and claim answers as they stand, as a
+    // server counts a match's crowns: the points in all, the stage reached
+    // (each stage takes its threshold), the stages reached become
+    // collectable. The progress as the progress answer now gives it.
+    Points AddPoints(int64_t points);
 
 private:
     engine::Json Answer(const std::string& command) const;

@@ -335,10 +335,11 @@ void PlainCardMatchScript::EndOfMatch(int32_t winner, std::vector<std::string>& 
     m_ended = true;
     if (m_onMatchEnded)
         m_onMatchEnded(winner == kClientSeat);
+    if (m_beforeEndOfGame)
+        for (std::string& frame : m_beforeEndOfGame(winner == kClientSeat))
+            frames.push_back(std::move(frame));
     // 10 experience: a new player's whole first level, so the end-game
     // trail's avatar walks to the level's end.
-    if (m_passProgressFrame)
-        frames.push_back(*m_passProgressFrame);
     frames.push_back("G5{" + std::to_string(kGameId) + ",N,{" + std::to_string(winner) +
                      "},{[(\"gTe\": \"C\"~ \"id\": 0~ \"quy\": 100)~ (\"gTe\": \"X\"~ \"id\": 0~ "
                      "\"quy\": 10)" +
@@ -585,12 +586,26 @@ void PlainCardMatchScript::SetExtraPayoutGoods(engine::Json items) {
     m_extraPayoutGoods = items.is_array() ? std::move(items) : engine::Json::array();
 }
 
+std::string PlainCardMatchScript::PassProgressFrame(int64_t userId, int64_t totalPoints,
+                                                    int32_t stagesCompleted, int32_t threshold,
+                                                    int32_t stagePoints, int32_t unclaimedStages) {
+    return "H5{" + std::to_string(userId) + ",I," + std::to_string(totalPoints) + "," +
+           std::to_string(stagesCompleted) + "," + std::to_string(threshold) + "," +
+           std::to_string(stagePoints) + "," + std::to_string(unclaimedStages) + ",L,0,0}";
+}
+
 void PlainCardMatchScript::SetEndGamePassProgress(int64_t totalPoints, int32_t stagesCompleted,
                                                   int32_t threshold, int32_t stagePoints,
                                                   int32_t unclaimedStages) {
     std::lock_guard<std::mutex> lock(m_lock);
-    m_passProgressFrame = "H5{" + std::to_string(m_userId) + ",I," + std::to_string(totalPoints) +
-                          "," + std::to_string(stagesCompleted) + "," + std::to_string(threshold) +
-                          "," + std::to_string(stagePoints) + "," +
-                          std::to_string(unclaimedStages) + ",L,0,0}";
+    m_beforeEndOfGame = [frame = PassProgressFrame(m_userId, totalPoints, stagesCompleted,
+                                                   threshold, stagePoints, unclaimedStages)](bool) {
+        return std::vector<std::string>{frame};
+    };
+}
+
+void PlainCardMatchScript::SetBeforeEndOfGame(
+    std::function<std::vector<std::string>(bool clientWon)> before) {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_beforeEndOfGame = std::move(before);
 }

@@ -154,13 +154,21 @@ public:
     // coins and experience from now on, as the server pays a match's crowns;
     // none by default.
     void SetExtraPayoutGoods(engine::Json items);
-    // The battle pass's end-of-game progress "H5" that goes just before each
-    // match's "G5" from now on (none by default), as the server reports the
-    // pass progress a match brought: the plan in progress ("I"), the points
-    // in all, the stages completed, the stage's threshold and points, the
-    // prizes waiting, and a locked vault.
+    // The battle pass's end-of-game progress "H5" of the plan in progress
+    // ("I"): the points in all, the stages completed, the stage's threshold
+    // and points, the prizes waiting, and a locked vault.
+    static std::string PassProgressFrame(int64_t userId, int64_t totalPoints,
+                                         int32_t stagesCompleted, int32_t threshold,
+                                         int32_t stagePoints, int32_t unclaimedStages);
+    // That "H5" goes just before each match's "G5" from now on (none by
+    // default), as the server reports the pass progress a match brought.
     void SetEndGamePassProgress(int64_t totalPoints, int32_t stagesCompleted, int32_t threshold,
                                 int32_t stagePoints, int32_t unclaimedStages);
+    // Or the frames `before` gives at each match's end go just before its
+    // "G5" (none: nothing), for a server whose pass progress grows match by
+    // match. Called like SetOnMatchEnded's function, after it, under the
+    // script's lock (it must not call the script).
+    void SetBeforeEndOfGame(std::function<std::vector<std::string>(bool clientWon)> before);
 
 private:
     std::vector<std::string> AnswerFindGame(const std::string& frame);
@@ -237,5 +245,5 @@ private:
     engine::Json m_endMatchBonuses = engine::Json::array();
     std::function<void(bool)> m_onMatchEnded;
     engine::Json m_extraPayoutGoods = engine::Json::array();
-    std::optional<std::string> m_passProgressFrame;
+    std::function<std::vector<std::string>(bool)> m_beforeEndOfGame;
 };
