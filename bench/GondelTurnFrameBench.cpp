@@ -200,7 +200,9 @@ BENCHMARK(BM_ClientTurnFrameWithTwoDealtSeats);
 // marked lost first), measured in this run; "allocs_per_frame" its heap
 // calls; "ns_per_card_over_7" what each card beyond seven a seat adds to the
 // frame, against a table of seven a seat measured in this run, and
-// "x_allocs_at_7" its heap calls over that table's (flat: about 1).
+// "card_of_frame_at_7" that cost over the whole frame of seven a seat (an
+// unchanged card costs next to nothing: well under 0.01); "x_allocs_at_7"
+// its heap calls over that table's (flat: about 1).
 void BM_ClientTurnDrawnByHandSize(benchmark::State& state) {
     const int cards = static_cast<int>(state.range(0));
     const auto turnFrameNs = [](TurnTable& table) {
@@ -250,10 +252,12 @@ void BM_ClientTurnDrawnByHandSize(benchmark::State& state) {
     }
     const double ns = static_cast<double>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(bench::Clock::now() - start).count());
-    if (state.iterations() > 0 && cards > kFewestCards)
-        state.counters["ns_per_card_over_7"] =
-            (ns / static_cast<double>(state.iterations()) - fewest) /
-            (2.0 * (cards - kFewestCards));
+    if (state.iterations() > 0 && cards > kFewestCards) {
+        const double perCard = (ns / static_cast<double>(state.iterations()) - fewest) /
+                               (2.0 * (cards - kFewestCards));
+        state.counters["ns_per_card_over_7"] = perCard;
+        state.counters["card_of_frame_at_7"] = perCard / fewest;
+    }
     if (table.timers->TimerCount() < 2)
         state.SkipWithError("a timer ran out during the run");
 }
