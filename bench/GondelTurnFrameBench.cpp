@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -70,13 +72,31 @@ UserData User(const std::string& nick, int32_t position) {
     return UserData(&composite);
 }
 
-// The least of a few MeanNanoseconds of f: on a busy machine the least is
-// the one others disturbed least.
+// The thread's processor time, which other work on a busy machine does not
+// add to as it adds to the wall clock's.
+double ThreadNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+// The least of a few means of f's processor time over 50 ms each.
 template <typename F>
 double LeastMeanNanoseconds(F&& f) {
-    double least = bench::MeanNanoseconds(f);
-    for (int i = 0; i < 4; ++i)
-        least = std::min(least, bench::MeanNanoseconds(f));
+    double least = 0;
+    for (int round = 0; round < 5; ++round) {
+        f();
+        int64_t calls = 0;
+        const double start = ThreadNanoseconds();
+        double elapsed = 0;
+        do {
+            f();
+            ++calls;
+            elapsed = ThreadNanoseconds() - start;
+        } while (elapsed < 50e6);
+        const double mean = elapsed / static_cast<double>(calls);
+        least = round == 0 ? mean : std::min(least, mean);
+    }
     return least;
 }
 
@@ -211,10 +231,11 @@ BENCHMARK(BM_ClientTurnFrameWithTwoDealtSeats);
 // "x_whole_redraw" is its time over the same frame drawn whole (the target
 // marked lost first), measured in this run; "allocs_per_frame" its heap
 // calls; "ns_per_card_over_7" what each card beyond seven a seat adds to the
-// frame, against a table of seven a seat measured in this run, and
-// "card_of_frame_at_7" that cost over the whole frame of seven a seat (an
-// unchanged card costs next to nothing: well under 0.01); "x_allocs_at_7"
-// its heap calls over that table's (flat: about 1).
+// frame, against a table of seven a seat measured in this run (with the
+// cards the timers' damage meets drawn again there, it follows where the
+// timers stand when measured), and "card_of_frame_at_7" that cost over the
+// whole frame of seven a seat; "x_allocs_at_7" its heap calls over that
+// table's (flat: about 1).
 void BM_ClientTurnDrawnByHandSize(benchmark::State& state) {
     const int cards = static_cast<int>(state.range(0));
     const auto turnFrameNs = [](TurnTable& table) {
@@ -284,8 +305,9 @@ BENCHMARK(BM_ClientTurnDrawnByHandSize)
 // small image away from both hands changes colour every frame: beyond that
 // image, the frame pays for the cards only as far as it looks at what did
 // not change. "ns_per_card_over_7" is what each card beyond seven a seat
-// adds to the frame, against a table of seven a seat measured in this run,
-// and "card_of_frame_at_7" that over the frame of seven a seat (near zero);
+// adds to the frame's processor time, against a table of seven a seat
+// measured in this run (the least of a few means of each), and
+// "card_of_frame_at_7" that over the frame of seven a seat (near zero);
 // "x_whole_redraw" the frame's time over the same frame drawn whole;
 // "allocs_per_frame" its heap calls.
 void BM_UnchangedCardsBesideOneChange(benchmark::State& state) {
