@@ -294,6 +294,21 @@ TEST_F(DamageTest, ChangesThatReachAGraphicOnlyThroughWhatHoldsItMatchAWholeRedr
         {"the hand moved to the frame", [&] { hand.SetParent(&frame, engine::KeepWorld::No); }},
         {"a group added over the hand",
          [&] { hand.GameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.5f); }},
+        // What was drawn under a group or mask gone is drawn without it, though
+        // nothing of the graphic or its placement changed. (Destroying is done
+        // at the end of the frame.)
+        {"the group over the hand destroyed",
+         [&] {
+             engine::Destroy(hand.GameObject().GetComponent<engine::CanvasGroup>());
+             Step();
+         }},
+        {"the mask enabled again",
+         [&] { window.GameObject().GetComponent<engine::RectMask2D>()->SetEnabled(true); }},
+        {"the mask destroyed",
+         [&] {
+             engine::Destroy(window.GameObject().GetComponent<engine::RectMask2D>());
+             Step();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
