@@ -18,11 +18,14 @@
 #include "engine/core/Screen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RenderMode.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/UiTestHelpers.h"
@@ -321,6 +324,59 @@ TEST_F(DamageTest, ChangesThatReachAGraphicOnlyThroughWhatHoldsItMatchAWholeRedr
         const FrameImage shown = Shown();
         EXPECT_NE(shown.pixels, before.pixels) << "the change is not on the target";
         // Frames of nothing changed keep what the change left.
+        StepFrames(2);
+        EXPECT_EQ(Shown().pixels, shown.pixels) << "an unchanged frame changed the picture";
+        EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
+    }
+}
+
+// A board on a world canvas seen through a camera: what the camera's move,
+// turn or settings change is drawn again though nothing on the board did.
+TEST_F(DamageTest, ACameraMovedOrChangedRedrawsWhatItSeesAsAWholeRedrawWould) {
+    // The overlay would hide the board.
+    m_card->Transform().Parent()->GameObject().SetActive(false);
+    engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
+    cameraObject->Transform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject->AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(60);  // a unit a pixel
+    engine::GameObject* board = engine::GameObject::Create("Board", nullptr, true);
+    auto& canvas = board->AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas.SetWorldCamera(&camera);
+    board->RectTransformOrNull()->SetSizeDelta({30, 20});
+    board->RectTransformOrNull()->SetPosition({-20, 10, 0});
+    board->AddComponent<engine::Image>().SetColor({0.2f, 0.8f, 0.3f, 1});
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"moved",
+         [&] {
+             cameraObject->Transform().SetPosition({6, -3, -10});
+         }},
+        {"turned",
+         [&] {
+             cameraObject->Transform().SetLocalEulerAngles({0, 0, 12});
+         }},
+        {"zoomed", [&] { camera.SetOrthographicSize(45); }},
+        {"in perspective",
+         [&] {
+             camera.SetOrthographic(false);
+             camera.SetFieldOfView(100);
+         }},
+        {"the board beyond its far plane", [&] { camera.SetFarClipPlane(5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Step();
+        Step();
+        const FrameImage before = Shown();
+        c.change();
+        Step();
+        const FrameImage shown = Shown();
+        EXPECT_NE(shown.pixels, before.pixels) << "the change is not on the target";
         StepFrames(2);
         EXPECT_EQ(Shown().pixels, shown.pixels) << "an unchanged frame changed the picture";
         EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
