@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +33,7 @@
 #include "engine/data/Types.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/Image.h"
 #include "gondel/flow/cards/GondelCardDeck.h"
 #include "gondel/flow/match/RegisterGondelTypes.h"
 #include "gondel/presentation/GondelDealAnimation.h"
@@ -66,6 +70,34 @@ UserData User(const std::string& nick, int32_t position) {
     for (int i = 0; i < 5; ++i)
         composite.AddValueParam(10);
     return UserData(&composite);
+}
+
+// The thread's processor time, which other work on a busy machine does not
+// add to as it adds to the wall clock's.
+double ThreadNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+// The least of a few means of f's processor time over 50 ms each.
+template <typename F>
+double LeastMeanNanoseconds(F&& f) {
+    double least = 0;
+    for (int round = 0; round < 5; ++round) {
+        f();
+        int64_t calls = 0;
+        const double start = ThreadNanoseconds();
+        double elapsed = 0;
+        do {
+            f();
+            ++calls;
+            elapsed = ThreadNanoseconds() - start;
+        } while (elapsed < 50e6);
+        const double mean = elapsed / static_cast<double>(calls);
+        least = round == 0 ? mean : std::min(least, mean);
+    }
+    return least;
 }
 
 // A 1080 x 1920 table with the timer and card-art services and the two
@@ -199,8 +231,11 @@ BENCHMARK(BM_ClientTurnFrameWithTwoDealtSeats);
 // "x_whole_redraw" is its time over the same frame drawn whole (the target
 // marked lost first), measured in this run; "allocs_per_frame" its heap
 // calls; "ns_per_card_over_7" what each card beyond seven a seat adds to the
-// frame, against a table of seven a seat measured in this run, and
-// "x_allocs_at_7" its heap calls over that table's (flat: about 1).
+// frame, against a table of seven a seat measured in this run (with the
+// cards the timers' damage meets drawn again there, it follows where the
+// timers stand when measured), and "card_of_frame_at_7" that cost over the
+// whole frame of seven a seat; "x_allocs_at_7" its heap calls over that
+// table's (flat: about 1).
 void BM_ClientTurnDrawnByHandSize(benchmark::State& state) {
     const int cards = static_cast<int>(state.range(0));
     const auto turnFrameNs = [](TurnTable& table) {
@@ -250,14 +285,77 @@ void BM_ClientTurnDrawnByHandSize(benchmark::State& state) {
     }
     const double ns = static_cast<double>(
         std::chrono::duration_cast<std::chrono::nanoseconds>(bench::Clock::now() - start).count());
-    if (state.iterations() > 0 && cards > kFewestCards)
-        state.counters["ns_per_card_over_7"] =
-            (ns / static_cast<double>(state.iterations()) - fewest) /
-            (2.0 * (cards - kFewestCards));
+    if (state.iterations() > 0 && cards > kFewestCards) {
+        const double perCard = (ns / static_cast<double>(state.iterations()) - fewest) /
+                               (2.0 * (cards - kFewestCards));
+        state.counters["ns_per_card_over_7"] = perCard;
+        state.counters["card_of_frame_at_7"] = perCard / fewest;
+    }
     if (table.timers->TimerCount() < 2)
         state.SkipWithError("a timer ran out during the run");
 }
 BENCHMARK(BM_ClientTurnDrawnByHandSize)
+    ->Arg(7)
+    ->Arg(15)
+    ->Arg(30)
+    ->Arg(60)
+    ->Unit(benchmark::kMicrosecond);
+
+// The drawn table of range(0) cards a seat, dealt and at rest, while one
+// small image away from both hands changes colour every frame: beyond that
+// image, the frame pays for the cards only as far as it looks at what did
+// not change. "ns_per_card_over_7" is what each card beyond seven a seat
+// adds to the frame's processor time, against a table of seven a seat
+// measured in this run (the least of a few means of each), and
+// "card_of_frame_at_7" that over the frame of seven a seat (near zero);
+// "x_whole_redraw" the frame's time over the same frame drawn whole;
+// "allocs_per_frame" its heap calls.
+void BM_UnchangedCardsBesideOneChange(benchmark::State& state) {
+    const int cards = static_cast<int>(state.range(0));
+    const auto addProbe = [](TurnTable& table) {
+        engine::GameObject* object = engine::GameObject::Create("Probe", table.Canvas(), true);
+        object->RectTransformOrNull()->SetAnchoredPosition({-480, 0});
+        object->RectTransformOrNull()->SetSizeDelta({40, 40});
+        return &object->AddComponent<engine::Image>();
+    };
+    int tick = 0;
+    const auto frame = [&tick](TurnTable& table, engine::Image& probe) {
+        probe.SetColor((++tick & 1) != 0 ? engine::Color{0.9f, 0.2f, 0.2f, 1}
+                                         : engine::Color{0.2f, 0.3f, 0.9f, 1});
+        table.Frame();
+    };
+    double fewest = 0;
+    if (cards != kFewestCards) {
+        TurnTable small(kFewestCards, true);
+        if (small.renderer == nullptr || !small.Dealt())
+            return state.SkipWithError("no drawn table of seven a seat");
+        engine::Image* probe = addProbe(small);
+        fewest = LeastMeanNanoseconds([&] { frame(small, *probe); });
+    }
+    TurnTable table(cards, true);
+    if (table.renderer == nullptr || !table.Dealt())
+        return state.SkipWithError("no drawn dealt table");
+    engine::Image* probe = addProbe(table);
+    const double whole = bench::MeanNanoseconds([&] {
+        table.renderer->TargetLost();
+        frame(table, *probe);
+    });
+    const double own = LeastMeanNanoseconds([&] { frame(table, *probe); });
+    if (cards == kFewestCards)
+        fewest = own;
+    {
+        bench::Ratio ratio(state, "x_whole_redraw", whole);
+        bench::AllocationsPerIteration allocations(state, "allocs_per_frame");
+        for (auto _ : state)
+            frame(table, *probe);
+    }
+    if (cards > kFewestCards) {
+        const double perCard = (own - fewest) / (2.0 * (cards - kFewestCards));
+        state.counters["ns_per_card_over_7"] = perCard;
+        state.counters["card_of_frame_at_7"] = perCard / fewest;
+    }
+}
+BENCHMARK(BM_UnchangedCardsBesideOneChange)
     ->Arg(7)
     ->Arg(15)
     ->Arg(30)

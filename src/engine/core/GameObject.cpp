@@ -77,6 +77,8 @@ void GameObject::SetActive(bool active) {
         return;
     Lifecycle& lifecycle = World::Current().ObjectLifecycle();
     engine::Transform::NoteHierarchyChange();
+    // What the subtree draws comes or goes, whatever it did meanwhile.
+    m_transform->Invalidate();
     if (active) {
         m_activeSelf = true;
         if (ActiveInHierarchy())

@@ -220,10 +220,13 @@ Transform* Transform::FindDeepChild(std::string_view name) const {
 }
 
 void Transform::Invalidate() {
-    // A transform with nothing cached has a subtree with nothing cached.
-    if (m_cached == 0)
+    // A transform with nothing cached has a subtree with nothing cached, and
+    // one stamped since the last observation a subtree stamped since too
+    // (a child added later is stamped as it comes).
+    if (m_cached == 0 && m_stamp == s_stampNow)
         return;
     m_cached = 0;
+    m_stamp = s_stampNow;
     for (const auto& child : m_children)
         child->m_transform->Invalidate();
 }

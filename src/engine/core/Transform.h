@@ -48,6 +48,19 @@ public:
     // while things only move.
     static std::uint64_t HierarchyChangeCount() { return s_hierarchyChangeCount; }
 
+    // The stamp of the last change that reached this transform: of its own
+    // placement, rect geometry, parent or active flag, or of any ancestor's,
+    // which moves or resizes it too. A consumer that keeps work per object
+    // takes ObserveChanges() when it reads the objects; an object whose stamp
+    // is not above that value has not changed since. Main thread only.
+    std::uint64_t ChangeStamp() const { return m_stamp; }
+    // The stamp a change made now carries (components that stamp their own
+    // changes take it too).
+    static std::uint64_t StampNow() { return s_stampNow; }
+    // Returns a value every stamp of a later change exceeds, and below which
+    // every stamp of an earlier one lies (or equals).
+    static std::uint64_t ObserveChanges() { return s_stampNow++; }
+
     // --- hierarchy -----------------------------------------------------
     Transform* Parent() const { return m_parent; }
     int ChildCount() const { return static_cast<int>(m_children.size()); }
@@ -151,7 +164,8 @@ protected:
         NoteChange();
         Invalidate();
     }
-    // Marks the cached world values of this transform and its subtree stale.
+    // Marks the cached world values of this transform and its subtree stale,
+    // and stamps the subtree with StampNow.
     void Invalidate();
     // The cached local-to-world matrix (recomputed when stale).
     const Matrix4x4& WorldMatrix() const;
@@ -196,12 +210,16 @@ protected:
     // shares a cache line or two instead of four or five.
     mutable unsigned char m_cached = 0;
     bool m_isRect = false;  // set by RectTransform, spares a dynamic_cast
+    std::uint64_t m_stamp = s_stampNow;
 
 private:
     mutable Matrix4x4 m_worldMatrix;
 
     inline static std::uint64_t s_changeCount = 0;
     inline static std::uint64_t s_hierarchyChangeCount = 0;
+    // Starts above 0 so that a consumer's "nothing observed yet" is below
+    // every stamp.
+    inline static std::uint64_t s_stampNow = 1;
     // Grows when an existing object moves in the hierarchy order (new
     // parent, sibling index, scene), which reorders the update lists.
     inline static std::uint64_t s_orderChangeCount = 0;

@@ -152,6 +152,8 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full,
     m_moved.clear();
     m_shift = {};
     m_textures.DropExpired();
+    // Changes from here on are the next frame's.
+    const uint64_t observing = Transform::ObserveChanges();
     const bool rebuilt = !DrawListCurrent();
     if (rebuilt)
         RebuildDrawList();
@@ -217,6 +219,7 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full,
     m_clipKnown = false;
     m_states.swap(m_nextStates);
     m_painted = key;
+    m_observed = observing;
 }
 
 void UiPainter::PaintDamage(const SDL_Rect& area, SDL_Color clear, int splits) {
@@ -280,6 +283,11 @@ void UiPainter::PaintScreen(const SDL_Rect* area, bool record, std::size_t lowes
                 FinishBounds(state);
                 continue;
             }
+            // Most items lie outside the area: their bounds alone tell.
+            const SDL_Rect& b = m_shownBounds[i];
+            if (b.w <= 0 || b.h <= 0 || b.x >= area->x + area->w || area->x >= b.x + b.w ||
+                b.y >= area->y + area->h || area->y >= b.y + b.h)
+                continue;
             if (MayMeet(state, *area))
                 PaintItem(m_items[i], state, area);
         }
@@ -404,6 +412,20 @@ void UiPainter::RebuildDrawList() {
         }
         item.masksEnd = m_masks.size();
         item.groupsEnd = m_groups.size();
+        // FNV-1a over the groups and masks, nearest first.
+        uint64_t h = 1469598103934665603ull;
+        const auto mix = [&h](uint64_t v) {
+            h ^= v;
+            h *= 1099511628211ull;
+        };
+        for (std::size_t g = item.groupsBegin; g < item.groupsEnd; ++g) {
+            mix(reinterpret_cast<uintptr_t>(m_groups[g].group));
+            mix(static_cast<uint64_t>(m_groups[g].level));
+        }
+        mix(0);
+        for (std::size_t m = item.masksBegin; m < item.masksEnd; ++m)
+            mix(reinterpret_cast<uintptr_t>(m_masks[m].mask));
+        item.surround = h;
         m_items.push_back(item);
     };
     std::vector<int> pathA, pathB;

@@ -67,7 +67,11 @@ class TextureCache;
 //
 // The draw order, with each graphic's masks and groups, is kept while no
 // transform, graphic, mask, group or canvas setting changes; image meshes
-// are kept until their image or rectangle changes. Consecutive plain images
+// are kept until their image or rectangle changes. What each item was drawn
+// from is kept too while the change stamps of its graphic, its transform
+// (which cover every transform above it), its groups and masks and its
+// camera stay where they were: a frame costs next to nothing for every item
+// nothing changed. Consecutive plain images
 // (and particles) of one texture under one clip go to SDL in one call.
 //
 // Damage: the painter keeps what each graphic covered on the target and
@@ -200,6 +204,10 @@ private:
         std::size_t masksBegin = 0, masksEnd = 0;
         std::size_t groupsBegin = 0, groupsEnd = 0;
         CachedMesh* mesh = nullptr;  // images: their kept mesh, found once per draw list
+        // Tells the groups and masks it is drawn under (which, and at what
+        // level), so that a state kept across a rebuilt draw list was drawn
+        // under the same ones.
+        uint64_t surround = 0;
         // Found once per draw list too: a graphic's object and transform are
         // its own for life, and the chain to them is a cache miss per step.
         const engine::RectTransform* rect = nullptr;
@@ -228,7 +236,8 @@ private:
         Color color;
         Clip clip;
         uint64_t version = 0;
-        bool moving = false;  // particles: every frame is new
+        uint64_t surround = 0;  // the item's DrawItem::surround
+        bool moving = false;    // particles: every frame is new
         DrawFacts facts;
         bool SameDrawing(const ItemState& other) const;
         // Whether `other` draws what this does, moved by a whole number of
@@ -296,6 +305,7 @@ private:
     // DrawFacts) hides every pixel of `area`; 0 when none does. Reads
     // m_hiders, which NoteHiders fills from this frame's states.
     std::size_t LowestShown(const SDL_Rect& area) const;
+    // Fills m_hiders and m_shownBounds from this frame's states.
     void NoteHiders();
     static bool Hides(const ItemState& state, const SDL_Rect& area);
     // Whether what the item drew last may meet `area`.
@@ -340,6 +350,10 @@ private:
     bool DrawListCurrent();
     void RebuildDrawList();
     uint64_t CanvasSignature() const;
+    // Whether nothing the item's drawing is made of (its graphic, the
+    // placement of its object and of every object above, its groups and
+    // masks) changed after the stamp `seen` (see Transform::ChangeStamp).
+    bool KeptSince(const DrawItem& item, uint64_t seen) const;
     float GroupAlpha(const DrawItem& item) const;
     // What the item would be drawn from through `camera`; false (and
     // state.drawable false) when nothing of it can show.
@@ -467,6 +481,10 @@ private:
     std::vector<char> m_matched;
     // The screen items whose drawing may hide what lies under it, in order.
     std::vector<std::size_t> m_hiders;
+    // Per item of m_nextStates, its bounds when it showed (else empty): the
+    // walks over the damaged rectangles read these, four to a cache line,
+    // rather than the whole states.
+    std::vector<SDL_Rect> m_shownBounds;
     std::vector<SDL_Rect> m_damage;
     int m_partialFrames = 0;  // frames of damage only since the last full one
     bool m_refreshNowAndThen = true;
@@ -521,6 +539,9 @@ private:
     };
     PaintKey CurrentKey(int targetWidth, int targetHeight, Color clear) const;
     std::optional<PaintKey> m_painted;
+    // The Transform::ObserveChanges of the last Paint, taken before it
+    // described any item: m_states holds what every item was then.
+    uint64_t m_observed = 0;
     // ScreenSpritePrint of the last Paint.
     std::vector<float> m_spritePrint;
     // Image meshes by graphic serial.

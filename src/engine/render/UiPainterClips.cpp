@@ -20,6 +20,7 @@ namespace engine {
 
 bool UiPainter::Describe(const DrawItem& item, const Camera* camera, ItemState& state) const {
     state.key = item.key;
+    state.surround = item.surround;
     state.camera = camera;
     state.drawable = false;
     state.moving = false;
@@ -62,6 +63,23 @@ bool UiPainter::Describe(const DrawItem& item, const Camera* camera, ItemState& 
     if (!state.mapping.Invertible())
         return false;
     state.drawable = true;
+    return true;
+}
+
+bool UiPainter::KeptSince(const DrawItem& item, uint64_t seen) const {
+    // Particles move every frame. A mask's rectangle is its object's, on
+    // this item's object or above it: the item's own stamp covers it.
+    if (!item.graphic || item.graphic->ChangeStamp() > seen ||
+        (item.rect && item.rect->ChangeStamp() > seen))
+        return false;
+    for (std::size_t i = item.groupsBegin; i < item.groupsEnd; ++i) {
+        if (m_groups[i].group->ChangeStamp() > seen)
+            return false;
+    }
+    for (std::size_t i = item.masksBegin; i < item.masksEnd; ++i) {
+        if (m_masks[i].mask->ChangeStamp() > seen)
+            return false;
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/RectMapping.h"
 #include "engine/render/ShapeDamage.h"
 #include "engine/render/UiPainterDetail.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -155,12 +156,16 @@ bool UiPainter::MayMeet(const ItemState& state, const SDL_Rect& area) {
 
 void UiPainter::NoteHiders() {
     m_hiders.clear();
+    m_shownBounds.assign(m_nextStates.size(), SDL_Rect{0, 0, 0, 0});
     for (const CanvasRun& run : m_runs) {
         if (TextureCamera(run))
             continue;
         for (std::size_t i = run.begin; i < run.end; ++i) {
             const ItemState& s = m_nextStates[i];
-            if (s.shown && (s.facts.coverOpaque || (s.facts.fill && s.facts.opaque)))
+            if (!s.shown)
+                continue;
+            m_shownBounds[i] = s.bounds;
+            if (s.facts.coverOpaque || (s.facts.fill && s.facts.opaque))
                 m_hiders.push_back(i);
         }
     }
@@ -188,33 +193,46 @@ bool UiPainter::Prepare(bool rebuilt) {
     }
     m_matched.assign(m_states.size(), 0);
     m_changed.assign(m_items.size(), 0);
+    const uint64_t seen = m_observed;
     uint64_t after = 0;
     for (const CanvasRun& run : m_runs) {
         const bool onScreen = !TextureCamera(run);
         const Camera* camera = RunCamera(run);
+        const bool cameraKept =
+            !camera || (camera->ChangeStamp() <= seen && camera->Transform().ChangeStamp() <= seen);
         for (std::size_t i = run.begin; i < run.end; ++i) {
-            // Most items here are unchanged and only described.
+            // Most items here are unchanged and only checked.
             PrefetchAhead(m_items, i, false);
             ItemState& next = m_nextStates[i];
-            next.shown = false;
-            next.bounds = {0, 0, 0, 0};
+            const DrawItem& item = m_items[i];
             if (!onScreen) {
-                next.key = m_items[i].key;
+                next.shown = false;
+                next.bounds = {0, 0, 0, 0};
+                next.key = item.key;
                 next.drawable = false;
                 continue;
             }
-            Describe(m_items[i], camera, next);
-            next.after = after;
-            after = next.key;
             std::size_t oldIndex = m_states.size();
             if (aligned) {
                 oldIndex = i;
-            } else if (auto found = m_stateIndex.find(next.key); found != m_stateIndex.end()) {
+            } else if (auto found = m_stateIndex.find(item.key); found != m_stateIndex.end()) {
                 oldIndex = found->second;
             }
             const ItemState* old = oldIndex < m_states.size() ? &m_states[oldIndex] : nullptr;
             if (old)
                 m_matched[oldIndex] = 1;
+            // Nothing it is drawn from changed: it is what it was, measured.
+            if (old && cameraKept && old->camera == camera && old->after == after &&
+                old->surround == item.surround && KeptSince(item, seen)) {
+                next = *old;
+                after = next.key;
+                continue;
+            }
+            next.shown = false;
+            next.bounds = {0, 0, 0, 0};
+            Describe(item, camera, next);
+            next.after = after;
+            after = next.key;
             if (old && old->SameDrawing(next)) {
                 next.shown = old->shown;
                 next.bounds = old->bounds;

@@ -47,6 +47,7 @@ float Camera::TransparencySortKey(Vector3 world) const {
 }
 
 void Camera::NoteChange() {
+    m_stamp = Transform::StampNow();
     Graphic::NoteVisualChange();
 }
 

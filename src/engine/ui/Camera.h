@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Rect.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
@@ -109,6 +110,10 @@ public:
     // nullptr. Owned by its object.
     static Camera* Main();
 
+    // The Transform::StampNow of the last change of its settings (its
+    // placement is its transform's).
+    uint64_t ChangeStamp() const { return m_stamp; }
+
 protected:
     void Enabled() override;
     void Disabled() override;
@@ -121,8 +126,9 @@ private:
         field = value;
         NoteChange();
     }
-    static void NoteChange();
+    void NoteChange();
 
+    uint64_t m_stamp = Transform::StampNow();
     float m_orthographicSize = 5;
     bool m_orthographic = true;
     float m_fieldOfView = 60;

@@ -15,12 +15,17 @@ CanvasGroup::~CanvasGroup() {
     Graphic::NoteDrawSetChange();
 }
 
-void CanvasGroup::Enabled() {
+void CanvasGroup::Changed() {
+    m_stamp = Transform::StampNow();
     Graphic::NoteVisualChange();
 }
 
+void CanvasGroup::Enabled() {
+    Changed();
+}
+
 void CanvasGroup::Disabled() {
-    Graphic::NoteVisualChange();
+    Changed();
 }
 
 namespace {
@@ -54,12 +59,12 @@ void CanvasGroup::SetAlpha(float alpha) {
     if (clamped == m_alpha)
         return;
     m_alpha = clamped;
-    Graphic::NoteVisualChange();
+    Changed();
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool value) {
     m_ignoreParentGroups = value;
-    Graphic::NoteVisualChange();
+    Changed();
 }
 
 bool CanvasGroup::AllowsInteraction(const engine::GameObject& object) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -32,11 +35,19 @@ public:
     // The product of the alphas of the groups on `object` and above.
     static float CombinedAlpha(const engine::GameObject& object);
 
+    // The Transform::StampNow of the last change of what it does to the
+    // drawing (alpha, IgnoreParentGroups, enabled).
+    uint64_t ChangeStamp() const { return m_stamp; }
+
 protected:
     void Enabled() override;
     void Disabled() override;
 
 private:
+    // Notes a change of what the group does to the drawing.
+    void Changed();
+
+    uint64_t m_stamp = Transform::StampNow();
     float m_alpha = 1;
     bool m_interactable = true;
     bool m_blocksRaycasts = true;

@@ -82,11 +82,13 @@ bool Graphic::Raycast(Vector2 screen, const Camera* camera) const {
 }
 
 void Graphic::Enabled() {
+    m_stamp = Transform::StampNow();
     NoteDrawSetChange();
     SetLayoutDirty();
 }
 
 void Graphic::Disabled() {
+    m_stamp = Transform::StampNow();
     NoteDrawSetChange();
     SetLayoutDirty();
 }

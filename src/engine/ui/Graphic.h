@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -53,6 +54,9 @@ public:
     // material, sprite, fill, text, per-character motion): with its placement
     // it tells the renderer which graphics to draw again.
     uint64_t VisualVersion() const { return m_visualVersion; }
+    // The Transform::StampNow of the last change of this graphic's own
+    // drawing or of its being enabled or disabled.
+    uint64_t ChangeStamp() const { return m_stamp; }
 
     engine::Color Color() const { return m_color; }
     void SetColor(engine::Color color) {
@@ -115,6 +119,7 @@ protected:
     // NoteVisualChange for a change of this graphic's own drawing.
     void NoteOwnVisualChange() {
         ++m_visualVersion;
+        m_stamp = Transform::StampNow();
         NoteVisualChange();
     }
     // Marks the layout around this graphic for the next layout phase (its
@@ -133,6 +138,7 @@ private:
     bool m_raycastTarget = true;
     float m_alphaCutoff = 0;
     uint64_t m_visualVersion = 0;
+    uint64_t m_stamp = Transform::StampNow();
     uint64_t m_serial;
     std::shared_ptr<const engine::Material> m_material;
     std::shared_ptr<engine::Material> m_ownMaterial;  // m_material when it is ours

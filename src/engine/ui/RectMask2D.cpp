@@ -16,10 +16,12 @@ RectMask2D::~RectMask2D() {
 }
 
 void RectMask2D::Enabled() {
+    m_stamp = Transform::StampNow();
     Graphic::NoteVisualChange();
 }
 
 void RectMask2D::Disabled() {
+    m_stamp = Transform::StampNow();
     Graphic::NoteVisualChange();
 }
 

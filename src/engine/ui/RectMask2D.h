@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -20,9 +23,16 @@ public:
     // Whether the screen point falls inside the mask's rectangle.
     bool IsRaycastLocationValid(Vector2 screen, const Camera* camera) const;
 
+    // The Transform::StampNow of its last enabling or disabling (its
+    // rectangle is its transform's).
+    uint64_t ChangeStamp() const { return m_stamp; }
+
 protected:
     void Enabled() override;
     void Disabled() override;
+
+private:
+    uint64_t m_stamp = Transform::StampNow();
 };
 
 }  // namespace engine

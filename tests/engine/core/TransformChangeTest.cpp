@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Destroy.h"
 #include "engine/core/GameObject.h"
@@ -111,6 +113,112 @@ TEST_F(TransformChangeTest, ChangeCountGrowsOnEveryPlacementOrTreeChange) {
     (void)a->Transform().SiblingIndex();
     Step();
     EXPECT_EQ(Transform::ChangeCount(), before);
+}
+
+// A change stamps the transform it changes and its whole subtree past what
+// an observer took before it, whether or not their world values were read
+// since the last change; the parent, siblings and other objects keep their
+// stamps, and so does everything when a setter leaves the value as it was.
+TEST_F(TransformChangeTest, AChangeStampsItsSubtreePastTheLastObservation) {
+    GameObject* root = GameObject::Create("Root", nullptr, true);
+    GameObject* parent = GameObject::Create("Parent", &root->Transform(), true);
+    GameObject* child = GameObject::Create("Child", &parent->Transform(), true);
+    GameObject* leaf = GameObject::Create("Leaf", &child->Transform(), true);
+    GameObject* sibling = GameObject::Create("Sibling", &root->Transform(), true);
+    GameObject* other = GameObject::Create("Other");
+    auto& rootRect = *root->RectTransformOrNull();
+    auto& parentRect = *parent->RectTransformOrNull();
+    auto& childRect = *child->RectTransformOrNull();
+    const GameObject* all[] = {root, parent, child, leaf, sibling, other};
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<const GameObject*> stamped;
+        bool readFirst = true;  // world values read (cached) before the change
+    };
+    const std::vector<Case> cases = {
+        {"own move",
+         [&] {
+             parentRect.SetAnchoredPosition({5, 5});
+         },
+         {parent, child, leaf}},
+        {"moved again unread",
+         [&] {
+             parentRect.SetAnchoredPosition({6, 5});
+         },
+         {parent, child, leaf},
+         false},
+        {"and again unread",
+         [&] {
+             parentRect.SetAnchoredPosition({7, 5});
+         },
+         {parent, child, leaf},
+         false},
+        {"the same value",
+         [&] {
+             parentRect.SetAnchoredPosition({7, 5});
+         },
+         {}},
+        {"root resized",
+         [&] {
+             rootRect.SetSizeDelta({300, 200});
+         },
+         {root, parent, child, leaf, sibling}},
+        {"pivot",
+         [&] {
+             childRect.SetPivot({0, 1});
+         },
+         {child, leaf}},
+        {"anchors",
+         [&] {
+             childRect.SetAnchorMax({1, 1});
+         },
+         {child, leaf}},
+        {"rotation",
+         [&] {
+             child->Transform().SetLocalEulerAngles({0, 0, 10});
+         },
+         {child, leaf}},
+        {"scale",
+         [&] {
+             leaf->Transform().SetLocalScale({2, 2, 1});
+         },
+         {leaf}},
+        {"reparent",
+         [&] { child->Transform().SetParent(&sibling->Transform(), KeepWorld::No); },
+         {child, leaf}},
+        {"deactivate", [&] { child->SetActive(false); }, {child, leaf}},
+        {"moved while inactive",
+         [&] {
+             childRect.SetAnchoredPosition({1, 2});
+         },
+         {child, leaf},
+         false},
+        {"activate", [&] { child->SetActive(true); }, {child, leaf}, false},
+        {"sibling order", [&] { sibling->Transform().SetAsFirstSibling(); }, {}},
+        {"another object",
+         [&] {
+             other->Transform().SetLocalPosition({1, 0, 0});
+         },
+         {other}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.readFirst) {
+            for (const GameObject* o : all)
+                (void)o->Transform().Position();
+        }
+        const std::uint64_t seen = Transform::ObserveChanges();
+        for (const GameObject* o : all)
+            EXPECT_LE(o->Transform().ChangeStamp(), seen) << o->Name() << " stamped ahead";
+        c.change();
+        for (const GameObject* o : all) {
+            const bool expected =
+                std::find(c.stamped.begin(), c.stamped.end(), o) != c.stamped.end();
+            EXPECT_EQ(o->Transform().ChangeStamp() > seen, expected) << o->Name();
+        }
+    }
 }
 
 void ExpectNear(Vector3 actual, Vector3 expected) {

@@ -18,9 +18,14 @@
 #include "engine/core/Screen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RenderMode.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/UiTestHelpers.h"
@@ -182,6 +187,198 @@ TEST_F(DamageTest, AFrameRedrawsOnlyItsDamageAndMatchesAWholeRedraw) {
             EXPECT_LT(Area(damage), int64_t{200} * 120 / 2) << "more than the change redrawn";
             EXPECT_NE(shown.pixels, before.pixels) << "the change is not on the target";
         }
+        EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
+    }
+}
+
+// Changes that reach a graphic only through what holds it: an ancestor with
+// no graphic of its own moved, resized or turned, a group or mask above it,
+// a layout that places it, a child shown again after it moved while hidden.
+// The frame that draws the change, and the frames after it with nothing
+// changed, leave the picture a whole redraw draws.
+TEST_F(DamageTest, ChangesThatReachAGraphicOnlyThroughWhatHoldsItMatchAWholeRedraw) {
+    engine::Transform& root = *m_card->Transform().Parent();
+    // A hand on a table: holders with no graphic of their own, a group on
+    // the table, a face stretched over the hand with a text on it, and a
+    // hidden badge.
+    engine::RectTransform& table = MakeRect(root, "Table", {8, 62, 110, 54});
+    auto& tableGroup = table.GameObject().AddComponent<engine::CanvasGroup>();
+    engine::RectTransform& hand = MakeRect(table, "Hand", {4, 4, 60, 44});
+    engine::Image& face = MakeImage(hand, "Face", {3, 3, 0, 0});
+    face.RectTransform()->SetAnchorMax({1, 1});
+    face.RectTransform()->SetSizeDelta({-6, -6});
+    face.SetColor({0.9f, 0.85f, 0.7f, 0.9f});
+    MakeText(*face.RectTransform(), "Pips", {2, 2, 40, 20}, "9");
+    engine::Image& badge = MakeImage(hand, "Badge", {40, 30, 14, 10});
+    badge.SetColor({0.8f, 0.1f, 0.2f, 1});
+    badge.GameObject().SetActive(false);
+    // A masked strip whose window sits in a frame with no graphic.
+    engine::RectTransform& frame = MakeRect(table, "Frame", {70, 4, 36, 44});
+    engine::RectTransform& window = MakeRect(frame, "Window", {2, 2, 32, 30});
+    window.GameObject().AddComponent<engine::RectMask2D>();
+    MakeImage(window, "Strip", {-10, 5, 60, 12}).SetColor({0.2f, 0.6f, 0.9f, 1});
+    // Three tiles a layout places side by side.
+    engine::RectTransform& row = MakeRect(root, "Row", {120, 64, 76, 20});
+    auto& layout = row.GameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    layout.SetSpacing(2);
+    layout.SetChildControlWidth(true);
+    layout.SetChildForceExpandWidth(false);
+    std::vector<engine::LayoutElement*> tiles;
+    for (int i = 0; i < 3; ++i) {
+        engine::Image& tile = MakeImage(row, "Tile" + std::to_string(i), {0, 0, 10, 16});
+        tile.SetColor({0.3f + 0.2f * static_cast<float>(i), 0.8f, 0.4f, 1});
+        auto& element = tile.GameObject().AddComponent<engine::LayoutElement>();
+        element.SetPreferredWidth(14);
+        tiles.push_back(&element);
+    }
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"the hand moved",
+         [&] {
+             hand.SetAnchoredPosition({9, 2});
+         }},
+        // The second move comes with the hand's world values not read again
+        // since the first.
+        {"the hand moved on two frames running",
+         [&] {
+             hand.SetAnchoredPosition({12, 3});
+             Step();
+             hand.SetAnchoredPosition({14, 5});
+         }},
+        {"the hand turned",
+         [&] {
+             hand.SetLocalEulerAngles({0, 0, 8});
+         }},
+        {"the hand resized",
+         [&] {
+             hand.SetSizeDelta({48, 36});
+         }},
+        {"the table scaled",
+         [&] {
+             table.SetLocalScale({0.9f, 0.9f, 1});
+         }},
+        {"the table's group faded", [&] { tableGroup.SetAlpha(0.4f); }},
+        {"the table's group disabled", [&] { tableGroup.SetEnabled(false); }},
+        {"the mask's frame moved",
+         [&] {
+             frame.SetAnchoredPosition({66, 10});
+         }},
+        {"the mask's window narrowed",
+         [&] {
+             window.SetSizeDelta({20, 30});
+         }},
+        {"the mask disabled",
+         [&] { window.GameObject().GetComponent<engine::RectMask2D>()->SetEnabled(false); }},
+        {"a tile widened by the layout", [&] { tiles[0]->SetPreferredWidth(24); }},
+        {"a tile left out of the layout", [&] { tiles[1]->SetIgnoreLayout(true); }},
+        {"the badge shown", [&] { badge.GameObject().SetActive(true); }},
+        {"the badge moved while hidden, then shown",
+         [&] {
+             badge.GameObject().SetActive(false);
+             Step();
+             badge.RectTransform()->SetAnchoredPosition({30, 20});
+             Step();
+             hand.SetAnchoredPosition({6, 6});
+             Step();
+             badge.GameObject().SetActive(true);
+         }},
+        {"the face disabled, moved, then enabled",
+         [&] {
+             face.SetEnabled(false);
+             Step();
+             face.RectTransform()->SetAnchoredPosition({1, 5});
+             Step();
+             face.SetEnabled(true);
+         }},
+        {"the hand moved to the frame", [&] { hand.SetParent(&frame, engine::KeepWorld::No); }},
+        {"a group added over the hand",
+         [&] { hand.GameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.5f); }},
+        // What was drawn under a group or mask gone is drawn without it, though
+        // nothing of the graphic or its placement changed. (Destroying is done
+        // at the end of the frame.)
+        {"the group over the hand destroyed",
+         [&] {
+             engine::Destroy(hand.GameObject().GetComponent<engine::CanvasGroup>());
+             Step();
+         }},
+        {"the mask enabled again",
+         [&] { window.GameObject().GetComponent<engine::RectMask2D>()->SetEnabled(true); }},
+        {"the mask destroyed",
+         [&] {
+             engine::Destroy(window.GameObject().GetComponent<engine::RectMask2D>());
+             Step();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Step();
+        Step();
+        const FrameImage before = Shown();
+        c.change();
+        Step();
+        EXPECT_FALSE(m_renderer->LastDamage().empty()) << "drawn whole, not its damage";
+        const FrameImage shown = Shown();
+        EXPECT_NE(shown.pixels, before.pixels) << "the change is not on the target";
+        // Frames of nothing changed keep what the change left.
+        StepFrames(2);
+        EXPECT_EQ(Shown().pixels, shown.pixels) << "an unchanged frame changed the picture";
+        EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
+    }
+}
+
+// A board on a world canvas seen through a camera: what the camera's move,
+// turn or settings change is drawn again though nothing on the board did.
+TEST_F(DamageTest, ACameraMovedOrChangedRedrawsWhatItSeesAsAWholeRedrawWould) {
+    // The overlay would hide the board.
+    m_card->Transform().Parent()->GameObject().SetActive(false);
+    engine::GameObject* cameraObject = engine::GameObject::Create("Camera");
+    cameraObject->Transform().SetPosition({0, 0, -10});
+    auto& camera = cameraObject->AddComponent<engine::Camera>();
+    camera.SetOrthographicSize(60);  // a unit a pixel
+    engine::GameObject* board = engine::GameObject::Create("Board", nullptr, true);
+    auto& canvas = board->AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas.SetWorldCamera(&camera);
+    board->RectTransformOrNull()->SetSizeDelta({30, 20});
+    board->RectTransformOrNull()->SetPosition({-20, 10, 0});
+    board->AddComponent<engine::Image>().SetColor({0.2f, 0.8f, 0.3f, 1});
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"moved",
+         [&] {
+             cameraObject->Transform().SetPosition({6, -3, -10});
+         }},
+        {"turned",
+         [&] {
+             cameraObject->Transform().SetLocalEulerAngles({0, 0, 12});
+         }},
+        {"zoomed", [&] { camera.SetOrthographicSize(45); }},
+        {"in perspective",
+         [&] {
+             camera.SetOrthographic(false);
+             camera.SetFieldOfView(100);
+         }},
+        {"the board beyond its far plane", [&] { camera.SetFarClipPlane(5); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Step();
+        Step();
+        const FrameImage before = Shown();
+        c.change();
+        Step();
+        const FrameImage shown = Shown();
+        EXPECT_NE(shown.pixels, before.pixels) << "the change is not on the target";
+        StepFrames(2);
+        EXPECT_EQ(Shown().pixels, shown.pixels) << "an unchanged frame changed the picture";
         EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
     }
 }
