@@ -4,8 +4,9 @@
 # game, the start of a three-phase game (the client's gems those of the
 # login), the client's hand and the client's first turn in the game server's
 # forms, the reconnect request "G8" with the running match, the quit request
-# "G7" with its status and the end of the match the client left, and a
-# request with another token gets no answer.
+# "G7" with its status and the end of the match the client left (the battle
+# pass's progress with the match's crowns first), and a request with another
+# token gets no answer.
 #   tests/peer/peer_match.sh GONDEL_PEER
 # Needs python3 for the framed socket client; without it the test is
 # skipped (status 77).
@@ -47,6 +48,9 @@ forms = {
     "G1": r"G1\{777,\{\{1000001,1,[^{}]*\([^()]*\)[^{}]*,50\},\{2002,0,[^{}]*\([^()]*\)[^{}]*\}\},0,1,20,120,3\}",
     "G2": r"G2\{777,1,0,\{" + card + r"(\|" + card + r"){6}\}," + card + r"\}",
     "G7": r"G7\{0\}",
+    # The pass's 100 points and the match's 20 crowns: stage 1 reached, 20
+    # points into stage 2, one prize waiting.
+    "H5": r"H5\{1000001,I,120,1,100,20,1,L,0,0\}",
     "G3": r"G3\{777,1,1,\d{13},(" + card + r"(\|" + card + r")*)?,120,0,\{7,7\},0,,\}",
 }
 while len(buffer) >= 2:
@@ -66,6 +70,7 @@ G2
 G3
 G8 0
 G7
+H5
 G5
 F2"
 [ "$codes" = "$expected" ] || fail "answers: $codes"

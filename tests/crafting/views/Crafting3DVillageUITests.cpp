@@ -142,13 +142,17 @@ TEST_F(Crafting3DVillageUITest, ThePictureShowsWhatEachPlacedVillagesCameraDraws
     ASSERT_NE(first->TargetTexture(), nullptr);
     EXPECT_EQ(screen.VillagePicture()->RenderTexture(), first->TargetTexture());
 
+    // Compared by what they belong to: the store may give the new camera the
+    // old one's place.
+    const engine::Ref<engine::Camera> firstCamera(first);
     engine::Destroy(controller.VillageInstance());
     Step();
-    PlaceVillage(controller);
+    EXPECT_EQ(firstCamera.Get(), nullptr);
+    engine::GameObject* village = PlaceVillage(controller);
     Step();
     engine::Camera* second = BaseCraftingVillageCamera::Instance();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_EQ(second->GameObject().Transform().Parent(), &village->Transform());
     EXPECT_EQ(screen.VillagePicture()->RenderTexture(), second->TargetTexture());
 }
 
