@@ -12,7 +12,7 @@ namespace {
 
 // A transition "Slow" with an entry state of 0.75 s and an exit of 0.25 s,
 // and "Still" without an animator.
-constexpr const char* kCatalog = R"({ "format": "gondel-catalog/1", "entries": [
+constexpr const char* kTransitionsCatalog = R"({ "format": "gondel-catalog/1", "entries": [
     { "key": "Slow", "type": "Template", "file": "Slow.tpl.json" },
     { "key": "Still", "type": "Template", "file": "Still.tpl.json" },
     { "key": "Anim/Slow", "type": "AnimatorController", "file": "Slow.anim.json" } ] })";
@@ -32,7 +32,7 @@ class SceneTransitionManagerTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        AddCatalog("transitions", {{"catalog.json", kCatalog},
+        AddCatalog("transitions", {{"catalog.json", kTransitionsCatalog},
                                    {"Slow.tpl.json", kSlow},
                                    {"Still.tpl.json", kStill},
                                    {"Slow.anim.json", kSlowAnim}});

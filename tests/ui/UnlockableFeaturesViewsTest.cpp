@@ -43,7 +43,7 @@ using Model = UnlockableFeatureModel;
 // The lobby button (triggers of 0.2 s each) and the unlock popup (unlock
 // animation 1 s, haptic after 0.3 s, skip 0.1 s), and a popup without the
 // unlock popup's component.
-constexpr const char* kCatalog = R"({ "format": "gondel-catalog/1", "entries": [
+constexpr const char* kFeaturesCatalog = R"({ "format": "gondel-catalog/1", "entries": [
     { "key": "UnlockTest/LobbyButton", "type": "Template", "file": "LobbyButton.tpl.json" },
     { "key": "UnlockTest/Popup", "type": "Template", "file": "Popup.tpl.json" },
     { "key": "UnlockTest/PlainPopup", "type": "Template", "file": "PlainPopup.tpl.json" },
@@ -145,7 +145,7 @@ protected:
         audio = backend.get();
         World().System<engine::AudioSystem>().SetBackend(std::move(backend));
         AddCatalog("unlockable-features",
-                   {{"catalog.json", kCatalog},
+                   {{"catalog.json", kFeaturesCatalog},
                     {"LobbyButton.tpl.json", kLobbyButton},
                     {"Popup.tpl.json", kPopup},
                     {"PlainPopup.tpl.json", kPlainPopup},

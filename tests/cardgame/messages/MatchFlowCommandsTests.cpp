@@ -46,7 +46,7 @@ std::string Users(const UsersData& users) {
 }
 
 // One line per record kind with every field, so that rows compare records.
-std::string Describe(const std::shared_ptr<DTO>& record) {
+std::string DescribeFlowRecord(const std::shared_ptr<DTO>& record) {
     using std::to_string;
     if (auto r = std::dynamic_pointer_cast<FindGameCommandDTO>(record))
         return "L1 " + to_string(r->Status) + " " + to_string(r->IllegalStatusData.MissingFunds) +
@@ -177,7 +177,7 @@ protected:
 
 struct MessageRow {
     std::string frame;
-    std::string record;  // Describe of the event's record; "" for none
+    std::string record;  // DescribeFlowRecord of the event's record; "" for none
     std::vector<std::string> signals;
     bool corrupt = false;  // the "Corrupt command Arrived" line
 };
@@ -220,7 +220,7 @@ TEST_F(MatchFlowCommandsTest, EachMessageGivesItsRecordOrItsBadStatusHandling) {
         ReleaseGameQueue();
         EXPECT_EQ(row.record.empty() ? std::size_t{0} : std::size_t{1}, events.Count());
         if (!row.record.empty()) {
-            EXPECT_EQ(Describe(events.Last()), row.record);
+            EXPECT_EQ(DescribeFlowRecord(events.Last()), row.record);
         }
         EXPECT_EQ(signals, row.signals);
         EXPECT_EQ(CountLines("Corrupt command Arrived") - corruptBefore, row.corrupt ? 1u : 0u);
@@ -229,8 +229,8 @@ TEST_F(MatchFlowCommandsTest, EachMessageGivesItsRecordOrItsBadStatusHandling) {
     EXPECT_TRUE(Logs().Contains(
         "Corrupt command Arrived, check previous logs for more info [Message: code=L1, params=4]"));
     // The last record of each kind stays with its command.
-    EXPECT_EQ(Describe(findGame->GetDTO()), "L1 0 0 0 0");
-    EXPECT_EQ(Describe(startGame->Dto), "G1 777 " + me + " 1 3 20");
+    EXPECT_EQ(DescribeFlowRecord(findGame->GetDTO()), "L1 0 0 0 0");
+    EXPECT_EQ(DescribeFlowRecord(startGame->Dto), "G1 777 " + me + " 1 3 20");
 }
 
 TEST_F(MatchFlowCommandsTest, AMessageWithoutParametersIsCorrupt) {
@@ -283,7 +283,7 @@ TEST_F(MatchFlowCommandsTest, TheGameLengthFormsGiveTheSameFrameworkRecords) {
         std::vector<std::string> described;
         for (const auto& r : events.all)
             for (const auto& record : r->records)
-                described.push_back(Describe(record));
+                described.push_back(DescribeFlowRecord(record));
         EXPECT_EQ(described[0], described[1]);
         EXPECT_NE(described[0], "?");
     }
@@ -294,10 +294,10 @@ TEST_F(MatchFlowCommandsTest, PlayerStatusRunsWhileTheGameQueueIsLocked) {
     DeliverAll({"G2{777,2,1}", "G3{777,4,2,1}", "G6{777,2,2}"});
     // G2 holds the Game queue: G3 waits, G6 does not.
     ASSERT_EQ(events.Count(), 2u);
-    EXPECT_EQ(Describe(playerStatus->Dto), "G6 777 2 2 0");
+    EXPECT_EQ(DescribeFlowRecord(playerStatus->Dto), "G6 777 2 2 0");
     EXPECT_EQ(startTurn->Dto, nullptr);
     ReleaseGameQueue();
-    EXPECT_EQ(Describe(startTurn->Dto), "G3 777 4 2 1");
+    EXPECT_EQ(DescribeFlowRecord(startTurn->Dto), "G3 777 4 2 1");
     ReleaseGameQueue();
 }
 
@@ -330,11 +330,11 @@ TEST_F(MatchFlowCommandsTest, MalformedMessagesLeaveNoRecordAndTheDrainGoesOn) {
         EXPECT_EQ(CountLines("Socket command " + code + " failed") - before, 1u);
         // Only the G6 after it went through.
         ASSERT_EQ(events.Count(), 1u);
-        EXPECT_EQ(Describe(events.Last()), "G6 777 1 1 0");
+        EXPECT_EQ(DescribeFlowRecord(events.Last()), "G6 777 1 1 0");
     }
     for (const auto& command : Commands()) {
         if (command != playerStatus) {
-            EXPECT_EQ(command->Dto, nullptr) << Describe(command->Dto);
+            EXPECT_EQ(command->Dto, nullptr) << DescribeFlowRecord(command->Dto);
         }
     }
 }
@@ -353,7 +353,7 @@ TEST_F(MatchFlowCommandsTest, AnInvalidGameMessageKeepsTheQueueUntilItsLockTimes
     EXPECT_EQ(events.Count(), 0u);
     StepFor(200ms, 100ms);
     QuarloSocketServerCommandManager::BugReporter = nullptr;
-    EXPECT_EQ(Describe(startRound->Dto), "G2 777 3 1 0.000000");
+    EXPECT_EQ(DescribeFlowRecord(startRound->Dto), "G2 777 3 1 0.000000");
     EXPECT_TRUE(Logs().Contains("Game Queue Lock release timer executed after 5 seconds!"));
     EXPECT_EQ(reports, (std::vector<std::string>{"Release Queue Lock Timeout"}));
     ReleaseGameQueue();

@@ -31,7 +31,7 @@
 
 namespace {
 
-std::string Describe(const std::shared_ptr<DTO>& record) {
+std::string DescribeStatusRecord(const std::shared_ptr<DTO>& record) {
     using std::to_string;
     if (auto r = std::dynamic_pointer_cast<InGameInventoryCommandDTO>(record))
         return "GJ " + to_string(r->GameID) + " " + to_string(r->PlayerID) + " " +
@@ -101,8 +101,9 @@ protected:
               &QuitPenaltyCommand::OnCommandArrived(), &ReviveCommand::ReviveReceivedFromServer(),
               &ReviveStatusCommand::ReviveStatusReceivedFromServer(),
               &BattlePassAwardCommand::OnCommandReceived()})
-            subscriptions.push_back(event->AddScoped(
-                [this](std::shared_ptr<DTO> record) { seen.push_back(Describe(record)); }));
+            subscriptions.push_back(event->AddScoped([this](std::shared_ptr<DTO> record) {
+                seen.push_back(DescribeStatusRecord(record));
+            }));
         subscriptions.push_back(
             ReviveCommand::BadReviveReceivedFromServer().AddScoped([this](int32_t status) {
                 seen.push_back("badRevive(" + std::to_string(status) + ")");
@@ -122,17 +123,17 @@ protected:
 
 using MatchStatusCommandsTest = StatusCommands<EngineFixture>;
 
-struct Row {
+struct StatusRow {
     std::string frame;
     std::vector<std::string> seen;
     bool corrupt = false;
 };
 
-const std::string kCost = "{{C,500,0},{G,3,0}}";
+const std::string kStatusCost = "{{C,500,0},{G,3,0}}";
 
 TEST_F(MatchStatusCommandsTest, EachMessageGivesItsRecordOrItsStatusHandling) {
     ExpectErrors({"Corrupt command Arrived"});
-    const std::vector<Row> rows = {
+    const std::vector<StatusRow> rows = {
         {"GJ{777,1001,[(\"gTe\": \"PP\"~ \"id\": 0~ \"quy\": 2)]}", {"GJ 777 1001 PP2;"}},
         {"GJ{777,1001}", {}, true},
         {"GK{777,1,A,3,10}", {"GK 777 1 A 3 10"}},
@@ -140,7 +141,7 @@ TEST_F(MatchStatusCommandsTest, EachMessageGivesItsRecordOrItsStatusHandling) {
         {"GD{3,777}", {}, true},
         {"GE{0,777}", {"GE 0 777"}},
         {"GE{4,777}", {"GE 4 777"}},
-        {"GF{777,2,1,3,40,0,A," + kCost + "}", {"GF 777 2 1 3 40 0 3 C500;G3;"}},
+        {"GF{777,2,1,3,40,0,A," + kStatusCost + "}", {"GF 777 2 1 3 40 0 3 C500;G3;"}},
         {"GF{777,2,1,3,40,0,L,x}", {"GF 777 2 1 3 40 0 1 "}},   // a simple [7]: empty list
         {"GF{777,2,1,3,40,0,Q,{}}", {"GF 777 2 1 3 40 0 0 "}},  // no such state: N
         {"GF{777,2,1,3,40,0,a,{}}", {"GF 777 2 1 3 40 0 0 "}},  // the case counts
@@ -155,11 +156,11 @@ TEST_F(MatchStatusCommandsTest, EachMessageGivesItsRecordOrItsStatusHandling) {
         {"GB{9000000000}", {"GB 9000000000"}},
         {"GB{abc}", {"GB 0"}},
         {"GB{{1}}", {"GB 0"}},
-        {"GG{0,777,2,35," + kCost + "}", {"GG 0 777 2 35 C500;G3;"}},
+        {"GG{0,777,2,35," + kStatusCost + "}", {"GG 0 777 2 35 C500;G3;"}},
         {"GG{0,777,2,35}", {}, true},
         {"GG{2}", {"badRevive(2)"}, true},
         {"GG{,777}", {"badRevive(-1)"}, true},
-        {"GI{777,1,3,40,0," + kCost + "}", {"GI 777 1 3 40 0 C500;G3;"}},
+        {"GI{777,1,3,40,0," + kStatusCost + "}", {"GI 777 1 3 40 0 C500;G3;"}},
         {"GI{777,1,3,40,0,x}", {"GI 777 1 3 40 0 "}},
         {"GI{777,1,3,40,0}", {}, true},
         {"GC", {"reminder"}},
@@ -188,7 +189,7 @@ TEST_F(MatchStatusCommandsTest, NumbersThatAreNotDecimalMakeTheMessageMalformed)
              "GJ{x,1001,[]}", "GJ{777,1001,[(\"gTe\": \"PP\"}", "GJ{777,1001,{[]}}",
              "GK{777,1,A,three,10}", "GD{x,777}", "GD{0}", "GE{0,x}", "GF{777,2,1,3,40,0x,A,{}}",
              "BA{x,{{5,AB}}}", "BA{777,{{x,AB}}}", "BA{777,{{5}}}",
-             "GG{0,777,2,{35}," + kCost + "}", "GG{x}", "GI{777,1,3,4.5,0,{}}", "H4{777,1,0}",
+             "GG{0,777,2,{35}," + kStatusCost + "}", "GG{x}", "GI{777,1,3,4.5,0,{}}", "H4{777,1,0}",
              "H4{777,1,0,2147483648}", "G7{x}"}) {
         SCOPED_TRACE(frame);
         seen.clear();

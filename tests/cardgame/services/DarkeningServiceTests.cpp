@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kScreen = "DarkeningTest.Screen";
+constexpr const char* kDarkeningScreen = "DarkeningTest.Screen";
 constexpr const char* kScreenWithoutView = "DarkeningTest.ScreenWithoutView";
 constexpr const char* kMissing = "DarkeningTest.Missing";
 constexpr const char* kNullLine = "darkeningTemplate keyed asset object returned as null";
@@ -45,8 +45,8 @@ protected:
             return;
         Played().clear();
         // Code templates are process-wide; the first test registers them.
-        if (!engine::Templates::IsRegistered(kScreen)) {
-            engine::Templates::Register(kScreen, [] {
+        if (!engine::Templates::IsRegistered(kDarkeningScreen)) {
+            engine::Templates::Register(kDarkeningScreen, [] {
                 auto screen = engine::GameObject::CreateDetached("Darkening screen");
                 screen->AddComponent<RecordingDarkeningView>();
                 screen->Transform().SetLocalPosition(kScreenPlacement);
@@ -82,7 +82,7 @@ protected:
                 table.CameraService = engine::Ref<CameraService>(&camera);
                 auto& darkening = services.AddComponent<DarkeningService>();
                 darkening._darkeningBackgroundAssetReference =
-                    engine::AssetRef<engine::Template>(kScreen);
+                    engine::AssetRef<engine::Template>(kDarkeningScreen);
                 table.DarkenService = engine::Ref<DarkeningService>(&darkening);
             });
     }
@@ -215,7 +215,8 @@ TEST_F(DarkeningServiceTest, AScreenThatCannotBeMadeLeavesEverythingAndIsTriedAg
     EXPECT_EQ(Screens("Darkening screen without view"), 0u);
 
     // The next request loads again.
-    Service()._darkeningBackgroundAssetReference = engine::AssetRef<engine::Template>(kScreen);
+    Service()._darkeningBackgroundAssetReference =
+        engine::AssetRef<engine::Template>(kDarkeningScreen);
     Darken(panel);
     EXPECT_EQ(ParentOf(panel), Front());
     EXPECT_EQ(Played(), std::vector<std::string>({"entry"}));

@@ -45,7 +45,7 @@ std::string Bytes64(const std::string& text) {
 }
 
 // The registration calls of the provider's services, in order.
-std::vector<std::string>& Calls() {
+std::vector<std::string>& ServiceCalls() {
     static std::vector<std::string> calls;
     return calls;
 }
@@ -53,11 +53,11 @@ std::vector<std::string>& Calls() {
 class RecordingSocketService : public SocketCommunicationService {
 public:
     void Register() override {
-        Calls().push_back("Socket.Register");
+        ServiceCalls().push_back("Socket.Register");
         SocketCommunicationService::Register();
     }
     void UnRegister() override {
-        Calls().push_back("Socket.UnRegister");
+        ServiceCalls().push_back("Socket.UnRegister");
         SocketCommunicationService::UnRegister();
     }
     // A game's own codes come before the framework's.
@@ -76,7 +76,7 @@ public:
 class RecordingCamera : public CameraService {
 public:
     void Register() override {
-        Calls().push_back("Camera.Register");
+        ServiceCalls().push_back("Camera.Register");
         CameraService::Register();
     }
 };
@@ -84,7 +84,7 @@ public:
 class RecordingHapticsWrapper : public HapticFeedbackWrapperService {
 public:
     void Register() override {
-        Calls().push_back("Haptics.Register");
+        ServiceCalls().push_back("Haptics.Register");
         HapticFeedbackWrapperService::Register();
     }
 };
@@ -92,11 +92,11 @@ public:
 class RecordingInput : public InputService {
 public:
     void Register() override {
-        Calls().push_back("Input.Register");
+        ServiceCalls().push_back("Input.Register");
         InputService::Register();
     }
     void UnRegister() override {
-        Calls().push_back("Input.UnRegister");
+        ServiceCalls().push_back("Input.UnRegister");
         InputService::UnRegister();
     }
 };
@@ -104,11 +104,11 @@ public:
 class RecordingExternalParams : public ExternalParamsService {
 public:
     void Register() override {
-        Calls().push_back("ExternalParams.Register");
+        ServiceCalls().push_back("ExternalParams.Register");
         ExternalParamsService::Register();
     }
     void UnRegister() override {
-        Calls().push_back("ExternalParams.UnRegister");
+        ServiceCalls().push_back("ExternalParams.UnRegister");
         ExternalParamsService::UnRegister();
     }
 };
@@ -116,11 +116,11 @@ public:
 class RecordingIdleReporter : public IdleReporterService {
 public:
     void Register() override {
-        Calls().push_back("IdleReporter.Register");
+        ServiceCalls().push_back("IdleReporter.Register");
         IdleReporterService::Register();
     }
     void UnRegister() override {
-        Calls().push_back("IdleReporter.UnRegister");
+        ServiceCalls().push_back("IdleReporter.UnRegister");
         IdleReporterService::UnRegister();
     }
 };
@@ -128,11 +128,11 @@ public:
 class RecordingDarkening : public DarkeningService {
 public:
     void Register() override {
-        Calls().push_back("Darkening.Register");
+        ServiceCalls().push_back("Darkening.Register");
         DarkeningService::Register();
     }
     void UnRegister() override {
-        Calls().push_back("Darkening.UnRegister");
+        ServiceCalls().push_back("Darkening.UnRegister");
         DarkeningService::UnRegister();
     }
 };
@@ -140,11 +140,11 @@ public:
 class RecordingSupportTexts : public SupportTextService {
 public:
     void Register() override {
-        Calls().push_back("SupportTexts.Register");
+        ServiceCalls().push_back("SupportTexts.Register");
         SupportTextService::Register();
     }
     void UnRegister() override {
-        Calls().push_back("SupportTexts.UnRegister");
+        ServiceCalls().push_back("SupportTexts.UnRegister");
         SupportTextService::UnRegister();
     }
 };
@@ -152,11 +152,11 @@ public:
 class RecordingGameState : public GameStateService {
 public:
     void Register() override {
-        Calls().push_back("GameState.Register");
+        ServiceCalls().push_back("GameState.Register");
         GameStateService::Register();
     }
     void UnRegister() override {
-        Calls().push_back("GameState.UnRegister");
+        ServiceCalls().push_back("GameState.UnRegister");
         GameStateService::UnRegister();
     }
 };
@@ -164,7 +164,7 @@ public:
 class RecordingTasks : public TaskService {
 public:
     void Register() override {
-        Calls().push_back("Tasks.Register");
+        ServiceCalls().push_back("Tasks.Register");
         TaskService::Register();
     }
 };
@@ -173,7 +173,7 @@ class TableServicesTest : public TableFixture {
 protected:
     void SetUp() override {
         TableFixture::SetUp();
-        Calls().clear();
+        ServiceCalls().clear();
         device.Install();
         // No socket details here; the probes of taken codes are refused.
         ExpectErrors({"no socket details", "Command already registered"});
@@ -220,18 +220,19 @@ protected:
 
 TEST_F(TableServicesTest, TheProviderRegistersAndUnregistersInItsOrders) {
     ServiceProvider& provider = CreateFullTable();
-    EXPECT_EQ(Calls(),
+    EXPECT_EQ(ServiceCalls(),
               std::vector<std::string>({"Socket.Register", "Camera.Register", "GameState.Register",
                                         "Haptics.Register", "SupportTexts.Register",
                                         "Tasks.Register", "Input.Register", "IdleReporter.Register",
                                         "ExternalParams.Register", "Darkening.Register"}));
-    Calls().clear();
+    ServiceCalls().clear();
     engine::Destroy(&provider.GameObject());
     Step();
-    EXPECT_EQ(Calls(), std::vector<std::string>(
-                           {"Socket.UnRegister", "GameState.UnRegister", "SupportTexts.UnRegister",
-                            "Input.UnRegister", "IdleReporter.UnRegister",
-                            "ExternalParams.UnRegister", "Darkening.UnRegister"}));
+    EXPECT_EQ(ServiceCalls(),
+              std::vector<std::string>({"Socket.UnRegister", "GameState.UnRegister",
+                                        "SupportTexts.UnRegister", "Input.UnRegister",
+                                        "IdleReporter.UnRegister", "ExternalParams.UnRegister",
+                                        "Darkening.UnRegister"}));
 }
 
 TEST_F(TableServicesTest, CommandsRegisterOncePerWorldAfterTheGamesOwn) {
@@ -247,7 +248,7 @@ TEST_F(TableServicesTest, CommandsRegisterOncePerWorldAfterTheGamesOwn) {
     EXPECT_TRUE(commands.RegisterCommand("H5", std::make_shared<FindGameCommand>()));
 
     // A second table scene registers nothing.
-    Calls().clear();
+    ServiceCalls().clear();
     RecordingSocketService second;
     second.RegisterCommands();
     EXPECT_FALSE(second.gameCodeTaken);

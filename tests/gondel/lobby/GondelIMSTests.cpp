@@ -43,7 +43,7 @@ using json = engine::Json;
 
 namespace {
 
-constexpr const char* kLobbyScene = "GondelImsLobby";
+constexpr const char* kImsLobbyScene = "GondelImsLobby";
 
 class TestTabsPanel : public engine::Component, public ILobbyTabsPanel {
 public:
@@ -80,9 +80,9 @@ protected:
     void SetUp() override {
         PreGameFixture::SetUp();
         RegisterTemplates();
-        RegisterSceneStandIns({kLobbyScene, GondelGameBootController::MATCH_MAKING_SCENE});
+        RegisterSceneStandIns({kImsLobbyScene, GondelGameBootController::MATCH_MAKING_SCENE});
         ExpectErrors({kTableSceneWithoutSocketLine});
-        engine::SceneManager::LoadScene(kLobbyScene);
+        engine::SceneManager::LoadScene(kImsLobbyScene);
         GondelTableController::SelectedTableId().clear();
         QO::C().IMS().Initialize();
         portal = &engine::GameObject::Create("Portal")->AddComponent<TestPortal>();

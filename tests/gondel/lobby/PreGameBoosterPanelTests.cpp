@@ -21,7 +21,7 @@
 namespace {
 
 using Json = engine::Json;
-using Status = BoosterViewStatusType;
+using PanelStatus = BoosterViewStatusType;
 using TestZones::Good;
 
 class PreGameBoosterPanelTest : public PreGamePanelsFixture {
@@ -67,16 +67,16 @@ TEST_F(PreGameBoosterPanelTest, EachBoosterOfTheAnswerShowsItsLook) {
     ASSERT_NE(view, nullptr);
     struct Case {
         size_t slot;
-        Status status;
+        PanelStatus status;
         const char* count;  // null: the count text is hidden
         bool clickable;
         const char* lockText;  // null: the lock text is hidden
         const char* art;
     };
     const Case cases[] = {
-        {0, Status::Available, "2", true, nullptr, "LBOOSTER_K.png"},
-        {1, Status::Available, "0", false, nullptr, "LBOOSTER_D2.png"},
-        {2, Status::Locked, nullptr, false, "1", "Lock.png"},
+        {0, PanelStatus::Available, "2", true, nullptr, "LBOOSTER_K.png"},
+        {1, PanelStatus::Available, "0", false, nullptr, "LBOOSTER_D2.png"},
+        {2, PanelStatus::Locked, nullptr, false, "1", "Lock.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
@@ -103,10 +103,10 @@ TEST_F(PreGameBoosterPanelTest, EachBoosterOfTheAnswerShowsItsLook) {
     ASSERT_NE(view, nullptr);
     const PreGameBoosterView& third = Slot(view, 2);
     EXPECT_EQ(third.Booster(), nullptr);
-    EXPECT_EQ(third.ViewStatusType(), Status::Locked);
+    EXPECT_EQ(third.ViewStatusType(), PanelStatus::Locked);
     EXPECT_EQ(third.boosterLockLevel->GetText(), "");
     EXPECT_FALSE(Clickable(third));
-    EXPECT_EQ(Slot(view, 1).ViewStatusType(), Status::Available);
+    EXPECT_EQ(Slot(view, 1).ViewStatusType(), PanelStatus::Available);
 }
 
 TEST_F(PreGameBoosterPanelTest, AddedBoosterGoodsRefreshTheSlotsOfTheirIds) {
@@ -151,14 +151,14 @@ TEST_F(PreGameBoosterPanelTest, AnAvailableBoosterClickedTwiceIsAvailableAgain) 
     Haptics().Clear();
 
     Click(kings);
-    EXPECT_EQ(kings.ViewStatusType(), Status::Selected);
+    EXPECT_EQ(kings.ViewStatusType(), PanelStatus::Selected);
     EXPECT_TRUE(Shown(kings.boosterCountIcon));
     EXPECT_FALSE(Shown(kings.boosterCountText));
     EXPECT_TRUE(Clickable(kings));
     StepFor(engine::Seconds(1));
     Click(kings);
     StepFor(engine::Seconds(1));
-    EXPECT_EQ(kings.ViewStatusType(), Status::Available);
+    EXPECT_EQ(kings.ViewStatusType(), PanelStatus::Available);
     EXPECT_EQ(CountText(kings), "2");
     EXPECT_TRUE(Clickable(kings));
     EXPECT_EQ(Played(), (std::vector<std::string>{"PreGame_Booster_On", "PreGame_Booster_Off"}));
@@ -189,7 +189,7 @@ TEST_F(PreGameBoosterPanelTest, AnOutOfStockBoosterShowsItsOffer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offer);
         const PreGameBoosterView& slot = Slot(view, c.slot);
-        EXPECT_EQ(slot.ViewStatusType(), Status::OutOfInventory);
+        EXPECT_EQ(slot.ViewStatusType(), PanelStatus::OutOfInventory);
         EXPECT_TRUE(Clickable(slot));
         EXPECT_TRUE(Shown(slot.boosterCountIcon));
         EXPECT_EQ(Art(slot.boosterCountIcon), "Plus.png");
@@ -209,11 +209,11 @@ TEST_F(PreGameBoosterPanelTest, ADirectExchangeEndsInTheBoughtBoosterSwitchedOn)
     struct Case {
         const char* name;
         std::vector<Json> received;
-        Status status;
+        PanelStatus status;
     };
     const Case cases[] = {
-        {"boosters", {Good("BX", 2, 3)}, Status::Selected},
-        {"time-limited boosters", {Good("BX", 2, 3), Good("TBX", 1, 3)}, Status::TimeLimited},
+        {"boosters", {Good("BX", 2, 3)}, PanelStatus::Selected},
+        {"time-limited boosters", {Good("BX", 2, 3), Good("TBX", 1, 3)}, PanelStatus::TimeLimited},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -332,13 +332,13 @@ TEST_F(PreGameBoosterPanelTest, ATimeLimitedBoosterCountsDownToItsNextLook) {
     struct Case {
         const char* name;
         int64_t stock;
-        Status end;
+        PanelStatus end;
         bool exchange;
         const char* count;
     };
     const Case cases[] = {
-        {"no stock and a direct exchange", 0, Status::OutOfInventory, true, "0"},
-        {"stock left", 2, Status::Available, false, "2"},
+        {"no stock and a direct exchange", 0, PanelStatus::OutOfInventory, true, "0"},
+        {"stock left", 2, PanelStatus::Available, false, "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,7 +347,7 @@ TEST_F(PreGameBoosterPanelTest, ATimeLimitedBoosterCountsDownToItsNextLook) {
         PanelsPopupView* view = Open();
         ASSERT_NE(view, nullptr);
         PreGameBoosterView& colour = Slot(view, 2);
-        EXPECT_EQ(colour.ViewStatusType(), Status::TimeLimited);
+        EXPECT_EQ(colour.ViewStatusType(), PanelStatus::TimeLimited);
         EXPECT_EQ(CountText(colour), "\u221e");
         EXPECT_FALSE(Clickable(colour));
         EXPECT_TRUE(Shown(colour.boosterDurationBg));

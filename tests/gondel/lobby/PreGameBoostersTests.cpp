@@ -15,7 +15,7 @@ namespace {
 
 using Json = engine::Json;
 
-Json Good(const char* type, int id, int64_t quantity) {
+Json BoosterGoodsItem(const char* type, int id, int64_t quantity) {
     return Json{{"gTe", type}, {"id", id}, {"quy", quantity}};
 }
 
@@ -51,15 +51,19 @@ TEST_F(PreGameBoostersTest, BoosterGoodsAddToTheirBoosterAndRefreshThePopup) {
         std::vector<int> changed;     // OnBoosterDataChanged per booster
     };
     const Case cases[] = {
-        {"BX of id 2", {Good("BX", 2, 3)}, true, {2, 3, 1}, {0, 1, 0}},
-        {"time-limited booster goods", {Good("TBX", 2, 3)}, true, {2, 0, 1}, {0, 0, 0}},
-        {"the other booster code", {Good("BR", 2, 3)}, true, {2, 0, 1}, {0, 0, 0}},
+        {"BX of id 2", {BoosterGoodsItem("BX", 2, 3)}, true, {2, 3, 1}, {0, 1, 0}},
+        {"time-limited booster goods", {BoosterGoodsItem("TBX", 2, 3)}, true, {2, 0, 1}, {0, 0, 0}},
+        {"the other booster code", {BoosterGoodsItem("BR", 2, 3)}, true, {2, 0, 1}, {0, 0, 0}},
         {"BX of no booster and coins",
-         {Good("BX", 9, 3), Good("C", 0, 100)},
+         {BoosterGoodsItem("BX", 9, 3), BoosterGoodsItem("C", 0, 100)},
          true,
          {2, 0, 1},
          {0, 0, 0}},
-        {"two boosters", {Good("BX", 1, 1), Good("BX", 3, 4)}, true, {3, 0, 5}, {1, 0, 1}},
+        {"two boosters",
+         {BoosterGoodsItem("BX", 1, 1), BoosterGoodsItem("BX", 3, 4)},
+         true,
+         {3, 0, 5},
+         {1, 0, 1}},
         {"an empty list", {}, false, {2, 0, 1}, {0, 0, 0}},
     };
     for (const Case& c : cases) {

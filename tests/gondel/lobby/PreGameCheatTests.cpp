@@ -10,7 +10,7 @@ namespace {
 
 using Json = engine::Json;
 
-const char* const kCheatPath = "/lobby/cheat/setMomentumWinGames";
+const char* const kMomentumCheatPath = "/lobby/cheat/setMomentumWinGames";
 
 class PreGameCheatTest : public PreGameFixture {
 protected:
@@ -46,7 +46,8 @@ TEST_F(PreGameCheatTest, TheCheatSendsTheLastTablesStreakAndWarnsOfFailures) {
          "Failed to setMomentumWinGames. status: F, errorMessage:no such table, errorNumber: 12"},
         {"connection dropped",
          [&] {
-             peer.On("POST", kCheatPath, [](auto&) { return TestHttpPeer::CloseWithoutAnswer(); });
+             peer.On("POST", kMomentumCheatPath,
+                     [](auto&) { return TestHttpPeer::CloseWithoutAnswer(); });
          },
          "Response to setMomentumWinGames returned null"},
     };
@@ -54,11 +55,11 @@ TEST_F(PreGameCheatTest, TheCheatSendsTheLastTablesStreakAndWarnsOfFailures) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.serve();
-        const size_t requests = peer.Requests(kCheatPath).size();
+        const size_t requests = peer.Requests(kMomentumCheatPath).size();
         const size_t warnings = LinesWith("setMomentumWinGames returned null").size() +
                                 LinesWith("Failed to setMomentumWinGames").size();
         Await(controller->SetMomentumWinStreakViaCheat(4));
-        const auto sent = peer.Requests(kCheatPath);
+        const auto sent = peer.Requests(kMomentumCheatPath);
         ASSERT_GT(sent.size(), requests);
         EXPECT_EQ(Json::parse(sent.back().body).dump(), R"({"tId":57,"wGs":4})");
         EXPECT_NE(sent.back().Header("Digest"), "") << "signed";
@@ -76,7 +77,7 @@ TEST_F(PreGameCheatTest, TheCheatSendsTheLastTablesStreakAndWarnsOfFailures) {
 TEST_F(PreGameCheatTest, WithoutAPopupsTableNothingIsSent) {
     Await(controller->SetMomentumWinStreakViaCheat(4));
     EXPECT_TRUE(Logged("Not sending setMomentumWinGames: no pre-game popup's table yet"));
-    EXPECT_TRUE(peer.Requests(kCheatPath).empty());
+    EXPECT_TRUE(peer.Requests(kMomentumCheatPath).empty());
 }
 
 #else
@@ -85,7 +86,7 @@ TEST_F(PreGameCheatTest, ABuildWithoutTheDevelopmentToolsSendsNothing) {
     Create(57);
     Await(controller->SetMomentumWinStreakViaCheat(4));
     EXPECT_TRUE(Logged("Not sending setMomentumWinGames: cheats exist only in development builds"));
-    EXPECT_TRUE(peer.Requests(kCheatPath).empty());
+    EXPECT_TRUE(peer.Requests(kMomentumCheatPath).empty());
 }
 
 #endif

@@ -52,7 +52,7 @@ namespace {
 
 using Json = engine::Json;
 
-constexpr const char* kDataPath = "/game/pregamepopup/getPreGamePopupData";
+constexpr const char* kPopupDataPath = "/game/pregamepopup/getPreGamePopupData";
 constexpr const char* kMatchMaking = GondelGameBootController::MATCH_MAKING_SCENE;
 
 // A table of the login's lobby ("tes"): coins buy-in 100 unless energy.
@@ -376,7 +376,8 @@ TEST_F(PreGamePopupViewsTest, AFailedRequestOrNoRegularTableClosesThePopupWithTh
         SCOPED_TRACE(c.name);
         LogInWith(c.tables);
         if (c.dropConnection)
-            peer.On("POST", kDataPath, [](auto&) { return TestHttpPeer::CloseWithoutAnswer(); });
+            peer.On("POST", kPopupDataPath,
+                    [](auto&) { return TestHttpPeer::CloseWithoutAnswer(); });
         OpenFor();
         ASSERT_TRUE(StepUntil([] { return !engine::FindObjectsOfType<MessagePopupView>().empty(); },
                               engine::Seconds(2)));

@@ -31,7 +31,7 @@ const std::map<R, std::vector<std::string>> kLists{
     {R::Win, {"A", "B", "C"}}, {R::Lose, {"D"}}, {R::Tie, {}}};
 const std::vector<std::string> kNames{"A", "B", "C", "D", "L"};
 
-Lines Played(const std::vector<std::string>& names) {
+Lines PlayedLines(const std::vector<std::string>& names) {
     Lines lines;
     for (const std::string& name : names) {
         lines.push_back("start " + name);
@@ -65,7 +65,7 @@ TEST_P(GondelEndGameResultTest, TheResultPlaysItsListWithTheLevelUpBeforeTheLast
     const std::size_t warnsBefore = Logs().CountContaining("No level-up phase is set");
     ASSERT_NO_FATAL_FAILURE(Run());
     EXPECT_EQ(step->PlayerEndGameResultType(), c.result);
-    EXPECT_EQ(log.lines, Played(c.played));
+    EXPECT_EQ(log.lines, PlayedLines(c.played));
     // One frame passes between the end of a phase and the next start.
     for (std::size_t i = 1; i < log.startFrames.size(); ++i)
         EXPECT_EQ(log.startFrames[i] - log.startFrames[i - 1], 1) << "start " << i;
@@ -122,7 +122,7 @@ TEST_P(GondelEndGameInsertTest, AnInsertMidPassRestartsFromTheCurrentPhaseOnlyWh
         flag = step->WasElementAdditionRequested();
     };
     ASSERT_NO_FATAL_FAILURE(Run());
-    EXPECT_EQ(log.lines, Played(c.played));
+    EXPECT_EQ(log.lines, PlayedLines(c.played));
     EXPECT_EQ(flag, c.flagAfterInsert);
     EXPECT_FALSE(step->WasElementAdditionRequested());
 }
@@ -301,7 +301,7 @@ TEST_F(GondelEndGameStepFixture, OfflineNothingIsAskedOfTheServersAndTheRestRuns
     SetEndGame(WinFrame());
     const std::size_t levelRequests = server.Received("getLevelData", "game/levels").size();
     ASSERT_NO_FATAL_FAILURE(Run());
-    EXPECT_EQ(log.lines, Played({"A", "B", "C"}));
+    EXPECT_EQ(log.lines, PlayedLines({"A", "B", "C"}));
     EXPECT_TRUE(server.Received("ims").empty());
     StepFrames(10);
     EXPECT_EQ(server.Received("getLevelData", "game/levels").size(), levelRequests);
@@ -473,7 +473,7 @@ TEST_F(GondelDeclarationTest, ASkipReachesThePresenterAndATimeOutBeforeTheStartC
     step->SkipRequested();
     EXPECT_TRUE(StepUntil([&] { return !log.lines.empty(); }, engine::Seconds(0.3)));
     ASSERT_TRUE(StepUntil([&] { return started.Completed(); }, engine::Seconds(5)));
-    EXPECT_EQ(log.lines, Played({"B"}));
+    EXPECT_EQ(log.lines, PlayedLines({"B"}));
 
     // Timed out before its start: no log, no analytics, no data.
     ASSERT_NE(step->EndGameMvp(), nullptr);
@@ -515,7 +515,7 @@ TEST_F(GondelEndGameStepFixture, TheUniqueLevelsPhaseAsksEvenAfterATimeOutAndSum
     QO::M().User()->SetLevel(QO::M().User()->GetLevel() + 1, 100, 0, false);
     const std::size_t levelRequests = 1;
     ASSERT_NO_FATAL_FAILURE(Run());
-    EXPECT_EQ(log.lines, Played({"A"}));
+    EXPECT_EQ(log.lines, PlayedLines({"A"}));
     ASSERT_TRUE(PumpUntil(
         [&] { return server.Received("getLevelData", "game/levels").size() > levelRequests; },
         engine::Seconds(10)));

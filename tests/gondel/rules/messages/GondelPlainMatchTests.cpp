@@ -1460,7 +1460,7 @@ private:
 // client's turn comes (none: "G5" comes instead), whether an advert is
 // there; then the "Interstitial" events, and whether the turn was paused and
 // resumed around an advert.
-struct InterstitialCase {
+struct PlainInterstitialCase {
     const char* name;
     bool banner;
     std::optional<int64_t> waitMs;
@@ -1470,10 +1470,10 @@ struct InterstitialCase {
 };
 
 class GondelInterstitialTest : public GondelPhaseTest,
-                               public ::testing::WithParamInterface<InterstitialCase> {};
+                               public ::testing::WithParamInterface<PlainInterstitialCase> {};
 
 TEST_P(GondelInterstitialTest, TheAdvertWaitsForTheClientsTurnAndCountsItsTime) {
-    const InterstitialCase& row = GetParam();
+    const PlainInterstitialCase& row = GetParam();
     std::vector<std::string> events;
     QO::C().Analytics().AddProvider(std::make_shared<ChannelNames>("Interstitial", events));
     QuarloIMSController ims;
@@ -1527,32 +1527,32 @@ TEST_P(GondelInterstitialTest, TheAdvertWaitsForTheClientsTurnAndCountsItsTime) 
 INSTANTIATE_TEST_SUITE_P(
     Adverts, GondelInterstitialTest,
     ::testing::Values(
-        InterstitialCase{"NoBanner", false, 6000, true, {"IA2:Endgame:No_banner"}, false},
-        InterstitialCase{"MoreThanFiveSeconds",
-                         true,
-                         5100,
-                         true,
-                         {"IA2:Endgame:Has_banner", "IA2:Endgame:Ad_played"},
-                         true},
-        InterstitialCase{"ExactlyFiveSeconds",
-                         true,
-                         5000,
-                         true,
-                         {"IA2:Endgame:Has_banner", "IA2:Endgame:Ad_not_played"},
-                         true},
-        InterstitialCase{"NoAdvertAvailable",
-                         true,
-                         100,
-                         false,
-                         {"IA2:Endgame:Has_banner", "IA2:Endgame:Ad_not_played"},
-                         true},
-        InterstitialCase{"TheGameEndsWhileItWaits",
-                         true,
-                         std::nullopt,
-                         true,
-                         {"IA2:Endgame:Has_banner"},
-                         false}),
-    [](const ::testing::TestParamInfo<InterstitialCase>& info) {
+        PlainInterstitialCase{"NoBanner", false, 6000, true, {"IA2:Endgame:No_banner"}, false},
+        PlainInterstitialCase{"MoreThanFiveSeconds",
+                              true,
+                              5100,
+                              true,
+                              {"IA2:Endgame:Has_banner", "IA2:Endgame:Ad_played"},
+                              true},
+        PlainInterstitialCase{"ExactlyFiveSeconds",
+                              true,
+                              5000,
+                              true,
+                              {"IA2:Endgame:Has_banner", "IA2:Endgame:Ad_not_played"},
+                              true},
+        PlainInterstitialCase{"NoAdvertAvailable",
+                              true,
+                              100,
+                              false,
+                              {"IA2:Endgame:Has_banner", "IA2:Endgame:Ad_not_played"},
+                              true},
+        PlainInterstitialCase{"TheGameEndsWhileItWaits",
+                              true,
+                              std::nullopt,
+                              true,
+                              {"IA2:Endgame:Has_banner"},
+                              false}),
+    [](const ::testing::TestParamInfo<PlainInterstitialCase>& info) {
         return std::string(info.param.name);
     });
 

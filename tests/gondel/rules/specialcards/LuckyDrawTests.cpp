@@ -17,7 +17,7 @@
 
 namespace {
 
-class RecordingLuckyDrawHandler : public ILuckyDrawHandler {
+class RecordingDrawHandler : public ILuckyDrawHandler {
 public:
     void LuckyDrawSelected(BaseCardPresenter* cardPresenter) override {
         picked.emplace_back(cardPresenter);
@@ -57,7 +57,7 @@ protected:
 
     TablePlayer client{true, nullptr};
     TablePlayer opponent{false, nullptr};
-    RecordingLuckyDrawHandler handler;
+    RecordingDrawHandler handler;
     std::unique_ptr<LuckyDraw> draw;
 };
 
