@@ -100,6 +100,15 @@ protected:
         return Shown();
     }
 
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    // Each change, made on a settled picture: it reaches the target (drawn as
+    // its damage when `asDamage`), the frames after it with nothing changed
+    // keep what it left, and that is what a whole redraw draws.
+    void ExpectEachDrawnAsAWholeRedraw(const std::vector<Change>& changes, bool asDamage);
+
     engine::SdlRenderer* m_renderer = nullptr;
     engine::Image* m_card = nullptr;
     engine::Image* m_other = nullptr;
@@ -123,6 +132,24 @@ std::size_t DifferingPixels(const FrameImage& a, const FrameImage& b) {
     for (std::size_t i = 0; i < a.pixels.size(); ++i)
         differ += a.pixels[i] == b.pixels[i] ? 0 : 1;
     return differ;
+}
+
+void DamageTest::ExpectEachDrawnAsAWholeRedraw(const std::vector<Change>& changes, bool asDamage) {
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        Step();
+        Step();
+        const FrameImage before = Shown();
+        c.apply();
+        Step();
+        if (asDamage)
+            EXPECT_FALSE(m_renderer->LastDamage().empty()) << "drawn whole, not its damage";
+        const FrameImage shown = Shown();
+        EXPECT_NE(shown.pixels, before.pixels) << "the change is not on the target";
+        StepFrames(2);
+        EXPECT_EQ(Shown().pixels, shown.pixels) << "an unchanged frame changed the picture";
+        EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
+    }
 }
 
 TEST_F(DamageTest, AFrameRedrawsOnlyItsDamageAndMatchesAWholeRedraw) {
@@ -232,11 +259,7 @@ TEST_F(DamageTest, ChangesThatReachAGraphicOnlyThroughWhatHoldsItMatchAWholeRedr
         tiles.push_back(&element);
     }
 
-    struct Case {
-        const char* name;
-        std::function<void()> change;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Change> changes = {
         {"the hand moved",
          [&] {
              hand.SetAnchoredPosition({9, 2});
@@ -313,21 +336,7 @@ TEST_F(DamageTest, ChangesThatReachAGraphicOnlyThroughWhatHoldsItMatchAWholeRedr
              Step();
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Step();
-        Step();
-        const FrameImage before = Shown();
-        c.change();
-        Step();
-        EXPECT_FALSE(m_renderer->LastDamage().empty()) << "drawn whole, not its damage";
-        const FrameImage shown = Shown();
-        EXPECT_NE(shown.pixels, before.pixels) << "the change is not on the target";
-        // Frames of nothing changed keep what the change left.
-        StepFrames(2);
-        EXPECT_EQ(Shown().pixels, shown.pixels) << "an unchanged frame changed the picture";
-        EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
-    }
+    ExpectEachDrawnAsAWholeRedraw(changes, true);
 }
 
 // A board on a world canvas seen through a camera: what the camera's move,
@@ -347,11 +356,7 @@ TEST_F(DamageTest, ACameraMovedOrChangedRedrawsWhatItSeesAsAWholeRedrawWould) {
     board->RectTransformOrNull()->SetPosition({-20, 10, 0});
     board->AddComponent<engine::Image>().SetColor({0.2f, 0.8f, 0.3f, 1});
 
-    struct Case {
-        const char* name;
-        std::function<void()> change;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Change> changes = {
         {"moved",
          [&] {
              cameraObject->Transform().SetPosition({6, -3, -10});
@@ -368,19 +373,7 @@ TEST_F(DamageTest, ACameraMovedOrChangedRedrawsWhatItSeesAsAWholeRedrawWould) {
          }},
         {"the board beyond its far plane", [&] { camera.SetFarClipPlane(5); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Step();
-        Step();
-        const FrameImage before = Shown();
-        c.change();
-        Step();
-        const FrameImage shown = Shown();
-        EXPECT_NE(shown.pixels, before.pixels) << "the change is not on the target";
-        StepFrames(2);
-        EXPECT_EQ(Shown().pixels, shown.pixels) << "an unchanged frame changed the picture";
-        EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
-    }
+    ExpectEachDrawnAsAWholeRedraw(changes, false);
 }
 
 // A plain radial fill counting down under turned cards (a seat's timer
