@@ -15,6 +15,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "gondel/presentation/screens/GondelEndGameView.h"
 #include "gondel/presentation/table/GondelPlayerPresenter.h"
 #include "gondel/presentation/table/GondelPlayerView.h"
 #include "gondel/presentation/table/GondelTurnIndicatorView.h"
@@ -47,6 +48,12 @@ TEST_F(OfflineModeTest, TheLobbyButtonOpensTheScriptedMatchPlayedToTheEndOfTheGa
     }));
     ASSERT_TRUE(PumpForGameTime([&] { return roundEnds == 1 && gameEnds == 1; }, 40s));
     EXPECT_EQ(answers, static_cast<int>(kHand.size()) - 1);
+    // The end of the game counts the match into the player's statistics,
+    // which no server keeps offline: nothing warns on the way to its screen.
+    ASSERT_TRUE(PumpForGameTime(
+        [] { return !engine::FindObjectsOfType<GondelEndGameView>().empty(); }, 40s));
+    StepFor(2s);
+    EXPECT_EQ(WarningsAndErrors(), std::vector<std::string>{});
     ExpectNothingSent();
 }
 

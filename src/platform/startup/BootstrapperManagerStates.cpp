@@ -59,6 +59,7 @@
 #include "platform/user/LoginActionRegistration.h"
 #include "platform/user/QuarloPlatformUserController.h"
 #include "platform/user/QuarloPlatformUserModel.h"
+#include "platform/user/UserStatsModel.h"
 #include "ui/NotificationDeviceSyncer.h"
 #include "ui/QuarloBitEventsConnector.h"
 #include "ui/QuarloPopupsManager.h"
@@ -492,6 +493,10 @@ bool BootstrapperManager::SignInOffline(QuarloPlatformUserController& users) {
         auto answer = std::make_shared<engine::Json>(engine::Json::object());
         (*answer)["plr"] = std::move(player);
         users.SignInWithoutRequest(Response(ResponseStatus::Success, std::move(answer)));
+        // No server keeps an offline player's statistics: they start empty,
+        // as a new player's do, and the matches played offline count there.
+        if (QuarloPlatformUserModel* model = QO::M().User(); model != nullptr && !model->Stats())
+            model->SetStats(UserStatsModel(0, 0, 0, 0, 0));
         QuarloLogger::Debug("Offline: signed in as the mock user " + std::to_string(user->UserId));
     }
     QuarloPlatformUserSetup::ClearUserOnReload();
