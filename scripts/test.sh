@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 build_started=$SECONDS
 FUZZ=ON SANITIZE=ON DEV_TOOLS=ON BUILD_TYPE=Debug BUILD_DIR=build/asan GONDEL_SKIP_BENCH=1 \
   scripts/setup.sh
-echo "test: build/asan set up and built in $((SECONDS - build_started)) s on $(nproc) cores"
+echo "test: build/asan set up and built in $((SECONDS - build_started)) s, ${GONDEL_JOBS:-$(nproc)} jobs on $(nproc) cores"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # System libraries (D-Bus, the X11 and GL drivers, ALSA) keep memory for the
