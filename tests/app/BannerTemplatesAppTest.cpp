@@ -64,14 +64,14 @@ protected:
         centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
         // Once the start-up screen has faded out, a press reaches the
         // carousel's touch area.
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime(
             [&] {
                 const engine::GameObject* hit = PointerInjector::Hit(centre);
                 return hit != nullptr && hit->Name() == "TouchArea";
             },
             10s));
         // The carousel places its banners one by one.
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime(
             [&, carouselBanners] {
                 for (const auto& banner : carousel->Banners())
                     if (!banner || banner->Content() == nullptr)
@@ -92,7 +92,7 @@ protected:
     // until the banner of the zone is on the page, its content placed.
     QuarloIMSBannerView* SwipeTo(const std::string& id) {
         for (int swipe = 0; swipe < 30; ++swipe) {
-            if (PumpUntil(
+            if (PumpForGameTime(
                     [&] {
                         QuarloIMSBannerView* shown = OnPage();
                         return shown != nullptr && shown->Model()->Id() == id;
@@ -172,7 +172,7 @@ TEST_F(BannerTemplatesAppTest, EachTemplatesBannerIsFilledByItsInjectorAndATapOp
     EXPECT_FALSE(TextIn(incremental, "TimerText").empty());
     Snapshot(renderer, "banner-fbb.png");
     finger.Click(centre);
-    EXPECT_TRUE(PumpUntil([] { return ShownActive<IncrementalOffersView>(); }, 20s));
+    EXPECT_TRUE(PumpForGameTime([] { return ShownActive<IncrementalOffersView>(); }, 20s));
     CloseAll();
 
     // The endless offers: a tap opens the chain's snake.
@@ -184,7 +184,8 @@ TEST_F(BannerTemplatesAppTest, EachTemplatesBannerIsFilledByItsInjectorAndATapOp
     EXPECT_FALSE(TextIn(endless, "TimerText").empty()) << "its view limit counts down";
     Snapshot(renderer, "banner-fcf.png");
     finger.Click(centre);
-    EXPECT_TRUE(PumpUntil([] { return ShownActive<EndlessOffers::SnakeTemplateView>(); }, 20s));
+    EXPECT_TRUE(
+        PumpForGameTime([] { return ShownActive<EndlessOffers::SnakeTemplateView>(); }, 20s));
     CloseAll();
 
     // The mission banner: the daily mission the fake server serves; a tap
@@ -198,7 +199,8 @@ TEST_F(BannerTemplatesAppTest, EachTemplatesBannerIsFilledByItsInjectorAndATapOp
     EXPECT_EQ(missionInjector->MissionBanner()->MissionModel()->MissionType(), 1);
     Snapshot(renderer, "banner-mb.png");
     finger.Click(centre);
-    EXPECT_TRUE(PumpUntil([] { return ShownActive<IMSMissionPopup>(); }, 20s)) << "the mission";
+    EXPECT_TRUE(PumpForGameTime([] { return ShownActive<IMSMissionPopup>(); }, 20s))
+        << "the mission";
     CloseAll();
 
     // The shop's best offer: the large coins package of 20% bonus; a tap
@@ -216,5 +218,6 @@ TEST_F(BannerTemplatesAppTest, EachTemplatesBannerIsFilledByItsInjectorAndATapOp
     finger.Click(centre);
     ILobbyTabsPanel* tabs = LobbyTabsPanelSlot::Instance();
     ASSERT_NE(tabs, nullptr);
-    EXPECT_TRUE(PumpUntil([&] { return tabs->IsCurrentTab(LobbyManager::CASHIER_TAB); }, 20s));
+    EXPECT_TRUE(
+        PumpForGameTime([&] { return tabs->IsCurrentTab(LobbyManager::CASHIER_TAB); }, 20s));
 }
