@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/DecimalInteger.h"
+
 namespace engine {
 
 // Checked conversion of one JSON value to a C++ integer type, shared by the
@@ -103,11 +105,10 @@ JsonIntegerResult<Int> FitDecimalText(std::string_view text, bool leadingPlus) {
     const char* last = first + text.size();
     if (leadingPlus && first != last && *first == '+')
         ++first;
-    Int out{};
-    const auto [end, error] = std::from_chars(first, last, out);
-    if (error != std::errc() || end != last)
+    const std::optional<Int> out = DecimalInteger<Int>(std::string_view(first, last - first));
+    if (!out)
         return {std::nullopt, JsonIntegerFault::BadText};
-    return {out, JsonIntegerFault::None};
+    return {*out, JsonIntegerFault::None};
 }
 
 }  // namespace detail

@@ -1,13 +1,13 @@
 #include "lobby/manager/MissionsEventsConnector.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <optional>
 #include <string>
 
 #include "crafting/controllers/QuarloCraftingController.h"
 #include "engine/core/SceneManager.h"
+#include "engine/data/DecimalInteger.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/CancellationTokenSource.h"
 #include "engine/tasks/Forget.h"
@@ -35,19 +35,6 @@ struct MissionsEventsConnector::Wiring {
     engine::ScopedSubscription portalLeave;
     engine::ScopedSubscription goodsAdded;
 };
-
-namespace {
-
-std::optional<int32_t> DecimalId(const std::string& text) {
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 MissionsEventsConnector::MissionsEventsConnector() : m_wiring(std::make_shared<Wiring>()) {}
 
@@ -174,7 +161,7 @@ std::vector<int64_t> MissionsEventsConnector::GetMissionIdsWithRelevantChallenge
                         [&](const auto& c) { return c && relevant(c->ChallengeType()); });
         if (!qualifies)
             continue;
-        const std::optional<int32_t> id = DecimalId(mission->MissionId());
+        const std::optional<int32_t> id = engine::DecimalInteger<int32_t>(mission->MissionId());
         if (id && std::find(ids.begin(), ids.end(), *id) == ids.end())
             ids.push_back(*id);
     }

@@ -2,12 +2,12 @@
 
 #ifdef GONDEL_DEV_TOOLS
 
-#include <charconv>
 #include <optional>
 
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/DecimalInteger.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "lobby/model/QuarloBonus.h"
@@ -32,14 +32,6 @@
 #include "purchasing/QuarloPurchasingController.h"
 
 namespace {
-
-std::optional<int32_t> Number(const std::string& text) {
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 const Cashier* CurrentCashier() {
     const QuarloPurchasingController* purchasing = QuarloPurchasingController::Instance();
@@ -81,8 +73,9 @@ void QuarloIMSDataView::ReadImsData() {
             AddItem(izoneGroupContent.Get(), ZoneCaption(*zone), zone->Id(), zone, nullptr);
     for (const auto& [id, event] : model->GetEvents())
         AddItem(eventsGroupContent.Get(),
-                std::string(IMSDefaultEvents::GetEventName(Number(id).value_or(-1))), id, nullptr,
-                nullptr);
+                std::string(IMSDefaultEvents::GetEventName(
+                    engine::DecimalInteger<int32_t>(id).value_or(-1))),
+                id, nullptr, nullptr);
     if (const QuarloBonusModel* bonuses = QO::M().Bonus(); bonuses && bonuses->Bonuses())
         for (const auto& bonus : *bonuses->Bonuses())
             if (bonus)
@@ -183,7 +176,7 @@ void QuarloIMSDataView::LoadDecision(const std::shared_ptr<IMSDecision>& decisio
 
 void QuarloIMSDataView::LoadBonus(const std::string& id) {
     const QuarloBonusModel* bonuses = QO::M().Bonus();
-    const std::optional<int32_t> type = Number(id);
+    const std::optional<int32_t> type = engine::DecimalInteger<int32_t>(id);
     IMSBonusViewer* viewer = bonusViewer.Get();
     if (bonuses == nullptr || !type || viewer == nullptr)
         return;

@@ -1,7 +1,6 @@
 #include "missions/model/MissionMetaParams.h"
 
-#include <charconv>
-
+#include "engine/data/DecimalInteger.h"
 #include "engine/data/Json.h"
 #include "engine/data/JsonInteger.h"
 #include "missions/model/QuarloChallengeModel.h"
@@ -11,14 +10,6 @@ namespace {
 constexpr const char* PROGRESS_KEY = "LastVisibleProgress";
 constexpr const char* ORDER_KEY = "LastVisibleOrder";
 constexpr const char* STATUSES_KEY = "LastChallengeStatuses";
-
-std::optional<int32_t> DecimalOrder(std::string_view text) {
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -67,7 +58,7 @@ std::optional<MissionMetaParams> MissionMetaParams::FromJson(std::string_view te
         params.LastVisibleOrder = engine::JsonInteger<int32_t>(*it).value_or(NONE);
     if (const auto it = document.find(STATUSES_KEY); it != document.end() && it->is_object()) {
         for (const auto& [key, value] : it->items()) {
-            const auto order = DecimalOrder(key);
+            const auto order = engine::DecimalInteger<int32_t>(key);
             const auto status = engine::JsonInteger<int32_t>(value);
             if (order && status)
                 params.LastChallengeStatuses[*order] = static_cast<ChallengeStatus>(*status);

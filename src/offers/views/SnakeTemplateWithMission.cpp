@@ -1,11 +1,11 @@
 #include "offers/views/SnakeTemplateWithMission.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/data/DecimalInteger.h"
 #include "engine/tasks/Forget.h"
 #include "goods/QuarloGood.h"
 #include "goods/QuarloGoodsList.h"
@@ -24,15 +24,6 @@
 namespace IncrementalOffers {
 
 namespace {
-
-std::optional<int32_t> WholeInt(const std::string& text) {
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
 
 bool IsFinished(const QuarloMissionModel& mission) {
     return mission.MissionStatus() == MissionStatus::Completed ||
@@ -76,7 +67,7 @@ void SnakeTemplateWithMission::Initialize() {
     if (model && model->IZone)
         if (const auto params = model->IZone->OptionalParams())
             if (const auto found = params->find(MISSION_TYPE_PARAM); found != params->end())
-                missionType = WholeInt(found->second);
+                missionType = engine::DecimalInteger<int32_t>(found->second);
     if (!missionType) {
         QuarloLogger::Error(
             "Snake template with mission could not get mission type '0' from current mission "
@@ -125,7 +116,7 @@ std::shared_ptr<QuarloMissionModel> SnakeTemplateWithMission::UsableMission(
         plain("mission " + found->MissionId() + " has no active challenge");
         return nullptr;
     }
-    if (!WholeInt(found->MissionId())) {
+    if (!engine::DecimalInteger<int32_t>(found->MissionId())) {
         plain("its mission id '" + found->MissionId() + "' is not a number");
         return nullptr;
     }
@@ -304,7 +295,8 @@ engine::Task<void> SnakeTemplateWithMission::ChallengeClaimFlow(
 
 engine::Task<void> SnakeTemplateWithMission::PullMissionProgress() const {
     QuarloMissionController* missions = QuarloMissionController::Instance();
-    const std::optional<int32_t> id = mission ? WholeInt(mission->MissionId()) : std::nullopt;
+    const std::optional<int32_t> id =
+        mission ? engine::DecimalInteger<int32_t>(mission->MissionId()) : std::nullopt;
     if (missions == nullptr || !id)
         return engine::CompletedTask();
     return missions->PullMissionProgress({*id});

@@ -1,10 +1,8 @@
 #include "gondel/flow/endgame/GondelEndGameStep.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <typeinfo>
 #include <utility>
 
@@ -23,6 +21,7 @@
 #include "cardgame/table/IGameDataProvider.h"
 #include "engine/core/ExceptionGuard.h"
 #include "engine/core/Time.h"
+#include "engine/data/DecimalInteger.h"
 #include "engine/data/Json.h"
 #include "engine/tasks/Forget.h"
 #include "engine/tasks/Waits.h"
@@ -47,15 +46,6 @@ namespace {
 
 // The in-app-message event of the end of a game, as text like every event id.
 constexpr const char* END_GAME_EVENT_ID = "2";
-
-std::optional<int32_t> WholeNumber(const std::string& text) {
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [last, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || last != end || text.empty())
-        return std::nullopt;
-    return value;
-}
 
 bool DidPlayerLevelUp(IGameDataProvider* provider) {
     auto* data = dynamic_cast<GameDataProvider*>(provider);
@@ -83,7 +73,7 @@ engine::Task<void> GondelEndGameStep::StartBody() {
     const bool didPlayerLevel = DidPlayerLevelUp(_gameDataProvider);
 
     _endGameRecord = _gameDataProvider->EndGameData();
-    if (!WholeNumber(END_GAME_EVENT_ID)) {
+    if (!engine::DecimalInteger<int32_t>(END_GAME_EVENT_ID)) {
         DebugLogUtils::Log("endGameEventID is not an integer", LoggingLevel::Debug);
     } else {
         co_await FetchEndGameMessages(didPlayerLevel);
@@ -135,7 +125,7 @@ engine::Task<void> GondelEndGameStep::FetchEndGameMessages(bool didPlayerLevel) 
     }
     engine::Json extraData = engine::Json::object();
     if (const std::optional<int32_t> tableId =
-            WholeNumber(GondelTableController::SelectedTableId()))
+            engine::DecimalInteger<int32_t>(GondelTableController::SelectedTableId()))
         extraData["tId"] = *tableId;
     if (IsOfflineMatch()) {
         DebugLogUtils::Log("Offline match: the end-game in-app messages are not fetched",
@@ -148,8 +138,8 @@ engine::Task<void> GondelEndGameStep::FetchEndGameMessages(bool didPlayerLevel) 
     std::optional<QuarloGoodsList> goods;
     if (_goodsListFromPayout != nullptr)
         goods = *_goodsListFromPayout;
-    co_await ims->FetchNewData(*WholeNumber(END_GAME_EVENT_ID), didPlayerLevel, std::move(goods),
-                               std::move(extraData));
+    co_await ims->FetchNewData(*engine::DecimalInteger<int32_t>(END_GAME_EVENT_ID), didPlayerLevel,
+                               std::move(goods), std::move(extraData));
 }
 
 void GondelEndGameStep::DestroyImmediate(const std::any& /*context*/) {
