@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs each libFuzzer target of tests/fuzz/ for a bounded time (FUZZ_SECONDS,
-# 30 by default) from its seed corpus, built in the test tree (build/asan,
-# clang with the sanitizers, as scripts/test.sh builds it). A crash fails the
-# run and leaves the reproducer in build/asan/fuzz/artifacts/.
-# GONDEL_JOBS limits the build's parallel jobs, as for scripts/setup.sh.
+# Runs the libFuzzer targets of tests/fuzz/ side by side, each for a bounded
+# time (FUZZ_SECONDS, 30 by default) from its seed corpus, built in the test
+# tree (build/asan, clang with the sanitizers, as scripts/test.sh builds it).
+# A crash fails the run and leaves the reproducer in build/asan/fuzz/artifacts/.
+# GONDEL_JOBS limits the build's parallel jobs and how many targets run at
+# once, as for scripts/setup.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 shopt -s nullglob
@@ -32,24 +33,50 @@ else
     | { grep -v -e '^\[[0-9]*/[0-9]*\] ' -e '^ninja: no work to do\.$' || true; }
 fi
 mkdir -p "$out/artifacts"
-for n in "${names[@]}"; do
-  seed="tests/fuzz/corpus/${n%_fuzz}"
-  work="$out/corpus/$n"
+# Each target runs on one core for a bounded time, so they run side by side
+# (at most $jobs at once): the whole run takes about one target's time, not
+# the sum, and each target gets the same time as before.
+run_one() {
+  local n=$1
+  local seed="tests/fuzz/corpus/${n%_fuzz}"
+  local work="$out/corpus/$n"
   mkdir -p "$work"
-  dirs=("$work")
+  local dirs=("$work")
   [ -d "$seed" ] && dirs+=("$seed")
-  log="$out/$n.log"
   # -close_fd_mask=2 hands the target a stderr that goes nowhere, so anything
   # it prints stays out of the log; libFuzzer and the sanitizers keep the
   # real one for their own lines and crash reports.
-  if ! "$tree/$n" -max_total_time="$SECONDS_EACH" -print_final_stats=1 -close_fd_mask=2 \
-      -artifact_prefix="$out/artifacts/" "${dirs[@]}" > "$log" 2>&1; then
+  "$tree/$n" -max_total_time="$SECONDS_EACH" -print_final_stats=1 -close_fd_mask=2 \
+    -artifact_prefix="$out/artifacts/" "${dirs[@]}" > "$out/$n.log" 2>&1
+}
+declare -A pid_of status_of
+running=0
+for n in "${names[@]}"; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  run_one "$n" &
+  pid_of[$n]=$!
+  running=$((running + 1))
+done
+for n in "${names[@]}"; do
+  status_of[$n]=0
+  wait "${pid_of[$n]}" || status_of[$n]=$?
+done
+failed=0
+# Reported in the targets' order, whatever order they ended in.
+for n in "${names[@]}"; do
+  log="$out/$n.log"
+  if [ "${status_of[$n]}" -ne 0 ]; then
     tail -n 60 "$log"
     echo "fuzz: $n failed; reproducer in $out/artifacts/, log in $log"
-    exit 1
+    failed=1
+    continue
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
   done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE ' "$log" | tail -n 1 || true)
   cov=$(echo "$done_line" | grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+' || true)
   echo "fuzz: $n ${SECONDS_EACH}s: ${runs:-?} runs, ${cov:-no coverage reported}"
 done
+exit "$failed"
