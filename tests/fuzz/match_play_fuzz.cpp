@@ -137,10 +137,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceGameLogs();
     // A data folder of its own, so that no stored setting of a run reaches
     // another.
-    const std::filesystem::path data =
+    static const std::filesystem::path data =
         std::filesystem::temp_directory_path() /
         ("gondel-match-play-fuzz-" + std::to_string(static_cast<long>(getpid())));
     std::filesystem::create_directories(data);
+    // libFuzzer ends a timed run with exit(): the folder goes with it, so
+    // that runs do not pile folders up in the temporary directory.
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    });
     engine::Paths::SetPersistentData(data);
     fuzz::Check(!engine::Paths::PreparePersistentData().has_value());
     return 0;
