@@ -34,9 +34,14 @@ scripts/check-coroutines.sh
 # A build without the development tools carries no cheat: the match
 # framework and the village views are built alone in Release and their
 # symbols are checked, and so is the Release gondel that scripts/run.sh runs.
+# That build runs beside the tests at the lowest priority: the tests wait on
+# sockets and frames much of the time, and the build takes only what they
+# leave; it is checked once the tests are done.
+release_log=build/asan/release-check-build.log
+release_started=$SECONDS
 BUILD_TYPE=Release DEV_TOOLS=OFF BUILD_DIR=build/release-check GONDEL_SKIP_BENCH=1 \
-  BUILD_TARGETS="cardgame crafting_views gondel" scripts/setup.sh > /dev/null
-scripts/check-no-cheats.sh build/release-check
+  BUILD_TARGETS="cardgame crafting_views gondel" nice -n 19 scripts/setup.sh > "$release_log" 2>&1 &
+release_build=$!
 
 log=build/asan/ctest.log
 list=build/asan/ctest-tests.json
@@ -148,6 +153,10 @@ awk -v elapsed="$elapsed" -v logfile="$log" '
   }
 ' "$list" "$log"
 
+release_status=0
+wait "$release_build" || release_status=$?
+echo "test: build/release-check built beside the tests, done $((SECONDS - release_started)) s after it started"
+
 if [ "$status" -ne 0 ]; then
   # ctest can fail without a failing test (no tests found, a broken test
   # list); then its own words say why.
@@ -155,6 +164,12 @@ if [ "$status" -ne 0 ]; then
   echo "test: failed"
   exit "$status"
 fi
+if [ "$release_status" -ne 0 ]; then
+  tail -n 40 "$release_log"
+  echo "test: the Release check's build failed (log in $release_log)"
+  exit 1
+fi
+scripts/check-no-cheats.sh build/release-check
 # ctest's full log: one block per test, opened by "N/M Test: NAME".
 reached=$(awk -v line="$guard_line" '
   /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name) }
