@@ -380,7 +380,8 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
     }
     const std::string where = "Snapshot '" + path.string() + "' could not be written: ";
     if (m_surface && !m_window && World::HasCurrent() && m_surface->w > 0 && m_surface->h > 0 &&
-        (width <= 0 || height <= 0 || (width == m_surface->w && height == m_surface->h)))
+        (width <= 0 || height <= 0 || (width == m_surface->w && height == m_surface->h)) &&
+        UiPainter::BandsDrawExactly())
         return SnapshotInBands(path, where);
     // A snapshot is a whole picture, never one built on earlier frames.
     // Scaled offscreen, it is drawn into the kept surface and scaled from

@@ -75,8 +75,9 @@ public:
     // frame's size it draws into the kept surface a band of rows at a time,
     // writing each band and giving its memory back before the next: the
     // surface is never resident whole, and afterwards no longer shows the
-    // frame (the next Render or Capture draws whole). Scaled, or for a
-    // window, the frame is drawn whole and written from one picture. False,
+    // frame (the next Render or Capture draws whole). Scaled, for a window,
+    // or under a skybox picture (see UiPainter::BandsDrawExactly), the frame
+    // is drawn whole and written from one picture. False,
     // with an Error line naming the file and the reason (the system's
     // text), when nothing can be captured or the file cannot be written.
     bool Snapshot(const std::filesystem::path& path, int width = 0, int height = 0);

@@ -289,6 +289,15 @@ void UiPainter::PaintBands(int targetWidth, int targetHeight, Color clear, int b
     TargetLost();
 }
 
+bool UiPainter::BandsDrawExactly() {
+    for (const Camera* camera : ScreenCameras()) {
+        const Scene* scene = camera->GameObject().Scene();
+        if (scene != nullptr && scene->Skybox().picture)
+            return false;
+    }
+    return true;
+}
+
 void UiPainter::PaintDamage(const SDL_Rect& area, SDL_Color clear, int splits) {
     // A hand of cards over a changed timer: only the top card there shows.
     // A piece may have halves that items drawn later hide.

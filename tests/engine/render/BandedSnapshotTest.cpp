@@ -19,6 +19,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/FrameImage.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RenderMode.h"
 #include "engine/ui/RenderTexture.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/UiTestHelpers.h"
@@ -112,11 +114,10 @@ protected:
     }
 
     // A table's worth of drawing on a width x height screen, scaled from a
-    // 640 x 360 layout: real card art stretched, turned and overlapping, a
-    // sliced and a tiled picture, a translucent radial fill, texts of
-    // several sizes and styles, a mask over larger content, a faded group,
-    // particles, and a camera layer drawn into a render texture that a
-    // raw image stretches across many bands.
+    // 640 x 360 layout: a skybox colour and world sprites, real card art stretched, turned and
+    // overlapping, a sliced and a tiled picture, a translucent radial fill, texts of several sizes
+    // and styles, a mask over larger content, a faded group, particles, and a camera layer drawn
+    // into a render texture that a raw image stretches across many bands.
     void BuildTable(int width, int height) {
         m_renderer = UseOffscreenRenderer(width, height);
         ASSERT_NE(m_renderer, nullptr);
@@ -137,8 +138,23 @@ protected:
         MakeImage(*layer.rect, "LayerCard", at(200, 60, 180, 240)).SetSprite(Art("B3.png"));
         MakeText(*layer.rect, "LayerText", at(20, 150, 600, 80), "Layer 42", 60 * sy);
 
+        // Beneath the canvases: the scene's skybox colour and world sprites,
+        // one of them turned.
+        engine::GameObject* worldObject = engine::GameObject::Create("WorldCamera");
+        worldObject->Transform().SetPosition({0, 0, -10});
+        m_worldCamera = &worldObject->AddComponent<engine::Camera>();
+        m_worldCamera->SetOrthographicSize(1.7f);
+        worldObject->Scene()->SetSkybox({{0.1f, 0.1f, 0.3f, 1}, nullptr});
+        for (int i = 0; i < 2; ++i) {
+            engine::GameObject* object = engine::GameObject::Create("World" + std::to_string(i));
+            object->Transform().SetPosition({-1.3f + 2.1f * static_cast<float>(i), 1.1f, 0});
+            object->Transform().SetLocalEulerAngles({0, 0, 17.0f * static_cast<float>(i)});
+            object->AddComponent<engine::SpriteRenderer>().SetSprite(
+                Art("B" + std::to_string(i + 2) + ".png"));
+        }
+
         UiRoot ui = MakeUi(-10);
-        engine::Image& felt = MakeImage(*ui.rect, "Felt", at(0, 0, 640, 360));
+        engine::Image& felt = MakeImage(*ui.rect, "Felt", at(0, 0, 640, 190));
         felt.SetSprite(Art("RC.png"));
         felt.SetColor({0.5f, 0.8f, 0.6f, 1});
 
@@ -209,6 +225,7 @@ public:
 
 protected:
     engine::SdlRenderer* m_renderer = nullptr;
+    engine::Camera* m_worldCamera = nullptr;
 };
 
 // Whatever the band height, the file holds what writing the whole frame
@@ -252,6 +269,16 @@ TEST_F(BandedSnapshotTest, ABandedSnapshotIsTheWholeFramesPngByteForByte) {
 TEST_F(BandedSnapshotTest, ABandedSnapshotOfAFullSizePortraitFrameIsTheWholeFramesPng) {
     ASSERT_NO_FATAL_FAILURE(BuildTable(1080, 1920));
     ExpectBandsWriteTheWholeFrame(*this, *m_renderer, {7, 64});
+}
+
+// SDL samples a picture stretched over the target by a plain copy (the
+// skybox's) differently where a clip cuts it: under a skybox picture the
+// snapshot is drawn whole, and the file is still the frame's.
+TEST_F(BandedSnapshotTest, UnderASkyboxPictureTheSnapshotIsStillTheWholeFramesPng) {
+    ASSERT_NO_FATAL_FAILURE(BuildTable(640, 360));
+    m_worldCamera->GameObject().Scene()->SetSkybox({{0.1f, 0.1f, 0.3f, 1}, Art("BD2.icon.png")});
+    StepFrames(2);
+    ExpectBandsWriteTheWholeFrame(*this, *m_renderer, {7});
 }
 
 // A snapshot that cannot be written stops drawing bands; the frame is drawn
