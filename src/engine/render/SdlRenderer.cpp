@@ -384,8 +384,9 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
         UiPainter::BandsDrawExactly())
         return SnapshotInBands(path, where);
     // A snapshot is a whole picture, never one built on earlier frames.
-    // Scaled offscreen, it is drawn into the kept surface and scaled from
-    // there; a window's pixels are read back into an image first.
+    // Offscreen (scaled, or where bands would not draw the same pixels) it
+    // is drawn whole into the kept surface and written from there; a
+    // window's pixels are read back into an image first.
     std::optional<FrameImage> frame;
     SDL_Surface* source = nullptr;
     if (m_surface && !m_window) {

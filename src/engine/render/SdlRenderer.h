@@ -77,9 +77,9 @@ public:
     // surface is never resident whole, and afterwards no longer shows the
     // frame (the next Render or Capture draws whole). Scaled, for a window,
     // or under a skybox picture (see UiPainter::BandsDrawExactly), the frame
-    // is drawn whole and written from one picture. False,
-    // with an Error line naming the file and the reason (the system's
-    // text), when nothing can be captured or the file cannot be written.
+    // is drawn whole and written from one picture. False, with an Error line
+    // naming the file and the reason (the system's text), when nothing can
+    // be captured or the file cannot be written.
     bool Snapshot(const std::filesystem::path& path, int width = 0, int height = 0);
     // The rows of one band of an offscreen snapshot (at least 1).
     void SetSnapshotBandRows(int rows) { m_bandRows = rows < 1 ? 1 : rows; }
