@@ -4,7 +4,10 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ColorBytes.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/render/PngRowWriter.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/UiPainter.h"
@@ -45,6 +49,24 @@ void KeepLoadedLibraries() {
 void ScreenSize(int& width, int& height) {
     width = World::HasCurrent() ? Screen::Width() : 1920;
     height = World::HasCurrent() ? Screen::Height() : 1080;
+}
+
+// Makes the missing folders above `path`; false, with an Error line after
+// `where`, when one cannot be made.
+bool MakeParentFolders(const std::filesystem::path& path, const std::string& where) {
+    if (!path.has_parent_path())
+        return true;
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (!ec)
+        return true;
+    Log::Error(where + "cannot create '" + path.parent_path().string() + "': " + ec.message());
+    return false;
+}
+
+std::size_t PageBytes() {
+    const long page = ::sysconf(_SC_PAGESIZE);
+    return page > 0 ? static_cast<std::size_t>(page) : 4096;
 }
 
 }  // namespace
@@ -127,16 +149,41 @@ void SdlRenderer::DropTarget() {
     if (m_surface)
         SDL_FreeSurface(m_surface);
     m_surface = nullptr;
+    if (m_pixels)
+        ::munmap(m_pixels, m_pixelBytes);
+    m_pixels = nullptr;
+    m_pixelBytes = 0;
 }
 
 bool SdlRenderer::MakeOffscreen(int width, int height) {
     DropTarget();
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (m_surface)
-        m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    // The pixels are mapped here rather than by SDL, so that a snapshot can
+    // give back the pages of each band it wrote (see SnapshotInBands).
+    // Untouched pages cost no memory until a frame draws on them.
+    std::string reason;
+    const std::size_t bytes =
+        width > 0 && height > 0 ? static_cast<std::size_t>(width) * height * 4 : 0;
+    if (bytes > 0) {
+        void* pixels =
+            ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pixels == MAP_FAILED) {
+            reason = std::strerror(errno);
+        } else {
+            m_pixels = pixels;
+            m_pixelBytes = bytes;
+        }
+    }
+    if (reason.empty()) {
+        m_surface = SDL_CreateRGBSurfaceWithFormatFrom(m_pixels, width, height, 32, width * 4,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+        if (m_surface)
+            m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+        if (!m_renderer)
+            reason = SDL_GetError();
+    }
     if (!m_renderer) {
         Log::Error("No offscreen surface of " + std::to_string(width) + " x " +
-                   std::to_string(height) + ": " + SDL_GetError());
+                   std::to_string(height) + ": " + reason);
         DropTarget();
         return false;
     }
@@ -331,8 +378,14 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
         Log::Error("No frame to capture: the renderer has no target");
         return false;
     }
+    const std::string where = "Snapshot '" + path.string() + "' could not be written: ";
+    if (m_surface && !m_window && World::HasCurrent() && m_surface->w > 0 && m_surface->h > 0 &&
+        (width <= 0 || height <= 0 || (width == m_surface->w && height == m_surface->h)) &&
+        UiPainter::BandsDrawExactly())
+        return SnapshotInBands(path, where);
     // A snapshot is a whole picture, never one built on earlier frames.
-    // Offscreen it is drawn into the kept surface and written from there; a
+    // Offscreen (scaled, or where bands would not draw the same pixels) it
+    // is drawn whole into the kept surface and written from there; a
     // window's pixels are read back into an image first.
     std::optional<FrameImage> frame;
     SDL_Surface* source = nullptr;
@@ -349,7 +402,6 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
             SDL_CreateRGBSurfaceWithFormatFrom(frame->pixels.data(), frame->width, frame->height,
                                                32, frame->width * 4, SDL_PIXELFORMAT_RGBA32);
     }
-    const std::string where = "Snapshot '" + path.string() + "' could not be written: ";
     const auto freeSource = [&] {
         if (source && source != m_surface)
             SDL_FreeSurface(source);
@@ -358,15 +410,9 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
         Log::Error(where + SDL_GetError());
         return false;
     }
-    if (path.has_parent_path()) {
-        std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-        if (ec) {
-            Log::Error(where + "cannot create '" + path.parent_path().string() +
-                       "': " + ec.message());
-            freeSource();
-            return false;
-        }
+    if (!MakeParentFolders(path, where)) {
+        freeSource();
+        return false;
     }
     if (width <= 0 || height <= 0) {
         width = source->w;
@@ -413,6 +459,53 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
         Log::Error(where + error);
     freeSurfaces();
     return saved;
+}
+
+bool SdlRenderer::SnapshotInBands(const std::filesystem::path& path, const std::string& where) {
+    if (!MakeParentFolders(path, where))
+        return false;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        Log::Error(where + std::strerror(errno));
+        return false;
+    }
+    errno = 0;
+    std::string error;
+    PngRowWriter png(file, error);
+    const int width = m_surface->w, height = m_surface->h;
+    bool saved = png.Begin(width, height);
+    if (saved) {
+        // A band is written, then its pages go: the whole frame is never
+        // resident at once. The surface shows no frame afterwards.
+        m_painter->PaintBands(width, height, m_clearColor, m_bandRows, [&](const SDL_Rect& band) {
+            saved = png.Rows(*m_surface, band.y, band.h);
+            GiveBackRows(band.y, band.h);
+            return saved;
+        });
+        m_drawPending = true;
+        saved = saved && png.End();
+    }
+    // Closing flushes the last bytes: a full disk may only show here.
+    if (std::fclose(file) != 0 && saved) {
+        saved = false;
+        error = std::strerror(errno);
+    }
+    if (!saved)
+        Log::Error(where + error);
+    return saved;
+}
+
+void SdlRenderer::GiveBackRows(int top, int rows) {
+    if (m_pixels == nullptr || rows <= 0)
+        return;
+    const std::size_t page = PageBytes();
+    const std::size_t pitch = static_cast<std::size_t>(m_surface->pitch);
+    const std::size_t mapped = (m_pixelBytes + page - 1) / page * page;
+    const std::size_t from = static_cast<std::size_t>(top) * pitch / page * page;
+    const std::size_t to =
+        std::min((static_cast<std::size_t>(top + rows) * pitch + page - 1) / page * page, mapped);
+    if (to > from)
+        ::madvise(static_cast<char*>(m_pixels) + from, to - from, MADV_DONTNEED);
 }
 
 }  // namespace engine

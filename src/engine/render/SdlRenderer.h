@@ -71,11 +71,18 @@ public:
     std::optional<FrameImage> Capture(const std::shared_ptr<const RenderTexture>& texture);
     // Writes the current world, drawn whole, as a PNG of width x height
     // pixels (scaled when the frame has another size; 0 or less keeps the
-    // frame's size), creating missing parent folders. Offscreen it draws into
-    // the kept surface and writes from it, with no second picture in memory. False, with an Error
-    // line naming the file and the reason (the system's text), when nothing can be captured or the
-    // file cannot be written.
+    // frame's size), creating missing parent folders. Offscreen at the
+    // frame's size it draws into the kept surface a band of rows at a time,
+    // writing each band and giving its memory back before the next: the
+    // surface is never resident whole, and afterwards no longer shows the
+    // frame (the next Render or Capture draws whole). Scaled, for a window,
+    // or under a skybox picture (see UiPainter::BandsDrawExactly), the frame
+    // is drawn whole and written from one picture. False, with an Error line
+    // naming the file and the reason (the system's text), when nothing can
+    // be captured or the file cannot be written.
     bool Snapshot(const std::filesystem::path& path, int width = 0, int height = 0);
+    // The rows of one band of an offscreen snapshot (at least 1).
+    void SetSnapshotBandRows(int rows) { m_bandRows = rows < 1 ? 1 : rows; }
 
     // Drawn under everything at the start of a frame (opaque black by
     // default).
@@ -111,6 +118,12 @@ private:
     SdlRenderer() = default;
     bool MakeOffscreen(int width, int height);
     void DropTarget();
+    // Snapshot at the offscreen frame's own size, band by band.
+    bool SnapshotInBands(const std::filesystem::path& path, const std::string& where);
+    // Gives the pages of the surface's rows [top, top + rows) back to the
+    // system (they read as zeros afterwards); pages shared with the rows
+    // next to them go too.
+    void GiveBackRows(int top, int rows);
     void MakeCaches();
     // Draws the frame (everything with `full`, else what changed) and, for
     // a window, puts it on the window's back buffer; `read` is a render
@@ -126,6 +139,13 @@ private:
 
     SDL_Window* m_window = nullptr;
     SDL_Surface* m_surface = nullptr;
+    // The offscreen surface's pixels, mapped here so that a snapshot can
+    // give a drawn band's pages back.
+    void* m_pixels = nullptr;
+    std::size_t m_pixelBytes = 0;
+    // A band of 64 rows of a 1920-pixel frame is 480 KB; more rows cost
+    // memory, fewer cost walks over the draw list.
+    int m_bandRows = 64;
     SDL_Renderer* m_renderer = nullptr;
     bool m_videoStarted = false;
     std::unique_ptr<TextureCache> m_textures;

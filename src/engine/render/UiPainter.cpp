@@ -222,6 +222,82 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full,
     m_observed = observing;
 }
 
+void UiPainter::PaintBands(int targetWidth, int targetHeight, Color clear, int bandRows,
+                           const std::function<bool(const SDL_Rect&)>& band) {
+    m_drawCalls = 0;
+    m_damage.clear();
+    m_moved.clear();
+    m_shift = {};
+    m_textures.DropExpired();
+    if (!DrawListCurrent())
+        RebuildDrawList();
+    SDL_Texture* screen = SDL_GetRenderTarget(m_renderer);
+    PaintTextureLayers(screen, nullptr);
+    Begin(targetWidth, targetHeight, screen);
+    // What each item is drawn from and where it lands, measured once: a band
+    // draws only the items that meet it. The states are this call's own; the
+    // next Paint records every field anew.
+    m_nextStates.resize(m_items.size());
+    uint64_t after = 0;
+    for (const CanvasRun& run : m_runs) {
+        const bool onScreen = !TextureCamera(run);
+        const Camera* camera = RunCamera(run);
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+            ItemState& state = m_nextStates[i];
+            state = ItemState{};
+            state.key = m_items[i].key;
+            if (!onScreen)
+                continue;
+            Describe(m_items[i], camera, state);
+            state.after = after;
+            after = state.key;
+            if (!state.drawable)
+                continue;
+            m_measuring = true;
+            StartBounds();
+            PaintItem(m_items[i], state, nullptr);
+            m_measuring = false;
+            FinishBounds(state);
+        }
+    }
+    const SDL_Color c = ColorBytes(clear);
+    const int rows = std::max(bandRows, 1);
+    for (int top = 0; top < targetHeight; top += rows) {
+        const SDL_Rect area{0, top, targetWidth, std::min(rows, targetHeight - top)};
+        SDL_RenderSetClipRect(m_renderer, &area);
+        m_clipKnown = false;
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(m_renderer, &area);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        PaintScreenSprites();
+        for (const CanvasRun& run : m_runs) {
+            if (TextureCamera(run))
+                continue;
+            for (std::size_t i = run.begin; i < run.end; ++i) {
+                if (MayMeet(m_nextStates[i], area))
+                    PaintItem(m_items[i], m_nextStates[i], &area);
+            }
+        }
+        FlushImages();
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        m_clipKnown = false;
+        SDL_RenderFlush(m_renderer);
+        if (!band(area))
+            break;
+    }
+    TargetLost();
+}
+
+bool UiPainter::BandsDrawExactly() {
+    for (const Camera* camera : ScreenCameras()) {
+        const Scene* scene = camera->GameObject().Scene();
+        if (scene != nullptr && scene->Skybox().picture)
+            return false;
+    }
+    return true;
+}
+
 void UiPainter::PaintDamage(const SDL_Rect& area, SDL_Color clear, int splits) {
     // A hand of cards over a changed timer: only the top card there shows.
     // A piece may have halves that items drawn later hide.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -111,6 +112,19 @@ public:
     // sees holds what it last held. Does not present.
     void Paint(int targetWidth, int targetHeight, Color clear, bool full,
                const RenderTexture* read = nullptr);
+    // Draws the whole frame as a full Paint would, in bands of `bandRows`
+    // target rows from the top, so that a caller can take each band off the
+    // target before the next is drawn: each band is cleared to `clear` and
+    // everything that meets it drawn clipped to it, then `band` is called
+    // with it (false stops). Render-texture layers are drawn once, first.
+    // Records nothing a later frame builds on: the target is left as lost
+    // (see TargetLost), and the next Paint draws everything.
+    void PaintBands(int targetWidth, int targetHeight, Color clear, int bandRows,
+                    const std::function<bool(const SDL_Rect&)>& band);
+    // Whether PaintBands would draw exactly what Paint draws: not while a
+    // screen camera's scene has a skybox picture, whose copy stretched over
+    // the target SDL samples differently when a clip cuts it.
+    static bool BandsDrawExactly();
     // Whether a frame of damage only is drawn whole now and then, in case the
     // target lost what it showed (on for a window's frame texture, which the
     // driver keeps; an offscreen surface keeps its pixels). On by default.

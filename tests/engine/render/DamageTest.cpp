@@ -676,3 +676,30 @@ TEST_F(DamageTest, SnapshotsAndClearColoursAreWholeWhileFramesOfDamageStaySo) {
 }
 
 }  // namespace
+
+// A snapshot drawn in bands leaves the target as no frame: the frame after
+// it is drawn whole, and the frames of damage after that build on it.
+TEST_F(DamageTest, FramesOfDamageAroundABandedSnapshotMatchAWholeRedraw) {
+    StepFrames(2);
+    const auto file = PersistentDir() / "banded.png";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Each round's renderer is the whole redraw's of the round before.
+        m_renderer->SetSnapshotBandRows(7);
+        m_card->RectTransform()->SetAnchoredPosition(
+            {22.0f + 5.0f * static_cast<float>(round), 19});
+        Step();
+        ASSERT_FALSE(m_renderer->LastDamage().empty()) << "the frame before is one of damage";
+        ASSERT_TRUE(m_renderer->Snapshot(file));
+        const int64_t drawn = m_renderer->FrameCount();
+        m_label->SetText("Score " + std::to_string(11 + round));
+        Step();
+        EXPECT_EQ(m_renderer->FrameCount(), drawn + 1);
+        EXPECT_TRUE(m_renderer->LastDamage().empty()) << "the frame after a snapshot is whole";
+        m_other->RectTransform()->SetAnchoredPosition({117.0f - static_cast<float>(round), 33});
+        Step();
+        EXPECT_FALSE(m_renderer->LastDamage().empty()) << "then frames of damage again";
+        const FrameImage shown = Shown();
+        EXPECT_EQ(DifferingPixels(shown, Redrawn()), 0u) << "pixels unlike a whole redraw";
+    }
+}
