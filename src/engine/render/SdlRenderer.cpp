@@ -381,7 +381,7 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
     const std::string where = "Snapshot '" + path.string() + "' could not be written: ";
     if (m_surface && !m_window && World::HasCurrent() && m_surface->w > 0 && m_surface->h > 0 &&
         (width <= 0 || height <= 0 || (width == m_surface->w && height == m_surface->h)) &&
-        UiPainter::BandsDrawExactly())
+        UiPainter::ClipsDrawExactly())
         return SnapshotInBands(path, where);
     // A snapshot is a whole picture, never one built on earlier frames.
     // Offscreen (scaled, or where bands would not draw the same pixels) it

@@ -76,7 +76,7 @@ public:
     // writing each band and giving its memory back before the next: the
     // surface is never resident whole, and afterwards no longer shows the
     // frame (the next Render or Capture draws whole). Scaled, for a window,
-    // or under a skybox picture (see UiPainter::BandsDrawExactly), the frame
+    // or under a skybox picture (see UiPainter::ClipsDrawExactly), the frame
     // is drawn whole and written from one picture. False, with an Error line
     // naming the file and the reason (the system's text), when nothing can
     // be captured or the file cannot be written.

@@ -168,6 +168,8 @@ void UiPainter::Paint(int targetWidth, int targetHeight, Color clear, bool full,
     if (spritePrint != m_spritePrint)
         full = true;
     m_spritePrint = std::move(spritePrint);
+    if (!full && !ClipsDrawExactly())
+        full = true;
     // Now and then everything, in case something drew outside what it was
     // known to cover.
     constexpr int kFullEvery = 60;
@@ -289,7 +291,7 @@ void UiPainter::PaintBands(int targetWidth, int targetHeight, Color clear, int b
     TargetLost();
 }
 
-bool UiPainter::BandsDrawExactly() {
+bool UiPainter::ClipsDrawExactly() {
     for (const Camera* camera : ScreenCameras()) {
         const Scene* scene = camera->GameObject().Scene();
         if (scene != nullptr && scene->Skybox().picture)

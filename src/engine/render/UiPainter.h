@@ -121,10 +121,11 @@ public:
     // (see TargetLost), and the next Paint draws everything.
     void PaintBands(int targetWidth, int targetHeight, Color clear, int bandRows,
                     const std::function<bool(const SDL_Rect&)>& band);
-    // Whether PaintBands would draw exactly what Paint draws: not while a
+    // Whether drawing the frame in clipped pieces (PaintBands, a frame's
+    // damage) gives exactly the pixels of drawing it whole: not while a
     // screen camera's scene has a skybox picture, whose copy stretched over
     // the target SDL samples differently when a clip cuts it.
-    static bool BandsDrawExactly();
+    static bool ClipsDrawExactly();
     // Whether a frame of damage only is drawn whole now and then, in case the
     // target lost what it showed (on for a window's frame texture, which the
     // driver keeps; an offscreen surface keeps its pixels). On by default.

@@ -159,6 +159,7 @@ protected:
         felt.SetColor({0.5f, 0.8f, 0.6f, 1});
 
         engine::Image& panel = MakeImage(*ui.rect, "Panel", at(13, 211, 197, 131));
+        m_panel = panel.RectTransform();
         panel.SetSprite(Art("FP1.png", {20, 20, 20, 20}));
         panel.SetType(engine::Image::ImageType::Sliced);
         engine::Image& tiles = MakeImage(*ui.rect, "Tiles", at(430, 250, 197, 97));
@@ -211,6 +212,7 @@ protected:
                           .GameObject()
                           .AddComponent<engine::RawImage>();
         shown.SetRenderTexture(layerTexture);
+        m_layer = &shown;
         StepFrames(3);
     }
 
@@ -226,6 +228,8 @@ public:
 protected:
     engine::SdlRenderer* m_renderer = nullptr;
     engine::Camera* m_worldCamera = nullptr;
+    engine::RectTransform* m_panel = nullptr;
+    engine::RawImage* m_layer = nullptr;
 };
 
 // Whatever the band height, the file holds what writing the whole frame
@@ -279,6 +283,28 @@ TEST_F(BandedSnapshotTest, UnderASkyboxPictureTheSnapshotIsStillTheWholeFramesPn
     m_worldCamera->GameObject().Scene()->SetSkybox({{0.1f, 0.1f, 0.3f, 1}, Art("BD2.icon.png")});
     StepFrames(2);
     ExpectBandsWriteTheWholeFrame(*this, *m_renderer, {7});
+}
+
+// Frames of change under a skybox picture are drawn whole too: drawing only
+// their damage, clipped, changed the picture's pixels around what moved.
+TEST_F(BandedSnapshotTest, UnderASkyboxPictureAFrameOfChangeIsWhatAWholeRedrawShows) {
+    ASSERT_NO_FATAL_FAILURE(BuildTable(640, 360));
+    m_worldCamera->GameObject().Scene()->SetSkybox({{0.1f, 0.1f, 0.3f, 1}, Art("BD2.icon.png")});
+    // A camera layer on the screen makes every frame whole: none here.
+    m_layer->GameObject().SetActive(false);
+    // Frames of no time: only the panel's move changes the picture.
+    Step(engine::Duration{0});
+    Step(engine::Duration{0});
+    const FrameImage before = Shown();
+    m_panel->SetAnchoredPosition(m_panel->AnchoredPosition() + engine::Vector2{9, -5});
+    Step(engine::Duration{0});
+    EXPECT_TRUE(m_renderer->LastDamage().empty()) << "drawn as its damage";
+    const FrameImage shown = Shown();
+    EXPECT_NE(shown.pixels, before.pixels) << "the move is not on the target";
+    m_renderer = UseOffscreenRenderer(640, 360);
+    ASSERT_NE(m_renderer, nullptr);
+    Step(engine::Duration{0});
+    EXPECT_TRUE(Shown().pixels == shown.pixels) << "pixels unlike a whole redraw";
 }
 
 // A snapshot that cannot be written stops drawing bands; the frame is drawn
