@@ -6,8 +6,8 @@
 # run (as scripts/run.sh runs it), and lists the program's own functions that
 # the run called, in the order it first called them.
 #
-# Needs valgrind (Debian: apt-get install -y valgrind). Takes a few minutes:
-# the run goes about fifty times slower under callgrind.
+# Needs valgrind (Debian: apt-get install -y valgrind) and xz (xz-utils).
+# The run takes about twenty seconds under callgrind, besides the build.
 #
 # Run it again when the code changed much (new rooms, a reworked start-up or
 # Lobby, renamed types): functions the list does not name are laid out after
@@ -30,6 +30,10 @@ if ! command -v valgrind > /dev/null; then
   echo "make-link-order: valgrind is missing (Debian: apt-get install -y valgrind)" >&2
   exit 1
 fi
+if ! command -v xz > /dev/null; then
+  echo "make-link-order: xz is missing (Debian: apt-get install -y xz-utils)" >&2
+  exit 1
+fi
 
 if [ -n "${GONDEL_BUILD_DIR:-}" ]; then
   build=$GONDEL_BUILD_DIR
@@ -45,7 +49,10 @@ peer_bin=$(realpath "$build/gondel-peer")
 work=$(mktemp -d)
 peer=""
 cleanup() {
-  [ -n "$peer" ] && kill -KILL "$peer" 2> /dev/null || true
+  if [ -n "$peer" ]; then
+    kill "$peer" 2> /dev/null || true
+    wait "$peer" 2> /dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
