@@ -42,9 +42,11 @@ else
   build=build/release
 fi
 gondel=$(realpath "$build/gondel")
+# start_peer_on_free_ports and its helpers start $peer_bin, write
+# $work/peer.out and set peer, http_port and tcp_port.
+# shellcheck disable=SC2034
 peer_bin=$(realpath "$build/gondel-peer")
-
-# start_peer_on_free_ports and its helpers; they write $work/peer.out.
+# shellcheck source=tests/support/peer_process.sh
 . tests/support/peer_process.sh
 work=$(mktemp -d)
 peer=""
