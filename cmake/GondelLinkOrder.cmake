@@ -14,6 +14,12 @@
 # order of the list in ARCHIVE (a tar file holding gondel-link-order.txt), in
 # Release builds; the link runs again when the list changes.
 function(gondel_link_in_order target archive)
+  # A tree of another type neither unpacks the list nor configures again for
+  # a new one.
+  get_property(_multi GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(NOT _multi AND NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+    return()
+  endif()
   set(_dir ${CMAKE_BINARY_DIR}/link-order)
   set(_list ${_dir}/gondel-link-order.txt)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${archive})
