@@ -45,16 +45,25 @@ window=$has_display
 if given --headless; then window=0; fi
 if given --window; then window=1; fi
 
+# The value the user gave one of the options (the last one given, as
+# "--name value" or "--name=value"); nothing when none was given.
+value_of() {
+  local name value="" next=0
+  for arg in "${user_args[@]}"; do
+    if [ "$next" -eq 1 ]; then value=$arg; next=0; continue; fi
+    for name in "$@"; do
+      case "$arg" in
+        "$name") next=1 ;;
+        "$name"=*) value=${arg#"$name"=} ;;
+      esac
+    done
+  done
+  printf '%s' "$value"
+}
+
 # The environment gondel will select ("--env NAME" or "--env=NAME").
-env_name=Local
-next_is_env=0
-for arg in "${user_args[@]}"; do
-  if [ "$next_is_env" -eq 1 ]; then env_name=$arg; next_is_env=0; continue; fi
-  case "$arg" in
-    --env) next_is_env=1 ;;
-    --env=*) env_name=${arg#--env=} ;;
-  esac
-done
+env_name=$(value_of --env)
+env_name=${env_name:-Local}
 offline=0
 if given --offline; then offline=1; fi
 # The loopback game server and the offline mock need no other host: the
@@ -110,8 +119,12 @@ if [ "$window" -eq 1 ]; then
   exit "$status"
 fi
 
-# The same folder gondel picks for its data by default (gondel creates it).
-if [ -n "${XDG_DATA_HOME:-}" ] && [ "${XDG_DATA_HOME#/}" != "$XDG_DATA_HOME" ]; then
+# The data folder the user named, else the same folder gondel picks by
+# default (gondel creates it): the snapshot goes there.
+data=$(value_of --data --data-dir)
+if [ -n "$data" ]; then
+  :
+elif [ -n "${XDG_DATA_HOME:-}" ] && [ "${XDG_DATA_HOME#/}" != "$XDG_DATA_HOME" ]; then
   data="$XDG_DATA_HOME/gondel"
 elif [ -n "${HOME:-}" ]; then
   data="$HOME/.local/share/gondel"

@@ -38,4 +38,16 @@ fi
 expected="gondel: the whole log is in $log
 gondel: the Lobby scene is on screen"
 [ "$(cat "$work/run.err")" = "$expected" ] || fail "the terminal shows more than it needs"
+# A data folder of the user's: the snapshot and the log go there, nothing
+# into the default one.
+rm -rf "$work/xdg"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY GONDEL_BUILD_DIR="$work/bin" XDG_DATA_HOME="$work/xdg" \
+  scripts/run.sh --offline --data "$work/mine" > "$work/run.out" 2> "$work/run.err" || status=$?
+[ "$status" -eq 0 ] || fail "run.sh --offline --data ended with status $status"
+snapshot=$(sed -n 's/^run: no window, so gondel ran headless; snapshot: //p' "$work/run.out")
+[ "$snapshot" = "$work/mine/snapshot.png" ] && [ -s "$snapshot" ] ||
+  fail "the snapshot is not in the named data folder: $(cat "$work/run.out")"
+[ -s "$work/mine/gondel.log" ] || fail "no log file in the named data folder"
+[ ! -e "$work/xdg/gondel/snapshot.png" ] || fail "a snapshot in the default data folder"
 echo "offline_run: passed"
