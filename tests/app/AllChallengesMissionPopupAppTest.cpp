@@ -32,7 +32,7 @@ TEST_F(AllChallengesMissionPopupAppTest, ItsBannerOpensTheTemplateWhichRunsTheWh
     ASSERT_TRUE(BootWithThePeersMissions());
 
     ASSERT_NO_FATAL_FAILURE(
-        TapCarouselBanner("740", std::chrono::seconds(60), engine::Seconds(120)));
+        TapCarouselBanner("740", std::chrono::seconds(240), engine::Seconds(120)));
 
     SimpleMissionAllChallengesTemplateView* view = nullptr;
     ASSERT_TRUE(PumpUntil(

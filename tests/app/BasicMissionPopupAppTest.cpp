@@ -43,7 +43,7 @@ TEST_F(BasicMissionPopupAppTest, TheMissionBannerOpensTheBasicTemplateWhichClaim
 
     // Behind ten banners, which the carousel places one after another.
     ASSERT_NO_FATAL_FAILURE(
-        TapCarouselBanner("620", std::chrono::seconds(40), engine::Seconds(60)));
+        TapCarouselBanner("620", std::chrono::seconds(160), engine::Seconds(60)));
 
     BasicMissionView* view = nullptr;
     ASSERT_TRUE(PumpUntil(

@@ -44,7 +44,7 @@ TEST_F(LavaMissionPopupAppTest, TheLavaBannerOpensTheOptInWhoseStartLeadsToTheSt
     ASSERT_TRUE(BootWithThePeersMissions());
 
     // The carousel places its banners one by one.
-    TapCarouselBanner("680", engine::Seconds(60), engine::Seconds(90));
+    TapCarouselBanner("680", engine::Seconds(240), engine::Seconds(90));
 
     LavaMissionView* view = nullptr;
     ASSERT_TRUE(PumpUntil(

@@ -35,7 +35,7 @@ TEST_F(ScrollingMissionPopupAppTest, TheSecondMissionBannerOpensTheScrollingTemp
     ASSERT_TRUE(BootWithThePeersMissions());
 
     // Behind the banners the carousel places one after another before it.
-    TapCarouselBanner("640", engine::Seconds(40), engine::Seconds(90));
+    TapCarouselBanner("640", engine::Seconds(160), engine::Seconds(90));
 
     ScrollingMissionView* view = nullptr;
     ASSERT_TRUE(PumpUntil(

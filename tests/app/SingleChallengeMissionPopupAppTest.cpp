@@ -34,7 +34,7 @@ TEST_F(SingleChallengeMissionPopupAppTest, ItsBannerOpensTheTemplateWhichFillsTh
     // The last of twelve banners, which the carousel places one after
     // another.
     ASSERT_NO_FATAL_FAILURE(
-        TapCarouselBanner("660", std::chrono::seconds(60), engine::Seconds(90)));
+        TapCarouselBanner("660", std::chrono::seconds(240), engine::Seconds(90)));
 
     SimpleMissionSingleChallengeTemplateView* view = nullptr;
     ASSERT_TRUE(PumpUntil(

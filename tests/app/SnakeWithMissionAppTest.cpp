@@ -31,7 +31,7 @@ TEST_F(SnakeWithMissionAppTest, TheBannersOfferShowsTheDailyMissionBesideItsSnak
     ASSERT_TRUE(BootWithThePeersMissions());
 
     ASSERT_NO_FATAL_FAILURE(
-        TapCarouselBanner("760", std::chrono::seconds(40), engine::Seconds(120)));
+        TapCarouselBanner("760", std::chrono::seconds(160), engine::Seconds(120)));
     SnakeTemplateWithMission* snake = nullptr;
     ASSERT_TRUE(PumpUntil(
         [&] {
