@@ -340,6 +340,7 @@ TEST_F(PlatformOfferPopupsAppTest, AnOfferUnderAnotherPopupSendsNoFirstPopupEven
                                        false, false, false));
     ASSERT_TRUE(PumpForGameTime([&] { return popups->ShownPopups() == 2; }, 40s));
     engine::Ref<QuarloIMSPOPopup> held(offer);
+    // The bundle is held back 1.5 s of real time.
     ASSERT_TRUE(PumpUntil([&] { return held && held->WasContentLoaded(); }, 20s));
     StepFor(engine::Seconds(2));
     EXPECT_EQ(FirstPopupEvents(), before);
