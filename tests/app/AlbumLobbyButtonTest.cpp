@@ -74,17 +74,17 @@ protected:
         StepFor(engine::Seconds(1));
         const auto buttons = engine::FindObjectsOfType<AlbumButtonView>();
         if (buttons.size() != 1u ||
-            !PumpUntil([&] { return buttons.front()->AlbumAvailable(); }, 10s))
+            !PumpForGameTime([&] { return buttons.front()->AlbumAvailable(); }, 40s))
             return nullptr;
         finger.Click(buttons.front()->GameObject());
-        if (!PumpUntil([] { return TopPopup() == AlbumMainView::COMPLETED_SCREEN_KEY; }, 10s))
+        if (!PumpForGameTime([] { return TopPopup() == AlbumMainView::COMPLETED_SCREEN_KEY; }, 40s))
             return nullptr;
         const auto albums = engine::FindObjectsOfType<AlbumMainView>();
         if (albums.size() != 1u || albums.front()->CompletedScreenView() == nullptr)
             return nullptr;
         StepFor(engine::Seconds(1));
         finger.Click(albums.front()->CompletedScreenView()->collectButton->GameObject());
-        if (!PumpUntil([] { return TopPopup() == "AlbumPopup"; }, 10s))
+        if (!PumpForGameTime([] { return TopPopup() == "AlbumPopup"; }, 40s))
             return nullptr;
         return albums.front();
     }
@@ -104,14 +104,15 @@ TEST_F(AlbumLobbyButtonTest, TheAlbumsTabsButtonOpensTheAlbumAndItsScreensCloseB
     ASSERT_EQ(panel->CurrentTabIndex(), 1);
     const auto buttons = engine::FindObjectsOfType<AlbumButtonView>();
     ASSERT_EQ(buttons.size(), 1u);
-    ASSERT_TRUE(PumpUntil([&] { return buttons.front()->AlbumAvailable(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return buttons.front()->AlbumAvailable(); }, 40s));
     // The list was asked for the signed-in user, once.
     const auto lists = album.Received(FakeAlbumServer::GET_LIST);
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_TRUE(lists[0].contains("uId"));
 
     finger.Click(buttons.front()->GameObject());
-    ASSERT_TRUE(PumpUntil([] { return TopPopup() == AlbumMainView::COMPLETED_SCREEN_KEY; }, 10s));
+    ASSERT_TRUE(
+        PumpForGameTime([] { return TopPopup() == AlbumMainView::COMPLETED_SCREEN_KEY; }, 40s));
     ASSERT_EQ(album.Received(FakeAlbumServer::GET_DATA).size(), 1u);
     EXPECT_EQ(album.Received(FakeAlbumServer::GET_DATA)[0].value("aId", 0),
               FakeAlbumServer::SAMPLE_ALBUM_ID);
@@ -126,7 +127,7 @@ TEST_F(AlbumLobbyButtonTest, TheAlbumsTabsButtonOpensTheAlbumAndItsScreensCloseB
 
     // Collect: the claim goes, the coins follow "cBe", the screen closes.
     finger.Click(completed->collectButton->GameObject());
-    ASSERT_TRUE(PumpUntil([] { return TopPopup() == "AlbumPopup"; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return TopPopup() == "AlbumPopup"; }, 40s));
     ASSERT_EQ(album.Received(FakeAlbumServer::CLAIM_SET).size(), 1u);
     EXPECT_EQ(album.Received(FakeAlbumServer::CLAIM_SET)[0].value("sId", 0), 101);
     StepFor(engine::Seconds(1));
@@ -157,13 +158,13 @@ TEST_F(AlbumLobbyButtonTest, TheAlbumsTabsButtonOpensTheAlbumAndItsScreensCloseB
     EXPECT_EQ(main->prizesBoxTitle->GetText(), "Set's Prize");
     const auto cards = display->cardsHolder->GetComponentsInChildren<QuarloAlbumCardView>();
     ASSERT_EQ(cards.size(), 10u);
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return cards.back()
                        ->cardRarityHolder->GetComponentsInChildren<CardRarityStarView>()
                        .size() == 1;
         },
-        10s));
+        40s));
     EXPECT_TRUE(cards.back()->cardImage->GreyScale()) << "card 20 is missing";
     EXPECT_FALSE(cards.front()->cardImage->GreyScale());
     Snapshot(renderer, "album-set-display.png");
@@ -215,7 +216,7 @@ TEST_F(AlbumLobbyButtonTest, TheAlbumsTabsButtonOpensTheAlbumAndItsScreensCloseB
     // "X" on the grid closes the album.
     StepFor(engine::Seconds(2));
     finger.Click(main->closeButton->GameObject());
-    ASSERT_TRUE(PumpUntil([] { return TopPopup().empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return TopPopup().empty(); }, 40s));
     for (const auto& line : Logs().Lines())
         if (line.message.find("lbum") != std::string::npos)
             EXPECT_TRUE(line.type == engine::LogType::Log) << line.message;
@@ -236,10 +237,10 @@ TEST_F(AlbumLobbyButtonTest, AJokerBuysAMissingCardAndAPackIsOpenedAndDealt) {
     // of 6 in a day and 2 h; none of 4.
     StepFor(engine::Seconds(2));
     finger.Click(*Child(main->GameObject(), "TopPanel/Buttons/JokersButton"));
-    ASSERT_TRUE(PumpUntil([&] { return jokers->GameObject().ActiveSelf(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return jokers->GameObject().ActiveSelf(); }, 40s));
     const auto tiles = jokers->jokersHolder->GetComponentsInChildren<QuarloAlbumJokerView>();
     ASSERT_EQ(tiles.size(), 3u);
-    ASSERT_TRUE(PumpUntil([&] { return tiles[1]->jokerExpiredTimer->ActiveSelf(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return tiles[1]->jokerExpiredTimer->ActiveSelf(); }, 40s));
     EXPECT_FALSE(tiles[0]->jokerCounter->ActiveSelf());
     EXPECT_EQ(tiles[1]->jokerCounterText->GetText(), "2");
     EXPECT_EQ(tiles[2]->jokerCounterText->GetText(), "1");
@@ -261,14 +262,14 @@ TEST_F(AlbumLobbyButtonTest, AJokerBuysAMissingCardAndAPackIsOpenedAndDealt) {
     ASSERT_TRUE(cards[8]->cardJokerSwapButton->Interactable());
     EXPECT_FALSE(cards[9]->cardJokerSwapButton->Interactable()) << "an ace is beyond the joker";
     finger.Click(cards[8]->cardJokerSwapButton->GameObject());
-    ASSERT_TRUE(PumpUntil([] { return TopPopup() == "JokerSwapOverlay"; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return TopPopup() == "JokerSwapOverlay"; }, 40s));
     const auto overlays = engine::FindObjectsOfType<AlbumJokerSwapView>();
     ASSERT_EQ(overlays.size(), 1u);
     StepFor(engine::Seconds(1));
     EXPECT_EQ(overlays.front()->cardNameTitle->GetText(), "Card 19");
     Snapshot(renderer, "album-joker-swap.png");
     finger.Click(overlays.front()->acceptButton->GameObject());
-    ASSERT_TRUE(PumpUntil([] { return TopPopup() == "AlbumPopup"; }, 10s)) << TopPopup();
+    ASSERT_TRUE(PumpForGameTime([] { return TopPopup() == "AlbumPopup"; }, 40s)) << TopPopup();
     const auto uses = album.Received(FakeAlbumServer::USE_JOKER);
     ASSERT_EQ(uses.size(), 1u);
     EXPECT_EQ(uses[0].value("cId", 0), 19);
@@ -280,24 +281,24 @@ TEST_F(AlbumLobbyButtonTest, AJokerBuysAMissingCardAndAPackIsOpenedAndDealt) {
     // opens and its two cards are dealt.
     StepFor(engine::Seconds(2));
     finger.Click(*Child(main->GameObject(), "TopPanel/Buttons/PacksButton"));
-    ASSERT_TRUE(PumpUntil([&] { return packs->GameObject().ActiveSelf(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return packs->GameObject().ActiveSelf(); }, 40s));
     const auto slots = packs->packsHolder->GetComponentsInChildren<QuarloAlbumPackView>();
     ASSERT_EQ(slots.size(), 6u);
     for (const QuarloAlbumPackView* slot : slots)
         EXPECT_EQ(slot->packCounterText->GetText(), "1");
     StepFor(engine::Seconds(1));
     finger.Click(slots[0]->GameObject());
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return !packs->cardsContainer->GetComponentsInChildren<QuarloAlbumCardView>().empty();
         },
-        10s));
+        40s));
     const auto opens = album.Received(FakeAlbumServer::OPEN_PACK);
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(opens[0].value("pId", 0), 505);
     Snapshot(renderer, "album-pack-opening.png");
     EXPECT_EQ(packs->cardsContainer->GetComponentsInChildren<QuarloAlbumCardView>().size(), 2u);
-    ASSERT_TRUE(PumpUntil([&] { return !packs->OpenPackAnimationRunning(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return !packs->OpenPackAnimationRunning(); }, 40s));
     EXPECT_FALSE(slots[0]->packCounter->ActiveSelf());
     finger.Click(packs->closeButton->GameObject());
     StepFor(engine::Seconds(0.5));

@@ -32,15 +32,15 @@ TEST_F(AllChallengesMissionPopupAppTest, ItsBannerOpensTheTemplateWhichRunsTheWh
     ASSERT_TRUE(BootWithThePeersMissions());
 
     ASSERT_NO_FATAL_FAILURE(
-        TapCarouselBanner("740", std::chrono::seconds(60), engine::Seconds(120)));
+        TapCarouselBanner("740", std::chrono::seconds(240), engine::Seconds(120)));
 
     SimpleMissionAllChallengesTemplateView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             view = Shown<SimpleMissionAllChallengesTemplateView>();
             return view != nullptr && view->MissionModel() != nullptr;
         },
-        20s))
+        80s))
         << "the all-challenges template from the zone's bundle, bound to a mission";
     EXPECT_EQ(view->MissionModel()->MissionType(), 1);
     EXPECT_EQ(view->MissionModel()->MissionId(), "7001");
@@ -60,7 +60,7 @@ TEST_F(AllChallengesMissionPopupAppTest, ItsBannerOpensTheTemplateWhichRunsTheWh
     // Completed fourth challenge, then the bar runs to the one step of the
     // first challenge, and the flow saves it.
     const std::string key = QuarloMissionController::Instance()->MetaKey("7001", 1);
-    ASSERT_TRUE(PumpUntil([&] { return engine::Prefs::Store().HasKey(key); }, 20s))
+    ASSERT_TRUE(PumpForGameTime([&] { return engine::Prefs::Store().HasKey(key); }, 80s))
         << "what was seen is saved";
     const auto seen = MissionMetaParams::FromJson(engine::Prefs::Store().GetString(key));
     ASSERT_TRUE(seen.has_value());
@@ -76,17 +76,17 @@ TEST_F(AllChallengesMissionPopupAppTest, ItsBannerOpensTheTemplateWhichRunsTheWh
     EXPECT_EQ(view->CurrentAccumulatedProgress, 1);
     // The daily mission's own claim popup shows over the template.
     ChallengeClaimPopup* claimPopup = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             claimPopup = Shown<ChallengeClaimPopup>();
             return claimPopup != nullptr;
         },
-        10s));
+        40s));
     engine::Ref<ChallengeClaimPopup> claimShown(claimPopup);
     ASSERT_NE(claimPopup->closeButton.Get(), nullptr);
     Press(claimPopup->closeButton->GameObject());
-    ASSERT_TRUE(PumpUntil(
-        [&] { return !claimShown || !claimShown->GameObject().ActiveInHierarchy(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return !claimShown || !claimShown->GameObject().ActiveInHierarchy(); }, 40s));
     EXPECT_EQ(view->MissionModel()->GetChallengeByIndex(3)->Status(), ChallengeStatus::Awarded);
     if (renderer != nullptr) {
         StepFor(engine::Seconds(1));
@@ -97,8 +97,8 @@ TEST_F(AllChallengesMissionPopupAppTest, ItsBannerOpensTheTemplateWhichRunsTheWh
     engine::Transform* x = view->Transform().FindByPath("Panel/CloseButton");
     ASSERT_NE(x, nullptr);
     Press(x->GameObject());
-    EXPECT_TRUE(PumpUntil(
-        [&] { return !shownPopup || !shownPopup->GameObject().ActiveInHierarchy(); }, 10s))
+    EXPECT_TRUE(PumpForGameTime(
+        [&] { return !shownPopup || !shownPopup->GameObject().ActiveInHierarchy(); }, 40s))
         << "the template's X closes the message popup";
     const auto claims = missions.Received(FakeMissionsServer::CLAIM);
     ASSERT_EQ(claims.size(), 1u) << "the one Completed challenge, once";

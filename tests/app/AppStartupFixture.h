@@ -197,21 +197,25 @@ protected:
     // Until the Lobby's start-up raised OnInitializationDone; each new Lobby
     // (after a reload) is waited for afresh.
     bool ReachLobby() {
-        return PumpUntil(
-            [this] {
-                HookImsEvents();
-                QuarloLobbyManager* lobby = Lobby();
-                if (lobby != nullptr && lobby != watchedLobby.Get()) {
-                    watchedLobby = lobby;
-                    lobbyDone = false;
-                    lobbyDoneHook = lobby->OnInitializationDone.AddScoped([this] {
-                        lobbyDone = true;
-                        ++lobbiesDone;
-                    });
-                }
-                return lobby != nullptr && lobbyDone;
-            },
-            std::chrono::seconds(30));
+        return PumpForGameTime([this] { return LobbyReady(); }, std::chrono::seconds(120));
+    }
+    // The same within realTimeout of wall time, for a start-up held up by a
+    // peer that stalls in real time (its game time depends on the frame rate).
+    bool ReachLobbyInRealTime(engine::Duration realTimeout) {
+        return PumpUntil([this] { return LobbyReady(); }, realTimeout);
+    }
+    bool LobbyReady() {
+        HookImsEvents();
+        QuarloLobbyManager* lobby = Lobby();
+        if (lobby != nullptr && lobby != watchedLobby.Get()) {
+            watchedLobby = lobby;
+            lobbyDone = false;
+            lobbyDoneHook = lobby->OnInitializationDone.AddScoped([this] {
+                lobbyDone = true;
+                ++lobbiesDone;
+            });
+        }
+        return lobby != nullptr && lobbyDone;
     }
     // The in-app-message events triggered, once the controller is there.
     void HookImsEvents() {
@@ -242,27 +246,27 @@ protected:
         });
     }
     // Steps until a tap at `at` reaches the object named `name` (nothing
-    // over it any more), within 5 s of real time.
+    // over it any more), within 20 s of game time.
     bool AwaitTapsReaching(engine::Vector2 at, const std::string& name) {
-        return PumpUntil(
+        return PumpForGameTime(
             [&] {
                 const engine::GameObject* hit = PointerInjector::Hit(at);
                 return hit != nullptr && hit->Name() == name;
             },
-            std::chrono::seconds(5));
+            std::chrono::seconds(20));
     }
     // Steps until a message popup whose button reads buttonText is shown
-    // (within a minute of real time); null when none came.
+    // (within 4 minutes of game time); null when none came.
     MessagePopupView* AwaitPopupWithButton(const std::string& buttonText) {
         MessagePopupView* popup = nullptr;
-        PumpUntil(
+        PumpForGameTime(
             [&] {
                 for (MessagePopupView* shown : Popups())
                     if (shown->buttonText->GetText() == buttonText)
                         popup = shown;
                 return popup != nullptr;
             },
-            std::chrono::seconds(60));
+            std::chrono::seconds(240));
         return popup;
     }
     // The first popup of the manager's queue that carries a View.
@@ -277,16 +281,16 @@ protected:
         return nullptr;
     }
     // The queued View once it has filled itself and its entry animation
-    // has ended, or null after 10 s of real time.
+    // has ended, or null after 40 s of game time.
     template <typename View>
     View* AwaitSettledPopup() {
         View* popup = nullptr;
-        const bool settled = PumpUntil(
+        const bool settled = PumpForGameTime(
             [&] {
                 popup = QueuedPopup<View>();
                 return popup != nullptr && popup->InitDone() && !popup->IsAnimating();
             },
-            std::chrono::seconds(10));
+            std::chrono::seconds(40));
         return settled ? popup : nullptr;
     }
     int Count(const std::string& name) const {

@@ -43,12 +43,12 @@ protected:
         const engine::Vector2 centre = PointerInjector::ScreenCenterOf(views.front()->GameObject());
         ASSERT_TRUE(AwaitTapsReaching(centre, "AvatarPanel"));
         finger.Click(centre);
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime(
             [] {
                 engine::GameObject* top = TopPopup();
                 return top != nullptr && top->GetComponent<LobbyProfileRevampedPopup>() != nullptr;
             },
-            10s));
+            40s));
         StepFor(1s);
     }
 
@@ -61,7 +61,7 @@ TEST_F(BackKeyTest, EscapeClosesTheProfileOpenedFromTheLobby) {
     ASSERT_TRUE(ReachLobby());
     ASSERT_NO_FATAL_FAILURE(OpenTheProfile());
     PressEscape();
-    EXPECT_TRUE(PumpUntil([] { return TopPopup() == nullptr; }, 5s)) << "the profile stays";
+    EXPECT_TRUE(PumpForGameTime([] { return TopPopup() == nullptr; }, 20s)) << "the profile stays";
     // Escape over the bare Lobby does nothing, and the profile opens again.
     PressEscape();
     StepFor(1s);
@@ -81,7 +81,7 @@ TEST_F(BackKeyTest, APopupWithoutACloseButtonStaysAndOneWithItCloses) {
 
     int retries = 0;
     popups->ShowLoginFailedPopup(std::nullopt, [&retries] { ++retries; });
-    ASSERT_TRUE(PumpUntil([] { return TopPopup() != nullptr; }, 5s));
+    ASSERT_TRUE(PumpForGameTime([] { return TopPopup() != nullptr; }, 20s));
     engine::GameObject* failed = TopPopup();
     StepFor(1s);
     PressEscape();
@@ -95,10 +95,11 @@ TEST_F(BackKeyTest, APopupWithoutACloseButtonStaysAndOneWithItCloses) {
                        QuarloPopupAddMode::ShowImmediatelyAndKeepOther, [&closes] { ++closes; }, {},
                        true, false, false, false, ""),
                    "BackKeyTest.ShowMessagePopup");
-    ASSERT_TRUE(PumpUntil([&] { return TopPopup() != nullptr && TopPopup() != failed; }, 5s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return TopPopup() != nullptr && TopPopup() != failed; }, 20s));
     StepFor(1s);
     PressEscape();
-    EXPECT_TRUE(PumpUntil([&] { return TopPopup() == failed; }, 5s)) << "the message stays";
+    EXPECT_TRUE(PumpForGameTime([&] { return TopPopup() == failed; }, 20s)) << "the message stays";
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(retries, 0);
 }

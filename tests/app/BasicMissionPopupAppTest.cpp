@@ -43,15 +43,15 @@ TEST_F(BasicMissionPopupAppTest, TheMissionBannerOpensTheBasicTemplateWhichClaim
 
     // Behind ten banners, which the carousel places one after another.
     ASSERT_NO_FATAL_FAILURE(
-        TapCarouselBanner("620", std::chrono::seconds(40), engine::Seconds(60)));
+        TapCarouselBanner("620", std::chrono::seconds(160), engine::Seconds(60)));
 
     BasicMissionView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             view = Shown<BasicMissionView>();
             return view != nullptr && view->MissionModel() != nullptr;
         },
-        20s))
+        80s))
         << "the basic template from the zone's bundle, bound to a mission";
     EXPECT_EQ(view->MissionModel()->MissionType(), 1);
     EXPECT_EQ(view->MissionModel()->MissionId(), "7001");
@@ -60,12 +60,12 @@ TEST_F(BasicMissionPopupAppTest, TheMissionBannerOpensTheBasicTemplateWhichClaim
     engine::Ref<IMSMissionPopup> shownPopup(popup);
 
     // Never seen: the first-time overlay first.
-    ASSERT_TRUE(PumpUntil([&] { return view->IsFtueOpen(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return view->IsFtueOpen(); }, 20s));
     engine::Transform* gotIt = view->Transform().FindByPath("Panel/FtueOverlay/CloseFtueButton");
     ASSERT_NE(gotIt, nullptr);
     Press(gotIt->GameObject());
     const std::string key = QuarloMissionController::Instance()->MetaKey("7001", 1);
-    ASSERT_TRUE(PumpUntil([&] { return engine::Prefs::Store().HasKey(key); }, 20s))
+    ASSERT_TRUE(PumpForGameTime([&] { return engine::Prefs::Store().HasKey(key); }, 80s))
         << "the flow played to the end and saved what was seen";
     // Bound once: one flow, one first-time overlay.
     const std::vector<std::string> played = audio->PlayedClips();
@@ -84,31 +84,31 @@ TEST_F(BasicMissionPopupAppTest, TheMissionBannerOpensTheBasicTemplateWhichClaim
     }
 
     Press(completed->GameObject());
-    ASSERT_TRUE(
-        PumpUntil([&] { return !missions.Received(FakeMissionsServer::CLAIM).empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return !missions.Received(FakeMissionsServer::CLAIM).empty(); }, 40s));
     const std::string body = missions.Received(FakeMissionsServer::CLAIM)[0].dump();
     EXPECT_NE(body.find("\"mId\":\"7001\""), std::string::npos) << body;
     EXPECT_NE(body.find("\"oId\":4"), std::string::npos) << body;
     // The daily mission's own claim popup shows over the template.
     ChallengeClaimPopup* claimPopup = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             claimPopup = Shown<ChallengeClaimPopup>();
             return claimPopup != nullptr;
         },
-        10s));
+        40s));
     engine::Ref<ChallengeClaimPopup> claimShown(claimPopup);
     ASSERT_NE(claimPopup->closeButton.Get(), nullptr);
     Press(claimPopup->closeButton->GameObject());
-    ASSERT_TRUE(PumpUntil(
-        [&] { return !claimShown || !claimShown->GameObject().ActiveInHierarchy(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return !claimShown || !claimShown->GameObject().ActiveInHierarchy(); }, 40s));
     EXPECT_EQ(completed->ChallengeModel()->Status(), ChallengeStatus::Awarded);
 
     engine::Transform* x = view->Transform().FindByPath("Panel/CloseButton");
     ASSERT_NE(x, nullptr);
     Press(x->GameObject());
-    EXPECT_TRUE(PumpUntil(
-        [&] { return !shownPopup || !shownPopup->GameObject().ActiveInHierarchy(); }, 10s))
+    EXPECT_TRUE(PumpForGameTime(
+        [&] { return !shownPopup || !shownPopup->GameObject().ActiveInHierarchy(); }, 40s))
         << "the template's X closes the message popup";
     EXPECT_EQ(missions.Received(FakeMissionsServer::CLAIM).size(), 1u);
 }

@@ -33,12 +33,12 @@ TEST_F(BattlePassEndedAppTest, TheEndedPlansScreensShowAtTheLobbyAndPayOutOnce) 
     ASSERT_TRUE(ReachLobby());
     QuarloPlatformUserModel* user = QO::M().User();
     ASSERT_NE(user, nullptr);
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [] {
             return QuarloBattlePassController::Instance() != nullptr &&
                    QuarloBattlePassController::Instance()->CompletedRewardsPopupRef() != nullptr;
         },
-        20s));
+        80s));
     QuarloBattlePassController& pass = *QuarloBattlePassController::Instance();
     StepFor(engine::Seconds(1));
     const int64_t afterRewards = user->GetCoins();
@@ -55,8 +55,8 @@ TEST_F(BattlePassEndedAppTest, TheEndedPlansScreensShowAtTheLobbyAndPayOutOnce) 
     // may hold it before the press returns.
     const size_t planAsks = battlePass.Received(FakeBattlePassServer::GET_PLAN).size();
     ButtonOf(pass.BankRewardsPopupRef(), "")->Click();
-    ASSERT_TRUE(PumpUntil(
-        [&] { return battlePass.Received(FakeBattlePassServer::GET_PLAN).size() > planAsks; }, 10s))
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return battlePass.Received(FakeBattlePassServer::GET_PLAN).size() > planAsks; }, 40s))
         << "both closed: the running plan is asked for";
     StepFor(engine::Seconds(1));
     EXPECT_EQ(pass.BankRewardsPopupRef(), nullptr);

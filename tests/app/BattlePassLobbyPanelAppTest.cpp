@@ -30,14 +30,14 @@ TEST_F(BattlePassLobbyPanelAppTest, ThePanelShowsThePlanAndATapOpensThePass) {
     Boot();
     ASSERT_TRUE(ReachLobby());
     GondelBattlePassLobbyPanelView* panel = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             const auto panels = engine::FindObjectsOfType<GondelBattlePassLobbyPanelView>();
             panel = panels.empty() ? nullptr : panels.front();
             return panel != nullptr && BattlePassModel::Instance().IsInitialized() &&
                    panel->IsInteractable();
         },
-        20s));
+        80s));
     ASSERT_TRUE(panel->_holder->ActiveInHierarchy());
     EXPECT_TRUE(panel->ShouldShow());
     StepFor(engine::Seconds(0.5));
@@ -51,7 +51,7 @@ TEST_F(BattlePassLobbyPanelAppTest, ThePanelShowsThePlanAndATapOpensThePass) {
     EXPECT_EQ(PointerInjector::Hit(at), panel->_holder.Get()) << "nothing lies over the panel";
     PointerInjector pointer([this] { Step(); });
     pointer.Click(at);
-    ASSERT_TRUE(PumpUntil([&] { return pass.BattlePassPopupRef() != nullptr; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return pass.BattlePassPopupRef() != nullptr; }, 80s));
     EXPECT_EQ(battlePass.Received(FakeBattlePassServer::GET_PROGRESS).size(), asks + 1)
         << "the tap asked the server for the progress first";
 }
@@ -64,13 +64,13 @@ TEST_F(BattlePassLobbyPanelAppTest, AMatchsPassRecordMakesThePanelFetchAndAnimat
     Boot();
     ASSERT_TRUE(ReachLobby());
     GondelBattlePassLobbyPanelView* panel = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             const auto panels = engine::FindObjectsOfType<GondelBattlePassLobbyPanelView>();
             panel = panels.empty() ? nullptr : panels.front();
             return panel != nullptr && panel->IsInteractable();
         },
-        20s));
+        80s));
     StepFor(engine::Seconds(1));
     BattlePassModel& model = BattlePassModel::Instance();
     ASSERT_TRUE(model.IsLobbyPrefsUpdated());
@@ -90,8 +90,8 @@ TEST_F(BattlePassLobbyPanelAppTest, AMatchsPassRecordMakesThePanelFetchAndAnimat
         engine::Templates::Instantiate("Gondel/BattlePassLobbyPanel", place);
     ASSERT_NE(rebuilt, nullptr);
     panel = rebuilt->GetComponent<GondelBattlePassLobbyPanelView>();
-    ASSERT_TRUE(PumpUntil([&] { return model.CurrentStageProgress == 70; }, 20s));
-    ASSERT_TRUE(PumpUntil([&] { return model.IsLobbyPrefsUpdated(); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return model.CurrentStageProgress == 70; }, 80s));
+    ASSERT_TRUE(PumpForGameTime([&] { return model.IsLobbyPrefsUpdated(); }, 80s));
     EXPECT_EQ(battlePass.Received(FakeBattlePassServer::GET_PROGRESS).size(), asks + 1);
     EXPECT_EQ(GondelManager::Instance()->GetBattlePassEndGameData(), nullptr);
     EXPECT_EQ(panel->_progressBarWithLevelView->progressText->GetText(),

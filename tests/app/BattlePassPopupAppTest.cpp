@@ -35,20 +35,20 @@ protected:
         Boot();
         EXPECT_TRUE(ReachLobby());
         GondelBattlePassLobbyPanelView* panel = nullptr;
-        EXPECT_TRUE(PumpUntil(
+        EXPECT_TRUE(PumpForGameTime(
             [&] {
                 const auto panels = engine::FindObjectsOfType<GondelBattlePassLobbyPanelView>();
                 panel = panels.empty() ? nullptr : panels.front();
                 return panel != nullptr && BattlePassModel::Instance().IsInitialized() &&
                        panel->IsInteractable();
             },
-            20s));
+            80s));
         if (panel == nullptr)
             return nullptr;
         StepFor(engine::Seconds(0.5));
         finger.Click(*panel->_holder.Get());
         QuarloBattlePassController& pass = *QuarloBattlePassController::Instance();
-        EXPECT_TRUE(PumpUntil([&] { return pass.BattlePassPopupRef() != nullptr; }, 20s));
+        EXPECT_TRUE(PumpForGameTime([&] { return pass.BattlePassPopupRef() != nullptr; }, 80s));
         if (pass.BattlePassPopupRef() == nullptr)
             return nullptr;
         popup = pass.BattlePassPopupRef()->Content();
@@ -73,16 +73,16 @@ TEST_F(BattlePassPopupAppTest, OnAFreshDataFolderThePassTutorialRunsAndItsClaimR
     ASSERT_NE(popup->GetComponent<BattlePassPopupView>(), nullptr) << "the real pass popup";
     BattlePassTierStepView* free = FreeTile(0);
     engine::Transform* lifted = &At("Tutorial/Lifted")->Transform();
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return free->Transform().Parent() == lifted &&
                    free->GetClaimButtonComponent()->Interactable();
         },
-        10s));
+        40s));
     EXPECT_TRUE(At("Tutorial/Blocker")->ActiveInHierarchy());
     StepFor(engine::Seconds(0.5));
     finger.Click(free->GetClaimButtonComponent()->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return !battlePass.Received(Pass::CLAIM).empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return !battlePass.Received(Pass::CLAIM).empty(); }, 40s));
     const engine::Json claim = battlePass.Received(Pass::CLAIM).front();
     EXPECT_EQ(claim.value("tOId", ""), "1");
     EXPECT_EQ(claim.value("sOId", ""), "1");
@@ -98,31 +98,31 @@ TEST_F(BattlePassPopupAppTest, ThePopupOpensClaimsOffersThePassAndClosesStoringW
     battlePass.SetAnswer(Pass::GET_PROGRESS, progress);
     ASSERT_NE(OpenFromPanel(), nullptr);
     QuarloBattlePassController& pass = *QuarloBattlePassController::Instance();
-    ASSERT_TRUE(PumpUntil([&] { return At("Blocker")->ActiveSelf(); }, 5s))
+    ASSERT_TRUE(PumpForGameTime([&] { return At("Blocker")->ActiveSelf(); }, 20s))
         << "the opening sequence holds taps off";
-    ASSERT_TRUE(PumpUntil([&] { return !At("Blocker")->ActiveSelf(); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return !At("Blocker")->ActiveSelf(); }, 80s));
     EXPECT_FALSE(At("Tutorial/Blocker")->ActiveSelf()) << "no tutorial";
     StepFor(engine::Seconds(0.5));
 
     BattlePassTierStepView* second = FreeTile(1);
     ASSERT_TRUE(second->GetClaimButtonComponent()->GameObject().ActiveInHierarchy());
     finger.Click(second->GetClaimButtonComponent()->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return !battlePass.Received(Pass::CLAIM).empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return !battlePass.Received(Pass::CLAIM).empty(); }, 40s));
     EXPECT_EQ(battlePass.Received(Pass::CLAIM).front().value("sOId", ""), "2");
     StepFor(engine::Seconds(2));
 
     finger.Click(*At("Purchase/Activate"));
-    ASSERT_TRUE(PumpUntil([&] { return pass.ActivatePopupRef() != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return pass.ActivatePopupRef() != nullptr; }, 40s));
     StepFor(engine::Seconds(1));
     engine::GameObject* activate = pass.ActivatePopupRef()->Content();
     finger.Click(activate->Transform().FindByPath("Panel/Close")->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return pass.ActivatePopupRef() == nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return pass.ActivatePopupRef() == nullptr; }, 40s));
     StepFor(engine::Seconds(1));
 
     BattlePassModel& model = BattlePassModel::Instance();
     engine::Prefs::Store().SetString(BattlePassModel::BATTLEPASS_OLD_STAGE, "0");
     finger.Click(*At("Close"));
-    ASSERT_TRUE(PumpUntil([&] { return pass.BattlePassPopupRef() == nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return pass.BattlePassPopupRef() == nullptr; }, 40s));
     EXPECT_EQ(engine::Prefs::Store().GetString(BattlePassModel::BATTLEPASS_OLD_STAGE),
               std::to_string(model.CurrentStage))
         << "the close stored what the popup showed";

@@ -22,19 +22,19 @@ class BattlePassPurchaseAppTest : public AppStartupFixture {};
 TEST_F(BattlePassPurchaseAppTest, AfterStartUpThePassPurchaseIsThePassHandlers) {
     Boot();
     ASSERT_TRUE(ReachLobby());
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [] {
             return QuarloBattlePassController::Instance() != nullptr &&
                    BattlePassModel::Instance().IsInitialized();
         },
-        20s));
+        80s));
     QuarloBattlePassController& pass = *QuarloBattlePassController::Instance();
     ASSERT_FALSE(BattlePassModel::Instance().IsTierEligible(2));
     const size_t progressAsks = battlePass.Received(FakeBattlePassServer::GET_PROGRESS).size();
 
     // The peer's plan sells its premium product first.
     pass.PurchasePassFromDefaultDeal(1);
-    ASSERT_TRUE(PumpUntil([&] { return pass.PurchaseSuccessfulPopupRef() != nullptr; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return pass.PurchaseSuccessfulPopupRef() != nullptr; }, 80s));
     StepFor(engine::Seconds(1));
 
     const auto completions = server.Purchases().Received(FakePurchaseServer::COMPLETE);

@@ -128,8 +128,8 @@ TEST_P(OfflineCardDragTest, AGradualMouseDragUpPlaysTheCardAndOneBelowTheLinePut
 
     const int turnsBefore = turns;
     DragUpAndLetGo(*card);
-    ASSERT_TRUE(PumpUntil([&] { return answers == 1; }, 5s)) << "the card was not played";
-    ASSERT_TRUE(PumpUntil([&] { return turns > turnsBefore && ClientMayMove(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return answers == 1; }, 20s)) << "the card was not played";
+    ASSERT_TRUE(PumpForGameTime([&] { return turns > turnsBefore && ClientMayMove(); }, 40s));
     EXPECT_EQ(CardOf(*client, kHand.front()), nullptr);
     EXPECT_EQ(Hand(*client).size(), kHand.size() - 1);
 }
@@ -140,12 +140,12 @@ using OnlineCardDragTest = CardDragRoad<OnlineMatchFixture>;
 
 TEST_P(OnlineCardDragTest, AGradualMouseDragUpPlaysTheCardAndOneBelowTheLinePutsItBack) {
     ASSERT_NO_FATAL_FAILURE(ToTheTable());
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return ClientMayMove() && TurnRecord() != nullptr &&
                    !TurnRecord()->PlayableCards.IsEmpty();
         },
-        60s))
+        240s))
         << "the client's turn with a card to play";
     StepFor(1s);
     const std::string text = TurnRecord()->PlayableCards.Cards.front().ToString();
@@ -159,7 +159,7 @@ TEST_P(OnlineCardDragTest, AGradualMouseDragUpPlaysTheCardAndOneBelowTheLinePuts
     EXPECT_EQ(CardOf(*client, text), card);
 
     DragUpAndLetGo(*card);
-    ASSERT_TRUE(PumpUntil([&] { return !tcp.Received("S1").empty(); }, 10s))
+    ASSERT_TRUE(PumpForGameTime([&] { return !tcp.Received("S1").empty(); }, 40s))
         << "the card was not played";
     EXPECT_NE(tcp.Received("S1").front().find(text), std::string::npos)
         << tcp.Received("S1").front();

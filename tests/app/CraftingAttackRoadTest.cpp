@@ -60,7 +60,8 @@ protected:
         auto* controller =
             dynamic_cast<QuarloCraftingSocialController*>(QuarloCraftingController::Instance());
         ASSERT_NE(controller, nullptr);
-        ASSERT_TRUE(PumpUntil([&] { return controller->VillageInstance() != nullptr; }, 30s));
+        ASSERT_TRUE(
+            PumpForGameTime([&] { return controller->VillageInstance() != nullptr; }, 120s));
         StepFor(engine::Seconds(2));
         // The village screen takes taps in the Lobby while see-through: its
         // cheats panel waits there hidden.
@@ -72,7 +73,8 @@ protected:
         CraftingEnterButtonView* enter = Only<CraftingEnterButtonView>();
         ASSERT_NE(enter, nullptr);
         finger.Click(enter->GameObject());
-        ASSERT_TRUE(PumpUntil([&] { return controller->TierAssignJackpotCollectInstance(); }, 10s));
+        ASSERT_TRUE(
+            PumpForGameTime([&] { return controller->TierAssignJackpotCollectInstance(); }, 40s));
         auto* popup = dynamic_cast<TierAssignJackpotCollectPopupView*>(
             controller->TierAssignJackpotCollectInstance());
         ASSERT_NE(popup, nullptr);
@@ -81,8 +83,8 @@ protected:
                             engine::Seconds(5)));
         StepFor(engine::Seconds(1));
         finger.Click(popup->progressButton->GameObject());
-        ASSERT_TRUE(PumpUntil(
-            [&] { return controller->TierAssignJackpotCollectInstance() == nullptr; }, 10s));
+        ASSERT_TRUE(PumpForGameTime(
+            [&] { return controller->TierAssignJackpotCollectInstance() == nullptr; }, 40s));
         StepFor(engine::Seconds(1));
     }
 
@@ -121,12 +123,12 @@ TEST_F(CraftingAttackRoadTest, TheCheatsPanelsAttackRowPlaysAttacksAndReturnsToT
     AttackVillageUI* screen = portal->_attackVillageUI.Get();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->Transform().Parent(), cheats->Transform().Parent());
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return screen->AnimationManager() != nullptr &&
                    screen->_elementsHolder->ActiveInHierarchy();
         },
-        10s));
+        40s));
     StepFor(engine::Seconds(1));
     EXPECT_EQ(crafting.BodiesOf(FakeCraftingServer::VILLAGE_TO_ATTACK),
               std::vector<std::string>{"{}"});
@@ -146,9 +148,9 @@ TEST_F(CraftingAttackRoadTest, TheCheatsPanelsAttackRowPlaysAttacksAndReturnsToT
     // play, and the success overlay comes up with the rewards.
     CraftingStructureAttackButtonView* target = buttons.back();
     finger.Click(target->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return Count(FakeCraftingServer::ATTACK) == 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Count(FakeCraftingServer::ATTACK) == 1; }, 40s));
     CraftingAttackAnimationManager* manager = screen->AnimationManager();
-    ASSERT_TRUE(PumpUntil([&] { return manager->AttackTween().IsActive(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return manager->AttackTween().IsActive(); }, 40s));
     StepFor(engine::Seconds(0.8));
     EXPECT_TRUE(manager->_attackObject->GameObject().ActiveSelf());
     EXPECT_TRUE(renderer->Snapshot(Snapshot("crafting-attack-road-flight.png")));
@@ -180,18 +182,18 @@ TEST_F(CraftingAttackRoadTest, TheCheatsPanelsAttackRowPlaysAttacksAndReturnsToT
     finger.Click(cheats->cheatsButton->GameObject());
     finger.Click(cheats->attackButton->GameObject());
     EXPECT_EQ(CraftingAttackUIPortal::AttackInstance(), portal) << "no second attack screen";
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return screen->AnimationManager() != nullptr &&
                    screen->_elementsHolder->ActiveInHierarchy();
         },
-        10s));
+        40s));
     StepFor(engine::Seconds(1));
     buttons = screen->GameObject().GetComponentsInChildren<CraftingStructureAttackButtonView>(
         engine::IncludeInactive::No);
     ASSERT_FALSE(buttons.empty());
     finger.Click(buttons.front()->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return Count(FakeCraftingServer::ATTACK) == 2; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Count(FakeCraftingServer::ATTACK) == 2; }, 40s));
     manager = screen->AnimationManager();
     CraftingAttackOverlayView* blocked = manager->_attackBlockedOverlay.Get();
     ASSERT_NE(blocked, nullptr);

@@ -39,7 +39,7 @@ protected:
             if (!ReachLobby())
                 return nullptr;
         }
-        if (!PumpUntil([] { return BaseCraftingUIPortal::Instance() != nullptr; }, 30s))
+        if (!PumpForGameTime([] { return BaseCraftingUIPortal::Instance() != nullptr; }, 120s))
             return nullptr;
         StepFor(engine::Seconds(2));
         engine::Forget(
@@ -47,12 +47,12 @@ protected:
                                                          true, true, false, false, true),
             "test.CreatePopup");
         FTUETransferToCraftingView* popup = nullptr;
-        PumpUntil(
+        PumpForGameTime(
             [&] {
                 popup = QueuedPopup<FTUETransferToCraftingView>();
                 return popup != nullptr && !popup->IsAnimating();
             },
-            10s);
+            40s);
         StepFor(engine::Seconds(0.5));
         return popup;
     }
@@ -62,7 +62,8 @@ protected:
         if (button == nullptr)
             return false;
         finger.Click(button->GameObject());
-        return PumpUntil([] { return QueuedPopup<FTUETransferToCraftingView>() == nullptr; }, 10s);
+        return PumpForGameTime([] { return QueuedPopup<FTUETransferToCraftingView>() == nullptr; },
+                               40s);
     }
     // Enters the village and leaves it again, each to its end.
     void EnterAndLeave(BaseCraftingUIPortal& portal) {
@@ -153,7 +154,7 @@ TEST_F(CraftingFtueHandoverTest, ARefusedCompletionStillClosesAndSendsTheEnd) {
 TEST_F(CraftingFtueHandoverTest, WithoutAPortalOrLobbyAnimationTheHandOverStillEnds) {
     Boot();
     ASSERT_TRUE(ReachLobby());
-    ASSERT_TRUE(PumpUntil([] { return BaseCraftingUIPortal::Instance() != nullptr; }, 30s));
+    ASSERT_TRUE(PumpForGameTime([] { return BaseCraftingUIPortal::Instance() != nullptr; }, 120s));
     ASSERT_NE(LobbyAnimationController::Instance(), nullptr);
     engine::Destroy(LobbyAnimationController::Instance());
     Step();

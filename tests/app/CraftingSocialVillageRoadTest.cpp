@@ -53,7 +53,7 @@ TEST_F(CraftingSocialVillageRoadTest, EnteringTheVillageShowsTheAssignJackpotOnc
     auto* controller =
         dynamic_cast<QuarloCraftingSocialController*>(QuarloCraftingController::Instance());
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return controller->VillageInstance() != nullptr; }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return controller->VillageInstance() != nullptr; }, 120s));
     StepFor(engine::Seconds(2));
     EXPECT_EQ(Count(FakeCraftingServer::CONFIG), 1u);
     CraftingEnterButtonView* enter = Only<CraftingEnterButtonView>();
@@ -68,7 +68,8 @@ TEST_F(CraftingSocialVillageRoadTest, EnteringTheVillageShowsTheAssignJackpotOnc
     const int64_t coinsBefore = user->GetCoins();
 
     finger.Click(enter->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return controller->TierAssignJackpotCollectInstance(); }, 10s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return controller->TierAssignJackpotCollectInstance(); }, 40s));
     auto* popup = dynamic_cast<TierAssignJackpotCollectPopupView*>(
         controller->TierAssignJackpotCollectInstance());
     ASSERT_NE(popup, nullptr);
@@ -81,8 +82,8 @@ TEST_F(CraftingSocialVillageRoadTest, EnteringTheVillageShowsTheAssignJackpotOnc
     EXPECT_TRUE(renderer->Snapshot(Snapshot("crafting-social-tier-assign.png")));
 
     finger.Click(popup->progressButton->GameObject());
-    ASSERT_TRUE(
-        PumpUntil([&] { return controller->TierAssignJackpotCollectInstance() == nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return controller->TierAssignJackpotCollectInstance() == nullptr; }, 40s));
     StepFor(engine::Seconds(1));
     ASSERT_EQ(screen->CachedStructureButtonViews().size(), 3u);
 
@@ -94,11 +95,11 @@ TEST_F(CraftingSocialVillageRoadTest, EnteringTheVillageShowsTheAssignJackpotOnc
     const int32_t levelBefore = Level(1);
     const int64_t cost = (*QuarloCraftingModel::Instance().Tier->Structures())[1].Cost;
     finger.Click(button->button->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return Count(FakeCraftingServer::SOCIAL_BUILD) == 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Count(FakeCraftingServer::SOCIAL_BUILD) == 1; }, 40s));
     ASSERT_EQ(Count(FakeCraftingServer::SOCIAL_BUILD), 1u);
     EXPECT_EQ(engine::Json::parse(crafting.BodiesOf(FakeCraftingServer::SOCIAL_BUILD)[0]),
               (engine::Json{{"oIx", 1}}));
-    ASSERT_TRUE(PumpUntil([&] { return Level(1) == levelBefore + 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Level(1) == levelBefore + 1; }, 40s));
     StepFor(engine::Seconds(3));
     EXPECT_EQ(controller->TierAssignJackpotCollectInstance(), nullptr);
     // The village's currency is the coins: the build paid for, the jackpot

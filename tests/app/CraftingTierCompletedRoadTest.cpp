@@ -66,7 +66,7 @@ TEST_F(CraftingTierCompletedRoadTest, BuildingTheLastLevelCompletesTheTierAndLoa
     ASSERT_TRUE(ReachLobby());
     QuarloCraftingController* controller = QuarloCraftingController::Instance();
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return controller->VillageInstance() != nullptr; }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return controller->VillageInstance() != nullptr; }, 120s));
     StepFor(engine::Seconds(2));
     CraftingEnterButtonView* enter = Only<CraftingEnterButtonView>();
     ASSERT_NE(enter, nullptr);
@@ -99,22 +99,24 @@ TEST_F(CraftingTierCompletedRoadTest, BuildingTheLastLevelCompletesTheTierAndLoa
                                     engine::Seconds(3)));
         const int32_t levelBefore = Level(next->StructureIndex());
         finger.Click(next->button->GameObject());
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime(
             [&] { return crafting.BodiesOf(FakeCraftingServer::BUILD).size() == builds + 1; },
-            10s));
+            40s));
         ++builds;
         // The reply, the build animation and the comet.
         ASSERT_TRUE(
-            PumpUntil([&] { return Level(next->StructureIndex()) == levelBefore + 1; }, 10s));
+            PumpForGameTime([&] { return Level(next->StructureIndex()) == levelBefore + 1; }, 40s));
         StepFor(engine::Seconds(3));
     }
     EXPECT_EQ(builds, 10u) << "4 + 5 + 1 levels were left";
     EXPECT_EQ(crafting.PeerLevels(), (std::vector<int>{5, 5, 3}));
     EXPECT_EQ(crafting.PeerBalance(), 0);
-    ASSERT_TRUE(PumpUntil([&] { return controller->TierCompletedInstance() != nullptr; }, 10s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return controller->TierCompletedInstance() != nullptr; }, 40s));
     auto* popup = dynamic_cast<TierCompletedPopupView*>(controller->TierCompletedInstance());
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return popup->tierRewardsScreen->ActiveInHierarchy(); }, 10s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return popup->tierRewardsScreen->ActiveInHierarchy(); }, 40s));
     StepFor(engine::Seconds(1));
     EXPECT_EQ(crafting.BodiesOf(FakeCraftingServer::TIER_JACKPOT).size(), 1u);
     EXPECT_THAT(*audio, PlayedInOrder({"Crafting/TierCompleted"}));
@@ -124,7 +126,8 @@ TEST_F(CraftingTierCompletedRoadTest, BuildingTheLastLevelCompletesTheTierAndLoa
     StepFor(engine::Seconds(0.7));
     EXPECT_TRUE(popup->transitionScreen->ActiveInHierarchy());
     EXPECT_TRUE(renderer->Snapshot(Snapshot("crafting-transition.png")));
-    ASSERT_TRUE(PumpUntil([&] { return controller->TierCompletedInstance() == nullptr; }, 20s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return controller->TierCompletedInstance() == nullptr; }, 80s));
     StepFor(engine::Seconds(1));
     EXPECT_THAT(*audio, PlayedInOrder({"Crafting/TransitionStart", "Crafting/TransitionLoop",
                                        "Crafting/TransitionEnd"}));
@@ -159,7 +162,7 @@ TEST_F(CraftingTierCompletedRoadTest, AVillageCachedByAnOlderBuildIsNotTheOneSho
     ASSERT_TRUE(ReachLobby());
     QuarloCraftingController* controller = QuarloCraftingController::Instance();
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return controller->VillageInstance() != nullptr; }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return controller->VillageInstance() != nullptr; }, 120s));
     StepFor(engine::Seconds(1));
     EXPECT_NE(BaseCraftingVillageCamera::Instance(), nullptr);
     EXPECT_NE(

@@ -71,7 +71,7 @@ TEST_F(CraftingVillage3DRoadTest, TheLobbyEntersThePeersVillageInDepthAndBuildsT
     ASSERT_TRUE(ReachLobby());
     QuarloCraftingController* controller = QuarloCraftingController::Instance();
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return controller->VillageInstance() != nullptr; }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return controller->VillageInstance() != nullptr; }, 120s));
     StepFor(engine::Seconds(2));
     CraftingEnterButtonView* enter = Only<CraftingEnterButtonView>();
     ASSERT_NE(enter, nullptr);
@@ -158,15 +158,15 @@ TEST_F(CraftingVillage3DRoadTest, TheLobbyEntersThePeersVillageInDepthAndBuildsT
             .Position();
     finger.Click(button->button->GameObject());
     EXPECT_FALSE(camera->IsCameraFree());
-    ASSERT_TRUE(
-        PumpUntil([&] { return !crafting.BodiesOf(FakeCraftingServer::BUILD).empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return !crafting.BodiesOf(FakeCraftingServer::BUILD).empty(); }, 40s));
     EXPECT_EQ(engine::Json::parse(crafting.BodiesOf(FakeCraftingServer::BUILD).front()),
               (engine::Json{{"objIdx", index}}));
     // The reply: the built structure's button shows its next level, the
     // others keep theirs.
     const auto* built = dynamic_cast<CraftingStaticStructureButtonView*>(button);
     ASSERT_TRUE(
-        PumpUntil([&] { return built->_structureLevelImage->Sprite() != pictures[0]; }, 10s));
+        PumpForGameTime([&] { return built->_structureLevelImage->Sprite() != pictures[0]; }, 40s));
     EXPECT_EQ(built->_structureLevelImage->Sprite(),
               views[static_cast<std::size_t>(index)]->GetSpriteForStructureIndex());
     for (std::size_t i = 1; i < pictures.size(); ++i) {

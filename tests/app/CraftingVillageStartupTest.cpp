@@ -50,9 +50,9 @@ protected:
     }
 
     // Steps until a tap at `at` lands on target or one of its children,
-    // within 5 s of real time.
+    // within 20 s of game time.
     bool AwaitTapsOn(engine::Vector2 at, const engine::GameObject& target) {
-        return PumpUntil(
+        return PumpForGameTime(
             [&] {
                 for (const engine::GameObject* hit = PointerInjector::Hit(at); hit != nullptr;
                      hit = hit->Transform().Parent() != nullptr
@@ -62,7 +62,7 @@ protected:
                         return true;
                 return false;
             },
-            std::chrono::seconds(5));
+            std::chrono::seconds(20));
     }
     // Drawn: active, and not faded out by a canvas group.
     static bool Visible(const engine::GameObject& object) {
@@ -84,7 +84,7 @@ TEST_F(CraftingVillageStartupTest, TheLobbyPlacesThePeersVillageAndABuildPlaysOn
     QuarloCraftingController* controller = QuarloCraftingController::Instance();
     ASSERT_NE(controller, nullptr);
     std::vector<CraftingVillageStructureView*> views;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             engine::GameObject* village = controller->VillageInstance();
             if (village == nullptr)
@@ -96,7 +96,7 @@ TEST_F(CraftingVillageStartupTest, TheLobbyPlacesThePeersVillageAndABuildPlaysOn
                     views.push_back(view.Get());
             return views.size() == 3;
         },
-        30s));
+        120s));
     EXPECT_EQ(controller->VillageInstance()->Scene()->Name(), "Lobby");
     EXPECT_EQ(Shown(*views[0]), "010000");
     EXPECT_EQ(Shown(*views[1]), "100000");
@@ -146,7 +146,7 @@ TEST_F(CraftingVillageStartupTest, TheLobbyHoldsTheHiddenScreenAndATapBuilds) {
     ASSERT_TRUE(ReachLobby());
     QuarloCraftingController* controller = QuarloCraftingController::Instance();
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return controller->VillageInstance() != nullptr; }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return controller->VillageInstance() != nullptr; }, 120s));
     StepFor(engine::Seconds(1));
     engine::GameObject* screenObject = nullptr;
     for (engine::GameObject* root : controller->VillageInstance()->Scene()->GetRootGameObjects())
@@ -169,8 +169,8 @@ TEST_F(CraftingVillageStartupTest, TheLobbyHoldsTheHiddenScreenAndATapBuilds) {
 
     PointerInjector pointer([this] { Step(); });
     pointer.Click(first.button->GameObject());
-    ASSERT_TRUE(
-        PumpUntil([&] { return !crafting.BodiesOf(FakeCraftingServer::BUILD).empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return !crafting.BodiesOf(FakeCraftingServer::BUILD).empty(); }, 40s));
     EXPECT_EQ(engine::Json::parse(crafting.BodiesOf(FakeCraftingServer::BUILD)[0]),
               (engine::Json{{"objIdx", first.StructureIndex()}}));
     StepFor(engine::Seconds(4));
@@ -192,7 +192,7 @@ TEST_F(CraftingVillageStartupTest, ATapEntersTheVillageABuildLandsAndTheLeaveBut
     ASSERT_TRUE(ReachLobby());
     QuarloCraftingController* controller = QuarloCraftingController::Instance();
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return controller->VillageInstance() != nullptr; }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return controller->VillageInstance() != nullptr; }, 120s));
     StepFor(engine::Seconds(2));
 
     CraftingEnterButtonView* enter = Only<CraftingEnterButtonView>();
@@ -248,12 +248,12 @@ TEST_F(CraftingVillageStartupTest, ATapEntersTheVillageABuildLandsAndTheLeaveBut
     ASSERT_NE(leave, nullptr);
     CraftingStructureButtonView& first = *screen->CachedStructureButtonViews()[0];
     finger.Click(first.button->GameObject());
-    ASSERT_TRUE(
-        PumpUntil([&] { return !crafting.BodiesOf(FakeCraftingServer::BUILD).empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return !crafting.BodiesOf(FakeCraftingServer::BUILD).empty(); }, 40s));
     EXPECT_EQ(engine::Json::parse(crafting.BodiesOf(FakeCraftingServer::BUILD)[0]),
               (engine::Json{{"objIdx", first.StructureIndex()}}));
     EXPECT_FALSE(leave->button->Interactable());
-    ASSERT_TRUE(PumpUntil([&] { return comets == 1; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return comets == 1; }, 80s));
     StepFor(engine::Seconds(2));
     EXPECT_TRUE(leave->button->Interactable());
     ASSERT_TRUE(QuarloCraftingModel::Instance().Tier);

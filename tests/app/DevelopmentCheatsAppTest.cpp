@@ -63,7 +63,7 @@ protected:
 TEST_F(DevelopmentCheatsAppTest, FiveTapsOnTheTableOpenTheCheatsPopupWhoseCheatsReachThePeer) {
     renderer = UseOffscreenRenderer(1920, 1080);
     ASSERT_NO_FATAL_FAILURE(ToTheTable());
-    ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return ClientMayMove(); }, 120s));
     const auto tables = engine::FindObjectsOfType<TableView>();
     ASSERT_EQ(tables.size(), 1u);
     TableView& table = *tables.front();
@@ -81,12 +81,12 @@ TEST_F(DevelopmentCheatsAppTest, FiveTapsOnTheTableOpenTheCheatsPopupWhoseCheats
     EXPECT_EQ(QueuedPopup<GondelInGameCheatsPopup>(), nullptr);
     finger.Click(area);
     GondelInGameCheatsPopup* popup = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             popup = QueuedPopup<GondelInGameCheatsPopup>();
             return popup != nullptr && !popup->IsAnimating();
         },
-        10s));
+        40s));
     auto* general = popup->GameObject().GetComponentInChildren<GondelInGameGeneralCheatsView>();
     ASSERT_NE(general, nullptr);
 
@@ -102,7 +102,7 @@ TEST_F(DevelopmentCheatsAppTest, FiveTapsOnTheTableOpenTheCheatsPopupWhoseCheats
         popup->GameObject().GetComponentInChildren<GondelInGameCheatsCardsSelectorView>(
             engine::IncludeInactive::Yes);
     ASSERT_NE(selector, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return selector->GameObject().ActiveInHierarchy(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return selector->GameObject().ActiveInHierarchy(); }, 20s));
     StepFor(1s);
     for (const char* card : {"Y7", "Y7", "LK"}) {
         for (auto* button :
@@ -118,9 +118,10 @@ TEST_F(DevelopmentCheatsAppTest, FiveTapsOnTheTableOpenTheCheatsPopupWhoseCheats
     Snapshot("ingame-cheats-card-selector.png");
     const std::size_t before = CheatFrames().size();
     Tap(finger, popup->GameObject(), "CardsSelector/Confirm");
-    ASSERT_TRUE(PumpUntil([&] { return CheatFrames().size() > before; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return CheatFrames().size() > before; }, 40s));
     EXPECT_EQ(CheatFrames().back(), "C3{Y7|Y7|LK,0}");
-    ASSERT_TRUE(PumpUntil([] { return QueuedPopup<GondelInGameCheatsPopup>() == nullptr; }, 10s))
+    ASSERT_TRUE(
+        PumpForGameTime([] { return QueuedPopup<GondelInGameCheatsPopup>() == nullptr; }, 40s))
         << "a cheat sent closes the popup";
 }
 
@@ -132,11 +133,11 @@ TEST_F(DevelopmentCheatsAppTest, TheSideMenusCheatsEntryOpensTheLobbyPanels) {
     Boot();
     ASSERT_TRUE(ReachLobby());
     GondelLobbyPlayEnergyButtonView* play = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (play = PlayButton()) != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return (play = PlayButton()) != nullptr; }, 40s));
     StepFor(2s);
     finger.Click(play->GameObject());
-    ASSERT_TRUE(PumpUntil(
-        [&] { return !server.Received("getPreGamePopupData", "game/pregamepopup").empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return !server.Received("getPreGamePopupData", "game/pregamepopup").empty(); }, 40s));
     StepFor(2s);
     QuarloPopupsManager::Instance()->RemoveAllPopups();
     StepFor(1s);
@@ -144,14 +145,14 @@ TEST_F(DevelopmentCheatsAppTest, TheSideMenusCheatsEntryOpensTheLobbyPanels) {
     ASSERT_EQ(MenuPanelView::Instances().size(), 1u);
     MenuPanelView::Instances().front()->OnCheatsClick();
     GondelMomentumLobbyCheatsView* momentum = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             for (auto* view : engine::FindObjectsOfType<GondelMomentumLobbyCheatsView>())
                 if (view->GameObject().ActiveInHierarchy())
                     momentum = view;
             return momentum != nullptr;
         },
-        10s));
+        40s));
     StepFrames(2);
     EXPECT_EQ(engine::FindObjectsOfType<GondelMomentumLobbyCheatsView>().size(), 1u)
         << "only the overlay's copy of the panels is left";
@@ -166,8 +167,8 @@ TEST_F(DevelopmentCheatsAppTest, TheSideMenusCheatsEntryOpensTheLobbyPanels) {
         Tap(finger, panels, "Momentum/SetMomentum");
         StepFrames(2);
     }
-    ASSERT_TRUE(PumpUntil(
-        [&] { return !server.Received("setMomentumWinGames", "lobby/cheat").empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return !server.Received("setMomentumWinGames", "lobby/cheat").empty(); }, 40s));
     StepFor(1s);
     const auto cheats = server.Received("setMomentumWinGames", "lobby/cheat");
     ASSERT_EQ(cheats.size(), 1u) << "only the whole number was sent";
@@ -176,13 +177,13 @@ TEST_F(DevelopmentCheatsAppTest, TheSideMenusCheatsEntryOpensTheLobbyPanels) {
 
     const std::size_t resets = battlePass.Received(FakeBattlePassServer::RESET).size();
     Tap(finger, panels, "BattlePass/RestorePlans");
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] { return battlePass.Received(FakeBattlePassServer::RESET).size() == resets + 1; },
-        10s));
+        40s));
 
     // The panels' way to the in-app-message data viewer.
     Tap(finger, panels, "InAppMessages");
-    ASSERT_TRUE(PumpUntil([] { return QueuedPopup<QuarloIMSDataView>() != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return QueuedPopup<QuarloIMSDataView>() != nullptr; }, 40s));
 }
 
 TEST_F(DevelopmentCheatsAppTest, TheDataViewerShowsTheLoginsDocument) {
@@ -195,7 +196,7 @@ TEST_F(DevelopmentCheatsAppTest, TheDataViewerShowsTheLoginsDocument) {
     auto opened = QuarloPopupsManager::Instance()->CreatePopup(
         QuarloIMSDataView::POPUP_KEY, QuarloPopupAddMode::ShowImmediatelyAndKeepOther, true, true,
         false, false, false);
-    ASSERT_TRUE(PumpUntil([&] { return opened.Completed(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return opened.Completed(); }, 40s));
     ASSERT_NE(opened.Result(), nullptr);
     auto* view = opened.Result()->GetComponent<QuarloIMSDataView>();
     ASSERT_NE(view, nullptr);

@@ -87,7 +87,7 @@ TEST_F(EndlessOfferRoadTest, TheStartupsControllerOpensTheZoneAndAPurchaseMovesT
     std::shared_ptr<IMSInteractionZone> zone = offers->IMSGameAdapter()->GetIZone("800");
     ASSERT_NE(zone, nullptr);
     auto opening = offers->OpenEndlessOffer(zone, QuarloPopupAddMode::ShowImmediatelyAndKeepOther);
-    ASSERT_TRUE(PumpUntil([&] { return opening.Completed(); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return opening.Completed(); }, 80s));
     ASSERT_TRUE(opening.Result());
     std::shared_ptr<EndlessOffersModel> model = offers->GetModel("800");
     ASSERT_NE(model, nullptr);
@@ -95,14 +95,14 @@ TEST_F(EndlessOfferRoadTest, TheStartupsControllerOpensTheZoneAndAPurchaseMovesT
     EXPECT_EQ(model->GetActiveOfferIndex(), 1);
 
     EndlessOffers::SnakeTemplateView* snake = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             const auto found = engine::FindObjectsOfType<EndlessOffers::SnakeTemplateView>();
             snake = found.empty() ? nullptr : found.front();
             return snake != nullptr && snake->GameObject().ActiveInHierarchy() &&
                    Shown(*snake, 0) == 1;
         },
-        10s));
+        40s));
     EXPECT_EQ(snake->Model(), model) << "the model injected into the popup's template";
     EXPECT_EQ(Shown(*snake, 1), 2);
     ProgressBarView* bar = snake->GameObject()
@@ -138,7 +138,7 @@ TEST_F(EndlessOfferRoadTest, TheStartupsControllerOpensTheZoneAndAPurchaseMovesT
               offers->GetLocalizedPrice("4.99", model->OffersList[1]->PackageId.value_or("")));
     finger.Click(buy->GameObject());
     EXPECT_TRUE(offers->IsExecuting());
-    ASSERT_TRUE(PumpUntil([&] { return !redeemed.empty(); }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return !redeemed.empty(); }, 120s));
     EXPECT_FALSE(offers->IsExecuting());
     EXPECT_EQ(redeemed, (std::vector<std::pair<int32_t, int32_t>>{{1, 2}}));
     EXPECT_EQ(model->OffersList[1]->State, EndlessOffers::OfferState::Claimed);
@@ -157,12 +157,12 @@ TEST_F(EndlessOfferRoadTest, TheStartupsControllerOpensTheZoneAndAPurchaseMovesT
     RewardsOverlayView* overlay = snake->rewardsOverlayView.Get();
     ASSERT_NE(overlay, nullptr);
     engine::GameObject& collect = overlay->_button->GameObject();
-    ASSERT_TRUE(PumpUntil([&] { return collect.ActiveInHierarchy(); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return collect.ActiveInHierarchy(); }, 80s));
     EXPECT_EQ(bar->PreviousBarIndex(), 1) << "the bar passed to its second stage";
     StepFor(engine::Seconds(1));
     EXPECT_EQ(Shown(*snake, 0), 1) << "the window waits for the player";
     finger.Click(collect);
-    ASSERT_TRUE(PumpUntil([&] { return Shown(*snake, 0) == 2; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Shown(*snake, 0) == 2; }, 80s));
     EXPECT_FALSE(collect.ActiveInHierarchy());
 
     StepFor(engine::Seconds(2));

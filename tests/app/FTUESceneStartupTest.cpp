@@ -60,31 +60,31 @@ TEST_F(FTUESceneStartupTest, TheTutorialLoadsAloneFromTheLobbyPlaysAndQuitsBackT
     StepFor(engine::Seconds(2));
 
     Await(QO::C().SceneManager().LoadSceneAsync("FTUE"));
-    ASSERT_TRUE(PumpUntil([] { return Director() != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return Director() != nullptr; }, 40s));
     EXPECT_FALSE(engine::SceneManager::IsLoaded("Lobby"));
     StepFor(engine::Seconds(1));
     EXPECT_EQ(Count("FTUE:1:STEP:0"), 1);
 
     ASSERT_NO_FATAL_FAILURE(Tap("Page0/Button"));
-    ASSERT_TRUE(PumpUntil([] { return Highlighted() != nullptr; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([] { return Highlighted() != nullptr; }, 80s));
     BaseCardPresenter* card = Highlighted();
     EXPECT_EQ(card->Card()->ToString(), "Y2");
     finger.Click(card->GameObject());
-    ASSERT_TRUE(PumpUntil(
-        [] { return Director() != nullptr && Director()->Step() == FTUEStep::L1_Step5; }, 20s));
+    ASSERT_TRUE(PumpForGameTime(
+        [] { return Director() != nullptr && Director()->Step() == FTUEStep::L1_Step5; }, 80s));
     for (int i = 0; i <= 5; ++i)
         EXPECT_EQ(Count("FTUE:1:STEP:" + std::to_string(i)), 1) << i;
     EXPECT_TRUE(ToTheSdk("FTUE:1:STEP:3"));
 
     ASSERT_NO_FATAL_FAILURE(Tap("QuitButton"));
     QuestionPopupView* popup = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             const auto found = engine::FindObjectsOfType<QuestionPopupView>();
             popup = found.empty() ? nullptr : found.front();
             return popup != nullptr && !popup->IsAnimating();
         },
-        10s));
+        40s));
     engine::Transform* accept = popup->Transform().FindDeepChild("AcceptButton");
     ASSERT_NE(accept, nullptr);
     finger.Click(accept->GameObject());
@@ -102,7 +102,7 @@ TEST_F(FTUESceneStartupTest, TheSummarysNewGameFindsAGameOnTheHighestTableOverTh
     ASSERT_TRUE(ReachLobby());
     StepFor(engine::Seconds(2));
     Await(QO::C().SceneManager().LoadSceneAsync("FTUE"));
-    ASSERT_TRUE(PumpUntil([] { return Director() != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return Director() != nullptr; }, 40s));
     StepFor(engine::Seconds(1));
     // The overlay the declaration ends with; the login assigned no
     // experiment 5, so it offers the first match.
@@ -117,7 +117,7 @@ TEST_F(FTUESceneStartupTest, TheSummarysNewGameFindsAGameOnTheHighestTableOverTh
     EXPECT_EQ(GondelTableController::SelectedTableId(), "7");
     finger.Click(summary->button->GameObject());
 
-    ASSERT_TRUE(PumpUntil([&] { return tcp.Received("L1").size() == 1; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return tcp.Received("L1").size() == 1; }, 80s));
     const std::string findGame = tcp.Received("L1").front();
     EXPECT_NE(findGame.find(",7,"), std::string::npos) << findGame;
     EXPECT_TRUE(engine::SceneManager::IsLoaded("MatchMaking"));
@@ -130,7 +130,7 @@ TEST_F(FTUESceneStartupTest, TheLessonViewsQuitButtonLoadsTheLobbyAlone) {
     ASSERT_TRUE(ReachLobby());
     StepFor(engine::Seconds(2));
     Await(QO::C().SceneManager().LoadSceneAsync("FTUE"));
-    ASSERT_TRUE(PumpUntil([] { return Director() != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return Director() != nullptr; }, 40s));
     const auto lessons = engine::FindObjectsOfType<VoskFTUEManagerView>();
     ASSERT_EQ(lessons.size(), 1u);
     EXPECT_EQ(Count("FTUE_Start_Lesson"), 1);

@@ -25,15 +25,15 @@ TEST_F(GondelRootStartupTest, TheLobbyRootRefreshesAfterLoginAndKeepsTheDailyRem
     ASSERT_TRUE(ReachLobby());
     ASSERT_NE(GondelManager::Instance(), nullptr);
     EXPECT_EQ(CoreManager::Instance(), GondelManager::Instance());
-    EXPECT_TRUE(
-        PumpUntil([&] { return !server.Received("getLevelData", "game/levels").empty(); }, 5s));
-    EXPECT_TRUE(PumpUntil(
+    EXPECT_TRUE(PumpForGameTime(
+        [&] { return !server.Received("getLevelData", "game/levels").empty(); }, 20s));
+    EXPECT_TRUE(PumpForGameTime(
         [&] {
             const auto& scheduled = device.ScheduledNotifications();
             return std::count_if(scheduled.begin(), scheduled.end(),
                                  [](const auto& n) { return n.Id >= 1000 && n.Id <= 1006; }) == 7;
         },
-        5s));
+        20s));
     for (const auto& line : Logs().Lines()) {
         if (line.type != engine::LogType::Warning && line.type != engine::LogType::Error)
             continue;

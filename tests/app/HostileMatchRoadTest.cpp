@@ -37,12 +37,12 @@ protected:
     // client asks for the match again and has its turn back from the answer.
     void SendHostile(const std::string& frame, bool asksAgain) {
         SCOPED_TRACE(frame.substr(0, 100));
-        ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 20s)) << "the client's turn";
+        ASSERT_TRUE(PumpForGameTime([&] { return ClientMayMove(); }, 80s)) << "the client's turn";
         const std::size_t errors = ErrorLines();
         const std::size_t refusals = Logs().CountContaining("Match message " + frame.substr(0, 2));
         const std::size_t rejoins = tcp.Received("G8").size();
         ASSERT_TRUE(tcp.Send(frame));
-        ASSERT_TRUE(PumpUntil([&] { return ErrorLines() > errors; }, 10s)) << "no Error line";
+        ASSERT_TRUE(PumpForGameTime([&] { return ErrorLines() > errors; }, 40s)) << "no Error line";
         const int64_t frames = engine::Time::FrameCount();
         const double time = engine::Time::Time();
         for (int i = 0; i < 3; ++i)
@@ -51,9 +51,9 @@ protected:
         EXPECT_GT(engine::Time::Time(), time);
         EXPECT_EQ(Logs().CountContaining("Match message " + frame.substr(0, 2)), refusals + 1);
         if (asksAgain) {
-            ASSERT_TRUE(PumpUntil([&] { return tcp.Received("G8").size() > rejoins; }, 10s))
+            ASSERT_TRUE(PumpForGameTime([&] { return tcp.Received("G8").size() > rejoins; }, 40s))
                 << "the match was not asked for again";
-            ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 30s))
+            ASSERT_TRUE(PumpForGameTime([&] { return ClientMayMove(); }, 120s))
                 << "the client's turn did not come back";
         } else {
             StepFor(1s);
@@ -114,7 +114,7 @@ TEST_F(HostileMatchRoadTest, ImpossibleMessagesAtTheFirstTurnAreRefusedAndTheMat
     EXPECT_EQ(Logs().CountContaining("refused, nothing of it applied"), cases.size());
 
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return gameEnds == 1 && matchEnds == 1; }, 80s));
     EXPECT_TRUE(script->Ended());
     EXPECT_EQ(Logs().CountContaining("refused, nothing of it applied"), cases.size())
         << "the server's own messages are all taken";

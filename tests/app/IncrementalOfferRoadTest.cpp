@@ -108,20 +108,20 @@ TEST_F(IncrementalOfferRoadTest,
     ASSERT_NE(zone, nullptr);
     auto opening =
         offers->OpenIncrementalOffer(zone, QuarloPopupAddMode::ShowImmediatelyAndKeepOther);
-    ASSERT_TRUE(PumpUntil([&] { return opening.Completed(); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return opening.Completed(); }, 80s));
     ASSERT_TRUE(opening.Result());
     std::shared_ptr<IncrementalOffer> model = offers->GetModel("FBB");
     ASSERT_NE(model, nullptr);
     EXPECT_TRUE(offers->ViewManager().IsPopupOpen(*model));
 
     IncrementalOffersView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             view = Shown<IncrementalOffersView>();
             return view != nullptr && view->GameObject().ActiveInHierarchy() &&
                    view->backgroundImage->Sprite() != nullptr;
         },
-        10s));
+        40s));
     EXPECT_EQ(view->Model(), model);
     EXPECT_EQ(view->headerImage->Sprite()->Rect().width, 600) << "the atlas's \"main_header\"";
     EXPECT_NE(view->callToActionText->Font(), nullptr);
@@ -142,12 +142,12 @@ TEST_F(IncrementalOfferRoadTest,
         return indexes;
     };
     // Each tile shows its state once the platform has placed its goods.
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return shown() == std::vector<int32_t>{0, 1, 2} && tiles[0]->ShownState() &&
                    tiles[1]->ShownState() && tiles[2]->ShownState();
         },
-        10s));
+        40s));
     EXPECT_TRUE(tiles[0]->button->Interactable());
     EXPECT_FALSE(tiles[1]->button->Interactable());
     EXPECT_FALSE(tiles[2]->button->Interactable());
@@ -180,12 +180,12 @@ TEST_F(IncrementalOfferRoadTest,
     PointerInjector finger{[this] { Step(); }};
     finger.Click(tiles[0]->button->GameObject());
     finger.Click(tiles[0]->button->GameObject());
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             moved = moved || snakeAnimator->GetCurrentStateInfo(0).IsName("MoveAllOffers");
             return !offers->IsExecuting() && completed > 0;
         },
-        30s));
+        120s));
     EXPECT_TRUE(moved) << "the snake moved its tiles up";
     EXPECT_EQ(shown(), (std::vector<int32_t>{1, 2, 0})) << "the next window";
     EXPECT_TRUE(tiles[0]->button->Interactable());
@@ -195,7 +195,7 @@ TEST_F(IncrementalOfferRoadTest,
     EXPECT_EQ(model->OffersList[0].State, Offer::OfferState::Claimed);
     EXPECT_EQ(model->OffersList[1].State, Offer::OfferState::Awaiting);
     EXPECT_EQ(server.Purchases().Grants(), 1) << "one purchase for two presses";
-    ASSERT_TRUE(PumpUntil([&] { return QO::M().User()->GetCoins() != before; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return QO::M().User()->GetCoins() != before; }, 40s));
     StepFor(engine::Seconds(2));
     EXPECT_EQ(QO::M().User()->GetCoins(), before + 1000) << "credited once";
 }

@@ -44,22 +44,22 @@ TEST_F(LavaMissionPopupAppTest, TheLavaBannerOpensTheOptInWhoseStartLeadsToTheSt
     ASSERT_TRUE(BootWithThePeersMissions());
 
     // The carousel places its banners one by one.
-    TapCarouselBanner("680", engine::Seconds(60), engine::Seconds(90));
+    TapCarouselBanner("680", engine::Seconds(240), engine::Seconds(90));
 
     LavaMissionView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             view = Shown<LavaMissionView>();
             return view != nullptr && view->MissionModel() != nullptr;
         },
-        20s))
+        80s))
         << "the lava template from the zone's bundle, bound to a mission";
     EXPECT_EQ(view->MissionModel()->MissionType(), 15);
     EXPECT_EQ(view->MissionModel()->MissionId(), "7004");
     engine::Ref<IMSMissionPopup> popup(Shown<IMSMissionPopup>());
     ASSERT_TRUE(popup);
 
-    ASSERT_TRUE(PumpUntil([&] { return view->IsWaitingForOptIn(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return view->IsWaitingForOptIn(); }, 40s));
     EXPECT_EQ(view->State(), LavaMissionState::OptIn);
     engine::GameObject& count = At(*view, "Panel/StartScreen/Count");
     EXPECT_EQ(count.GetComponent<engine::Text>()->GetText(), "0/100");
@@ -68,15 +68,15 @@ TEST_F(LavaMissionPopupAppTest, TheLavaBannerOpensTheOptInWhoseStartLeadsToTheSt
     EXPECT_TRUE(missions.Received(FakeMissionsServer::OPT_IN).empty());
 
     Press(At(*view, "Panel/StartScreen/StartButton"));
-    ASSERT_TRUE(
-        PumpUntil([&] { return !missions.Received(FakeMissionsServer::OPT_IN).empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return !missions.Received(FakeMissionsServer::OPT_IN).empty(); }, 40s));
     const std::string body = missions.Received(FakeMissionsServer::OPT_IN)[0].dump();
     EXPECT_NE(body.find("\"mId\":\"7004\""), std::string::npos) << body;
     EXPECT_NE(body.find("\"oId\":1"), std::string::npos) << body;
-    ASSERT_TRUE(
-        PumpUntil([&] { return count.GetComponent<engine::Text>()->GetText() == "100/100"; }, 20s))
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return count.GetComponent<engine::Text>()->GetText() == "100/100"; }, 80s))
         << "the counter climbs to the starting size";
-    ASSERT_TRUE(PumpUntil([&] { return view->IsFtueInfoOpen(); }, 20s))
+    ASSERT_TRUE(PumpForGameTime([&] { return view->IsFtueInfoOpen(); }, 80s))
         << "the main screen, then the first-time info";
     EXPECT_TRUE(At(*view, "Panel/Header").ActiveInHierarchy());
     ASSERT_NE(view->Stage(), nullptr);
@@ -84,13 +84,14 @@ TEST_F(LavaMissionPopupAppTest, TheLavaBannerOpensTheOptInWhoseStartLeadsToTheSt
     EXPECT_TRUE(engine::Prefs::Store().HasKey(LavaMissionView::LavaFtueKey()));
     StepFor(engine::Seconds(1));
     Press(At(*view, "Panel/InfoScreen/CloseInfoButton"));
-    ASSERT_TRUE(PumpUntil([&] { return !view->IsFtueInfoOpen(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return !view->IsFtueInfoOpen(); }, 20s));
     StepFor(engine::Seconds(1));
     EXPECT_FALSE(At(*view, "Panel/InfoScreen").ActiveInHierarchy());
     Snapshot(renderer, "lava-main.png");
 
     Press(At(*view, "Panel/CloseButton"));
-    EXPECT_TRUE(PumpUntil([&] { return !popup || !popup->GameObject().ActiveInHierarchy(); }, 10s))
+    EXPECT_TRUE(
+        PumpForGameTime([&] { return !popup || !popup->GameObject().ActiveInHierarchy(); }, 40s))
         << "the template's X closes the message popup";
     EXPECT_EQ(missions.Received(FakeMissionsServer::OPT_IN).size(), 1u);
 }

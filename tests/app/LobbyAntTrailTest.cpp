@@ -54,7 +54,7 @@ TEST_F(LobbyAntTrailTest, TheTrailWaitsForTheLobbysEntryAndFollowsItsExit) {
     AntTrailViewHandler& handler = *handlers.front();
     EXPECT_TRUE(handler.ShouldShowAntTrail()) << "the peer's remote settings";
     AntTrailProgressionView& trail = *handler._antTrailProgressionView;
-    ASSERT_TRUE(PumpUntil([&] { return trail.DidFinishInit(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return trail.DidFinishInit(); }, 20s));
     AntTrailDrawerView& drawer = *trail.TrailDrawer();
     EXPECT_EQ(drawer.NumOfSteps(), 10);
     EXPECT_EQ(trail.LastStep(), 0);
@@ -67,11 +67,12 @@ TEST_F(LobbyAntTrailTest, TheTrailWaitsForTheLobbysEntryAndFollowsItsExit) {
                                            QuarloPopupAddMode::AddToQueueEnd, nullptr, nullptr,
                                            true, false, false, false, ""),
                    "popup");
-    ASSERT_TRUE(PumpUntil([&] { return popups.ShownPopups() > 0; }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return popups.ShownPopups() > 0; }, 20s));
     StepFor(engine::Seconds(1));
     EXPECT_EQ(Alpha(trail), 0) << "the lobby's exit";
     popups.Queue().front()->GetComponent<MessagePopupView>()->Close();
-    ASSERT_TRUE(PumpUntil([&] { return popups.ShownPopups() == 0 && Alpha(trail) == 1; }, 5s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return popups.ShownPopups() == 0 && Alpha(trail) == 1; }, 20s));
 
     // The lobby interface's entry animation, then what a player sees.
     StepFor(engine::Seconds(1));
@@ -82,7 +83,7 @@ TEST_F(LobbyAntTrailTest, TheTrailWaitsForTheLobbysEntryAndFollowsItsExit) {
 
     // Two steps won, as the end-game screen adds them.
     auto hop = trail.AddStepAdditive(2);
-    ASSERT_TRUE(PumpUntil([&] { return hop.Completed(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return hop.Completed(); }, 20s));
     EXPECT_EQ(trail.LastStep(), 2);
     EXPECT_EQ(Lit(drawer), "Step2");
 }

@@ -38,7 +38,7 @@ TEST_F(LobbyBalancePanelsTest, TheCoinsEconomyShowsOnlyTheCoinsTopBar) {
         ASSERT_NE(hidden->Get(), nullptr);
         EXPECT_FALSE((*hidden)->ActiveSelf()) << (*hidden)->Name();
     }
-    EXPECT_TRUE(PumpUntil([] { return TopBar("Coins") == "10,000"; }, 5s));
+    EXPECT_TRUE(PumpForGameTime([] { return TopBar("Coins") == "10,000"; }, 20s));
     EXPECT_EQ(TopBar("Gems"), "<none>");
     EXPECT_EQ(TopBar("Energy"), "<none>");
 

@@ -63,25 +63,27 @@ TEST_F(LobbyBonusAndSideMenuTest, TheLobbysBonusesClaimAndItsMenuSlidesIn) {
 
     // The hourly bonus, ready: one tap claims it and its countdown starts.
     LobbyHourlyBonusView* hourly = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (hourly = OnlyActive<LobbyHourlyBonusView>()); }, 10s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return (hourly = OnlyActive<LobbyHourlyBonusView>()); }, 40s));
     const engine::Vector2 claim =
         PointerInjector::ScreenCenterOf(hourly->_claimButton->GameObject());
     // Once the start-up screen has gone, a tap there reaches the button or
     // its caption.
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             const engine::GameObject* hit = PointerInjector::Hit(claim);
             return hit != nullptr &&
                    (hit == &hourly->_claimButton->GameObject() ||
                     hit->Transform().Parent() == &hourly->_claimButton->Transform());
         },
-        5s));
+        20s));
     StepFor(engine::Seconds(1));
     if (renderer != nullptr)
         EXPECT_TRUE(renderer->Snapshot(build / "lobby-hourly-bonus.png"));
     finger.Click(claim);
-    ASSERT_TRUE(PumpUntil([&] { return ClaimedKinds(server) == std::vector<int>{1}; }, 10s));
-    ASSERT_TRUE(PumpUntil([&] { return hourly->_tooltipButton->GameObject().ActiveSelf(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return ClaimedKinds(server) == std::vector<int>{1}; }, 40s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return hourly->_tooltipButton->GameObject().ActiveSelf(); }, 40s));
     StepFor(engine::Seconds(1));
     EXPECT_EQ(hourly->_timerText->GetText().rfind("Next in 59:", 0), 0u)
         << hourly->_timerText->GetText();
@@ -92,25 +94,29 @@ TEST_F(LobbyBonusAndSideMenuTest, TheLobbysBonusesClaimAndItsMenuSlidesIn) {
     EXPECT_TRUE(daily->_collectButtonBg->ActiveSelf());
     finger.Click(daily->GameObject());
     DailyBonusPopupView* popup = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             popup = QueuedPopup<DailyBonusPopupView>();
             return popup != nullptr && !popup->IsAnimating() && popup->DayViews().size() == 7;
         },
-        10s));
+        40s));
     StepFor(engine::Seconds(1));
     if (renderer != nullptr)
         EXPECT_TRUE(renderer->Snapshot(build / "daily-bonus-popup.png"));
     finger.Click(popup->claimButton->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return ClaimedKinds(server) == std::vector<int>{1, 12}; }, 10s));
-    ASSERT_TRUE(PumpUntil([&] { return popup->IsTimerRunning(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] {
+            return ClaimedKinds(server) == std::vector<int>{1, 12};
+        },
+        40s));
+    ASSERT_TRUE(PumpForGameTime([&] { return popup->IsTimerRunning(); }, 40s));
     auto* model = dynamic_cast<QuarloDailyBonus*>(
         QO::C().Bonus().Model()->FindBonus(QuarloBonus::BonusTypes::Daily));
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->NextStep(), 4);
     StepFor(engine::Seconds(1));
     finger.Click(popup->closeButton->GameObject());
-    ASSERT_TRUE(PumpUntil([] { return QueuedPopup<DailyBonusPopupView>() == nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return QueuedPopup<DailyBonusPopupView>() == nullptr; }, 40s));
     StepFor(engine::Seconds(1));
 
     // The menu icon slides the side menu in, with its entries.
@@ -119,7 +125,7 @@ TEST_F(LobbyBonusAndSideMenuTest, TheLobbysBonusesClaimAndItsMenuSlidesIn) {
     ASSERT_EQ(MenuPanelView::Instances().size(), 1u);
     MenuPanelView* menu = MenuPanelView::Instances().front();
     finger.Click(icon->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return menu->CatchesTaps(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return menu->CatchesTaps(); }, 20s));
     EXPECT_EQ(Count(MenuPanelView::ICON_CLICKED_EVENT), 1);
     EXPECT_FALSE(menu->_cheatsButton->GameObject().ActiveSelf()) << "never in a player's menu";
     StepFor(engine::Seconds(1));
@@ -129,17 +135,17 @@ TEST_F(LobbyBonusAndSideMenuTest, TheLobbysBonusesClaimAndItsMenuSlidesIn) {
     engine::Transform* entry = menu->Transform().FindByPath("Panel/Entries/DailyBonus");
     ASSERT_NE(entry, nullptr);
     finger.Click(entry->GameObject());
-    ASSERT_TRUE(PumpUntil([] { return QueuedPopup<DailyBonusPopupView>() != nullptr; }, 10s));
-    ASSERT_TRUE(
-        PumpUntil([&] { return !menu->CatchesTaps() && !menu->IsCurrentlyAnimating(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([] { return QueuedPopup<DailyBonusPopupView>() != nullptr; }, 40s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return !menu->CatchesTaps() && !menu->IsCurrentlyAnimating(); }, 20s));
     QueuedPopup<DailyBonusPopupView>()->CloseButtonPressed();
-    ASSERT_TRUE(PumpUntil([] { return QueuedPopup<DailyBonusPopupView>() == nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return QueuedPopup<DailyBonusPopupView>() == nullptr; }, 40s));
 
     // The settings popup, by its key: a tap on music switches it off.
     auto opened = QuarloPopupsManager::Instance()->CreatePopup(
         SettingsPopupView::PopupKey(), QuarloPopupAddMode::ShowImmediatelyAndCloseAllOthers, true,
         true, false, false, false);
-    ASSERT_TRUE(PumpUntil([&] { return opened.Completed(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return opened.Completed(); }, 40s));
     ASSERT_NE(opened.Result(), nullptr);
     StepFor(engine::Seconds(1));
     if (renderer != nullptr)

@@ -33,12 +33,12 @@ TEST_F(LobbyCarouselTest, TheLoginsBannerShowsInTheCarouselAndATapRunsItsAction)
     const auto carousels = engine::FindObjectsOfType<IMSRotatingBannerView>();
     ASSERT_EQ(carousels.size(), 1u);
     IMSRotatingBannerView* carousel = carousels.front();
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return carousel->Banners().size() == banners && carousel->Banners()[0] &&
                    carousel->Banners()[0]->Content() != nullptr;
         },
-        10s));
+        40s));
     QuarloIMSBannerView* page = carousel->Banners()[0].Get();
     EXPECT_EQ(page->Model()->Id(), "200");
     EXPECT_EQ(page->Transform().Parent()->GameObject().Name(), "Curr");
@@ -54,12 +54,12 @@ TEST_F(LobbyCarouselTest, TheLoginsBannerShowsInTheCarouselAndATapRunsItsAction)
     // Once the start-up screen has faded out, a press reaches the
     // carousel's touch area.
     const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             const engine::GameObject* hit = PointerInjector::Hit(centre);
             return hit != nullptr && hit->Name() == "TouchArea";
         },
-        5s));
+        20s));
     finger.Click(centre);
     EXPECT_EQ(handled, std::vector<std::string>{"4"});
 }

@@ -58,13 +58,13 @@ protected:
         // Once the start-up screen has faded out, a press reaches the button.
         const engine::Vector2 centre =
             PointerInjector::ScreenCenterOf(missionsButton->GameObject());
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime(
             [&] {
                 const engine::GameObject* hit = PointerInjector::Hit(centre);
                 return hit != nullptr &&
                        hit->GetComponentInParent<TabsButtonView>() == missionsButton;
             },
-            10s));
+            40s));
     }
     MissionTabView* Page() const {
         const auto tabs = engine::FindObjectsOfType<MissionTabView>();
@@ -87,7 +87,8 @@ TEST_F(LobbyMissionsTabAppTest, TheMissionsTabShowsThePeersMissionsAndTellsTheCo
     ASSERT_FALSE(panel->GetButtonLockedState(0));
 
     finger.Click(missionsButton->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return panel->CurrentTabIndex() == 0 && Page() != nullptr; }, 10s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return panel->CurrentTabIndex() == 0 && Page() != nullptr; }, 40s));
     StepFor(engine::Seconds(2));
     MissionTabView* tab = Page();
     ASSERT_NE(tab, nullptr);
@@ -134,7 +135,7 @@ TEST_F(LobbyMissionsTabAppTest, TheMissionsTabShowsThePeersMissionsAndTellsTheCo
         MissionTabTracker::OnEnterMissionScreen().AddScoped([&] { ++enters; });
     const auto switchTo = [&](int32_t index) {
         finger.Click(panel->TabButtons()[index]->GameObject());
-        ASSERT_TRUE(PumpUntil([&] { return panel->CurrentTabIndex() == index; }, 10s));
+        ASSERT_TRUE(PumpForGameTime([&] { return panel->CurrentTabIndex() == index; }, 40s));
         StepFor(engine::Seconds(1));
     };
     switchTo(1);
@@ -157,7 +158,7 @@ TEST_F(LobbyMissionsTabAppTest, TheMissionsTabShowsThePeersMissionsAndTellsTheCo
     StepFor(engine::Seconds(2));
     EXPECT_EQ(panel->CurrentTabIndex(), 2);
     UnlockableFeaturesController::Instance().ShowFeatureUnlock("Missions");
-    EXPECT_TRUE(PumpUntil([&] { return panel->CurrentTabIndex() == 0; }, 10s));
+    EXPECT_TRUE(PumpForGameTime([&] { return panel->CurrentTabIndex() == 0; }, 40s));
 }
 
 using LobbyMissionsTabOfflineTest = offline_match::OfflineModeTest;
@@ -171,7 +172,7 @@ TEST_F(LobbyMissionsTabOfflineTest, OfflineTheMissionsTabShowsItsNoMissionsState
     ASSERT_NE(panel, nullptr);
     ASSERT_FALSE(panel->TabButtons().empty());
     finger.Click(panel->TabButtons()[0]->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return panel->CurrentTabIndex() == 0; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return panel->CurrentTabIndex() == 0; }, 40s));
     StepFor(engine::Seconds(2));
     const auto tabs = engine::FindObjectsOfType<MissionTabView>();
     ASSERT_EQ(tabs.size(), 1u);

@@ -58,7 +58,7 @@ TEST_F(LobbyProfileFlowTest, TheTopBarShowsThePlayerAndItsProfileChangesThePictu
     ASSERT_EQ(views.size(), 1u);
     UserAvatarView& panel = *views.front();
     engine::Image* picture = panel.gondelFlatAvatar->FlatAvatarImage();
-    ASSERT_TRUE(PumpUntil([&] { return AvatarShown(picture) == "Avatar_F_3"; }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return AvatarShown(picture) == "Avatar_F_3"; }, 20s));
     EXPECT_EQ(panel.userNameText->GetText(), "Player");
     StepFor(engine::Seconds(1));
     const std::filesystem::path build = std::filesystem::path(GONDEL_SOURCE_DIR) / "build";
@@ -71,7 +71,7 @@ TEST_F(LobbyProfileFlowTest, TheTopBarShowsThePlayerAndItsProfileChangesThePictu
     const engine::Vector2 centre = PointerInjector::ScreenCenterOf(panel.GameObject());
     ASSERT_TRUE(AwaitTapsReaching(centre, "AvatarPanel"));
     finger.Click(centre);
-    ASSERT_TRUE(PumpUntil([] { return Profile() != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return Profile() != nullptr; }, 40s));
     StepFor(engine::Seconds(1));
     LobbyProfileRevampedPopup* profile = Profile();
     ASSERT_EQ(profile->_lobbyProfile->CurrentPage(), LobbyProfile::Page::Avatar);
@@ -85,7 +85,7 @@ TEST_F(LobbyProfileFlowTest, TheTopBarShowsThePlayerAndItsProfileChangesThePictu
     // A pick is sent and the Lobby's picture follows it.
     finger.Click(page->_tabs[1].InactiveObject->GameObject());
     finger.Click(page->_avatars[6 + 1]->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return AvatarShown(picture) == "Avatar_M_2"; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return AvatarShown(picture) == "Avatar_M_2"; }, 40s));
     const auto sent = server.Received("updateUserInfo");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].dump(), R"({"avr":{"id":"2","gEr":"M"}})");

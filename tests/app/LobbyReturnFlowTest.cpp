@@ -122,7 +122,7 @@ protected:
     void BootToLobby() {
         Boot();
         ASSERT_TRUE(ReachLobby());
-        ASSERT_TRUE(PumpUntil([] { return LobbyShown(); }, 10s));
+        ASSERT_TRUE(PumpForGameTime([] { return LobbyShown(); }, 40s));
         StepFor(engine::Seconds(2));
         HookMissionsFlow();
     }
@@ -156,12 +156,12 @@ protected:
     void ReturnToLobby() {
         ASSERT_NE(engine::SceneManager::LoadScene("Lobby"), nullptr);
         ASSERT_TRUE(ReachLobby());
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime(
             [this] {
                 Watch();
                 return !missionRewards.empty();
             },
-            20s));
+            80s));
     }
     // What one frame shows of the flow.
     void Watch() {
@@ -280,12 +280,12 @@ TEST_F(LobbyReturnFlowTest, WonGoodsFlyIntoTheirCountersScreenByScreen) {
     audio->Clear();
     EXPECT_EQ(Digits(TopBar("Coins")), "9250") << "the stored balance first";
 
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [this] {
             Watch();
             return !missionRewards.empty();
         },
-        30s));
+        120s));
     EXPECT_EQ(comets, (std::vector<std::string>{"C@-200,0", "C@200,40", "G@0,0"}));
     EXPECT_EQ(Played("LobbyCoinsComet"), 2);
     EXPECT_EQ(Played("Coins_Into_Currency_Single_Lobby"), 2);
@@ -315,10 +315,10 @@ TEST_F(LobbyReturnFlowTest, EventElevenFiresAfterTheUnlockFlow) {
     ASSERT_NO_FATAL_FAILURE(AddBackToLobbyDecision());
     const SlowUnlockView& unlocks = AddSlowView();
     ASSERT_NO_FATAL_FAILURE(ReturnToLobby());
-    ASSERT_TRUE(PumpUntil([&] { return unlocks.started == 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return unlocks.started == 1; }, 40s));
     EXPECT_TRUE(unlocks.blockerAtStart);
     EXPECT_EQ(ImsEvents("11"), 0) << "not before the unlock flow has ended";
-    ASSERT_TRUE(PumpUntil([this] { return ImsEvents("11") > 0; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([this] { return ImsEvents("11") > 0; }, 40s));
     EXPECT_EQ(unlocks.ended, 1);
     WatchFor(engine::Seconds(2));
     EXPECT_EQ(ImsEvents("11"), 1);
@@ -336,18 +336,18 @@ TEST_F(LobbyReturnFlowTest, EventElevenWaitsForTheUnlockPopup) {
     const int before = ImsEvents("11");
     ASSERT_NO_FATAL_FAILURE(ReturnToLobby());
     PopupView* unlock = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             unlock = QueuedPopup<PopupView>();
             return unlock != nullptr;
         },
-        15s))
+        60s))
         << "the unlock popup";
     WatchFor(engine::Seconds(2));
     EXPECT_TRUE(blockerShown);
     EXPECT_EQ(ImsEvents("11"), before) << "not while the unlock popup shows";
     unlock->CloseButtonPressed();
-    ASSERT_TRUE(PumpUntil([this, before] { return ImsEvents("11") > before; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([this, before] { return ImsEvents("11") > before; }, 40s));
     EXPECT_FALSE(BlockerShown());
 }
 
@@ -358,7 +358,7 @@ TEST_F(LobbyReturnFlowTest, AFailureInTheFlowStillHidesTheBlocker) {
     ASSERT_NO_FATAL_FAILURE(AddBackToLobbyDecision());
     const SlowUnlockView& unlocks = AddSlowView(true);
     ASSERT_NO_FATAL_FAILURE(ReturnToLobby());
-    ASSERT_TRUE(PumpUntil([&] { return unlocks.ended == 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return unlocks.ended == 1; }, 40s));
     EXPECT_TRUE(unlocks.blockerAtStart);
     WatchFor(engine::Seconds(2));
     EXPECT_FALSE(BlockerShown());

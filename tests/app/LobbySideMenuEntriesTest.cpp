@@ -48,7 +48,8 @@ protected:
         if (icon == nullptr)
             return false;
         finger.Click(icon->GameObject());
-        return PumpUntil([&] { return menu.CatchesTaps() && !menu.IsCurrentlyAnimating(); }, 5s);
+        return PumpForGameTime([&] { return menu.CatchesTaps() && !menu.IsCurrentlyAnimating(); },
+                               20s);
     }
     bool Tap(engine::Transform& root, const std::string& path) {
         engine::Transform* found = root.FindByPath(path);
@@ -60,12 +61,12 @@ protected:
     template <typename View>
     View* AwaitPopup() {
         View* view = nullptr;
-        PumpUntil(
+        PumpForGameTime(
             [&] {
                 view = QueuedPopup<View>();
                 return view != nullptr && !view->IsAnimating();
             },
-            10s);
+            40s);
         StepFor(engine::Seconds(1));
         return view;
     }
@@ -107,7 +108,7 @@ TEST_F(LobbySideMenuEntriesTest, TheMenusEntriesOpenTheirPopupsByTaps) {
     EXPECT_EQ(engine::FindObjectsOfType<SettingsToggleView>().size(), 4u);
     EXPECT_FALSE(menu->CatchesTaps());
     settings->CloseButtonPressed();
-    ASSERT_TRUE(PumpUntil([] { return QueuedPopup<SettingsPopupView>() == nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return QueuedPopup<SettingsPopupView>() == nullptr; }, 40s));
 
     // Support: the popup with the player's id and the version.
     ASSERT_TRUE(OpenMenu(*menu));
@@ -120,7 +121,7 @@ TEST_F(LobbySideMenuEntriesTest, TheMenusEntriesOpenTheirPopupsByTaps) {
     if (renderer != nullptr)
         EXPECT_TRUE(renderer->Snapshot(build / "support-popup.png"));
     finger.Click(support->_closeButton->GameObject());
-    ASSERT_TRUE(PumpUntil([] { return QueuedPopup<SupportPopupView>() == nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return QueuedPopup<SupportPopupView>() == nullptr; }, 40s));
 
     // The social panel's title opens the connect popup; a press there ends
     // in the failure popup, since every provider answers "not available".
@@ -139,14 +140,15 @@ TEST_F(LobbySideMenuEntriesTest, TheMenusEntriesOpenTheirPopupsByTaps) {
     connect = AwaitPopup<SocialConnectPopupView>();
     ASSERT_NE(connect, nullptr);
     ASSERT_TRUE(Tap(connect->Transform(), "Panel/CloseButton"));
-    ASSERT_TRUE(PumpUntil([] { return QueuedPopup<SocialConnectPopupView>() == nullptr; }, 10s));
+    ASSERT_TRUE(
+        PumpForGameTime([] { return QueuedPopup<SocialConnectPopupView>() == nullptr; }, 40s));
 
     // Send logs in a build without a debug panel: one report, no sheet.
     device.SetDebugPanelAvailable(false);
     const int reports = Reports();
     ASSERT_TRUE(OpenMenu(*menu));
     ASSERT_TRUE(Tap(panel, "Panel/Entries/SendLogs"));
-    ASSERT_TRUE(PumpUntil([&] { return Reports() == reports + 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Reports() == reports + 1; }, 40s));
     EXPECT_FALSE(device.Called("DebugPanel.ShowIssueSheet()"));
 }
 
@@ -165,13 +167,13 @@ TEST_F(OfflineSideMenuTest, TheMenuAndTheSupportPopupOpenOffline) {
     ASSERT_NE(icon, nullptr);
     finger.Click(icon->GameObject());
     ASSERT_TRUE(
-        PumpUntil([&] { return menu->CatchesTaps() && !menu->IsCurrentlyAnimating(); }, 5s));
+        PumpForGameTime([&] { return menu->CatchesTaps() && !menu->IsCurrentlyAnimating(); }, 20s));
     engine::Transform* entry = menu->Transform().FindByPath("Panel/Entries/Support");
     ASSERT_NE(entry, nullptr);
     finger.Click(entry->GameObject());
     SupportPopupView* support = nullptr;
-    ASSERT_TRUE(
-        PumpUntil([&] { return (support = QueuedPopup<SupportPopupView>()) != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return (support = QueuedPopup<SupportPopupView>()) != nullptr; }, 40s));
     StepFor(engine::Seconds(1));
     EXPECT_FALSE(support->_userIDText->GetText().empty());
     EXPECT_EQ(Logs().Count(engine::LogType::Warning), 0u);

@@ -112,13 +112,13 @@ protected:
     }
     QuestionPopupView* AwaitQuestion() {
         QuestionPopupView* popup = nullptr;
-        PumpUntil(
+        PumpForGameTime(
             [&] {
                 const auto found = engine::FindObjectsOfType<QuestionPopupView>();
                 popup = found.empty() ? nullptr : found.front();
                 return popup != nullptr && !popup->IsAnimating();
             },
-            10s);
+            40s);
         return popup;
     }
 };
@@ -156,7 +156,7 @@ TEST_P(ActiveGameAnswerTest, NoUnfinishedMatchShowsTheLobby) {
     ASSERT_NE(Manager(), nullptr);
     EXPECT_FALSE(Manager()->HasActiveGame());
     EXPECT_TRUE(Active("Lobby"));
-    EXPECT_TRUE(PumpUntil([] { return LobbyShown(); }, 5s)) << "the entry animation";
+    EXPECT_TRUE(PumpForGameTime([] { return LobbyShown(); }, 20s)) << "the entry animation";
     EXPECT_EQ(Count(LOGIN_IMS_EVENT), 1) << "the in-app-message event \"1\"";
     EXPECT_EQ(TutorialEvents(), std::vector<std::string>{NOT_SHOWING});
     EXPECT_EQ(LinesWith(NO_DEEP_LINK_CODE).size(), 1u) << "the deep-link claim ran once";
@@ -197,14 +197,14 @@ TEST_F(LobbyStartupGateTest, AnUnfinishedMatchReconnectsToItsTable) {
     script.AlsoServeTable(57);
     Boot();
     MessagePopupView* popup = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             for (MessagePopupView* shown : Popups())
                 if (shown->message && shown->message->GetText() == "Reconnecting to game")
                     popup = shown;
             return popup != nullptr;
         },
-        30s));
+        120s));
     EXPECT_EQ(popup->title->GetText(), "Reconnecting");
     // The frame the popup is up in: the match scene follows in the next.
     EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
@@ -213,19 +213,20 @@ TEST_F(LobbyStartupGateTest, AnUnfinishedMatchReconnectsToItsTable) {
     EXPECT_FALSE(popup->button && popup->button->GameObject().ActiveInHierarchy());
     GlobalUIView* globalUI = GlobalUIView::Instance();
     ASSERT_NE(globalUI, nullptr);
-    EXPECT_TRUE(PumpUntil(
+    EXPECT_TRUE(PumpForGameTime(
         [globalUI] {
             engine::CanvasGroup* screen = globalUI->startupScreen.Get();
             return screen == nullptr || !screen->GameObject().ActiveInHierarchy() ||
                    screen->Alpha() == 0.0f;
         },
-        5s))
+        20s))
         << "the start-up screen is hidden";
 
-    ASSERT_TRUE(PumpUntil([] { return Active("GameScene"); }, 30s));
-    EXPECT_TRUE(PumpUntil([] { return Popups().empty(); }, 10s)) << "closed on the scene change";
+    ASSERT_TRUE(PumpForGameTime([] { return Active("GameScene"); }, 120s));
+    EXPECT_TRUE(PumpForGameTime([] { return Popups().empty(); }, 40s))
+        << "closed on the scene change";
     // The match scene asks the game server for the match at table 57.
-    ASSERT_TRUE(PumpUntil([this] { return !tcp.Received("L1").empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([this] { return !tcp.Received("L1").empty(); }, 40s));
     EXPECT_NE(tcp.Received("L1").front().find(",57,"), std::string::npos)
         << tcp.Received("L1").front();
     StepFor(engine::Seconds(3));
@@ -266,7 +267,7 @@ TEST_F(LobbyStartupGateTest, ACheckThatThrowsStillShowsTheLobby) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     EXPECT_EQ(Count(EXCEPTION_THROWN), 1);
     EXPECT_EQ(ErrorsWith("check refused").size(), 1u);
-    EXPECT_TRUE(PumpUntil([] { return LobbyShown(); }, 5s)) << "the lobby is shown";
+    EXPECT_TRUE(PumpForGameTime([] { return LobbyShown(); }, 20s)) << "the lobby is shown";
     EXPECT_FALSE(Active("GameScene"));
 }
 
@@ -276,17 +277,17 @@ TEST_F(LobbyStartupGateTest, ADeepLinkWhileTheLobbyIsOpenClaimsItsBonus) {
     ASSERT_NO_FATAL_FAILURE(BootToLobby());
     const size_t claims = server.Received("claimBonusPrize").size();
     device::Services::Current().System->OnDeepLink.Invoke("https://gondel.example/open?bc=CODE7");
-    ASSERT_TRUE(
-        PumpUntil([&] { return server.Received("claimBonusPrize").size() == claims + 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return server.Received("claimBonusPrize").size() == claims + 1; }, 40s));
     EXPECT_NE(server.Received("claimBonusPrize").back().dump().find("CODE7"), std::string::npos)
         << server.Received("claimBonusPrize").back().dump();
-    EXPECT_TRUE(PumpUntil(
+    EXPECT_TRUE(PumpForGameTime(
         [] {
             QuarloPopupsManager* popups = QuarloPopupsManager::Instance();
             return popups != nullptr && popups->GetTopPopupName().find(
                                             "GondelDeepLinkBonusAwardedPopup") != std::string::npos;
         },
-        10s));
+        40s));
 }
 
 // --- the tutorial gate -------------------------------------------------------
@@ -324,7 +325,7 @@ TEST_P(TutorialGateTest, TheGateSendsOneOutcome) {
     ASSERT_TRUE(ReachLobby());
 
     if (c.loadsFtue) {
-        ASSERT_TRUE(PumpUntil([] { return Active("FTUE"); }, 20s));
+        ASSERT_TRUE(PumpForGameTime([] { return Active("FTUE"); }, 80s));
         EXPECT_FALSE(engine::SceneManager::IsLoaded("Lobby")) << "loaded alone";
         EXPECT_EQ(keyAtLoad, 1) << "stored before the tutorial";
         EXPECT_EQ(StoredKey("FTUE"), 1);
@@ -335,7 +336,7 @@ TEST_P(TutorialGateTest, TheGateSendsOneOutcome) {
         EXPECT_EQ(question->question->GetText(), "Learn to play with a short first game?");
         EXPECT_EQ(StoredKey("FTUE"), c.tutorialKey);
     } else {
-        EXPECT_TRUE(PumpUntil([] { return LobbyShown(); }, 5s)) << "the lobby is shown";
+        EXPECT_TRUE(PumpForGameTime([] { return LobbyShown(); }, 20s)) << "the lobby is shown";
         EXPECT_TRUE(Active("Lobby"));
         EXPECT_EQ(StoredKey("FTUE"), c.tutorialKey);
     }
@@ -372,7 +373,7 @@ TEST_F(LobbyStartupGateTest, ADeclinedQuestionShowsTheLobbyAndKeepsTheKey) {
     engine::Transform* decline = question->Transform().FindDeepChild("DeclineButton");
     ASSERT_NE(decline, nullptr);
     finger.Click(decline->GameObject());
-    EXPECT_TRUE(PumpUntil([] { return LobbyShown(); }, 10s)) << "the lobby is shown";
+    EXPECT_TRUE(PumpForGameTime([] { return LobbyShown(); }, 40s)) << "the lobby is shown";
     StepFor(engine::Seconds(1));
     EXPECT_TRUE(Active("Lobby"));
     EXPECT_EQ(StoredKey("FTUE"), 0);
@@ -391,17 +392,17 @@ TEST_F(LobbyStartupGateTest, ANewPlayerGoesThroughTheTutorialToTheVillagePopup) 
         login["ab"] = engine::Json::array({{{"id", 5}, {"vVe", "BACK_TO_LOBBY"}}});
     });
     Boot();
-    ASSERT_TRUE(PumpUntil([] { return Active("FTUE"); }, 60s));
+    ASSERT_TRUE(PumpForGameTime([] { return Active("FTUE"); }, 240s));
     EXPECT_EQ(StoredKey("FTUE"), 1);
     EXPECT_EQ(Count(CRAFTING_FTUE_START), 0) << "no village popup before the tutorial";
     FTUEGameDirector* director = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             const auto found = engine::FindObjectsOfType<FTUEGameDirector>();
             director = found.size() == 1 ? found.front() : nullptr;
             return director != nullptr;
         },
-        10s));
+        40s));
     StepFor(engine::Seconds(1));
 
     // The summary as the tutorial shows it after its win declaration.
@@ -417,12 +418,12 @@ TEST_F(LobbyStartupGateTest, ANewPlayerGoesThroughTheTutorialToTheVillagePopup) 
 
     ASSERT_TRUE(ReachLobby());
     FTUETransferToCraftingView* popup = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             popup = QueuedPopup<FTUETransferToCraftingView>();
             return popup != nullptr && !popup->IsAnimating();
         },
-        20s));
+        80s));
     StepFor(engine::Seconds(0.5));
     EXPECT_EQ(QuarloCraftingModel::Instance().CraftingLevel, 1);
     EXPECT_EQ(Count(CRAFTING_FTUE_START), 1);
@@ -501,7 +502,7 @@ TEST_F(LobbyStartupGateTest, MaintenanceStartsNothing) {
     const int done = lobbiesDone;
 
     ASSERT_NE(engine::SceneManager::LoadScene("Lobby"), nullptr);
-    ASSERT_TRUE(PumpUntil([] { return Manager() != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([] { return Manager() != nullptr; }, 40s));
     StepFor(engine::Seconds(3));
     EXPECT_EQ(Logs().CountContaining("Lobby features initialized."), featuresDone);
     EXPECT_EQ(imsEvents.size(), imsBefore);
@@ -530,7 +531,7 @@ TEST_F(LobbyStartupGateTest, TheStartSetsTheDeviceAndAReloadStopsTheSound) {
 
     // A sound the Lobby's own leaving does not stop.
     QO::C().Audio()->PlayMusic("GameplayMusic", true);
-    ASSERT_TRUE(PumpUntil([this] { return audio->IsPlaying("GameplayMusic"); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([this] { return audio->IsPlaying("GameplayMusic"); }, 20s));
     // What still plays once the reload has loaded "Loader", before the next
     // Lobby could stop anything.
     QuarloReloadController& reload = QO::C().Get<QuarloReloadController>();
@@ -538,7 +539,7 @@ TEST_F(LobbyStartupGateTest, TheStartSetsTheDeviceAndAReloadStopsTheSound) {
     engine::ScopedSubscription reloaded =
         reload.OnReload.AddScoped([&] { playingAtReload = audio->IsPlaying("GameplayMusic"); });
     reload.Reload("test");
-    ASSERT_TRUE(PumpUntil([&] { return playingAtReload.has_value(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return playingAtReload.has_value(); }, 40s));
     EXPECT_FALSE(*playingAtReload) << "the reload stops every sound";
 }
 

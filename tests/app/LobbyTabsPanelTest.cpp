@@ -39,7 +39,7 @@ TEST_F(LobbyTabsPanelTest, TheLobbyShowsTheTabRowWithTablesAndAClickOpensTheShop
     engine::ScopedSubscription done;
     bool hookedPanel = false;
     bool hookedLobby = false;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             TabsPanelView* shown = TabsPanelView::Instance();
             if (shown != nullptr && !hookedPanel) {
@@ -55,7 +55,7 @@ TEST_F(LobbyTabsPanelTest, TheLobbyShowsTheTabRowWithTablesAndAClickOpensTheShop
             }
             return doneAt >= 0;
         },
-        30s));
+        120s));
     ASSERT_GE(builtAt, 0);
     EXPECT_LT(doneAt - builtAt, 1.0);
     // The lobby's wait left no handler on the panel (this test's own stays).

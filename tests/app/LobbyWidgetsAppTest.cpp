@@ -39,7 +39,7 @@ protected:
             return false;
         QuarloCraftingController* controller = QuarloCraftingController::Instance();
         return controller != nullptr &&
-               PumpUntil([&] { return controller->VillageInstance() != nullptr; }, 30s);
+               PumpForGameTime([&] { return controller->VillageInstance() != nullptr; }, 120s);
     }
     static bool BubbleShown() {
         LobbyPlayButtonReminder* reminder = Only<LobbyPlayButtonReminder>();
@@ -110,7 +110,7 @@ TEST_F(LobbyWidgetsAppTest, ABeginnersPlanShowsThePlayButtonReminderAfterTheEntr
     ASSERT_NE(renderer, nullptr);
     crafting.SetPeerBeginner();
     ASSERT_TRUE(LobbyWithVillage());
-    ASSERT_TRUE(PumpUntil([] { return BubbleShown(); }, 30s));
+    ASSERT_TRUE(PumpForGameTime([] { return BubbleShown(); }, 120s));
     EXPECT_TRUE(renderer->Snapshot(Snapshot("lobby-play-reminder.png")));
     finger.Click(engine::Vector2{20, 360});
     EXPECT_FALSE(BubbleShown()) << "a tap closes it";
@@ -124,7 +124,7 @@ TEST_F(LobbyWidgetsAppTest, ABeginnersPlanShowsThePlayButtonReminderAfterTheEntr
     finger.Click(leave->button->GameObject());
     StepFor(engine::Seconds(9));
     EXPECT_FALSE(BubbleShown());
-    EXPECT_TRUE(PumpUntil([] { return BubbleShown(); }, 10s));
+    EXPECT_TRUE(PumpForGameTime([] { return BubbleShown(); }, 40s));
     EXPECT_EQ(WarningsAndErrors(), std::vector<std::string>{});
 }
 

@@ -54,45 +54,46 @@ TEST_F(MessagePopupsAppTest, TheWelcomeBannersTapOpensItsPictureAndTheXClosesIt)
     ASSERT_TRUE(ReachLobby());
     IMSRotatingBannerView* carousel = Shown<IMSRotatingBannerView>();
     ASSERT_NE(carousel, nullptr);
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return !carousel->Banners().empty() && carousel->Banners()[0] &&
                    carousel->Banners()[0]->Content() != nullptr;
         },
-        10s));
+        40s));
     ASSERT_EQ(carousel->Banners()[0]->Model()->Id(), "200");
     const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             const engine::GameObject* hit = PointerInjector::Hit(centre);
             return hit != nullptr && hit->Name() == "TouchArea";
         },
-        5s));
+        20s));
     finger.Click(centre);
 
     IMSTemplatePopup* popup = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             popup = Shown<IMSTemplatePopup>();
             return popup != nullptr && popup->GameObject().ActiveInHierarchy();
         },
-        10s))
+        40s))
         << "the welcome picture popup";
     engine::Transform* close = IMSUtilities::FindDeepChild(&popup->Transform(), "CloseImage");
     ASSERT_NE(close, nullptr);
     // The X moves to the picture's corner once the picture is there.
     engine::Vector2 x;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             x = PointerInjector::ScreenCenterOf(close->GameObject());
             const engine::GameObject* hit = PointerInjector::Hit(x);
             return hit != nullptr && (hit == &close->GameObject() || hit->Name() == "X");
         },
-        10s))
+        40s))
         << "the X is under the pointer";
     engine::Ref<IMSTemplatePopup> shown(popup);
     finger.Click(x);
-    EXPECT_TRUE(PumpUntil([&] { return !shown || !shown->GameObject().ActiveInHierarchy(); }, 10s))
+    EXPECT_TRUE(
+        PumpForGameTime([&] { return !shown || !shown->GameObject().ActiveInHierarchy(); }, 40s))
         << "the X closes the popup";
 }
 
@@ -106,12 +107,12 @@ TEST_F(MessagePopupsAppTest, TheBonusAndOfferBannersOpenTheirKinds) {
 
     Tap("480");
     IMSBonusPopup* bonus = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             bonus = Shown<IMSBonusPopup>();
             return bonus != nullptr && bonus->ContentInstance() != nullptr;
         },
-        20s));
+        80s));
     engine::Transform* panel =
         IMSUtilities::FindDeepChild(&bonus->Transform(), "Coins_Goods_Small");
     ASSERT_NE(panel, nullptr);
@@ -124,12 +125,12 @@ TEST_F(MessagePopupsAppTest, TheBonusAndOfferBannersOpenTheirKinds) {
     StepFor(engine::Seconds(1));
 
     Tap("500");
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [] {
             auto* offer = Shown<IncrementalOffersView>();
             return offer != nullptr && offer->GameObject().ActiveInHierarchy();
         },
-        20s))
+        80s))
         << "the incremental offer of zone 510";
     Snapshot(renderer, "ims-incremental-offer.png");
 }
@@ -153,17 +154,17 @@ TEST_F(MessagePopupsAppTest, ACashierZoneShowsTheShopsPageInAPopupWithItsCloseBu
                             QuarloPopupAddMode::ShowImmediatelyAndKeepOther,
                             [&](bool shown) { called = shown; });
     IMSCashierPopup* cashier = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             cashier = Shown<IMSCashierPopup>();
             return called && cashier != nullptr && cashier->m_close_button;
         },
-        20s))
+        80s))
         << "the cashier popup with its page placed";
     ASSERT_TRUE(cashier->cashier.has_value());
     EXPECT_EQ(cashier->cashier->CashierPackages.size(), 2u) << "the peer's catalogue";
     cashier->m_close_button->OnClick().Invoke();
-    EXPECT_TRUE(PumpUntil([] { return Shown<IMSCashierPopup>() == nullptr; }, 10s));
+    EXPECT_TRUE(PumpForGameTime([] { return Shown<IMSCashierPopup>() == nullptr; }, 40s));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
     // Clicks the object once it is what the pointer hits there.
     void Press(const engine::GameObject& target) {
         const engine::Vector2 at = PointerInjector::ScreenCenterOf(target);
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime(
             [&] {
                 for (const engine::GameObject* o = PointerInjector::Hit(at); o != nullptr;
                      o = o->Transform().Parent() ? &o->Transform().Parent()->GameObject() : nullptr)
@@ -44,18 +44,18 @@ protected:
                         return true;
                 return false;
             },
-            std::chrono::seconds(10)))
+            std::chrono::seconds(40)))
             << target.Name() << " is under the pointer";
         finger.Click(at);
     }
-    // Waits (placed: real time) until the carousel holds the banner of the
-    // zone, for its page to come round (paged: game time), and taps it.
+    // Waits (placed) until the carousel holds the banner of the zone, for its
+    // page to come round (paged), and taps it; both bounds are game time.
     void TapCarouselBanner(const std::string& zoneId, engine::Duration placed,
                            engine::Duration paged) {
         IMSRotatingBannerView* carousel = Shown<IMSRotatingBannerView>();
         ASSERT_NE(carousel, nullptr);
         int32_t page = -1;
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime(
             [&] {
                 const auto& banners = carousel->Banners();
                 for (size_t i = 0; i < banners.size(); ++i)

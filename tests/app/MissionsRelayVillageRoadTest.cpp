@@ -57,7 +57,7 @@ TEST_F(MissionsRelayVillageRoadTest, BuildingDuringAVisitPullsTheBuildingMission
     EXPECT_TRUE(QuarloBitEventsConnector::IsInitialized());
     QuarloCraftingController* controller = QuarloCraftingController::Instance();
     ASSERT_NE(controller, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return controller->VillageInstance() != nullptr; }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return controller->VillageInstance() != nullptr; }, 120s));
     StepFor(engine::Seconds(2));
     BaseCraftingUIPortal* portal = BaseCraftingUIPortal::Instance();
     ASSERT_NE(portal, nullptr);
@@ -72,8 +72,9 @@ TEST_F(MissionsRelayVillageRoadTest, BuildingDuringAVisitPullsTheBuildingMission
     StepFor(engine::Seconds(2));
     ASSERT_TRUE(portal->ShowingCrafting());
     portal->Leave();
-    ASSERT_TRUE(PumpUntil([&] { return !portal->ShowingCrafting(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return !portal->ShowingCrafting(); }, 40s));
     StepFor(engine::Seconds(1));
+    // Real time for anything still on its way to arrive.
     PumpUntil([] { return false; }, 500ms);
     EXPECT_EQ(Pulls().size(), before);
 
@@ -88,11 +89,13 @@ TEST_F(MissionsRelayVillageRoadTest, BuildingDuringAVisitPullsTheBuildingMission
                                 engine::Seconds(3)));
     const int32_t levelBefore = Level(first->StructureIndex());
     finger.Click(first->button->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return Level(first->StructureIndex()) == levelBefore + 1; }, 10s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return Level(first->StructureIndex()) == levelBefore + 1; }, 40s));
     StepFor(engine::Seconds(3));
     EXPECT_EQ(Pulls().size(), before) << "nothing is pulled while the player stays";
     portal->Leave();
-    ASSERT_TRUE(PumpUntil([&] { return Pulls().size() == before + 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Pulls().size() == before + 1; }, 40s));
+    // Real time for anything still on its way to arrive.
     PumpUntil([] { return false; }, 500ms);
     EXPECT_EQ(Pulls().size(), before + 1);
     EXPECT_EQ(Pulls().back().value("mIs", json::array()), json::array({7100}));

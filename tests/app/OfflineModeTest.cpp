@@ -163,6 +163,7 @@ TEST_F(OfflineModeTest, RequestsAndDownloadsAreRefusedAtOnceWithoutAnErrorLine) 
     EXPECT_EQ(download.Result().Outcome, engine::HttpOutcome::ConnectionError);
     EXPECT_EQ(Logs().CountContaining("Request '/getUser' not sent: offline"), 1u);
     EXPECT_EQ(Logs().CountContaining("remote-settings.json not started: offline"), 1u);
+    // Real time for anything still on its way to arrive.
     PumpUntil([] { return false; }, 200ms);
     ExpectNothingSent();
 }

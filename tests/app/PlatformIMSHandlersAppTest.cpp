@@ -86,7 +86,7 @@ protected:
         engine::Forget(popups->CreatePopup(std::string(QuarloPopupsManager::MESSAGE_POPUP_KEY),
                                            QuarloPopupAddMode::ShowImmediatelyAndRemoveOther, true,
                                            true, false, false, false));
-        ASSERT_TRUE(PumpUntil([&] { return popups->ShownPopups() == 1; }, 10s));
+        ASSERT_TRUE(PumpForGameTime([&] { return popups->ShownPopups() == 1; }, 40s));
     }
     bool Shown(const std::string& part) const {
         for (const auto& name : shown)
@@ -132,7 +132,7 @@ TEST_F(PlatformIMSHandlersAppTest, CloseAndOutsideLinksAnswerFirstAndOpenOnlyWeb
         shownAtAnswer = popups->ShownPopups();
     });
     EXPECT_EQ(shownAtAnswer, 1);
-    EXPECT_TRUE(PumpUntil([&] { return popups->ShownPopups() == 0; }, 10s));
+    EXPECT_TRUE(PumpForGameTime([&] { return popups->ShownPopups() == 0; }, 40s));
     // With no popup it only answers.
     EXPECT_EQ(Run("h12"), std::vector<bool>{true});
 
@@ -140,7 +140,7 @@ TEST_F(PlatformIMSHandlersAppTest, CloseAndOutsideLinksAnswerFirstAndOpenOnlyWeb
     ShowAPopup();
     EXPECT_EQ(Run("h6", 0), std::vector<bool>{true});
     EXPECT_EQ(device.OpenedUrls(), std::vector<std::string>{"https://shop.example.com/offer?id=7"});
-    EXPECT_TRUE(PumpUntil([&] { return popups->ShownPopups() == 0; }, 10s));
+    EXPECT_TRUE(PumpForGameTime([&] { return popups->ShownPopups() == 0; }, 40s));
 
     // A local file, a script, a decoded NUL and a decoded line break never
     // reach the device; each still answers, with a Warn line naming the zone.
@@ -161,15 +161,15 @@ TEST_F(PlatformIMSHandlersAppTest, ClaimsAndRewardedVideosReachTheServerOnlyWhen
     FakeBonusClaims::AnswerDynamicClaimsFrom(server, document);
 
     // The endless offer's bonus zone claims without the reward overlay.
-    EXPECT_TRUE(PumpUntil([&] { return Claims() == 0; }, 1s));
+    EXPECT_TRUE(PumpForGameTime([&] { return Claims() == 0; }, 4s));
     std::vector<bool> answers = Run("h18");
-    ASSERT_TRUE(PumpUntil([&] { return Claims() == 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Claims() == 1; }, 40s));
     StepFor(engine::Seconds(2));
     EXPECT_FALSE(Shown("BonusAwarded")) << testing::PrintToString(shown);
     // A zone without a plan shows it.
     Run("h18o");
-    ASSERT_TRUE(PumpUntil([&] { return Claims() == 2; }, 10s));
-    EXPECT_TRUE(PumpUntil([&] { return Shown("BonusAwarded"); }, 10s))
+    ASSERT_TRUE(PumpForGameTime([&] { return Claims() == 2; }, 40s));
+    EXPECT_TRUE(PumpForGameTime([&] { return Shown("BonusAwarded"); }, 40s))
         << testing::PrintToString(shown);
     while (popups->ShownPopups() > 0) {
         popups->ClosePopup(nullptr);
@@ -181,7 +181,7 @@ TEST_F(PlatformIMSHandlersAppTest, ClaimsAndRewardedVideosReachTheServerOnlyWhen
     auto skipped = std::make_shared<std::vector<bool>>();
     QO::C().IMS().ExecuteAction(Zone("h62"), 0, std::nullopt,
                                 [skipped](bool watched) { skipped->push_back(watched); });
-    ASSERT_TRUE(PumpUntil([&] { return !skipped->empty(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return !skipped->empty(); }, 40s));
     EXPECT_EQ(*skipped, std::vector<bool>{false});
     StepFor(engine::Seconds(1));
     EXPECT_EQ(Claims(), 2u);
@@ -193,7 +193,7 @@ TEST_F(PlatformIMSHandlersAppTest, ClaimsAndRewardedVideosReachTheServerOnlyWhen
     auto watched = std::make_shared<std::vector<bool>>();
     QO::C().IMS().ExecuteAction(Zone("h62"), 0, std::nullopt,
                                 [watched](bool success) { watched->push_back(success); });
-    ASSERT_TRUE(PumpUntil([&] { return Claims() == 3; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Claims() == 3; }, 40s));
     EXPECT_EQ(*watched, std::vector<bool>{true});
     const engine::Json claim = server.Received("claimDynamicBonus").back();
     EXPECT_EQ(claim.dump().find("h62_video") != std::string::npos, true) << claim.dump();
@@ -203,25 +203,25 @@ TEST_F(PlatformIMSHandlersAppTest, ThePassAndTheRaceActionsAnswerAtOnceAndOpenTh
     BootWithHandlers();
 
     EXPECT_EQ(Run("h101"), std::vector<bool>{true});
-    EXPECT_TRUE(PumpUntil([&] { return PassShown(); }, 20s)) << "the battle pass popup";
+    EXPECT_TRUE(PumpForGameTime([&] { return PassShown(); }, 80s)) << "the battle pass popup";
     CloseAll();
     EXPECT_EQ(Run("h102"), std::vector<bool>{true});
-    EXPECT_TRUE(PumpUntil([&] { return RaceShown(); }, 20s)) << "the race popup";
+    EXPECT_TRUE(PumpForGameTime([&] { return RaceShown(); }, 80s)) << "the race popup";
 }
 
 TEST_F(PlatformIMSHandlersAppTest, ThePassAndTheRaceDecisionsCompleteOnceTheirPopupsAreMade) {
     BootWithHandlers();
 
     engine::Forget(QO::C().IMS().TriggerEvent("9103", false));
-    EXPECT_TRUE(PumpUntil([&] { return !decisions.empty(); }, 20s));
+    EXPECT_TRUE(PumpForGameTime([&] { return !decisions.empty(); }, 80s));
     EXPECT_EQ(decisions, std::vector<std::string>{"81"});
     EXPECT_FALSE(shown.empty()) << "the pass's popup was queued first";
-    EXPECT_TRUE(PumpUntil([&] { return PassShown(); }, 20s));
+    EXPECT_TRUE(PumpForGameTime([&] { return PassShown(); }, 80s));
     CloseAll();
     engine::Forget(QO::C().IMS().TriggerEvent("9102", false));
-    EXPECT_TRUE(PumpUntil([&] { return decisions.size() == 2; }, 20s));
+    EXPECT_TRUE(PumpForGameTime([&] { return decisions.size() == 2; }, 80s));
     EXPECT_EQ(decisions.back(), "87");
-    EXPECT_TRUE(PumpUntil([&] { return RaceShown(); }, 20s)) << "the race popup";
+    EXPECT_TRUE(PumpForGameTime([&] { return RaceShown(); }, 80s)) << "the race popup";
 }
 
 TEST_F(PlatformIMSHandlersAppTest, WithoutARacePlanTheRaceOpensNothingAndCompletesAtOnce) {
@@ -331,14 +331,16 @@ TEST_F(PlatformOfferPopupsAppTest, AnOfferUnderAnotherPopupSendsNoFirstPopupEven
     ASSERT_NE(zone, nullptr);
     QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndRemoveOther, nullptr);
     QuarloIMSPOPopup* offer = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (offer = Shown<QuarloIMSPOPopup>()) != nullptr; }, 10s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return (offer = Shown<QuarloIMSPOPopup>()) != nullptr; }, 40s));
     ASSERT_FALSE(offer->WasContentLoaded()) << "the offer's bundle is still on its way";
     // Another popup covers it while its content downloads.
     engine::Forget(popups->CreatePopup(std::string(QuarloPopupsManager::MESSAGE_POPUP_KEY),
                                        QuarloPopupAddMode::ShowImmediatelyOverCurrent, true, true,
                                        false, false, false));
-    ASSERT_TRUE(PumpUntil([&] { return popups->ShownPopups() == 2; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return popups->ShownPopups() == 2; }, 40s));
     engine::Ref<QuarloIMSPOPopup> held(offer);
+    // The bundle is held back 1.5 s of real time.
     ASSERT_TRUE(PumpUntil([&] { return held && held->WasContentLoaded(); }, 20s));
     StepFor(engine::Seconds(2));
     EXPECT_EQ(FirstPopupEvents(), before);
@@ -350,7 +352,7 @@ TEST_F(PlatformOfferPopupsAppTest, AnOfferOnTopSendsTheFirstPopupEvent) {
     auto zone = QO::C().IMS().Model().GetInteractionZone("410");
     ASSERT_NE(zone, nullptr);
     QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndRemoveOther, nullptr);
-    EXPECT_TRUE(PumpUntil([&] { return FirstPopupEvents() == before + 1; }, 20s));
+    EXPECT_TRUE(PumpForGameTime([&] { return FirstPopupEvents() == before + 1; }, 80s));
 }
 
 TEST_F(PlatformOfferPopupsAppTest, AFailedExchangeShowsTheCostAgainAndKeepsTheOffer) {
@@ -361,19 +363,19 @@ TEST_F(PlatformOfferPopupsAppTest, AFailedExchangeShowsTheCostAgainAndKeepsTheOf
     ASSERT_NE(zone, nullptr);
     QO::C().IMS().ShowPopup(zone, QuarloPopupAddMode::ShowImmediatelyAndRemoveOther, nullptr);
     QuarloIMSPOPopup* offer = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             offer = Shown<QuarloIMSPOPopup>();
             return offer != nullptr && offer->WasContentLoaded();
         },
-        20s));
+        80s));
     StepFor(engine::Seconds(1));
     engine::Transform* exchange =
         ShownPanel(IMSUtilities::FindDeepChild(&offer->Instance()->Transform(), "Item_2"));
     ASSERT_NE(exchange, nullptr);
     engine::Ref<QuarloIMSPOPopup> held(offer);
     finger.Click(IMSUtilities::FindDeepChild(exchange, "Button")->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return server.Received("imsExchange").size() == 1; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return server.Received("imsExchange").size() == 1; }, 40s));
     StepFor(engine::Seconds(2));
     ASSERT_TRUE(held) << "the offer stays open";
     EXPECT_FALSE(held->IsExchangeExecuting());
@@ -395,22 +397,22 @@ TEST_F(PlatformOfferPopupsAppTest, ThePeersEndlessBannerOpensTheSnakeOfItsPlan) 
                banners[page]->Content() != nullptr;
     };
     // The carousel turns its pages by itself; the player taps the banner.
-    ASSERT_TRUE(PumpUntil(onEndlessBanner, 120s));
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(onEndlessBanner, 480s));
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             const engine::GameObject* hit = PointerInjector::Hit(centre);
             return hit != nullptr && hit->Name() == "TouchArea";
         },
-        10s));
+        40s));
     finger.Click(centre);
-    EXPECT_TRUE(PumpUntil(
+    EXPECT_TRUE(PumpForGameTime(
         [&] {
             for (auto* snake : engine::FindObjectsOfType<EndlessOffers::SnakeTemplateView>())
                 if (snake->GameObject().ActiveInHierarchy())
                     return true;
             return false;
         },
-        20s))
+        80s))
         << "the endless offer of plan 54";
 }
 
@@ -468,7 +470,7 @@ TEST_F(PlatformOfferPopupsAppTest, ThePopupDecisionsEndOnceTheirPopupsAreMade) {
         EXPECT_EQ(handled, std::vector<std::string>{std::to_string(c.decision)});
         EXPECT_TRUE(madeWhenHandled) << "the popup was made before the decision ended";
         if (c.popup == nullptr)
-            EXPECT_TRUE(PumpUntil(snakeShown, 20s)) << "the endless offer of plan 54";
+            EXPECT_TRUE(PumpForGameTime(snakeShown, 80s)) << "the endless offer of plan 54";
         StepFor(engine::Seconds(1));
         while (popups->ShownPopups() > 0) {
             popups->ClosePopup(nullptr);
@@ -503,7 +505,7 @@ TEST_F(PlatformOfferPopupsAppTest,
     dynamic.SetIndex(0);
     dynamic.UpdateModel(true);
     engine::Ref<QuarloIMSBannerDynamicView> held(&dynamic);
-    ASSERT_TRUE(PumpUntil([&] { return held && held->Content() != nullptr; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return held && held->Content() != nullptr; }, 80s));
     ASSERT_NE(held->Model(), nullptr);
     EXPECT_EQ(held->Model()->Location(), "L1");
 }
@@ -518,14 +520,14 @@ TEST_F(PlatformOfferPopupsAppTest, TheMessageBuyPageShowsCoinsInTheSmallCoinsAnd
     QO::C().IMS().ShowPopup(std::make_shared<IMSInteractionZone>(std::move(fields)),
                             QuarloPopupAddMode::ShowImmediatelyAndKeepOther, nullptr);
     QuarloIMSBuyPage* page = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             page = Shown<QuarloIMSBuyPage>();
             return page != nullptr && page->InstantiatedPage() != nullptr &&
                    ShownPanel(IMSUtilities::FindDeepChild(&page->InstantiatedPage()->Transform(),
                                                           "CashierItem1")) != nullptr;
         },
-        20s))
+        80s))
         << "the message buy page with its page placed";
     for (const char* item : {"CashierItem1", "CashierItem2"}) {
         SCOPED_TRACE(item);

@@ -53,12 +53,12 @@ protected:
     // The Lobby's main play button once it holds its table.
     GondelLobbyPlayEnergyButtonView* PlayButton() {
         GondelLobbyPlayEnergyButtonView* play = nullptr;
-        const bool found = PumpUntil(
+        const bool found = PumpForGameTime(
             [&] {
                 play = OnlyOne<GondelLobbyPlayEnergyButtonView>();
                 return play != nullptr && play->_tableModel != nullptr;
             },
-            std::chrono::seconds(10));
+            std::chrono::seconds(40));
         return found ? play : nullptr;
     }
     std::string FindGameRequest(const std::string& boosters) const {
@@ -99,11 +99,11 @@ TEST_F(PlayButtonMatchTest, ThePlayButtonLeadsThroughTheSearchIntoTheTableWithBo
     StepFor(engine::Seconds(2));
     finger.Click(play->GameObject());
 
-    ASSERT_TRUE(PumpUntil([] { return Loaded("MatchMaking"); }, 10s));
-    ASSERT_TRUE(PumpUntil([] { return Loaded("GameScene") && !Loaded("Lobby"); }, 10s));
-    ASSERT_TRUE(PumpUntil([&] { return ended == 1 && !Loaded("MatchMaking"); }, 20s));
-    ASSERT_TRUE(PumpUntil(
-        [] { return engine::FindObjectsOfType<GondelPlayerPresenter>().size() == 2; }, 10s))
+    ASSERT_TRUE(PumpForGameTime([] { return Loaded("MatchMaking"); }, 40s));
+    ASSERT_TRUE(PumpForGameTime([] { return Loaded("GameScene") && !Loaded("Lobby"); }, 40s));
+    ASSERT_TRUE(PumpForGameTime([&] { return ended == 1 && !Loaded("MatchMaking"); }, 80s));
+    ASSERT_TRUE(PumpForGameTime(
+        [] { return engine::FindObjectsOfType<GondelPlayerPresenter>().size() == 2; }, 40s))
         << "both seats on the table";
     EXPECT_EQ(engine::SceneManager::ActiveScene()->Name(), "GameScene");
     EXPECT_EQ(tcp.Received("L1"), std::vector<std::string>{FindGameRequest("")});
@@ -138,7 +138,7 @@ TEST_F(PlayButtonMatchTest, TheBoostersChosenBeforeTheMatchReachTheFindGameReque
     // The first momentum showing opens its info popup over it.
     MomentumInfoPopupView* info = nullptr;
     ASSERT_TRUE(
-        PumpUntil([&] { return (info = OnlyOne<MomentumInfoPopupView>()) != nullptr; }, 5s));
+        PumpForGameTime([&] { return (info = OnlyOne<MomentumInfoPopupView>()) != nullptr; }, 20s));
     StepFor(engine::Seconds(1));
     finger.Click(info->Transform().FindChild("Close")->GameObject());
     ASSERT_TRUE(
@@ -150,7 +150,7 @@ TEST_F(PlayButtonMatchTest, TheBoostersChosenBeforeTheMatchReachTheFindGameReque
         StepFor(engine::Seconds(1));
     }
     finger.Click(popup->enterGameButton->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return tcp.Received("L1").size() == 1; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return tcp.Received("L1").size() == 1; }, 80s));
     EXPECT_EQ(tcp.Received("L1"), std::vector<std::string>{FindGameRequest("1,3")});
 }
 
@@ -182,11 +182,11 @@ TEST_P(LobbyPlayPriceTest, TheIconBesideTheCostIsTheBuyInsCurrency) {
     GondelLobbyPlayEnergyButtonView* play = PlayButton();
     ASSERT_NE(play, nullptr);
     // A level-1 player pays at the press: the cost shows.
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return play->_energyObject->ActiveSelf() && play->_entryCostText->GetText() == "100";
         },
-        10s));
+        40s));
     EXPECT_EQ(play->_coinIcon->ActiveSelf(), currency.icon == "coin");
     EXPECT_EQ(play->_gemIcon->ActiveSelf(), currency.icon == "gem");
     EXPECT_EQ(play->_energyIcon->ActiveSelf(), currency.icon == "energy");

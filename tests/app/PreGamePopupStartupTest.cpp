@@ -47,12 +47,12 @@ protected:
         if (!ReachLobby())
             return nullptr;
         GondelLobbyPlayEnergyButtonView* play = nullptr;
-        PumpUntil(
+        PumpForGameTime(
             [&] {
                 play = OnlyOne<GondelLobbyPlayEnergyButtonView>();
                 return play != nullptr && play->_tableModel != nullptr;
             },
-            10s);
+            40s);
         return play != nullptr && play->_tableModel != nullptr ? play : nullptr;
     }
 };
@@ -80,7 +80,8 @@ TEST_F(PreGamePopupStartupTest, ALevelFivePlayerPressesPlayAndTheBetsPopupOpens)
     const auto asked = server.Received("getPreGamePopupData", "game/pregamepopup");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].value("tId", -1), 8);
-    ASSERT_TRUE(PumpUntil([&] { return server.Received("trackEvent").size() > tracked; }, 5s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return server.Received("trackEvent").size() > tracked; }, 20s));
     EXPECT_EQ(server.Received("trackEvent").back()["eId"], 100);
     EXPECT_EQ(popup->enterGameButton->_tableModel->TableId, 8);
 
@@ -88,7 +89,7 @@ TEST_F(PreGamePopupStartupTest, ALevelFivePlayerPressesPlayAndTheBetsPopupOpens)
     // button, as a player would.
     MomentumInfoPopupView* info = nullptr;
     ASSERT_TRUE(
-        PumpUntil([&] { return (info = OnlyOne<MomentumInfoPopupView>()) != nullptr; }, 5s));
+        PumpForGameTime([&] { return (info = OnlyOne<MomentumInfoPopupView>()) != nullptr; }, 20s));
     StepFor(engine::Seconds(1));
     engine::Transform* ok = info->Transform().FindChild("Close");
     ASSERT_NE(ok, nullptr);

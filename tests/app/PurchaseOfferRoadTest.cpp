@@ -94,17 +94,17 @@ protected:
         const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
         // Once the start-up screen has faded out, a press reaches the
         // carousel's touch area.
-        if (!PumpUntil(
+        if (!PumpForGameTime(
                 [&] {
                     const engine::GameObject* hit = PointerInjector::Hit(centre);
                     return hit != nullptr && hit->Name() == "TouchArea";
                 },
-                10s)) {
+                40s)) {
             ADD_FAILURE() << "the carousel's touch area takes no tap";
             return nullptr;
         }
         // The carousel turns its pages by itself.
-        PumpUntil(onOffer, 60s);
+        PumpForGameTime(onOffer, 240s);
         if (!onOffer()) {
             ADD_FAILURE() << "the carousel does not show the offer banner: page "
                           << carousel->CurrentPage() << " of " << carousel->NumberOfBanners() << ":"
@@ -119,12 +119,12 @@ protected:
         }
         finger.Click(centre);
         IMSPOPopup* popup = nullptr;
-        PumpUntil(
+        PumpForGameTime(
             [&] {
                 popup = Shown<IMSPOPopup>();
                 return popup != nullptr && popup->WasContentLoaded();
             },
-            20s);
+            80s);
         if (popup == nullptr)
             ADD_FAILURE() << "the tap opened no offer popup";
         StepFor(engine::Seconds(1));
@@ -156,12 +156,12 @@ TEST_F(PurchaseOfferRoadTest, TheCarouselsOfferBannerOpensThePopupWhoseOffersBuy
 
     IMSRotatingBannerView* carousel = Carousel();
     ASSERT_NE(carousel, nullptr);
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return BannerOf(carousel, "200") && BannerOf(carousel, "400") &&
                    BannerOf(carousel, "420") && BannerOf(carousel, "430");
         },
-        20s));
+        80s));
     engine::Transform* offer =
         ShownPanel(Find(&BannerOf(carousel, "400")->Content()->Transform(), "Item_1"));
     ASSERT_NE(offer, nullptr);
@@ -188,7 +188,7 @@ TEST_F(PurchaseOfferRoadTest, TheCarouselsOfferBannerOpensThePopupWhoseOffersBuy
         if (renderer == nullptr)
             break;
         const std::string id = page.id;
-        ASSERT_TRUE(PumpUntil([&] { return OnPage(carousel, id); }, 60s)) << id;
+        ASSERT_TRUE(PumpForGameTime([&] { return OnPage(carousel, id); }, 240s)) << id;
         ASSERT_TRUE(
             renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" / page.file));
     }
@@ -221,12 +221,12 @@ TEST_F(PurchaseOfferRoadTest, TheCarouselsOfferBannerOpensThePopupWhoseOffersBuy
     const int grants = server.Purchases().Grants();
     finger.Click(Find(purchase, "Button")->GameObject());
     ASSERT_TRUE(
-        PumpUntil([] { return Shown<QuarloPurchaseSuccessfulPopupView>() != nullptr; }, 20s));
+        PumpForGameTime([] { return Shown<QuarloPurchaseSuccessfulPopupView>() != nullptr; }, 80s));
     EXPECT_EQ(server.Purchases().Grants(), grants + 1);
     EXPECT_EQ(QO::M().User()->GetCoins(), coins + 1000);
     finger.Click(Shown<QuarloPurchaseSuccessfulPopupView>()->button->GameObject());
     ASSERT_TRUE(
-        PumpUntil([] { return Shown<QuarloPurchaseSuccessfulPopupView>() == nullptr; }, 5s));
+        PumpForGameTime([] { return Shown<QuarloPurchaseSuccessfulPopupView>() == nullptr; }, 20s));
     StepFor(engine::Seconds(1));
     EXPECT_EQ(QO::M().User()->GetCoins(), coins + 1000) << "nothing more";
     EXPECT_EQ(Count("IMS_PO_button_clicked"), 1);
@@ -242,7 +242,7 @@ TEST_F(PurchaseOfferRoadTest, TheCarouselsOfferBannerOpensThePopupWhoseOffersBuy
     finger.Click(Find(exchange, "Button")->GameObject());
     EXPECT_TRUE(!held || Find(exchange, "LoadingPanel")->GameObject().ActiveSelf() ||
                 !server.Received("imsExchange").empty());
-    ASSERT_TRUE(PumpUntil([&] { return !held; }, 20s)) << "closed by the exchange's document";
+    ASSERT_TRUE(PumpForGameTime([&] { return !held; }, 80s)) << "closed by the exchange's document";
     ASSERT_EQ(server.Received("imsExchange").size(), 1u);
     EXPECT_EQ(server.Received("imsExchange")[0]["aVe"].value("vae", ""), "peer_gems_for_coins");
     EXPECT_EQ(QO::M().User()->GemsBalance(), gems - 20);

@@ -22,7 +22,7 @@ TEST_F(RaceContentStartupTest, TheRaceControllerGetsItsShippedContentContainer) 
     ASSERT_NE(race, nullptr) << "the lobby starts the race feature";
     engine::Task<std::shared_ptr<const RaceContentContainer>> fetched =
         race->GetRaceContentContainer();
-    ASSERT_TRUE(PumpUntil([&] { return fetched.Completed(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return fetched.Completed(); }, 20s));
     const std::shared_ptr<const RaceContentContainer> container = fetched.Result();
     ASSERT_NE(container, nullptr);
     ASSERT_NE(container->ParticipantAvatar, nullptr);

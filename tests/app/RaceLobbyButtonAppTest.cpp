@@ -71,7 +71,7 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
     Boot();
     ASSERT_TRUE(ReachLobby());
     RaceLobbyButtonView* button = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (button = ShownButton()) != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return (button = ShownButton()) != nullptr; }, 40s));
     EXPECT_EQ(button->GameObject().Transform().Parent()->GameObject().Name(), "Content");
     // The bundle carries the button's animator: its medal and trail steps run.
     ASSERT_TRUE(button->_animator);
@@ -88,7 +88,7 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
     EXPECT_EQ(&hit->Transform().Root(), &button->Transform().Root());
     finger.Click(button->GameObject());
     JoinRacePopupView* popup = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (popup = ShownJoinPopup()) != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return (popup = ShownJoinPopup()) != nullptr; }, 40s));
     StepFor(1s);
     ASSERT_TRUE(popup->_animator);
     EXPECT_TRUE(popup->_animator->Controller());
@@ -99,15 +99,16 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
     ASSERT_NE(join, nullptr);
     finger.Click(join->GameObject());
     finger.Click(join->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return !race.Received(FakeRaceServer::ASSIGN).empty(); }, 10s));
-    ASSERT_TRUE(PumpUntil([&] { return ShownJoinPopup() == nullptr; }, 10s));
+    ASSERT_TRUE(
+        PumpForGameTime([&] { return !race.Received(FakeRaceServer::ASSIGN).empty(); }, 40s));
+    ASSERT_TRUE(PumpForGameTime([&] { return ShownJoinPopup() == nullptr; }, 40s));
     StepFor(2s);
     EXPECT_EQ(race.Received(FakeRaceServer::ASSIGN).size(), 1u) << "the second tap is ignored";
 
     // The join opened the race popup: the mission, the countdown, the
     // joining; closing it stores what it showed.
     RacePopupView* racePopup = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (racePopup = ShownRacePopup()) != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return (racePopup = ShownRacePopup()) != nullptr; }, 40s));
     StepFor(3s);
     EXPECT_EQ(racePopup->_missionText->GetText(), "Reach 10 points");
     EXPECT_EQ(racePopup->_timerText->GetText(), "2d 23h");
@@ -120,10 +121,10 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
     const std::size_t asked = race.Received(FakeRaceServer::GET_PROGRESS).size();
     EXPECT_FALSE(controller->GetLastViewedRaceState(FakeRaceServer::DEFAULT_RACE_ID).IsEmpty());
     finger.Click(racePopup->Transform().FindDeepChild("CloseButton")->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return ShownRacePopup() == nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return ShownRacePopup() == nullptr; }, 40s));
     engine::Forget(controller->GetPlanProgress(), "RaceLobbyButtonAppTest.GetPlanProgress");
-    ASSERT_TRUE(
-        PumpUntil([&] { return race.Received(FakeRaceServer::GET_PROGRESS).size() > asked; }, 10s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return race.Received(FakeRaceServer::GET_PROGRESS).size() > asked; }, 40s));
     StepFor(1s);
     ASSERT_NE(controller->GetPlanByIndex(0), nullptr);
     EXPECT_EQ(controller->GetPlanByIndex(0)->RaceModel().RaceStatus, RaceStatus::InProgress);
@@ -148,7 +149,7 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
         auto* flat = avatar != nullptr ? avatar->GetComponentInChildren<FlatAvatarView>() : nullptr;
         return flat != nullptr ? flat->AvatarData() : std::nullopt;
     };
-    ASSERT_TRUE(PumpUntil([&] { return avatarOf(0) && avatarOf(1) && avatarOf(2); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return avatarOf(0) && avatarOf(1) && avatarOf(2); }, 40s));
     EXPECT_EQ(avatarOf(1), "Avatar_F_2");
     EXPECT_EQ(avatarOf(2), "Avatar_M_3");
     EXPECT_EQ(leaderboard->_contestPanelsViews[1]->_playerName->GetText(), "Riv...");
@@ -165,27 +166,28 @@ TEST_F(RaceLobbyButtonAppTest, ACompletedRaceShowsTheWinAndClaimsItsPrizeOnce) {
     Boot();
     ASSERT_TRUE(ReachLobby());
     RaceLobbyButtonView* button = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (button = ShownButton()) != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return (button = ShownButton()) != nullptr; }, 40s));
     StepFor(1s);
     finger.Click(button->GameObject());
     RacePopupView* popup = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (popup = ShownRacePopup()) != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return (popup = ShownRacePopup()) != nullptr; }, 40s));
     // The first opening only joins; the second shows the end at once.
     StepFor(3s);
     finger.Click(popup->Transform().FindDeepChild("CloseButton")->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return ShownRacePopup() == nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return ShownRacePopup() == nullptr; }, 40s));
     StepFor(2s);
     finger.Click(button->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return (popup = ShownRacePopup()) != nullptr; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return (popup = ShownRacePopup()) != nullptr; }, 40s));
     StepFor(3s);
     EXPECT_FALSE(popup->_raceLostView->GameObject().ActiveInHierarchy());
 
     engine::GameObject& claim = popup->Transform().FindDeepChild("ClaimButton")->GameObject();
     finger.Click(claim);
     finger.Click(claim);
-    ASSERT_TRUE(PumpUntil([&] { return !race.Received(FakeRaceServer::COLLECT).empty(); }, 10s));
     ASSERT_TRUE(
-        PumpUntil([&] { return popup->_rewardsClaimView->GameObject().ActiveInHierarchy(); }, 10s));
+        PumpForGameTime([&] { return !race.Received(FakeRaceServer::COLLECT).empty(); }, 40s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return popup->_rewardsClaimView->GameObject().ActiveInHierarchy(); }, 40s));
     StepFor(2s);
     EXPECT_EQ(race.Received(FakeRaceServer::COLLECT).size(), 1u) << "the second tap is ignored";
     // The in-app messaging controller got the event (the peer's document

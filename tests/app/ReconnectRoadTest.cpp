@@ -31,26 +31,29 @@ protected:
     // The overlay up while the client is away, then "G8" once the socket is
     // back and its answer applied: the overlay down, the client's turn again.
     void AwaitTheRejoin() {
-        ASSERT_TRUE(PumpUntil([] { return ShownOverlay() != nullptr; }, 20s))
+        ASSERT_TRUE(PumpForGameTime([] { return ShownOverlay() != nullptr; }, 80s))
             << "the reconnect overlay while the server is away";
-        ASSERT_TRUE(PumpUntil([&] { return tcp.Received("G8").size() > rejoinsBefore; }, 30s))
+        ASSERT_TRUE(
+            PumpForGameTime([&] { return tcp.Received("G8").size() > rejoinsBefore; }, 120s))
             << "the rejoin";
         const std::vector<std::string> rejoins = tcp.Received("G8");
         EXPECT_EQ(rejoins.back(), "G8{" + std::to_string(PlainCardMatchScript::kGameId) + "," +
                                       std::to_string(QO::M().User()->GetID()) + "," +
                                       QuarloRestClient::LoginToken().value_or("") + "}");
-        ASSERT_TRUE(PumpUntil(
+        ASSERT_TRUE(PumpForGameTime(
             [] {
                 GameDirector* director = Director();
                 return director != nullptr && !director->IsReconnecting() &&
                        ShownOverlay() == nullptr;
             },
-            20s))
+            80s))
             << "the answer applied";
-        ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 20s)) << "the client's turn again";
+        ASSERT_TRUE(PumpForGameTime([&] { return ClientMayMove(); }, 80s))
+            << "the client's turn again";
     }
     void AwaitTheFirstTurn() {
-        ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 30s)) << "the client's first turn";
+        ASSERT_TRUE(PumpForGameTime([&] { return ClientMayMove(); }, 120s))
+            << "the client's first turn";
         StepFor(1s);
     }
     // The match with the change-colour card in the client's first hand,
@@ -63,13 +66,13 @@ protected:
         BaseCardPresenter* colourCard = CardOf(*client, PlainCardGame::kColourCard);
         ASSERT_NE(colourCard, nullptr);
         Throw(*colourCard);
-        ASSERT_TRUE(PumpUntil([] { return ColourButton("B") != nullptr; }, 10s))
+        ASSERT_TRUE(PumpForGameTime([] { return ColourButton("B") != nullptr; }, 40s))
             << "the colour choice";
     }
     // The rest of the match to "G5" and out of the end-game screen.
     void PlayOnToTheLobby() {
         ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-        ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
+        ASSERT_TRUE(PumpForGameTime([&] { return gameEnds == 1 && matchEnds == 1; }, 80s));
         EXPECT_TRUE(script->Ended());
         ASSERT_NO_FATAL_FAILURE(LeaveTheEndGame());
         EXPECT_EQ(Logs().CountContaining("Reconnect overlay not shown"), 0u);
@@ -85,7 +88,7 @@ TEST_F(ReconnectRoadTest, ALossDuringTheClientsTurnRejoinsAndPlaysOn) {
     const std::vector<std::string> hand = script->Hand(PlainCardMatchScript::kClientSeat);
     // Two attempts refused: the player looks at the overlay meanwhile.
     DropTheConnection(2);
-    ASSERT_TRUE(PumpUntil([] { return ShownOverlay() != nullptr; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([] { return ShownOverlay() != nullptr; }, 80s));
     StepFor(300ms);
     Snapshot("reconnect-overlay.png");
     ASSERT_NO_FATAL_FAILURE(AwaitTheRejoin());
@@ -115,7 +118,7 @@ TEST_F(ReconnectRoadTest, ALossDuringTheOpponentsTurnRejoinsAndPlaysOn) {
     BaseCardPresenter* card = CardOf(*client, TurnRecord()->PlayableCards.Cards.front().ToString());
     ASSERT_NE(card, nullptr);
     Throw(*card);
-    ASSERT_TRUE(PumpUntil([&] { return dropped; }, 10s)) << "the opponent's turn";
+    ASSERT_TRUE(PumpForGameTime([&] { return dropped; }, 40s)) << "the opponent's turn";
     ASSERT_NO_FATAL_FAILURE(AwaitTheRejoin());
     ASSERT_NO_FATAL_FAILURE(PlayOnToTheLobby());
 }
@@ -144,7 +147,7 @@ TEST_F(ReconnectRoadTest, ALossDuringTheEndGameLeavesTheScreenToTheLobby) {
     hooks.push_back(EndGameCommand::EndGameReceivedFromServer().AddScoped(
         [this](std::shared_ptr<DTO>) { DropTheConnection(); }));
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return gameEnds == 1 && matchEnds == 1; }, 80s));
     // The socket comes back meanwhile; the match is over.
     StepFor(5s);
     EXPECT_EQ(ShownOverlay(), nullptr);
@@ -172,9 +175,9 @@ TEST_F(ReconnectRoadTest, ALossAtTheLastRoundsEndMeetsTheMatchOverAndGoesToTheLo
         }));
     stopPlaying = [&] { return dropped; };
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    ASSERT_TRUE(PumpUntil([&] { return tcp.Received("G8").size() > rejoinsBefore; }, 30s))
+    ASSERT_TRUE(PumpForGameTime([&] { return tcp.Received("G8").size() > rejoinsBefore; }, 120s))
         << "the rejoin";
-    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 30s));
+    ASSERT_TRUE(PumpForGameTime([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 120s));
     ASSERT_TRUE(ReachLobby());
     EXPECT_EQ(Logs().CountContaining("Reconnect answer did not come"), 0u);
 }
@@ -187,13 +190,13 @@ TEST_F(ReconnectRoadTest, ARejoinThatNoAnswerFollowsGoesToTheLobby) {
     ExpectErrors({"Reconnect answer did not come within 30 s: going back to lobby"});
     tcp.OnCode("G8", [](const std::string&) { return std::vector<std::string>{}; });
     DropTheConnection();
-    ASSERT_TRUE(PumpUntil([] { return ShownOverlay() != nullptr; }, 20s));
-    ASSERT_TRUE(PumpUntil([&] { return tcp.Received("G8").size() > rejoinsBefore; }, 30s))
+    ASSERT_TRUE(PumpForGameTime([] { return ShownOverlay() != nullptr; }, 80s));
+    ASSERT_TRUE(PumpForGameTime([&] { return tcp.Received("G8").size() > rejoinsBefore; }, 120s))
         << "the rejoin";
     // Not before the wait is out.
     StepFor(20s);
     EXPECT_TRUE(Loaded("GameScene"));
-    ASSERT_TRUE(PumpUntil([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 30s));
+    ASSERT_TRUE(PumpForGameTime([] { return Loaded("Lobby") && !Loaded("GameScene"); }, 120s));
     ASSERT_TRUE(ReachLobby());
     EXPECT_EQ(Logs().CountContaining("Reconnect answer did not come within 30 s"), 1u);
     EXPECT_EQ(tcp.Received("G8").size(), rejoinsBefore + 1);
@@ -209,7 +212,7 @@ TEST_F(ReconnectRoadTest, AMatchLeftDuringTheColourChoiceHoldsNoTurnOfTheNextMat
     ASSERT_EQ(tcp.Received("G7").size(), 1u);
     // The server ends the match it was left: its end-game screen, then
     // the Lobby.
-    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return gameEnds == 1 && matchEnds == 1; }, 80s));
     ASSERT_NO_FATAL_FAILURE(LeaveTheEndGame());
 
     // The second match of the process plays to its end.

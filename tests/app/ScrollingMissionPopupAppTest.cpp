@@ -35,15 +35,15 @@ TEST_F(ScrollingMissionPopupAppTest, TheSecondMissionBannerOpensTheScrollingTemp
     ASSERT_TRUE(BootWithThePeersMissions());
 
     // Behind the banners the carousel places one after another before it.
-    TapCarouselBanner("640", engine::Seconds(40), engine::Seconds(90));
+    TapCarouselBanner("640", engine::Seconds(160), engine::Seconds(90));
 
     ScrollingMissionView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             view = Shown<ScrollingMissionView>();
             return view != nullptr && view->MissionModel() != nullptr;
         },
-        20s))
+        80s))
         << "the scrolling template from the zone's bundle, bound to a mission";
     EXPECT_EQ(view->MissionModel()->MissionType(), 1);
     EXPECT_EQ(view->MissionModel()->MissionId(), "7001");
@@ -76,8 +76,8 @@ TEST_F(ScrollingMissionPopupAppTest, TheSecondMissionBannerOpensTheScrollingTemp
     engine::Transform* x = view->Transform().FindByPath("Panel/CloseButton");
     ASSERT_NE(x, nullptr);
     Press(x->GameObject());
-    EXPECT_TRUE(PumpUntil(
-        [&] { return !shownPopup || !shownPopup->GameObject().ActiveInHierarchy(); }, 10s))
+    EXPECT_TRUE(PumpForGameTime(
+        [&] { return !shownPopup || !shownPopup->GameObject().ActiveInHierarchy(); }, 40s))
         << "the template's X closes the message popup";
     EXPECT_TRUE(missions.Received(FakeMissionsServer::CLAIM).empty());
 }

@@ -47,14 +47,14 @@ protected:
         StepFor(engine::Seconds(1));
         EXPECT_EQ(panel->CurrentTabIndex(), 3) << "the shop tab";
         IMSBuyPage* page = nullptr;
-        const bool placed = PumpUntil(
+        const bool placed = PumpForGameTime(
             [&] {
                 const auto pages = engine::FindObjectsOfType<IMSBuyPage>();
                 page = pages.empty() ? nullptr : pages.front();
                 return page != nullptr && page->InstantiatedPage() != nullptr &&
                        !Label(page, 1, "CostText").empty();
             },
-            20s);
+            80s);
         StepFor(engine::Seconds(1));
         return placed ? page : nullptr;
     }
@@ -110,10 +110,10 @@ TEST_F(ShopPurchaseTest, TheShopShowsThePeersPackagesAndATapBuysTheCoinsOnce) {
 
     const std::string before = TopBar("Coins");
     Tap(page, 1);
-    EXPECT_TRUE(PumpUntil([] { return LoadingShown(); }, 5s)) << "the loading overlay";
+    EXPECT_TRUE(PumpForGameTime([] { return LoadingShown(); }, 20s)) << "the loading overlay";
     ASSERT_TRUE(
-        PumpUntil([] { return Shown<QuarloPurchaseSuccessfulPopupView>() != nullptr; }, 20s));
-    EXPECT_TRUE(PumpUntil([] { return !LoadingShown(); }, 5s));
+        PumpForGameTime([] { return Shown<QuarloPurchaseSuccessfulPopupView>() != nullptr; }, 80s));
+    EXPECT_TRUE(PumpForGameTime([] { return !LoadingShown(); }, 20s));
     QuarloPurchaseSuccessfulPopupView* success = Shown<QuarloPurchaseSuccessfulPopupView>();
     EXPECT_EQ(success->GoodsList().Goods.size(), 1u);
     Snapshot(renderer, "shop-purchase-success.png");
@@ -121,7 +121,7 @@ TEST_F(ShopPurchaseTest, TheShopShowsThePeersPackagesAndATapBuysTheCoinsOnce) {
     EXPECT_NE(credited, before) << "the coins rose";
     finger.Click(success->button->GameObject());
     ASSERT_TRUE(
-        PumpUntil([] { return Shown<QuarloPurchaseSuccessfulPopupView>() == nullptr; }, 5s));
+        PumpForGameTime([] { return Shown<QuarloPurchaseSuccessfulPopupView>() == nullptr; }, 20s));
     StepFor(engine::Seconds(1));
     EXPECT_EQ(TopBar("Coins"), credited) << "the popup's button credits nothing more";
     EXPECT_EQ(Count("IMS_buy_page_offer_clicked"), 1);
@@ -133,16 +133,17 @@ TEST_F(ShopPurchaseTest, ACancelledPurchaseOffersToCompleteItAndThatBuysTheSameP
     IMSBuyPage* page = OpenShop();
     ASSERT_NE(page, nullptr);
     Tap(page, 2);
-    ASSERT_TRUE(PumpUntil([] { return Shown<QuarloPurchaseFailedPopupView>() != nullptr; }, 20s));
+    ASSERT_TRUE(
+        PumpForGameTime([] { return Shown<QuarloPurchaseFailedPopupView>() != nullptr; }, 80s));
     QuarloPurchaseFailedPopupView* failed = Shown<QuarloPurchaseFailedPopupView>();
     EXPECT_EQ(failed->title->GetText(), "Purchase Canceled");
     EXPECT_TRUE(failed->buttonCompletePurchase->GameObject().ActiveSelf());
     EXPECT_FALSE(failed->buttonTryAgain->GameObject().ActiveSelf());
-    EXPECT_TRUE(PumpUntil([] { return !LoadingShown(); }, 5s));
+    EXPECT_TRUE(PumpForGameTime([] { return !LoadingShown(); }, 20s));
     Snapshot(renderer, "shop-purchase-cancelled.png");
     finger.Click(failed->buttonCompletePurchase->GameObject());
     ASSERT_TRUE(
-        PumpUntil([] { return Shown<QuarloPurchaseSuccessfulPopupView>() != nullptr; }, 20s));
+        PumpForGameTime([] { return Shown<QuarloPurchaseSuccessfulPopupView>() != nullptr; }, 80s));
     EXPECT_EQ(Count(QuarloPurchaseFailedPopupView::PURCHASE_AGAIN_CLICKED_EVENT), 1);
     ASSERT_EQ(device.Store().PendingPurchases().size(), 0u);
 }

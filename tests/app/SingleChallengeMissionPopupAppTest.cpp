@@ -34,15 +34,15 @@ TEST_F(SingleChallengeMissionPopupAppTest, ItsBannerOpensTheTemplateWhichFillsTh
     // The last of twelve banners, which the carousel places one after
     // another.
     ASSERT_NO_FATAL_FAILURE(
-        TapCarouselBanner("660", std::chrono::seconds(60), engine::Seconds(90)));
+        TapCarouselBanner("660", std::chrono::seconds(240), engine::Seconds(90)));
 
     SimpleMissionSingleChallengeTemplateView* view = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             view = Shown<SimpleMissionSingleChallengeTemplateView>();
             return view != nullptr && view->MissionModel() != nullptr;
         },
-        20s))
+        80s))
         << "the single-challenge template from the zone's bundle, bound to a mission";
     EXPECT_EQ(view->MissionModel()->MissionType(), 1);
     EXPECT_EQ(view->MissionModel()->MissionId(), "7001");
@@ -51,7 +51,7 @@ TEST_F(SingleChallengeMissionPopupAppTest, ItsBannerOpensTheTemplateWhichFillsTh
 
     // Never seen: the first view's message, then the daily challenge's one
     // step of three fills from nothing.
-    ASSERT_TRUE(PumpUntil([&] { return view->DidFinishFlows(); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return view->DidFinishFlows(); }, 80s));
     engine::Transform* welcome = view->Transform().FindByPath("Panel/Welcome");
     ASSERT_NE(welcome, nullptr);
     EXPECT_TRUE(welcome->GameObject().ActiveSelf()) << "wired to the first view";
@@ -59,7 +59,7 @@ TEST_F(SingleChallengeMissionPopupAppTest, ItsBannerOpensTheTemplateWhichFillsTh
     EXPECT_EQ(view->CurrentShownProgress, 1);
     EXPECT_NEAR(view->_progressBar->progressBar->Value(), 1.0f / 3.0f, 1e-6);
     const std::string key = QuarloMissionController::Instance()->MetaKey("7001", 1);
-    ASSERT_TRUE(PumpUntil([&] { return engine::Prefs::Store().HasKey(key); }, 10s))
+    ASSERT_TRUE(PumpForGameTime([&] { return engine::Prefs::Store().HasKey(key); }, 40s))
         << "what was seen is saved";
     const auto seen = MissionMetaParams::FromJson(engine::Prefs::Store().GetString(key));
     ASSERT_TRUE(seen.has_value());
@@ -74,8 +74,8 @@ TEST_F(SingleChallengeMissionPopupAppTest, ItsBannerOpensTheTemplateWhichFillsTh
     engine::Transform* x = view->Transform().FindByPath("Panel/CloseButton");
     ASSERT_NE(x, nullptr);
     Press(x->GameObject());
-    EXPECT_TRUE(PumpUntil(
-        [&] { return !shownPopup || !shownPopup->GameObject().ActiveInHierarchy(); }, 10s))
+    EXPECT_TRUE(PumpForGameTime(
+        [&] { return !shownPopup || !shownPopup->GameObject().ActiveInHierarchy(); }, 40s))
         << "the template's X closes the message popup";
     EXPECT_TRUE(missions.Received(FakeMissionsServer::CLAIM).empty())
         << "the current challenge is not done: nothing to claim";

@@ -31,14 +31,14 @@ TEST_F(SnakeWithMissionAppTest, TheBannersOfferShowsTheDailyMissionBesideItsSnak
     ASSERT_TRUE(BootWithThePeersMissions());
 
     ASSERT_NO_FATAL_FAILURE(
-        TapCarouselBanner("760", std::chrono::seconds(40), engine::Seconds(120)));
+        TapCarouselBanner("760", std::chrono::seconds(160), engine::Seconds(120)));
     SnakeTemplateWithMission* snake = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             snake = Shown<SnakeTemplateWithMission>();
             return snake != nullptr && snake->Mission() != nullptr;
         },
-        20s))
+        80s))
         << "the zone's bundle holds the snake with a mission, bound to the daily mission";
     EXPECT_EQ(snake->Mission()->MissionType(), 1);
     EXPECT_EQ(snake->Mission()->MissionId(), "7001");
@@ -60,13 +60,13 @@ TEST_F(SnakeWithMissionAppTest, TheBannersOfferShowsTheDailyMissionBesideItsSnak
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->_missionProgressText.Get(), nullptr);
     const auto active = snake->Mission()->GetActiveChallenge();
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             return panel->_missionProgressText->GetText() ==
                    std::to_string(active->ChallengeProgress()) + "/" +
                        std::to_string(active->TargetParams().front());
         },
-        5s))
+        20s))
         << panel->_missionProgressText->GetText();
     if (renderer != nullptr) {
         StepFor(engine::Seconds(1));

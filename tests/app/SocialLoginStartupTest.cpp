@@ -53,7 +53,7 @@ TEST_F(SocialLoginStartupTest, ALinkedGoogleSignsInBeforeTheLoginWhichCarriesIts
             env["google"]["webClientId"] = "web-client-1";
     });
     // The start-up login waits for the Google sign-in.
-    ASSERT_TRUE(PumpUntil([&] { return device.HeldSignInCount() == 1; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return device.HeldSignInCount() == 1; }, 80s));
     EXPECT_TRUE(device.Called("SocialSignIn.GoogleConfigure(web-client-1,true)"));
     StepFrames(10);
     EXPECT_TRUE(server.Received("login").empty());

@@ -55,12 +55,12 @@ protected:
     // The spin offer once its wheel is placed (20 s at most), or null.
     IMSRafflePOPopup* PlacedSpinOffer() {
         IMSRafflePOPopup* popup = nullptr;
-        PumpUntil(
+        PumpForGameTime(
             [&] {
                 popup = Shown<IMSRafflePOPopup>();
                 return popup != nullptr && popup->WasContentLoaded();
             },
-            20s);
+            80s);
         return popup != nullptr && popup->WasContentLoaded() ? popup : nullptr;
     }
     // Enciphers the sample's prize indexes with the key of "Local", serves it
@@ -104,13 +104,13 @@ TEST_F(SpinOfferRoadTest, TheSpinBannerOpensTheWheelWhosePurchaseSpinsToTheServe
     ASSERT_EQ(carousels.size(), 1u);
     IMSRotatingBannerView* carousel = carousels.front();
     const engine::Vector2 centre = PointerInjector::ScreenCenterOf(carousel->GameObject());
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             const engine::GameObject* hit = PointerInjector::Hit(centre);
             return hit != nullptr && hit->Name() == "TouchArea";
         },
-        10s));
-    ASSERT_TRUE(PumpUntil([&] { return OnPage(carousel, "440"); }, 90s));
+        40s));
+    ASSERT_TRUE(PumpForGameTime([&] { return OnPage(carousel, "440"); }, 360s));
     finger.Click(centre);
     IMSRafflePOPopup* popup = PlacedSpinOffer();
     ASSERT_NE(popup, nullptr);
@@ -126,7 +126,7 @@ TEST_F(SpinOfferRoadTest, TheSpinBannerOpensTheWheelWhosePurchaseSpinsToTheServe
     // The spin: the wheel stops on slice 4 and the action unlocks.
     StepFor(engine::Seconds(2));
     finger.Click(Find(Find(root, "SpinButtonContainer"), "Button")->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return Interactable(action); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Interactable(action); }, 80s));
     const float angle = Find(root, "Slice_4")->EulerAngles().z;
     EXPECT_LT(std::fmod(std::fabs(angle) + 0.5f, 360.0f), 1.0f) << angle;
 
@@ -136,7 +136,7 @@ TEST_F(SpinOfferRoadTest, TheSpinBannerOpensTheWheelWhosePurchaseSpinsToTheServe
     StepFor(engine::Seconds(2));
     finger.Click(action->GameObject());
     engine::Transform* collect = Find(root, "CollectPanel");
-    ASSERT_TRUE(PumpUntil([&] { return collect->GameObject().ActiveSelf(); }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return collect->GameObject().ActiveSelf(); }, 120s));
     EXPECT_EQ(server.Purchases().Grants(), grants + 1);
     EXPECT_EQ(QO::M().User()->GetCoins(), coins + 1000);
     EXPECT_EQ(Shown<QuarloPurchaseSuccessfulPopupView>(), nullptr) << "the wheel shows it";
@@ -151,7 +151,7 @@ TEST_F(SpinOfferRoadTest, TheSpinBannerOpensTheWheelWhosePurchaseSpinsToTheServe
     engine::Ref<IMSRafflePOPopup> held(popup);
     StepFor(engine::Seconds(2));
     finger.Click(Find(collect, "Claim")->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return !held; }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return !held; }, 40s));
     StepFor(engine::Seconds(1));
     EXPECT_EQ(QO::M().User()->GetCoins(), coins + 1000);
     EXPECT_EQ(server.Purchases().Grants(), grants + 1);
@@ -176,13 +176,13 @@ TEST_F(SpinOfferRoadTest, ABonusSpinClaimsTheServersSliceWhichTheCollectPanelSho
     engine::Transform* action = Find(Find(root, "Action"), "Button");
     StepFor(engine::Seconds(2));
     finger.Click(Find(Find(root, "SpinButtonContainer"), "Button")->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return Interactable(action); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Interactable(action); }, 80s));
 
     const int64_t gems = QO::M().User()->GemsBalance();
     StepFor(engine::Seconds(2));
     finger.Click(action->GameObject());
     engine::Transform* collect = Find(root, "CollectPanel");
-    ASSERT_TRUE(PumpUntil([&] { return collect->GameObject().ActiveSelf(); }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return collect->GameObject().ActiveSelf(); }, 120s));
     const auto claims = server.Received("claimDynamicBonus");
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].value("mDa", std::string()), "peer-bonus-spin");
@@ -210,7 +210,7 @@ TEST_F(SpinOfferRoadTest, AnExchangeSpinPaysItsGemsForTheSliceAndKeepsTheOfferOp
     engine::Transform* action = Find(Find(root, "Action"), "Button");
     StepFor(engine::Seconds(2));
     finger.Click(Find(Find(root, "SpinButtonContainer"), "Button")->GameObject());
-    ASSERT_TRUE(PumpUntil([&] { return Interactable(action); }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Interactable(action); }, 80s));
 
     const int64_t coins = QO::M().User()->GetCoins();
     const int64_t gems = QO::M().User()->GemsBalance();
@@ -223,7 +223,7 @@ TEST_F(SpinOfferRoadTest, AnExchangeSpinPaysItsGemsForTheSliceAndKeepsTheOfferOp
     // While the exchange runs the first offer's cost shows in its widget...
     ASSERT_TRUE(platform->exchangeGoodsListView);
     EXPECT_EQ(platform->exchangeGoodsListView->GameObject().Name(), "CostGoods");
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             const QuarloGoodsList* shown = platform->exchangeGoodsListView
                                                ? platform->exchangeGoodsListView->CurrentGoodsList()
@@ -231,14 +231,14 @@ TEST_F(SpinOfferRoadTest, AnExchangeSpinPaysItsGemsForTheSliceAndKeepsTheOfferOp
             return shown != nullptr && shown->Goods.size() == 1u && shown->Goods[0] &&
                    shown->Goods[0]->Quantity == 10;
         },
-        10s))
+        40s))
         << "the 10 gems the slice costs";
     if (renderer != nullptr)
         EXPECT_TRUE(renderer->Snapshot(std::filesystem::path(GONDEL_SOURCE_DIR) / "build" /
                                        "spin-exchange-cost.png"));
     // ...and once it ends what was paid trails from it with the minus sign.
     std::string trailText;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             if (!platform->exchangeGoodsListView)
                 return false;
@@ -248,9 +248,9 @@ TEST_F(SpinOfferRoadTest, AnExchangeSpinPaysItsGemsForTheSliceAndKeepsTheOfferOp
                     trailText = text->GetText();
             return !trailText.empty();
         },
-        20s));
+        80s));
     EXPECT_EQ(trailText, "-10");
-    ASSERT_TRUE(PumpUntil([&] { return QO::M().User()->GetCoins() == coins + 2000; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return QO::M().User()->GetCoins() == coins + 2000; }, 80s));
     const auto exchanges = server.Received("imsExchange");
     ASSERT_EQ(exchanges.size(), 1u);
     EXPECT_EQ(exchanges[0]["aVe"].value("vae", std::string()), "peer_spin_exchange");
@@ -281,7 +281,7 @@ TEST_F(SpinOfferRoadTest, AVideoSpinWithoutAVideoUnlocksTheOfferAndClaimsNothing
     ASSERT_NE(popup, nullptr);
     engine::Transform* root = &popup->Instance()->Transform();
     engine::Transform* action = Find(Find(root, "Action"), "Button");
-    ASSERT_TRUE(PumpUntil([&] { return Interactable(action); }, 10s)) << "action before spin";
+    ASSERT_TRUE(PumpForGameTime([&] { return Interactable(action); }, 40s)) << "action before spin";
     finger.Click(action->GameObject());
     StepFor(engine::Seconds(3));
     EXPECT_FALSE(popup->IsExecutingAction());
@@ -292,5 +292,5 @@ TEST_F(SpinOfferRoadTest, AVideoSpinWithoutAVideoUnlocksTheOfferAndClaimsNothing
     // The player can close the offer.
     engine::Ref<IMSRafflePOPopup> held(popup);
     finger.Click(Find(root, "closeBtn")->GameObject());
-    EXPECT_TRUE(PumpUntil([&] { return !held; }, 10s));
+    EXPECT_TRUE(PumpForGameTime([&] { return !held; }, 40s));
 }

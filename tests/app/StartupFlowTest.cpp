@@ -39,14 +39,14 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     Boot();
     // The Loader places the game's start-up screen, its support button hidden
     // until the player has waited.
-    ASSERT_TRUE(
-        PumpUntil([] { return !engine::FindObjectsOfType<StartupScreenView>().empty(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime(
+        [] { return !engine::FindObjectsOfType<StartupScreenView>().empty(); }, 20s));
     StartupScreenView* startup = engine::FindObjectsOfType<StartupScreenView>().front();
     EXPECT_EQ(startup->GameObject().Name().rfind("GondelStartupScreen", 0), 0u);
     ASSERT_TRUE(startup->_supportButton);
     EXPECT_FALSE(startup->_supportButton->ActiveSelf());
     ASSERT_TRUE(ReachLobby());
-    PumpUntil([&] { return server.Received("trackEvent").size() >= 2; }, 5s);
+    PumpForGameTime([&] { return server.Received("trackEvent").size() >= 2; }, 20s);
 
     EXPECT_EQ(FinishedStates(), 29);
     EXPECT_EQ(Count("Bootstrapper:Done"), 1);
@@ -57,10 +57,10 @@ TEST_F(StartupFlowTest, TheWholeStartUpSignsInAndReachesTheLobby) {
     // The bar's fill ends at the last state's share.
     QuarloProgressBar* bar = globalUI->GetQuarloProgressBar();
     const float last = 0.5f + 0.5f * 29.0f / 30.0f;
-    PumpUntil([&] { return bar->GetProgressBarValue() >= last - 1e-4f; }, 3s);
+    PumpForGameTime([&] { return bar->GetProgressBarValue() >= last - 1e-4f; }, 12s);
     EXPECT_NEAR(bar->GetProgressBarValue(), last, 1e-4f);
     // The start-up screen faded out.
-    PumpUntil([&] { return globalUI->startupScreen->Alpha() == 0.0f; }, 2s);
+    PumpForGameTime([&] { return globalUI->startupScreen->Alpha() == 0.0f; }, 8s);
     EXPECT_EQ(globalUI->startupScreen->Alpha(), 0.0f);
 
     // The loader's funnel, then one step event per state, then the end.
@@ -125,7 +125,7 @@ TEST_F(StartupFlowTest, TheLoginsCashierDeclaresTheStoreProductsAndStartsTheStor
         FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
     Boot();
     ASSERT_TRUE(ReachLobby());
-    ASSERT_TRUE(PumpUntil([&] { return device.Store().IsStarted(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return device.Store().IsStarted(); }, 20s));
     // The cashier's products and the endless offer's.
     EXPECT_TRUE(device.Called(
         "Store.DeclareProducts(0.99_coins_small,0.99_eo_0,4.99_eo_1,9.99_eo_3,gondel.coins.large,"
@@ -162,7 +162,7 @@ TEST_F(StartupFlowTest, AfterTheStartUpABonusClaimCreditsAndTheBackgroundSchedul
                            {"cBe", 12345},
                            {"nSIl", 3600}}));
     auto claim = QO::C().Bonus().ClaimBonus(QuarloBonus::BonusTypes::Hourly);
-    ASSERT_TRUE(PumpUntil([&] { return claim.Completed(); }, 10s));
+    ASSERT_TRUE(PumpForGameTime([&] { return claim.Completed(); }, 40s));
     ASSERT_TRUE(claim.Result().Success());
     EXPECT_EQ(user->GetBalance("G"), gems + 7);
     EXPECT_EQ(user->GetCoins(), 12345);
@@ -217,7 +217,7 @@ TEST_F(StartupFlowTest, TheServicesOfTheStartUpReachTheLoginTheEventsAndTheRepor
 
     // A report says who and what the app is.
     QuarloBugReportController::Instance().TryReportIssue("Title", "Message", "Description");
-    ASSERT_TRUE(PumpUntil([&] { return Reports() == 1; }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Reports() == 1; }, 20s));
     const engine::Json report = server.Received("saveLog").front();
     EXPECT_EQ(report["aVn"], QO::M().VersionCode());
     EXPECT_NE(report["aVn"], 0);
@@ -227,7 +227,7 @@ TEST_F(StartupFlowTest, TheServicesOfTheStartUpReachTheLoginTheEventsAndTheRepor
     EXPECT_EQ(report["tId"], "Title");
     // The device's report names the player and the device.
     QuarloBugReportController::Instance().ReportIssueDebugPanel("Looks wrong");
-    ASSERT_TRUE(PumpUntil([&] { return !device.DebugReports().empty(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return !device.DebugReports().empty(); }, 20s));
     EXPECT_EQ(device.DebugReports().back().text,
               "Looks wrong User Id: 1000001 Device Id: " +
                   QuarloStateController::Instance().GetDeviceId());
@@ -281,7 +281,8 @@ TEST_F(StartupFlowTest, AContentHostThatNeverAnswersStallsTheTranslationsOut) {
                 if (server["name"] == "CDN")
                     server["host"] = silent.BaseUrl() + "/cdn";
     });
-    const bool reached = ReachLobby();
+    // Each stalled download lasts a second of real time.
+    const bool reached = ReachLobbyInRealTime(std::chrono::seconds(30));
     engine::ContentHost::StallSeconds = engine::ContentHost::kStallSeconds;
     ASSERT_TRUE(reached);
     EXPECT_EQ(LinesWith("Download failed, error: Download stalled").size(),
@@ -300,7 +301,7 @@ TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLob
     EXPECT_GE(LinesWith("Network Exception was raised during request, command: login").size(), 12u);
     EXPECT_EQ(popup->title->GetText(), "Connection Lost");
     EXPECT_EQ(Count("Login:Has_failed"), 1);
-    ASSERT_TRUE(PumpUntil([&] { return Count("Bootstrapper:FlowInterrupted") == 1; }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Count("Bootstrapper:FlowInterrupted") == 1; }, 20s));
 
     // The peer answers again; "Try again" signs in and start-up ends late.
     server.Handle("login", [this](const TestHttpPeer::Request&, const FakeGameServer::Body&) {
@@ -308,14 +309,14 @@ TEST_F(StartupFlowTest, DroppedLoginsShowTheNetworkPopupAndTryAgainReachesTheLob
     });
     finger.Click(popup->button->GameObject());
     ASSERT_TRUE(ReachLobby());
-    EXPECT_TRUE(PumpUntil(
+    EXPECT_TRUE(PumpForGameTime(
         [] {
             for (MessagePopupView* shown : Popups())
                 if (shown->GameObject().ActiveInHierarchy())
                     return false;
             return true;
         },
-        2s));
+        8s));
     EXPECT_EQ(Count("Bootstrapper:StateCompleted:StateLogin"), 1);
     EXPECT_EQ(Count("Bootstrapper:Done"), 1);
     EXPECT_EQ(TopBar("Coins"), "10,000");
@@ -347,8 +348,9 @@ TEST_F(StartupFlowTest, WithoutTheServerTheStartupScreenOffersContactUs) {
     finger.Click(popup->button->GameObject());
     // Pressable once the popup's dimmer has gone.
     const engine::Vector2 button = PointerInjector::ScreenCenterOf(*startup->_supportButton);
-    ASSERT_TRUE(PumpUntil(
-        [&] { return engine::UiRaycaster::Raycast(button) == startup->_supportButton.Get(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime(
+        [&] { return engine::UiRaycaster::Raycast(button) == startup->_supportButton.Get(); },
+        20s));
     finger.Click(*startup->_supportButton);
     const auto contactUsReport = [&]() -> std::optional<engine::Json> {
         for (const engine::Json& report : server.Received("saveLog"))
@@ -356,7 +358,7 @@ TEST_F(StartupFlowTest, WithoutTheServerTheStartupScreenOffersContactUs) {
                 return report;
         return std::nullopt;
     };
-    ASSERT_TRUE(PumpUntil([&] { return contactUsReport().has_value(); }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return contactUsReport().has_value(); }, 20s));
     EXPECT_EQ((*contactUsReport())["msg"], StartupScreenView::REPORT_MESSAGE);
     ASSERT_EQ(device.OpenedUrls().size(), 1u);
     EXPECT_NE(device.OpenedUrls().front().find("/support.html?euid="), std::string::npos);
@@ -366,7 +368,7 @@ TEST_F(StartupFlowTest, AMaintenanceAnswerShowsOnlyTheMaintenancePopup) {
     server.EditLogin([](engine::Json& login) { login["mae"] = 1; });
     ExpectErrors({"Bootstrapper flow interrupted: 28/29"});
     Boot();
-    ASSERT_TRUE(PumpUntil([&] { return Count("Bootstrapper:FlowInterrupted") == 1; }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Count("Bootstrapper:FlowInterrupted") == 1; }, 120s));
     StepFor(1s);
     const auto popups = Popups();
     ASSERT_EQ(popups.size(), 1u);
@@ -383,7 +385,7 @@ TEST_F(StartupFlowTest, WithoutAutoLoginNoRequestIsMadeAndTheLobbyShowsNoUser) {
         doc["game"]["autoLoginInBootstrapper"] = false;
         doc["game"]["avatarSystem"] = "None";
     });
-    ASSERT_TRUE(PumpUntil([] { return Lobby() != nullptr; }, 30s));
+    ASSERT_TRUE(PumpForGameTime([] { return Lobby() != nullptr; }, 120s));
     StepFor(1s);
     EXPECT_TRUE(peer.Requests(FakeGameServer::PathOf("login")).empty());
     EXPECT_EQ(TopBar("Coins"), "");
@@ -407,7 +409,7 @@ TEST_F(StartupFlowTest, AReloadFromTheLobbyRunsEveryStateAgainWithoutFunnelOrSec
     ASSERT_EQ(PostLogins(), 1);
 
     QO::C().Get<QuarloReloadController>().Reload("Session Timeout");
-    ASSERT_TRUE(PumpUntil([&] { return Count("Bootstrapper:Done") == 2; }, 30s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Count("Bootstrapper:Done") == 2; }, 120s));
     // The second start-up keeps the one game start-up screen.
     EXPECT_EQ(GlobalUIView::Instance()
                   ->startupScreen->GameObject()
@@ -430,7 +432,7 @@ TEST_F(StartupFlowTest, AReloadFromTheLobbyRunsEveryStateAgainWithoutFunnelOrSec
     const int reportsBefore = Reports();
     QO::C().Purchasing().OnPurchaseFailed.Invoke(PurchaseFailure::UserCancelled);
     EXPECT_EQ(LinesWith("PELLIX - Purchase Failed").size(), 1u);
-    ASSERT_TRUE(PumpUntil([&] { return Reports() > reportsBefore; }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return Reports() > reportsBefore; }, 20s));
     StepFor(1s);
     EXPECT_EQ(Reports(), reportsBefore + 1);
     EXPECT_EQ(server.Received("saveLog").back()["tId"],

@@ -88,7 +88,7 @@ protected:
     }
     void ToFirstTurn() {
         ASSERT_NO_FATAL_FAILURE(ToTheTable());
-        ASSERT_TRUE(PumpUntil([&] { return ClientMayMove(); }, 30s));
+        ASSERT_TRUE(PumpForGameTime([&] { return ClientMayMove(); }, 120s));
         StepFor(1s);
     }
     static GondelPlayer* Opponent() {
@@ -186,30 +186,31 @@ TEST_P(TableLayoutTest, APopupOverTheTableHasItsDimmer) {
     // The how-to-play pages: the match opens them without the manager's
     // darkening.
     engine::GameObject* howTo = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (howTo = Named("HowToPlay")) != nullptr; }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return (howTo = Named("HowToPlay")) != nullptr; }, 20s));
     finger.Click(*howTo);
     PopupView* pages = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             const auto shown = engine::FindObjectsOfType<PopupView>();
             pages = shown.size() == 1 ? shown.front() : nullptr;
             return pages != nullptr;
         },
-        5s));
+        20s));
     StepFor(2s);
     ExpectDimmedFrom(*felt, "how to play");
     Snapshot("table-how-to-play");
     engine::Transform* close = pages->Transform().FindChild("Close");
     ASSERT_NE(close, nullptr);
     finger.Click(close->GameObject());
-    ASSERT_TRUE(PumpUntil([] { return engine::FindObjectsOfType<PopupView>().empty(); }, 5s));
+    ASSERT_TRUE(
+        PumpForGameTime([] { return engine::FindObjectsOfType<PopupView>().empty(); }, 20s));
     StepFor(1s);
 
     // The quit question, darkened by the popups manager.
     engine::GameObject* resign = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (resign = Named("Resign")) != nullptr; }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return (resign = Named("Resign")) != nullptr; }, 20s));
     finger.Click(*resign);
-    ASSERT_TRUE(PumpUntil([&] { return QuitButton() != nullptr; }, 5s));
+    ASSERT_TRUE(PumpForGameTime([&] { return QuitButton() != nullptr; }, 20s));
     StepFor(1s);
     ExpectDimmedFrom(*felt, "quit question");
     Snapshot("table-quit-popup");
@@ -227,7 +228,7 @@ TEST_P(TableLayoutTest, TheBoosterTipLeavesTheHandInSight) {
     ASSERT_NE(card, nullptr) << text;
     Throw(*card);
     engine::GameObject* tip = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             for (BoostersFtueView* tutorial : engine::FindObjectsOfType<BoostersFtueView>())
                 if (engine::Transform* panel = tutorial->Transform().FindChild("Panel"))
@@ -235,7 +236,7 @@ TEST_P(TableLayoutTest, TheBoosterTipLeavesTheHandInSight) {
                         tip = &panel->GameObject();
             return tip != nullptr;
         },
-        30s))
+        120s))
         << "the booster tutorial's tip";
     StepFor(1s);
     Snapshot("table-booster-tip");

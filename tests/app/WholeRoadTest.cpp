@@ -82,19 +82,19 @@ TEST_F(WholeRoadReturnTest, TheCoinsWonFlyHomeAndTheJourneyOpens) {
     const int64_t coinsBefore = server.Login()["plr"]["cBe"].get<int64_t>();
     ASSERT_NO_FATAL_FAILURE(ToTheTable());
     ASSERT_NO_FATAL_FAILURE(PlayToTheEnd());
-    ASSERT_TRUE(PumpUntil([&] { return gameEnds == 1 && matchEnds == 1; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([&] { return gameEnds == 1 && matchEnds == 1; }, 80s));
     ASSERT_NO_FATAL_FAILURE(LeaveTheEndGame());
 
     // The match's coins: the game's comet scatters its items and flies them
     // one after another to the counter.
     GondelCometView* comet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (comet = CometInFlight()) != nullptr; }, 20s))
+    ASSERT_TRUE(PumpForGameTime([&] { return (comet = CometInFlight()) != nullptr; }, 80s))
         << "the coins comet";
     EXPECT_EQ(std::string(comet->cometGoodModel->TypeCode()), "C");
     EXPECT_EQ(comet->_goods.size(), 10u) << "a hundred coins fly ten items";
     StepFor(700ms);
     Snapshot("lobby-return-comets.png");
-    ASSERT_TRUE(PumpUntil([] { return CometInFlight() == nullptr; }, 20s));
+    ASSERT_TRUE(PumpForGameTime([] { return CometInFlight() == nullptr; }, 80s));
     StepFor(3s);
     EXPECT_EQ(online_match::Digits(online_match::LobbyCoins()),
               std::to_string(coinsBefore + kLevelUpCoins));
@@ -103,16 +103,16 @@ TEST_F(WholeRoadReturnTest, TheCoinsWonFlyHomeAndTheJourneyOpens) {
 
     // The journey, from its lobby button.
     UnlockableFeaturesLobbyButtonView* button = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (button = JourneyButton()) != nullptr; }, 10s))
+    ASSERT_TRUE(PumpForGameTime([&] { return (button = JourneyButton()) != nullptr; }, 40s))
         << "the unlockable features' button";
     finger.Click(button->GameObject());
     PlayerJourneyPopupView* journey = nullptr;
-    ASSERT_TRUE(PumpUntil(
+    ASSERT_TRUE(PumpForGameTime(
         [&] {
             journey = QueuedPopup<PlayerJourneyPopupView>();
             return journey != nullptr && !journey->IsAnimating();
         },
-        10s))
+        40s))
         << "the player journey";
     StepFor(1s);
     EXPECT_EQ(engine::FindObjectsOfType<UnlockFeatureView>().size(), 5u)
