@@ -91,7 +91,7 @@ protected:
 };
 
 TEST_F(AlbumLobbyButtonTest, TheAlbumsTabsButtonOpensTheAlbumAndItsScreensCloseBackToIt) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     Boot();
     ASSERT_TRUE(ReachLobby());
     TabsPanelView* panel = TabsPanelView::Instance();
@@ -223,7 +223,7 @@ TEST_F(AlbumLobbyButtonTest, TheAlbumsTabsButtonOpensTheAlbumAndItsScreensCloseB
 }
 
 TEST_F(AlbumLobbyButtonTest, AJokerBuysAMissingCardAndAPackIsOpenedAndDealt) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     Boot();
     ASSERT_TRUE(ReachLobby());
     AlbumMainView* albumView = OpenAlbumFromLobby();

@@ -28,7 +28,7 @@ using namespace std::chrono_literals;
 using AllChallengesMissionPopupAppTest = MissionPopupAppFixture;
 
 TEST_F(AllChallengesMissionPopupAppTest, ItsBannerOpensTheTemplateWhichRunsTheWholeMissionBar) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     ASSERT_TRUE(BootWithThePeersMissions());
 
     ASSERT_NO_FATAL_FAILURE(

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(BackKeyTest, EscapeClosesTheProfileOpenedFromTheLobby) {
-    UseOffscreenRenderer(1280, 720);
+    UseSnapshotRenderer(1280, 720);
     Boot();
     ASSERT_TRUE(ReachLobby());
     ASSERT_NO_FATAL_FAILURE(OpenTheProfile());
@@ -73,7 +73,7 @@ TEST_F(BackKeyTest, EscapeClosesTheProfileOpenedFromTheLobby) {
 // back key leaves it and runs no retry; a message that shows its close
 // button closes on the back key and runs its close.
 TEST_F(BackKeyTest, APopupWithoutACloseButtonStaysAndOneWithItCloses) {
-    UseOffscreenRenderer(1280, 720);
+    UseSnapshotRenderer(1280, 720);
     Boot();
     ASSERT_TRUE(ReachLobby());
     QuarloPopupsManager* popups = QuarloPopupsManager::Instance();

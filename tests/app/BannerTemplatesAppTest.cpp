@@ -140,7 +140,7 @@ protected:
 using namespace banner_templates_app_test;
 
 TEST_F(BannerTemplatesAppTest, EachTemplatesBannerIsFilledByItsInjectorAndATapOpensItsOffer) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     BootWithSample();
 
     // The controller's start registered the nine templates; the purchase

@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 using BasicMissionPopupAppTest = MissionPopupAppFixture;
 
 TEST_F(BasicMissionPopupAppTest, TheMissionBannerOpensTheBasicTemplateWhichClaimsAndCloses) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     const engine::Json peerMissions = FakeMissionsServer::PeerMissions(3 * 24 * 3600);
     missions.SetLoginMissions(peerMissions);
     missions.SetMissions(peerMissions);

@@ -88,7 +88,7 @@ protected:
         Road::SetUp();
         if (this->HasFatalFailure())
             return;
-        this->renderer = UseOffscreenRenderer(GetParam().width, GetParam().height);
+        this->renderer = UseSnapshotRenderer(GetParam().width, GetParam().height);
     }
     // A drag that stays below the play line and is let go after a hold: the
     // card is back at its place in the hand.

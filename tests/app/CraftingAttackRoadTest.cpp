@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(CraftingAttackRoadTest, TheCheatsPanelsAttackRowPlaysAttacksAndReturnsToTheVillage) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(CraftingAttackUIPortal::AttackInstance(), nullptr)
         << "no attack screen before a developer asks for one";

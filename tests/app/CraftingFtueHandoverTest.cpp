@@ -86,7 +86,7 @@ protected:
 // the popup and sends "LD:500"; leaving the village twice sends "LD:550"
 // once.
 TEST_F(CraftingFtueHandoverTest, TheFirstSessionCompletesClosesAndFollowsOneLeave) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
     FTUETransferToCraftingView* popup = OpenOverLobby();
     ASSERT_NE(popup, nullptr);

@@ -43,7 +43,7 @@ protected:
 // with "oIx", and its comet's check brings no popup again. No
 // evergreen command goes out, and no Warning or Error on the way.
 TEST_F(CraftingSocialVillageRoadTest, EnteringTheVillageShowsTheAssignJackpotOnceAndBuilds) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
     // A player who has played: the social plan carries no record of the
     // village's tutorial, so a new player goes to the tutorial first.

@@ -60,7 +60,7 @@ protected:
 // tier's village placed from the content host closes the popup, and the
 // Lobby's button names "Village #4". No Warning or Error on the way.
 TEST_F(CraftingTierCompletedRoadTest, BuildingTheLastLevelCompletesTheTierAndLoadsVillageFour) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
     Boot();
     ASSERT_TRUE(ReachLobby());
@@ -157,7 +157,7 @@ TEST_F(CraftingTierCompletedRoadTest, AVillageCachedByAnOlderBuildIsNotTheOneSho
                     "children": [ { "name": "Structure0" }, { "name": "Structure1" },
                                   { "name": "Structure2" } ] } })")
         .WriteTarGz(cached);
-    UseOffscreenRenderer(1280, 720);
+    UseSnapshotRenderer(1280, 720);
     Boot();
     ASSERT_TRUE(ReachLobby());
     QuarloCraftingController* controller = QuarloCraftingController::Instance();

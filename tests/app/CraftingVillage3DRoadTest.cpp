@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(CraftingVillage3DRoadTest, TheLobbyEntersThePeersVillageInDepthAndBuildsThere) {
-    UseOffscreenRenderer(1280, 720);
+    UseSnapshotRenderer(1280, 720);
     Boot();
     ASSERT_TRUE(ReachLobby());
     QuarloCraftingController* controller = QuarloCraftingController::Instance();

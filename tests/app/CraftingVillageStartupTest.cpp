@@ -78,7 +78,7 @@ protected:
 // server as "buildObject" and plays on the clicked structure only, ending
 // with the new level, the award sound and haptics.
 TEST_F(CraftingVillageStartupTest, TheLobbyPlacesThePeersVillageAndABuildPlaysOnIt) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     Boot();
     ASSERT_TRUE(ReachLobby());
     QuarloCraftingController* controller = QuarloCraftingController::Instance();
@@ -141,7 +141,7 @@ TEST_F(CraftingVillageStartupTest, TheLobbyPlacesThePeersVillageAndABuildPlaysOn
 // shown, its buttons stand over the structures, and a tap on one sends
 // "buildObject" for that structure.
 TEST_F(CraftingVillageStartupTest, TheLobbyHoldsTheHiddenScreenAndATapBuilds) {
-    UseOffscreenRenderer(1280, 720);
+    UseSnapshotRenderer(1280, 720);
     Boot();
     ASSERT_TRUE(ReachLobby());
     QuarloCraftingController* controller = QuarloCraftingController::Instance();
@@ -186,7 +186,7 @@ TEST_F(CraftingVillageStartupTest, TheLobbyHoldsTheHiddenScreenAndATapBuilds) {
 // "buildObject" and its comet reaches the header, and the leave button
 // brings the Lobby back, without a Warning or an Error.
 TEST_F(CraftingVillageStartupTest, ATapEntersTheVillageABuildLandsAndTheLeaveButtonReturns) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
     Boot();
     ASSERT_TRUE(ReachLobby());

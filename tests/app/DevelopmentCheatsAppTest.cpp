@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(DevelopmentCheatsAppTest, FiveTapsOnTheTableOpenTheCheatsPopupWhoseCheatsReachThePeer) {
-    renderer = UseOffscreenRenderer(1920, 1080);
+    renderer = UseSnapshotRenderer(1920, 1080);
     ASSERT_NO_FATAL_FAILURE(ToTheTable());
     ASSERT_TRUE(PumpForGameTime([&] { return ClientMayMove(); }, 120s));
     const auto tables = engine::FindObjectsOfType<TableView>();
@@ -126,7 +126,7 @@ TEST_F(DevelopmentCheatsAppTest, FiveTapsOnTheTableOpenTheCheatsPopupWhoseCheats
 }
 
 TEST_F(DevelopmentCheatsAppTest, TheSideMenusCheatsEntryOpensTheLobbyPanels) {
-    renderer = UseOffscreenRenderer(1920, 1080);
+    renderer = UseSnapshotRenderer(1920, 1080);
     // A level-5 player gets the pre-game popup, whose table the momentum
     // cheat names.
     server.EditLogin([](engine::Json& login) { login["plr"]["lel"] = 5; });
@@ -187,7 +187,7 @@ TEST_F(DevelopmentCheatsAppTest, TheSideMenusCheatsEntryOpensTheLobbyPanels) {
 }
 
 TEST_F(DevelopmentCheatsAppTest, TheDataViewerShowsTheLoginsDocument) {
-    renderer = UseOffscreenRenderer(1920, 1080);
+    renderer = UseSnapshotRenderer(1920, 1080);
     server.SetLoginIms(ImsFixture("data_viewer.json"));
     server.SetImsReply(ImsFixture("data_viewer.json"));
     Boot();

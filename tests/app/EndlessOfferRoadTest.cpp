@@ -76,7 +76,7 @@ protected:
 }  // namespace
 
 TEST_F(EndlessOfferRoadTest, TheStartupsControllerOpensTheZoneAndAPurchaseMovesTheChain) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     server.SetLoginIms(Document("AOLL", "IL"));
     Boot();
     ASSERT_TRUE(ReachLobby());

@@ -96,7 +96,7 @@ protected:
 
 TEST_F(IncrementalOfferRoadTest,
        TheStartupsControllerShowsTheSkinnedOfferAndAPurchaseMovesItsStep) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     server.SetLoginIms(Document(0, 0));
     Boot();
     ASSERT_TRUE(ReachLobby());

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(LavaMissionPopupAppTest, TheLavaBannerOpensTheOptInWhoseStartLeadsToTheStage) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     ASSERT_TRUE(BootWithThePeersMissions());
 
     // The carousel places its banners one by one.

@@ -46,7 +46,7 @@ std::string Lit(const AntTrailDrawerView& drawer) {
 }  // namespace
 
 TEST_F(LobbyAntTrailTest, TheTrailWaitsForTheLobbysEntryAndFollowsItsExit) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     Boot();
     ASSERT_TRUE(ReachLobby());
     const auto handlers = engine::FindObjectsOfType<AntTrailViewHandler>();

@@ -21,7 +21,7 @@ using LobbyBalancePanelsTest = AppStartupFixture;
 }  // namespace
 
 TEST_F(LobbyBalancePanelsTest, TheCoinsEconomyShowsOnlyTheCoinsTopBar) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     server.EditLogin([](engine::Json& login) {
         login["ab"] = engine::Json::parse(R"([{"id": 12, "vVe": "2"}])");
     });

@@ -51,7 +51,7 @@ std::vector<int> ClaimedKinds(const FakeGameServer& server) {
 }  // namespace
 
 TEST_F(LobbyBonusAndSideMenuTest, TheLobbysBonusesClaimAndItsMenuSlidesIn) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     const std::filesystem::path build = std::filesystem::path(GONDEL_SOURCE_DIR) / "build";
     server.EditLogin([](engine::Json& login) {
         login["bos"] = engine::Json::array(

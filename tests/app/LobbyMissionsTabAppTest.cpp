@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(LobbyMissionsTabAppTest, TheMissionsTabShowsThePeersMissionsAndTellsTheControllerWhenLeft) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     BootAsThePeer();
     ASSERT_FALSE(panel->GetButtonLockedState(0));
 

@@ -51,7 +51,7 @@ LobbyProfileRevampedPopup* Profile() {
 }  // namespace
 
 TEST_F(LobbyProfileFlowTest, TheTopBarShowsThePlayerAndItsProfileChangesThePicture) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     Boot();
     ASSERT_TRUE(ReachLobby());
     const auto views = engine::FindObjectsOfType<UserAvatarView>();

@@ -82,7 +82,7 @@ class OfflineSideMenuTest : public offline_match::OfflineModeTest {};
 }  // namespace
 
 TEST_F(LobbySideMenuEntriesTest, TheMenusEntriesOpenTheirPopupsByTaps) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     const std::filesystem::path build = std::filesystem::path(GONDEL_SOURCE_DIR) / "build";
     Boot();
     ASSERT_TRUE(ReachLobby());

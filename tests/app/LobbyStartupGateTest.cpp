@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 // shows over the Lobby and closes when "GameScene" comes up; neither the
 // tutorial gate nor the deep-link claim nor event "1" runs.
 TEST_F(LobbyStartupGateTest, AnUnfinishedMatchReconnectsToItsTable) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
     AnswerActiveGame(FakeGameServer::Success({{"tId", 57}, {"gId", 3}}));
     server.AddLobbyTable(57);
@@ -385,7 +385,7 @@ TEST_F(LobbyStartupGateTest, ADeclinedQuestionShowsTheLobbyAndKeepsTheKey) {
 // tutorial popup opens at crafting level 1; the second gate finds the key
 // set and sends nothing, since the tutorial's start was sent.
 TEST_F(LobbyStartupGateTest, ANewPlayerGoesThroughTheTutorialToTheVillagePopup) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
     crafting.SetPeerTutorialPending();
     server.EditLogin([](engine::Json& login) {

@@ -30,7 +30,7 @@ using LobbyTabsPanelTest = AppStartupFixture;
 }  // namespace
 
 TEST_F(LobbyTabsPanelTest, TheLobbyShowsTheTabRowWithTablesAndAClickOpensTheShop) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     Boot();
     // When the scene's panel reports its build, and when the lobby is done.
     double builtAt = -1;

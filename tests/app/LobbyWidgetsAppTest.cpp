@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(LobbyWidgetsAppTest, ThePortalHidesTheLobbyWidgetsAndTheSlotKeepsThePassPanel) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
     ASSERT_TRUE(LobbyWithVillage());
     StepFor(engine::Seconds(2));
@@ -106,7 +106,7 @@ TEST_F(LobbyWidgetsAppTest, WithoutAnActivePlanTheSlotHidesThePassPanel) {
 // shows 10 s after the lobby's entry beside the play button, a tap closes
 // it, and it comes again 10 s after a return from the village.
 TEST_F(LobbyWidgetsAppTest, ABeginnersPlanShowsThePlayButtonReminderAfterTheEntryAndTheReturn) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
     crafting.SetPeerBeginner();
     ASSERT_TRUE(LobbyWithVillage());

@@ -98,7 +98,7 @@ TEST_F(MessagePopupsAppTest, TheWelcomeBannersTapOpensItsPictureAndTheXClosesIt)
 }
 
 TEST_F(MessagePopupsAppTest, TheBonusAndOfferBannersOpenTheirKinds) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     server.SetLoginIms(
         FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
     Boot();

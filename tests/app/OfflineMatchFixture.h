@@ -172,12 +172,7 @@ protected:
         AppStartupFixture::SetUp();
         if (HasFatalFailure())
             return;
-        renderer = UseOffscreenRenderer(540, 960);
-        // Only the snapshots read a frame, and each draws its picture whole:
-        // the thousands of frames of a match between them are not rasterised
-        // (they were two thirds of a whole road's time).
-        if (renderer != nullptr)
-            renderer->SetDrawOnDemand(true);
+        renderer = UseSnapshotRenderer(540, 960);
         OfflineWiring::Install();
         // What needs a server is not started offline, so nothing fails:
         // no Error line is allowed.
@@ -299,12 +294,7 @@ protected:
         AppStartupFixture::SetUp();
         if (HasFatalFailure())
             return;
-        renderer = UseOffscreenRenderer(540, 960);
-        // Only the snapshots read a frame, and each draws its picture whole:
-        // the thousands of frames of a match between them are not rasterised
-        // (they were two thirds of a whole road's time).
-        if (renderer != nullptr)
-            renderer->SetDrawOnDemand(true);
+        renderer = UseSnapshotRenderer(540, 960);
         server.SetLevelUpClaimCoins(kLevelUpCoins);
         // gondel-peer's in-app-message document, at login and on the refetch
         // at the end of the match.

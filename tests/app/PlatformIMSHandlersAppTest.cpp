@@ -511,7 +511,7 @@ TEST_F(PlatformOfferPopupsAppTest,
 }
 
 TEST_F(PlatformOfferPopupsAppTest, TheMessageBuyPageShowsCoinsInTheSmallCoinsAndGoodsPanel) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     BootWithSample();
 
     IMSInteractionZone::Fields fields;

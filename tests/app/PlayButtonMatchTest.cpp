@@ -176,7 +176,7 @@ TEST_P(LobbyPlayPriceTest, TheIconBesideTheCostIsTheBuyInsCurrency) {
              {"mpr", 1},
              {"strs", 0}}),
         "game/levels");
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     Boot();
     ASSERT_TRUE(ReachLobby());
     GondelLobbyPlayEnergyButtonView* play = PlayButton();

@@ -60,7 +60,7 @@ protected:
 }  // namespace
 
 TEST_F(PreGamePopupStartupTest, ALevelFivePlayerPressesPlayAndTheBetsPopupOpens) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     GondelLobbyPlayEnergyButtonView* play = BootToPlayButton();
     ASSERT_NE(play, nullptr);
     EXPECT_EQ(play->_tableModel->TableId, 8) << "the highest table at level 5";
@@ -109,7 +109,7 @@ TEST_F(PreGamePopupStartupTest, ALevelFivePlayerPressesPlayAndTheBetsPopupOpens)
 // gems and energy from the login, followed live. Written to
 // build/pregame-balances.png for a look.
 TEST_F(PreGamePopupStartupTest, ThePopupShowsThePlayersBalancesLive) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     GondelLobbyPlayEnergyButtonView* play = BootToPlayButton();
     ASSERT_NE(play, nullptr);
     StepFor(engine::Seconds(2));

@@ -138,7 +138,7 @@ protected:
 }  // namespace
 
 TEST_F(PurchaseOfferRoadTest, TheCarouselsOfferBannerOpensThePopupWhoseOffersBuyAndExchange) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     server.SetLoginIms(
         FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json"));
     Boot();

@@ -64,7 +64,7 @@ int64_t NowSec() {
 }
 
 TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsTheAssign) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     race.ServeJoinableTestRace(
         std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::NowUtc().time_since_epoch())
             .count());
@@ -160,7 +160,7 @@ TEST_F(RaceLobbyButtonAppTest, TheStripsButtonOpensTheJoinPopupWhoseJoinSendsThe
 // the player won; the win transition, then the claim: one "collectPrize",
 // the claim view with the goods and event "45" for the in-app messages.
 TEST_F(RaceLobbyButtonAppTest, ACompletedRaceShowsTheWinAndClaimsItsPrizeOnce) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     ASSERT_NE(renderer, nullptr);
     race.ServeCompletedTestRace(NowSec());
     Boot();

@@ -31,7 +31,7 @@ using namespace std::chrono_literals;
 using ScrollingMissionPopupAppTest = MissionPopupAppFixture;
 
 TEST_F(ScrollingMissionPopupAppTest, TheSecondMissionBannerOpensTheScrollingTemplateWhichCloses) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     ASSERT_TRUE(BootWithThePeersMissions());
 
     // Behind the banners the carousel places one after another before it.

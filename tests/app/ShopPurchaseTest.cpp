@@ -95,7 +95,7 @@ protected:
 }  // namespace
 
 TEST_F(ShopPurchaseTest, TheShopShowsThePeersPackagesAndATapBuysTheCoinsOnce) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     IMSBuyPage* page = OpenShop();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->LastCustomBundlePath(), "shop/buy_page_v2.tar.gz");
@@ -128,7 +128,7 @@ TEST_F(ShopPurchaseTest, TheShopShowsThePeersPackagesAndATapBuysTheCoinsOnce) {
 }
 
 TEST_F(ShopPurchaseTest, ACancelledPurchaseOffersToCompleteItAndThatBuysTheSamePackage) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     device.Store().ScriptPurchase("gondel.coins.large", Outcome::Fail(4));
     IMSBuyPage* page = OpenShop();
     ASSERT_NE(page, nullptr);

@@ -28,7 +28,7 @@ using namespace std::chrono_literals;
 using SingleChallengeMissionPopupAppTest = MissionPopupAppFixture;
 
 TEST_F(SingleChallengeMissionPopupAppTest, ItsBannerOpensTheTemplateWhichFillsTheDailyChallenge) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     ASSERT_TRUE(BootWithThePeersMissions());
 
     // The last of twelve banners, which the carousel places one after

@@ -27,7 +27,7 @@ using IncrementalOffers::SnakeTemplateWithMission;
 using SnakeWithMissionAppTest = MissionPopupAppFixture;
 
 TEST_F(SnakeWithMissionAppTest, TheBannersOfferShowsTheDailyMissionBesideItsSnake) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     ASSERT_TRUE(BootWithThePeersMissions());
 
     ASSERT_NO_FATAL_FAILURE(

@@ -93,7 +93,7 @@ protected:
 }  // namespace
 
 TEST_F(SpinOfferRoadTest, TheSpinBannerOpensTheWheelWhosePurchaseSpinsToTheServersSliceOnce) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1920, 1080);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1920, 1080);
     engine::Json sample =
         FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
     BootWithTheLocalSpinKey(sample);
@@ -194,7 +194,7 @@ TEST_F(SpinOfferRoadTest, ABonusSpinClaimsTheServersSliceWhichTheCollectPanelSho
 }
 
 TEST_F(SpinOfferRoadTest, AnExchangeSpinPaysItsGemsForTheSliceAndKeepsTheOfferOpen) {
-    engine::SdlRenderer* renderer = UseOffscreenRenderer(1280, 720);
+    engine::SdlRenderer* renderer = UseSnapshotRenderer(1280, 720);
     engine::Json sample =
         FakeGameServer::ReadJsonFile(GONDEL_SOURCE_DIR "/tests/peer/ims_sample.json");
     BootWithTheLocalSpinKey(sample);

@@ -77,7 +77,7 @@ protected:
         OnlineMatchRoadFixture::SetUp();
         if (HasFatalFailure())
             return;
-        renderer = UseOffscreenRenderer(GetParam().width, GetParam().height);
+        renderer = UseSnapshotRenderer(GetParam().width, GetParam().height);
     }
     void Snapshot(const std::string& what) {
         if (renderer == nullptr)

@@ -65,3 +65,10 @@ engine::SdlRenderer* UseOffscreenRenderer(int width, int height) {
         engine::World::Current().SetRenderer(std::move(renderer));
     return made;
 }
+
+engine::SdlRenderer* UseSnapshotRenderer(int width, int height) {
+    engine::SdlRenderer* made = UseOffscreenRenderer(width, height);
+    if (made != nullptr)
+        made->SetDrawOnDemand(true);
+    return made;
+}

@@ -50,3 +50,7 @@ ScrollFixture MakeScroll(engine::RectTransform& parent);
 // Sets the screen to width x height and gives the current world an offscreen
 // SDL renderer of that size; the world owns it. Null when SDL cannot make one.
 engine::SdlRenderer* UseOffscreenRenderer(int width, int height);
+// The same renderer for a test that reads frames only through snapshots and
+// captures (each draws its picture whole): the frames between them are not
+// rasterised, which was most of a long app test's time.
+engine::SdlRenderer* UseSnapshotRenderer(int width, int height);
