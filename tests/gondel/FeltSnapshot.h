@@ -13,13 +13,14 @@
 
 // A table fixture drawn offscreen at 540 x 960 over green felt on the Back
 // canvas, for the pictures the Gondel snapshot tests write into build/.
-// renderer stays null where no offscreen renderer can be made.
+// renderer stays null where no offscreen renderer can be made. Only the
+// snapshots and captures read it, so the frames between are not rasterised.
 template <typename Fixture>
 class FeltSnapshot : public Fixture {
 protected:
     void SetUp() override {
         Fixture::SetUp();
-        renderer = UseOffscreenRenderer(540, 960);
+        renderer = UseSnapshotRenderer(540, 960);
         if (renderer == nullptr)
             return;
         engine::Canvas& back = *this->cameras->GetCanvas(RenderModeType::Back);
