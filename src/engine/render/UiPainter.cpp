@@ -266,12 +266,7 @@ void UiPainter::PaintBands(int targetWidth, int targetHeight, Color clear, int b
     const int rows = std::max(bandRows, 1);
     for (int top = 0; top < targetHeight; top += rows) {
         const SDL_Rect area{0, top, targetWidth, std::min(rows, targetHeight - top)};
-        SDL_RenderSetClipRect(m_renderer, &area);
-        m_clipKnown = false;
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(m_renderer, &area);
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        ClipAndClear(area, c);
         PaintScreenSprites();
         for (const CanvasRun& run : m_runs) {
             if (TextureCamera(run))
@@ -300,6 +295,15 @@ bool UiPainter::ClipsDrawExactly() {
     return true;
 }
 
+void UiPainter::ClipAndClear(const SDL_Rect& area, SDL_Color clear) {
+    SDL_RenderSetClipRect(m_renderer, &area);
+    m_clipKnown = false;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(m_renderer, &area);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
 void UiPainter::PaintDamage(const SDL_Rect& area, SDL_Color clear, int splits) {
     // A hand of cards over a changed timer: only the top card there shows.
     // A piece may have halves that items drawn later hide.
@@ -323,12 +327,7 @@ void UiPainter::PaintDamage(const SDL_Rect& area, SDL_Color clear, int splits) {
         }
     }
     FlushImages();
-    SDL_RenderSetClipRect(m_renderer, &area);
-    m_clipKnown = false;
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(m_renderer, &area);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    ClipAndClear(area, clear);
     if (lowest == 0)
         PaintScreenSprites();
     PaintScreen(&area, false, lowest);

@@ -316,6 +316,8 @@ private:
     // under an opaque item is left out, in pieces of the area when that
     // leaves out more.
     void PaintDamage(const SDL_Rect& area, SDL_Color clear, int splits);
+    // Clips drawing to `area` and fills it with `clear`, unblended.
+    void ClipAndClear(const SDL_Rect& area, SDL_Color clear);
     // The index in m_items of the last item whose opaque drawing (see
     // DrawFacts) hides every pixel of `area`; 0 when none does. Reads
     // m_hiders, which NoteHiders fills from this frame's states.
