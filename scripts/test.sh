@@ -201,8 +201,11 @@ fi
 if [ $# -eq 0 ] && command -v xvfb-run > /dev/null; then
   window_data=$(mktemp -d)
   window_log=build/asan/window-run.log
-  # Offline: no server to reach.
-  if xvfb-run -a -s "-screen 0 1280x720x24" build/asan/gondel --window --frames 30 --offline \
+  # Offline: no server to reach. Mesa's software rasteriser draws without
+  # worker threads here: on a machine whose processors the run may use only
+  # in part, LeakSanitizer's scan at exit crashed in those threads
+  # ("Tracer caught signal 11"), though no code of ours ran in them.
+  if LP_NUM_THREADS=0 xvfb-run -a -s "-screen 0 1280x720x24" build/asan/gondel --window --frames 30 --offline \
       --data "$window_data" > "$window_log" 2>&1; then
     echo "test: gondel --window under Xvfb and the sanitizers: exit 0"
   else
