@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -62,6 +63,29 @@ bool MakeParentFolders(const std::filesystem::path& path, const std::string& whe
         return true;
     Log::Error(where + "cannot create '" + path.parent_path().string() + "': " + ec.message());
     return false;
+}
+
+// Writes `path` through `write` (false with `error` set on a failure) and
+// closes it; false, with an Error line after `where`, when the file cannot
+// be opened, written or closed.
+bool WriteFile(const std::filesystem::path& path, const std::string& where,
+               const std::function<bool(std::FILE*, std::string&)>& write) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+        Log::Error(where + std::strerror(errno));
+        return false;
+    }
+    errno = 0;
+    std::string error;
+    bool saved = write(file, error);
+    // Closing flushes the last bytes: a full disk may only show here.
+    if (std::fclose(file) != 0 && saved) {
+        saved = false;
+        error = std::strerror(errno);
+    }
+    if (!saved)
+        Log::Error(where + error);
+    return saved;
 }
 
 std::size_t PageBytes() {
@@ -441,22 +465,9 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
         freeSurfaces();
         return false;
     }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        Log::Error(where + std::strerror(errno));
-        freeSurfaces();
-        return false;
-    }
-    errno = 0;
-    std::string error;
-    bool saved = WritePng(*output, file, error);
-    // Closing flushes the last bytes: a full disk may only show here.
-    if (std::fclose(file) != 0 && saved) {
-        saved = false;
-        error = std::strerror(errno);
-    }
-    if (!saved)
-        Log::Error(where + error);
+    const bool saved = WriteFile(path, where, [&](std::FILE* file, std::string& error) {
+        return WritePng(*output, file, error);
+    });
     freeSurfaces();
     return saved;
 }
@@ -464,35 +475,24 @@ bool SdlRenderer::Snapshot(const std::filesystem::path& path, int width, int hei
 bool SdlRenderer::SnapshotInBands(const std::filesystem::path& path, const std::string& where) {
     if (!MakeParentFolders(path, where))
         return false;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        Log::Error(where + std::strerror(errno));
-        return false;
-    }
-    errno = 0;
-    std::string error;
-    PngRowWriter png(file, error);
-    const int width = m_surface->w, height = m_surface->h;
-    bool saved = png.Begin(width, height);
-    if (saved) {
-        // A band is written, then its pages go: the whole frame is never
-        // resident at once. The surface shows no frame afterwards.
-        m_painter->PaintBands(width, height, m_clearColor, m_bandRows, [&](const SDL_Rect& band) {
-            saved = png.Rows(*m_surface, band.y, band.h);
-            GiveBackRows(band.y, band.h);
-            return saved;
-        });
-        m_drawPending = true;
-        saved = saved && png.End();
-    }
-    // Closing flushes the last bytes: a full disk may only show here.
-    if (std::fclose(file) != 0 && saved) {
-        saved = false;
-        error = std::strerror(errno);
-    }
-    if (!saved)
-        Log::Error(where + error);
-    return saved;
+    return WriteFile(path, where, [&](std::FILE* file, std::string& error) {
+        PngRowWriter png(file, error);
+        const int width = m_surface->w, height = m_surface->h;
+        bool saved = png.Begin(width, height);
+        if (saved) {
+            // A band is written, then its pages go: the whole frame is never
+            // resident at once. The surface shows no frame afterwards.
+            m_painter->PaintBands(width, height, m_clearColor, m_bandRows,
+                                  [&](const SDL_Rect& band) {
+                                      saved = png.Rows(*m_surface, band.y, band.h);
+                                      GiveBackRows(band.y, band.h);
+                                      return saved;
+                                  });
+            m_drawPending = true;
+            saved = saved && png.End();
+        }
+        return saved;
+    });
 }
 
 void SdlRenderer::GiveBackRows(int top, int rows) {
