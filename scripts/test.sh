@@ -3,9 +3,12 @@
 # UndefinedBehaviorSanitizer and runs them in parallel; fuzz targets, when
 # present, run for a bounded time. One clang tree serves both: its libraries
 # carry libFuzzer's coverage counters, which cost the tests little.
-# Prints one line per test program and the whole output of every failing
-# test; ctest's own output is kept in build/asan/ctest.log.
-#   scripts/test.sh [CTEST ARGS]   e.g. -R Socket: runs only those tests, no fuzzers
+# A test program's suites are ctest entries named PROGRAM:SUITE, each run in
+# one process. Prints one line per test program (its tests counted), then the
+# failing tests' output of every failing entry; ctest's own output is kept in
+# build/asan/ctest.log.
+#   scripts/test.sh [CTEST ARGS]   e.g. -R Socket: runs only those suites, no fuzzers;
+#                                  -R '^app_tests:' runs one program
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The set-up and build's wall time is printed so that a growing build shows in every
@@ -44,114 +47,14 @@ BUILD_TYPE=Release DEV_TOOLS=OFF BUILD_DIR=build/release-check GONDEL_SKIP_BENCH
 release_build=$!
 
 log=build/asan/ctest.log
-list=build/asan/ctest-tests.json
 echo "test: running build/asan's tests"
 started=$SECONDS
 status=0
 ctest --test-dir build/asan --output-on-failure --no-tests=error --parallel "$(nproc)" \
   --timeout 300 "$@" > "$log" 2>&1 || status=$?
 elapsed=$((SECONDS - started))
-# Test names do not say their program; ctest's list of all tests does, in
-# test number order, by each test's command.
-ctest --test-dir build/asan --show-only=json-v1 > "$list" 2> /dev/null || true
-
-awk -v elapsed="$elapsed" -v logfile="$log" '
-  function program_of(text) {
-    match(text, /"[^"]*"/)
-    text = substr(text, RSTART + 1, RLENGTH - 2)
-    sub(/.*\//, "", text)
-    return text
-  }
-  function note(p) {
-    if (!(p in seen)) { seen[p] = 1; order[++programs] = p }
-  }
-  # The test list: an object per test, in number order, whose command starts
-  # with its program (a test without a command has none).
-  FNR == NR {
-    bare = $0
-    gsub(/"([^"\\]|\\.)*"/, "\"\"", bare)  # brackets in texts do not nest
-    if (depth == 3 && $0 ~ /^[ \t]*"command" :/) {
-      want = 1
-      sub(/^[^:]*:/, "")
-    }
-    if (want && $0 ~ /"/) {
-      program = program_of($0)
-      want = 0
-    }
-    if (depth == 3 && $0 ~ /^[ \t]*"name" :/) {
-      program_by_number[++listed] = program != "" ? program : "(other)"
-      program = ""
-    }
-    opened = gsub(/[[{]/, "", bare)
-    depth += opened - gsub(/[]}]/, "", bare)
-    next
-  }
-  # ctest: "  12/884 Test  #12: Suite.Name ......   Passed    0.05 sec" (a
-  # typed test'"'"'s name holds spaces), and after a failing one its output, up
-  # to the next start or result line.
-  /^ *[0-9]+\/[0-9]+ Test +#[0-9]+: / {
-    capturing = 0
-    number = $0
-    sub(/^ *[0-9]+\/[0-9]+ Test +#/, "", number)
-    sub(/:.*/, "", number)
-    name = $0
-    sub(/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: /, "", name)
-    result = name
-    sub(/ +Passed +[0-9.]+ sec$/, "", name)
-    sub(/\*\*\*.*$/, "", name)
-    sub(/ \.*$/, "", name)
-    result = substr(result, length(name) + 1)
-    sub(/^ \.*/, "", result)
-    sub(/^ *\**/, "", result)
-    gsub(/ +/, " ", result)
-    p = (number + 0 in program_by_number) ? program_by_number[number + 0] : "(other)"
-    total++
-    if (result ~ /^Passed /) {
-      passed[p]++
-    } else if (result ~ /^Skipped / || result ~ /^Not Run \(Disabled\)/) {
-      skipped[p]++
-    } else {
-      failed[p]++
-      failures++
-      where[failures] = p " " name
-      header[failures] = where[failures] ": " result
-      output[failures] = ""
-      capturing = 1
-    }
-    next
-  }
-  /^ +Start +[0-9]+: / || /^[0-9]+% tests passed/ { capturing = 0; next }
-  capturing { output[failures] = output[failures] $0 "\n" }
-  END {
-    # Programs in the order the build defines them.
-    for (i = 1; i <= listed; i++) note(program_by_number[i])
-    note("(other)")
-    width = 0
-    for (i = 1; i <= programs; i++)
-      if (length(order[i]) > width) width = length(order[i])
-    for (i = 1; i <= programs; i++) {
-      p = order[i]
-      if (!(passed[p] + failed[p] + skipped[p])) continue
-      line = sprintf("test: %-" width "s %4d passed", p, passed[p])
-      if (failed[p]) line = line sprintf(", %d FAILED", failed[p])
-      if (skipped[p]) line = line sprintf(", %d skipped", skipped[p])
-      print line
-    }
-    for (i = 1; i <= failures; i++) {
-      text = output[i]
-      sub(/\n+$/, "", text)
-      if (text == "") text = "(no output)"
-      printf "\n--- FAILED %s\n%s\n--- end of %s\n", header[i], text, where[i]
-    }
-    all_passed = all_skipped = 0
-    for (p in passed) all_passed += passed[p]
-    for (p in skipped) all_skipped += skipped[p]
-    printf "test: %d of %d passed", all_passed, total
-    if (failures) printf ", %d FAILED", failures
-    if (all_skipped) printf ", %d skipped", all_skipped
-    printf " in %ds; ctest output in %s\n", elapsed, logfile
-  }
-' "$list" "$log"
+awk -v elapsed="$elapsed" -v logfile="$log" -f scripts/test-summary.awk \
+  build/asan/Testing/Temporary/LastTest.log "$log"
 
 release_status=0
 wait "$release_build" || release_status=$?
@@ -170,9 +73,11 @@ if [ "$release_status" -ne 0 ]; then
   exit 1
 fi
 scripts/check-no-cheats.sh build/release-check
-# ctest's full log: one block per test, opened by "N/M Test: NAME".
+# ctest's full log: one block per entry, opened by "N/M Test: NAME", in
+# which GoogleTest opens each test with "[ RUN      ] NAME".
 reached=$(awk -v line="$guard_line" '
   /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name) }
+  /^\[ RUN      \] / { name = $0; sub(/^\[ RUN      \] /, "", name) }
   index($0, line) && name !~ /LoopbackOnly/ { print "  " name ": " $0 }
 ' build/asan/Testing/Temporary/LastTest.log)
 if [ -n "$reached" ]; then
