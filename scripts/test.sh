@@ -46,6 +46,14 @@ BUILD_TYPE=Release DEV_TOOLS=OFF BUILD_DIR=build/release-check GONDEL_SKIP_BENCH
   BUILD_TARGETS="cardgame crafting_views gondel" nice -n 19 scripts/setup.sh > "$release_log" 2>&1 &
 release_build=$!
 
+# A fresh tree has no timings for ctest to start the longest entries first
+# by: it starts from those of an earlier whole run (tests/ctest-costs.txt,
+# ctest's own CTestCostData.txt); ctest keeps its own once it has run.
+costs=build/asan/Testing/Temporary/CTestCostData.txt
+if [ ! -s "$costs" ]; then
+  mkdir -p "$(dirname "$costs")"
+  cp tests/ctest-costs.txt "$costs"
+fi
 log=build/asan/ctest.log
 echo "test: running build/asan's tests"
 started=$SECONDS
