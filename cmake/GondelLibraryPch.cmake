@@ -18,7 +18,11 @@
 set(GONDEL_LIBRARY_PCH_STD
     <algorithm> <any> <chrono> <cmath> <cstdint> <functional> <map> <memory> <optional>
     <string> <string_view> <utility> <vector>)
-# Each engine header with the library it belongs to, in include order.
+# Each engine header with the library it belongs to, in include order. None
+# of them may need a dynamic initialiser (engine/tasks/Waits.h does, through
+# CancellationToken::None): forced into every unit, it would give every unit
+# a static initialiser to run at start-up, and a unit that compiles to nothing
+# (the cheats of a build without the development tools) a symbol.
 set(GONDEL_LIBRARY_PCH_ENGINE
     engine_events "engine/events/Event.h"
     engine_core "engine/core/Ref.h"
@@ -27,7 +31,6 @@ set(GONDEL_LIBRARY_PCH_ENGINE
     engine_core "engine/core/RectTransform.h"
     engine_core "engine/tasks/Task.h"
     engine_core "engine/tasks/Forget.h"
-    engine_core "engine/tasks/Waits.h"
     engine_data "engine/data/Json.h"
     engine_ui "engine/ui/Text.h")
 # A group of fewer sources than this compiles faster without a header made
@@ -164,6 +167,13 @@ function(_gondel_library_pch_apply)
       # when that header holds no time stamp.
       if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         target_compile_options(${_t} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+      endif()
+      # With libstdc++ precompiled, GCC 12's optimiser reports the library's
+      # own string copies as overflows, for code that is correct (the family
+      # of GCC bug 105329, like gondel_options' -Wno-restrict); only
+      # optimised builds see it.
+      if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${_t} PRIVATE -Wno-stringop-overflow -Wno-array-bounds)
       endif()
       if(GONDEL_TEST_LAUNCHER)
         set_target_properties(${_t} PROPERTIES CXX_COMPILER_LAUNCHER "${GONDEL_TEST_LAUNCHER}")
