@@ -173,7 +173,8 @@ function(_gondel_library_pch_apply)
       # of GCC bug 105329, like gondel_options' -Wno-restrict); only
       # optimised builds see it.
       if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        target_compile_options(${_t} PRIVATE -Wno-stringop-overflow -Wno-array-bounds)
+        target_compile_options(${_t} PRIVATE -Wno-stringop-overflow -Wno-stringop-overread
+            -Wno-array-bounds)
       endif()
       if(GONDEL_TEST_LAUNCHER)
         set_target_properties(${_t} PROPERTIES CXX_COMPILER_LAUNCHER "${GONDEL_TEST_LAUNCHER}")
