@@ -387,8 +387,12 @@ TEST_F(RacePopupViewTest, AClaimResetsTheStateShowsTheClaimViewAndReportsAWin) {
         const RaceMetaParams before = Stored();
         const size_t collects = race.Received(FakeRaceServer::COLLECT).size();
         ButtonOf(*view, "ClaimButton")->Click();
-        ASSERT_TRUE(PumpUntil(
-            [&] { return race.Received(FakeRaceServer::COLLECT).size() > collects; }, 5s));
+        ASSERT_TRUE(PumpForGameTime(
+            [&] { return race.Received(FakeRaceServer::COLLECT).size() > collects; }, 20s));
+        // The claim's animation starts when the answer is in: a loaded
+        // machine may answer after many frames.
+        if (c.claimable)
+            ASSERT_TRUE(PumpForGameTime([&] { return Stored().IsEmpty(); }, 20s));
         StepFor(3s, 50ms);
         EXPECT_EQ(ims.events, c.events);
         EXPECT_EQ(Active(view->_rewardsClaimView.Get()), c.claimable);
