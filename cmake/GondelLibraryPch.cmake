@@ -125,7 +125,6 @@ function(_gondel_library_pch_apply)
     math(EXPR _sources_${_key} "${_sources_${_key}} + ${_count}")
   endforeach()
 
-  set(_index 0)
   foreach(_key ${_keys})
     if(_sources_${_key} LESS GONDEL_LIBRARY_PCH_MIN_SOURCES)
       continue()
@@ -162,11 +161,7 @@ function(_gondel_library_pch_apply)
       if(NOT _t STREQUAL _pch)
         target_precompile_headers(${_t} REUSE_FROM ${_pch})
       endif()
-      # A cache may keep what was compiled with a precompiled header only
-      # when that header holds no time stamp.
-      if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        target_compile_options(${_t} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-      endif()
+      gondel_pch_cacheable(${_t})
       # With libstdc++ precompiled, GCC 12's optimiser reports the library's
       # own string copies as overflows, for code that is correct (the family
       # of GCC bug 105329, like gondel_options' -Wno-restrict); only
@@ -174,9 +169,6 @@ function(_gondel_library_pch_apply)
       if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(${_t} PRIVATE -Wno-stringop-overflow -Wno-stringop-overread
             -Wno-array-bounds)
-      endif()
-      if(GONDEL_TEST_LAUNCHER)
-        set_target_properties(${_t} PROPERTIES CXX_COMPILER_LAUNCHER "${GONDEL_TEST_LAUNCHER}")
       endif()
     endforeach()
     list(JOIN _members_${_key} " " _names)

@@ -10,8 +10,12 @@
 function program_of(entry) {
   return index(entry, ":") ? substr(entry, 1, index(entry, ":") - 1) : "scripts"
 }
-function finish_test(keep) {
-  if (keep) kept[entry] = kept[entry] segment
+# The current test ended; a failed one is named and its lines kept.
+function finish_test(failed) {
+  if (failed) {
+    failing[entry] = failing[entry] (failing[entry] == "" ? "" : ", ") current
+    kept[entry] = kept[entry] segment
+  }
   segment = ""
   current = ""
 }
@@ -30,10 +34,7 @@ FNR == NR && /^Output:$/ { in_output = 1; rule = 1; ran_any[entry] = 0; next }
 FNR == NR && in_output && rule { rule = 0; next }
 FNR == NR && /^<end of output>$/ {
   # A test that started and never ended crashed or hung the process.
-  if (current != "") {
-    failing[entry] = failing[entry] (failing[entry] == "" ? "" : ", ") current
-    finish_test(1)
-  }
+  if (current != "") finish_test(1)
   in_output = 0
   next
 }
@@ -60,7 +61,6 @@ FNR == NR && in_output {
     next
   } else if (current != "" && line ~ /^\[  FAILED  \] .* \([0-9]+ ms\)$/) {
     segment = segment line "\n"
-    failing[entry] = failing[entry] (failing[entry] == "" ? "" : ", ") current
     finish_test(1)
     next
   }
