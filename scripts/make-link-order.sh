@@ -43,7 +43,8 @@ else
 fi
 gondel=$(realpath "$build/gondel")
 # start_peer_on_free_ports and its helpers start $peer_bin, write
-# $work/peer.out and set peer, http_port and tcp_port.
+# $work/peer.out and set peer, http_port and tcp_port; write_peer_config
+# points a configuration at them.
 # shellcheck disable=SC2034
 peer_bin=$(realpath "$build/gondel-peer")
 # shellcheck source=tests/support/peer_process.sh
@@ -68,8 +69,10 @@ start_peer_on_free_ports || {
   cat "$work/peer.out" >&2
   exit 1
 }
-sed -e "s/127\.0\.0\.1:18080/127.0.0.1:$http_port/g" -e "s/\"port\": 18081/\"port\": $tcp_port/" \
-  assets/config/config.json > "$work/config.json"
+write_peer_config || {
+  echo "make-link-order: the configuration has no Local hosts to point at the peer" >&2
+  exit 1
+}
 mkdir -m 700 "$work/data"
 
 echo "make-link-order: running $build/gondel to the Lobby under callgrind"

@@ -40,14 +40,12 @@ stop_peer
 # so that a lost server is noticed in about a second, and a reconnect series
 # of 11 attempts 1 s apart: long enough for a peer restart on a loaded
 # machine (a sanitizer build of the peer can take seconds to listen).
-sed -e "s/127\.0\.0\.1:18080/127.0.0.1:$http_port/g" \
-  -e "s/\"port\": 18081/\"port\": $tcp_port/" \
+write_peer_config \
   -e 's/"connectionKeepAliveInterval": [0-9.]*/"connectionKeepAliveInterval": 0.2/' \
   -e 's/"disconnectThreshold": [0-9.]*/"disconnectThreshold": 1/' \
   -e 's/"reconnectInterval": [0-9]*/"reconnectInterval": 1000/' \
-  -e 's/"reconnectionAttemptsThreshold": [0-9]*/"reconnectionAttemptsThreshold": 10/' \
-  assets/config/config.json > "$work/config.json"
-grep -q "127.0.0.1:$http_port" "$work/config.json" || fail "the configuration has no Local hosts to point"
+  -e 's/"reconnectionAttemptsThreshold": [0-9]*/"reconnectionAttemptsThreshold": 10/' ||
+  fail "the configuration has no Local hosts to point"
 
 # 1. No server: login cannot reach it, the login-failed popup is on screen
 #    when the bound ends the run (status 1, naming the scene it is in).

@@ -24,9 +24,7 @@ GONDEL_REST_SIGNING_KEY=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
 
 # Ports of its own; another try when they are taken.
 start_peer_on_free_ports || fail "gondel-peer did not start"
-sed -e "s/127\.0\.0\.1:18080/127.0.0.1:$http_port/g" -e "s/\"port\": 18081/\"port\": $tcp_port/" \
-  assets/config/config.json > "$work/config.json"
-grep -q "127.0.0.1:$http_port" "$work/config.json" || fail "the configuration has no Local hosts to point"
+write_peer_config || fail "the configuration has no Local hosts to point"
 
 mkdir -m 700 "$work/data"
 store Leave

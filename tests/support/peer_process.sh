@@ -37,6 +37,16 @@ start_peer_on_free_ports() {
   return 1
 }
 
+# write_peer_config [SED ARGUMENTS...]: $work/config.json, the shipped
+# configuration with its Local hosts pointed at $http_port and $tcp_port
+# (and the caller's further sed edits); false when it has no Local host to
+# point. Run from the project folder.
+write_peer_config() {
+  sed -e "s/127\.0\.0\.1:18080/127.0.0.1:$http_port/g" -e "s/\"port\": 18081/\"port\": $tcp_port/" \
+    "$@" assets/config/config.json > "$work/config.json"
+  grep -q "127.0.0.1:$http_port" "$work/config.json"
+}
+
 # peer_test NAME: the test's scratch folder ($work), an exit trap that kills
 # the peer and the client under test (their pids in $peer and $client, empty
 # when not running) and removes the folder, and `fail MESSAGE...`, which
